@@ -359,6 +359,31 @@ std::vector<std::string> FormCore::routeControls() const
     return names;
 }
 
+bool FormCore::escapePressed()
+{
+    if (escapeControl_.empty()) return false;
+    auto* button = qobject_cast<QAbstractButton*>(&entry(escapeControl_).widget);
+    if (!button || !button->isVisibleTo(&window_) || !button->isEnabled()) return false;
+    button->click();
+    return true;
+}
+
+bool FormCore::closeAsMenu()
+{
+    if (!closeChanged_) return false;
+    for (const auto& [name, target] : routes_) {
+        const Entry& e = entry(name);
+        const std::string caption = PlainCaption(e.caption);
+        if (caption != "ﾒﾆｭｰ" && caption != "答･ﾒﾆｭｰ") continue;
+        auto* button = qobject_cast<QAbstractButton*>(&e.widget);
+        if (!button || !e.shown || !button->isVisibleTo(&window_) || !button->isEnabled()) continue;
+        if (closeChanged_() && !prompt().askYesNo(kCloseUnsavedQuestion)) return true;
+        button->click();
+        return true;
+    }
+    return false;
+}
+
 RouteTarget FormCore::routeTarget(std::string_view name) const
 {
     for (const auto& [control, target] : routes_)

@@ -83,6 +83,7 @@
 
 #include <QDialog>
 #include <QGroupBox>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QPointer>
@@ -126,6 +127,10 @@ public:
 // without a phrase of its own fails on a control without caption.
 inline const std::string kRefreshDoing = "画面の表示";
 inline const std::string kScreenWorkDoing = "画面の操作";
+// Asked when a chain's screen is closed by its close box after the chain changed something: Yes
+// leaves by the screen's "ﾒﾆｭｰ", No keeps the screen.
+inline const std::string kCloseUnsavedQuestion =
+    "入力・変更したデータは保存されていません。\r\n保存せずにﾒﾆｭｰに戻りますか\r\n（いいえ：この画面に戻ります）";
 
 class FormCore {
 public:
@@ -318,6 +323,20 @@ public:
     std::vector<std::string> routeControls() const;
     RouteTarget routeTarget(std::string_view name) const;
 
+    // --- The close box of a chain's screen ----------------------------------------------------------
+    // Set by the navigator for the screens of its chains: the close box then acts as the screen's
+    // "ﾒﾆｭｰ" (or "答･ﾒﾆｭｰ") route control, first asking kCloseUnsavedQuestion when `changed` tells
+    // that the chain changed something; a No keeps the screen. Unset, or on a screen without a shown
+    // and enabled "ﾒﾆｭｰ", the close box closes the screen as before.
+    void setCloseAsMenu(std::function<bool()> changed) { closeChanged_ = std::move(changed); }
+    // Esc clicks the button `name` (a window's "Cancel" or "戻る"); unset, Esc does nothing.
+    void escapeAs(std::string name) { escapeControl_ = std::move(name); }
+    // Esc pressed: true when it clicked the escape button (shown and enabled).
+    bool escapePressed();
+    // The close box was pressed: true when it acted as "ﾒﾆｭｰ" (asked, and clicked it on a Yes), so that
+    // the window closes only by the route "ﾒﾆｭｰ" leaves by, if any.
+    bool closeAsMenu();
+
 private:
     struct Entry {
         QWidget& widget;
@@ -360,6 +379,8 @@ private:
     std::vector<std::pair<std::string, RouteQuery>> routes_;
 
     std::function<void()> storeMark_;
+    std::function<bool()> closeChanged_;
+    std::string escapeControl_;
 };
 
 // The form base over a window class (QDialog or QMainWindow): the window with a FormCore, whose
@@ -424,6 +445,7 @@ public:
     void onPlaced(QWidget& widget, std::function<void()> follow) { form_.onPlaced(widget, std::move(follow)); }
     Prompt& prompt() const { return form_.prompt(); }
     void setExit(ScreenExit exit) { form_.setExit(std::move(exit)); }
+    void escapeAs(std::string name) { form_.escapeAs(std::move(name)); }
     void onRoute(std::string_view name, FormCore::RouteQuery target, FormCore::RouteCall call, std::string doing = {})
     {
         form_.onRoute(name, std::move(target), std::move(call), std::move(doing));
@@ -438,10 +460,15 @@ protected:
     virtual void refresh() {}
 
     // A dialog form neither closes on Esc nor presses a default button on Enter, as the old forms
-    // did not: Enter and Space press only the button that has the focus.
+    // did not: Enter and Space press only the button that has the focus. Esc presses the escape
+    // button where the form has one (escapeAs).
     void keyPressEvent(QKeyEvent* event) override
     {
         if constexpr (std::is_base_of_v<QDialog, Window>) {
+            if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && form_.escapePressed()) {
+                event->accept();
+                return;
+            }
             if (event->key() == Qt::Key_Escape || IsEnterKey(*event)) {
                 event->accept();
                 return;
@@ -454,6 +481,18 @@ protected:
     {
         Window::showEvent(event);
         form_.windowShown();
+    }
+
+    // A chain's screen closed by its close box leaves as its "ﾒﾆｭｰ" does (FormCore::closeAsMenu).
+    void closeEvent(QCloseEvent* event) override
+    {
+        if constexpr (std::is_base_of_v<QDialog, Window>) {
+            if (form_.closeAsMenu()) {
+                event->ignore();
+                return;
+            }
+        }
+        Window::closeEvent(event);
     }
 
 private:

@@ -61,6 +61,7 @@ Route Navigator::run(const Chain& chain, const std::string& start)
     if (running_) throw std::logic_error("an input chain is already running");
     const std::string first = start.empty() && !chain.order.empty() ? chain.order.front() : start;
     running_ = true;
+    changed_ = false;
     values_.JobKind = chain.jobKind;
     Route last;
     try {
@@ -91,8 +92,14 @@ Route Navigator::loop(const Chain& chain, std::string name)
         std::unique_ptr<QDialog> screen = screens_.make(name, parent_, exit);
         if (!screen) throw std::logic_error("no input screen is registered as \"" + name + "\"");
         // Every store the screen makes from now on (not its load) marks the entered data unsaved.
-        if (auto* form = dynamic_cast<Form*>(screen.get()))
-            form->form().setStoreMark([this] { MarkEntryUnsaved(values_); });
+        // The close box leaves as "ﾒﾆｭｰ", asking first when the chain changed something.
+        if (auto* form = dynamic_cast<Form*>(screen.get())) {
+            form->form().setStoreMark([this] {
+                MarkEntryUnsaved(values_);
+                changed_ = true;
+            });
+            form->form().setCloseAsMenu([this] { return changed_; });
+        }
         current_ = name;
         if (!stay->route) {
             const QPointer<QDialog> shown = screen.get();

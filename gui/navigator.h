@@ -7,7 +7,8 @@
 // The navigation values are set here alone, when a screen is left and before the next one is made
 // (SetNavigationValues), and the main window's activation runs once when the chain ends. Every
 // store a screen makes once it is loaded marks the entered data unsaved (EntryUnsaved, through the
-// form's store mark, gui/form.h).
+// form's store mark, gui/form.h). A screen's close box leaves as its "ﾒﾆｭｰ" does, with a question
+// first once the chain changed something (FormCore::setCloseAsMenu).
 #pragma once
 
 #include <cstdint>
@@ -67,6 +68,8 @@ public:
     Route run(const Chain& chain, const std::string& start = {});
 
     bool running() const { return running_; }
+    // Whether a screen of the chain that runs (or ran last) stored a change.
+    bool changed() const { return changed_; }
     // The screen shown now (empty between screens and outside a chain).
     const std::string& current() const { return current_; }
 
@@ -80,6 +83,7 @@ private:
     std::function<void()> activate_;
     QWidget* parent_;
     bool running_ = false;
+    bool changed_ = false;
     std::string current_;
 };
 

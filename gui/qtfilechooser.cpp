@@ -45,6 +45,19 @@ void FitSizeColumn(QFileDialog& dialog)
     view->header()->setSectionResizeMode(kSizeColumn, QHeaderView::ResizeToContents);
 }
 
+// The extension of the first pattern of a Qt filter entry ("説明 (*.dat *.x)" gives "dat"), or ""
+// when it is no plain extension ("*", "*.*", "a*.dat").
+QString FirstExtension(const QString& entry)
+{
+    const qsizetype open = entry.lastIndexOf(QLatin1Char('('));
+    if (open < 0) return {};
+    const QString first = entry.mid(open + 1).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(')')).trimmed();
+    if (!first.startsWith(QStringLiteral("*."))) return {};
+    const QString ext = first.mid(2);
+    if (ext.isEmpty() || ext.contains(QLatin1Char('*')) || ext.contains(QLatin1Char('?'))) return {};
+    return ext;
+}
+
 // The dialog as the program shows it: Qt's own, modal over `parent`, starting at `start`, the first
 // entry of `filter` chosen. The chosen path, or "" when cancelled.
 std::string RunDialog(QWidget* parent, const std::string& title, const QString& start, const QString& filter, bool save)
@@ -55,6 +68,9 @@ std::string RunDialog(QWidget* parent, const std::string& title, const QString& 
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     const QString selected = FirstFilter(filter);
     if (!selected.isEmpty()) dialog.selectNameFilter(selected);
+    // A name typed or proposed without its extension is the file of the filter's kind: the dialog
+    // asks before that file is replaced, not only before a file of the bare name.
+    if (save) dialog.setDefaultSuffix(FirstExtension(selected));
     // The widgets of Qt's own dialog may come only as it is shown.
     FitSizeColumn(dialog);
     QTimer::singleShot(0, &dialog, [&dialog] { FitSizeColumn(dialog); });

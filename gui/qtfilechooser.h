@@ -1,6 +1,7 @@
 // QtFileChooser: the open and save file dialogs over Qt's own (non-native) file dialog.
 // A cancelled dialog gives an empty path. The open dialog accepts only an existing file; the save
-// dialog accepts a new name and asks before an existing file is replaced.
+// dialog accepts a new name, gives a name without extension the first filter's extension, and asks
+// before an existing file is replaced.
 #pragma once
 
 #include <QPointer>

@@ -219,6 +219,7 @@ ReportChoiceForm::ReportChoiceForm(ReportChoice& choice, Prompt& prompt, QWidget
     onClick("Command20", [this] { choice_.print(); });
     onClick("Command7", [this] { choice_.preview(); });
     onClick("Command4", [this] { choice_.back(); });
+    escapeAs("Command4");  // Esc is "戻る"
 
     refreshForm();
     centre();

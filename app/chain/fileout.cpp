@@ -160,10 +160,22 @@ FileDialogRequest SaveStep::saveDialog() const
 {
     const ChainRow& row = RowOf(chain());
     ChainFile proposal = current();
-    const bool pondHasFile = pondChain() && !m_.PondFilePath.get(m_.CurStage, m_.CurPond).empty();
     // the second mode's ponds are remembered apart from the first mode's
     const char* lastDir = pondChain() && m_.ProductMode == kProductLateral ? kLastDirSecondMode : row.lastDir;
-    if (!pondHasFile && LastDirExists(m_.DataFolder, lastDir)) {
+    const bool remembered = LastDirExists(m_.DataFolder, lastDir);
+    if (pondChain()) {
+        // A pond is proposed its own file, or, before its first save, its own name: the file in use
+        // and the family's last file belong to the pond saved before it.
+        const std::string own = m_.PondFilePath.get(m_.CurStage, m_.CurPond);
+        if (!own.empty()) {
+            const PathParts parts = SplitPath(own);
+            proposal.folder = parts.folder;
+            proposal.fileName = parts.file;
+        } else {
+            if (remembered) proposal.folder = ReadLastDir(m_.DataFolder, lastDir).folder;
+            proposal.fileName.clear();
+        }
+    } else if (remembered) {
         const LastDir last = ReadLastDir(m_.DataFolder, lastDir);
         proposal.folder = last.folder;
         proposal.fileName = last.file;
@@ -184,6 +196,7 @@ void SaveStep::save()
     if (Trim(chosen).empty()) return;  // cancelled: nothing written, nothing said
     m_.DialogErrNo = 0;
     const std::string path = SavePathFor(chosen, RowOf(chain()).ext);
+    if (!ReplaceConfirmed(prompt_, chosen, path)) return;  // No: nothing written, the dialog's answer dropped
 
     if (pondChain()) {
         const std::string before = m_.DataFileName;
@@ -195,6 +208,7 @@ void SaveStep::save()
             return;
         }
         caption_ = written.caption;
+        pathLabel_ = m_.DataFileName;
         m_.PondFilePath(m_.CurStage, m_.CurPond) = m_.DataFileName;
         // The second mode's main window keeps the pond it holds after the chain (it reads no file
         // again): its outlets get the routing copy that reading the file would give them.
@@ -210,7 +224,9 @@ void SaveStep::save()
         return;
     }
     if (!tools_->write(chain(), m_, path, prompt_)) return;
-    caption_ = tools_->current(chain(), m_).caption;
+    const ChainFile written = tools_->current(chain(), m_);
+    caption_ = written.caption;
+    pathLabel_ = written.path;
     saveDone_ = true;
 }
 

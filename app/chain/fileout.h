@@ -68,7 +68,7 @@ public:
 
     // What the screen shows.
     const std::string& caption() const { return caption_; }   // the window caption
-    const std::string& pathLabel() const { return pathLabel_; }  // the path beside "既ファイル名" (kept from loading)
+    const std::string& pathLabel() const { return pathLabel_; }  // the path beside "既ファイル名": the file in use, then the one saved
     std::string calcCaption() const;                            // Command5
     bool saveOnly() const;      // pond chain from the per-pond menu: "保存なし" and Command5's frame hidden
     bool guidesShown() const;   // the two guide frames
@@ -79,7 +79,8 @@ public:
     bool saved() const { return saveDone_; }
 
     // "ファイル保存": the save dialog and the write. A cancelled dialog changes nothing; only a
-    // written file counts as saved.
+    // written file counts as saved. An existing file is replaced only after a question (the
+    // dialog's own for the file it names, ReplaceConfirmed's for the name given its extension).
     void save();
     // "保存なし".
     void skip();
@@ -93,10 +94,11 @@ public:
     Route first() const;       // "当初"
     Route back() const;        // "前画面"
 
-    // The save dialog for the chain as the save would show it: the file in use (the pond's, the
-    // project's or the tool's), else the family's last file when one is remembered; with no folder
-    // at all the user's data files (DataFilesFolder), and a pond without a file name proposes the
-    // pond's name.
+    // The save dialog for the chain as the save would show it. A pond: its own file, or before its
+    // first save its own name (never the file of the pond saved before it or the project's) in the
+    // family's last folder when one is remembered, else the project's folder. A tool: the file in
+    // use, else the family's last file when one is remembered. With no folder at all the user's data
+    // files (DataFilesFolder).
     FileDialogRequest saveDialog() const;
 
 private:

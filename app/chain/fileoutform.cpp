@@ -60,7 +60,6 @@ SaveStepForm::SaveStepForm(SaveStep& step, Prompt& prompt, const ScreenExit& exi
     setClientSize(kClientWidth, kClientHeight);
 
     // What stays while the screen is open.
-    setCaption("Label3", step_.pathLabel());
     setCaption("Command5", step_.calcCaption());
     setShown("Command7", !step_.saveOnly());
     if (step_.saveOnly()) place("Command6", {2400, 360, 1575, 735});
@@ -88,6 +87,7 @@ SaveStepForm::SaveStepForm(SaveStep& step, Prompt& prompt, const ScreenExit& exi
 void SaveStepForm::refresh()
 {
     setWindowTitle(QString::fromStdString(step_.caption()));
+    setCaption("Label3", step_.pathLabel());
 }
 
 }  // namespace kelvo::gui

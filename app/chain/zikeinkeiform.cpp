@@ -50,6 +50,7 @@ PondMenuForm::PondMenuForm(PondMenu& menu, Prompt& prompt, const ScreenExit& exi
     onRoute("Command2", [this] { return menu_.hydroOutScreen(); }, [this] { return menu_.hydroOutput(); });
     onRoute("Command3", [this] { return menu_.inputScreen(); }, [this] { return menu_.input(); });
     onRoute("Command4", RouteTarget(), [this] { return menu_.cancel(); });
+    escapeAs("Command4");  // Esc is "Cancel"
 
     menu_.load();
     refreshForm();

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "core/calc/network.h"
+#include "app/network/caption.h"
 #include "core/files/projectread.h"
 
 namespace kelvo::gui {
@@ -157,6 +158,9 @@ bool ActivationController::catchUpAfterScreen()
         std::string path = m_.PondFilePath.get(st, p);
         if (job == kJobPondChain && FileThere(path)) {
             ProjectRead(m_, path, kPondReadForDisplay, prompt_);
+            // The pond's menu, its save and this read name the pond's file as the one in use; the
+            // main window goes on showing the project's.
+            NameProjectFileInUse(m_);
             window_.showReReadPond();
         }
         if (job == kJobPondData && !m_.ProjectFileTitle.empty()) window_.showProjectLabel();

@@ -1,6 +1,7 @@
 // The main window's caption, data-file label and layout reset (see caption.h).
 #include "app/network/caption.h"
 
+#include "core/files/paths.h"
 #include "core/vb/vbtext.h"
 
 namespace kelvo::gui {
@@ -82,5 +83,13 @@ std::string ProjectFileLabelFor(const Model& m)
 }
 
 void MenuFnameS(Model& m) { m.ProjectFileLabel = ProjectFileLabelFor(m); }
+
+void NameProjectFileInUse(Model& m)
+{
+    if (m.ProjectFilePath.empty()) return;
+    const PathParts project = SplitPath(m.ProjectFilePath);
+    m.ProjectFolder = project.folder;
+    m.ProjectFileTitle = project.file;
+}
 
 }  // namespace kelvo::gui

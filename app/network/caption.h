@@ -56,5 +56,10 @@ std::string ProjectFileLabelFor(const Model& m);
 // MenuFnameS: sets ProjectFileLabel to ProjectFileLabelFor(m). It redraws no frame caption.
 void MenuFnameS(Model& m);
 
+// After a pond's input chain (whose menu, save and read name the pond's file as the one in use): a
+// project with a file of its own names that file again (ProjectFolder, ProjectFileTitle), so that
+// the main window's label stays the project's. Nothing for a project without its own file.
+void NameProjectFileInUse(Model& m);
+
 
 }  // namespace kelvo::gui

@@ -222,6 +222,7 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* pa
       navigator_(m, screens_,
                  [this] {
                      pondSession_.chainEnded(m_);
+                     NameProjectFileInUse(m_);
                      relabelProjectFile();
                      activate();
                  },
@@ -235,6 +236,8 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* pa
     RegisterStartScreens(screens_, m, prompt, files);
     buildControls();
     installMenus();
+    // A window maximized when the program last ended starts maximized (load gives the state back).
+    if (rememberedPlace_ && rememberedPlace_->maximized && m_.MainWindowState == 0) m_.MainWindowState = kWindowMaximized;
     load();
 }
 
@@ -1118,7 +1121,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
         return;
     }
     std::string error;
-    if (!WindowPlaceWrite(m_.DataFolder, normalPlace(), &error))
+    WindowPlace place = normalPlace();
+    place.maximized = (windowState() & Qt::WindowMaximized) != 0;
+    if (!WindowPlaceWrite(m_.DataFolder, place, &error))
         prompt_.message(kWindowPlaceWriteFailed + "\r\n" + error, {});
     event->accept();
 }

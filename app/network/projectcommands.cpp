@@ -130,9 +130,10 @@ std::string OpenDialogExtension(const Model& m)
     }
 }
 
-std::string OpenDialogFilter(const Model& m)
+std::string OpenDialogFilter(const Model& m) { return OpenDialogFilterFor(m, OpenDialogExtension(m)); }
+
+std::string OpenDialogFilterFor(const Model& m, const std::string& ext)
 {
-    const std::string ext = OpenDialogExtension(m);
     if (ext.empty()) return {};
     const std::string* head = &kOpenHandGivenHead;
     const std::string* tail = &kOpenHandGivenTail;
@@ -220,6 +221,8 @@ GuardOutcome ProjectCommands::SaveGuard(GuardCaller caller)
             if (caller == GuardCaller::Open && saved == SaveOutcome::Saved) return GuardOutcome::SavedFirst;
         } else {
             m_.OptionsDirty = 0;
+            // No to saving: the results are not asked about again.
+            return GuardOutcome::Proceed;
         }
     }
     // 2. Unsaved automatic-calculation results.
@@ -237,6 +240,14 @@ GuardOutcome ProjectCommands::SaveGuard(GuardCaller caller)
 }
 
 SaveOutcome ProjectCommands::guardSave()
+{
+    guarding_ = true;
+    const SaveOutcome saved = guardSaveBody();
+    guarding_ = false;
+    return saved;
+}
+
+SaveOutcome ProjectCommands::guardSaveBody()
 {
     // The project the user opened or saved is saved where it is, as 全データ上書き保存 saves it.
     if (!m_.ProjectFilePath.empty()) return SaveAll();
@@ -376,6 +387,7 @@ SaveOutcome ProjectCommands::saveAllAsBody()
     const int last = m_.stageBound();
     if (last < 1 || last > kMaxStages || m_.PondFilePath(last, 1).empty()) {
         m_.JobKind = kJobNetwork;
+        if (!guarding_) prompt_.message(kNothingToSaveMessage);
         return SaveOutcome::NothingToSave;
     }
 
@@ -395,16 +407,17 @@ SaveOutcome ProjectCommands::saveAllAsBody()
     }
     dialog.filter = SecondMode(m_) ? kSaveAllSecondModeHead + ext + kFilterPatternJoin + ext + kSaveAllSecondModeTail
                                    : kSaveAllFilterHead + ext + kFilterPatternJoin + ext + kSaveAllFilterTail;
-    std::string path = Trim(files_.saveFile(dialog));
-    if (path.empty()) {
+    const std::string chosen = Trim(files_.saveFile(dialog));
+    std::string path = chosen;
+    // The whole project always gets its own extension, whatever the name typed or the filter used.
+    if (!path.empty()) EnsureExt(path, ext);
+    if (path.empty() || !ReplaceConfirmed(prompt_, chosen, path)) {
         m_.JobKind = kJobNetwork;
         return SaveOutcome::Cancelled;
     }
 
     const std::string before11 = m_.PondFilePath(1, 1);
     const CurrentPondScope keep(m_, static_cast<int16_t>(last), 1);
-    // The whole project always gets its own extension, whatever the name typed or the filter used.
-    EnsureExt(path, ext);
     const bool ok = ProjectWrite(m_, path, prompt_).ok;
     if (ok) {
         m_.ProjectFilePath = path;
@@ -454,9 +467,11 @@ SaveOutcome ProjectCommands::savePondAsBody(bool newFile)
         dialog.fileName = name;
     }
     dialog.filter = kSavePondFilter;
-    std::string path = Trim(files_.saveFile(dialog));
-    if (path.empty()) return SaveOutcome::Cancelled;
+    const std::string chosen = Trim(files_.saveFile(dialog));
+    if (chosen.empty()) return SaveOutcome::Cancelled;
+    std::string path = chosen;
     EnsureExt(path, kExtPond);
+    if (!ReplaceConfirmed(prompt_, chosen, path)) return SaveOutcome::Cancelled;
 
     const std::string before11 = m_.PondFilePath(1, 1);
     bool ok = false;
@@ -689,7 +704,7 @@ bool ProjectCommands::Open()
 
     // 4 to 7. The dialog, from the last-folder file of the mode. Nothing of the loaded project is
     // touched before a file has been read.
-    const std::string ext = OpenDialogExtension(m_);
+    std::string ext = OpenDialogExtension(m_);
     const std::string lastDirName = SecondMode(m_) ? kLastDirSecondMode : kLastDirWholeModel;
     const LastDir stored = ReadLastDir(m_.DataFolder, lastDirName);
     std::string folder = m_.ProjectFolder, title = m_.ProjectFileTitle;
@@ -699,12 +714,18 @@ bool ProjectCommands::Open()
     }
     if (folder.empty()) folder = stored.folder;
     if (title.empty() || !Exists(folder + title)) title = "*." + ext;
+    // The file proposed is listed: a project proposed under the pond files' filter (or a pond file
+    // under the projects') puts its own kind first.
+    const std::string titleExt = Lower(SplitExt(title).file);
+    if (m_.AutoHydroCalc == kHydroCalculated && !SecondMode(m_) && titleExt != ext &&
+        (titleExt == kExtCalculated || titleExt == kExtPond))
+        ext = titleExt;
 
     FileDialogRequest dialog;
     dialog.title = kOpenDialogTitle;
     dialog.folder = folder;
     dialog.fileName = title;
-    dialog.filter = OpenDialogFilter(m_);
+    dialog.filter = OpenDialogFilterFor(m_, ext);
     std::string path = Trim(files_.openFile(dialog));
     if (path.empty()) return false;  // cancelled: the loaded project stays as it was
     // A name typed without its extension takes the dialog's default extension.

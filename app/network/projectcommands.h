@@ -10,7 +10,10 @@
 //     model that replaces it only when the read succeeded.
 //   - Close and New ask every question (the guard's and the clearing's) before they reset anything.
 //   - A Yes to a guard question whose save is then cancelled or fails cancels the command (the
-//     exit, the close, the new project, the open): nothing unsaved is discarded.
+//     exit, the close, the new project, the open): nothing unsaved is discarded. A No to the first
+//     question is the whole answer: the results' question does not follow.
+//   - Every save asks before it replaces an existing file (ReplaceConfirmed); a whole-project save
+//     with nothing to save says so (kNothingToSaveMessage), except inside the guard's own save.
 //   - A change that only the project file keeps (ProjectChanged, set by the layout, the pitch and
 //     the automatic-calculation settings; see MarkProjectUnsaved) makes the guard ask; a whole
 //     project save, an open and the clearings reset it.
@@ -45,6 +48,10 @@ inline const std::string kGuardExitSecondModeQuestion = "変更データが保�
 inline const std::string kAutoResultQuestion = "自動計算結果を保存しますか";
 // A save without a current pond (OK box without title).
 inline const std::string kNoDataMessage = "データが入力されていません";
+// A whole-project save whose final pond has no data yet (an empty layout among them): nothing is
+// written.
+inline const std::string kNothingToSaveMessage =
+    "全データを保存できません。\r\n最終池のデータが入力されていません。\r\n池を選んでデータを入力してから保存してください";
 // The clearing questions.
 inline const std::string kClearAllQuestion = "全データを消去します\r\nよろしいですか";
 inline const std::string kClearKeepLayoutQuestion = "池の設定を残して全データを消去します。よろしいですか。";
@@ -156,6 +163,8 @@ protected:
 std::string OpenDialogExtension(const Model& m);
 // The open dialog's filter for that extension (empty when the extension is).
 std::string OpenDialogFilter(const Model& m);
+// The open dialog's filter that lists `ext` ("kel", "dat", "kem", "*") first.
+std::string OpenDialogFilterFor(const Model& m, const std::string& ext);
 // The whole project's extension when saving: "dat" in the second mode, else "kel" or "kem".
 std::string ProjectSaveExtension(const Model& m);
 
@@ -224,6 +233,7 @@ private:
     // The save the guard chooses: the project under its file when it has one (SaveAll); else one
     // pond alone when the network is one stage of one pond, or the project under a name chosen.
     SaveOutcome guardSave();
+    SaveOutcome guardSaveBody();
     // New and Close: the project has no file any more (path, name, label, the input caption's
     // name); the next save asks for a name. The folder stays for the dialogs.
     void forgetProjectFile();
@@ -245,6 +255,8 @@ private:
     FileChooser& files_;
     MainWindowPort& main_;
     ProjectCommandWindow& window_;
+    // The guard's save runs: it tries the next save itself when there is nothing to save.
+    bool guarding_ = false;
 };
 
 }  // namespace kelvo::gui

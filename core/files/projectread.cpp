@@ -182,6 +182,9 @@ public:
     void run();
 
     bool adoptHydroOption() const { return adoptHydro_; }
+    // The file began as a project or pond file of this program ("全データ" or "個データ"): a read
+    // that fails after that meets a damaged file, not one of another kind.
+    bool recognised() const { return recognised_; }
     const OptionFieldsAtAnswer& optionFieldsAtAnswer() const { return atAnswer_; }
     // The caller's path after the read: its file name's extension "dat" after a "YOKO-K" record.
     std::string finalPath() const { return lateralRead_ ? ReplaceExtension(path_, kSinglePondExtension) : path_; }
@@ -203,6 +206,7 @@ private:
     std::string bytes_;
     RecordReader r_{std::string_view{}};
     bool singleRecord_ = false;
+    bool recognised_ = false;
     bool lateralRead_ = false;
     bool adoptHydro_ = false;
     // An old network described around a one-stage project: its layout is wider than the tables
@@ -229,6 +233,7 @@ void Reader::run()
         throw Refusal{kReadStatusRefused, true, kReadNotExactData};
 
     // 10. The container.
+    recognised_ = tag == kReadWholeTag || tag == kReadSingleTag;
     if (tag == kReadWholeTag) {
         if (m_.JobKind == kJobPondData) throw Refusal{kReadStatusOtherKind, true, kReadWholeProjectRefused};
         if (m_.JobKind == kJobProject)
@@ -379,7 +384,7 @@ void Reader::pondRecord()
     // A pond file without a version ends the read quietly; inside a whole project the records
     // before it did not end where the file says, and the user is told that the file is damaged.
     if (head.empty())
-        throw Refusal{kReadStatusRefused, !singleRecord_, singleRecord_ ? std::string{} : PathMessage(path_, kReadNotRoutingData)};
+        throw Refusal{kReadStatusRefused, !singleRecord_, singleRecord_ ? std::string{} : PathMessage(path_, kReadDamaged)};
 
     const float v = ValF(head);
     m_.DataVersion(st, p) = v;
@@ -430,7 +435,9 @@ ReadOutcome ProjectRead(Model& m, std::string& path, int mode, Prompt& prompt)
     } catch (const HydroOptionDeclined&) {
         return ReadOutcome::Declined;
     } catch (const std::exception&) {
-        // RecordError, VbSubscriptError, VbOverflow, an exhausted memory: the read error.
+        // RecordError, VbSubscriptError, VbOverflow, an exhausted memory: the read error; in a file
+        // that began as this program's, the file is damaged (cut short or changed by hand).
+        if (reader.recognised()) return refuse(Refusal{kReadStatusOtherKind, true, PathMessage(path, kReadDamaged)});
         return refuse(readError);
     }
 

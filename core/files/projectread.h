@@ -22,6 +22,9 @@ inline const std::string kReadNotTarget = "対象データではありません"
 inline const std::string kReadPathHead = "'は､";
 inline const std::string kReadHydrographData = "総合計算のための流出ハイドロデータです";
 inline const std::string kReadNotRoutingData = "厳密解法による洪水調節計算データではありません";
+// A project or pond file of this program that ends early or cannot be read after its beginning.
+inline const std::string kReadDamaged =
+    "途中で切れているか壊れているため読み込めません\r\n別に保存したファイルかバックアップを開いてください";
 // M4 .. M5, M7
 inline const std::string kReadWholeProjectRefused = "全データファイル'.kel'のデータは読み込めません";
 inline const std::string kReadNotExactData = "厳密解法のデータではありません";

@@ -21,6 +21,7 @@
 #include "core/model/currentpond.h"
 #include "core/vb/record.h"
 #include "core/vb/units.h"
+#include "core/vb/vbtext.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -468,6 +469,18 @@ void ProjectDerivedCounts(Model& m, int st, int p)
 
 std::string ReadOnlyOverwriteQuestion(const std::string& fileName) { return fileName + kReadOnlyOverwriteQuestionTail; }
 
+std::string ReplaceQuestion(const std::string& fileName) { return fileName + kReplaceQuestionTail; }
+
+bool ReplaceConfirmed(Prompt& prompt, const std::string& chosen, const std::string& path)
+{
+    std::error_code ec;
+    const std::filesystem::path target(path);
+    if (path.empty() || !std::filesystem::exists(target, ec)) return true;
+    const std::string named = Trim(chosen);
+    if (!named.empty() && std::filesystem::equivalent(std::filesystem::path(named), target, ec)) return true;
+    return prompt.askYesNo(ReplaceQuestion(target.filename().string()));
+}
+
 std::string SaveFailureReason(WriteFailure kind)
 {
     switch (kind) {
@@ -497,6 +510,7 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
 
     CurrentPondScope guard(m);
     const int st = m.CurStage, p = m.CurPond;
+    const std::string folderBefore = m.ProjectFolder, titleBefore = m.ProjectFileTitle;
     const bool saveAutoCalc = m.AutoCalcSaveResult == kFlagOn;
     std::vector<LevelSnapshot> snapshots;
     std::vector<ScaledTable> scaled;
@@ -506,13 +520,15 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
     try {
         if (saveAutoCalc) TakeOverAutoCalcResult(m, snapshots);
         else UnscaleSearchedTables(m, scaled);
-        // The file holds pond (1, 1) only when that pond is the whole network.
-        if (m.StageCount == 1.0f && m.PondsPerStage(1) <= 1) m.PondFilePath(1, 1) = path;
+        // The file holds pond (1, 1) only when that pond is the whole network. A whole-project save
+        // leaves the pond a file of its own (one it was saved as, not the project's file): the
+        // pond keeps its own name.
+        const std::string& own = m.PondFilePath(1, 1);
+        const bool ownFile = m.JobKind == kJobProject && !own.empty() && own != m.ProjectFilePath;
+        if (m.StageCount == 1.0f && m.PondsPerStage(1) <= 1 && !ownFile) m.PondFilePath(1, 1) = path;
         const PathParts parts = SplitPath(path);
         m.ProjectFolder = parts.folder;
         m.ProjectFileTitle = parts.file;
-        // The last-folder file lives in the data folder; without one there is nowhere to keep it.
-        if (!m.DataFolder.empty()) SaveLastDir(m);
         ProjectDerivedCounts(m, st, p);
 
         // Build the whole file, then replace the old one in one step; a read-only file only with the
@@ -546,9 +562,15 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
     RescaleSearchedTables(m, scaled);
 
     if (!written) {
+        // A failed save names nothing: the folder and file in use stay those before it, and the
+        // last-folder file keeps the folder that was last written (never one that refused the file).
+        m.ProjectFolder = folderBefore;
+        m.ProjectFileTitle = titleBefore;
         RestoreLevelTables(m, snapshots);
         return result;
     }
+    // The last-folder file lives in the data folder; without one there is nowhere to keep it.
+    if (!m.DataFolder.empty()) SaveLastDir(m);
 
     if (m.JobKind == kJobProject) {
         m.PageNumberStartStored = m.PageNumberStart;

@@ -26,6 +26,16 @@ inline const std::string kUnencodableWarning =
 // replaces it, No leaves it.
 inline const std::string kReadOnlyOverwriteQuestionTail = " は読み取り専用です。上書きしますか？";
 std::string ReadOnlyOverwriteQuestion(const std::string& fileName);
+// Asked, after the file's name, before a save replaces an existing file that the save dialog did not
+// name as chosen (the name it gave gets its extension, or the extension's case, only afterwards):
+// Yes replaces it, No leaves it and saves nothing.
+inline const std::string kReplaceQuestionTail = " は既に存在します。置き換えますか";
+std::string ReplaceQuestion(const std::string& fileName);
+// Whether a save may go on to `path`, the file that the save dialog's answer `chosen` is saved as.
+// The dialog itself asks before the file it names is replaced; so the question is asked here when
+// `path` exists and is not the file the dialog named (a name without its extension, another case
+// of the extension, blanks around it).
+bool ReplaceConfirmed(Prompt& prompt, const std::string& chosen, const std::string& path);
 // Shown, after the file's name, when a save would replace a file that holds another kind of data
 // (not a data file of this program, a pond file where the whole network is written or the other
 // way round, data of the other product mode): nothing is written.
@@ -71,8 +81,10 @@ struct ProjectWriteResult {
 //     outlet tables and the refined level table) the entered data of every pond;
 //   - refuses a file that SaveMayReplace keeps (beep and OtherKindOverwriteMessage; ok = false);
 //   - sets PondFilePath(1, 1) to `path` when the network is one stage of one pond (the other ponds
-//     of a one-stage network keep their own files), ProjectFolder and ProjectFileTitle from
-//     `path`, and the last-folder file (when DataFolder is set);
+//     of a one-stage network keep their own files; a whole-project save keeps a pond file of the
+//     pond's own, one that is not the project's file ProjectFilePath), ProjectFolder and
+//     ProjectFileTitle from `path`, and, once written, the last-folder file (when DataFolder is
+//     set); a failed save keeps ProjectFolder and ProjectFileTitle as they were;
 //   - brings PondStepCount, HqTableRowCount and HvStoredRowCount of the current pond up to date.
 // The file is built in memory and then replaces `path` atomically (through a symbolic link, the file
 // it points to): a failed save leaves an existing file as it was. A file that is read-only for the

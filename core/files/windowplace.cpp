@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kWindowPlaceName = "Zeze.win";
 constexpr const char* kSystemDataFolder = "SystemData";
+constexpr int32_t kMaximizedCode = 2;  // the fifth number of a maximized window
 
 // The file as it stands in the folder, also when another program spelled its name in another case.
 std::optional<fs::path> ExistingFile(const std::string& dataFolder)
@@ -54,7 +55,14 @@ std::optional<WindowPlace> WindowPlaceRead(const std::string& dataFolder)
     }
     if (!CornerWithinRange(left) || !CornerWithinRange(top) || !SizeWithinRange(width) || !SizeWithinRange(height))
         return std::nullopt;
-    return WindowPlace{left, top, width, height};
+    // The window state is the line's fifth number; a file without it is of a normal window.
+    bool maximized = false;
+    try {
+        if (!r.eof()) maximized = r.numL() == kMaximizedCode;
+    } catch (const RecordError&) {
+        maximized = false;
+    }
+    return WindowPlace{left, top, width, height, maximized};
 }
 
 bool WindowPlaceWrite(const std::string& dataFolder, const WindowPlace& place, std::string* error)
@@ -64,7 +72,9 @@ bool WindowPlaceWrite(const std::string& dataFolder, const WindowPlace& place, s
         return false;
     }
     RecordWriter w;
-    w.num(place.left).num(place.top).num(place.width).num(place.height).endLine();
+    w.num(place.left).num(place.top).num(place.width).num(place.height);
+    if (place.maximized) w.num(kMaximizedCode);
+    w.endLine();
     const fs::path path = WindowPlacePath(dataFolder);
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);

@@ -1,7 +1,8 @@
 // The main window's place file "Zeze.win" in the data folder's "SystemData": one CP932 line of four
 // whole numbers, the left, top, width and height of the window's client area when the program last
-// ended, in the desktop's device-independent pixels, ended by CR LF. The next start puts the window
-// there again (fitted to the screens there are then).
+// ended, in the desktop's device-independent pixels, and a fifth, 2, when the window was maximized
+// then; ended by CR LF. The next start puts the window there again (fitted to the screens there are
+// then), maximized again when it was.
 #pragma once
 
 #include <optional>
@@ -21,6 +22,7 @@ struct WindowPlace {
     int top = 0;
     int width = 0;
     int height = 0;
+    bool maximized = false;  // the window was maximized (the place is its normal one)
     bool operator==(const WindowPlace&) const = default;
 };
 

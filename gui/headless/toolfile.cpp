@@ -5,6 +5,7 @@
 
 #include "core/files/lastdir.h"
 #include "core/files/paths.h"
+#include "core/files/projectwrite.h"
 #include "core/vb/vbtext.h"
 
 namespace kelvo::gui {
@@ -59,10 +60,15 @@ bool ToolFile::save(const Access& write)
     dialog.folder = now.folder.empty() ? m_.DataFolder + "/" : now.folder;
     dialog.fileName = now.file.empty() ? kind_.defaultFile : now.file;
     dialog.filter = kind_.filter;
-    std::string path = Trim(files_.saveFile(dialog));
-    m_.DialogErrNo = path.empty() ? kDialogCancelled : 0;
-    if (path.empty()) return false;
+    const std::string chosen = Trim(files_.saveFile(dialog));
+    m_.DialogErrNo = chosen.empty() ? kDialogCancelled : 0;
+    if (chosen.empty()) return false;
+    std::string path = chosen;
     EnsureExt(path, kind_.extension);
+    if (!ReplaceConfirmed(prompt_, chosen, path)) {
+        m_.DialogErrNo = kDialogCancelled;  // No to the question: as a cancelled dialog
+        return false;
+    }
     if (!write(path)) {
         const PathParts parts = SplitPath(path);
         prompt_.beep();

@@ -223,10 +223,13 @@ TEST_F(ProjectReadTest, RefusalsLeaveTheCurrentProjectAsItWas)
         {"wrong record tag", SinglePondFile(10.0f, OldPondRecord(wrongTag)), kJobProject, ReadOutcome::OtherKind, "M3"},
         {"newer version", SinglePondFile(10.0f, OldPondRecord(newer)), kJobProject, ReadOutcome::Unreadable,
          "上位バージョンのデータは計算できません"},
-        {"basin rows above 10", SinglePondFile(10.0f, OldPondRecord(tooManyRows)), kJobProject, ReadOutcome::OtherKind, "M3"},
+        // a pond file of this program holding what it never writes: damaged
+        {"basin rows above 10", SinglePondFile(10.0f, OldPondRecord(tooManyRows)), kJobProject, ReadOutcome::OtherKind,
+         "damaged"},
         {"facilities above 10", SinglePondFile(10.0f, OldPondRecord(tooManyFacilities)), kJobProject,
-         ReadOutcome::OtherKind, "M3"},
-        {"cases above 5", SinglePondFile(10.0f, OldPondRecord(tooManyCases)), kJobProject, ReadOutcome::OtherKind, "M3"},
+         ReadOutcome::OtherKind, "damaged"},
+        {"cases above 5", SinglePondFile(10.0f, OldPondRecord(tooManyCases)), kJobProject, ReadOutcome::OtherKind,
+         "damaged"},
         {"lateral pond in the first mode", SinglePondFile(10.0f, OldPondRecord(lateral)), kJobProject,
          ReadOutcome::Unreadable, "当初メニューで'Kelvo2'に設定して下さい"},
         {"lateral block in the first mode", SinglePondFile(10.0f, "\"YOKO-K\"\r\n1.01\r\n"), kJobProject,
@@ -244,7 +247,9 @@ TEST_F(ProjectReadTest, RefusalsLeaveTheCurrentProjectAsItWas)
         EXPECT_EQ(ProjectRead(m_, path_, kReadModeFull, prompt_), c.outcome) << c.name;
         EXPECT_EQ(m_.ReadStatus, c.outcome == ReadOutcome::Unreadable ? 2 : 1) << c.name;
         EXPECT_EQ(prompt_.texts(Kind::Beep).size(), 1u) << c.name;
-        const std::string expected = c.message == "M3" ? "'" + pathBefore + kM3Tail : c.message;
+        const std::string expected = c.message == "M3"        ? "'" + pathBefore + kM3Tail
+                                     : c.message == "damaged" ? "'" + pathBefore + "'は､\r\n" + kReadDamaged
+                                                              : c.message;
         EXPECT_EQ(prompt_.texts(Kind::Message), std::vector<std::string>{expected}) << c.name;
         EXPECT_EQ(path_, pathBefore) << c.name;
         m_.ReadStatus = kReadStatusOk;
@@ -281,18 +286,24 @@ TEST_F(ProjectReadTest, ProductModeOfTheRecord)
     }
 }
 
+// A project cut short is refused as damaged once its first line named it a project of this program
+// (a cut before the name "全データ" leaves a file of no known kind); the model stays as it was.
 TEST_F(ProjectReadTest, TruncatedFilesAreReadErrorsAndChangeNothing)
 {
     const std::string network = savedNetwork("whole.kel");
     ASSERT_GT(network.size(), 400u);
+    const std::size_t tagEnd = network.find('"', network.find('"') + 1) + 1;  // after "全データ"
     openProject();
     const Model before = m_;
     // Every cut short of the last line's values (a cut right after its last comma would leave an
-    // empty value, which reads as 0 as every empty field does).
-    for (std::size_t cut = 1; cut + 16 < network.size(); cut += network.size() / 31) {
+    // empty value, which reads as 0 as every empty field does), and the file cut in half.
+    std::vector<std::size_t> cuts = {network.size() / 2};
+    for (std::size_t cut = 1; cut + 16 < network.size(); cut += network.size() / 31) cuts.push_back(cut);
+    for (const std::size_t cut : cuts) {
         prompt_.events.clear();
         ASSERT_EQ(read("cut.kel", network.substr(0, cut)), ReadOutcome::OtherKind) << "cut at " << cut;
-        EXPECT_EQ(prompt_.texts(Kind::Message), std::vector<std::string>{"'" + path_ + kM3Tail}) << cut;
+        const std::string tail = cut >= tagEnd ? "'は､\r\n" + kReadDamaged : kM3Tail;
+        EXPECT_EQ(prompt_.texts(Kind::Message), std::vector<std::string>{"'" + path_ + tail}) << cut;
         m_.ReadStatus = kReadStatusOk;
         ExpectSameProject(before, m_);
     }

@@ -45,6 +45,11 @@ TEST_F(WindowPlaceFile, WritesOneCrLfLineAndReadsItBack)
         EXPECT_EQ(*back, place);
     }
     EXPECT_EQ(ReadWholeFile(data_ / "SystemData" / "Zeze.win").value_or(""), "0,-20,1,1\r\n");
+    // a maximized window: its normal place and a fifth number
+    const WindowPlace maximized{10, 20, 800, 600, true};
+    ASSERT_TRUE(WindowPlaceWrite(folder(), maximized));
+    EXPECT_EQ(ReadWholeFile(data_ / "SystemData" / "Zeze.win").value_or(""), "10,20,800,600,2\r\n");
+    EXPECT_EQ(WindowPlaceRead(folder()), maximized);
     EXPECT_EQ(WindowPlacePath(folder()), (data_ / "SystemData" / "Zeze.win").string());
 }
 

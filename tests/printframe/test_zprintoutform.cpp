@@ -1,5 +1,5 @@
-// The report-choice window over its controller: its wiring and its layout in each state, and the
-// lateral mode hiding the pond grid.
+// The report-choice window over its controller: its wiring and its layout in each state, Esc as
+// "戻る", and the lateral mode hiding the pond grid.
 #include <QComboBox>
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -65,6 +65,20 @@ TEST(ReportChoiceWindow, WiringAndLayoutInEachState)
     h.click("Command20");
     EXPECT_EQ(h.m.AutoPrintRequest, 1);
     EXPECT_EQ(form.result(), QDialog::Accepted);
+}
+
+// Esc is "戻る": the window closes and nothing is printed.
+TEST(ReportChoiceWindow, EscapeIsBack)
+{
+    ScreenHarness h;
+    MakeNetwork(h.m, 3, 3, 2);
+    ReportChoice choice(h.m, h.prompt, kAll);
+    ReportChoiceForm form(choice, h.prompt);
+    h.open(form);
+    h.pressKey(Qt::Key_Escape);
+    EXPECT_EQ(h.m.SkipMainRefresh, 1);
+    EXPECT_EQ(h.m.AutoPrintRequest, 0);
+    EXPECT_FALSE(form.isVisible());
 }
 
 TEST(ReportChoiceWindow, LateralModeHidesTheGrid)

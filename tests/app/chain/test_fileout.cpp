@@ -10,7 +10,9 @@
 #include "app/chain/fileout.h"
 #include "chains/pondchains.h"
 #include "app/chain/pondscreens.h"
+#include "core/files/atomicfile.h"
 #include "core/files/lastdir.h"
+#include "core/files/projectwrite.h"
 #include "core/files/projectread.h"
 #include "core/model/modelalloc.h"
 #include "tests/files/model_fixture.h"
@@ -136,6 +138,7 @@ TEST_F(SavePond, AWrittenFileMarksThePondAndOpensTheMenu)
     EXPECT_TRUE(std::filesystem::exists(folder / "Pond.dat"));
     EXPECT_EQ(m.PondFilePath(1, 1), folder / "Pond.dat");
     EXPECT_EQ(step.caption(), "厳密解法データ入力  Pond.dat");
+    EXPECT_EQ(step.pathLabel(), folder / "Pond.dat");  // 既ファイル名
     EXPECT_EQ(ReadLastDir(m.DataFolder, kLastDirSinglePond).file, "Pond.dat");
     EXPECT_EQ(step.menu(), Route::to(kPondMenuScreen));
 
@@ -143,6 +146,46 @@ TEST_F(SavePond, AWrittenFileMarksThePondAndOpensTheMenu)
     SaveStep again(m, prompt, files);
     EXPECT_EQ(again.saveDialog().fileName, "Pond");
     EXPECT_EQ(again.saveDialog().folder, folder.root());
+}
+
+// An existing file is replaced only after a question, whatever gave its name: the dialog asks for
+// the file it names itself, so the question here is for a name the save completes (its extension,
+// its case, blanks around it). No writes nothing.
+TEST_F(SavePond, AnExistingFileIsReplacedOnlyAfterAQuestion)
+{
+    const std::string existing = folder / "Pond.dat";
+    struct Case {
+        const char* why;
+        std::string answer;
+        std::vector<bool> replies;
+        bool asked, written;
+    };
+    const Case cases[] = {
+        {"the name without its extension, No", folder / "Pond", {false}, true, false},
+        {"the extension in capitals, No", folder / "Pond.DAT", {false}, true, false},
+        {"blanks around the name, No", " " + folder / "Pond" + " ", {false}, true, false},
+        {"the file as the dialog named it (the dialog asked)", existing, {}, false, true},
+        {"the name without its extension, Yes", folder / "Pond", {true}, true, true},
+    };
+    float qc = 0.25f;
+    for (const Case& c : cases) {
+        // the pond file there, then the pond changed
+        std::string path = existing;
+        ASSERT_TRUE(ProjectWrite(m, path, prompt).ok) << c.why;
+        const std::optional<std::string> before = ReadWholeFile(existing);
+        m.AllowableQc(1, 1) = qc += 0.25f;
+        prompt.events.clear();
+        prompt.answers.assign(c.replies.begin(), c.replies.end());
+        files.answers = {c.answer};
+        SaveStep step(m, prompt, files);
+        step.save();
+        const std::vector<std::string> asked = prompt.texts(ScriptedPrompt::Kind::Question);
+        EXPECT_EQ(asked, c.asked ? std::vector<std::string>{"Pond.dat は既に存在します。置き換えますか"}
+                                 : std::vector<std::string>{})
+            << c.why;
+        EXPECT_EQ(step.saved(), c.written) << c.why;
+        EXPECT_EQ(ReadWholeFile(existing) == before, !c.written) << c.why;
+    }
 }
 
 // The second mode's main window keeps the pond it holds after the chain: the save gives its outlets
@@ -187,6 +230,9 @@ TEST_F(SavePond, ACancelledOrFailedSaveKeepsTheMenuClosed)
     EXPECT_EQ(m.DataFileName, "/before.dat");
     EXPECT_EQ(m.PondFilePath(1, 1), "");
     EXPECT_EQ(step.menu(), std::nullopt);
+    // the folder that refused the file is neither remembered nor proposed again
+    EXPECT_FALSE(LastDirExists(m.DataFolder, kLastDirSinglePond));
+    EXPECT_NE(step.saveDialog().folder, folder / "missing/");
 
     step.skip();
     EXPECT_EQ(step.menu(), Route::to(kPondMenuScreen));
@@ -222,8 +268,9 @@ TEST_F(SavePond, AWrittenFileClearsTheEntryMarkOnlyWhereItHoldsTheProject)
 }
 
 // A first save, with no file in use and no folder remembered, opens in the data folder's DATA (as
-// the set-up spells it) and proposes the pond's name as a file name; a folder in use or remembered
-// stays where it is.
+// the set-up spells it); a folder in use or remembered stays where it is. Whatever the folder, a
+// pond's first save proposes the pond's own name: the project's file and the file saved last are
+// another pond's.
 TEST_F(SavePond, AFirstSaveOpensInTheDataFolderWithThePondsName)
 {
     struct Case {
@@ -239,8 +286,8 @@ TEST_F(SavePond, AFirstSaveOpensInTheDataFolderWithThePondsName)
         {"nothing in use", "", "", "調整池A", false, "data/DATA/", "調整池A"},
         {"a name unfit for a file", "", "", " 池\"1\"/東:A?* ", false, "data/DATA/", "池_1__東_A__"},
         {"no pond name either", "", "", "　", false, "data/DATA/", ""},
-        {"the project's folder and file", "P", "whole.dat", "調整池A", false, "P", "whole"},
-        {"the family's last folder", "", "", "調整池A", true, "last/", "prev"},
+        {"the project's folder, not its file", "P", "whole.dat", "調整池A", false, "P", "調整池A"},
+        {"the family's last folder, not its last file", "", "", "調整池A", true, "last/", "調整池A"},
         {"a channel inflow file chosen last", "P", "keikaku.ame", "調整池A", false, "P", "調整池A"},
     };
     for (const Case& c : cases) {
@@ -260,7 +307,7 @@ TEST_F(SavePond, AFirstSaveOpensInTheDataFolderWithThePondsName)
     }
 }
 
-// The second mode's pond save proposes the second mode's last pond, never the first mode's.
+// The second mode's pond save opens in the second mode's last folder, never the first mode's.
 TEST_F(SavePond, TheSecondModeProposesItsOwnLastPond)
 {
     std::filesystem::create_directories(m.DataFolder + "/DATA");
@@ -274,7 +321,7 @@ TEST_F(SavePond, TheSecondModeProposesItsOwnLastPond)
     ASSERT_TRUE(SaveLastDir(m.DataFolder, kProductLateral, kJobPondChain, folder / "second/", "yoko.dat"));
     const FileDialogRequest dialog = SaveStep(m, prompt, files).saveDialog();
     EXPECT_EQ(dialog.folder, folder / "second/");
-    EXPECT_EQ(dialog.fileName, "yoko");
+    EXPECT_EQ(dialog.fileName, "横越流池");
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "core/files/projectread.h"
 #include "core/model/model.h"
 #include "core/vb/record.h"
+#include "gui/form.h"
 #include "tests/app/network/mainwindow_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
@@ -65,6 +66,7 @@ struct Way {
     bool newInput;  // "新規入力" first on the start screen (its question answered Yes)
     std::function<void(ScreenHarness&, QWidget&, const std::string& screen, int visit)> act;
     std::vector<std::string> screens;
+    std::vector<std::string> alsoAsked = {};  // asked besides the new input's question
 };
 
 void NewInput(Window& win, ScreenHarness& drive)
@@ -184,6 +186,7 @@ TEST(LeavingChainWalk, WithoutTheSaveStepTheSecondModePondComesBack)
         {"新規入力, then the start screen's 答･ﾒﾆｭｰ", true,
          [](ScreenHarness& drive, QWidget&, const std::string&, int) { drive.click("Command20"); },
          {kFileDialogScreen}},
+        // the close box is the screen's ﾒﾆｭｰ: after the change it asks first, and Yes leaves
         {"the weir length changed, then the screen closed", false,
          [](ScreenHarness& drive, QWidget& screen, const std::string& name, int) {
              if (name != kSideWeirScreen) {
@@ -194,7 +197,8 @@ TEST(LeavingChainWalk, WithoutTheSaveStepTheSecondModePondComesBack)
              drive.pressEnter();
              screen.close();
          },
-         {kFileDialogScreen, kDesignTypeScreen, kBasinScreen, kLateralInflowScreen, kSideWeirScreen}},
+         {kFileDialogScreen, kDesignTypeScreen, kBasinScreen, kLateralInflowScreen, kSideWeirScreen},
+         {kCloseUnsavedQuestion}},
     };
     for (const Way& way : ways) {
         Window win;
@@ -213,6 +217,7 @@ TEST(LeavingChainWalk, WithoutTheSaveStepTheSecondModePondComesBack)
         const auto wide = WideValues(win.m);
         ASSERT_EQ(win.m.PondSide, kPondSideRight) << way.name;
 
+        for (std::size_t i = 0; i < way.alsoAsked.size(); ++i) win.prompt.answers.push_back(true);
         ScreenHarness drive;
         std::map<std::string, int> visits;
         ChainWalker walker([&](QWidget& screen, const std::string& name) {
@@ -229,8 +234,9 @@ TEST(LeavingChainWalk, WithoutTheSaveStepTheSecondModePondComesBack)
         walker.stop();
 
         EXPECT_EQ(walker.seen(), way.screens) << way.name;
-        const std::vector<std::string> asked = way.newInput ? std::vector<std::string>{kFileDialogNewInputQuestion}
-                                                            : std::vector<std::string>{};
+        std::vector<std::string> asked = way.newInput ? std::vector<std::string>{kFileDialogNewInputQuestion}
+                                                      : std::vector<std::string>{};
+        asked.insert(asked.end(), way.alsoAsked.begin(), way.alsoAsked.end());
         EXPECT_EQ(win.questions(), asked) << way.name;
         EXPECT_TRUE(PondBytes(win.m, 1, 1) == before) << way.name << ": the pond is not as the chain found it";
         EXPECT_TRUE(WideValues(win.m) == wide) << way.name << ": the values of the whole model are not as the chain found them";

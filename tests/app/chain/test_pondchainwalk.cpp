@@ -58,8 +58,9 @@ TEST(PondChainWalk, FromThePondClickThroughStartDesignTypeAndSaveToTheFileReadBa
     EXPECT_EQ(back.PondFacilityClass(1, 2), kFacilityClassStorage);
 }
 
-// The data-file label after the input chain of a one-pond project is in the form 開く gives it: the
-// file's title with the program version that wrote the data, "(Ver6)", not the data version.
+// The data-file label after the input chain of a one-pond project is the project's, in the form
+// 開く gives it: the project file's title with the program version that wrote the data, "(Ver6)",
+// not the data version, and not the pond file the chain saved.
 TEST(PondChainWalk, TheFileLabelAfterTheChainIsTheOneOpeningGives)
 {
     Window win;
@@ -76,16 +77,15 @@ TEST(PondChainWalk, TheFileLabelAfterTheChainIsTheOneOpeningGives)
     ASSERT_TRUE(std::filesystem::exists(saved));
     ASSERT_GT(win.m.DataVersion(1, 1), 6.0f);  // the data of this program's version
 
-    EXPECT_EQ(win.m.ProjectFileLabel, win.m.ProjectFileTitle + "(Ver6)");
+    EXPECT_EQ(win.m.ProjectFileLabel, opened);
     EXPECT_EQ(win.m.ProjectFileLabel, ProjectFileLabelFor(win.m));
     EXPECT_EQ(win.w->network().state().frame14Caption, kNetworkFrameSelecting + win.m.ProjectFileLabel);
 
-    // the saved pond opened anew shows the same label
-    const std::string afterChain = win.m.ProjectFileLabel;
+    // the saved pond opened anew is labelled in the same form
     win.files.answers = {saved};
     win.menu("mnuFileOpen");
     ASSERT_EQ(win.m.ProjectFilePath, saved);
-    EXPECT_EQ(win.m.ProjectFileLabel, afterChain);
+    EXPECT_EQ(win.m.ProjectFileLabel, "walked pond.dat(Ver6)");
 }
 
 }  // namespace

@@ -59,6 +59,18 @@ TEST(PondMenuWindow, ShowsThePondAndStoresTheArrivalTime)
     EXPECT_EQ(w.h.m.SkipMainRefresh, 0);
 }
 
+// Esc is "Cancel".
+TEST(PondMenuWindow, EscapeIsCancel)
+{
+    WindowFixture w;
+    Network(w.h.m, 3, 2, 2, 4);
+    PondMenu menu(w.h.m, w.h.prompt, w.files, w.session);
+    PondMenuForm form(menu, w.h.prompt, w.exit);
+    w.h.open(form);
+    w.h.pressKey(Qt::Key_Escape);
+    EXPECT_EQ(w.routes, std::vector<Route>{Route::done()});
+}
+
 TEST(PondMenuWindow, AHydrographPondOfTheLastStage)
 {
     WindowFixture w;

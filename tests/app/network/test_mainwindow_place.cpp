@@ -97,7 +97,27 @@ TEST(MainWindowPlace, ExitKeepsThePlaceForTheNextStart)
         QApplication::processEvents();
         EXPECT_EQ(next.pos(), QPoint(area.x() + 25, area.y() + 15));
         EXPECT_EQ(next.size(), QSize(380, 260));
+        EXPECT_FALSE(next.isMaximized());
     }
+}
+
+// A window maximized at the exit starts maximized again, its normal place kept for un-maximizing.
+TEST(MainWindowPlace, AMaximizedWindowStartsMaximized)
+{
+    PlacedWindow win(std::nullopt);
+    win.w->showMaximized();
+    QApplication::processEvents();
+    ASSERT_TRUE(win.w->isMaximized());
+    win.menu("mnuFileExit");
+    const auto kept = WindowPlaceRead(win.data);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_TRUE(kept->maximized);
+
+    win.m.MainWindowState = 0;  // the next start knows the state from the place file alone
+    MainWindow next(win.m, win.prompt, win.files);
+    next.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(next.isMaximized());
 }
 
 }  // namespace

@@ -279,7 +279,11 @@ TEST_F(ProjectCommandsTest, OpenDialogStartsFromTheLastFolderFile)
     const Case cases[] = {
         {"first open", false, false, 1, 1, data, "*.kel",
          "全ﾃﾞｰﾀﾌｧｲﾙ(*.kel)|*.kel|個ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat|全てのﾌｧｲﾙ(*.*)|*.*"},
+        // the file proposed is listed: a pond file under the pond files' filter, a project under the
+        // projects'
         {"empty name, default file present", true, true, 1, 1, folder, "ZUDIR8.dat",
+         "個ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat|全ﾃﾞｰﾀﾌｧｲﾙ(*.kel)|*.kel|全てのﾌｧｲﾙ(*.*)|*.*"},
+        {"a project proposed where pond files are preferred", true, false, 2, 1, folder, "projA.kel",
          "全ﾃﾞｰﾀﾌｧｲﾙ(*.kel)|*.kel|個ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat|全てのﾌｧｲﾙ(*.*)|*.*"},
         {"empty name, no default file", true, false, 2, 1, folder, "*.dat",
          "個ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat|全ﾃﾞｰﾀﾌｧｲﾙ(*.kel)|*.kel|全てのﾌｧｲﾙ(*.*)|*.*"},
@@ -292,7 +296,9 @@ TEST_F(ProjectCommandsTest, OpenDialogStartsFromTheLastFolderFile)
         fs::remove(dir_ + "data/SystemData/" + kLastDirWholeModel);
         fs::remove(folder + kLastDirDefaultFile);
         if (c.lastDirFile) {
-            ASSERT_TRUE(SaveLastDir(m_.DataFolder, kProductNetwork, kJobProject, folder, ""));
+            const std::string last = c.file.find('*') == std::string::npos && c.file != kLastDirDefaultFile ? c.file : "";
+            ASSERT_TRUE(SaveLastDir(m_.DataFolder, kProductNetwork, kJobProject, folder, last));
+            if (!last.empty()) Touch(folder + last);
         }
         if (c.defaultFileExists) Touch(folder + kLastDirDefaultFile);
         m_.PreferredExt = c.preferredExt;
@@ -378,11 +384,17 @@ TEST_F(ProjectCommandsTest, SaveAsGivesTheProjectItsOwnExtension)
 
 TEST_F(ProjectCommandsTest, SaveWithoutDataWritesNothing)
 {
-    // the final stage's first pond has no data: no dialog at all
-    Load({2, 1});
-    m_.PondFilePath(2, 1).clear();
-    EXPECT_EQ(cmds_.SaveAllAs(), SaveOutcome::NothingToSave);
-    EXPECT_TRUE(files_.requests.empty());
+    // the final stage's first pond has no data (a layout drawn, nothing entered): no dialog at
+    // all, and the user is told why
+    for (const bool as : {false, true}) {
+        Load({2, 1});
+        m_.PondFilePath(2, 1).clear();
+        prompt_.events.clear();
+        EXPECT_EQ(as ? cmds_.SaveAllAs() : cmds_.SaveAll(), SaveOutcome::NothingToSave) << as;
+        EXPECT_TRUE(files_.requests.empty()) << as;
+        EXPECT_EQ(prompt_.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{kNothingToSaveMessage}) << as;
+    }
+    prompt_.events.clear();
 
     // no pond current: the message without title, the first result kind selected
     m_.CurStage = 0;
@@ -599,8 +611,11 @@ TEST_F(ProjectCommandsTest, ExitEndsOnlyWhenNothingUnsavedIsLost)
         {"settings changed, Yes, write failed", 1, 0, {true, false}, "missing/folder/e.kel", false},
         {"automatic results unsaved, Yes, dialog cancelled", 0, 1, {true}, "", false},
         {"automatic results unsaved, No", 0, 1, {false}, "", true},
+        // No to saving asks no second save question about the results
+        {"settings changed and results unsaved, No", 1, 1, {false}, "", true},
     };
     for (const Case& c : cases) {
+        prompt_.events.clear();
         Load({2, 1});  // a project without a file yet: Yes asks for a name
         m_.OptionsDirty = c.optionsDirty;
         m_.ProjectSaved = 0;
@@ -617,6 +632,9 @@ TEST_F(ProjectCommandsTest, ExitEndsOnlyWhenNothingUnsavedIsLost)
         EXPECT_EQ(fs::exists(dir_ + "data/SystemData/stage1.$$$"), !c.mayEnd) << c.name;
         EXPECT_TRUE(fs::exists(dir_ + "data/SystemData/Option.$dt")) << c.name;
         EXPECT_TRUE(prompt_.answers.empty()) << c.name;  // every scripted question was asked
+        if (c.answers == std::vector<bool>{false}) {
+            EXPECT_EQ(prompt_.texts(ScriptedPrompt::Kind::Question).size(), 1u) << c.name << ": asked once";
+        }
     }
 }
 
@@ -796,6 +814,28 @@ TEST_F(ProjectCommandsTest, GuardYesSavesTheOpenProjectUnderItsOwnName)
     EXPECT_NE(after, before);
     EXPECT_EQ(after->find("1,\"\x91\x53\x83\x66\x81\x5b\x83\x5e\""), 0u);  // 全データ in CP932
     EXPECT_EQ(m_.ProjectSaved, 1);
+}
+
+// A one-pond project saved under a new name: a pond saved as a file of its own keeps that file (and
+// the name it is labelled by); a pond whose file was the project's file moves with the project.
+TEST_F(ProjectCommandsTest, AOnePondProjectSavedAsKeepsThePondsOwnFile)
+{
+    struct Case {
+        const char* why;
+        std::string project, pondBefore, pondAfter;
+    };
+    const Case cases[] = {
+        {"a pond saved as its own file", "", dir_ + "pondA.dat", dir_ + "pondA.dat"},
+        {"the pond's file is the project's", dir_ + "projA.kel", dir_ + "projA.kel", dir_ + "projB.kel"},
+    };
+    for (const Case& c : cases) {
+        Load({1}, c.project);
+        m_.PondFilePath(1, 1) = c.pondBefore;
+        files_.answers = {dir_ + "projB.kel"};
+        ASSERT_EQ(cmds_.SaveAllAs(), SaveOutcome::Saved) << c.why;
+        EXPECT_EQ(m_.ProjectFilePath, dir_ + "projB.kel") << c.why;
+        EXPECT_EQ(m_.PondFilePath(1, 1), c.pondAfter) << c.why;
+    }
 }
 
 // The save dialogs propose names of their own kind: the project's with the project's extension, a
