@@ -187,8 +187,10 @@ void ChooseWholeReport(Model& m)
     for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = 1;
     const int last = static_cast<int>(m.StageCount);
     for (int st = 1; st <= last; ++st)
-        for (int p = 1; p <= m.PondsPerStage(st); ++p)
+        for (int p = 1; p <= m.PondsPerStage(st); ++p) {
+            m.PrintPondSelect(st, p) = 1;
             for (int c = 1; c <= m.SectionCaseCount(st, p); ++c) m.CaseSelect(st, p, c) = 1;
+        }
     m.OrificeCaseMode = kPrintEveryCase;
     ApplyPreviewItemDefaults(m);
 }

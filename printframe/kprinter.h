@@ -145,8 +145,8 @@ std::string PdfProposal(const std::string& dataFile);
 // every assumed-section case of every pond (OrificeCaseMode every case when none is set).
 void ApplyPreviewItemDefaults(Model& m);
 // "計算書全体" chosen on the main window: the whole report with every item, whatever a report
-// choice left: the results and all ten items on, the last stage's ponds ticked (an upper pond's tick
-// is kept: the final pond's pages hold the network), every case of every pond ticked and printed.
+// choice left: the results and all ten items on, every pond of every stage ticked (the network's
+// report, from the final stage), every case of every pond ticked and printed.
 void ChooseWholeReport(Model& m);
 // The page number the section label i (0..7) jumps to, SectionStartPage counted as the page
 // numbers print; label 7 takes the first graph section (items 8..10) with a page, else 0.

@@ -339,7 +339,8 @@ TEST(MainWindowPrint, PrintPageSendsThePageOnShowUnderTheProjectsName)
 
 // The result choice shows the kind whose document the preview shows, however the kind came to be
 // chosen: after the whole report a project opened again shows its evaluation diagram with its
-// option; the report choice's "設定了" chooses the whole report, which the preview then shows too.
+// option; the report choice's "設定了" chooses the whole report's kind, which the preview then shows
+// with the choice's ponds.
 TEST(MainWindowPrint, TheResultChoiceShowsTheKindOnShow)
 {
     auto checkedKind = [](Window& win) {
@@ -374,8 +375,13 @@ TEST(MainWindowPrint, TheResultChoiceShowsTheKindOnShow)
     win.menu("mnuFilePrint");
     ASSERT_EQ(shown, "ZprintOut");
     EXPECT_EQ(checkedKind(win), win.m.PreviewKind);
-    if (win.m.PreviewKind == kPreviewWholeReport) EXPECT_EQ(PreviewTexts(win).size(), wholePages);
-    else EXPECT_EQ(PreviewTexts(win).size(), 1u);
+    // the choice's own ponds (the final stage's by default): the report, at most the whole of it
+    if (win.m.PreviewKind == kPreviewWholeReport) {
+        EXPECT_GT(PreviewTexts(win).size(), 1u);
+        EXPECT_LE(PreviewTexts(win).size(), wholePages);
+    } else {
+        EXPECT_EQ(PreviewTexts(win).size(), 1u);
+    }
 }
 
 // The preview window's pages and its calculated minutes, read once it shows; it is then left by
@@ -490,6 +496,13 @@ TEST(MainWindowPrint, TheWholeReportHoldsEveryItem)
              m.OrificeCaseMode = 2;
          }},
         {"after an automatic calculation", [](Model& m) { m.AutoCalcMode(2, 1) = 2; }},
+        {"after a choice of one upper pond",
+         [](Model& m) {
+             m.ReportChoiceDone = 1;
+             for (int st = 1; st <= m.StageCount; ++st)
+                 for (int p = 1; p <= m.PondsPerStage(st); ++p) m.PrintPondSelect(st, p) = 2;
+             m.PrintPondSelect(1, 1) = 1;
+         }},
     };
     const char* headings[] = {"【タイトル】", "計算条件", "計算結果（仮定断面ごとの各項目最大値）", "洪水調節計算結果"};
     for (const Case& c : cases) {
@@ -516,6 +529,8 @@ TEST(MainWindowPrint, TheWholeReportHoldsEveryItem)
                                         [&](const std::string& p) { return p.find(heading) != std::string::npos; }))
                     << heading;
             for (int i = 1; i <= kPrintItems; ++i) EXPECT_EQ(win.m.PrintItemFlags(i), 1) << i;
+            for (int st = 1; st <= win.m.StageCount; ++st)
+                for (int p = 1; p <= win.m.PondsPerStage(st); ++p) EXPECT_EQ(win.m.PrintPondSelect(st, p), 1) << st << "-" << p;
         }
     }
 }
