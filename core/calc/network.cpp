@@ -93,16 +93,25 @@ int Progress(const Model& m, int s, int p)
 double MarkRound(double q, float factor) { return Int(q * factor + kMarkOffset) / factor; }
 
 // The faults of the ponds a run calculates: each is named in one message (the first few, then how
-// many more), loses its old results, and the run stops before anything is calculated, so that no
-// other pond's results change.
+// many more), loses its old results, and the run stops before anything is calculated. The ponds
+// downstream, which take a refused pond's outflow, lose theirs too and are named; no other pond's
+// results change.
 bool RefuseFaultyPonds(Model& m, bool all, Prompt& prompt)
 {
     const std::vector<PondFault> faults = PondDataFaults(m, all ? 1 : m.CurStage);
     if (faults.empty()) return false;
     const std::string text = PondFaultsText(m, faults);
     for (const PondFault& f : faults) MarkPondNotCalculated(m, f.stage, f.pond);
+    // the ponds that take a refused pond's outflow keep nothing of the network as it was
+    int first = StageCountOf(m) + 1;
+    std::vector<std::pair<int, int>> refused;
+    for (const PondFault& f : faults) {
+        first = std::min(first, f.stage);
+        refused.emplace_back(f.stage, f.pond);
+    }
+    const std::string downstream = MarkDownstreamPondsNotCalculated(m, first, refused);
     prompt.beep();
-    prompt.message(text);
+    prompt.message(downstream.empty() ? text : text + kCalcLineBreak + kCalcLineBreak + downstream);
     return true;
 }
 
@@ -279,6 +288,23 @@ void MarkLaterPondsNotCalculated(Model& m, int st, int p, Prompt& prompt)
     }
     m.ReadStatus = status;
     if (!names.empty()) prompt.message(kNotCalculatedHead + names + kCalcLineBreak + kNotCalculatedTail);
+}
+
+std::string MarkDownstreamPondsNotCalculated(Model& m, int st, const std::vector<std::pair<int, int>>& refused)
+{
+    const int16_t status = m.ReadStatus;
+    std::string names;
+    for (int s = st + 1; s <= StageCountOf(m); ++s) {
+        if (!StageIsCalculated(m, s)) continue;
+        for (int q = 1; q <= PondsOf(m, s); ++q) {
+            if (m.PondFilePath(s, q).empty() || !IsReceivingPond(m, s, q)) continue;
+            MarkPondNotCalculated(m, s, q);
+            if (std::find(refused.begin(), refused.end(), std::make_pair(s, q)) == refused.end())
+                names += kCalcLineBreak + PondName(m, s, q);
+        }
+    }
+    m.ReadStatus = status;
+    return names.empty() ? std::string() : kDownstreamNotCalculatedHead + names + kCalcLineBreak + kDownstreamNotCalculatedTail;
 }
 
 void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)

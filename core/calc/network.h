@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calc/pondcheck.h"
@@ -54,6 +55,10 @@ inline const std::string kPondArrivalText4 = "分)の倍数に";
 // (PondName), between kNotCalculatedHead and kNotCalculatedTail.
 inline const std::string kNotCalculatedHead = "計算が途中で止まったため、次の池は計算していません(結果は表示も印刷もしません)：";
 inline const std::string kNotCalculatedTail = "止まった池の入力を確かめてから、もう一度計算してください";
+// The same for the ponds below a pond the run refused before it started.
+inline const std::string kDownstreamNotCalculatedHead =
+    "上流の池の入力に誤りがあるため、次の下流の池は計算していません(結果は表示も印刷もしません)：";
+inline const std::string kDownstreamNotCalculatedTail = "上流の池の入力を直してから、もう一度計算してください";
 
 // Message (after a beep) when a network with a two-tank pond is calculated at another step:
 // kTwoTankPitchText1 + FormatR(0.1, "##0.0") + kTwoTankPitchText2 + DeltaT + kTwoTankPitchText3.
@@ -185,6 +190,13 @@ void SumStageInflowTotals(Model& m);
 // left as MarkPondNotCalculated leaves it (ReadStatus aside, which keeps the stop's own), and one
 // message (kNotCalculatedHead) names them. Nothing when there are none.
 void MarkLaterPondsNotCalculated(Model& m, int st, int p, Prompt& prompt);
+
+// The ponds downstream of stage st that a refused run would leave with results of the network as it
+// was: the receiving pond of every later calculated stage (it takes the stage's outflow, and so every
+// pond's above it). Each is left as MarkPondNotCalculated leaves it (ReadStatus aside). Gives the
+// lines that name them (kDownstreamNotCalculatedHead, one pond a line, kDownstreamNotCalculatedTail),
+// for the refusal's message; empty when there are none. `refused` (stage, pond) are not named again.
+std::string MarkDownstreamPondsNotCalculated(Model& m, int st, const std::vector<std::pair<int, int>>& refused);
 
 // What the driver leaves for a pond that could not be calculated: no adopted case, no marks
 // (kNoResultMark), no diagram values, no case maxima, no peak inflow, no outflow for the next

@@ -117,7 +117,13 @@ TEST(CalcCounts, HostileValuesRefuseTheRunBeforeAnythingIsSized)
         EXPECT_EQ(m.NoOutletPond(r.st, 1), 0) << r.what;
         EXPECT_EQ(m.CaseQoMax(r.st, 1, 1), 0.0) << r.what;
         EXPECT_EQ(m.SectionQOverMark(r.st, 1, 1), kNoResultMark) << r.what;
-        EXPECT_EQ(m.PondQoDiagram(other, 1), otherQo) << r.what << ": the other pond keeps its result";
+        if (r.st == 1) {
+            // the final pond takes the refused pond's outflow: no result of the network as it was
+            EXPECT_EQ(m.PondQoDiagram(other, 1), 0.0) << r.what << ": the pond below keeps no result";
+            EXPECT_NE(prompt.texts(Kind::Message)[0].find(kDownstreamNotCalculatedHead), std::string::npos) << r.what;
+        } else {
+            EXPECT_EQ(m.PondQoDiagram(other, 1), otherQo) << r.what << ": the pond above keeps its result";
+        }
         EXPECT_EQ(m.PondInflowSeries.ubound(3), inflowSteps) << r.what;
         EXPECT_EQ(m.RainSeries.ubound(3), rainSteps) << r.what;
         EXPECT_EQ(m.ResLevel.ubound(1), levelSteps) << r.what;

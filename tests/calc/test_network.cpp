@@ -636,6 +636,42 @@ TEST(NetworkRun, APondRefusedForItsArrivalTimeStopsTheRunAndKeepsNoStaleResult)
     EXPECT_EQ(StageResultRead(m), StageResultStatus::Missing);
 }
 
+// A pond the run refuses before it starts (its data faulty) takes the ponds downstream with it:
+// the final pond, which takes its outflow, keeps no result of the network as it was and is named;
+// the refused pond's neighbour in its stage keeps its own.
+TEST(NetworkRun, ARefusedUpstreamPondLeavesNoStaleResultDownstream)
+{
+    TempFolder folder;
+    Model m;
+    DesignNetwork(m, folder, {2, 1});
+    NullCalcView quiet;
+    ScriptedPrompt prompt;
+    MainCalc(m, quiet, kCalcAll, prompt);
+    ASSERT_EQ(prompt.events.size(), 0u);
+    ASSERT_GT(m.CaseQoMax(2, 1, 1), 0.0);
+    const double neighbourQo = m.CaseQoMax(1, 2, 1);
+    ASSERT_GT(neighbourQo, 0.0);
+
+    m.BasinRowArea(1, 1, 1) = 1.0e300;  // refused by the pond check
+    m.AreaTotal(1, 1) = 1.0e300;
+    MainCalc(m, quiet, kCalcAll, prompt);
+    const std::vector<std::string> shown = prompt.texts(Kind::Message);
+    ASSERT_EQ(shown.size(), 1u);
+    const std::string named = kDownstreamNotCalculatedHead + "\r\n" + PondName(m, 2, 1) + "\r\n" + kDownstreamNotCalculatedTail;
+    EXPECT_EQ(shown[0].rfind(PondName(m, 1, 1) + kPondRefusedHead, 0), 0u) << shown[0];
+    ASSERT_GE(shown[0].size(), named.size());
+    EXPECT_EQ(shown[0].substr(shown[0].size() - named.size()), named);
+    EXPECT_EQ(m.CaseQoMax(1, 1, 1), 0.0);
+    EXPECT_EQ(m.CaseQoMax(2, 1, 1), 0.0);
+    EXPECT_EQ(m.PondQoDiagram(2, 1), 0.0);
+    EXPECT_EQ(m.SectionQOverMark(2, 1, 1), kNoResultMark);
+    EXPECT_EQ(m.CaseQoMax(1, 2, 1), neighbourQo);
+    m.CurStage = 2;
+    m.CurPond = 1;
+    m.DataFileName = m.PondFilePath(2, 1);
+    EXPECT_EQ(StageResultRead(m), StageResultStatus::Missing);
+}
+
 TEST(NetworkRun, RecordedRainfallKeepsEveryStep)
 {
     TempFolder folder;

@@ -295,6 +295,11 @@ TEST(PondCheckRain, EveryHostileValueIsRefusedWithItsFieldAndTheRunCalculatesNot
             text += (text.empty() ? "" : kCalcLineBreak + kCalcLineBreak) + pondText;
         }
 
+        // the final pond below a refused upper pond is named as not calculated either
+        if (row.stage == 1)
+            text += kCalcLineBreak + kCalcLineBreak + kDownstreamNotCalculatedHead + kCalcLineBreak + PondName(m, 2, 1) +
+                    kCalcLineBreak + kDownstreamNotCalculatedTail;
+
         // the run refuses before anything is calculated and names the pond
         ScriptedPrompt prompt;
         NullCalcView view;

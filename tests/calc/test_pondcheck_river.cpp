@@ -354,7 +354,9 @@ TEST(PondCheckRiver, TheSectionsAndSettingsADesignUsesPass)
     }
 }
 
-TEST(PondCheckRiver, ARunRefusesABrokenSectionAndLeavesTheOtherPondsAsTheyWere)
+// The neighbour in the refused pond's stage keeps its results; the final pond, which takes the
+// refused pond's outflow, keeps none and is named in the same message.
+TEST(PondCheckRiver, ARunRefusesABrokenSectionLeavesItsNeighbourAndNamesThePondBelow)
 {
     TempFolder folder;
     Model m;
@@ -371,7 +373,10 @@ TEST(PondCheckRiver, ARunRefusesABrokenSectionAndLeavesTheOtherPondsAsTheyWere)
     const std::vector<std::string> shown = prompt.texts(ScriptedPrompt::Kind::Message);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], PondName(m, 1, 1) + kPondRefusedHead + kPondFaultLineBreak + "河道断面の粗度係数" +
-                            kPondFieldSeparator + "粗度係数は､0より大きい数値を入力のこと");
+                            kPondFieldSeparator + "粗度係数は､0より大きい数値を入力のこと" + kCalcLineBreak +
+                            kCalcLineBreak + kDownstreamNotCalculatedHead + kCalcLineBreak + PondName(m, 2, 1) +
+                            kCalcLineBreak + kDownstreamNotCalculatedTail);
+    EXPECT_EQ(m.CaseQoMax(2, 1, 1), 0.0);
     EXPECT_EQ(m.CaseQoMax(1, 1, 1), 0.0);
     EXPECT_EQ(m.PeakInflow(1, 1), 0.0);
     EXPECT_EQ(m.CaseQoMax(1, 2, 1), otherQo);
