@@ -188,11 +188,18 @@ std::string CountExcessMessage(const Model& m, int st, int p, const CountExcess&
            ValueText(e.value) + ")" + kCountText4 + ValueText(e.limit) + kCountText5 + e.hint;
 }
 
+bool RoutedOverItsRainOnly(const Model& m, int st, int p)
+{
+    if (m.SectionCaseCount.get(st, p) != 0) return false;
+    return !(m.PondType.get(st, p) == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet &&
+             m.RoutingOption != kRoutingTable);
+}
+
 double PondSeriesSteps(const Model& m, int st, int p, float dt)
 {
     if (!(dt > 0)) return Capped(m.PondStepCount.get(st, p));
     const double n = Capped(RainResponseSteps(m, st, p, dt));
-    double steps = m.SectionCaseCount.get(st, p) == 0 ? n : std::max(Capped(m.PondStepCount.get(st, p)), n);
+    double steps = RoutedOverItsRainOnly(m, st, p) ? n : std::max(Capped(m.PondStepCount.get(st, p)), n);
     if (Recorded(m, st, p)) {
         double span = 0, rows = 0;
         RecordedSteps(m, st, p, dt, span, rows);

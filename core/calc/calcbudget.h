@@ -61,6 +61,12 @@ CountExcess PondCountExcess(const Model& m, int st, int p, float dt);
 // The message of a count over its limit, naming pond (st, p) as the pond check names it.
 std::string CountExcessMessage(const Model& m, int st, int p, const CountExcess& e);
 
+// Whether pond (st, p) is routed over exactly its rainfall's steps: a pond without outlet sections
+// whose outflow is its inflow. An infiltration-type pond of the guideline sheet under the direct
+// routing stores its inflow in its trench by the basin's model and is routed on, as a pond with
+// outlets is, until the trench is empty.
+bool RoutedOverItsRainOnly(const Model& m, int st, int p);
+
 // The steps the step series of pond (st, p) take at the step dt: the larger of its step count
 // (the stored count, at most kMaxPondSteps, and the rainfall's steps) and its recorded rainfall's
 // steps, plus its arrival steps; each part at most kMaxPondSteps.

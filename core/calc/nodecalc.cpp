@@ -502,9 +502,8 @@ void SetPondStepCount(Model& m)
         m.PondStepCount(st, p) = CapSteps(lateral);
         return;
     }
-    // 6.4 an ordinary pond; a pond without outlet section is routed over exactly n steps
-    const bool noSection = m.SectionCaseCount(st, p) == 0;
-    if (noSection && haveN) steps = n;
+    // 6.4 an ordinary pond; a pond whose outflow is its inflow is routed over exactly n steps
+    if (RoutedOverItsRainOnly(m, st, p) && haveN) steps = n;
     m.PondStepCount(st, p) = CapSteps(steps);
 }
 

@@ -87,7 +87,13 @@ void ChooseCaseAndSettings(Model& m, const Shape& s, int st, int p)
     }
 
     if (m.HydroFileEndTime(st, p) == 0) {
-        if (type == kPondTypeInfiltration || type == kPondTypeNoFacility) {
+        // a pond whose outflow is its inflow ends with the rain; an infiltration-type pond of the
+        // guideline sheet, routed through its trench, ends where its run ends, as a pond with outlets
+        const bool trench = type == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet &&
+                            m.RoutingOption != kRoutingTable && s.cases == 0;
+        if (trench) {
+            if (m.CaseEndTime.inBounds({st, p, 1})) m.HydroFileEndTime(st, p) = m.CaseEndTime(st, p, 1);
+        } else if (type == kPondTypeInfiltration || type == kPondTypeNoFacility) {
             m.HydroFileEndTime(st, p) = m.RainDurationMin;
         } else {
             if (m.HydroFileCase(st, p) == 0 && type >= kPondTypeLateralStorage && type <= kPondTypeLateralVariant &&

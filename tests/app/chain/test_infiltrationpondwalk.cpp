@@ -3,25 +3,35 @@
 // the guideline's grid with its trench (the storage-infiltration model the screen chooses), the
 // rainfall, and the save step, with no outlet or level screen between. The main window then
 // calculates the whole network: the infiltration pond by its basin's model, the final pond with the
-// upstream ponds' outflow, and the final pond's per-pond menu opens.
+// upstream ponds' outflow, and the final pond's per-pond menu opens. The pond's report, drawn as the
+// whole-report view draws it, ends where its run ends: the trench empty.
 #include <QAbstractButton>
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/results/mainprint.h"
 #include "chains/screennames.h"
 #include "core/calc/network.h"
 #include "core/files/projectwrite.h"
 #include "core/model/model.h"
+#include "core/seams/progresssink.h"
 #include "gui/flexgrid.h"
+#include "gui/print/qtmetrics.h"
+#include "report/pages/reportpages.h"
 #include "tests/app/chain/pondwalk_fixture.h"
 #include "tests/app/network/mainwindow_fixture.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/gui/screenharness.h"
+#include "tests/pdf/pdfcheck.h"
+#include "tests/pdf/pdfdocument.h"
 
 namespace kelvo::gui {
 namespace {
@@ -62,6 +72,42 @@ void EnterInfiltrationBasin(ScreenHarness& drive)
     drive.pressEnter();
     drive.type("Text3", "10");
     drive.pressEnter();
+}
+
+// The rows of the storage-infiltration model's routing table in a report's text: the row number,
+// the time (min), Qi, the infiltration, the storage (m3), the depth and Qo; a line may hold the rows
+// of blocks printed side by side.
+struct ModelRow {
+    double minutes = 0, storage = 0;
+};
+std::vector<ModelRow> StorageModelRows(const std::string& text)
+{
+    constexpr std::size_t kCells = 7;
+    std::vector<ModelRow> rows;
+    const std::size_t table = text.find("貯留浸透モデルによる流出計算");
+    if (table == std::string::npos) return rows;
+    const auto number = [](const std::string& w, const char* chars) {
+        return !w.empty() && w.find_first_not_of(chars) == std::string::npos;
+    };
+    std::istringstream in(text.substr(table));
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("[page ", 0) == 0) continue;
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string x; words >> x;) w.push_back(x);
+        if (w.empty() || w.size() % kCells != 0) continue;
+        for (std::size_t at = 0; at < w.size(); at += kCells) {
+            if (!number(w[at], "0123456789") || !number(w[at + 1], "0123456789,.") ||
+                !number(w[at + 4], "0123456789,.-"))
+                break;
+            auto value = [](std::string cell) {
+                cell.erase(std::remove(cell.begin(), cell.end(), ','), cell.end());
+                return std::stod(cell);
+            };
+            rows.push_back({value(w[at + 1]), value(w[at + 4])});
+        }
+    }
+    return rows;
 }
 
 TEST(InfiltrationPondWalk, TheInfiltrationPondIsCalculatedByItsModelAndTheNetworkBehindIt)
@@ -117,6 +163,7 @@ TEST(InfiltrationPondWalk, TheInfiltrationPondIsCalculatedByItsModelAndTheNetwor
     EXPECT_GT(m.CaseHMax(kInfilStage, kInfilPond, 1), 0.0);
     EXPECT_LE(m.CaseHMax(kInfilStage, kInfilPond, 1), 1.0 + 1e-3);
     EXPECT_GT(m.PondEmptyTimeMax(kInfilStage, kInfilPond), 24 * 60);
+    EXPECT_EQ(m.RoutingEndState(kInfilStage, kInfilPond), kRoutingEndEmpty);
 
     // the final pond received the stage's outflow (it peaks above its own basin's alone)
     EXPECT_GT(m.PeakInflow(2, 1), 0.0);
@@ -139,6 +186,39 @@ TEST(InfiltrationPondWalk, TheInfiltrationPondIsCalculatedByItsModelAndTheNetwor
     EXPECT_EQ(shown, std::vector<std::string>{kPondMenuScreen});
     EXPECT_EQ(win.m.CurStage, 2);
     EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+
+    // the pond's report, drawn as the whole-report view draws it, ends where its run ends: the
+    // routing table's last row at the trench's emptying, its storage gone, and the graphs' hours
+    // spanning the run
+    if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "poppler-utils missing";
+    const float end = m.CaseEndTime(kInfilStage, kInfilPond, 1);
+    auto copy = std::make_unique<Model>(win.m);
+    Model& r = *copy;
+    r.CurStage = kInfilStage;
+    r.CurPond = kInfilPond;
+    r.PrintJobKind = kPrintJobMainReport;
+    r.PreviewKind = kPreviewWholeReport;
+    r.ResultPrintOn = kYesCode;
+    r.OrificeCaseMode = kPrintEveryCase;
+    r.PaperOrientation = kPaperPortrait;
+    for (int i = 1; i <= kPrintItems; ++i) r.PrintItemFlags(i) = kYesCode;
+    r.PrintPondSelect(kInfilStage, kInfilPond) = kYesCode;
+    const QtTextMetrics metrics;
+    NullProgress progress;
+    const auto drawn = RenderMainView(r, 1, report::ReportPages(), metrics, progress);
+    ASSERT_TRUE(drawn);
+    const testing::WrittenPdf pdf(drawn->doc, "infiltration_pond_walk_report", testing::Keep::FileAndPictures);
+    ASSERT_TRUE(pdf.written()) << pdf.error();
+    EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
+    const std::string text = pdf.text();
+    const std::vector<ModelRow> rows = StorageModelRows(text);
+    ASSERT_GT(rows.size(), 10u);
+    const auto last = std::max_element(rows.begin(), rows.end(),
+                                       [](const ModelRow& a, const ModelRow& b) { return a.minutes < b.minutes; });
+    EXPECT_GT(last->minutes, 24 * 60) << "the table goes on after the rain's end";
+    EXPECT_EQ(last->minutes, end) << "and ends at the run's end";
+    EXPECT_NEAR(last->storage, 0.0, 0.5) << "with the trench empty";
+    EXPECT_NEAR(r.GraphHours * 60.0f, end, 60.0f) << "the graphs span the run";
 }
 
 }  // namespace
