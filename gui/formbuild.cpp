@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -359,6 +360,29 @@ void FormCore::setShown(std::string_view name, bool shown)
     applyVisibility(e);
 }
 
+namespace {
+
+// A frame's title wider than the frame is shortened in its middle (a file name keeps its start and
+// its end) and the whole title becomes the frame's tooltip, so that no title is cut off unseen.
+void SetFrameTitle(QGroupBox& frame, const QString& text)
+{
+    constexpr int kTitleInset = 16;  // px: the title's inset from the frame's edges
+    constexpr const char* kElidedTip = "kelvoElidedTitle";
+    const int room = frame.width() - kTitleInset;
+    const QFontMetrics metrics(frame.font());
+    const bool elide = room > 0 && metrics.horizontalAdvance(text) > room;
+    frame.setTitle(elide ? metrics.elidedText(text, Qt::ElideMiddle, room) : text);
+    if (elide) {
+        frame.setToolTip(text);
+        frame.setProperty(kElidedTip, true);
+    } else if (frame.property(kElidedTip).toBool()) {
+        frame.setToolTip(QString());
+        frame.setProperty(kElidedTip, false);
+    }
+}
+
+}  // namespace
+
 void FormCore::setCaption(std::string_view name, const std::string& caption)
 {
     Entry& e = entry(name);
@@ -366,7 +390,7 @@ void FormCore::setCaption(std::string_view name, const std::string& caption)
     if (auto* label = qobject_cast<QLabel*>(&e.widget)) label->setText(text);
     else if (auto* wrapped = qobject_cast<WrappedText*>(&e.widget)) wrapped->setText(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(&e.widget)) button->setText(text);
-    else if (auto* frame = qobject_cast<QGroupBox*>(&e.widget)) frame->setTitle(text);
+    else if (auto* frame = qobject_cast<QGroupBox*>(&e.widget)) SetFrameTitle(*frame, text);
     else if (auto* box = qobject_cast<QLineEdit*>(&e.widget)) box->setText(text);
     else throw ControlLookupError(wrongTypeMessage(name, e.widget, "control with a caption"));
     e.caption = caption;

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -65,6 +66,7 @@ public:
         modes = &optionGroup({{"Option1", 1}, {"Option2", 2}});
         refreshForm();
     }
+    void caption(std::string_view name, const std::string& text) { setCaption(name, text); }
     int refreshes = 0;
     int mode = 2;  // the controller's state the options show
     OptionGroup* modes = nullptr;
@@ -112,6 +114,26 @@ TEST_F(FormTest, BuildsEveryRowNamedPlacedInItsFrameAndInTabOrder)
     }
     EXPECT_EQ(chain, (std::vector<std::string>{"Text1", "Text2", "Option1"}));
     EXPECT_TRUE(h.layoutFaults().empty()) << h.layoutFaults().front();
+}
+
+// A frame's title wider than its frame is shortened in the middle, its start and end kept, and the
+// whole title is the frame's tooltip; a title that fits is shown whole, without a tooltip.
+TEST_F(FormTest, AFrameTitleTooLongForItsFrameIsShortenedAndTold)
+{
+    auto& frame = h.find<QGroupBox>("Frame1");
+    const std::string prefix = "池の選択 ";
+    const std::string title = prefix + "a-project-file-name-far-too-long-for-the-frame-it-names.kel(Ver6)";
+    screen.caption("Frame1", title);
+    const QString shown = frame.title();
+    EXPECT_NE(shown, QString::fromStdString(title));
+    EXPECT_TRUE(shown.startsWith(QString::fromStdString(prefix))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("(Ver6)"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+    EXPECT_LE(QFontMetrics(frame.font()).horizontalAdvance(shown), frame.width());
+    EXPECT_EQ(frame.toolTip(), QString::fromStdString(title));
+    screen.caption("Frame1", "方式");
+    EXPECT_EQ(frame.title(), QStringLiteral("方式"));
+    EXPECT_TRUE(frame.toolTip().isEmpty());
 }
 
 TEST_F(FormTest, LookupFailsLoudlyWithTheNameAndTheWantedType)
