@@ -274,36 +274,42 @@ void MarkPondNotCalculated(Model& m, int st, int p)
     m.ReadStatus = kReadStatusOtherKind;
 }
 
-void MarkLaterPondsNotCalculated(Model& m, int st, int p, Prompt& prompt)
+namespace {
+
+// Leaves every pond with a data file that `after` picks, in a run's order from stage `from` on
+// (stages not calculated skipped), as MarkPondNotCalculated leaves it, ReadStatus aside (the
+// stop's own status stands); gives the names of those `named` picks, a line each.
+template <class Pick, class Named>
+std::string MarkPondsNotCalculated(Model& m, int from, Pick after, Named named)
 {
-    const int16_t status = m.ReadStatus;  // the stop's own status stands
+    const int16_t status = m.ReadStatus;
     std::string names;
-    for (int s = st; s <= StageCountOf(m); ++s) {
+    for (int s = from; s <= StageCountOf(m); ++s) {
         if (!StageIsCalculated(m, s)) continue;
-        for (int q = s == st ? p + 1 : 1; q <= PondsOf(m, s); ++q) {
-            if (m.PondFilePath(s, q).empty()) continue;
+        for (int q = 1; q <= PondsOf(m, s); ++q) {
+            if (m.PondFilePath(s, q).empty() || !after(s, q)) continue;
             MarkPondNotCalculated(m, s, q);
-            names += kCalcLineBreak + PondName(m, s, q);
+            if (named(s, q)) names += kCalcLineBreak + PondName(m, s, q);
         }
     }
     m.ReadStatus = status;
+    return names;
+}
+
+}  // namespace
+
+void MarkLaterPondsNotCalculated(Model& m, int st, int p, Prompt& prompt)
+{
+    const std::string names = MarkPondsNotCalculated(
+        m, st, [&](int s, int q) { return s > st || q > p; }, [](int, int) { return true; });
     if (!names.empty()) prompt.message(kNotCalculatedHead + names + kCalcLineBreak + kNotCalculatedTail);
 }
 
 std::string MarkDownstreamPondsNotCalculated(Model& m, int st, const std::vector<std::pair<int, int>>& refused)
 {
-    const int16_t status = m.ReadStatus;
-    std::string names;
-    for (int s = st + 1; s <= StageCountOf(m); ++s) {
-        if (!StageIsCalculated(m, s)) continue;
-        for (int q = 1; q <= PondsOf(m, s); ++q) {
-            if (m.PondFilePath(s, q).empty() || !IsReceivingPond(m, s, q)) continue;
-            MarkPondNotCalculated(m, s, q);
-            if (std::find(refused.begin(), refused.end(), std::make_pair(s, q)) == refused.end())
-                names += kCalcLineBreak + PondName(m, s, q);
-        }
-    }
-    m.ReadStatus = status;
+    const std::string names = MarkPondsNotCalculated(
+        m, st + 1, [&](int s, int q) { return IsReceivingPond(m, s, q); },
+        [&](int s, int q) { return std::find(refused.begin(), refused.end(), std::make_pair(s, q)) == refused.end(); });
     return names.empty() ? std::string() : kDownstreamNotCalculatedHead + names + kCalcLineBreak + kDownstreamNotCalculatedTail;
 }
 

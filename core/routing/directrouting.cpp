@@ -524,10 +524,7 @@ bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
     if (m.RiverLevelInfluence(st, p) == kYesCode) {
         // with the river acting, an empty pond goes on while there is inflow; a pond the river holds
         // (nothing flows out any more) is empty within a small tolerance of its sill
-        const double out = m.RoutingResultTable(n + 2, i, c);
-        const RiverPondStep step{inflow, out, h, emptyAt,
-                                 inflow == 0.0 && out == 0.0 && h > emptyAt && RiverSteadyFrom(m, st, p, i)};
-        if (RiverPondEmpty(step)) {
+        if (RiverPondRunEnds(m, st, p, i, inflow, m.RoutingResultTable(n + 2, i, c), h, emptyAt)) {
             m.RoutingEndState(st, p) = kRoutingEndEmpty;
             ended = true;
         }

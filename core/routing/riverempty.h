@@ -49,4 +49,16 @@ inline bool RiverSteadyFrom(const Model& m, int st, int p, int32_t from)
     return true;
 }
 
+// RiverPondEmpty of step `i` of pond (st, p): whether its run ends there. The river's series is
+// read to its end only for a pond held above the tolerance with nothing flowing.
+inline bool RiverPondRunEnds(const Model& m, int st, int p, int32_t i, double inflow, double outflow, double level,
+                             double emptyLevel)
+{
+    RiverPondStep step{inflow, outflow, level, emptyLevel, false};
+    if (RiverPondEmpty(step)) return true;
+    if (inflow != 0.0 || outflow != 0.0) return false;
+    step.riverSteady = RiverSteadyFrom(m, st, p, i);
+    return RiverPondEmpty(step);
+}
+
 }  // namespace kelvo

@@ -91,20 +91,27 @@ double TwoTankStorage(const Model& m, int32_t k)
     return TanksJoined(m, k) ? m.ResStorage(k, kJoinedTanksIndex) : m.ResStorage(k, kTank1) + m.ResStorage(k, kTank2);
 }
 
-// What enters the tanks at step k (m3/s): the pond's inflow and the flap gate's return into the
-// inflow tank, the weir's discharge into the regulating pond (negative where it flows back).
-double TwoTankIn(const Model& m, int32_t k)
-{
-    const int st = m.CurStage, p = m.CurPond;
-    return m.PondInflowSeries(st, p, k) + m.TankReturnSeries(st, p, k) + m.TankOverflowSeries(st, p, k);
-}
+// What enters the pond at step k (m3/s).
+double TwoTankIn(const Model& m, int32_t k) { return m.PondInflowSeries(m.CurStage, m.CurPond, k); }
 
-// What leaves the tanks at step k (m3/s): each tank's total, the weir and the flap gate included
-// (they enter the other tank).
+// What leaves both tanks at step k (m3/s): each tank's total less what it passes into the other
+// tank, the weir's discharge into the regulating pond (negative where it flows back) and the flap
+// gate's return into the inflow tank.
 double TwoTankOut(const Model& m, int32_t k)
 {
+    const int st = m.CurStage, p = m.CurPond;
     return m.RoutingResultTable(TankFacilities(m, kTank1) + 2, k, kTank1) +
-           m.RoutingResultTable(TankFacilities(m, kTank2) + 2, k, kTank2);
+           m.RoutingResultTable(TankFacilities(m, kTank2) + 2, k, kTank2) - m.TankOverflowSeries(st, p, k) -
+           m.TankReturnSeries(st, p, k);
+}
+
+// The per-step tables hold the columns of both tanks.
+bool TwoTankColumnsFit(const Model& m)
+{
+    for (int16_t t = kTank1; t <= kTank2; ++t) {
+        if (TankFacilities(m, t) + 5 > m.RoutingResultTable.ubound(1)) return false;
+    }
+    return true;
 }
 
 // Step k holds a tank at its top storage, or drains a tank: the step's own account, as for a
@@ -122,22 +129,14 @@ CaseBalance TwoTankBalance(const Model& m)
 {
     CaseBalance b;
     const int32_t steps = TwoTankSteps(m);
-    if (steps < 2) return b;
-    for (int16_t t = kTank1; t <= kTank2; ++t) {
-        if (TankFacilities(m, t) + 5 > m.RoutingResultTable.ubound(1)) return b;
-    }
+    if (steps < 2 || !TwoTankColumnsFit(m)) return b;
     const std::array<double, 3> topLevel = {0.0, TwoTankTopLevel(m, kTank1), TwoTankTopLevel(m, kTank2)};
     const double seconds = static_cast<double>(m.DeltaT) * units::kSecondsPerMinute;
-    const int st = m.CurStage, p = m.CurPond;
     for (int32_t k = 2; k <= steps; ++k) {
         const double stepIn = (TwoTankIn(m, k - 1) + TwoTankIn(m, k)) / 2 * seconds;
         const double stepOut = (TwoTankOut(m, k - 1) + TwoTankOut(m, k)) / 2 * seconds;
-        // the pond's own inflow and what leaves both tanks, without the exchange between them
-        const double exchange = (m.TankReturnSeries(st, p, k - 1) + m.TankReturnSeries(st, p, k) +
-                                 m.TankOverflowSeries(st, p, k - 1) + m.TankOverflowSeries(st, p, k)) /
-                                2 * seconds;
-        b.inflow += stepIn - exchange;
-        b.outflow += stepOut - exchange;
+        b.inflow += stepIn;
+        b.outflow += stepOut;
         if (TwoTankStepApart(m, k, topLevel)) b.held += stepIn - stepOut - (TwoTankStorage(m, k) - TwoTankStorage(m, k - 1));
     }
     b.stored = TwoTankStorage(m, steps) - TwoTankStorage(m, 1);
@@ -183,10 +182,7 @@ std::optional<std::string> BalanceFault(const CaseBalance& b)
 std::optional<std::string> TwoTankFault(const Model& m)
 {
     const int32_t steps = TwoTankSteps(m);
-    if (steps < 1) return std::nullopt;
-    for (int16_t t = kTank1; t <= kTank2; ++t) {
-        if (TankFacilities(m, t) + 5 > m.RoutingResultTable.ubound(1)) return std::nullopt;
-    }
+    if (steps < 1 || !TwoTankColumnsFit(m)) return std::nullopt;
     if (auto fault = TwoTankValueFault(m, steps)) return fault;
     return BalanceFault(TwoTankBalance(m));
 }

@@ -447,8 +447,7 @@ bool PondEmptied(Model& m, const TableRunState& w)
     // with the river acting, not while there is inflow; a pond the river holds (nothing flows out
     // any more) is empty within a small tolerance of its sill
     if (m.RiverLevelInfluence(w.st, w.p) == kYesCode)
-        return RiverPondEmpty({I(m, w, t), O(m, w, t), h, w.EmptyLevel,
-                               I(m, w, t) == 0 && O(m, w, t) == 0 && h > w.EmptyLevel && RiverSteadyFrom(m, w.st, w.p, t)});
+        return RiverPondRunEnds(m, w.st, w.p, t, I(m, w, t), O(m, w, t), h, w.EmptyLevel);
     return h <= w.EmptyLevel;
 }
 
