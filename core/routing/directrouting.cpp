@@ -528,7 +528,7 @@ bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
             m.RoutingEndState(st, p) = kRoutingEndEmpty;
             ended = true;
         }
-    } else if (h <= emptyAt) {
+    } else if (StandsAtEmptyLevel(h, emptyAt)) {
         m.RoutingEndState(st, p) = kRoutingEndEmpty;
         ended = true;
     } else if (inflow == 0.0 && m.RoutingResultTable(n + 2, i, c) == 0.0 &&

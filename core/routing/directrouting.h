@@ -121,7 +121,8 @@ void DirectBookkeepingSetup(Model& m, DirectRun& run);
 // Step 11: summary series, maxima, area and progress of step i (after DirectBookkeepingSetup).
 void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& progress);
 // Step 12: whether the run ends at step i (after the rain only); sets RoutingEndState and WorkText.
-// Under the river's influence the pond is empty as RiverPondEmpty says (core/routing/riverempty.h).
+// The pond is empty once it stands at its empty level (StandsAtEmptyLevel), under the river's
+// influence as RiverPondEmpty says (both in core/routing/riverempty.h).
 bool DirectEndTest(Model& m, DirectRun& run, int32_t i);
 // Step 13: storages from the levels, the routed step count, the end and empty times. `s` is the step
 // at which the loop ended, PondStepCount + 1 when it ran through.

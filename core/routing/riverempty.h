@@ -1,5 +1,4 @@
-// When a pond under the river's influence counts as empty after the rain, for the direct and the
-// table routing alike.
+// When a pond counts as empty after the rain, for the direct and the table routing alike.
 #pragma once
 
 #include <algorithm>
@@ -8,6 +7,17 @@
 #include "core/model/model.h"
 
 namespace kelvo {
+
+// m: a pond stands at its empty level (the lowest sill, or the sediment level) once its level is
+// within half a millimetre of it, where the report prints it at that level. The table routing
+// keeps its levels to the millimetre; the direct routing's levels to 0.000001 m would otherwise
+// creep the last fraction of a millimetre through the opening's weir flow to the run's last step.
+inline constexpr double kEmptyWithin = 0.0005;
+
+inline bool StandsAtEmptyLevel(double level, double emptyLevel)
+{
+    return level - emptyLevel < kEmptyWithin;
+}
 
 // m: the tolerance above the empty level (the lowest sill) within which a pond the river holds
 // counts as empty. A river standing at the sill closes the outlets on the last millimetres of water
@@ -31,7 +41,7 @@ struct RiverPondStep {
 inline bool RiverPondEmpty(const RiverPondStep& s)
 {
     if (s.inflow != 0.0) return false;
-    if (s.level <= s.emptyLevel) return true;
+    if (StandsAtEmptyLevel(s.level, s.emptyLevel)) return true;
     if (s.outflow != 0.0) return false;
     return s.level <= s.emptyLevel + kRiverEmptyTolerance || s.riverSteady;
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/routing/directrouting.h"
+#include "core/routing/riverempty.h"
 #include "core/routing/routingbalance.h"
 #include "core/routing/stepdischarge.h"
 #include "core/seams/progresssink.h"
@@ -419,10 +420,10 @@ TEST_F(DirectRoutingTest, RunEndsWhenThePondHasEmptiedAfterTheRain)
     const int last = m.CaseStepCount(1, 1, 1);
     ASSERT_GT(last, 181);
     ASSERT_LT(last, 2000);
-    // the last routed step stands at the empty level (facility 1's level), within the one digit of
-    // the level search that a step with infiltration facilities keeps above it; the one before above it
-    EXPECT_LE(m.ResLevel(last, 1), kBottom + 0.0000015);
-    EXPECT_GT(m.ResLevel(last - 1, 1), kBottom);
+    // the last routed step stands at the empty level (facility 1's level) as the report prints it,
+    // within half a millimetre; the one before above that
+    EXPECT_LT(m.ResLevel(last, 1), kBottom + kEmptyWithin);
+    EXPECT_GE(m.ResLevel(last - 1, 1), kBottom + kEmptyWithin);
     EXPECT_EQ(m.ResLevel(last + 1, 1), 0.0);
     EXPECT_EQ(m.CaseEndTime(1, 1, 1), static_cast<float>(last - 1));
     // progress after every routed step, reaching 100 and never above

@@ -790,3 +790,59 @@ TEST(LevelPoolRiver, APondTheRiverHoldsEndsWhereItsOutflowStops)
 
 }  // namespace
 }  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+// A pond drains its last millimetres ever more slowly (the orifice's weir flow dies away with the
+// head): it is empty once its level is within half a millimetre of its sill, where the report prints
+// it at the sill. The design pond with a constant infiltration at its sill beside the orifice
+// (0.02 m3/s) empties so after the rain; both routings end there, within two steps of the step the
+// reference first stands there, long before the run's last step, and the step before still prints
+// above the sill. (The orifice alone still drains 3.7 mm above its sill after five days: its run goes
+// to its last step, not empty.)
+TEST(LevelPoolEmpty, APondEndsWhereItsLevelPrintsAsItsSill)
+{
+    for (int16_t routing : {kRoutingDirect, kRoutingTable}) {
+        const char* what = routing == kRoutingDirect ? "direct" : "table";
+        TempFolder folder;
+        Model m;
+        fixture::SetNetworkSettings(m, 1.0f, routing);
+        UseRouting(m, routing);
+        fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
+        fixture::DesignPond design;
+        design.basinHa = 5.0;
+        fixture::FillDesignPond(m, kStage, kPond, design);
+        m.RainHours(kStage, kPond) = 6.0f;
+        m.PondStepCount(kStage, kPond) = 5 * 1440 + 1;  // a run of five days at 1 min
+        m.OutletFacilityCount(kStage, kPond) = 2;
+        m.OutletSill(kStage, kPond, 2) = m.OutletSill(kStage, kPond, 1);
+        m.OutletShape(kStage, kPond, 2, kCase) = kOutletConstInfil;
+        m.OutletName(kStage, kPond, 2, kCase) = "一定量浸透";
+        m.OutletDL(kStage, kPond, 2, kCase) = 12.0f;
+        m.OutletC1(kStage, kPond, 2, kCase) = 0.02;
+        m.OutletC2(kStage, kPond, 2, kCase) = 0.0f;
+        OutletRoutingCopy(m, kStage, kPond);
+        m.DataFolder = folder / "data";
+        std::filesystem::create_directories(m.DataFolder + "/SystemData");
+        CalculateAndCompare(m, what);
+        const int c = 1;
+        const int steps = m.CaseStepCount(kStage, kPond, c);
+        const double sill = m.OutletSill(kStage, kPond, 1);
+        const ref::ModelPond described = ref::FromModel(m, kStage, kPond, c);
+        const ref::RoutingResult r = ref::Route(described.pond, described.forcing);
+        int refEnd = 0;
+        for (std::size_t i = 1; i < r.steps.size() && refEnd == 0; ++i)
+            if (r.steps[i].time > m.RainDurationMin && r.steps[i].level - sill < kEmptyWithin) refEnd = static_cast<int>(i) + 1;
+        std::printf("[ measure  ] %s: ends at step %d of %d (reference %d), level %.6f, before %.6f\n", what, steps,
+                    m.PondStepCount(kStage, kPond), refEnd, m.ResLevel(steps, c), m.ResLevel(steps - 1, c));
+        EXPECT_LT(steps, m.PondStepCount(kStage, kPond) / 2) << what;
+        EXPECT_LT(m.ResLevel(steps, c) - sill, kEmptyWithin) << what;
+        EXPECT_GE(m.ResLevel(steps - 1, c) - sill, kEmptyWithin - 1e-9) << what;
+        EXPECT_GT(refEnd, 0) << "the reference stands at the sill before its last step";
+        EXPECT_NEAR(steps, refEnd, 2) << what;
+    }
+}
+
+}  // namespace
+}  // namespace kelvo
