@@ -1,4 +1,5 @@
 // The file dialogs: the old filters as Qt filters, and the folder and name a dialog opens with.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -6,6 +7,7 @@
 #include <QHeaderView>
 #include <QTreeView>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -154,6 +156,56 @@ TEST(QtFileChooser, TheSizeColumnFitsItsSizes)
         EXPECT_GT(needed, 0) << save;
         EXPECT_GE(width, needed) << save;
     }
+}
+
+// Every save dialog asks before it replaces a file, also when the name it proposes (or the user
+// types) comes without the filter's extension: "pondA" under ﾃﾞｰﾀﾌｧｲﾙ(*.dat) is pondA.dat. No to the
+// question keeps the dialog open (and nothing is chosen); Yes chooses the file with its extension.
+TEST(QtFileChooser, ASaveAsksBeforeReplacingTheFileOfTheNameWithItsExtension)
+{
+    QTemporaryDir temp;
+    const QString root = QDir(temp.path()).canonicalPath();
+    QFile existing(QDir(root).filePath(QStringLiteral("pondA.dat")));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("kept");
+    existing.close();
+    const std::string filter = "ﾃﾞｰﾀﾌｧｲﾙ(*.dat)|*.dat|全てのﾌｧｲﾙ(*.*)|*.*";
+    QtFileChooser chooser;
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        QString asked;
+        bool dialogSeenAfterNo = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* top = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(top)) {
+                asked = box->text();
+                QMetaObject::invokeMethod(box->button(yes ? QMessageBox::Yes : QMessageBox::No), "click", Qt::QueuedConnection);
+                return;
+            }
+            auto* dialog = qobject_cast<QFileDialog*>(top);
+            if (!dialog) return;
+            if (!asked.isEmpty()) {  // back in the dialog after No
+                dialogSeenAfterNo = true;
+                QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+                return;
+            }
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);  // 保存 with the proposed name
+        });
+        poll.start();
+        const std::string chosen = chooser.saveFile({"", root.toStdString(), "pondA", filter});
+        poll.stop();
+        EXPECT_TRUE(asked.contains(QStringLiteral("pondA.dat"))) << asked.toStdString();
+        if (yes) {
+            EXPECT_EQ(chosen, QDir(root).filePath(QStringLiteral("pondA.dat")).toStdString());
+        } else {
+            EXPECT_EQ(chosen, "");
+            EXPECT_TRUE(dialogSeenAfterNo);
+        }
+    }
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), QByteArray("kept"));  // the chooser itself writes nothing
 }
 
 }  // namespace
