@@ -632,9 +632,14 @@ FieldRows KPrinter::fields()
 
 void KPrinter::storePrintMinutes(double value)
 {
-    m_.PrintMinutes[1] = static_cast<int32_t>(RoundHalfEven(value));
-    if (printMinutesValid(m_.PrintMinutes[1]))
+    const auto typed = static_cast<int32_t>(RoundHalfEven(value));
+    // the shown duration stored again unchanged is no choice of the user's: every case keeps its own end
+    const bool changed = typed != m_.PrintMinutes[1];
+    m_.PrintMinutes[1] = typed;
+    if (printMinutesValid(m_.PrintMinutes[1])) {
         m_.PrintEndMinutes = static_cast<float>(RoundHalfEven(m_.RoutingResultStep + static_cast<float>(m_.PrintMinutes[1])));
+        if (changed || m_.PrintEndChosen > 0.0f) m_.PrintEndChosen = m_.PrintEndMinutes;
+    }
 }
 
 }  // namespace kelvo::gui

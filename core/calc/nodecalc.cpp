@@ -530,6 +530,7 @@ NodeOutcome NodeCalcPond(Model& m, CalcView& view, int calcMode, int startStage,
 
     // 4. settings and flags
     m.PrintEndMinutes = 0;
+    m.PrintEndChosen = 0;
     d.cases = m.SectionCaseCount(st, p);
     if (d.lateral && d.cases == 0) d.cases = 1;
     SetBasinZoneFlags(m, st, p);

@@ -50,7 +50,8 @@ struct CalcValues {
     int32_t RainLagSteps = 0;         // steps of one block's runoff response: Int((ArrivalTime + RainPitch) / DeltaT + 0.5)
     int32_t RiverRainLagSteps = 0;    // the same for the river basin
     // --- per-pond chain and network driver
-    float PrintEndMinutes = 0;        // end time (min) the reports print to; cleared for each pond calculated
+    float PrintEndMinutes = 0;        // end time (min) the reports print to, set for each printed case; cleared for each pond calculated
+    float PrintEndChosen = 0;         // the end (min) the user typed as the printed duration's, 0 when none; cleared with PrintEndMinutes
     int16_t PrintChoiceMade = 0;      // 1 once the report-choice window has set up its choices; a calculation clears it
     int16_t RoutingDoneMark = 0;      // cleared before each pond of a calculation
     int16_t ToolCalcFresh = 0;        // cleared before each pond of a calculation

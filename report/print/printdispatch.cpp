@@ -370,8 +370,10 @@ private:
             m_.ResultStepCount = pondSteps;
             m_.PrintSteps[1] = static_cast<int32_t>(std::nearbyint(static_cast<double>(step) * pondSteps));
         }
-        if (m_.PrintEndMinutes <= 0.0f || m_.PrintEndMinutes > static_cast<float>(m_.PrintSteps[1]))
-            m_.PrintEndMinutes = static_cast<float>(m_.PrintSteps[1]);
+        // Each case prints to its own end, or to the end the user typed where that comes first (an
+        // end left from the case printed before does not cut this one).
+        const float whole = static_cast<float>(m_.PrintSteps[1]);
+        m_.PrintEndMinutes = m_.PrintEndChosen > 0.0f && m_.PrintEndChosen < whole ? m_.PrintEndChosen : whole;
         m_.PrintMinutes[0] = static_cast<int32_t>(std::nearbyint(m_.PrintSteps[1] - static_cast<double>(step)));
         m_.PrintMinutes[1] = static_cast<int32_t>(std::nearbyint(static_cast<double>(m_.PrintEndMinutes) - step));
     }

@@ -116,6 +116,7 @@ std::set<std::string> DifferingRunValues(const Model& a, const Model& b)
     KELVO_SAME(RainLagSteps);
     KELVO_SAME(RiverRainLagSteps);
     KELVO_SAME(PrintEndMinutes);
+    KELVO_SAME(PrintEndChosen);
     KELVO_SAME(PrintChoiceMade);
     KELVO_SAME(RoutingDoneMark);
     KELVO_SAME(ToolCalcFresh);

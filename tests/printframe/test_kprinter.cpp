@@ -431,14 +431,19 @@ TEST(PreviewAxes, PrintedDuration)
     Fixture f;
     f.open();
     f.m.RoutingResultStep = 2.5f;
+    f.m.PrintMinutes[1] = 400;
+    f.printer.storePrintMinutes(400);  // the shown duration stored again: no cut-off of the user's
+    EXPECT_EQ(f.m.PrintEndChosen, 0.0f);
     f.printer.storePrintMinutes(300.5);  // halves to even: 300
     EXPECT_EQ(f.m.PrintMinutes[1], 300);
     EXPECT_EQ(f.m.PrintEndMinutes, 302.0f);  // round(2.5 + 300) = 302 (half to even)
+    EXPECT_EQ(f.m.PrintEndChosen, 302.0f);   // the user's: every case is cut there
     EXPECT_TRUE(f.printer.printMinutesValid(600));
     EXPECT_FALSE(f.printer.printMinutesValid(601));
     EXPECT_FALSE(f.printer.printMinutesValid(0));
     f.printer.storePrintMinutes(700);  // refused: PrintEndMinutes kept
     EXPECT_EQ(f.m.PrintEndMinutes, 302.0f);
+    EXPECT_EQ(f.m.PrintEndChosen, 302.0f);
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/calc/network.h"
+#include "core/files/readprep.h"
 #include "core/model/model.h"
 #include "core/seams/calcview.h"
 #include "core/seams/progresssink.h"
@@ -35,13 +37,16 @@ struct Seen {
 };
 
 struct CalculatedPond {
-    explicit CalculatedPond(float deltaT, int16_t routingOption, std::vector<float> orifices)
+    // `edit`, when given, changes the filled pond before it is calculated.
+    explicit CalculatedPond(float deltaT, int16_t routingOption, std::vector<float> orifices,
+                            const std::function<void(Model&)>& edit = {})
     {
         fixture::SetNetworkSettings(m, deltaT, routingOption);
         fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
         fixture::DesignPond d;
         d.orifices = std::move(orifices);
         fixture::FillDesignPond(m, 1, 1, d);
+        if (edit) edit(m);
         m.DataFolder = folder / "data";
         std::filesystem::create_directories(m.DataFolder + "/SystemData");
         ScriptedPrompt quiet;
@@ -50,7 +55,8 @@ struct CalculatedPond {
         for (const auto& e : quiet.events) said.push_back(e.text);
     }
 
-    // Prints item 6 of every case of pond (1, 1) with the user's cut-off `endMinutes`.
+    // Prints item 6 of every case of pond (1, 1) with the user's cut-off `endMinutes` (0: none),
+    // after a print that left the end of a short case behind.
     std::vector<Seen> print(float endMinutes)
     {
         m.CurStage = 1;
@@ -64,7 +70,8 @@ struct CalculatedPond {
         for (int c = 1; c <= m.SectionCaseCount(1, 1); ++c) m.CaseSelect(1, 1, c) = kYesCode;
         for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = kNoCode;
         m.PrintItemFlags(6) = kYesCode;
-        m.PrintEndMinutes = endMinutes;
+        m.PrintEndChosen = endMinutes;
+        m.PrintEndMinutes = 60.0f;
         std::vector<Seen> seen;
         PageProcedures pages;
         pages.PrintRoutingResultTable = [&](PagePrinter&) {
@@ -127,6 +134,40 @@ TEST(PrintDispatchCalculated, StepCountsAndDurationsFollowTheStoredResults)
             EXPECT_EQ(s.minutes0, static_cast<int32_t>(std::nearbyint(s.printed - step))) << at;
             EXPECT_EQ(s.minutes1, static_cast<int32_t>(std::nearbyint(expectedEnd - step))) << at;
         }
+    }
+}
+
+// Each case prints to its own end: after a 6-hour rain the pond empties (a constant infiltration of 0.2 m3/s at its
+// floor beside the orifice), its 0.3 m orifice case later than its 0.4 m one, and the second case
+// is not cut at the first case's end; a cut-off the user typed cuts both.
+TEST(PrintDispatchCalculated, EachCasePrintsToItsOwnEnd)
+{
+    auto infiltration = [](Model& m) {
+        m.RainHours(1, 1) = 6.0f;
+        m.PondStepCount(1, 1) = 2 * 1440;  // four days at 2 min
+        m.OutletFacilityCount(1, 1) = 2;
+        m.OutletSill(1, 1, 2) = m.OutletSill(1, 1, 1);
+        for (int c = 1; c <= m.SectionCaseCount(1, 1); ++c) {
+            m.OutletShape(1, 1, 2, c) = kOutletConstInfil;
+            m.OutletName(1, 1, 2, c) = "一定量浸透";
+            m.OutletDL(1, 1, 2, c) = 12.0f;
+            m.OutletC1(1, 1, 2, c) = 0.2;
+        }
+        OutletRoutingCopy(m, 1, 1);
+    };
+    for (const int16_t routing : {kRoutingDirect, kRoutingTable}) {
+        CalculatedPond pond(2.0f, routing, {0.4f, 0.3f}, infiltration);
+        ASSERT_EQ(pond.said, std::vector<std::string>{}) << routing;
+        const std::vector<Seen> whole = pond.print(0.0f);
+        ASSERT_EQ(whole.size(), 2u) << routing;
+        EXPECT_LT(whole[0].printed, whole[1].printed) << routing << ": the smaller orifice empties later";
+        EXPECT_LT(whole[1].printed, pond.m.PondStepCount(1, 1) * 2 - 2) << routing << ": both cases empty";
+        for (const Seen& s : whole) {
+            EXPECT_EQ(s.end, static_cast<float>(s.printed)) << routing << " case " << s.caseNo;
+            EXPECT_EQ(s.minutes1, s.minutes0) << routing << " case " << s.caseNo;
+        }
+        const std::vector<Seen> cut = pond.print(120.0f);
+        for (const Seen& s : cut) EXPECT_EQ(s.end, 120.0f) << routing << " case " << s.caseNo;
     }
 }
 
