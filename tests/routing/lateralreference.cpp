@@ -161,10 +161,14 @@ double Pond::volumeAt(double level) const
     return v + table.back().area * std::max(level - table.back().level, 0.0);
 }
 
-double Opening::dischargeAt(double level) const
+double Opening::dischargeAt(double level, double channel) const
 {
     const double h = level - sill;
     if (h <= 0) return 0;
+    if (intoChannel && channel > sill) {
+        const double tail = std::max(channel, std::min(sill + height / 2, level));
+        return level > tail ? c1 * width * height * std::sqrt(2 * kG * (level - tail)) : 0.0;
+    }
     const auto weir = [&](double head) { return c2 * width * head * std::sqrt(head); };
     const auto orifice = [&](double head) { return c1 * width * height * std::sqrt(2 * kG * (head - height / 2)); };
     const double weirTop = 1.2 * height, orificeFrom = 1.8 * height;
@@ -180,10 +184,10 @@ double Spillway::dischargeAt(double level) const
     return h > 0 ? c * width * h * std::sqrt(h) : 0.0;
 }
 
-double Pond::outflowAt(double level) const
+double Pond::outflowAt(double level, double channel) const
 {
     double q = 0;
-    for (const Opening& o : openings) q += o.dischargeAt(level);
+    for (const Opening& o : openings) q += o.dischargeAt(level, channel);
     for (const Spillway& s : spillways) q += s.dischargeAt(level);
     return q;
 }
@@ -592,23 +596,26 @@ Run RouteLateralPond(const Channel& c, const SideWeir& w, const Pond& pond, cons
             // what the pond holds at the end of the step before its own outflow
             const auto before = [&](double overflow) { return stored(overflow) - prev.outflow * dtSeconds / 2; };
             // the pond's level for a given overflow: V(h) + Qout(h) dt / 2 = before(overflow)
-            const auto levelFor = [&](double overflow) {
-                const double held = before(overflow);
+            const auto levelFor = [&](const ChannelStep& at) {
+                const double held = before(at.profile.overflow);
                 if (held <= 0) return pond.floor();
-                const auto f = [&](double h) { return pond.volumeAt(h) + pond.outflowAt(h) * dtSeconds / 2 - held; };
+                const double tail = at.profile.startLevel;
+                const auto f = [&](double h) { return pond.volumeAt(h) + pond.outflowAt(h, tail) * dtSeconds / 2 - held; };
                 const double top = pond.levelOf(held);  // the outflow only lowers it
                 const double fTop = f(top);
                 if (fTop <= 0) return top;
-                return Brent(f, pond.floor(), -held, top, fTop, 1e-11);
+                const double fFloor = f(pond.floor());
+                if (fFloor >= 0) return pond.floor();
+                return Brent(f, pond.floor(), fFloor, top, fTop, 1e-11);
             };
-            level = levelFor(explicitStep.profile.overflow);
+            level = levelFor(explicitStep);
             if (level > w.crest) {
                 // the pond and the weir together: h = level(overflow(h)), rising in h (a higher
                 // pond lets less over the weir and stands lower for it)
                 double solvedAt = -1;
                 const auto gap = [&](double h) {
                     solvedAt = h;
-                    return h - levelFor(atPond(h).profile.overflow);
+                    return h - levelFor(atPond(h));
                 };
                 const double fLow = w.crest - level;
                 const double high = level;
@@ -620,7 +627,7 @@ Run RouteLateralPond(const Channel& c, const SideWeir& w, const Pond& pond, cons
             }
             const double held = before(channel.profile.overflow);
             if (held > 0) {
-                outflow = pond.outflowAt(level);
+                outflow = pond.outflowAt(level, channel.profile.startLevel);
                 storage = std::max(held - outflow * dtSeconds / 2, 0.0);
             }
         }

@@ -127,13 +127,18 @@ struct PondRow {
 //   h >= 1.8 height                   orifice flow   Q = c1 width height sqrt(2g (h - height / 2))
 //   between                           a straight line from the weir flow at 1.2 height to the
 //                                     orifice flow at 1.8 height
-// and nothing at or below the sill.
+// and nothing at or below the sill. An opening that drains into the channel at the start section
+// (`intoChannel`) is drowned once the channel stands above its sill: nothing while the pond is not
+// above the channel, else Q = c1 width height sqrt(2g (level - tail)), the tail water the
+// channel's level or, while that lies within the opening, the opening's mid-height where that is
+// higher.
 struct Opening {
     double sill = 100;
     double width = 0.6, height = 0.6;
     double c1 = 0.6;  // orifice coefficient
     double c2 = 1.8;  // weir coefficient (m^0.5/s)
-    double dischargeAt(double level) const;
+    bool intoChannel = false;
+    double dischargeAt(double level, double channel = -1e30) const;
 };
 
 // A rectangular spillway weir: Q = c width (level - crest)^1.5 above its crest.
@@ -158,7 +163,8 @@ struct Pond {
     double volumeAt(double level) const;     // m3 stored below `level`
     double levelOf(double volume) const;     // the level that stores `volume`
     bool drains() const { return !openings.empty() || !spillways.empty(); }
-    double outflowAt(double level) const;    // m3/s through every opening and spillway
+    double outflowAt(double level, double channel = -1e30) const;  // m3/s through every opening and spillway, the
+                                                                   // channel at the start section at `channel`
 };
 
 struct StepResult {
@@ -189,7 +195,8 @@ struct Run {
 // the pond over steps of `dtSeconds`. Step 1 is the initial state: channel at its normal depth,
 // no overflow, the pond empty. A pond with outlets solves each step's level h from
 //   V(h) = V(k-1) + (q(k-1) + q(h) - Qout(k-1) - Qout(h)) dt / 2
-// with q(h) the overflow of the channel step with the pond at h; a pond whose balance would leave
+// with q(h) the overflow of the channel step with the pond at h (and Qout(h) at that step's start
+// level, for openings that drain into the channel); a pond whose balance would leave
 // less than nothing stands empty at its floor and lets out what it held and received.
 Run RouteLateralPond(const Channel& c, const SideWeir& w, const Pond& pond, const std::vector<double>& inflow, double dtSeconds);
 
