@@ -515,13 +515,13 @@ void DirectPondResults(Run& r, int k, int row)
 // The pond level of step k for a trial overflow q, the step's outflow through the outlets taken
 // out of the pond (the channel's start level of the trial as the outlets' tail water): the level
 // the pond step of the routing gives for that overflow, a full pond of the direct routing at its
-// HWL. The step's overflow, storage and outlet row are left to the pond step that follows the
-// balance.
+// HWL. The step's overflow and storage are kept; its outlet row is left to the pond step that
+// follows the balance.
 float CoupledPondLevel(Run& r, int k, double q)
 {
     Model& m = r.m;
     const int st = r.st, p = r.p, w = r.w;
-    const double storage = m.ResStorage(k, w);
+    const double storage = m.ResStorage(k, w), overflow = r.Overflow(k);
     r.Overflow(k) = q;
     m.ChanDownLevelSeries(st, p, k) = r.ChanLevel(k, 1);
     float level = 0;
@@ -532,6 +532,7 @@ float CoupledPondLevel(Run& r, int k, double q)
         level = LateralTablePondLevel(m, k);
     }
     m.ResStorage(k, w) = storage;
+    r.Overflow(k) = overflow;
     return level;
 }
 
