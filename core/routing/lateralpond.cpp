@@ -414,10 +414,13 @@ void TableFacilities(Model& m, int k)
 
 }  // namespace
 
-void LateralTablePondStep(Model& m, int k)
+namespace {
+
+// Step 1 of the table pond step: the level searched digit by digit and the facilities evaluated at
+// it; returns the bracketing row of the last level look-up.
+int TableLevelSearch(Model& m, int k)
 {
     const int st = m.CurStage, p = m.CurPond, w = m.CurLatWeir;
-    const int n = m.OutletFacilityCount(st, p);
     double s = Int(m.OutletRtLevel(st, p, 1, w));
     int row = 0;
     const float previous = m.PondLevelSeries(st, p, k - 1);
@@ -442,6 +445,25 @@ void LateralTablePondStep(Model& m, int k)
     m.PondLevelSeries(st, p, k) = static_cast<float>(Int(s * 10000 + 0.5001) / 10000);
     m.ResStorage(k, w) = storageIn;
     TableFacilities(m, k);
+    return row;
+}
+
+}  // namespace
+
+float LateralTablePondLevel(Model& m, int k)
+{
+    const int st = m.CurStage, p = m.CurPond, w = m.CurLatWeir;
+    const double storageIn = m.ResStorage(k, w);
+    TableLevelSearch(m, k);
+    m.ResStorage(k, w) = storageIn;
+    return m.PondLevelSeries(st, p, k);
+}
+
+void LateralTablePondStep(Model& m, int k)
+{
+    const int st = m.CurStage, p = m.CurPond, w = m.CurLatWeir;
+    const int n = m.OutletFacilityCount(st, p);
+    const int row = TableLevelSearch(m, k);
 
     // the step's maxima
     const float L = m.PondLevelSeries(st, p, k);

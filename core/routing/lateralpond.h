@@ -43,6 +43,12 @@ void LateralPondOutflow(Model& m, int k, int c);
 // the case's maxima.
 void LateralTablePondStep(Model& m, int k);
 
+// The pond level step k of the table routing gives for the overflow OverflowSeries(k), searched
+// and evaluated as LateralTablePondStep does, without the step's maxima; the facilities' row of
+// step k is left at that level, the storage ResStorage(k) as it was. The overflow balance reads
+// it for each trial overflow.
+float LateralTablePondLevel(Model& m, int k);
+
 // After the run of a pond without orifices: each step's total given to facilities 1..n in turn, the
 // rest to the spillway slot.
 void LateralNoOrificeReassign(Model& m);

@@ -257,6 +257,8 @@ void InitialProfile(Run& r)
     for (int j = 1; j <= r.n; ++j) r.ChanLevel(1, j) = static_cast<float>(j - 1) * s + bed1;
 }
 
+float CoupledPondLevel(Run& r, int k, double q);
+
 // The channel part of step k (k > 1): a dry step while the gate stands, else the overflow balance.
 // Returns false, the step counted in NonConvergeCount, when the balance has no solution: a trial
 // whose march fails, a bracket that closes without the balance met, or more than 200 updates.
@@ -288,6 +290,7 @@ bool ChannelStep(Run& r, int k)
     const double half = tol * 0.5;
     double qd = r.Qd(prev);
     r.tracking.pondHoldsWater = m.ResStorage(prev, kCase1) > 0;
+    const bool outlets = m.LatOutletPresent(st, p) == kYesCode;
     for (;;) {
         r.points[0].flow = qd;
         r.points[0].unitOverflow = 0;
@@ -296,6 +299,9 @@ bool ChannelStep(Run& r, int k)
         double v = (r.Overflow(prev) + q) * 0.5 * m.DeltaT * units::kSecondsPerMinute + m.ResStorage(prev, kCase1);
         if (v < 0) v = 0;
         r.PondFromVolume(v, k);
+        // A pond that drains stands lower by the step's outflow: above the crest, where its level
+        // acts on the overflow, the weir sees the level the pond step gives for this overflow.
+        if (outlets && r.PondLevel(k) > m.WeirCrest(st, p)) r.PondLevel(k) = CoupledPondLevel(r, k, q);
         r.reach.pondLevel = r.PondLevel(k);
         q = TrackWaterSurface(r.sections, r.reach, r.points, r.tracking);
         // a march that finds no level along the weir (the overflow it would need drains the
@@ -465,6 +471,17 @@ int DirectPondSearch(Run& r, int k)
     return row;
 }
 
+// The direct routing's pond at step k stands full at its HWL: its search reached the HWL, or the
+// spillway at the HWL let water out.
+bool FullAtHwl(Run& r, int k)
+{
+    Model& m = r.m;
+    const int nf = m.OutletFacilityCount(r.st, r.p);
+    const double hwl = m.PondHWL(r.st, r.p);
+    return !(static_cast<float>(hwl) > r.PondLevel(k) &&
+             (hwl != m.OutletEntryLevel(r.st, r.p, nf + 1) || m.RoutingResultTable(nf + 1, k, r.w) <= 0));
+}
+
 // Steps 7.1-7.5 of the direct routing after its search.
 void DirectPondResults(Run& r, int k, int row)
 {
@@ -472,9 +489,7 @@ void DirectPondResults(Run& r, int k, int row)
     const int st = r.st, p = r.p, w = r.w;
     const int nf = m.OutletFacilityCount(st, p);
     const double hwl = m.PondHWL(st, p);
-    const bool below = static_cast<float>(hwl) > r.PondLevel(k) &&
-                       (hwl != m.OutletEntryLevel(st, p, nf + 1) || m.RoutingResultTable(nf + 1, k, w) <= 0);
-    if (!below) {
+    if (FullAtHwl(r, k)) {
         r.PondLevel(k) = static_cast<float>(hwl + kHwlLift);
         m.ResStorage(k, w) = m.HvPitchV(st, p, std::max<int>(1, m.HvEnteredTopRow(st, p)));
     }
@@ -495,6 +510,30 @@ void DirectPondResults(Run& r, int k, int row)
         m.ResArea(k, w) = a;
         m.CaseFMax(st, p, w) = std::max(m.CaseFMax(st, p, w), a);
     }
+}
+
+// The pond level of step k for a trial overflow q, the step's outflow through the outlets taken
+// out of the pond (the channel's start level of the trial as the outlets' tail water): the level
+// the pond step of the routing gives for that overflow, a full pond of the direct routing at its
+// HWL. The step's overflow and storage are kept; its outlet row is left to the pond step that
+// follows the balance.
+float CoupledPondLevel(Run& r, int k, double q)
+{
+    Model& m = r.m;
+    const int st = r.st, p = r.p, w = r.w;
+    const double storage = m.ResStorage(k, w), overflow = r.Overflow(k);
+    r.Overflow(k) = q;
+    m.ChanDownLevelSeries(st, p, k) = r.ChanLevel(k, 1);
+    float level = 0;
+    if (r.direct) {
+        DirectPondSearch(r, k);
+        level = FullAtHwl(r, k) ? static_cast<float>(m.PondHWL(st, p) + kHwlLift) : r.PondLevel(k);
+    } else {
+        level = LateralTablePondLevel(m, k);
+    }
+    m.ResStorage(k, w) = storage;
+    r.Overflow(k) = overflow;
+    return level;
 }
 
 // Nothing of the channel and the pond changes any more at step k (the direct routing's test).

@@ -4,7 +4,9 @@
 // channel inflow less the overflow along the weir (from the water-surface tracking at the step's
 // pond level) equals it; the pond part of the step then finds the pond level through the pond's
 // level-discharge table (LateralRoutingTable) or by evaluating the outlets directly at trial levels
-// (LateralRoutingDetailed).
+// (LateralRoutingDetailed). Where a pond with outlets stands above the crest, the level the balance
+// tracks at is the one that pond step gives for the trial's overflow, its outflow of the step
+// taken out: the pond and the weir are solved together.
 #pragma once
 
 #include <string>

@@ -161,6 +161,37 @@ double Pond::volumeAt(double level) const
     return v + table.back().area * std::max(level - table.back().level, 0.0);
 }
 
+double Opening::dischargeAt(double level, double channel) const
+{
+    const double h = level - sill;
+    if (h <= 0) return 0;
+    if (intoChannel && channel > sill) {
+        const double tail = std::max(channel, std::min(sill + height / 2, level));
+        return level > tail ? c1 * width * height * std::sqrt(2 * kG * (level - tail)) : 0.0;
+    }
+    const auto weir = [&](double head) { return c2 * width * head * std::sqrt(head); };
+    const auto orifice = [&](double head) { return c1 * width * height * std::sqrt(2 * kG * (head - height / 2)); };
+    const double weirTop = 1.2 * height, orificeFrom = 1.8 * height;
+    if (h <= weirTop) return weir(h);
+    if (h >= orificeFrom) return orifice(h);
+    const double a = weir(weirTop), b = orifice(orificeFrom);
+    return a + (b - a) * (h - weirTop) / (orificeFrom - weirTop);
+}
+
+double Spillway::dischargeAt(double level) const
+{
+    const double h = level - crest;
+    return h > 0 ? c * width * h * std::sqrt(h) : 0.0;
+}
+
+double Pond::outflowAt(double level, double channel) const
+{
+    double q = 0;
+    for (const Opening& o : openings) q += o.dischargeAt(level, channel);
+    for (const Spillway& s : spillways) q += s.dischargeAt(level);
+    return q;
+}
+
 double Pond::levelOf(double volume) const
 {
     // (a volume below 0, met only inside the pond-level solve, reads below the floor)
@@ -524,7 +555,7 @@ Run RouteLateralPond(const Channel& c, const SideWeir& w, const Pond& pond, cons
     first.pondLevel = pond.floor();
     run.steps.push_back(first);
 
-    double volumeIn = 0;  // trapezoid of inflow less downstream discharge since step 1
+    double volumeIn = 0;  // trapezoid of inflow less downstream and outlet discharge since step 1
     for (std::size_t k = 1; k < inflow.size(); ++k) {
         const StepResult& prev = run.steps[k - 1];
         const double qi = inflow[k];
@@ -540,23 +571,65 @@ Run RouteLateralPond(const Channel& c, const SideWeir& w, const Pond& pond, cons
         // a pond at or below the crest takes no part in the overflow: the step is explicit
         const double low = std::min(prev.pondLevel, w.crest);
         ChannelStep explicitStep = atPond(low);
-        double level = pond.levelOf(std::max(stored(explicitStep.profile.overflow), 0.0));
-        if (level > w.crest) {
-            // the pond's level of this step acts on the overflow: solve level = level(storage(level))
-            double solvedAt = -1;
-            const auto gap = [&](double h) {
-                solvedAt = h;
-                return h - pond.levelOf(stored(atPond(h).profile.overflow));
-            };
-            const double fLow = w.crest - level;  // gap(crest): the overflow there is the explicit one
-            const double high = level;
-            const double fHigh = gap(high);
-            double guess = prev.pondLevel;
-            if (k >= 2) guess += prev.pondLevel - run.steps[k - 2].pondLevel;
-            level = SolveNear(gap, w.crest, fLow, high, fHigh, guess, 1e-4, 1e-10);
-            if (solvedAt != level) atPond(level);
+        double level = 0, outflow = 0, storage = 0;
+        double guess = prev.pondLevel;
+        if (k >= 2) guess += prev.pondLevel - run.steps[k - 2].pondLevel;
+        if (!pond.drains()) {
+            level = pond.levelOf(std::max(stored(explicitStep.profile.overflow), 0.0));
+            if (level > w.crest) {
+                // the pond's level of this step acts on the overflow: solve level = level(storage(level))
+                double solvedAt = -1;
+                const auto gap = [&](double h) {
+                    solvedAt = h;
+                    return h - pond.levelOf(stored(atPond(h).profile.overflow));
+                };
+                const double fLow = w.crest - level;  // gap(crest): the overflow there is the explicit one
+                const double high = level;
+                const double fHigh = gap(high);
+                level = SolveNear(gap, w.crest, fLow, high, fHigh, guess, 1e-4, 1e-10);
+                if (solvedAt != level) atPond(level);
+            } else {
+                channel = explicitStep;
+            }
+            storage = std::max(stored(channel.profile.overflow), 0.0);
         } else {
-            channel = explicitStep;
+            // what the pond holds at the end of the step before its own outflow
+            const auto before = [&](double overflow) { return stored(overflow) - prev.outflow * dtSeconds / 2; };
+            // the pond's level for a given overflow: V(h) + Qout(h) dt / 2 = before(overflow)
+            const auto levelFor = [&](const ChannelStep& at) {
+                const double held = before(at.profile.overflow);
+                if (held <= 0) return pond.floor();
+                const double tail = at.profile.startLevel;
+                const auto f = [&](double h) { return pond.volumeAt(h) + pond.outflowAt(h, tail) * dtSeconds / 2 - held; };
+                const double top = pond.levelOf(held);  // the outflow only lowers it
+                const double fTop = f(top);
+                if (fTop <= 0) return top;
+                const double fFloor = f(pond.floor());
+                if (fFloor >= 0) return pond.floor();
+                return Brent(f, pond.floor(), fFloor, top, fTop, 1e-11);
+            };
+            level = levelFor(explicitStep);
+            if (level > w.crest) {
+                // the pond and the weir together: h = level(overflow(h)), rising in h (a higher
+                // pond lets less over the weir and stands lower for it)
+                double solvedAt = -1;
+                const auto gap = [&](double h) {
+                    solvedAt = h;
+                    return h - levelFor(atPond(h));
+                };
+                const double fLow = w.crest - level;
+                const double high = level;
+                const double fHigh = gap(high);
+                level = SolveNear(gap, w.crest, fLow, high, fHigh, guess, 1e-4, 1e-10);
+                if (solvedAt != level) atPond(level);
+            } else {
+                channel = explicitStep;
+            }
+            const double held = before(channel.profile.overflow);
+            if (held > 0) {
+                outflow = pond.outflowAt(level, channel.profile.startLevel);
+                storage = std::max(held - outflow * dtSeconds / 2, 0.0);
+            }
         }
 
         StepResult r;
@@ -566,15 +639,16 @@ Run RouteLateralPond(const Channel& c, const SideWeir& w, const Pond& pond, cons
         r.startLevel = channel.profile.startLevel;
         r.downLevel = channel.profile.downLevel;
         r.upLevel = channel.profile.upLevel;
-        r.storage = std::max(stored(r.overflow), 0.0);
+        r.storage = storage;
         r.pondLevel = level;
+        r.outflow = outflow;
         r.froudeMax = channel.profile.froudeMax;
         r.nearCritical = channel.profile.nearCritical;
         r.solved = channel.solved;
         r.probeLevels = channel.profile.probeLevels;
         run.steps.push_back(r);
 
-        volumeIn += (prev.inflow + qi - prev.qDown - r.qDown) * dtSeconds / 2;
+        volumeIn += (prev.inflow + qi - prev.qDown - r.qDown - prev.outflow - r.outflow) * dtSeconds / 2;
         const double held = pond.volumeAt(r.pondLevel);
         run.massBalance = std::max(run.massBalance, std::fabs(volumeIn - held));
         if (qi > 0) run.worstBalance = std::max(run.worstBalance, std::fabs(qi - r.qDown - r.overflow) / qi);

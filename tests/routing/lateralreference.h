@@ -1,12 +1,13 @@
 // An independent calculation of a lateral-overflow pond, written apart from the routing engine to
 // check it: a trapezoidal channel (a rectangle without side slopes) whose bottom width may change
 // linearly between given distances, along a side weir whose crest runs parallel to the bed, the
-// start section at the weir's downstream end or some metres below it, and a pond without outlets
-// beside the weir, prismatic or given by a level-area table. Per step the downstream discharge is
-// found so that the channel inflow equals it plus the overflow along the weir; the start section
-// stands at Manning's normal depth for that discharge, the water surface is integrated upstream by
-// Runge-Kutta (fourth order) and the pond keeps the overflow as a trapezoid in time, solved
-// implicitly for the pond level of the step. Standard library only.
+// start section at the weir's downstream end or some metres below it, and a pond beside the weir,
+// prismatic or given by a level-area table, without outlets or draining through rectangular
+// openings and a spillway weir. Per step the downstream discharge is found so that the channel
+// inflow equals it plus the overflow along the weir; the start section stands at Manning's normal
+// depth for that discharge, the water surface is integrated upstream by Runge-Kutta (fourth order)
+// and the pond keeps the overflow less its outflow as trapezoids in time, the pond level of the
+// step solved implicitly together with the overflow it lets over the weir. Standard library only.
 #pragma once
 
 #include <vector>
@@ -120,23 +121,57 @@ struct PondRow {
     double area = 0;   // m2
 };
 
-// A pond without outlets: prismatic (`area` from `bottom` up), or by a level-area table, the area
-// linear between its rows (levels ascending, the first the pond's floor) and the last one's area
-// kept above it.
+// A rectangular opening of the pond, `width` x `height` with its sill at `sill` (m). With h the
+// head over the sill:
+//   h <= 1.2 height                   weir flow      Q = c2 width h^1.5
+//   h >= 1.8 height                   orifice flow   Q = c1 width height sqrt(2g (h - height / 2))
+//   between                           a straight line from the weir flow at 1.2 height to the
+//                                     orifice flow at 1.8 height
+// and nothing at or below the sill. An opening that drains into the channel at the start section
+// (`intoChannel`) is drowned once the channel stands above its sill: nothing while the pond is not
+// above the channel, else Q = c1 width height sqrt(2g (level - tail)), the tail water the
+// channel's level or, while that lies within the opening, the opening's mid-height where that is
+// higher.
+struct Opening {
+    double sill = 100;
+    double width = 0.6, height = 0.6;
+    double c1 = 0.6;  // orifice coefficient
+    double c2 = 1.8;  // weir coefficient (m^0.5/s)
+    bool intoChannel = false;
+    double dischargeAt(double level, double channel = -1e30) const;
+};
+
+// A rectangular spillway weir: Q = c width (level - crest)^1.5 above its crest.
+struct Spillway {
+    double crest = 104.5;
+    double width = 5;
+    double c = 1.8;
+    double dischargeAt(double level) const;
+};
+
+// A pond: prismatic (`area` from `bottom` up), or by a level-area table, the area linear between
+// its rows (levels ascending, the first the pond's floor) and the last one's area kept above it;
+// without outlets unless it has openings or spillways.
 struct Pond {
     double area = 20000;  // m2
     double bottom = 100;  // m
     std::vector<PondRow> table;
+    std::vector<Opening> openings;
+    std::vector<Spillway> spillways;
 
     double floor() const { return table.empty() ? bottom : table.front().level; }
     double volumeAt(double level) const;     // m3 stored below `level`
     double levelOf(double volume) const;     // the level that stores `volume`
+    bool drains() const { return !openings.empty() || !spillways.empty(); }
+    double outflowAt(double level, double channel = -1e30) const;  // m3/s through every opening and spillway, the
+                                                                   // channel at the start section at `channel`
 };
 
 struct StepResult {
     double inflow = 0, qDown = 0, overflow = 0;
     double startLevel = 0, downLevel = 0, upLevel = 0;
     double pondLevel = 0, storage = 0;
+    double outflow = 0;  // through the pond's outlets (m3/s)
     double froudeMax = 0;
     bool nearCritical = false;
     bool solved = true;  // the channel step balanced (see SolveChannelStep)
@@ -149,7 +184,7 @@ struct Run {
     double overflowPeak = 0;
     int pondPeakStep = 0;
     double pondPeak = 0;
-    double massBalance = 0;   // largest |inflow less downstream volume - the pond's volume at its level| / peak storage
+    double massBalance = 0;   // largest |inflow less downstream and outlet volume - the pond's volume at its level| / peak storage
     double worstBalance = 0;  // largest |inflow - qDown - overflow| / inflow of a step
     double froudeMax = 0;
     bool nearCritical = false;
@@ -158,7 +193,11 @@ struct Run {
 
 // Routes `inflow` (one value per step, step 1 first, the first normally 0) through the channel and
 // the pond over steps of `dtSeconds`. Step 1 is the initial state: channel at its normal depth,
-// no overflow, the pond empty.
+// no overflow, the pond empty. A pond with outlets solves each step's level h from
+//   V(h) = V(k-1) + (q(k-1) + q(h) - Qout(k-1) - Qout(h)) dt / 2
+// with q(h) the overflow of the channel step with the pond at h (and Qout(h) at that step's start
+// level, for openings that drain into the channel); a pond whose balance would leave
+// less than nothing stands empty at its floor and lets out what it held and received.
 Run RouteLateralPond(const Channel& c, const SideWeir& w, const Pond& pond, const std::vector<double>& inflow, double dtSeconds);
 
 }  // namespace kelvo::reference

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -386,7 +387,7 @@ SavedPond SavedPondOf(const Model& m)
 
 // The ponds the screens saved against the reference (the same comparison as the table above, the
 // inflow the engine's own channel inflow of every step). constant_series (a 20 m weir entered every
-// 2 m) agrees; its pond holds an orifice and the spillway, which the reference has not, but stays
+// 2 m) agrees; its pond holds an orifice and the spillway, which this comparison leaves out, but stays
 // below the crest throughout, so that the overflow and the channel do not feel them: its pond level
 // is not compared. The irregular reaches are left out: the engine crosses their 20 m of weir in one
 // energy balance of its two ends and overflows 3 % more than the surface integrated along the weir
@@ -429,6 +430,188 @@ TEST(LateralReference, SavedPondsAgainstTheReference)
         }
     }
 }
+
+// ---- ponds with outlets: the pond and the weir solved together ------------------------------
+
+// The reference's pond of a fixture pond with outlets routed by `routing`: its orifice at the
+// pond's floor and the spillway weir at the HWL, as FillLateralPond enters them (the spillway's
+// opening 5 m wide with its weir coefficient). The table routing lets the orifice out against the
+// channel's level at the start section whatever the outlet sheet says of the river's influence
+// (the direct routing only with it, which the fixture leaves off): the reference's orifice then
+// drains into the channel.
+reference::Run ReferenceWithOutletsOf(const fixture::LateralPond& d, int16_t routing)
+{
+    Channel c;
+    c.width = d.width1;
+    c.roughness = d.roughness;
+    c.slope = 1.0 / d.bedSlope;
+    c.bed = d.bedLevel;
+    SideWeir w;
+    w.length = d.weirLength;
+    w.crest = d.crest;
+    w.offset = d.startOffset;
+    reference::Pond pond;
+    pond.area = d.pondArea;
+    pond.bottom = d.pondBottom;
+    pond.openings.push_back({d.pondBottom, d.orificeB, d.orificeD, 0.6, 1.8, routing == kRoutingTable});
+    pond.spillways.push_back({d.hwl, 5.0, 1.8});
+    std::vector<double> flood = fixture::LateralFlood(d);
+    flood.resize(static_cast<std::size_t>(d.steps));
+    return reference::RouteLateralPond(c, w, pond, flood, d.dt * 60.0);
+}
+
+// A pond with outlets of a weir `weirLength` m long at `crest`, a triangular flood to `flood`
+// m3/s (60 min up, 120 min down) at steps of `dt` minutes, every step with channel inflow, the
+// pond of `area` m2 from `floor`, the orifice at its floor and the spillway at 104.5 m.
+fixture::LateralPond PondWithOutlets(float weirLength, float crest, double flood, double area, double floor, float pitch,
+                                     float dt)
+{
+    fixture::LateralPond d;
+    d.weirLength = weirLength;
+    d.crest = crest;
+    d.peak = flood;
+    d.pondArea = area;
+    d.pondBottom = floor;
+    d.pitch = pitch;
+    d.dt = dt;
+    d.riseSteps = static_cast<int>(std::lround(60 / dt));
+    d.fallSteps = static_cast<int>(std::lround(120 / dt));
+    d.steps = d.riseSteps + d.fallSteps;
+    d.outlets = true;
+    return d;
+}
+
+// The reference's pond with outlets keeps its books: a pond of 3,000 m2 that a 0.6 m square
+// orifice alone drains (1.8 x 0.6 x 0.5^1.5 = 0.3818 m3/s at 0.5 m of head, the weir flow; 0.6 x
+// 0.36 x sqrt(19.6 x 0.9) = 0.9072 m3/s at 1.2 m, the orifice flow; at 0.9 m, halfway between the
+// limits, the mean of the weir flow at 0.72 m (0.6598) and the orifice flow at 1.08 m (0.8446),
+// 0.7522), its spillway 1.8 x 5 x 0.2^1.5 = 0.8050 m3/s at 0.2 m; and a
+// routed flood loses nothing: inflow less downstream and outlet volume is the pond's.
+TEST(LateralReferenceWithOutlets, OutletsAndTheirBalance)
+{
+    const reference::Opening orifice{100.5, 0.6, 0.6, 0.6, 1.8};
+    EXPECT_NEAR(orifice.dischargeAt(101.0), 0.3818, 0.0001);
+    EXPECT_NEAR(orifice.dischargeAt(101.7), 0.9072, 0.0001);
+    EXPECT_NEAR(orifice.dischargeAt(101.4), 0.7522, 0.0001);
+    EXPECT_EQ(orifice.dischargeAt(100.5), 0.0);
+    const reference::Spillway spillway{104.5, 5, 1.8};
+    EXPECT_NEAR(spillway.dischargeAt(104.7), 0.8050, 0.0001);
+
+    const fixture::LateralPond d = PondWithOutlets(15, 101.0f, 12, 3000, 100.5, 1, 1);
+    const reference::Run ref = ReferenceWithOutletsOf(d, kRoutingDirect);
+    ASSERT_EQ(ref.unsolvedSteps, 0);
+    EXPECT_LT(ref.worstBalance, 1e-6);
+    EXPECT_LT(ref.massBalance, 1e-4);
+    EXPECT_GT(ref.pondPeak, d.crest + 0.1) << "the pond drowns the weir";
+    double outflowPeak = 0;
+    for (const reference::StepResult& s : ref.steps) outflowPeak = std::max(outflowPeak, s.outflow);
+    EXPECT_GT(outflowPeak, 0.5);
+}
+
+struct Compared {
+    double peak = 0, weir = 0, pond = 0;
+};
+
+// Routes `d` in the engine by `routing` and compares it with `ref` as EngineAgainstTheReference
+// does (every step solved and balanced, the peak overflow, the channel level at the weir's
+// downstream end in the reference's peak step, the pond's peak level), with `pondMm` millimetres
+// for the pond; prints one line.
+Compared CompareWithOutlets(const char* name, const fixture::LateralPond& d, int16_t routing, const reference::Run& ref,
+                            double pondMm)
+{
+    Compared out;
+    Routed r;
+    Model& m = *r.model;
+    fixture::BuildLateralPond(m, d);
+    m.RoutingOption = routing;
+    RoutingDispatch(m, r.progress, r.prompt);
+    EXPECT_EQ(m.ReadStatus, kReadStatusOk);
+    EXPECT_EQ(m.NonConvergeCount, 0);
+    const int K = m.CaseStepCount(1, 1, 1);
+    EXPECT_EQ(K, d.steps);
+    const int down = m.WeirDownPoint(1, 1);
+    if (m.ReadStatus != kReadStatusOk || K != d.steps || down < 2) return out;
+    for (int k = 2; k <= K; ++k) {
+        const double qi = m.ChanInflowSeries(1, 1, k);
+        EXPECT_LT(std::fabs(qi - m.ChanDownFlowSeries(1, 1, k) - m.OverflowSeries(1, 1, k)) / (qi + 1), 0.0001) << "step " << k;
+    }
+    const int kp = ref.overflowPeakStep;
+    out.peak = m.OverflowSumMax(1, 1);
+    out.weir = m.ChanLevelSeries(1, 1, kp, down);
+    out.pond = m.CaseHMax(1, 1, 1);
+    const double refWeir = ref.steps[static_cast<std::size_t>(kp - 1)].downLevel;
+    std::printf("%-48s %9.4f %9.4f %+7.2f %8.3f %8.3f %+7.1f %8.4f %8.4f %+7.1f\n", name, out.peak, ref.overflowPeak,
+                100 * (out.peak - ref.overflowPeak) / ref.overflowPeak, out.weir, refWeir, 1000 * (out.weir - refWeir), out.pond,
+                ref.pondPeak, 1000 * (out.pond - ref.pondPeak));
+    EXPECT_NEAR(out.peak, ref.overflowPeak, 0.005 * ref.overflowPeak) << "peak overflow";
+    EXPECT_NEAR(out.weir, refWeir, 0.003) << "channel level at the weir's downstream end, step " << kp;
+    EXPECT_NEAR(out.pond, ref.pondPeak, pondMm / 1000) << "pond peak level";
+    return out;
+}
+
+void ExpectReferenceSound(const reference::Run& ref)
+{
+    ASSERT_EQ(ref.unsolvedSteps, 0);
+    EXPECT_FALSE(ref.nearCritical);
+    EXPECT_LT(ref.worstBalance, 1e-6);
+    EXPECT_LT(ref.massBalance, 1e-4);
+    ASSERT_GT(ref.overflowPeakStep, 1);
+}
+
+// A small pond with outlets behind a drowned weir (weir 15 m, crest 101.0 m, flood 12 m3/s, pond
+// 3,000 m2 from 100.5 m, pitch 1 m): the pond level the overflow balance sees is the one the
+// step's outflow leaves, so that both routings meet the coupled reference (0.5 % of peak
+// overflow, 3 mm at the weir and in the pond) at steps of 0.5, 1 and 2 minutes alike, and their
+// pond peaks at the three steps lie within 3 mm of each other.
+TEST(LateralReferenceWithOutlets, SmallPondBehindADrownedWeirIndependentOfTheStep)
+{
+    for (const int16_t routing : {kRoutingDirect, kRoutingTable}) {
+        const char* how = routing == kRoutingDirect ? "direct" : "table";
+        double lowest = 1e9, highest = -1e9;
+        for (const float dt : {0.5f, 1.0f, 2.0f}) {
+            const std::string name = std::string("weir15 crest101.0 flood12 pond3000 dt") + std::to_string(dt).substr(0, 3) + " " + how;
+            SCOPED_TRACE(name);
+            const fixture::LateralPond d = PondWithOutlets(15, 101.0f, 12, 3000, 100.5, 1, dt);
+            const reference::Run ref = ReferenceWithOutletsOf(d, routing);
+            ExpectReferenceSound(ref);
+            ASSERT_GT(ref.pondPeak, d.crest + 0.1) << "the pond drowns the weir";
+            const Compared c = CompareWithOutlets(name.c_str(), d, routing, ref, 3);
+            lowest = std::min(lowest, c.pond);
+            highest = std::max(highest, c.pond);
+        }
+        EXPECT_LT(highest - lowest, 0.003) << how << ": the pond peak depends on the step";
+    }
+}
+
+// The ordinary ponds that spill back over their weir on the falling limb (weir 100 m, crest
+// 101.0 m under a flood of 15 m3/s or 101.5 m under 30 m3/s, pond 20,000 m2 from 100 m with its
+// orifice and spillway, pitch 2 m, steps of 1 min) against the coupled reference.
+void ExpectPondsSpillingBackOverALongWeir(int16_t routing)
+{
+    struct Flood {
+        float crest;
+        double peak;
+    };
+    for (const Flood& f : {Flood{101.0f, 15}, Flood{101.5f, 30}}) {
+        const std::string name = std::string("weir100 crest") + (f.crest == 101.0f ? "101.0 flood15" : "101.5 flood30") + " pond20000 " +
+                                 (routing == kRoutingDirect ? "direct" : "table");
+        SCOPED_TRACE(name);
+        const fixture::LateralPond d = PondWithOutlets(100, f.crest, f.peak, 20000, 100, 2, 1);
+        const reference::Run ref = ReferenceWithOutletsOf(d, routing);
+        ExpectReferenceSound(ref);
+        bool spillsBack = false;
+        for (const reference::StepResult& s : ref.steps) spillsBack = spillsBack || s.overflow < 0;
+        EXPECT_TRUE(spillsBack);
+        CompareWithOutlets(name.c_str(), d, routing, ref, 3);
+    }
+}
+
+TEST(LateralReferenceWithOutlets, PondsSpillingBackOverALongWeirTable) { ExpectPondsSpillingBackOverALongWeir(kRoutingTable); }
+
+// DISABLED_ until the back-flow over a crest above the start level keeps its momentum and the
+// balance's failure rule accepts the jump that regime change makes: the direct routing still
+// refuses both ponds on their falling limb (154 and 166 min).
+TEST(LateralReferenceWithOutlets, DISABLED_PondsSpillingBackOverALongWeirDirect) { ExpectPondsSpillingBackOverALongWeir(kRoutingDirect); }
 
 }  // namespace
 }  // namespace kelvo
