@@ -1,6 +1,8 @@
 // The check of a lateral-overflow pond's weir reach (see lateralreach.h).
 #include "core/routing/lateralreach.h"
 
+#include <algorithm>
+
 #include "core/routing/lateralsetup.h"
 #include "core/vb/vbmath.h"
 
@@ -54,5 +56,33 @@ ReachCheck CheckReach(const Model& m, int st, int p, int sections, float kind)
 }
 
 double DividedReachSections(double reach, float pitch) { return Int(reach / pitch + kPitchRoundUp) + 2; }
+
+IrregularDivision DivideIrregularReach(std::span<const double> distances, float trackPitch, int capacity)
+{
+    IrregularDivision d;
+    const int entered = static_cast<int>(distances.size());
+    d.pitch = trackPitch > 0 ? trackPitch : kIrregularReachPitch;
+    const auto divide = [&] {
+        d.pieces.assign(static_cast<std::size_t>(std::max(entered - 1, 0)), 1);
+        d.sections = std::min(entered, 1);
+        for (int j = 1; j < entered; ++j) {
+            const double interval = Round5(distances[static_cast<std::size_t>(j)] - distances[static_cast<std::size_t>(j - 1)], kMillimetre);
+            const double pieces = interval > 0 ? Int(interval / d.pitch + kPitchRoundUp) : 1;
+            const int whole = pieces >= 1 && pieces <= capacity ? static_cast<int>(pieces) : pieces < 1 ? 1 : capacity + 1;
+            d.pieces[static_cast<std::size_t>(j - 1)] = whole;
+            d.sections += whole;
+            if (d.sections > capacity) return false;
+        }
+        return true;
+    };
+    // every doubling halves the pieces; a pitch beyond the longest interval leaves one piece each
+    constexpr int kDoublings = 64;
+    for (int i = 0; i < kDoublings && !divide(); ++i) d.pitch *= 2;
+    if (d.sections > capacity) {
+        d.pieces.assign(static_cast<std::size_t>(std::max(entered - 1, 0)), 1);
+        d.sections = entered;
+    }
+    return d;
+}
 
 }  // namespace kelvo::lateral
