@@ -61,24 +61,29 @@ IrregularDivision DivideIrregularReach(std::span<const double> distances, float 
 {
     IrregularDivision d;
     const int entered = static_cast<int>(distances.size());
-    d.pitch = trackPitch > 0 ? trackPitch : kIrregularReachPitch;
+    const float asked = trackPitch > 0 ? trackPitch : kIrregularReachPitch;
+    d.pitch = asked;
     const auto divide = [&] {
         d.pieces.assign(static_cast<std::size_t>(std::max(entered - 1, 0)), 1);
         d.sections = std::min(entered, 1);
         for (int j = 1; j < entered; ++j) {
             const double interval = Round5(distances[static_cast<std::size_t>(j)] - distances[static_cast<std::size_t>(j - 1)], kMillimetre);
             const double pieces = interval > 0 ? Int(interval / d.pitch + kPitchRoundUp) : 1;
-            const int whole = pieces >= 1 && pieces <= capacity ? static_cast<int>(pieces) : pieces < 1 ? 1 : capacity + 1;
+            // an interval of more pieces than fit counts one more than fit
+            const int whole = !(pieces >= 1) ? 1 : pieces <= capacity ? static_cast<int>(pieces) : capacity + 1;
             d.pieces[static_cast<std::size_t>(j - 1)] = whole;
             d.sections += whole;
-            if (d.sections > capacity) return false;
         }
-        return true;
     };
-    // every doubling halves the pieces; a pitch beyond the longest interval leaves one piece each
+    // every doubling halves the pieces, until one piece an interval is left
     constexpr int kDoublings = 64;
-    for (int i = 0; i < kDoublings && !divide(); ++i) d.pitch *= 2;
+    divide();
+    for (int i = 0; i < kDoublings && d.sections > capacity && d.sections > entered; ++i) {
+        d.pitch *= 2;
+        divide();
+    }
     if (d.sections > capacity) {
+        d.pitch = asked;
         d.pieces.assign(static_cast<std::size_t>(std::max(entered - 1, 0)), 1);
         d.sections = entered;
     }

@@ -67,7 +67,8 @@ inline constexpr float kIrregularReachPitch = 2.0f;
 // interval between two neighbouring sections in pieces of the pitch (Int(interval / pitch + 0.99),
 // at least one, the interval taken to the millimetre), the last piece of each the remainder. The
 // pitch is `trackPitch` where above 0, else kIrregularReachPitch, doubled until the sections fit
-// within `capacity`; where even one piece an interval does not fit, the entered sections alone.
+// within `capacity`; where even one piece an interval does not fit, the entered sections alone at
+// that pitch.
 struct IrregularDivision {
     float pitch = kIrregularReachPitch;
     int sections = 0;                 // calculation sections, the entered ones among them
