@@ -67,7 +67,8 @@ IrregularDivision DivideIrregularReach(std::span<const double> distances, float 
         d.pieces.assign(static_cast<std::size_t>(std::max(entered - 1, 0)), 1);
         d.sections = std::min(entered, 1);
         for (int j = 1; j < entered; ++j) {
-            const double interval = Round5(distances[static_cast<std::size_t>(j)] - distances[static_cast<std::size_t>(j - 1)], kMillimetre);
+            const auto at = [&](int i) { return distances[static_cast<std::size_t>(i)]; };
+            const double interval = Round5(at(j) - at(j - 1), kMillimetre);
             const double pieces = interval > 0 ? Int(interval / d.pitch + kPitchRoundUp) : 1;
             // an interval of more pieces than fit counts one more than fit
             const int whole = !(pieces >= 1) ? 1 : pieces <= capacity ? static_cast<int>(pieces) : capacity + 1;

@@ -248,7 +248,8 @@ void ReEnterEvery(Model& m, double pitch)
         std::string name;
     };
     std::vector<Entered> entered;
-    for (int k = 1; k <= n; ++k) entered.push_back({m.ChannelSectionDistance(1, 1, 1, k), m.ChannelSectionB(1, 1, 1, k), m.ChannelSectionName(1, 1, 1, k)});
+    for (int k = 1; k <= n; ++k)
+        entered.push_back({m.ChannelSectionDistance(1, 1, 1, k), m.ChannelSectionB(1, 1, 1, k), m.ChannelSectionName(1, 1, 1, k)});
     const double d1 = entered.front().distance, reach = entered.back().distance - d1;
     const int count = static_cast<int>(std::lround(reach / pitch)) + 1;
     lateralblock::FitSectionTables(m, 1, count);
