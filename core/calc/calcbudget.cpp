@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/calc/network.h"
 #include "core/calc/recordedrain.h"
 #include "core/routing/dispatch.h"
 #include "core/routing/lateralreach.h"
+#include "core/routing/lateralsetup.h"
 #include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
@@ -214,10 +216,16 @@ double LateralStepBytes(const Model& m, int st, int p)
     // the sections of the weir reach: as entered, or divided at the tracking pitch
     double sections = std::max(0.0, RoundHalfEven(m.ChannelSectionCount.get(st, p, 1)));
     const float pitch = m.TrackPitch.get(st, p);
-    if (m.SectionDataKind.get(st, p, 1) == kSectionKindDimensions && m.WidthChangeRule.get(st, p, 1) == 1.0f && pitch > 0 &&
-        sections >= 2) {
+    const bool dimensions = m.SectionDataKind.get(st, p, 1) == kSectionKindDimensions;
+    const float rule = m.WidthChangeRule.get(st, p, 1);
+    if (dimensions && rule == 1.0f && pitch > 0 && sections >= 2) {
         const double L = m.ChannelSectionDistance.get(st, p, 1, static_cast<int>(sections)) - m.ChannelSectionDistance.get(st, p, 1, 1);
         sections = lateral::DividedReachSections(L, pitch);
+    } else if (dimensions && rule == 2.0f && sections >= 2) {
+        std::vector<double> distances;
+        for (int k = 1; k <= std::min(static_cast<int>(sections), lateral::kMaxReachSections); ++k)
+            distances.push_back(m.ChannelSectionDistance.get(st, p, 1, k));
+        sections = lateral::DivideIrregularReach(distances, pitch, lateral::kMaxReachSections).sections;
     }
     // the five step series and the channel level of every section, sized for every pond index
     const double leads = std::max(1, m.ChanInflowSeries.ubound(1)) * static_cast<double>(std::max(1, m.ChanInflowSeries.ubound(2)));

@@ -1,6 +1,8 @@
 // The check of a lateral-overflow pond's weir reach (see lateralreach.h).
 #include "core/routing/lateralreach.h"
 
+#include <algorithm>
+
 #include "core/routing/lateralsetup.h"
 #include "core/vb/vbmath.h"
 
@@ -54,5 +56,39 @@ ReachCheck CheckReach(const Model& m, int st, int p, int sections, float kind)
 }
 
 double DividedReachSections(double reach, float pitch) { return Int(reach / pitch + kPitchRoundUp) + 2; }
+
+IrregularDivision DivideIrregularReach(std::span<const double> distances, float trackPitch, int capacity)
+{
+    IrregularDivision d;
+    const int entered = static_cast<int>(distances.size());
+    const float asked = trackPitch > 0 ? trackPitch : kIrregularReachPitch;
+    d.pitch = asked;
+    const auto divide = [&] {
+        d.pieces.assign(static_cast<std::size_t>(std::max(entered - 1, 0)), 1);
+        d.sections = std::min(entered, 1);
+        for (int j = 1; j < entered; ++j) {
+            const auto at = [&](int i) { return distances[static_cast<std::size_t>(i)]; };
+            const double interval = Round5(at(j) - at(j - 1), kMillimetre);
+            const double pieces = interval > 0 ? Int(interval / d.pitch + kPitchRoundUp) : 1;
+            // an interval of more pieces than fit counts one more than fit
+            const int whole = !(pieces >= 1) ? 1 : pieces <= capacity ? static_cast<int>(pieces) : capacity + 1;
+            d.pieces[static_cast<std::size_t>(j - 1)] = whole;
+            d.sections += whole;
+        }
+    };
+    // every doubling halves the pieces, until one piece an interval is left
+    constexpr int kDoublings = 64;
+    divide();
+    for (int i = 0; i < kDoublings && d.sections > capacity && d.sections > entered; ++i) {
+        d.pitch *= 2;
+        divide();
+    }
+    if (d.sections > capacity) {
+        d.pitch = asked;
+        d.pieces.assign(static_cast<std::size_t>(std::max(entered - 1, 0)), 1);
+        d.sections = entered;
+    }
+    return d;
+}
 
 }  // namespace kelvo::lateral

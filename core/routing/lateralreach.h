@@ -6,15 +6,19 @@
 // - divided (sections entered by dimensions, WidthChangeRule 1, the constant rate): the set-up
 //   divides the reach between the two end sections at the tracking pitch (lateralsetup.h); the ends
 //   lie at the weir's ends;
-// - as entered (any other): the set-up searches the section at the weir's downstream end, which
-//   under the irregular change (WidthChangeRule 2) lies the weir width L below section n, and
-//   otherwise at section 1's distance.
+// - irregular (sections entered by dimensions, WidthChangeRule 2): the set-up divides every interval
+//   between two entered sections at the tracking pitch (IrregularDivision) and searches the section
+//   at the weir's downstream end, which lies the weir width L below section n;
+// - as entered (any other): the set-up searches the section at the weir's downstream end: the
+//   weir width L below section n under the irregular change, and otherwise at section 1's distance.
 // Distances compare to the millimetre: the reach S = Int((Dn - D1)·1000 + 0.5)/1000 as the division
 // takes it, the weir's downstream end G and each section's place with + 0.5001 as the set-up's search
 // takes them.
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "core/model/model.h"
 
@@ -54,5 +58,22 @@ ReachCheck CheckReach(const Model& m, int st, int p, int sections, float kind);
 // The sections a reach `reach` m long gives when it is divided at `pitch`: its pieces, a last short
 // one counted whole (Int(reach / pitch + 0.99)), and the two ends.
 double DividedReachSections(double reach, float pitch);
+
+// The pitch an irregular reach is divided at where its pond gives none (the screen keeps no pitch
+// under the irregular change): the constant-rate reach's default.
+inline constexpr float kIrregularReachPitch = 2.0f;
+
+// The division of an irregular reach whose entered sections lie at `distances` (m, rising): every
+// interval between two neighbouring sections in pieces of the pitch (Int(interval / pitch + 0.99),
+// at least one, the interval taken to the millimetre), the last piece of each the remainder. The
+// pitch is `trackPitch` where above 0, else kIrregularReachPitch, doubled until the sections fit
+// within `capacity`; where even one piece an interval does not fit, the entered sections alone at
+// that pitch.
+struct IrregularDivision {
+    float pitch = kIrregularReachPitch;
+    int sections = 0;                 // calculation sections, the entered ones among them
+    std::vector<int> pieces;          // per interval (index 0: sections 1 to 2)
+};
+IrregularDivision DivideIrregularReach(std::span<const double> distances, float trackPitch, int capacity);
 
 }  // namespace kelvo::lateral

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/routing/lateralcalcsections.h"
 #include "core/routing/laterallevels.h"
@@ -247,6 +249,129 @@ bool DivideReach(Model& m, int st, int p, int w)
     return true;
 }
 
+// One entered calculation section of a weir, as the division of an irregular reach reads and writes it.
+struct ReachSectionData {
+    double distance = 0;
+    float slope = 0, weirSlope = 0, roughness = 0, shape = 0;
+    std::string name;
+    Dims dims{};
+    std::vector<float> x, y;  // coordinate points
+};
+
+ReachSectionData ReadSection(Model& m, int st, int p, int w, int k, bool coordinates)
+{
+    ReachSectionData s;
+    s.distance = m.CalcSectionDistance(st, p, w, k);
+    s.slope = m.CalcSectionSlope(st, p, w, k);
+    s.weirSlope = m.CalcSectionWeirSlope(st, p, w, k);
+    s.roughness = m.CalcSectionRoughness(st, p, w, k);
+    s.shape = m.CalcSectionShape(st, p, w, k);
+    s.name = m.CalcSectionName(st, p, w, k);
+    s.dims = SectionDims(m, st, p, w, k);
+    if (coordinates) {
+        s.x = Points(m, m.ChannelSectionX, st, p, w, k);
+        s.y = Points(m, m.ChannelSectionY, st, p, w, k);
+    }
+    return s;
+}
+
+void WriteSection(Model& m, int st, int p, int w, int k, const ReachSectionData& s, bool coordinates)
+{
+    m.CalcSectionDistance(st, p, w, k) = s.distance;
+    m.CalcSectionSlope(st, p, w, k) = s.slope;
+    m.CalcSectionWeirSlope(st, p, w, k) = s.weirSlope;
+    m.CalcSectionRoughness(st, p, w, k) = s.roughness;
+    m.CalcSectionShape(st, p, w, k) = s.shape;
+    m.CalcSectionName(st, p, w, k) = s.name;
+    SetSectionDims(m, st, p, w, k, s.dims);
+    if (!coordinates) return;
+    m.ChannelSectionPointCount(st, p, w, k) = static_cast<float>(s.x.size());
+    for (std::size_t j = 0; j < s.x.size(); ++j) {
+        m.ChannelSectionX(st, p, w, k, static_cast<int>(j + 1)) = s.x[j];
+        m.ChannelSectionY(st, p, w, k, static_cast<int>(j + 1)) = s.y[j];
+    }
+}
+
+// The section `along` metres above entered section a on the way to entered section b (the next one
+// up), the interval being `interval` metres: without a name; the bed and weir slopes of b, which
+// hold over the whole interval, so that b keeps its bed and crest levels; the roughness and, where
+// both sections have one shape, the dimensions interpolated linearly (a coordinate section's points
+// moved as a constant-rate reach moves them: its banks apart by the change of the bottom width, each
+// side up by the change of its bottom end's level); where the shapes differ, the shape and
+// dimensions of the nearer section.
+ReachSectionData BetweenSections(const ReachSectionData& a, const ReachSectionData& b, double along, double interval)
+{
+    const double t = interval > 0 ? along / interval : 0.0;
+    ReachSectionData s;
+    s.distance = Int((a.distance + along) * kMetre + 0.5) / kMetre;
+    s.slope = b.slope;
+    s.weirSlope = b.weirSlope;
+    s.roughness = static_cast<float>(a.roughness + (b.roughness - a.roughness) * t);
+    if (a.shape != b.shape) {
+        const ReachSectionData& nearer = t < 0.5 ? a : b;
+        s.shape = nearer.shape;
+        s.dims = nearer.dims;
+        s.x = nearer.x;
+        s.y = nearer.y;
+        return s;
+    }
+    s.shape = a.shape;
+    for (std::size_t i = 0; i < s.dims.size(); ++i) s.dims[i] = static_cast<float>(R3Half(a.dims[i] + (b.dims[i] - a.dims[i]) * t));
+    if (a.x.empty()) return s;
+    s.x = a.x;
+    s.y = a.y;
+    const auto sa = SectionBottomSegment(a.y), sb = SectionBottomSegment(b.y);
+    if (!sa || !sb) return s;
+    const auto at = [](const std::vector<float>& v, int i) { return v[static_cast<std::size_t>(i - 1)]; };
+    const double halfWidening = ((at(b.x, sb->right) - at(b.x, sb->left)) - (at(a.x, sa->right) - at(a.x, sa->left))) / 2.0;
+    const double dYa = at(b.y, sb->left) - at(a.y, sa->left), dYb = at(b.y, sb->right) - at(a.y, sa->right);
+    double dx = 0, dy = 0;
+    for (int j = 1; j <= static_cast<int>(a.x.size()); ++j) {
+        if (j <= sa->left) {
+            dx = -halfWidening * t;
+            dy = dYa * t;
+        } else if (j >= sa->right) {
+            dx = halfWidening * t;
+            dy = dYb * t;
+        }  // points inside the bottom move like the point before them
+        s.x[static_cast<std::size_t>(j - 1)] = static_cast<float>(R3Half(at(a.x, j) + dx));
+        s.y[static_cast<std::size_t>(j - 1)] = static_cast<float>(R3Half(at(a.y, j) + dy));
+    }
+    return s;
+}
+
+// Weir w's irregular reach divided: every interval between two entered sections in pieces of the
+// pitch (IrregularDivision), the entered sections kept as they are between the new ones.
+bool DivideIrregular(Model& m, int st, int p, int w)
+{
+    const int entered = static_cast<int>(RoundHalfEven(m.CalcSectionCount(st, p, w)));
+    if (entered < kEndSections) return true;
+    const bool coordinates = m.ChanSectionInputMode.get(st, p, 1) == kSectionInputCoordinates;
+    int capacity = std::min(kMaxReachSections, m.CalcSectionName.ubound(4));
+    if (coordinates) capacity = std::min(capacity, m.ChannelSectionX.ubound(4));
+    if (entered > capacity) return false;
+    std::vector<ReachSectionData> sections;
+    std::vector<double> distances;
+    for (int k = 1; k <= entered; ++k) {
+        sections.push_back(ReadSection(m, st, p, w, k, coordinates));
+        distances.push_back(sections.back().distance);
+    }
+    const IrregularDivision division = DivideIrregularReach(distances, m.TrackPitch(st, p), capacity);
+    int k = 1;
+    WriteSection(m, st, p, w, k, sections.front(), coordinates);
+    for (int j = 1; j < entered; ++j) {
+        const ReachSectionData& a = sections[static_cast<std::size_t>(j - 1)];
+        const ReachSectionData& b = sections[static_cast<std::size_t>(j)];
+        const double interval = R3Half(b.distance - a.distance);
+        const int pieces = division.pieces[static_cast<std::size_t>(j - 1)];
+        for (int i = 1; i < pieces; ++i)
+            WriteSection(m, st, p, w, ++k, BetweenSections(a, b, i * static_cast<double>(division.pitch), interval), coordinates);
+        WriteSection(m, st, p, w, ++k, b, coordinates);
+    }
+    m.CalcSectionCount(st, p, w) = static_cast<float>(k);
+    return true;
+}
+
 // Steps 13, 15 and 16: spacing, the weir's downstream end, bed and crest levels of weir w.
 void ReachGeometry(Model& m, int st, int p, int w, const ReachRun& run, bool divided, bool halfUpSpacing)
 {
@@ -359,8 +484,10 @@ bool LateralReachSetup(Model& m, bool halfUpSpacing, ReachRun& run)
     // 9-16
     const int weirs = std::min<int>(std::max<int>(1, m.LatWeirCount(st, p)), m.CalcSectionCount.ubound(3));
     for (int w = 1; w <= weirs; ++w) {
-        const bool divide = m.SectionDataKind(st, p, w) == kSectionKindDimensions && m.WidthChangeRule(st, p, w) == 1.0f;
+        const bool dimensions = m.SectionDataKind(st, p, w) == kSectionKindDimensions;
+        const bool divide = dimensions && m.WidthChangeRule(st, p, w) == 1.0f;
         if (divide && !DivideReach(m, st, p, w)) return false;
+        if (dimensions && m.WidthChangeRule(st, p, w) == 2.0f && !DivideIrregular(m, st, p, w)) return false;
         const int n = static_cast<int>(RoundHalfEven(m.CalcSectionCount(st, p, w)));
         if (n < 1 || n > kMaxReachSections) return false;
         FitReachTables(m, n);

@@ -2,8 +2,8 @@
 // level-discharge table of the start section (Manning), the weir's coefficient set, the pond's
 // level table with its volume and area at the crest, and the calculation sections of the weir
 // reach: copied afresh from the entered sections on every run, divided at the tracking pitch
-// between the two entered end sections when the width changes at a constant rate, with their
-// spacing, bed and crest levels. And the reach's hydraulics over those sections, as the water-surface
+// between the two entered end sections when the width changes at a constant rate and between every
+// two entered sections when it changes irregularly, with their spacing, bed and crest levels. And the reach's hydraulics over those sections, as the water-surface
 // tracking asks for them.
 #pragma once
 
@@ -35,7 +35,8 @@ inline constexpr int kMaxReachSections = 200;
 // start table (StartTableMode 1), RainDurationMin and RainPitch, the weir coefficients, the start
 // offset, the level table (LatLevelTablePrep) and the crest volume and area (pond type 13: one
 // weir, no table), the run counts cleared, and for every weir the calculation sections (copied from
-// the entered ones, divided when SectionDataKind 1 and WidthChangeRule 1), PointDx, WeirDownPoint,
+// the entered ones; with SectionDataKind 1 divided between the two end sections under WidthChangeRule
+// 1 and between every two entered sections under WidthChangeRule 2), PointDx, WeirDownPoint,
 // PointBedLevel and PointCrestLevel. `halfUpSpacing` rounds PointDx with + 0.5 (the direct
 // routing) instead of + 0.5001. Returns false, with nothing routed, when a division would need
 // more than kMaxReachSections sections or the pitch is negative.

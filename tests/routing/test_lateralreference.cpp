@@ -389,9 +389,7 @@ SavedPond SavedPondOf(const Model& m)
 // inflow the engine's own channel inflow of every step). constant_series (a 20 m weir entered every
 // 2 m) agrees; its pond holds an orifice and the spillway, which this comparison leaves out, but stays
 // below the crest throughout, so that the overflow and the channel do not feel them: its pond level
-// is not compared. The irregular reaches are left out: the engine crosses their 20 m of weir in one
-// energy balance of its two ends and overflows 3 % more than the surface integrated along the weir
-// (see TwoPointsAlongTheWeirOverflowMore).
+// is not compared. The irregular reaches are compared in test_lateralirregular.cpp.
 TEST(LateralReference, SavedPondsAgainstTheReference)
 {
     struct Saved {
