@@ -22,4 +22,14 @@ double PondEmptyLevel(const Model& m, int st, int p, int c)
     return sedimentCounts ? sediment : Round5001(lowest, kMilli);
 }
 
+void MarkWaterLeft(Model& m, int st, int p, int c, bool waterLeft)
+{
+    if (waterLeft) m.SectionCutoffMark(st, p, c).assign(1, '*');
+}
+
+bool CaseEndedEmpty(const Model& m, int st, int p, int c)
+{
+    return m.SectionCutoffMark.get(st, p, c).empty();
+}
+
 }  // namespace kelvo

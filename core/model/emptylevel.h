@@ -15,4 +15,12 @@ struct Model;
 // reads 0) is no bottom the pond can empty to.
 double PondEmptyLevel(const Model& m, int st, int p, int c);
 
+// Marks case c of pond (st, p) as ended before the pond emptied ("*" in SectionCutoffMark) when
+// `waterLeft` (its last routed step stands above its empty level): the report then says where the
+// run ended and what the pond held there, not "池空迄" (until the pond is empty).
+void MarkWaterLeft(Model& m, int st, int p, int c, bool waterLeft);
+
+// Whether case c of pond (st, p) ended with the pond empty (the report's "池空迄").
+bool CaseEndedEmpty(const Model& m, int st, int p, int c);
+
 }  // namespace kelvo

@@ -6,7 +6,8 @@
 #include <cmath>
 #include <tuple>
 
-#include "core/routing/riverempty.h"
+#include "core/model/emptylevel.h"
+#include "core/routing/pondempty.h"
 #include "core/routing/riverstep.h"
 #include "core/routing/routingsummary.h"
 #include "core/routing/stepdischarge.h"
@@ -544,6 +545,9 @@ bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
         }
         ended = true;
     }
+    // a pond at its empty level, as the report prints it, is empty: its last row stands there with
+    // nothing stored (the half millimetre above it is no storage to print)
+    if (ended && m.RoutingEndState(st, p) == kRoutingEndEmpty && StandsAtEmptyLevel(h, emptyAt)) level = run.emptyLevel;
     if (ended) {
         // WorkText "E": the run ended (built by push_back: GCC 12 warns falsely on assigning a literal)
         m.WorkText.clear();
@@ -582,6 +586,8 @@ void DirectAfterLoop(Model& m, DirectRun& run, int32_t s)
     const int32_t routed = (s >= steps || m.RoutingEndState(st, p) == kRoutingEndSteadyBottom) ? s - 1 : s;
     m.RoutedStepCount = routed;
     m.CaseStepCount(st, p, c) = routed;
+    MarkWaterLeft(m, st, p, c,
+                  routed >= 1 && routed <= m.ResLevel.ubound(1) && !StandsAtEmptyLevel(m.ResLevel(routed, c), run.emptyLevel));
     // Int(RoutingResultStep x (CaseStepCount - 1) + 0.5), kept as a single
     const float endTime = static_cast<float>(Int(static_cast<double>(m.RoutingResultStep) * (routed - 1) + 0.5));
     m.CaseEndTime(st, p, c) = endTime;

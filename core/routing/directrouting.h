@@ -122,7 +122,7 @@ void DirectBookkeepingSetup(Model& m, DirectRun& run);
 void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& progress);
 // Step 12: whether the run ends at step i (after the rain only); sets RoutingEndState and WorkText.
 // The pond is empty once it stands at its empty level (StandsAtEmptyLevel), under the river's
-// influence as RiverPondEmpty says (both in core/routing/riverempty.h).
+// influence as RiverPondEmpty says (both in core/routing/pondempty.h).
 bool DirectEndTest(Model& m, DirectRun& run, int32_t i);
 // Step 13: storages from the levels, the routed step count, the end and empty times. `s` is the step
 // at which the loop ended, PondStepCount + 1 when it ran through.

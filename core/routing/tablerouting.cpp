@@ -7,8 +7,9 @@
 #include <limits>
 #include <utility>
 
+#include "core/model/emptylevel.h"
 #include "core/routing/facilitydischarges.h"
-#include "core/routing/riverempty.h"
+#include "core/routing/pondempty.h"
 #include "core/routing/riverlevelsearch.h"
 #include "core/routing/riverstep.h"
 #include "core/routing/tablecorrections.h"
@@ -578,6 +579,18 @@ void LevelFromStorage(Model& m, TableRunState& w)
     H(m, w, t) = Round3(h);
 }
 
+// The refined table's storage at level h (linear between its rows; its first row's below them).
+double StorageAtLevel(const TableRunState& w, double h)
+{
+    for (int r = 2; r <= w.pitchRows; ++r) {
+        const auto ur = static_cast<std::size_t>(r);
+        if (h > w.pitchH[ur]) continue;
+        const double dh = w.pitchH[ur] - w.pitchH[ur - 1];
+        return dh > 0 ? w.pitchV[ur - 1] + (w.pitchV[ur] - w.pitchV[ur - 1]) * (h - w.pitchH[ur - 1]) / dh : w.pitchV[ur - 1];
+    }
+    return w.pitchRows >= 1 ? w.pitchV[static_cast<std::size_t>(w.pitchRows)] : 0.0;
+}
+
 void FallbackStep(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
@@ -683,6 +696,7 @@ void TableRoutingEnd(Model& m, TableRunState& w, int32_t lastStep)
         V(m, w, t) = 0;
     }
     if (d == 0 || levelsEqual) m.SectionCutoffMark(st, p, c).clear();
+    MarkWaterLeft(m, st, p, c, ns >= 1 && !StandsAtEmptyLevel(H(m, w, ns), w.EmptyLevel));
 
     const int16_t type = m.PondType(st, p);
     if (type == kPondTypeOnsiteStorage || type == kPondTypeOnsiteMixed) {
@@ -753,6 +767,13 @@ void TableRouting(Model& m, ProgressSink& progress)
         }
         ReportProgress(m, w, progress);
         if (PondEmptied(m, w)) {
+            // a pond at its empty level, as its level (to the millimetre) says, is empty: its last
+            // row holds what the table holds there, not the fraction of a millimetre above it
+            // (a pond the river holds above it keeps its water)
+            if (StandsAtEmptyLevel(H(m, w, t), w.EmptyLevel)) {
+                H(m, w, t) = w.EmptyLevel;
+                V(m, w, t) = std::min(V(m, w, t), Round3(StorageAtLevel(w, w.EmptyLevel)));
+            }
             w.EndMarker.assign(1, kEmptiedMarker);
             lastStep = t;
             break;

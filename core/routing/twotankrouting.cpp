@@ -8,9 +8,11 @@
 #include <cstddef>
 #include <vector>
 
+#include "core/model/emptylevel.h"
 #include "core/routing/miecoef.h"
 #include "core/routing/outflowcut.h"
 #include "core/routing/outletdischarge.h"
+#include "core/routing/pondempty.h"
 #include "core/routing/stepdischarge.h"
 #include "core/routing/twotankprep.h"
 #include "core/vb/units.h"
@@ -1101,6 +1103,11 @@ void AfterLoop(Model& m, const TwoTankRun& run, int32_t s)
     // RoutingResultStep x CaseStepCount(1) as a single, not rounded
     const float endTime = static_cast<float>(static_cast<double>(m.RoutingResultStep) * last);
     m.CaseEndTime(st, p, kInflowTankIndex) = endTime;
+    // water left in either tank at the last step
+    const bool inBounds = last >= 1 && last <= m.ResLevel.ubound(1);
+    MarkWaterLeft(m, st, p, kInflowTankIndex,
+                  inBounds && (!StandsAtEmptyLevel(m.ResLevel(last, kInflowTankIndex), m.TankCalcSill(st, p, 1, 1)) ||
+                               !StandsAtEmptyLevel(m.ResLevel(last, kRegulatingPondIndex), run.emptyLevel)));
     for (int t = kFirstTank; t <= kLastTank; ++t) {
         for (int32_t k = last + 1; k <= run.steps; ++k) {
             m.ResLevel(k, t) = 0.0;

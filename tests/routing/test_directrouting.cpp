@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/routing/directrouting.h"
-#include "core/routing/riverempty.h"
+#include "core/routing/pondempty.h"
 #include "core/routing/routingbalance.h"
 #include "core/routing/stepdischarge.h"
 #include "core/seams/progresssink.h"

@@ -30,7 +30,8 @@
 #include "core/files/optionfile.h"
 #include "core/files/projectread.h"
 #include "core/files/readprep.h"
-#include "core/routing/riverempty.h"
+#include "core/model/emptylevel.h"
+#include "core/routing/pondempty.h"
 #include "core/routing/routingbalance.h"
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
@@ -779,6 +780,8 @@ TEST(LevelPoolRiver, APondTheRiverHoldsEndsWhereItsOutflowStops)
                 EXPECT_GE(end, sill) << what;
                 EXPECT_LE(end, sill + kRiverEmptyTolerance) << what;
             }
+            // the river holds water in the pond: the report says where the run ended, not "池空迄"
+            EXPECT_FALSE(CaseEndedEmpty(m, kStage, kPond, c)) << what;
             // the emptying time is the run's end; the graphs' hours follow it
             const float endTime = m.CaseEndTime(kStage, kPond, c);
             EXPECT_EQ(m.PondEmptyTimeMax(kStage, kPond), endTime) << what;
@@ -841,6 +844,10 @@ TEST(LevelPoolEmpty, APondEndsWhereItsLevelPrintsAsItsSill)
         EXPECT_GE(m.ResLevel(steps - 1, c) - sill, kEmptyWithin - 1e-9) << what;
         EXPECT_GT(refEnd, 0) << "the reference stands at the sill before its last step";
         EXPECT_NEAR(steps, refEnd, 2) << what;
+        // the last row stands at the sill with nothing stored, and the report says "池空迄"
+        EXPECT_DOUBLE_EQ(m.ResLevel(steps, c), sill) << what;
+        EXPECT_EQ(m.ResStorage(steps, c), 0.0) << what;
+        EXPECT_TRUE(CaseEndedEmpty(m, kStage, kPond, c)) << what;
     }
 }
 

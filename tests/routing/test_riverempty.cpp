@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/routing/riverempty.h"
+#include "core/routing/pondempty.h"
 #include "tests/routing/pond_fixture.h"
 
 namespace kelvo {

@@ -64,7 +64,7 @@ std::string WideEnoughFor(const std::string& heading, const std::string& mask)
 constexpr const char* kNoteHours = "():降雨終了後の湛水時間(時間)≦2(時間)";
 constexpr const char* kNoteMinutesLead = "():降雨開始～池底(";
 constexpr const char* kNoteMinutesTail = "m)迄の時間(分)";
-constexpr const char* kNoteCutoff = "  *:継続時間×5倍で計算打切り";
+constexpr const char* kNoteCutoff = "  *:池が空になる前に計算終了";
 constexpr const char* kCutoffMark = "*";
 constexpr const char* kLegendTwoTank = "   流入槽への(流入量):流入槽からの(放流量):調節池の(水位)(湛水面積)(貯留量)";
 constexpr const char* kStorageMask = "#,###,##0.00";

@@ -181,9 +181,16 @@ private:
         std::string t;
         if (cases != 1 && !(c_ == m_.HydroFileCase.get(st_, p_) && m_.OrificeCaseMode == kPrintHydroFileCase))
             t = "Case No." + VbFormat(c_, "0") + " / Case No." + VbFormat(cases, "0");
-        // The cut-off time is that of the table's last row.
-        t += "(出力打切継続時刻" + VbFormat(lastMinutes_, "#0,000") + "分／池空迄" +
-             VbFormat(m_.PrintMinutes[0], "##,##0") + "分)";
+        // The cut-off time is that of the table's last row; "池空迄" only for a run that ended with
+        // the pond empty, else where it ended and what the pond still held.
+        t += "(出力打切継続時刻" + VbFormat(lastMinutes_, "#0,000") + "分／";
+        if (CaseEndedEmpty(m_, st_, p_, c_)) {
+            t += "池空迄" + VbFormat(m_.PrintMinutes[0], "##,##0") + "分)";
+        } else {
+            // at the whole duration's last row, the time named
+            t += "計算終了" + VbFormat(m_.PrintMinutes[0], "##,##0") + "分：池内残量" +
+                 VbFormat(m_.ResStorage.get(m_.ResultStepCount, c_), "#,##0.000") + "m3)";
+        }
         text(kCutOffMm, t);
         m_.PrintLineNo += 2;
     }
@@ -326,10 +333,11 @@ private:
             if (area_) put(mark + FormatR(m_.ResArea.get(i, c_), kAreaMask));
             const float end = m_.CaseEndTime.get(st_, p_, c_);
             std::string v = mark + FormatR(m_.ResStorage.get(i, c_), kStorageMask);
-            if (m_.RoutingEndState.get(st_, p_) == kPondEmptied && end == t) v += kPondBottom;
+            const bool emptied = m_.RoutingEndState.get(st_, p_) == kPondEmptied && CaseEndedEmpty(m_, st_, p_, c_);
+            if (emptied && end == t) v += kPondBottom;
             put(v);
             // a case that ended between this step and the next shows its end on this row
-            if (t < end && end < t + m_.DeltaT) {
+            if (CaseEndedEmpty(m_, st_, p_, c_) && t < end && end < t + m_.DeltaT) {
                 blocks.cell(timeCol) = FormatR(end, "#,##0");
                 blocks.cell(levelCol) = FormatR(PondEmptyLevel(m_, st_, p_, c_), m_.LevelFormat) + kPondBottom;
             }

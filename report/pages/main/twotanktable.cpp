@@ -7,6 +7,7 @@
 
 #include "core/files/resultfile.h"
 #include "core/format/formatr.h"
+#include "core/model/emptylevel.h"
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
@@ -124,8 +125,16 @@ private:
         std::string line;
         if (cases > 1 && !(c_ == m_.HydroFileCase.get(st_, p_) && m_.OrificeCaseMode == kPrintHydroFileCase))
             line = "Case No." + VbFormat(c_, "0") + " / Case No." + VbFormat(cases, "0");
-        line += "(出力打切継続時刻" + FormatR(lastMinutes_, "#0,000") + "分／池空迄" +
-                FormatR(m_.PrintMinutes[0], "##,##0") + "分)";
+        line += "(出力打切継続時刻" + FormatR(lastMinutes_, "#0,000") + "分／";
+        if (CaseEndedEmpty(m_, st_, p_, kTank)) {
+            line += "池空迄" + FormatR(m_.PrintMinutes[0], "##,##0") + "分)";
+        } else {
+            // where the run ended and what each tank still held
+            const int last = m_.ResultStepCount;  // the whole duration's last row, the time named
+            line += "計算終了" + FormatR(m_.PrintMinutes[0], "##,##0") + "分：残量 流入槽" +
+                    VbFormat(m_.ResStorage.get(last, kTank), "#,##0.000") + "･調節池" +
+                    VbFormat(m_.ResStorage.get(last, kPond), "#,##0.000") + "m3)";
+        }
         text(kCutOffMm, line);
         DrawTwoTankHeader(pp_, kTank);
         DrawTwoTankHeader(pp_, kPond);
@@ -233,7 +242,9 @@ private:
         put(pondMark + FormatR(m_.ResLevel.get(i, kPond), levelMask_));
         if (area_) put(pondMark + FormatR(m_.ResArea.get(i, kPond), fcMask_));
         std::string v = pondMark + FormatR(m_.ResStorage.get(i, kPond), vcMask_);
-        if (m_.RoutingEndState.get(st_, p_) == kPondEmptied && m_.CaseEndTime.get(st_, p_, c_) == t) v += kPondBottom;
+        if (m_.RoutingEndState.get(st_, p_) == kPondEmptied && CaseEndedEmpty(m_, st_, p_, kTank) &&
+            m_.CaseEndTime.get(st_, p_, c_) == t)
+            v += kPondBottom;
         put(v);
     }
 

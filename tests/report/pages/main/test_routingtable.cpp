@@ -328,6 +328,23 @@ TEST(PrintRoutingResultTable, CutOffLineStatesTheLastRowsTime)
     EXPECT_FALSE(Has(d, "\"  105\""));
 }
 
+// A run that ended before the pond emptied (its case marked "*") says so where "池空迄" stands, with
+// what the pond still held at the table's last row.
+TEST(PrintRoutingResultTable, ARunEndedWithWaterLeftSaysWhereAndWhatIsLeft)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRoutingFixture(m, {});
+    m.LastPrintItem = 6;
+    const int st = m.CurStage, p = m.CurPond;
+    m.SectionCutoffMark(st, p, 1) = "*";
+    m.ResStorage(m.ResultStepCount, 1) = 1234.5;
+    PrintRoutingResultTable(bench.printer());
+    const std::string d = bench.dump();
+    EXPECT_TRUE(Has(d, "\"(出力打切継続時刻0,145分／計算終了145分：池内残量1,234.500m3)\"")) << d;
+    EXPECT_FALSE(Has(d, "池空迄")) << d;
+}
+
 // On landscape paper the table and its title lines stand centred: the margins they leave to the
 // printable width are equal, whatever the columns (the peak-cut columns fill the width nearly
 // alone); on portrait paper they start at the left edge.
