@@ -104,6 +104,16 @@ void FixTwoTankPitch(Model& m, CalcView& view, Prompt& prompt)
     prompt.beep();
     prompt.message(kTwoTankPitchText1 + FormatR(0.1, kPitchMask) + kTwoTankPitchText2 + NumText(m.DeltaT) +
                    kTwoTankPitchText3);
+    // Every pond's step count was set for the old pitch: it keeps its duration at the new one (a run
+    // counted for 1 min would end after a tenth of its time at 0.1 min, its pond still holding water).
+    if (m.DeltaT > 0.0f) {
+        const double ratio = static_cast<double>(m.DeltaT) / static_cast<double>(kTwoTankDeltaT);
+        for (int s = 1; s <= std::min(m.stageBound(), kMaxStages); ++s)
+            for (int p = 1; p <= std::min<int>(m.PondsPerStage(s), kMaxPondsPerStage); ++p) {
+                if (!m.PondStepCount.inBounds({s, p}) || m.PondStepCount(s, p) < 2) continue;
+                m.PondStepCount(s, p) = CapSteps(static_cast<int64_t>(RoundHalfEven((m.PondStepCount(s, p) - 1) * ratio)) + 1);
+            }
+    }
     m.DeltaT = kTwoTankDeltaT;
     view.setPitchText(PitchBoxText(m.DeltaT));
 }

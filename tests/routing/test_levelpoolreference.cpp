@@ -739,6 +739,15 @@ TEST(LevelPoolTwoTank, TheReproClosesItsBalanceOverBothTanks)
                 b.outflow, b.stored, b.misfit());
     EXPECT_GT(b.inflow, 1000.0);
     EXPECT_LT(std::abs(b.misfit()), 1e-4 * b.inflow);
+    // the repro's count of steps was saved for 1 min: at the fixed 0.1 min the run keeps its five
+    // days and ends where both tanks are empty (at 2,109 min), not after a tenth of them with water
+    // in both
+    const int last = m.CaseStepCount(kStage, kPond, kInflowTankIndex);
+    EXPECT_EQ(m.PondStepCount(kStage, kPond), 72001);
+    EXPECT_NEAR(m.CaseEndTime(kStage, kPond, kInflowTankIndex), 2109.2f, 0.05f);
+    EXPECT_EQ(m.ResStorage(last, kInflowTankIndex), 0.0);
+    EXPECT_EQ(m.ResStorage(last, kRegulatingPondIndex), 0.0);
+    EXPECT_TRUE(CaseEndedEmpty(m, kStage, kPond, kInflowTankIndex));
     EXPECT_EQ(RoutedCaseFault(m), std::nullopt);
     Model spoilt = m;
     for (int32_t k = 1; k <= spoilt.TankReturnSeries.ubound(3); ++k) spoilt.TankReturnSeries(kStage, kPond, k) = 0.0;
