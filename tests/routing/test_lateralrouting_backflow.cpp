@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calc/network.h"
@@ -46,8 +46,8 @@ bool Refused(const std::vector<std::string>& said)
     return std::any_of(said.begin(), said.end(), [](const std::string& s) { return s.rfind(kLateralFailedLine1Head, 0) == 0; });
 }
 
-// The pond of the saved crest-101.0 file built in code: a 5 m channel beside 100 m of weir, a pond
-// of 20,000 m2 with its orifice and spillway, a flood of 15 m3/s.
+// The pond of the saved files built in code: a 5 m channel beside 100 m of weir, a pond of
+// 20,000 m2 with its orifice and spillway, the crest and the flood's peak as given.
 fixture::LateralPond SpillingBackPond(float crest, double flood)
 {
     fixture::LateralPond d;
