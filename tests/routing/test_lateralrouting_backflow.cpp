@@ -46,6 +46,21 @@ bool Refused(const std::vector<std::string>& said)
     return std::any_of(said.begin(), said.end(), [](const std::string& s) { return s.rfind(kLateralFailedLine1Head, 0) == 0; });
 }
 
+// What the report prints of the channel of pond (1, 1): every level from step 2 on within its
+// section, from bed to top, and every section's maximum below its top.
+void ExpectLevelsWithinTheSections(const Model& m)
+{
+    const std::vector<lateral::ReachSection> sections = lateral::ReachSections(m, 1);
+    for (int j = 1; j <= static_cast<int>(sections.size()); ++j) {
+        const lateral::ReachSection& s = sections[static_cast<std::size_t>(j - 1)];
+        EXPECT_LE(m.PointLevelMax(1, 1, j), s.top) << "section " << j;
+        for (int k = 2; k <= m.CaseStepCount(1, 1, 1); ++k) {
+            ASSERT_LE(m.ChanLevelSeries(1, 1, k, j), s.top) << "step " << k << " section " << j;
+            ASSERT_GE(m.ChanLevelSeries(1, 1, k, j), s.bed) << "step " << k << " section " << j;
+        }
+    }
+}
+
 // The pond of the saved files built in code: a 5 m channel beside 100 m of weir, a pond of
 // 20,000 m2 with its orifice and spillway, the crest and the flood's peak as given.
 fixture::LateralPond SpillingBackPond(float crest, double flood)
@@ -141,15 +156,7 @@ TEST(LateralBackFlow, SavedPondsThatSpillBackRouteToTheEnd)
                 if (overflow < 0 && m.ChanLevelSeries(1, 1, k, 1) < crest && m.PondLevelSeries(1, 1, k) > crest) ++backBelowCrest;
             }
             EXPECT_GT(backBelowCrest, 10);
-            const std::vector<lateral::ReachSection> sections = lateral::ReachSections(m, 1);
-            for (int j = 1; j <= static_cast<int>(sections.size()); ++j) {
-                const lateral::ReachSection& s = sections[static_cast<std::size_t>(j - 1)];
-                EXPECT_LE(m.PointLevelMax(1, 1, j), s.top) << "section " << j;
-                for (int k = 2; k <= K; ++k) {
-                    ASSERT_LE(m.ChanLevelSeries(1, 1, k, j), s.top) << "step " << k << " section " << j;
-                    ASSERT_GE(m.ChanLevelSeries(1, 1, k, j), s.bed) << "step " << k << " section " << j;
-                }
-            }
+            ExpectLevelsWithinTheSections(m);
             EXPECT_NEAR(m.OverflowSumMax(1, 1), f.overflowPeak, 0.005 * f.overflowPeak);
             if (option == kRoutingDirect) {
                 EXPECT_NEAR(m.CaseHMax(1, 1, 1), f.pondPeak, 0.003);
@@ -194,12 +201,13 @@ TEST(LateralBackFlow, PeaksHoldAtAQuarterOfTheStep)
 }
 
 // The overflow balance closes its bracket without meeting the balance where it steps between two
-// discharges a bracket's width apart. Where both are marches that found their levels, the step is
-// taken: a weir drowned deep by a small pond (5 m channel, 100 m of weir 0.5 m above the bed,
-// 30 m3/s, 3,000 m2 without outlets) steps by 2-4 % of the inflow on some 50 steps and routes to
-// the end, its peak overflow within 0.5 % of the independent calculation's 5.206 m3/s. Where the
-// channel chokes, the march on one side finds no level, or turns supercritical beside a step wider
-// than the march's rounding: those floods stay refused with the message, the steps before balanced.
+// discharges a bracket's width apart. Where both are marches that found subcritical levels, the
+// step is taken: a weir drowned deep by a small pond (5 m channel, 100 m of weir 0.5 m above the
+// bed, 30 m3/s, 3,000 m2 without outlets) steps by 2-4 % of the inflow on some 50 steps and routes
+// to the end, its peak overflow within 0.5 % of the independent calculation's 5.206 m3/s and its
+// channel within its sections. Where the channel chokes, the march on one side finds no level, or
+// turns supercritical beside a step wider than the march's rounding: those floods stay refused
+// with the message, the steps before balanced.
 TEST(LateralBackFlow, AStepBetweenTwoSolvedMarchesIsTakenAChokedChannelRefused)
 {
     struct Case {
@@ -244,6 +252,7 @@ TEST(LateralBackFlow, AStepBetweenTwoSolvedMarchesIsTakenAChokedChannelRefused)
                 EXPECT_EQ(m.NonConvergeCount, 0);
                 EXPECT_EQ(K, d.steps);
                 EXPECT_NEAR(m.OverflowSumMax(1, 1), 5.206, 0.005 * 5.206);
+                ExpectLevelsWithinTheSections(m);
             }
         }
 }
