@@ -203,7 +203,7 @@ TEST(LateralBackFlow, PeaksHoldAtAQuarterOfTheStep)
 // The overflow balance closes its bracket without meeting the balance where it steps between two
 // discharges a bracket's width apart. Where both are marches that found subcritical levels, the
 // step is taken: a weir drowned deep by a small pond (5 m channel, 100 m of weir 0.5 m above the
-// bed, 30 m3/s, 3,000 m2 without outlets) steps by 2-4 % of the inflow on some 50 steps and routes
+// bed, 30 m3/s, 3,000 m2 without outlets) steps by 2-4 % of the inflow on some 30 steps and routes
 // to the end, its peak overflow within 0.5 % of the independent calculation's 5.206 m3/s and its
 // channel within its sections. Where the channel chokes, the march on one side finds no level, or
 // turns supercritical beside a step wider than the march's rounding: those floods stay refused
