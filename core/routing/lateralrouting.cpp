@@ -25,7 +25,7 @@ using namespace lateral;
 
 constexpr double kUpperFlow = 10000;              // upper bracket of the downstream discharge (m3/s)
 constexpr int kMaxBracketUpdates = 200;
-constexpr double kBalanceJump = 200;              // a closed bracket's step of the balance, in tolerances, still accepted
+constexpr double kRoundingStep = 200;             // a closed bracket's step of the balance, in tolerances, within the march's rounding
 constexpr double kHalfMinuteSeconds = units::kSecondsPerMinute / 2.0;
 constexpr int kDirectDigits = 7;                  // direct search: 1 m down to 0.000001 m
 constexpr int kFirstDigitTrials = 100, kDigitTrials = 10;
@@ -260,8 +260,9 @@ void InitialProfile(Run& r)
 float CoupledPondLevel(Run& r, int k, double q);
 
 // The channel part of step k (k > 1): a dry step while the gate stands, else the overflow balance.
-// Returns false, the step counted in NonConvergeCount, when the balance has no solution: a trial
-// whose march fails, a bracket that closes without the balance met, or more than 200 updates.
+// Returns false, the step counted in NonConvergeCount, when the balance has no solution: a bracket
+// that closes on a march without a level, on an end no trial reached, or on a step wider than the
+// march's rounding beside a march that turned supercritical; or more than 200 updates.
 bool ChannelStep(Run& r, int k)
 {
     Model& m = r.m;
@@ -289,6 +290,11 @@ bool ChannelStep(Run& r, int k)
     if (!(tol > 0)) tol = m.OverflowTolFactor;
     const double half = tol * 0.5;
     double qd = r.Qd(prev);
+    // what the march of the trial at each end of the bracket found (an end no trial reached: nothing)
+    struct End {
+        bool marched = false;      // its levels
+        bool subcritical = false;  // its levels, and no section turned supercritical
+    } below, above;
     r.tracking.pondHoldsWater = m.ResStorage(prev, kCase1) > 0;
     const bool outlets = m.LatOutletPresent(st, p) == kYesCode;
     for (;;) {
@@ -307,19 +313,31 @@ bool ChannelStep(Run& r, int k)
         // a march that finds no level along the weir (the overflow it would need drains the
         // channel, or the level leaves the section) says the trial discharge is too large
         const bool marched = !r.tracking.failed && std::isfinite(q);
+        const bool subcritical = marched && !r.tracking.supercritical;
         const double target = marched ? qi - q : -std::numeric_limits<double>::infinity();
         bool converged = marched && std::fabs(qd - target) <= tol;
-        // A bracket closed on a step of the balance no wider than the march's own rounding (its
-        // level tolerance at every section) takes the overflow the closed discharge leaves.
-        if (!converged && hi - lo - half <= 0 && std::fabs(qd - target) <= kBalanceJump * tol) {
+        if (!converged && hi - lo - half <= 0) {
+            // The bracket closed without the balance met: the balance steps between this trial and
+            // the bracket's other end. Between two marches that found their levels the step is
+            // taken, with the overflow the closed discharge leaves: at any width where both stayed
+            // subcritical (the overflow changes its regime where a level passes the crest, or the
+            // weir drowns), else no wider than the march's own rounding (its level tolerance at
+            // every section). A step to a march without a level (the channel drained, or a level
+            // outside the section) or to an end of the bracket no trial reached, or a wider one
+            // beside a march that turned supercritical (the channel chokes), is no solution.
+            const End& other = qd > target ? below : above;
+            const bool rounding = std::fabs(qd - target) <= kRoundingStep * tol;
+            if (!marched || !other.marched || !((subcritical && other.subcritical) || rounding)) {
+                ++m.NonConvergeCount;
+                return false;
+            }
             r.Overflow(k) = qi - qd;
             r.Qd(k) = qd;
             m.ResStorage(k, kCase1) = v;
             break;
         }
-        // A wider step, a march without a level, or too many updates: no discharge balances the
-        // step, and no trial of it stands for one.
-        if (!converged && (hi - lo - half <= 0 || ++m.OverflowIterCount > kMaxBracketUpdates)) {
+        // too many updates: no discharge balances the step, and no trial of it stands for one
+        if (!converged && ++m.OverflowIterCount > kMaxBracketUpdates) {
             ++m.NonConvergeCount;
             return false;
         }
@@ -332,10 +350,12 @@ bool ChannelStep(Run& r, int k)
         }
         if (qd > target) {
             hi = qd;
+            above = End{marched, subcritical};
             const double mid = (qd + lo) * 0.5;
             qd = mid >= target ? mid : target;
         } else {
             lo = qd;
+            below = End{marched, subcritical};
             const double mid = (qd + hi) * 0.5;
             qd = mid >= target ? target : mid;
         }

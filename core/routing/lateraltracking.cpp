@@ -19,12 +19,16 @@ constexpr double kDrainedFlow = 0.001;
 
 double Round3(double v) { return std::floor(v * 1000 + 0.5001); }
 
-// The lateral factor of a section at a level: -1 while it overflows into the pond, 2 for back-flow,
-// 0 where the crest is at or above the level.
+// The lateral factor of a section at a level: -1 while it overflows into the pond, 0 where the
+// crest is at or above the level and nothing comes back over it, 2 for back-flow. Back-flow comes
+// only from a pond standing above the crest, and its water joins the channel with its momentum
+// term whatever the channel's level: also below the crest, where the pond falls over it into the
+// channel (without the term the balance would jump where the channel falls past the crest).
 double Lateral(double crest, float level, float q)
 {
+    if (q < 0) return 2;
     if (static_cast<float>(crest) >= level) return 0;
-    return q < 0 ? 2 : -1;
+    return -1;
 }
 
 // Friction and lateral terms of one end of the reach between two sections; `weir` false where the
@@ -73,6 +77,7 @@ double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraul
     run.supercriticalCount = 0;
     run.froudeMax = 0;
     run.failed = false;
+    run.supercritical = false;
     if (n == 0) return 0;
     reach.section(0, points[0].level, points[0].hydraulics);
     const int weirDown = std::clamp(run.weirDownPoint, 1, n) - 1;
@@ -159,6 +164,7 @@ double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraul
             froude = static_cast<float>(std::floor(froude * 10 + 0.5001) / 10);
         }
         if (froude > run.froudeLimit && pt.hydraulics.R > 0.01) {
+            run.supercritical = true;
             if (run.pondHoldsWater) {
                 run.froudeMax = std::max(run.froudeMax, froude);
                 ++run.supercriticalCount;

@@ -12,8 +12,9 @@
 // Balance between section k-1 (below) and k (a = alpha/g, dx the distance between them):
 //   H(k) = H(k-1) + a (A(k) - A(k-1)) (Q(k)^2/A(k)^3 + Q(k-1)^2/A(k-1)^3) / 2
 //          + sum over both ends of  n^2 Q^2 dx / (2 R^(4/3) A^2) + lambda a Q |q| dx / (2 A^2)
-// with lambda -1 while the channel overflows into the pond, 2 for back-flow from the pond and 0
-// where the crest is at or above the level.
+// with lambda -1 while the channel overflows into the pond, 2 for back-flow from the pond (at any
+// channel level: the pond stands above the crest) and 0 where the crest is at or above the level
+// and no water comes back over it.
 #pragma once
 
 #include <optional>
@@ -69,11 +70,12 @@ struct TrackingRun {
     float riseAboveTop = 1e30f;      // a level this far above a section's top is no solution (the pond's depth)
     float keptLevel = 0;             // the computed level of the last trial, kept from call to call
     // Of the last call only: supercritical sections counted (Froude number V / sqrt(g A/T)), their
-    // largest Froude number, and whether the march found no solution (a level above the section's
-    // top by more than riseAboveTop, or not a number).
+    // largest Froude number, whether the march found no solution (a level above the section's
+    // top by more than riseAboveTop, or not a number), and whether a section turned supercritical.
     long supercriticalCount = 0;
     float froudeMax = 0;
     bool failed = false;
+    bool supercritical = false;      // a section turned supercritical, counted or not
 };
 
 // Tracks the surface of one step: points[0] holds section 1's level and discharge (its overflow
