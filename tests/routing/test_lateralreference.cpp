@@ -606,10 +606,9 @@ void ExpectPondsSpillingBackOverALongWeir(int16_t routing)
 
 TEST(LateralReferenceWithOutlets, PondsSpillingBackOverALongWeirTable) { ExpectPondsSpillingBackOverALongWeir(kRoutingTable); }
 
-// DISABLED_ until the back-flow over a crest above the start level keeps its momentum and the
-// balance's failure rule accepts the jump that regime change makes: the direct routing still
-// refuses both ponds on their falling limb (154 and 166 min).
-TEST(LateralReferenceWithOutlets, DISABLED_PondsSpillingBackOverALongWeirDirect) { ExpectPondsSpillingBackOverALongWeir(kRoutingDirect); }
+// The direct routing, once refused on both ponds' falling limb (154 and 166 min) where the back-flow
+// lost its momentum term as the channel fell below the crest.
+TEST(LateralReferenceWithOutlets, PondsSpillingBackOverALongWeirDirect) { ExpectPondsSpillingBackOverALongWeir(kRoutingDirect); }
 
 }  // namespace
 }  // namespace kelvo
