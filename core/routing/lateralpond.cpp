@@ -377,7 +377,9 @@ void TableFacilities(Model& m, int k)
                 }
                 Q = Round4(m, Q);
             }
-        } else if (static_cast<float>(sill) > Lc) {
+        } else if (static_cast<float>(sill) > Lc || m.LatRiverInfluence(st, p) != kYesCode) {
+            // the level-discharge table: free outflow, unless the channel's level acts on the
+            // outlets (河川水位の影響考慮) and stands above the sill, as in the direct pond step
             const int rows = m.HqRowCount(st, p);
             for (int r = 2; r <= rows; ++r) {
                 const float h0 = static_cast<float>(m.HqLevel(w, r - 1)), h1 = static_cast<float>(m.HqLevel(w, r));

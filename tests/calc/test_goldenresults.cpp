@@ -56,15 +56,15 @@ constexpr Golden kGolden[] = {
     {"three_ponds_direct", 0xDADEBEBBD021EF0EULL},
     {"three_ponds_table", 0x84A5BCE67828247BULL},
     {"lateral_constant_series_direct", 0x08B3D036A00A1B03ULL},
-    {"lateral_constant_series_table", 0xF9710B7F529E7D60ULL},
+    {"lateral_constant_series_table", 0x46419A9D8E62133FULL},
     {"lateral_constant_rain_direct", 0xE206B8866F9952A2ULL},
     {"lateral_constant_rain_table", 0x2670228B16A865DCULL},
     {"lateral_irregular_series_direct", 0x5349737CB738693AULL},
     {"lateral_irregular_series_table", 0x3274C51B8421117EULL},
     {"lateral_irregular_rain_direct", 0x9010948949B85E39ULL},
-    {"lateral_irregular_rain_table", 0x519B5A62CD1AF7C0ULL},
+    {"lateral_irregular_rain_table", 0xE0FF3B2ADD1C68BEULL},
     {"lateral_coordinate_series_direct", 0x08B3D036A00A1B03ULL},
-    {"lateral_coordinate_series_table", 0xF9710B7F529E7D60ULL},
+    {"lateral_coordinate_series_table", 0x46419A9D8E62133FULL},
 };
 
 // 64-bit FNV-1a over bytes.

@@ -433,11 +433,9 @@ TEST(LateralReference, SavedPondsAgainstTheReference)
 
 // The reference's pond of a fixture pond with outlets routed by `routing`: its orifice at the
 // pond's floor and the spillway weir at the HWL, as FillLateralPond enters them (the spillway's
-// opening 5 m wide with its weir coefficient). The table routing lets the orifice out against the
-// channel's level at the start section whatever the outlet sheet says of the river's influence
-// (the direct routing only with it, which the fixture leaves off): the reference's orifice then
-// drains into the channel.
-reference::Run ReferenceWithOutletsOf(const fixture::LateralPond& d, int16_t routing)
+// opening 5 m wide with its weir coefficient). The fixture leaves the river's influence off, so that
+// both routings let the orifice out freely, whatever the channel's level.
+reference::Run ReferenceWithOutletsOf(const fixture::LateralPond& d, int16_t /*routing*/)
 {
     Channel c;
     c.width = d.width1;
@@ -451,7 +449,7 @@ reference::Run ReferenceWithOutletsOf(const fixture::LateralPond& d, int16_t rou
     reference::Pond pond;
     pond.area = d.pondArea;
     pond.bottom = d.pondBottom;
-    pond.openings.push_back({d.pondBottom, d.orificeB, d.orificeD, 0.6, 1.8, routing == kRoutingTable});
+    pond.openings.push_back({d.pondBottom, d.orificeB, d.orificeD, 0.6, 1.8, false});
     pond.spillways.push_back({d.hwl, 5.0, 1.8});
     std::vector<double> flood = fixture::LateralFlood(d);
     flood.resize(static_cast<std::size_t>(d.steps));

@@ -125,9 +125,9 @@ TEST(LateralBackFlow, BackFlowKeepsItsMomentumAsTheChannelFallsPastTheCrest)
 // section stands below the crest while the pond flows back over it; every row balances and every
 // channel level lies within its section. The peaks meet the independent step-by-step calculation
 // of the same floods (overflow 8.38 and 17.35 m3/s, pond 101.24 and 102.33 m with the outlets
-// discharging freely): the overflow within 0.5 %, the direct routing's pond within 3 mm. The table
-// routing lets the channel's level act on the outlets, so its pond stands higher: as high as the
-// direct routing's with the river's influence on, within a millimetre.
+// discharging freely, as the files' 河川水位の影響考慮 無 says): the overflow within 0.5 %, the pond
+// within 3 mm by both routings. With the river's influence on, the channel's level acts on the
+// outlets and the pond stands higher, by both routings alike (within the table routing's millimetre).
 TEST(LateralBackFlow, SavedPondsThatSpillBackRouteToTheEnd)
 {
     struct Saved {
@@ -135,7 +135,7 @@ TEST(LateralBackFlow, SavedPondsThatSpillBackRouteToTheEnd)
         double overflowPeak, pondPeak;
     };
     for (const Saved& f : {Saved{"backflow_crest101_0.dat", 8.38, 101.24}, Saved{"backflow_crest101_5.dat", 17.35, 102.33}}) {
-        double directWithRiver = 0;
+        double withRiver[2] = {0, 0};
         for (int16_t option : {kRoutingDirect, kRoutingTable}) {
             SCOPED_TRACE(std::string(f.file) + (option == kRoutingDirect ? " direct" : " table"));
             fixture::TempFolder folder;
@@ -158,19 +158,17 @@ TEST(LateralBackFlow, SavedPondsThatSpillBackRouteToTheEnd)
             EXPECT_GT(backBelowCrest, 10);
             ExpectLevelsWithinTheSections(m);
             EXPECT_NEAR(m.OverflowSumMax(1, 1), f.overflowPeak, 0.005 * f.overflowPeak);
-            if (option == kRoutingDirect) {
-                EXPECT_NEAR(m.CaseHMax(1, 1, 1), f.pondPeak, 0.003);
-                // the same pond with the channel's level acting on the outlets
-                m.LatRiverInfluence(1, 1) = kYesCode;
-                RecordingCalcView view;
-                ScriptedPrompt again;
-                MainCalc(m, view, kCalcAll, again);
-                ASSERT_EQ(m.NonConvergeCount, 0);
-                directWithRiver = m.CaseHMax(1, 1, 1);
-            } else {
-                EXPECT_NEAR(m.CaseHMax(1, 1, 1), directWithRiver, 0.001);
-            }
+            EXPECT_NEAR(m.CaseHMax(1, 1, 1), f.pondPeak, 0.003);
+            // the same pond with the channel's level acting on the outlets
+            m.LatRiverInfluence(1, 1) = kYesCode;
+            RecordingCalcView view;
+            ScriptedPrompt again;
+            MainCalc(m, view, kCalcAll, again);
+            ASSERT_EQ(m.NonConvergeCount, 0);
+            withRiver[option == kRoutingDirect ? 0 : 1] = m.CaseHMax(1, 1, 1);
+            EXPECT_GT(m.CaseHMax(1, 1, 1), f.pondPeak + 0.05) << "the channel holds the outlets back";
         }
+        EXPECT_NEAR(withRiver[0], withRiver[1], 0.0015) << f.file;
     }
 }
 
