@@ -62,10 +62,11 @@ inline const std::string kDownstreamNotCalculatedTail = "上流の池の入力�
 // The same for every pond of a run refused before anything was calculated because the calculation
 // pitch does not fit the arrival times (the proposed pitch declined, no pitch fitting every arrival
 // time, or a travel time to the downstream pond that is no multiple of it).
+// Each is two lines that fit the message box.
 inline const std::string kPitchNotCalculatedHead =
-    "計算時間ﾋﾟｯﾁΔtが到達時間に合わないため、次の池は計算していません(結果は表示も印刷もしません)：";
-inline const std::string kPitchNotCalculatedTail =
-    "計算時間ﾋﾟｯﾁΔt(分)を、洪水到達時間と下流池への到達時間が割り切れる値にしてから、もう一度計算してください";
+    "計算時間ﾋﾟｯﾁΔtが到達時間に合わないため、" + kCalcLineBreak + "次の池は計算していません(結果は表示も印刷もしません)：";
+inline const std::string kPitchNotCalculatedTail = "計算時間ﾋﾟｯﾁΔt(分)を、洪水到達時間と下流池への到達時間が" +
+                                                   kCalcLineBreak + "割り切れる値にしてから、もう一度計算してください";
 
 // Message (after a beep) when a network with a two-tank pond is calculated at another step:
 // kTwoTankPitchText1 + FormatR(0.1, "##0.0") + kTwoTankPitchText2 + DeltaT + kTwoTankPitchText3.
