@@ -11,6 +11,7 @@
 
 #include "core/calc/network.h"
 #include "core/calc/recordedrain.h"
+#include "core/routing/directrouting.h"
 #include "core/routing/dispatch.h"
 #include "core/routing/lateralreach.h"
 #include "core/routing/lateralsetup.h"
@@ -193,8 +194,7 @@ std::string CountExcessMessage(const Model& m, int st, int p, const CountExcess&
 bool RoutedOverItsRainOnly(const Model& m, int st, int p)
 {
     if (m.SectionCaseCount.get(st, p) != 0) return false;
-    return !(m.PondType.get(st, p) == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet &&
-             m.RoutingOption != kRoutingTable);
+    return !GuidelineInfiltrationTypePond(m, st, p);
 }
 
 double PondSeriesSteps(const Model& m, int st, int p, float dt)

@@ -62,8 +62,8 @@ CountExcess PondCountExcess(const Model& m, int st, int p, float dt);
 std::string CountExcessMessage(const Model& m, int st, int p, const CountExcess& e);
 
 // Whether pond (st, p) is routed over exactly its rainfall's steps: a pond without outlet sections
-// whose outflow is its inflow. An infiltration-type pond of the guideline sheet under the direct
-// routing stores its inflow in its trench by the basin's model and is routed on, as a pond with
+// whose outflow is its inflow. An infiltration-type pond of the guideline sheet (under either
+// routing) stores its inflow in its trench by the basin's model and is routed on, as a pond with
 // outlets is, until the trench is empty.
 bool RoutedOverItsRainOnly(const Model& m, int st, int p);
 

@@ -305,6 +305,12 @@ void MarkLaterPondsNotCalculated(Model& m, int st, int p, Prompt& prompt)
     if (!names.empty()) prompt.message(kNotCalculatedHead + names + kCalcLineBreak + kNotCalculatedTail);
 }
 
+void MarkEveryPondNotCalculated(Model& m, Prompt& prompt)
+{
+    const std::string names = MarkPondsNotCalculated(m, 1, [](int, int) { return true; }, [](int, int) { return true; });
+    if (!names.empty()) prompt.message(kPitchNotCalculatedHead + names + kCalcLineBreak + kPitchNotCalculatedTail);
+}
+
 std::string MarkDownstreamPondsNotCalculated(Model& m, int st, const std::vector<std::pair<int, int>>& refused)
 {
     const std::string names = MarkPondsNotCalculated(
@@ -343,6 +349,8 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
         if (m.DeltaT != before) view.setPitchText(RightAlignText(FormatR(m.DeltaT, kPitchMask), kPitchBoxLength));
         const bool linkCancel = DownstreamPitchCheck(m, prompt);
         if (pitchCancel || linkCancel) {
+            // the results on show are of the network as it was: none of them is shown or printed
+            MarkEveryPondNotCalculated(m, prompt);
             view.setBusy(false);
             return;
         }

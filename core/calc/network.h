@@ -59,6 +59,14 @@ inline const std::string kNotCalculatedTail = "止まった池の入力を確か
 inline const std::string kDownstreamNotCalculatedHead =
     "上流の池の入力に誤りがあるため、次の下流の池は計算していません(結果は表示も印刷もしません)：";
 inline const std::string kDownstreamNotCalculatedTail = "上流の池の入力を直してから、もう一度計算してください";
+// The same for every pond of a run refused before anything was calculated because the calculation
+// pitch does not fit the arrival times (the proposed pitch declined, no pitch fitting every arrival
+// time, or a travel time to the downstream pond that is no multiple of it).
+// Each is two lines that fit the message box.
+inline const std::string kPitchNotCalculatedHead =
+    "計算時間ﾋﾟｯﾁΔtが到達時間に合わないため、" + kCalcLineBreak + "次の池は計算していません(結果は表示も印刷もしません)：";
+inline const std::string kPitchNotCalculatedTail = "計算時間ﾋﾟｯﾁΔt(分)を、洪水到達時間と下流池への到達時間が" +
+                                                   kCalcLineBreak + "割り切れる値にしてから、もう一度計算してください";
 
 // Message (after a beep) when a network with a two-tank pond is calculated at another step:
 // kTwoTankPitchText1 + FormatR(0.1, "##0.0") + kTwoTankPitchText2 + DeltaT + kTwoTankPitchText3.
@@ -190,6 +198,11 @@ void SumStageInflowTotals(Model& m);
 // left as MarkPondNotCalculated leaves it (ReadStatus aside, which keeps the stop's own), and one
 // message (kNotCalculatedHead) names them. Nothing when there are none.
 void MarkLaterPondsNotCalculated(Model& m, int st, int p, Prompt& prompt);
+
+// Every pond with a data file of every calculated stage, none of which a run refused for its pitch
+// calculated: each is left as MarkPondNotCalculated leaves it (ReadStatus aside: nothing was read
+// or routed), and one message (kPitchNotCalculatedHead) names them. Nothing when there are none.
+void MarkEveryPondNotCalculated(Model& m, Prompt& prompt);
 
 // The ponds downstream of stage st that a refused run would leave with results of the network as it
 // was: the receiving pond of every later calculated stage (it takes the stage's outflow, and so every

@@ -88,9 +88,9 @@ void ChooseCaseAndSettings(Model& m, const Shape& s, int st, int p)
 
     if (m.HydroFileEndTime(st, p) == 0) {
         // a pond whose outflow is its inflow ends with the rain; an infiltration-type pond of the
-        // guideline sheet, routed through its trench, ends where its run ends, as a pond with outlets
-        const bool trench = type == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet &&
-                            m.RoutingOption != kRoutingTable && s.cases == 0;
+        // guideline sheet, routed through its trench (under either routing), ends where its run
+        // ends, as a pond with outlets
+        const bool trench = type == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet && s.cases == 0;
         if (trench) {
             if (m.CaseEndTime.inBounds({st, p, 1})) m.HydroFileEndTime(st, p) = m.CaseEndTime(st, p, 1);
         } else if (type == kPondTypeInfiltration || type == kPondTypeNoFacility) {

@@ -1,6 +1,7 @@
 // Older data versions of the project file (see oldversions.h).
 #include "core/files/oldversions.h"
 
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -39,6 +40,19 @@ void PondLineRead(Model& m, RecordReader& r, int st, int p)
         m.PondQsDiagram(st, p) = qs;
     }
     m.PondLinkTime(st, p) = r.numF();
+}
+
+// Whether `stored`, the file a project names for pond (1, 1), is a pond file of the pond's own:
+// named, not the project's file `path` itself (a project saved under another name or copied names
+// its old self), and not a whole project's file (.kel, .kem).
+bool NamesOwnPondFile(const std::string& stored, const std::string& path)
+{
+    if (stored.empty()) return false;
+    const std::string file = SplitPath(stored).file;
+    if (file.empty() || file == SplitPath(path).file) return false;
+    std::string ext = SplitExt(file).file;
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext != "kel" && ext != "kem";
 }
 
 // C4: the last results of the tools.
@@ -264,7 +278,10 @@ void NetworkDescriptionRead(Model& m, ReadValues& rv, RecordReader& r, const std
         NetworkFromOldLines(m, rv, r);
     else
         NetworkFromSlots(m, r);
-    if (m.StageCount == 1.0f) m.PondFilePath(1, 1) = path;
+    // The project's file holds pond (1, 1) of a one-stage network; a pond saved as a pond file of
+    // its own keeps it (and its name), as the save that wrote the project left it.
+    if (m.StageCount == 1.0f && !(vCurrent >= kVerRiver && NamesOwnPondFile(m.PondFilePath(1, 1), path)))
+        m.PondFilePath(1, 1) = path;
 }
 
 }  // namespace kelvo

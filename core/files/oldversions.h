@@ -117,7 +117,8 @@ void OldNetworkLayout(Model& m, int upstream);
 // 3.1 on the slot tables and per-pond lines, the tool results and, gated on the version of pond 1
 // of the last stage, the hydrograph-file flags, the tool blocks, the graph line and the page
 // numbering (a page value of 0 becomes 1). Every stored pond file path is put into ProjectFolder;
-// a one-stage network's pond file is `path` itself.
+// a one-stage network's pond (1, 1) has `path` itself as its file, unless (from 3.1 on) the
+// project names a pond file of the pond's own for it (not `path`'s name, not a .kel or .kem file).
 void NetworkDescriptionRead(Model& m, ReadValues& rv, RecordReader& r, const std::string& path,
                             float vCurrent);
 

@@ -36,10 +36,7 @@ constexpr char kEndedMark = 'E';                 // WorkText once the run has en
 // OutletMix 1, 2 and 5: the case has infiltration facilities.
 bool MixHasInfiltration(int16_t mix) { return mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate || mix == kMixInfilPump; }
 
-bool InfiltrationTypePond(const Model& m)
-{
-    return m.PondType(m.CurStage, m.CurPond) == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet;
-}
+bool InfiltrationTypePond(const Model& m) { return GuidelineInfiltrationTypePond(m, m.CurStage, m.CurPond); }
 
 // Enlarges dimension `dim` (1-based) of `a` to at least `hi`, keeping the contents.
 template <class T, int N>
@@ -685,6 +682,11 @@ void DirectInfiltrationModel(Model& m, DirectRun& run, int32_t i)
     run.infilPeak = std::max(run.infilPeak, colInfil);
     m.CaseQsMax(st, p, 1) = run.infilPeak;
     m.CaseQoMax(st, p, 1) = m.RoutingResultTable(n + 5, DirectPeakStep(m, run), c);
+}
+
+bool GuidelineInfiltrationTypePond(const Model& m, int st, int p)
+{
+    return m.PondType.get(st, p) == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet;
 }
 
 void DirectRouting1(Model& m, ProgressSink& progress, DirectSearch search)

@@ -67,6 +67,11 @@ struct DirectRun {
     const double* spillwayEntry = nullptr;
 };
 
+// Whether pond (st, p) is an infiltration-type pond of the infiltration guideline's sheet: it has no
+// outlet section and no level table, and its trench is routed by the basin's storage-infiltration
+// model (DirectRouting1) whichever routing the settings choose.
+bool GuidelineInfiltrationTypePond(const Model& m, int st, int p);
+
 // DirectRouting1: routes case CurSectionCase of the single-tank pond (CurStage, CurPond) and leaves
 // the results in ResLevel, ResStorage, ResArea, RoutingResultTable, PondSummarySeries (case 1) and
 // the per-case results; sets RoutingEndState, OutletMix, NoOrificeCase, HvEnteredTopRow and, for a

@@ -139,7 +139,8 @@ void Dispatch(Model& m, ProgressSink& progress, Prompt& prompt, const FrameLabel
             return;
         }
         // another product mode: no routing
-    } else if (m.RoutingOption == kRoutingDirect) {
+    } else if (m.RoutingOption == kRoutingDirect || GuidelineInfiltrationTypePond(m, st, p)) {
+        // the guideline's infiltration-type pond has no level table: its basin's model routes it
         const int16_t kind = m.PondKind(st, p);
         if (kind == kPondKindSingle) {
             DirectRouting1(m, progress);

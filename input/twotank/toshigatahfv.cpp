@@ -9,6 +9,8 @@
 #include "core/calc/leveltable.h"
 #include "core/format/formatr.h"
 #include "core/vb/vbtext.h"
+#include "input/leveltable/hfv.h"
+#include "input/leveltable/hfvgrid.h"
 
 namespace kelvo::gui {
 
@@ -237,6 +239,18 @@ void TwoTankLevels::storeCell(TwoTankTable t, int row, int col, const std::strin
     else if (col == 2 && v == 0 && row >= kSecondRow && row <= n)
         setRows(t, row - 1, tank);  // a blank area (or volume) ends the table before its row
     if (byArea) recomputeVolumes(t, tank);
+}
+
+std::optional<GridCellRule> TwoTankLevels::cellRule(int row, int col) const
+{
+    if (row < 1 || row > kHvRowsMax || (col != 1 && col != 2)) return std::nullopt;
+    const HvGridLayout layout = HvGridLayoutFor(m_.HvInputMode.get(st(), p()));
+    if (col >= layout.cols()) return std::nullopt;
+    const HvGridColumn& column = layout.columns[static_cast<std::size_t>(col)];
+    std::string heading = column.heading;
+    heading.erase(0, heading.find_first_not_of(' '));
+    return GridCellRule{NumericRule(column.mask, NumericStorage::Double),
+                        std::string(kHvRowNamePrefix) + std::to_string(row) + " " + heading};
 }
 
 void TwoTankLevels::checkLevels(TwoTankTable t, int row, int tank)

@@ -11,6 +11,7 @@
 #include "chains/pondchains.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
+#include "gui/headless/gridcellrule.h"
 #include "gui/headless/route.h"
 
 namespace kelvo::gui {
@@ -95,6 +96,10 @@ public:
     // kind 1 the volumes recomputed. A commit clears nothing in the model: the rows after the count
     // are cleared by "次画面".
     void storeCell(TwoTankTable t, int row, int col, const std::string& text, int tank = 1);
+    // The rule a typed or pasted value of cell (row 1..100, col 1 or 2) goes through before
+    // storeCell: a number (never letters, which would read as 0 and end the table), the cell named
+    // "番号<row> <heading>" as the single pond's level table names it; nullopt for other cells.
+    std::optional<GridCellRule> cellRule(int row, int col) const;
     // The levels of rows 1..count after a commit in row `row`: a falling level is told (the tank's
     // table beeps only when the row is not its last), else a first level other than the lowest
     // sill. The values stay stored.

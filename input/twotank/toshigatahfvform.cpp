@@ -144,6 +144,8 @@ void TwoTankLevelsForm::wireGrid(TwoTankTable t)
     editing.box = t == TwoTankTable::Tank ? "Text" : "Text4";
     editing.editable = [](int row, int col) { return row >= 1 && (col == 1 || col == 2); };
     editing.touched = [this](const GridTouch& touch) { c_.touchRow(touch.row); };
+    // a typed or pasted text that is not a number is refused with the cell's name
+    editing.rule = [this](int row, int col) { return c_.cellRule(row, col); };
     editing.commit = [this, t](const GridEdit& e) {
         c_.touchRow(e.row);
         c_.storeCell(t, e.row, e.col, e.text);
@@ -158,6 +160,7 @@ void TwoTankLevelsForm::wireGrid(TwoTankTable t)
     // recounted and shown again.
     GridEditHooks menu;
     menu.writable = [](int row, int col) { return row >= 1 && (col == 1 || col == 2); };
+    menu.rule = editing.rule;
     menu.clear = [this, t](int row, int col) { c_.storeCell(t, row, col, ""); };
     menu.store = [this, t](int row, int col, const std::string& text) { c_.storeCell(t, row, col, text); };
     menu.redraw = [this, t] {

@@ -79,6 +79,8 @@ public:
 
     // --- Grid events (grid rows and columns) ---
     bool cellEditable(int row, int col) const { return TankCellEditable(m_, row - kSintoHeadRows + 1, col); }
+    // The rule of a typed value of grid cell (row, col): a numeric column refuses what is not a number.
+    std::optional<GridCellRule> cellRule(int row, int col) const { return TankCellRule(m_, row - kSintoHeadRows + 1, col); }
 
     // --- Combos, options ---
     void chooseFacilityCount(int index);  // Combo3

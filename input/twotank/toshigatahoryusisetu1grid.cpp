@@ -228,6 +228,26 @@ bool TwoTankColumnOfKind(int col, int kind)
     return SintoColumnOfKind(col, kind);
 }
 
+std::optional<GridCellRule> TwoTankCellRule(int pos, int col, int kind, bool editable)
+{
+    if (!editable || col < 1 || col >= kSintoGridCols || col == 33) return std::nullopt;
+    const SintoColumn& column = SintoColumns()[static_cast<std::size_t>(col)];
+    switch (column.table) {
+    case SintoTable::None:
+    case SintoTable::Name:
+    case SintoTable::Kind:
+    case SintoTable::Faces: return std::nullopt;
+    default: break;
+    }
+    const bool whole = column.table == SintoTable::Sill || column.table == SintoTable::C1;
+    // the heading's first word: its text up to the first blank after it
+    std::string heading(TwoTankColumnHeading(col));
+    heading.erase(0, heading.find_first_not_of(' '));
+    heading = heading.substr(0, heading.find(' '));
+    NumericRule rule(std::string(SintoColumnMask(col, kind)), whole ? NumericStorage::Double : NumericStorage::Single);
+    return GridCellRule{std::move(rule), "No." + std::to_string(pos) + " " + heading};
+}
+
 double ReadTwoTankNumber(std::string_view text)
 {
     const double v = Val(text);
@@ -298,6 +318,13 @@ bool TankCellEditable(const Model& m, int pos, int col)
     const int kind = m.TankOutletKind(St(m), Pd(m), TankSlotOfPosition(pos, n), kTankSheetTank);
     if (col <= 3) return true;
     return Offered(kind) && col != 33 && TwoTankColumnOfKind(col, kind);
+}
+
+std::optional<GridCellRule> TankCellRule(const Model& m, int pos, int col)
+{
+    const int n = TankFacilityCount(m);
+    const int kind = m.TankOutletKind.get(St(m), Pd(m), TankSlotOfPosition(pos, n), kTankSheetTank);
+    return TwoTankCellRule(pos, col, kind, TankCellEditable(m, pos, col));
 }
 
 TankCommit TankCommitCell(Model& m, int pos, int col, std::string_view text, int& kindListIndex)

@@ -91,6 +91,13 @@ std::string_view TwoTankColumnHeading(int col);
 // large facility's faces: on this sheet from its LenN, on the regulating pond's from OutletInfilPos).
 bool TwoTankColumnOfKind(int col, int kind);
 
+// The rule a typed value of column `col` of position `pos` goes through on either two-tank sheet
+// before the sheet stores it, for a cell that takes values (`editable`) of kind `kind`: a numeric
+// column with the storage of its table (the sill and C1 double, the others single), the cell named
+// "No.<pos> <heading's first word>" ("No.1 敷高(m)"); nullopt for a cell that takes no value and for
+// the name, kind and faces columns (texts).
+std::optional<GridCellRule> TwoTankCellRule(int pos, int col, int kind, bool editable);
+
 // A number typed or pasted into a cell of either two-tank sheet, by the leading-number rule; 0 for
 // a text that gives none that is finite.
 double ReadTwoTankNumber(std::string_view text);
@@ -137,6 +144,8 @@ std::optional<TankKeptCell> TankCellRange(int col, int kind);
 // weir whose kind is one the sheet offers and uses the column. The overflow weir's row, the rows
 // below the tank-HWL weir and the columns of stored kinds the sheet does not offer are read-only.
 bool TankCellEditable(const Model& m, int pos, int col);
+// The rule of a typed value of cell (pos, col) (TwoTankCellRule of the position's kind).
+std::optional<GridCellRule> TankCellRule(const Model& m, int pos, int col);
 
 struct TankCommit {
     bool stored = false;                 // false for a read-only cell or a refused value

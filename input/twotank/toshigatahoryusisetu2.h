@@ -75,6 +75,8 @@ public:
 
     // --- Grid events (grid rows and columns) ---
     bool cellEditable(int row, int col) const { return PondCellEditable(m_, row - kSintoHeadRows + 1, col); }
+    // The rule of a typed value of grid cell (row, col): a numeric column refuses what is not a number.
+    std::optional<GridCellRule> cellRule(int row, int col) const { return PondCellRule(m_, row - kSintoHeadRows + 1, col); }
 
     // --- Combos ---
     void chooseKind(int entry);   // Combo2

@@ -224,6 +224,13 @@ bool PondCellEditable(const Model& m, int pos, int col)
     return index && *index <= kPondKindListLast && col != 33 && TwoTankColumnOfKind(col, kind);
 }
 
+std::optional<GridCellRule> PondCellRule(const Model& m, int pos, int col)
+{
+    const int n = PondFacilityCount(m);
+    const int kind = m.OutletShape.get(St(m), Pd(m), PondSlotOfPosition(pos, n), kPondSheetCase);
+    return TwoTankCellRule(pos, col, kind, PondCellEditable(m, pos, col));
+}
+
 PondCommit PondCommitCell(Model& m, int pos, int col, std::string_view text, int& kindIndex)
 {
     PondCommit out;

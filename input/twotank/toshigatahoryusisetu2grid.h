@@ -125,6 +125,8 @@ std::optional<PondKeptCell> PondCellRange(int col, int kind);
 // the pond-HWL weir, and the columns of their kind when the sheet offers it. The overflow weir's row
 // and the rows below the pond-HWL weir are read-only.
 bool PondCellEditable(const Model& m, int pos, int col);
+// The rule of a typed value of cell (pos, col) (TwoTankCellRule of the position's kind).
+std::optional<GridCellRule> PondCellRule(const Model& m, int pos, int col);
 
 struct PondCommit {
     bool stored = false;                 // false for a read-only cell or a refused value

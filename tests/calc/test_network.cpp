@@ -672,6 +672,60 @@ TEST(NetworkRun, ARefusedUpstreamPondLeavesNoStaleResultDownstream)
     EXPECT_EQ(StageResultRead(m), StageResultStatus::Missing);
 }
 
+// A run refused for its pitch calculates nothing, so every pond's results are of the network as it
+// was: each pond loses them (marks, diagram values, result file), one message names every pond and
+// what to do, and the pitch stays as it was.
+TEST(NetworkRun, ARunRefusedForItsPitchKeepsNoStaleResult)
+{
+    struct Row {
+        const char* what;
+        float deltaT;
+        float arrival12, link11;  // pond (1, 2)'s arrival time and pond (1, 1)'s travel time downstream
+        std::size_t questions;    // the pitch proposed (and declined)
+        std::size_t messages;     // the pitch check's own message before the one naming the ponds
+    };
+    const std::vector<Row> rows = {
+        {"the proposed pitch declined", 2.0f, 3.0f, 10.0f, 1, 0},
+        {"no pitch fits an arrival time", 1.0f, 10.5f, 10.0f, 0, 1},
+        {"a travel time downstream that is no multiple", 1.0f, 10.0f, 2.5f, 0, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        TempFolder folder;
+        Model m;
+        DesignNetwork(m, folder, {2, 1}, r.deltaT);
+        NullCalcView quiet;
+        ScriptedPrompt first;
+        MainCalc(m, quiet, kCalcAll, first);
+        ASSERT_EQ(first.events.size(), 0u);
+        const std::vector<std::pair<int, int>> ponds = {{1, 1}, {1, 2}, {2, 1}};
+        for (const auto& [s, p] : ponds) ASSERT_GT(m.CaseQoMax(s, p, 1), 0.0) << s << "-" << p;
+
+        m.ArrivalTime(1, 2) = r.arrival12;
+        m.PondLinkTime(1, 1) = r.link11;
+        RecordingCalcView view;
+        ScriptedPrompt prompt;  // answers No
+        MainCalc(m, view, kCalcAll, prompt);
+        EXPECT_EQ(prompt.texts(Kind::Question).size(), r.questions);
+        const std::vector<std::string> shown = prompt.texts(Kind::Message);
+        ASSERT_EQ(shown.size(), r.messages + 1);
+        EXPECT_EQ(shown.back(), kPitchNotCalculatedHead + "\r\n" + PondName(m, 1, 1) + "\r\n" + PondName(m, 1, 2) +
+                                    "\r\n" + PondName(m, 2, 1) + "\r\n" + kPitchNotCalculatedTail);
+        EXPECT_EQ(m.DeltaT, r.deltaT);
+        EXPECT_EQ(view.busy, (std::vector<bool>{true, false}));
+        for (const auto& [s, p] : ponds) {
+            SCOPED_TRACE(std::to_string(s) + "-" + std::to_string(p));
+            EXPECT_EQ(m.CaseQoMax(s, p, 1), 0.0);
+            EXPECT_EQ(m.PondQoDiagram(s, p), 0.0);
+            EXPECT_EQ(m.SectionQOverMark(s, p, 1), kNoResultMark);
+            m.CurStage = static_cast<int16_t>(s);
+            m.CurPond = static_cast<int16_t>(p);
+            m.DataFileName = m.PondFilePath(s, p);
+            EXPECT_EQ(StageResultRead(m), StageResultStatus::Missing);
+        }
+    }
+}
+
 TEST(NetworkRun, RecordedRainfallKeepsEveryStep)
 {
     TempFolder folder;

@@ -4,7 +4,8 @@
 // rainfall, and the save step, with no outlet or level screen between. The main window then
 // calculates the whole network: the infiltration pond by its basin's model, the final pond with the
 // upstream ponds' outflow, and the final pond's per-pond menu opens. The pond's report, drawn as the
-// whole-report view draws it, ends where its run ends: the trench empty.
+// whole-report view draws it, ends where its run ends: the trench empty. Under the table routing the
+// pond, which has no level table, is routed by its basin's model all the same.
 #include <QAbstractButton>
 #include <QLabel>
 #include <gtest/gtest.h>
@@ -79,6 +80,7 @@ void EnterInfiltrationBasin(ScreenHarness& drive)
 // of blocks printed side by side.
 struct ModelRow {
     double minutes = 0, storage = 0;
+    bool operator==(const ModelRow&) const = default;
 };
 std::vector<ModelRow> StorageModelRows(const std::string& text)
 {
@@ -110,6 +112,80 @@ std::vector<ModelRow> StorageModelRows(const std::string& text)
     return rows;
 }
 
+// The infiltration pond of the walk calculated, by the storage-infiltration model: the trench takes
+// part of the inflow and lets the rest run on, its depth the model's up to the design head, the run
+// going on until the trench is empty; and the final pond took the stage's outflow.
+void ExpectCalculatedByItsModel(const Model& m, double finalAlone)
+{
+    ASSERT_EQ(m.ReadStatus, 0);
+    ASSERT_EQ(m.PondType(kInfilStage, kInfilPond), kPondTypeInfiltration);
+    ASSERT_EQ(m.InfilModel(kInfilStage, kInfilPond), kInfilModelStorage);
+    EXPECT_EQ(m.SectionCaseCount(kInfilStage, kInfilPond), 0);
+    EXPECT_FALSE(CheckPondData(m, kInfilStage, kInfilPond).has_value());
+    const double qi = m.PeakInflow(kInfilStage, kInfilPond);
+    const double qs = m.CaseQsMax(kInfilStage, kInfilPond, 1);
+    const double qo = m.CaseQoMax(kInfilStage, kInfilPond, 1);
+    ASSERT_GT(qi, 0.1);
+    // the trench takes at most its design amount: 400 m x 0.5 m3/hr/m = 200 m3/hr
+    EXPECT_GT(qs, 0.0);
+    EXPECT_LE(qs, 400 * 0.5 / 3600 + 1e-4);
+    EXPECT_GT(qo, 0.0);
+    EXPECT_LT(qo, qi);
+    // the depth in the trench is the model's, from 0 up to the 1 m design head (no level of the
+    // orifice the pond held before its new input), and the run goes on until the trench is empty
+    EXPECT_GT(m.CaseHMax(kInfilStage, kInfilPond, 1), 0.0);
+    EXPECT_LE(m.CaseHMax(kInfilStage, kInfilPond, 1), 1.0 + 1e-3);
+    EXPECT_GT(m.PondEmptyTimeMax(kInfilStage, kInfilPond), 24 * 60);
+    EXPECT_EQ(m.RoutingEndState(kInfilStage, kInfilPond), kRoutingEndEmpty);
+
+    // the final pond received the stage's outflow (it peaks above its own basin's alone)
+    EXPECT_GT(m.PeakInflow(2, 1), 0.0);
+    EXPECT_NE(m.PeakInflow(2, 1), finalAlone);
+    EXPECT_GT(m.CaseQoMax(2, 1, 1), 0.0);
+}
+
+// The pond's report, drawn as the whole-report view draws it, ends where its run ends: the routing
+// table's last row at the trench's emptying, its storage gone, and the graphs' hours spanning the
+// run. Gives the routing table's rows (none without the PDF tools).
+std::vector<ModelRow> ExpectReportEndsWithTheRun(const Model& m, const std::string& name)
+{
+    if (!testing::PdfToolsAvailable()) return {};
+    const float end = m.CaseEndTime(kInfilStage, kInfilPond, 1);
+    auto copy = std::make_unique<Model>(m);
+    Model& r = *copy;
+    r.CurStage = kInfilStage;
+    r.CurPond = kInfilPond;
+    r.PrintJobKind = kPrintJobMainReport;
+    r.PreviewKind = kPreviewWholeReport;
+    r.ResultPrintOn = kYesCode;
+    r.OrificeCaseMode = kPrintEveryCase;
+    r.PaperOrientation = kPaperPortrait;
+    for (int i = 1; i <= kPrintItems; ++i) r.PrintItemFlags(i) = kYesCode;
+    r.PrintPondSelect(kInfilStage, kInfilPond) = kYesCode;
+    const QtTextMetrics metrics;
+    NullProgress progress;
+    const auto drawn = RenderMainView(r, 1, report::ReportPages(), metrics, progress);
+    EXPECT_TRUE(drawn);
+    if (!drawn) return {};
+    const testing::WrittenPdf pdf(drawn->doc, name, testing::Keep::FileAndPictures);
+    EXPECT_TRUE(pdf.written()) << pdf.error();
+    EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
+    const std::string text = pdf.text();
+    const std::vector<ModelRow> rows = StorageModelRows(text);
+    EXPECT_GT(rows.size(), 10u);
+    if (rows.empty()) return rows;
+    const auto last = std::max_element(rows.begin(), rows.end(),
+                                       [](const ModelRow& a, const ModelRow& b) { return a.minutes < b.minutes; });
+    EXPECT_GT(last->minutes, 24 * 60) << "the table goes on after the rain's end";
+    EXPECT_EQ(last->minutes, end) << "and ends at the run's end";
+    EXPECT_NEAR(last->storage, 0.0, 0.5) << "with the trench empty";
+    EXPECT_NEAR(r.GraphHours * 60.0f, end, 60.0f) << "the graphs span the run";
+    return rows;
+}
+
+// The walk, then the same network under the table routing (the settings' other choice): the pond
+// has no level table, so its basin's model routes it as before, to the same results and report; the
+// final pond, routed through its table, takes the same inflow.
 TEST(InfiltrationPondWalk, TheInfiltrationPondIsCalculatedByItsModelAndTheNetworkBehindIt)
 {
     Window win;
@@ -141,34 +217,8 @@ TEST(InfiltrationPondWalk, TheInfiltrationPondIsCalculatedByItsModelAndTheNetwor
     EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
     ASSERT_TRUE(std::filesystem::exists(saved));
 
-    // the pond the chain accepted is calculated: by the storage-infiltration model, the trench
-    // takes part of the inflow and lets the rest run on
-    const Model& m = win.m;
-    ASSERT_EQ(m.ReadStatus, 0);
-    ASSERT_EQ(m.PondType(kInfilStage, kInfilPond), kPondTypeInfiltration);
-    ASSERT_EQ(m.InfilModel(kInfilStage, kInfilPond), kInfilModelStorage);
-    EXPECT_EQ(m.SectionCaseCount(kInfilStage, kInfilPond), 0);
-    EXPECT_FALSE(CheckPondData(m, kInfilStage, kInfilPond).has_value());
-    const double qi = m.PeakInflow(kInfilStage, kInfilPond);
-    const double qs = m.CaseQsMax(kInfilStage, kInfilPond, 1);
-    const double qo = m.CaseQoMax(kInfilStage, kInfilPond, 1);
-    ASSERT_GT(qi, 0.1);
-    // the trench takes at most its design amount: 400 m x 0.5 m3/hr/m = 200 m3/hr
-    EXPECT_GT(qs, 0.0);
-    EXPECT_LE(qs, 400 * 0.5 / 3600 + 1e-4);
-    EXPECT_GT(qo, 0.0);
-    EXPECT_LT(qo, qi);
-    // the depth in the trench is the model's, from 0 up to the 1 m design head (no level of the
-    // orifice the pond held before its new input), and the run goes on until the trench is empty
-    EXPECT_GT(m.CaseHMax(kInfilStage, kInfilPond, 1), 0.0);
-    EXPECT_LE(m.CaseHMax(kInfilStage, kInfilPond, 1), 1.0 + 1e-3);
-    EXPECT_GT(m.PondEmptyTimeMax(kInfilStage, kInfilPond), 24 * 60);
-    EXPECT_EQ(m.RoutingEndState(kInfilStage, kInfilPond), kRoutingEndEmpty);
-
-    // the final pond received the stage's outflow (it peaks above its own basin's alone)
-    EXPECT_GT(m.PeakInflow(2, 1), 0.0);
-    EXPECT_NE(m.PeakInflow(2, 1), finalAlone);
-    EXPECT_GT(m.CaseQoMax(2, 1, 1), 0.0);
+    // the pond the chain accepted is calculated
+    ASSERT_NO_FATAL_FAILURE(ExpectCalculatedByItsModel(win.m, finalAlone));
 
     // the final pond's per-pond menu opens
     std::vector<std::string> shown;
@@ -186,39 +236,31 @@ TEST(InfiltrationPondWalk, TheInfiltrationPondIsCalculatedByItsModelAndTheNetwor
     EXPECT_EQ(shown, std::vector<std::string>{kPondMenuScreen});
     EXPECT_EQ(win.m.CurStage, 2);
     EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    const std::vector<ModelRow> directRows = ExpectReportEndsWithTheRun(win.m, "infiltration_pond_walk_report");
 
-    // the pond's report, drawn as the whole-report view draws it, ends where its run ends: the
-    // routing table's last row at the trench's emptying, its storage gone, and the graphs' hours
-    // spanning the run
+    // the table routing: the pond routed by its model as before (before, it passed its inflow on
+    // with no infiltration at a "level" of 10 m, over its rainfall's steps alone, and the final pond
+    // took a cut series)
+    const auto direct = std::make_unique<Model>(win.m);
+    win.m.RoutingOption = kRoutingTable;
+    win.m.CurStage = 2;
+    win.m.CurPond = 1;
+    win.w->mainCalc(kCalcAll);
+    EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    ASSERT_NO_FATAL_FAILURE(ExpectCalculatedByItsModel(win.m, finalAlone));
+    const Model& m = win.m;
+    const int st = kInfilStage, p = kInfilPond;
+    EXPECT_EQ(m.PondStepCount(st, p), direct->PondStepCount(st, p));
+    EXPECT_EQ(m.CaseQsMax(st, p, 1), direct->CaseQsMax(st, p, 1));
+    EXPECT_EQ(m.CaseQoMax(st, p, 1), direct->CaseQoMax(st, p, 1));
+    EXPECT_EQ(m.CaseHMax(st, p, 1), direct->CaseHMax(st, p, 1));
+    EXPECT_EQ(m.CaseVMax(st, p, 1), direct->CaseVMax(st, p, 1));
+    EXPECT_EQ(m.CaseEndTime(st, p, 1), direct->CaseEndTime(st, p, 1));
+    EXPECT_EQ(m.PeakInflow(2, 1), direct->PeakInflow(2, 1));
+    EXPECT_NEAR(m.CaseHMax(2, 1, 1), direct->CaseHMax(2, 1, 1), 0.002) << "the final pond routed through its table";
+    const std::vector<ModelRow> tableRows = ExpectReportEndsWithTheRun(win.m, "infiltration_pond_walk_report_table");
     if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "poppler-utils missing";
-    const float end = m.CaseEndTime(kInfilStage, kInfilPond, 1);
-    auto copy = std::make_unique<Model>(win.m);
-    Model& r = *copy;
-    r.CurStage = kInfilStage;
-    r.CurPond = kInfilPond;
-    r.PrintJobKind = kPrintJobMainReport;
-    r.PreviewKind = kPreviewWholeReport;
-    r.ResultPrintOn = kYesCode;
-    r.OrificeCaseMode = kPrintEveryCase;
-    r.PaperOrientation = kPaperPortrait;
-    for (int i = 1; i <= kPrintItems; ++i) r.PrintItemFlags(i) = kYesCode;
-    r.PrintPondSelect(kInfilStage, kInfilPond) = kYesCode;
-    const QtTextMetrics metrics;
-    NullProgress progress;
-    const auto drawn = RenderMainView(r, 1, report::ReportPages(), metrics, progress);
-    ASSERT_TRUE(drawn);
-    const testing::WrittenPdf pdf(drawn->doc, "infiltration_pond_walk_report", testing::Keep::FileAndPictures);
-    ASSERT_TRUE(pdf.written()) << pdf.error();
-    EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
-    const std::string text = pdf.text();
-    const std::vector<ModelRow> rows = StorageModelRows(text);
-    ASSERT_GT(rows.size(), 10u);
-    const auto last = std::max_element(rows.begin(), rows.end(),
-                                       [](const ModelRow& a, const ModelRow& b) { return a.minutes < b.minutes; });
-    EXPECT_GT(last->minutes, 24 * 60) << "the table goes on after the rain's end";
-    EXPECT_EQ(last->minutes, end) << "and ends at the run's end";
-    EXPECT_NEAR(last->storage, 0.0, 0.5) << "with the trench empty";
-    EXPECT_NEAR(r.GraphHours * 60.0f, end, 60.0f) << "the graphs span the run";
+    EXPECT_TRUE(tableRows == directRows) << "the pond's routing table prints alike";
 }
 
 }  // namespace

@@ -535,5 +535,64 @@ TEST(MainWindowPrint, TheWholeReportHoldsEveryItem)
     }
 }
 
+// The second mode: a lateral-overflow pond's file opened, "計算書全体" in the preview window is the
+// whole report with every item, right after 開く and after a report choice that left items and the
+// cases out; and its pages are the pages the report choice then counts and previews.
+TEST(MainWindowPrint, TheSecondModesWholeReportHoldsEveryItemAndThePagesCounted)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Model&)> before;  // what the pond holds when 計算書全体 is chosen
+    };
+    const Case cases[] = {
+        {"right after 開く", [](Model&) {}},
+        {"after a choice of two items",
+         [](Model& m) {
+             m.ReportChoiceDone = 1;
+             for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = 2;
+             m.PrintItemFlags(1) = m.PrintItemFlags(8) = 1;
+             m.OrificeCaseMode = 2;
+         }},
+    };
+    const char* headings[] = {"【プリントアウト内容】", "1. 計算条件", "2. 計算結果", "3. 時間・雨量・降雨強度・流出量",
+                              "4. 横越流式調節池の洪水調節計算結果", "5. 計算時間ごとの各河道断面水位",
+                              "6. 計算時刻における各放流施設", "遊水池の水位－容量グラフ",
+                              "洪水調節計算（雨量・水位・流量）グラフ", "洪水調節計算(流入量・放流量)グラフ"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Window win;
+        win.m.ProductMode = kProductLateral;
+        win.menu("mnuFileNew");
+        win.w->activate();
+        const std::string path = win.data + "/lateral pond.dat";
+        std::filesystem::copy_file(std::string(KELVO_TESTS_DIR) + "/data/lateral/constant_rain.dat", path);
+        win.files.answers = {path};
+        win.menu("mnuFileOpen");
+        ASSERT_EQ(win.m.ProjectFilePath, path);
+        EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+        win.w->activate();
+        ASSERT_GT(win.m.CaseHMax(1, 1, 1), 0.0);
+        c.before(win.m);
+
+        win.m.PreviewScale = kPreviewScaleWindow;
+        PreviewSeen whole;
+        ReadPreviewWindow(&whole, "KPrinter-second-mode-whole-report");
+        ClickOption(win, "Option27");  // 計算書全体
+        ASSERT_TRUE(whole.shown);
+        EXPECT_NE(whole.minutes, "0");
+        for (const char* heading : headings)
+            EXPECT_TRUE(std::any_of(whole.texts.begin(), whole.texts.end(),
+                                    [&](const std::string& p) { return p.find(heading) != std::string::npos; }))
+                << heading;
+        for (int i = 1; i <= kPrintItems; ++i) EXPECT_EQ(win.m.PrintItemFlags(i), 1) << i;
+
+        PreviewSeen chosen;
+        const std::string said = ChooseAndPreview(win, &chosen, "KPrinter-second-mode-after-choice");
+        ASSERT_TRUE(chosen.shown);
+        EXPECT_EQ(said, kPagesCountedHead + std::to_string(whole.pages) + kPagesCountedTail);
+        EXPECT_EQ(chosen.pages, whole.pages);
+    }
+}
+
 }  // namespace
 }  // namespace kelvo::gui

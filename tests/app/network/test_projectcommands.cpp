@@ -13,6 +13,7 @@
 
 #include "core/files/atomicfile.h"
 #include "core/files/lastdir.h"
+#include "core/files/paths.h"
 #include "core/files/projectwrite.h"
 #include "core/model/model.h"
 #include "core/model/modelalloc.h"
@@ -835,6 +836,43 @@ TEST_F(ProjectCommandsTest, AOnePondProjectSavedAsKeepsThePondsOwnFile)
         ASSERT_EQ(cmds_.SaveAllAs(), SaveOutcome::Saved) << c.why;
         EXPECT_EQ(m_.ProjectFilePath, dir_ + "projB.kel") << c.why;
         EXPECT_EQ(m_.PondFilePath(1, 1), c.pondAfter) << c.why;
+    }
+}
+
+// Reopened, a one-pond project gives its pond the file the save left it: the pond's own file keeps
+// its name; a pond whose file was the project's takes the project's file, also when the project was
+// copied under another name (it never names the project it was copied from).
+TEST_F(ProjectCommandsTest, AOnePondProjectOpensWithThePondsOwnFile)
+{
+    struct Case {
+        const char* why;
+        std::string pondBefore, opened, pondOpened;
+    };
+    const Case cases[] = {
+        {"a pond saved as its own file", dir_ + "pondA.dat", dir_ + "projB.kel", dir_ + "pondA.dat"},
+        {"the pond's file is the project's", dir_ + "projA.kel", dir_ + "projB.kel", dir_ + "projB.kel"},
+        {"a copy of the project", dir_ + "projA.kel", dir_ + "projC.kel", dir_ + "projC.kel"},
+    };
+    for (const Case& c : cases) {
+        Load({1}, dir_ + "projA.kel");
+        m_.PondFilePath(1, 1) = c.pondBefore;
+        files_.answers = {dir_ + "projB.kel"};
+        ASSERT_EQ(cmds_.SaveAllAs(), SaveOutcome::Saved) << c.why;
+        if (c.opened != dir_ + "projB.kel") fs::copy_file(dir_ + "projB.kel", c.opened, fs::copy_options::overwrite_existing);
+
+        Model other;
+        Prepare(other);
+        ScriptedPrompt prompt;
+        ScriptedFileChooser files;
+        files.answers = {c.opened};
+        FakeMainWindow main;
+        FakeProjectCommandWindow window;
+        ProjectCommands reopen(other, prompt, files, main, window);
+        ASSERT_TRUE(reopen.Open()) << c.why;
+        EXPECT_EQ(other.PondFilePath(1, 1), c.pondOpened) << c.why;
+        EXPECT_EQ(other.PondName(1, 1), "池1-1") << c.why;
+        EXPECT_EQ(other.ProjectFilePath, c.opened) << c.why;
+        EXPECT_EQ(other.ProjectFileLabel, SplitPath(c.opened).file + "(Ver6)") << c.why;
     }
 }
 

@@ -1,5 +1,6 @@
 // The two-tank pond's level-table window over its controller: each kind and choice whole and apart,
-// and tables typed into the grids going on to the save step.
+// tables typed into the grids going on to the save step, and a cell refusing a text that is not a
+// number.
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include "core/seams/filechooser.h"
 #include "gui/flexgrid.h"
 #include "gui/grideditmenu.h"
+#include "gui/headless/gridcellrule.h"
 #include "input/twotank/toshigatahfvform.h"
 #include "input/twotank/toshigataikeform.h"
 #include "tests/app/chain/chainwalk_fixture.h"
@@ -95,6 +97,41 @@ TEST(TwoTankLevelsWindow, TablesTypedIntoTheGridsGoOnToTheSaveStep)
     EXPECT_DOUBLE_EQ(h.m.HvUsedH(1, 1, 4), 11.5);
     EXPECT_DOUBLE_EQ(h.m.HvUsedV(1, 1, 4), 150.0 + 125.0 + 175.0);
     EXPECT_EQ(fb.TextMatrix(4, 3).toStdString(), "       450.000");
+}
+
+// A typed or pasted text that is not a number is refused with a beep and the cell's name, the cell
+// and the table as they were (read as 0, a letter in the area column ended the table before its row).
+TEST(TwoTankLevelsWindow, ACellRefusesATextThatIsNotANumberAndTheTableKeepsItsRows)
+{
+    LevelsWindow w(TwoTankLevelsPond);
+    ScreenHarness& h = w.h;
+    auto& fa = h.find<FlexGrid>("fa");
+    TypeCell(h, fa, 2, 1, "11.5");
+    TypeCell(h, fa, 2, 2, "100");
+    ASSERT_EQ(h.m.TankHvCount(1, 1, 1), 2);
+    ASSERT_EQ(h.messages(), std::vector<std::string>{});
+    const QString shown = fa.TextMatrix(2, 2);
+    for (const char* typed : {"abc", "1.0.0"}) {
+        SCOPED_TRACE(typed);
+        h.prompt.events.clear();
+        TypeCell(h, fa, 2, 2, typed);
+        ASSERT_EQ(h.messages().size(), 1u);
+        EXPECT_EQ(h.messages()[0].rfind("番号2 ", 0), 0u) << h.messages()[0];
+        EXPECT_NE(h.messages()[0].find(std::string(kGridNotNumberMessage)), std::string::npos) << h.messages()[0];
+        EXPECT_EQ(h.beeps(), 1);
+        EXPECT_EQ(fa.TextMatrix(2, 2), shown);
+        EXPECT_EQ(h.m.TankHvCount(1, 1, 1), 2);
+        EXPECT_DOUBLE_EQ(h.m.TankHvA(1, 1, 2, 1), 100.0);
+    }
+    // a paste is refused cell by cell alike
+    h.prompt.events.clear();
+    auto* menu = fa.findChild<GridEditMenu*>();
+    ASSERT_NE(menu, nullptr);
+    menu->PasteText(QStringLiteral("11.5\tx\r\n"), 2, 1);
+    EXPECT_EQ(h.m.TankHvCount(1, 1, 1), 2);
+    EXPECT_DOUBLE_EQ(h.m.TankHvA(1, 1, 2, 1), 100.0);
+    ASSERT_FALSE(h.messages().empty());
+    EXPECT_EQ(h.messages()[0].rfind("番号2 ", 0), 0u) << h.messages()[0];
 }
 
 }  // namespace

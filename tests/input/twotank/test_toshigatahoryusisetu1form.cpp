@@ -1,7 +1,8 @@
 // The inflow-tank outlet sheet's window over its controller: the layout in its states (a new tank,
 // the individual-input sheet open on each kind the sheet offers); an orifice entered through the
 // grid's own cells and kind list, left by "次画面", which says the regulating pond's sheet is not
-// there yet and changes nothing; a refused kind; the row commands with their limits.
+// there yet and changes nothing; a refused kind; a numeric cell refusing a text that is not a
+// number; the row commands with their limits.
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include "core/seams/filechooser.h"
 #include "gui/captionlabel.h"
 #include "gui/flexgrid.h"
+#include "gui/headless/gridcellrule.h"
 #include "gui/headless/route.h"
 #include "gui/scrollpicture.h"
 #include "input/twotank/toshigatahoryusisetu1.h"
@@ -158,6 +160,56 @@ TEST(TankOutletSheetWindow, AnOrificeEnteredInTheGridAndTheRegulatingSheetNotThe
     h.click("Command20");
     ASSERT_EQ(routes.size(), 1u);
     EXPECT_EQ(routes[0], Route::back(kTwoTankPondScreen));
+}
+
+// A text typed into a numeric cell and ended by Return goes through the cell's rule: one that is not
+// a number is refused with a beep and the cell's name, and the cell and its value stay as they were.
+TEST(TankOutletSheetWindow, ANumericCellRefusesATextThatIsNotANumber)
+{
+    struct Case {
+        const char* typed;
+        int col;
+        const char* cell;  // the refusal names the cell; nullptr: accepted
+        double stored;     // the value behind the cell afterwards
+    };
+    const Case cases[] = {
+        {"0.45", 4, nullptr, 0.45},
+        {"abc", 4, "No.1 ｵﾘﾌｨｽ呑口断面幅", 0.4},
+        {"0.3.4", 4, "No.1 ｵﾘﾌｨｽ呑口断面幅", 0.4},
+        {"12abc", 4, "No.1 ｵﾘﾌｨｽ呑口断面幅", 0.4},
+        {"9.x", 1, "No.1 敷高(m)", 9.8},
+        {"11.4", 1, nullptr, 11.4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        SheetWindow w;
+        ScreenHarness& h = w.h;
+        auto& grid = h.find<FlexGrid>("fa");
+        EditCell(grid, 3, 1, "9.8");
+        EditCell(grid, 3, 4, "0.4");
+        const auto stored = [&] {
+            return c.col == 1 ? h.m.TankOutletSill(1, 1, 1, 1) : static_cast<double>(h.m.TankOutletBL(1, 1, 1, 1));
+        };
+        ASSERT_DOUBLE_EQ(stored(), c.col == 1 ? 9.8 : static_cast<double>(0.4f));
+        const QString shown = grid.TextMatrix(3, c.col);
+        grid.setFocus();
+        ScreenHarness::settle();
+        grid.setRow(3);
+        grid.setCol(c.col);
+        for (const char* k = c.typed; *k; ++k) h.pressKey(static_cast<Qt::Key>(*k), QString(QChar(*k)));
+        h.pressEnter();
+        ScreenHarness::settle();
+        EXPECT_DOUBLE_EQ(stored(), c.col == 1 ? c.stored : static_cast<double>(static_cast<float>(c.stored)));
+        if (c.cell) {
+            ASSERT_EQ(h.messages().size(), 1u);
+            EXPECT_EQ(h.messages()[0], std::string(c.cell) + "\r\n" + std::string(kGridNotNumberMessage));
+            EXPECT_EQ(h.beeps(), 1);
+            EXPECT_EQ(grid.TextMatrix(3, c.col), shown);
+        } else {
+            EXPECT_EQ(h.messages(), std::vector<std::string>{});
+            EXPECT_EQ(h.beeps(), 0);
+        }
+    }
 }
 
 TEST(TankOutletSheetWindow, PanelBoxesStoreWithinTheKeptRangeAndAVisitRoundsNothing)
