@@ -255,6 +255,7 @@ void SumStageInflowTotals(Model& m)
 
 void MarkPondNotCalculated(Model& m, int st, int p)
 {
+    if (m.PondNotCalculated.inBounds({st, p})) m.PondNotCalculated(st, p) = kFlagOn;
     m.NoOutletPond(st, p) = 0;
     for (int c = 1; c <= m.SectionQOverMark.ubound(3); ++c) {
         m.SectionQOverMark(st, p, c) = kNoResultMark;

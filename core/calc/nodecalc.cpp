@@ -526,6 +526,8 @@ NodeOutcome NodeCalcPond(Model& m, CalcView& view, int calcMode, int startStage,
     d.riverRecorded = d.riverComputed && (m.RiverHyetoShape.get(st, p) == kHyetoShapeRecorded ||
                                           (d.recorded && m.RiverRainSame(st, p) == kRiverRainSameAsPond));
 
+    // the pond is calculated anew: a stop marks it again
+    if (m.PondNotCalculated.inBounds({st, p})) m.PondNotCalculated(st, p) = 0;
     // 1. the notice label of a pond under automatic calculation
     if (calcMode == kCalcFromCurrentStage && m.AutoCalcMode(st, p) != kAutoCalcNone) view.setNoticeVisible(true);
     // 2. and 3. the calculation step

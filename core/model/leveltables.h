@@ -175,6 +175,7 @@ struct LevelSeriesTables {
     PondTable<double> PondQoDiagram{"PondQoDiagram", Grp::Main};              // outflow shown on the main window's network and the system diagram
     PondTable<double> PondQiDiagram{"PondQiDiagram", Grp::Main};              // inflow shown on the main window's network and the system diagram
     PondTable<double> PondQsDiagram{"PondQsDiagram", Grp::Main};              // infiltration shown on the main window's network and the system diagram
+    PondTable<int16_t> PondNotCalculated{"PondNotCalculated", Grp::Main};     // 1 once a run left the pond without results (MarkPondNotCalculated), until it is calculated again: the report leaves it out
     PondTable<double> UpstreamQAtPeak{"UpstreamQAtPeak", Grp::Main};          // flow of each pond of the previous stage at the chosen step of the downstream pond
     PondTable<double> UpstreamQsAtPeak{"UpstreamQsAtPeak", Grp::Main};        // infiltration of each pond of the previous stage at the chosen step of the downstream pond
 

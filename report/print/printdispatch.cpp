@@ -13,6 +13,7 @@
 #include "core/vb/vbmath.h"
 #include "report/print/pagetable.h"
 #include "report/print/pageprinter.h"
+#include "report/print/reportcheck.h"
 
 namespace kelvo::report {
 
@@ -278,6 +279,9 @@ private:
         m_.AdoptedCase = m_.AutoCalcMode.get(st, p) == kAutoCalcNone ? std::max<int16_t>(sections, 1) : int16_t{1};
         // P2
         if (m_.PondFilePath(st, p).empty()) return;
+        // a pond a stopped run left without results: nothing of it is printed (MainReportRefusal
+        // refuses such a report before it is drawn)
+        if (PondLeftWithoutResults(m_, st, p)) return;
         // P3
         m_.DataFileName = m_.PondFilePath(st, p);
         const PathParts parts = SplitPath(m_.DataFileName);

@@ -18,8 +18,20 @@ std::optional<std::string> MainReportRefusal(const Model& m)
     const int st = m.CurStage, p = m.CurPond;
     if (st != 0 && !(st >= 1 && st <= last && p >= 1 && p <= m.PondsPerStage(st))) return kReportShapeFault;
     const std::vector<PondFault> faults = PondDataFaults(m, 1);
-    if (faults.empty()) return std::nullopt;
-    return PondFaultsText(m, faults, kReportPondRefusedHead);
+    if (!faults.empty()) return PondFaultsText(m, faults, kReportPondRefusedHead);
+    std::string names;
+    for (int s = 1; s <= last; ++s)
+        for (int q = 1; q <= m.PondsPerStage(s); ++q)
+            if (PondLeftWithoutResults(m, s, q) && !m.PondFilePath.get(s, q).empty())
+                names += kPondFaultLineBreak + PondName(m, s, q);
+    if (names.empty()) return std::nullopt;
+    return kReportNotCalculatedHead + names + kPondFaultLineBreak + kReportNotCalculatedTail;
+}
+
+bool PondLeftWithoutResults(const Model& m, int st, int p)
+{
+    if (m.PondNotCalculated.get(st, p) != kFlagOn) return false;
+    return !(m.ProductMode == kProductLateral && IsLateralPond(m, st, p) && m.NonConvergeCount > 0);
 }
 
 }  // namespace kelvo::report

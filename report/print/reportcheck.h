@@ -15,6 +15,8 @@ inline const std::string kReportShapeFault = "池の配置データに誤りが�
 inline const std::string kReportPondRefusedHead = "のデータに誤りがあるため印刷できません。";
 inline const std::string kReportEmptyStage1 = "池の配置：";
 inline const std::string kReportEmptyStage2 = "段目に池がありません";
+inline const std::string kReportNotCalculatedHead = "次の池は計算していないため、計算書は表示も印刷もできません：";
+inline const std::string kReportNotCalculatedTail = "計算が止まった池の入力を確かめてから、もう一度計算してください";
 
 // A report that grows beyond kReportPagesAsked pages asks whether to go on (the document keeps the
 // pages drawn when the answer is no).
@@ -23,8 +25,15 @@ inline const std::string kReportPagesQuestion =
     "印刷する頁が3000頁を超えます。\r\n頁の作成を続けますか？\r\n(「いいえ」で、ここまでの頁を表示します)";
 
 // Why the main design report cannot be drawn from `m`, or nothing: the network's shape does not fit
-// its tables, a stage holds no pond, a current pond (CurStage above 0) lies outside the network, or the data
-// of a pond the calculation takes fails the calculation's pond check (the first ponds named).
+// its tables, a stage holds no pond, a current pond (CurStage above 0) lies outside the network, the data
+// of a pond the calculation takes fails the calculation's pond check (the first ponds named), or a run
+// stopped before it calculated every pond (PondNotCalculated; the ponds named): no report of a
+// network whose results are not whole.
 std::optional<std::string> MainReportRefusal(const Model& m);
+
+// Whether pond (st, p) is one a stopped run left without results, which the report does not print: a
+// pond marked PondNotCalculated, but for the second mode's lateral-overflow pond whose routing met a
+// step without a solution (its report prints its conditions and says so where its results stand).
+bool PondLeftWithoutResults(const Model& m, int st, int p);
 
 }  // namespace kelvo::report

@@ -22,6 +22,7 @@
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
 #include "core/vb/vbmath.h"
+#include "report/print/reportcheck.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
 
@@ -634,6 +635,14 @@ TEST(NetworkRun, APondRefusedForItsArrivalTimeStopsTheRunAndKeepsNoStaleResult)
     m.CurStage = 2;
     m.DataFileName = m.PondFilePath(2, 1);
     EXPECT_EQ(StageResultRead(m), StageResultStatus::Missing);
+    // nor is a report of the network drawn: it names both ponds; calculated again, it is drawn
+    m.CurStage = 1;
+    EXPECT_EQ(report::MainReportRefusal(m), report::kReportNotCalculatedHead + "\r\n" + PondName(m, 1, 1) + "\r\n" +
+                                                PondName(m, 2, 1) + "\r\n" + report::kReportNotCalculatedTail);
+    m.ArrivalTime(1, 1) = 10.0f;
+    ScriptedPrompt again;
+    MainCalc(m, quiet, kCalcAll, again);
+    EXPECT_EQ(report::MainReportRefusal(m), std::nullopt);
 }
 
 // A pond the run refuses before it starts (its data faulty) takes the ponds downstream with it:
