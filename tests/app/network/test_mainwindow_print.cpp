@@ -22,11 +22,15 @@
 #include <vector>
 
 #include "app/results/mainprint.h"
+#include "core/calc/network.h"
+#include "core/calc/pondcheck.h"
+#include "core/seams/calcview.h"
 #include "core/files/paths.h"
 #include "gui/headless/printjob.h"
 #include "gui/print/pagepreview.h"
 #include "printframe/kprinter.h"
 #include "printframe/zprintout.h"
+#include "report/print/reportcheck.h"
 #include "gui/print/printers.h"
 #include "tests/app/network/mainwindow_fixture.h"
 
@@ -108,6 +112,28 @@ TEST(MainWindowPrint, TheReportChoicePreviewOpensThePreviewWindow)
     EXPECT_EQ(preview, "KPrinter");
     EXPECT_EQ(win.m.AutoPrintRequest, 0);
     Shot(*win.w, "Modelmenu-after-preview");
+}
+
+// After a run that stopped before it calculated every pond, the report is not drawn from the
+// emptied results: the report choice names the ponds not calculated and does not open.
+TEST(MainWindowPrint, TheReportOfAStoppedRunIsRefusedNamingThePondsNotCalculated)
+{
+    Window win;
+    OpenProject(win);
+    ASSERT_NE(win.m.CurStage, 0);
+    win.m.ArrivalTime(1, 1) = win.m.DeltaT * 3.5f;  // no multiple of the pitch: the run stops there
+    NullCalcView quiet;
+    ScriptedPrompt said;
+    MainCalc(win.m, quiet, kCalcAll, said);
+    ASSERT_EQ(win.m.PondNotCalculated(1, 1), 1);
+    std::string shown;
+    ClickInModal("ZprintOut", "Command22", &shown);  // would close the choice, were it shown
+    win.menu("mnuFilePrint");
+    EXPECT_EQ(shown, "");
+    ASSERT_FALSE(win.prompt.texts(ScriptedPrompt::Kind::Message).empty());
+    const std::string told = win.prompt.texts(ScriptedPrompt::Kind::Message).back();
+    EXPECT_EQ(told.rfind(report::kReportNotCalculatedHead, 0), 0u) << told;
+    EXPECT_NE(told.find(PondName(win.m, 1, 1)), std::string::npos) << told;
 }
 
 TEST(MainWindowPrint, OrientationIsKeptInThePrinterSettingsAndPrintingFollowsThePrinters)
