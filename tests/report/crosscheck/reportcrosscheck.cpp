@@ -116,6 +116,7 @@ struct Reader {
     std::optional<int> lastPeakCase;
     bool peakInfiltration = false;
     double baseMinutes = 0;
+    bool riverPart = false;                   // inside the river's own tables
     bool conditionsRows = false;              // inside the conditions table's rows
     std::optional<Facility> sketch;
     bool sketchAmbiguous = false;
@@ -130,7 +131,12 @@ struct Reader {
     void switchPond(const std::string& name)
     {
         if (!ponds.empty() && current().name == name) return;
-        if (table && tableHasRows) flushTable();
+        // one heading's table may go on for the next pond (the rain tables of a network's ponds)
+        std::optional<TimeTable::Kind> goesOn;
+        if (table && tableHasRows) {
+            goesOn = table->kind;
+            flushTable();
+        }
         auto it = std::find_if(ponds.begin(), ponds.end(), [&](const Pond& p) { return p.name == name; });
         if (it == ponds.end()) {
             ponds.push_back(Pond{});
@@ -140,6 +146,11 @@ struct Reader {
         pond = static_cast<std::size_t>(it - ponds.begin());
         adoptedCase = 0;
         pendingSize.reset();
+        if (goesOn) {
+            table = TimeTable{};
+            table->kind = *goesOn;
+            rainMinutes.clear();
+        }
     }
 
     void flushTable()
@@ -243,13 +254,13 @@ struct Reader {
         if (Contains(line, "(2)河道各断面の計算最大水位")) return Section::Other;
         if (Contains(line, "流出抑制評価")) return Section::Evaluation;
         if (Contains(line, "○基本ハイドロ")) return Section::BaseHydro;
-        if (Contains(line, "○時間・雨量・降雨強度・流出量")) return Section::Rain;
+        if (Contains(line, "○時間・雨量・降雨強度・流出量")) return riverPart ? Section::Other : Section::Rain;
         if (Contains(line, "グラフ")) return Section::Graph;
         if (Contains(line, "洪水調節計算結果")) return Section::Routing;
         if (Contains(line, "計算時刻における各放流施設")) return Section::Outlets;
         if (Contains(line, "上流池からの流入量")) return Section::Other;
         if (Contains(line, "計算時間ごとの各河道断面水位")) return Section::Other;
-        if (std::regex_search(line, numbered) && !Contains(line, "時間・雨量")) return Section::Other;
+        if (std::regex_search(line, numbered)) return Section::Other;
         return Section::None;
     }
 
@@ -268,6 +279,9 @@ struct Reader {
         if (marks == 1 && std::regex_search(line, m, pondMark)) switchPond(m[3]);
         if (ponds.empty()) switchPond("(report)");
 
+        // the river's own rain and hydrograph tables are the river's, not the pond's
+        static const std::regex numbered(R"(^\d+\. ?[^\d\s.,])");
+        if (std::regex_search(line, numbered)) riverPart = Contains(line, "河川用");
         if (const Section s = heading(line); s != Section::None) {
             if (s != Section::Routing && s != Section::Outlets && s != Section::Rain) flushTable();
             section = s;
@@ -545,7 +559,9 @@ struct Reader {
             addValue("Qo", numbers[numbers.size() - 1]);
             addValue("Qsin", numbers[numbers.size() - 2]);
         } else {
-            addValue("Qo", outletsTwoTank ? numbers[4] : numbers[numbers.size() - 2]);
+            // the release downstream is the file output ("-の計"); a two-tank pond's "計" adds the
+            // inflow tank's weir into the regulating pond
+            addValue("Qo", outletsTwoTank ? numbers[5] : numbers[numbers.size() - 2]);
         }
     }
     bool outletsTwoTank = false, outletsInfiltration = false;
