@@ -79,7 +79,8 @@ enum class Section { None, Cover, Conditions, LevelTable, Peak, LateralPeak, Eva
 std::vector<std::string> RoutingColumns(const std::string& header)
 {
     if (Contains(header, "Qim(")) return {"No", "t", "Qi", "Qoc1", "Qo", "Hm", "Vm", "Qic", "Qoc", "Hc", "Fc", "Vc"};
-    if (Contains(header, "Ho(m)")) return {"No", "t", "Qi", "Qo", "Ho", "Hm", "Σq", "Q", "H", "F", "V"};
+    if (Contains(header, "Ho(m)") && Contains(header, " Q(m")) return {"No", "t", "Qi", "Qo", "Ho", "Hm", "Σq", "Q", "H", "F", "V"};
+    if (Contains(header, "Ho(m)")) return {"No", "t", "Qi", "Qo", "Ho", "Hm", "Σq", "H", "F", "V"};
     if (Contains(header, "Hr(m)")) return {"No", "t", "Qi", "Qo", "H", "Hr", "F", "V"};
     return {"No", "t", "Qi", "Qo", "H", "F", "V"};
 }

@@ -25,14 +25,18 @@ struct ExpectedFault {
     const char* item;       // what mends it
 };
 const ExpectedFault kExpectedFaults[] = {
-    {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Fmax=2,000.00 prints 2 decimals, the table 2,000.000 3", "item 8: the lateral peak results page (lateral/), nobody mending"},
-    {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Hmax=99.137131 prints 6 decimals, the table 99.137 3", "item 8: the lateral peak results page (lateral/), nobody mending"},
-    {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Homax=101.596336 prints 6 decimals, the table 101.596 3", "item 8: the lateral peak results page (lateral/), nobody mending"},
-    {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Vmax=274.26 prints 2 decimals, the table 274.260 3", "item 8: the lateral peak results page (lateral/), nobody mending"},
-    {"mainreport_two_tank", "sketch-vs-conditions", "pond1_2.dat: sketch p.4 (流入槽) No1-3段目: DL 0.500 ≠ conditions p.66 0.000", "item 1 (two-tank sketches)"},
-    {"mainreport_two_tank", "sketch-vs-conditions", "pond1_2.dat: sketch p.4 (流入槽) No1-3段目: HL 12.000 ≠ conditions p.66 13.000", "item 1 (two-tank sketches)"},
-    {"mainreport_two_tank", "sketch-vs-conditions", "pond1_2.dat: sketch p.67 (流入槽) No1-3段目: DL 0.500 ≠ conditions p.66 0.000", "item 1 (two-tank sketches)"},
-    {"mainreport_two_tank", "sketch-vs-conditions", "pond1_2.dat: sketch p.67 (流入槽) No1-3段目: HL 12.000 ≠ conditions p.66 13.000", "item 1 (two-tank sketches)"},
+    {"mainreport_lateral_no_outlets_landscape", "label-decimals", "irregular_series.dat: label p.7 Fmax=2,000.00 prints 2 decimals, the table 2,000.000 3", "one precision per quantity: the lateral peak results page, nobody mending"},
+    {"mainreport_lateral_no_outlets_landscape", "label-decimals", "irregular_series.dat: label p.7 Hmax=99.416061 prints 6 decimals, the table 99.416 3", "one precision per quantity: the lateral peak results page, nobody mending"},
+    {"mainreport_lateral_no_outlets_landscape", "label-decimals", "irregular_series.dat: label p.7 Homax=101.155861 prints 6 decimals, the table 101.156 3", "one precision per quantity: the lateral peak results page, nobody mending"},
+    {"mainreport_lateral_no_outlets_landscape", "label-decimals", "irregular_series.dat: label p.7 Vmax=832.12 prints 2 decimals, the table 832.118 3", "one precision per quantity: the lateral peak results page, nobody mending"},
+    {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Fmax=2,000.00 prints 2 decimals, the table 2,000.000 3", "one precision per quantity: the lateral peak results page, nobody mending"},
+    {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Hmax=99.137131 prints 6 decimals, the table 99.137 3", "one precision per quantity: the lateral peak results page, nobody mending"},
+    {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Homax=101.596336 prints 6 decimals, the table 101.596 3", "one precision per quantity: the lateral peak results page, nobody mending"},
+    {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Vmax=274.26 prints 2 decimals, the table 274.260 3", "one precision per quantity: the lateral peak results page, nobody mending"},
+    {"mainreport_two_tank", "sketch-vs-conditions", "pond1_2.dat: sketch p.4 (流入槽) No1-3段目: DL 0.500 ≠ conditions p.66 0.000", "the two-tank sketches: each tank draws its own facilities"},
+    {"mainreport_two_tank", "sketch-vs-conditions", "pond1_2.dat: sketch p.4 (流入槽) No1-3段目: HL 12.000 ≠ conditions p.66 13.000", "the two-tank sketches: each tank draws its own facilities"},
+    {"mainreport_two_tank", "sketch-vs-conditions", "pond1_2.dat: sketch p.67 (流入槽) No1-3段目: DL 0.500 ≠ conditions p.66 0.000", "the two-tank sketches: each tank draws its own facilities"},
+    {"mainreport_two_tank", "sketch-vs-conditions", "pond1_2.dat: sketch p.67 (流入槽) No1-3段目: HL 12.000 ≠ conditions p.66 13.000", "the two-tank sketches: each tank draws its own facilities"},
 };
 
 std::string Read(const std::filesystem::path& file)
@@ -75,6 +79,10 @@ TEST(ReportCrossCheck, ReadsThePondsOfTheMainReports)
             if (p.peaks.empty()) continue;
             read = true;
             EXPECT_FALSE(p.labels.empty()) << name << " " << p.name;
+            const auto routing = std::count_if(p.tables.begin(), p.tables.end(), [](const TimeTable& t) {
+                return t.kind == TimeTable::Kind::Routing && t.maxima.count("Qo");
+            });
+            EXPECT_GE(routing, 1) << name << " " << p.name << ": no routing table read";
         }
         EXPECT_TRUE(read) << name << ": no pond read";
     }
