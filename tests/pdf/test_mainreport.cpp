@@ -138,7 +138,8 @@ TEST(MainReportPdf, FixtureProjectsPrintInsideThePageAsApproved)
             // calculation's level mask
             const std::string levelMask = "###0." + std::string(static_cast<std::size_t>(m.LevelDecimals), '0');
             const std::string peakLevel = Trim(FormatR(m.CaseHMax(1, 1, 1), levelMask));
-            const std::string h = Trim(FormatR(m.CaseHMax(1, 1, 1), m.LevelFormat));
+            // the graphs print the peak level as the peak table prints it
+            const std::string& h = peakLevel;
             std::vector<std::string> peakRow;
             for (const auto& row : SectionRows(text, "計算結果(仮定断面ごとの各項目最大値)"))
                 if (row.size() > 2 && row[0] == "No" && row[1] == "1") peakRow = row;

@@ -13,6 +13,7 @@
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 #include "report/pages/graphs/evaluationdiagram.h"
+#include "report/pages/main/routingtable.h"
 #include "report/print/pageprinter.h"
 
 namespace kelvo::report {
@@ -237,7 +238,7 @@ private:
         const bool lateralOutlets = lateralWithOutlets();
         if (lateralOutlets) text(x, yAt(++line), " Qmax=" + VbFormat(m_.LatOutletQMax.get(st, p, 1), mask_) + "(m3/s)", 0, qoColour);
         const bool withHwl = m_.InfilModel.get(st, p) == 0;
-        std::string hText = " Hmax=" + VbFormat(hmax, m_.LevelFormat) + "(m)";
+        std::string hText = " Hmax=" + VbFormat(hmax, LevelMask(m_.LevelDecimals)) + "(m)";  // as the tables print it
         if (withHwl) hText += ":HWL=" + VbFormat(hwl, kHwlMask);
         text(x, yAt(++line), hText, 0, withHwl && Round5001(hmax, kFour) > Round5001(hwl, kFour) ? kRed : 0);
         if (twoTank) {

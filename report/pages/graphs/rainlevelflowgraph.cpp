@@ -10,6 +10,7 @@
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 #include "report/pages/graphs/hydrographcurves.h"
+#include "report/pages/main/routingtable.h"
 #include "report/print/graphaxes.h"
 #include "report/print/pageprinter.h"
 
@@ -434,7 +435,8 @@ private:
     void lateralValues()
     {
         const float x = g_.level.left + kValueRightOfLeftMm;
-        const std::string& lf = m_.LevelFormat;
+        // levels as the tables print them
+        const std::string lf = LevelMask(m_.LevelDecimals);
         const std::string& ff = m_.FlowFormat;
         text(x, g_.level.top + 10, "河水位Ho=" + VbFormat(m_.ChanDownLevelMax.get(st_, p_), lf) + "(m)", kSmallMm, pen(2));
         text(x, g_.level.top + 13, "池水位H=" + VbFormat(m_.CaseHMax.get(st_, p_, 1), lf) + "(m)", kSmallMm, pen(3));
@@ -457,7 +459,7 @@ private:
             for (int c = 1; c <= cases_; ++c) {
                 if (!listed(c)) continue;
                 const double hmax = m_.CaseHMax.get(st_, p_, twoTank ? kRegulatingPondIndex : c);
-                const std::string s = CaseLabel("Hmax", c, single(c)) + VbFormat(hmax, m_.LevelFormat) + "(m)";
+                const std::string s = CaseLabel("Hmax", c, single(c)) + VbFormat(hmax, LevelMask(m_.LevelDecimals)) + "(m)";
                 // under the HWL line, or under the panel's top when the HWL lies above the axis (as
                 // the regulating pond's axis of a two-tank pond may end below it)
                 // (4 mm under it; the compact view's taller texts a line under it)

@@ -1,0 +1,799 @@
+// The report's cross-check (see reportcrosscheck.h).
+#include "tests/report/crosscheck/reportcrosscheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <regex>
+#include <set>
+#include <sstream>
+
+namespace kelvo::testing::crosscheck {
+
+namespace {
+
+// ---- numbers -------------------------------------------------------------------------------
+
+std::optional<Printed> ParseNumber(const std::string& token)
+{
+    static const std::regex number(R"(^-?(\d{1,3}(,\d{3})+|\d+)(\.\d+)?$)");
+    if (!std::regex_match(token, number)) return std::nullopt;
+    Printed p;
+    p.text = token;
+    std::string plain;
+    for (char c : token)
+        if (c != ',') plain += c;
+    p.value = std::stod(plain);
+    const auto dot = plain.find('.');
+    p.decimals = dot == std::string::npos ? 0 : static_cast<int>(plain.size() - dot - 1);
+    return p;
+}
+
+std::vector<std::string> Tokens(const std::string& line)
+{
+    std::vector<std::string> tokens;
+    std::istringstream in(line);
+    for (std::string t; in >> t;) tokens.push_back(t);
+    return tokens;
+}
+
+// The numbers of a table row: the marks a cell may carry ("Over", a bracketed figure beside the
+// value) are dropped; `allNumbers` says whether every other token was a number.
+std::vector<Printed> RowNumbers(std::string line, bool* allNumbers = nullptr)
+{
+    static const std::regex bracketed(R"(\([^()]*\))");
+    static const std::regex over("Over");
+    line = std::regex_replace(line, bracketed, " ");
+    line = std::regex_replace(line, over, " ");
+    std::vector<Printed> numbers;
+    bool all = true;
+    for (const std::string& t : Tokens(line)) {
+        if (auto p = ParseNumber(t)) numbers.push_back(*p);
+        else all = false;
+    }
+    if (allNumbers) *allNumbers = all;
+    return numbers;
+}
+
+// A recorded rain's date and clock ("2023.07.07 09:00") dropped from a row.
+std::string WithoutDates(const std::string& line)
+{
+    static const std::regex date(R"(\b\d{4}\.\d{2}\.\d{2}\b|\b\d{1,2}:\d{2}\b)");
+    return std::regex_replace(line, date, " ");
+}
+
+bool Same(const Printed& a, const Printed& b)
+{
+    const int dec = std::min(a.decimals, b.decimals);
+    return std::fabs(a.value - b.value) <= 0.5 * std::pow(10.0, -dec) + 1e-9;
+}
+
+bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+
+// ---- reading -------------------------------------------------------------------------------
+
+enum class Section { None, Cover, Conditions, LevelTable, Peak, LateralPeak, Evaluation, BaseHydro, Rain, Routing,
+                     Outlets, Graph, Other };
+
+// The quantities a routing table's columns hold, from its heading.
+std::vector<std::string> RoutingColumns(const std::string& header)
+{
+    if (Contains(header, "Qim(")) return {"No", "t", "Qi", "Qoc1", "Qo", "Hm", "Vm", "Qic", "Qoc", "Hc", "Fc", "Vc"};
+    if (Contains(header, "Ho(m)") && Contains(header, " Q(m")) return {"No", "t", "Qi", "Qo", "Ho", "Hm", "Σq", "Q", "H", "F", "V"};
+    if (Contains(header, "Ho(m)")) return {"No", "t", "Qi", "Qo", "Ho", "Hm", "Σq", "H", "F", "V"};
+    if (Contains(header, "Hr(m)")) return {"No", "t", "Qi", "Qo", "H", "Hr", "F", "V"};
+    return {"No", "t", "Qi", "Qo", "H", "F", "V"};
+}
+
+// The quantity of a label's printed name.
+std::string LabelQuantity(const std::string& name, bool twoTank)
+{
+    if (name == "Qimax" || name == "Qi") return "Qi";
+    if (name == "Qomax" || name == "Qo") return "Qo";
+    if (name == "Hmax" || name == "H") return twoTank ? "Hc" : "H";
+    if (name == "Homax" || name == "Ho") return "Ho";
+    if (name == "Σqmax" || name == "qmax") return "Σq";
+    if (name == "Qmax") return "Q";
+    if (name == "Vmax") return "V";
+    if (name == "Fmax") return "F";
+    if (name == "Rmax") return "R";
+    return {};
+}
+
+struct Reader {
+    std::vector<Pond> ponds;
+    std::size_t pond = 0;  // index into ponds
+    Section section = Section::None;
+    int page = 0;
+    std::string group;                        // 流入槽 / 調節池 of a two-tank pond's part
+    std::vector<std::string> routingColumns;
+    std::optional<TimeTable> table;           // the time table being read
+    std::size_t tablePond = 0;
+    bool tableHasRows = false;
+    std::set<int> rainMinutes;                // the minutes of a rain table's rows that print a rain
+    std::vector<int> graphCases;              // the cases a graph's heading names
+    int adoptedCase = 0;
+    std::set<int> upstreamPonds;              // ponds that receive upstream ponds' outflow
+    std::optional<int> lastPeakCase;
+    bool peakInfiltration = false;
+    double baseMinutes = 0;
+    bool riverPart = false;                   // inside the river's own tables
+    bool conditionsRows = false;              // inside the conditions table's rows
+    std::optional<Facility> sketch;
+    bool sketchAmbiguous = false;
+    std::optional<std::size_t> pendingSize;   // a conditions row whose sizes stand on the next line
+    bool pendingDepth = false;                // ... with its height among them
+    int conditionsCase = 1;
+    std::set<std::string> levelGroupsRead;
+
+    std::string where() const { return "p." + std::to_string(page); }
+    Pond& current() { return ponds[pond]; }
+
+    void switchPond(const std::string& name)
+    {
+        if (!ponds.empty() && current().name == name) return;
+        // one heading's table may go on for the next pond (the rain tables of a network's ponds)
+        std::optional<TimeTable::Kind> goesOn;
+        if (table && tableHasRows) {
+            goesOn = table->kind;
+            flushTable();
+        }
+        auto it = std::find_if(ponds.begin(), ponds.end(), [&](const Pond& p) { return p.name == name; });
+        if (it == ponds.end()) {
+            ponds.push_back(Pond{});
+            ponds.back().name = name;
+            it = ponds.end() - 1;
+        }
+        pond = static_cast<std::size_t>(it - ponds.begin());
+        adoptedCase = 0;
+        pendingSize.reset();
+        if (goesOn) {
+            table = TimeTable{};
+            table->kind = *goesOn;
+            rainMinutes.clear();
+        }
+    }
+
+    void flushTable()
+    {
+        flushSketch();
+        if (table && tableHasRows) {
+            for (auto it = rainMinutes.begin(); it != rainMinutes.end() && std::next(it) != rainMinutes.end(); ++it)
+                if (table->rainPitch == 0 || *std::next(it) - *it < table->rainPitch) table->rainPitch = *std::next(it) - *it;
+            ponds[tablePond].tables.push_back(*table);
+        }
+        table.reset();
+        tableHasRows = false;
+    }
+
+    void flushSketch()
+    {
+        if (sketch && !sketchAmbiguous && !sketch->values.empty()) current().sketches.push_back(*sketch);
+        sketch.reset();
+        sketchAmbiguous = false;
+    }
+
+    void startTable(TimeTable::Kind kind, const std::string& line)
+    {
+        flushTable();
+        table = TimeTable{};
+        table->kind = kind;
+        rainMinutes.clear();
+        headingFacts(line);
+    }
+
+    // A table's heading: its case and how the run ended.
+    void headingFacts(const std::string& line)
+    {
+        if (!table || tableHasRows) return;
+        static const std::regex caseNo(R"(Case No\.(\d+))");
+        std::smatch m;
+        if (std::regex_search(line, m, caseNo)) table->caseNo = std::stoi(m[1]);
+        if (!Contains(line, "出力打切継続時刻")) return;
+        table->saysEmpty = Contains(line, "池空迄");
+        table->saysEnded = Contains(line, "計算終了");
+        static const std::regex left(R"(池内残量\s*([\d,]+\.\d+)\s*m3)");
+        static const std::regex leftTwo(R"(流入槽\s*([\d,]+\.\d+)\s*·\s*調節池\s*([\d,]+\.\d+)\s*m3)");
+        if (std::regex_search(line, m, leftTwo)) {
+            table->residues["Vm"] = *ParseNumber(m[1]);
+            table->residues["Vc"] = *ParseNumber(m[2]);
+        } else if (std::regex_search(line, m, left)) {
+            table->residues["V"] = *ParseNumber(m[1]);
+        }
+    }
+
+    void addValue(const std::string& quantity, const Printed& v)
+    {
+        auto& max = table->maxima;
+        if (!max.count(quantity) || v.value > max[quantity].value) max[quantity] = v;
+        table->last[quantity] = v;
+    }
+
+    void beginRows()
+    {
+        if (!tableHasRows) {
+            tableHasRows = true;
+            tablePond = pond;
+            table->where = where();
+        }
+    }
+
+    void readLabels(const std::string& line, bool asPeaks)
+    {
+        static const std::regex label(
+            R"((^|[^A-Za-z+)])(Qimax|Qomax|Σqmax|qmax|Homax|Hmax|Vmax|Fmax|Rmax|Qmax|Qi|Qo|Ho|H)(\((\d+)\))?=(-?\d[\d,]*(\.\d+)?)(\(mm/(\d+)分\))?)");
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), label); it != std::sregex_iterator(); ++it) {
+            const std::smatch& m = *it;
+            Label l;
+            l.name = m[2].str() + m[3].str();
+            l.quantity = LabelQuantity(m[2], current().twoTank);
+            if (l.quantity.empty()) continue;
+            l.caseNo = m[4].matched ? std::stoi(m[4]) : 0;
+            l.value = *ParseNumber(m[5]);
+            l.rainPitch = m[8].matched ? std::stoi(m[8]) : 0;
+            l.where = where();
+            if (asPeaks) {
+                current().peaks[1].values[l.quantity] = l.value;
+                current().peaks[1].where = where();
+            } else {
+                if (l.caseNo == 0 && graphCases.size() == 1) l.caseNo = graphCases.front();
+                if (l.caseNo == 0 && adoptedCase > 0 && section == Section::Evaluation) l.caseNo = adoptedCase;
+                current().labels.push_back(l);
+            }
+        }
+    }
+
+    Section heading(const std::string& line) const
+    {
+        if (Contains(line, "【タイトル】")) return Section::Cover;
+        static const std::regex conditions(R"(^\d+\. ?計算条件)"), lateralPeak(R"(^\d+\. ?計算結果$)"),
+            numbered(R"(^\d+\. ?[^\d\s.,])");
+        if (Contains(line, "計算条件") && std::regex_search(line, conditions)) return Section::Conditions;
+        if (Contains(line, "(4)池の水位・容量")) return Section::LevelTable;
+        if (Contains(line, "計算結果(仮定断面ごとの各項目最大値)")) return Section::Peak;
+        if (std::regex_search(line, lateralPeak)) return Section::LateralPeak;
+        if (Contains(line, "(2)河道各断面の計算最大水位")) return Section::Other;
+        if (Contains(line, "流出抑制評価")) return Section::Evaluation;
+        if (Contains(line, "○基本ハイドロ")) return Section::BaseHydro;
+        if (Contains(line, "○時間・雨量・降雨強度・流出量")) return riverPart ? Section::Other : Section::Rain;
+        if (Contains(line, "グラフ")) return Section::Graph;
+        if (Contains(line, "洪水調節計算結果")) return Section::Routing;
+        if (Contains(line, "計算時刻における各放流施設")) return Section::Outlets;
+        if (Contains(line, "上流池からの流入量")) return Section::Other;
+        if (Contains(line, "計算時間ごとの各河道断面水位")) return Section::Other;
+        if (std::regex_search(line, numbered)) return Section::Other;
+        return Section::None;
+    }
+
+    void read(const std::string& line)
+    {
+        static const std::regex pageMark(R"(^\[page (\d+)\]$)");
+        static const std::regex pondMark(R"((\d+)段目(\d+)\(([^()]+\.dat)\))");
+        static const std::regex fileMark(R"(【データファイル名】\s*(\S+))");
+        std::smatch m;
+        if (std::regex_match(line, m, pageMark)) {
+            page = std::stoi(m[1]);
+            return;
+        }
+        if (std::regex_search(line, m, fileMark)) switchPond(m[1]);
+        const auto marks = std::distance(std::sregex_iterator(line.begin(), line.end(), pondMark), std::sregex_iterator());
+        if (marks == 1 && std::regex_search(line, m, pondMark)) switchPond(m[3]);
+        if (ponds.empty()) switchPond("(report)");
+
+        // the river's own rain and hydrograph tables are the river's, not the pond's
+        static const std::regex numbered(R"(^\d+\. ?[^\d\s.,])");
+        if (std::regex_search(line, numbered)) riverPart = Contains(line, "河川用");
+        if (const Section s = heading(line); s != Section::None) {
+            if (s != Section::Routing && s != Section::Outlets && s != Section::Rain) flushTable();
+            section = s;
+            if (s == Section::Conditions) {
+                group.clear();
+                conditionsRows = false;
+                conditionsCase = 1;
+            }
+            if (s == Section::LevelTable) { group.clear(); levelGroupsRead.clear(); }
+            if (s == Section::Graph) graphCases.clear();
+            if (s == Section::BaseHydro) baseMinutes = 0;
+            if (s == Section::Peak) {
+                lastPeakCase.reset();
+                peakInfiltration = false;
+            }
+            if (s == Section::Routing) routingInfiltration = false;
+            if (Contains(line, "上流池からの流入量")) upstreamPonds.insert(pond);
+            if (s == Section::LateralPeak) current().lateral = true;
+            if (s == Section::Routing) startTable(TimeTable::Kind::Routing, line);
+            if (s == Section::Outlets) startTable(TimeTable::Kind::Outlets, line);
+            if (s == Section::Rain) startTable(TimeTable::Kind::Rain, line);
+            return;
+        }
+        if (line == "(流入槽)" || line == "(調節池)") {
+            flushSketch();
+            group = line.substr(1, line.size() - 2);
+            current().twoTank = true;
+            return;
+        }
+        switch (section) {
+        case Section::Conditions: readConditions(line); break;
+        case Section::LevelTable: readLevelTable(line); break;
+        case Section::Peak: readPeak(line); break;
+        case Section::LateralPeak: readLabels(line, true); break;
+        case Section::Evaluation:
+        case Section::Graph: {
+            static const std::regex graphCase(R"(Case\((\d+)\))");
+            for (auto it = std::sregex_iterator(line.begin(), line.end(), graphCase); it != std::sregex_iterator(); ++it)
+                graphCases.push_back(std::stoi((*it)[1]));
+            readLabels(line, false);
+            break;
+        }
+        case Section::BaseHydro: readBaseHydro(line); break;
+        case Section::Rain: readRain(line); break;
+        case Section::Routing: readRouting(line); break;
+        case Section::Outlets: readOutlets(line); break;
+        default: break;
+        }
+    }
+
+    void readConditions(const std::string& line)
+    {
+        static const std::regex sketchMark(R"(No(\d+)-(\d+)段目)");
+        const auto sketches = std::distance(std::sregex_iterator(line.begin(), line.end(), sketchMark), std::sregex_iterator());
+        std::smatch m;
+        if (sketches > 0) {
+            flushSketch();
+            conditionsRows = false;
+            pendingSize.reset();
+            std::regex_search(line, m, sketchMark);
+            sketch = Facility{group, std::stoi(m[1]), std::stoi(m[2]), {}, where()};
+            sketchAmbiguous = sketches > 1;
+            return;
+        }
+        if (Contains(line, "Case 段目 放流施設名")) {
+            conditionsRows = true;
+            return;
+        }
+        if (sketch) {
+            static const std::regex value(R"((^|[^A-Za-z])(敷高HL|BL|DL)=(\d[\d,]*\.\d+)\(m\))");
+            for (auto it = std::sregex_iterator(line.begin(), line.end(), value); it != std::sregex_iterator(); ++it) {
+                const std::string q = (*it)[2] == "敷高HL" ? "HL" : (*it)[2].str();
+                sketch->values[q] = *ParseNumber((*it)[3]);
+            }
+            return;
+        }
+        if (!conditionsRows) return;
+        if (pendingSize) {
+            // the sizes of a row printed under their own headings
+            const auto numbers = RowNumbers(line);
+            Facility& f = current().conditions[*pendingSize];
+            if (!numbers.empty()) f.values["BL"] = numbers[0];
+            if (pendingDepth && numbers.size() >= 2) f.values["DL"] = numbers[1];
+            pendingSize.reset();
+            return;
+        }
+        std::vector<std::string> tokens = Tokens(line);
+        std::size_t i = 0;
+        std::string rowGroup = group;
+        if (i < tokens.size() && (tokens[i] == "流入槽" || tokens[i] == "調節池")) {
+            rowGroup = group = tokens[i++];
+            current().twoTank = true;
+        }
+        if (i + 1 < tokens.size() && tokens[i] == "No" && ParseNumber(tokens[i + 1])) {
+            conditionsCase = static_cast<int>(ParseNumber(tokens[i + 1])->value);
+            i += 2;
+        }
+        if (i + 2 >= tokens.size()) return;
+        const auto stage = ParseNumber(tokens[i]);
+        const auto sill = ParseNumber(tokens[i + 2]);
+        if (!stage || stage->decimals != 0 || !sill || sill->decimals == 0) return;
+        Facility f{rowGroup, conditionsCase, static_cast<int>(stage->value), {{"HL", *sill}}, where()};
+        static const std::regex size(R"(^(\d[\d,]*\.\d+)×(\d[\d,]*\.\d+)$)");
+        bool sized = false;
+        for (std::size_t k = i + 3; k < tokens.size(); ++k)
+            if (std::regex_match(tokens[k], m, size)) {
+                f.values["BL"] = *ParseNumber(m[1]);
+                f.values["DL"] = *ParseNumber(m[2]);
+                sized = true;
+                break;
+            }
+        current().conditions.push_back(f);
+        // a row whose sizes stand under their own headings gives them on the next line
+        if (!sized && (Contains(line, "幅BL(m)") || Contains(line, "堰幅L(m)"))) {
+            pendingSize = current().conditions.size() - 1;
+            pendingDepth = Contains(line, "高さDL(m)");
+        }
+    }
+
+    void readLevelTable(const std::string& line)
+    {
+        bool all = false;
+        const auto numbers = RowNumbers(line, &all);
+        if (!all || numbers.size() != 3) return;
+        if (levelGroupsRead.count(group)) return;
+        levelGroupsRead.insert(group);
+        const std::string q = group == "流入槽" ? "Vm" : group == "調節池" ? "Vc" : "V";
+        current().emptyStorage[q] = numbers[2];
+    }
+
+    void readPeak(const std::string& line)
+    {
+        static const std::regex time(R"(\(([\d,]+)分\)(\*)?)");
+        std::smatch m;
+        if (std::regex_search(line, m, time) && lastPeakCase) {
+            PeakRow& row = current().peaks[*lastPeakCase];
+            row.hasTime = true;
+            row.cutMark = m[2].matched;
+            lastPeakCase.reset();
+            return;
+        }
+        std::vector<std::string> tokens = Tokens(line);
+        if (!tokens.empty() && tokens[0] == "採用Case") {
+            lastPeakCase.reset();
+            return;
+        }
+        if (tokens.size() == 2 && tokens[0] == "No" && ParseNumber(tokens[1])) {
+            adoptedCase = static_cast<int>(ParseNumber(tokens[1])->value);
+            return;
+        }
+        int caseNo = 1;
+        std::string rest = line;
+        static const std::regex caseRow(R"(^No (\d+) (.*)$)");
+        if (std::regex_match(line, m, caseRow)) {
+            caseNo = std::stoi(m[1]);
+            rest = m[2];
+        }
+        if (Contains(line, "池内浸透量")) peakInfiltration = true;
+        if (peakInfiltration) {
+            // Qi, Qo, the infiltration, H, F, the pond's storage, "貯 留 量", the storage with the facilities'
+            static const std::regex words("[^0-9., -]+");
+            rest = std::regex_replace(rest, words, " ");
+        }
+        bool all = false;
+        const auto numbers = RowNumbers(rest, &all);
+        if (!all || std::any_of(numbers.begin(), numbers.end(), [](const Printed& n) { return n.decimals == 0; })) return;
+        std::vector<std::string> names;
+        if (peakInfiltration && numbers.size() == 7) names = {"Qi", "Qo", "Qsin", "H", "F", "Vpond", "V"};
+        else if (numbers.size() == 5) names = {"Qi", "Qo", "H", "F", "V"};
+        else if (numbers.size() == 9) names = {"Qi", "Qo", "Hm", "Fm", "Vm", "Hc", "Fc", "Vc", "Vt"};
+        else return;
+        if (numbers.size() == 9) current().twoTank = true;
+        PeakRow& row = current().peaks[caseNo];
+        for (std::size_t k = 0; k < names.size(); ++k) row.values[names[k]] = numbers[k];
+        row.where = where();
+        lastPeakCase = caseNo;
+    }
+
+    void readBaseHydro(const std::string& line)
+    {
+        bool all = false;
+        const auto numbers = RowNumbers(WithoutDates(line), &all);
+        if (!all) return;
+        if (!numbers.empty() && numbers.size() % 6 == 0 && numbers[0].decimals == 0) {
+            // entries of n, t, r (mm/hr over t), n·r, In, Q: the design rain is r over the latest t
+            for (std::size_t k = 0; k < numbers.size(); k += 6)
+                if (numbers[k + 1].value >= baseMinutes) {
+                    baseMinutes = numbers[k + 1].value;
+                    current().designRain = numbers[k + 2].value * numbers[k + 1].value / 60.0;
+                    current().designRainWhere = where();
+                }
+        } else if (numbers.size() == 2 && numbers[0].decimals == 0 && Contains(line, ":")) {
+            if (current().designRain < 0) current().designRain = 0;
+            current().designRain += numbers[1].value;
+            current().designRainWhere = where();
+        }
+    }
+
+    void readRain(const std::string& line)
+    {
+        if (!table) return;
+        bool all = false;
+        const auto numbers = RowNumbers(WithoutDates(line), &all);
+        if (!all || numbers.size() < 3) return;
+        // entries of "No t R Ri Q" or, between rain rows, "No t Q"; a flow has 4 decimals
+        std::size_t k = 0;
+        while (k + 2 < numbers.size()) {
+            if (numbers[k].decimals != 0) return;
+            const Printed& t = numbers[k + 1];
+            if (numbers[k + 2].decimals == 4) {
+                beginRows();
+                addValue("Qi", numbers[k + 2]);
+                k += 3;
+            } else if (k + 4 < numbers.size() && numbers[k + 4].decimals == 4) {
+                beginRows();
+                table->rainSum += numbers[k + 2].value;
+                ++table->rainRows;
+                addValue("R", numbers[k + 2]);
+                addValue("Qi", numbers[k + 4]);
+                rainMinutes.insert(static_cast<int>(std::lround(t.value)));
+                k += 5;
+            } else {
+                return;
+            }
+        }
+    }
+
+    void readRouting(const std::string& line)
+    {
+        if (!table) return;
+        headingFacts(line);
+        if (Contains(line, "放流量(内浸透量)")) routingInfiltration = true;
+        if (Contains(line, "Qi(") || Contains(line, "Qim(") || Contains(line, "H(m)")) {
+            if (!tableHasRows || routingColumns.empty()) routingColumns = RoutingColumns(line);
+            return;
+        }
+        // an infiltration pond's outflow "0.4013(0.0555)" holds its infiltration: the release is the difference
+        std::string row = WithoutDates(line);
+        std::optional<Printed> infiltration;
+        static const std::regex within(R"((-?\d+\.\d+)\((-?\d+\.\d+)\))");
+        std::smatch m;
+        if (routingInfiltration && std::regex_search(row, m, within)) {
+            const Printed all = *ParseNumber(m[1]);
+            infiltration = *ParseNumber(m[2]);
+            char release[32];
+            std::snprintf(release, sizeof release, "%.*f", all.decimals, all.value - infiltration->value);
+            row = m.prefix().str() + release + m.suffix().str();
+        }
+        bool all = false;
+        const auto numbers = RowNumbers(row, &all);
+        if (!all || routingColumns.empty() || numbers.size() != routingColumns.size()) return;
+        if (numbers[0].decimals != 0) return;
+        beginRows();
+        for (std::size_t k = 1; k < numbers.size(); ++k) addValue(routingColumns[k], numbers[k]);
+        if (infiltration) addValue("Qsin", *infiltration);
+    }
+    bool routingInfiltration = false;
+
+    void readOutlets(const std::string& line)
+    {
+        if (!table) return;
+        headingFacts(line);
+        if (Contains(line, "ファイル出力")) {
+            outletsTwoTank = Contains(line, "槽天端");
+            outletsInfiltration = Contains(line, "(放流量計)");
+        }
+        bool all = false;
+        const auto numbers = RowNumbers(WithoutDates(line), &all);
+        if (!all || numbers.size() < 4) return;
+        if (numbers[1].decimals != 4) return;
+        beginRows();
+        addValue("t", numbers[0]);
+        if (outletsInfiltration) {
+            // ... 流出量合計, ファイル出力計, (浸透計), (放流量計)
+            addValue("Qo", numbers[numbers.size() - 1]);
+            addValue("Qsin", numbers[numbers.size() - 2]);
+        } else {
+            // the release downstream is the file output ("-の計"); a two-tank pond's "計" adds the
+            // inflow tank's weir into the regulating pond
+            addValue("Qo", outletsTwoTank ? numbers[5] : numbers[numbers.size() - 2]);
+        }
+    }
+    bool outletsTwoTank = false, outletsInfiltration = false;
+};
+
+// ---- checks --------------------------------------------------------------------------------
+
+std::string CaseName(int caseNo) { return "Case " + std::to_string(caseNo); }
+
+const char* TableName(TimeTable::Kind kind)
+{
+    switch (kind) {
+    case TimeTable::Kind::Routing: return "routing table";
+    case TimeTable::Kind::Outlets: return "per-outlet table";
+    case TimeTable::Kind::Rain: return "rain table";
+    }
+    return "";
+}
+
+void Fault(std::vector<std::string>& faults, const Pond& p, const std::string& text)
+{
+    faults.push_back(p.name + ": " + text);
+}
+
+void CompareWithPeak(const Pond& p, const TimeTable& t, std::vector<std::string>& faults, bool outletsOnly)
+{
+    const bool outlets = t.kind == TimeTable::Kind::Outlets;
+    if (outlets != outletsOnly) return;
+    const auto row = p.peaks.find(t.caseNo);
+    if (row == p.peaks.end()) {
+        if (!p.peaks.empty()) Fault(faults, p, std::string(TableName(t.kind)) + " " + t.where + " " + CaseName(t.caseNo) + ": no peak table row");
+        return;
+    }
+    for (const auto& [q, max] : t.maxima) {
+        const auto peak = row->second.values.find(q);
+        if (peak == row->second.values.end()) continue;
+        if (!Same(max, peak->second))
+            Fault(faults, p, std::string(TableName(t.kind)) + " " + t.where + " " + CaseName(t.caseNo) + ": " + q + " max " +
+                                 max.text + " ≠ peak table " + peak->second.text + " (" + row->second.where + ")");
+    }
+}
+
+void PeakVsTimeTables(const Pond& p, std::vector<std::string>& faults)
+{
+    for (const TimeTable& t : p.tables) CompareWithPeak(p, t, faults, false);
+}
+
+void OutletsVsPeak(const Pond& p, std::vector<std::string>& faults)
+{
+    for (const TimeTable& t : p.tables) CompareWithPeak(p, t, faults, true);
+}
+
+// The largest rain a rain table of the pond prints, with its pitch.
+std::optional<std::pair<Printed, int>> LargestRain(const Pond& p)
+{
+    std::optional<std::pair<Printed, int>> best;
+    for (const TimeTable& t : p.tables)
+        if (t.kind == TimeTable::Kind::Rain && t.maxima.count("R"))
+            if (!best || t.maxima.at("R").value > best->first.value) best = std::make_pair(t.maxima.at("R"), t.rainPitch);
+    return best;
+}
+
+// The value a label must equal, and where it stands; none when the report prints none to compare.
+std::optional<std::pair<Printed, std::string>> LabelReference(const Pond& p, const Label& l)
+{
+    if (l.quantity == "R") {
+        const auto rain = LargestRain(p);
+        if (!rain || (l.rainPitch != 0 && rain->second != 0 && l.rainPitch != rain->second)) return std::nullopt;
+        return std::make_pair(rain->first, std::string("rain table"));
+    }
+    int caseNo = l.caseNo;
+    if (caseNo == 0 && p.peaks.size() == 1) caseNo = p.peaks.begin()->first;
+    if (caseNo == 0 && l.quantity == "Qi" && !p.peaks.empty()) caseNo = p.peaks.begin()->first;
+    const auto row = p.peaks.find(caseNo);
+    if (row == p.peaks.end()) return std::nullopt;
+    const auto v = row->second.values.find(l.quantity);
+    if (v == row->second.values.end()) return std::nullopt;
+    return std::make_pair(v->second, "peak table " + CaseName(caseNo) + " (" + row->second.where + ")");
+}
+
+void PeakVsLabels(const Pond& p, std::vector<std::string>& faults)
+{
+    for (const Label& l : p.labels) {
+        const auto ref = LabelReference(p, l);
+        if (ref && !Same(l.value, ref->first))
+            Fault(faults, p, "label " + l.where + " " + l.name + "=" + l.value.text + " ≠ " + ref->second + " " + ref->first.text);
+    }
+}
+
+// The decimals the report's tables print a quantity with: the peak table's, or for a lateral
+// pond (whose peak values are labels themselves) its routing table's.
+std::optional<Printed> TableFigure(const Pond& p, const Label& l)
+{
+    if (l.quantity == "R") {
+        const auto rain = LargestRain(p);
+        if (rain) return rain->first;
+        return std::nullopt;
+    }
+    if (p.lateral) {
+        for (const TimeTable& t : p.tables)
+            if (t.kind == TimeTable::Kind::Routing && t.maxima.count(l.quantity)) return t.maxima.at(l.quantity);
+        return std::nullopt;
+    }
+    if (const auto ref = LabelReference(p, l)) return ref->first;
+    for (const auto& [c, row] : p.peaks)
+        if (row.values.count(l.quantity)) return row.values.at(l.quantity);
+    return std::nullopt;
+}
+
+void LabelDecimals(const Pond& p, std::vector<std::string>& faults)
+{
+    std::vector<Label> all = p.labels;
+    if (p.lateral && !p.peaks.empty())
+        for (const auto& [q, v] : p.peaks.begin()->second.values) all.push_back(Label{q, q + "max", 1, 0, v, p.peaks.begin()->second.where});
+    std::set<std::string> told;
+    for (const Label& l : all) {
+        const auto figure = TableFigure(p, l);
+        if (!figure || figure->decimals == l.value.decimals) continue;
+        const std::string fault = "label " + l.where + " " + l.name + "=" + l.value.text + " prints " +
+                                  std::to_string(l.value.decimals) + " decimals, the table " + figure->text + " " +
+                                  std::to_string(figure->decimals);
+        if (told.insert(fault).second) Fault(faults, p, fault);
+    }
+}
+
+void RainTotal(const Pond& p, std::vector<std::string>& faults)
+{
+    for (const TimeTable& t : p.tables) {
+        if (t.kind != TimeTable::Kind::Rain || t.rainRows == 0 || p.designRain < 0) continue;
+        const double tolerance = 0.0005 * t.rainRows + 0.0005;
+        if (std::fabs(t.rainSum - p.designRain) > tolerance) {
+            char text[160];
+            std::snprintf(text, sizeof text, "rain table %s: ΣR %.3f ≠ design rain %.3f (%s)", t.where.c_str(), t.rainSum,
+                          p.designRain, p.designRainWhere.c_str());
+            Fault(faults, p, text);
+        }
+    }
+}
+
+void EmptyOrEnded(const Pond& p, std::vector<std::string>& faults)
+{
+    for (const TimeTable& t : p.tables) {
+        if (t.kind != TimeTable::Kind::Routing) continue;
+        const std::string head = "routing table " + t.where + " " + CaseName(t.caseNo) + ": ";
+        if (t.saysEmpty) {
+            for (const char* q : {"V", "Vm", "Vc"}) {
+                if (!t.last.count(q)) continue;
+                const auto floor = p.emptyStorage.find(q);
+                const Printed empty = floor != p.emptyStorage.end() ? floor->second : Printed{0, 3, "0"};
+                if (!Same(t.last.at(q), empty))
+                    Fault(faults, p, head + "says 池空迄 with " + q + " " + t.last.at(q).text + " in the last row, the empty pond holds " + empty.text);
+            }
+        }
+        if (t.saysEnded)
+            for (const auto& [q, left] : t.residues)
+                if (t.last.count(q) && !Same(t.last.at(q), left))
+                    Fault(faults, p, head + "says 残量 " + q + " " + left.text + ", the last row holds " + t.last.at(q).text);
+        if (!t.saysEmpty && !t.saysEnded) continue;
+        const auto row = p.peaks.find(t.caseNo);
+        if (row != p.peaks.end() && row->second.hasTime && row->second.cutMark != t.saysEnded)
+            Fault(faults, p, head + (t.saysEnded ? "says 計算終了, the peak table's time has no *" : "says 池空迄, the peak table's time is marked *"));
+    }
+}
+
+void SketchVsConditions(const Pond& p, std::vector<std::string>& faults)
+{
+    for (const Facility& s : p.sketches) {
+        const auto row = std::find_if(p.conditions.begin(), p.conditions.end(), [&](const Facility& f) {
+            return f.group == s.group && f.caseNo == s.caseNo && f.stage == s.stage;
+        });
+        const std::string name = (s.group.empty() ? "" : "(" + s.group + ") ") + "No" + std::to_string(s.caseNo) + "-" +
+                                 std::to_string(s.stage) + "段目";
+        // a network's first part draws every pond's sketches under the final pond's heading: a
+        // sketch whose row stands elsewhere is not compared
+        if (row == p.conditions.end()) continue;
+        for (const auto& [q, v] : s.values) {
+            const auto c = row->values.find(q);
+            if (c != row->values.end() && !c->second.text.empty() && !Same(v, c->second))
+                Fault(faults, p, "sketch " + s.where + " " + name + ": " + q + " " + v.text + " ≠ conditions " + row->where + " " + c->second.text);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Pond> ReadReport(const std::string& text)
+{
+    Reader r;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) r.read(line);
+    r.flushTable();
+    r.flushSketch();
+    // a rain table's runoff is the pond's inflow only where no upstream pond adds to it
+    for (Pond& p : r.ponds)
+        if (p.lateral)
+            for (TimeTable& t : p.tables)
+                if (t.kind == TimeTable::Kind::Outlets && t.maxima.count("Qo")) {
+                    // a lateral pond's outlets release the pond's outflow Q; Qo is the channel's
+                    t.maxima["Q"] = t.maxima["Qo"];
+                    t.maxima.erase("Qo");
+                }
+    for (std::size_t i = 0; i < r.ponds.size(); ++i) {
+        if (!r.upstreamPonds.count(i) && !r.ponds[i].twoTank) continue;
+        for (TimeTable& t : r.ponds[i].tables)
+            if (t.kind == TimeTable::Kind::Rain) t.maxima.erase("Qi");
+    }
+    return r.ponds;
+}
+
+const std::vector<Check>& Checks()
+{
+    static const std::vector<Check> checks = {
+        {"peak-vs-time-tables", "the peak table equals the maxima of every time table of the case", PeakVsTimeTables},
+        {"peak-vs-labels", "every graph and diagram label equals the peak table (Rmax the rain table)", PeakVsLabels},
+        {"outlets-vs-peak", "the per-outlet table's largest total equals the peak table's outflow", OutletsVsPeak},
+        {"rain-total", "ΣR of every rain table equals the design rain", RainTotal},
+        {"empty-or-ended", "池空迄 only at the empty pond, 残量 the last row's storage, the peak table's * alike", EmptyOrEnded},
+        {"sketch-vs-conditions", "every facility sketch's sill and size equal the conditions table's row", SketchVsConditions},
+        {"label-decimals", "every label prints the table's decimals for its quantity", LabelDecimals},
+    };
+    return checks;
+}
+
+std::vector<std::string> RunCheck(const std::string& checkName, const std::string& text)
+{
+    const auto& checks = Checks();
+    const auto check = std::find_if(checks.begin(), checks.end(), [&](const Check& c) { return checkName == c.name; });
+    if (check == checks.end()) return {"no check " + checkName};
+    std::vector<std::string> faults;
+    for (const Pond& p : ReadReport(text)) check->run(p, faults);
+    return faults;
+}
+
+}  // namespace kelvo::testing::crosscheck
