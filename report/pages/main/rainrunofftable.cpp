@@ -34,8 +34,6 @@ constexpr float kRiverMethodComputed = 1.0f;
 constexpr float kRiverRainOwn = 1.0f, kRiverRainOther = 2.0f;
 constexpr const char* kRainMask = "##0.000";
 constexpr const char* kPeakMark = "%U";
-constexpr const char* kGatheredRainNote =
-    "    区間雨量R:前の行の時刻より後､この行の時刻までに終わる降雨時間間隔の雨量の計(Riはその平均)";
 
 // The design rows with the step rain, the river runoff and the unit-hydrograph depth beside them.
 struct DesignRowFull : DesignRow {
