@@ -122,6 +122,10 @@ public:
             forNetwork([&](int s, int p) {
                 ++m_.PrintLineNo;
                 text(0, PondListLabel(m_, s, p));
+                if (gathersRain(s, p)) {
+                    ++m_.PrintLineNo;
+                    text(0, kGatheredRainNote);
+                }
                 timeTable(s, p);
             });
         } else {
@@ -392,15 +396,9 @@ private:
             ++m_.PrintLineNo;
             text(0, note);
         }
-        // a table whose rows leave out the end of a rain interval says what its rows' rain is
-        bool gathers = false;
-        if (m_.CurStage >= stages() && stages() > 1) {
-            forNetwork([&](int s, int p) { gathers = gathers || gathersRain(s, p); });
-            restore();
-        } else {
-            gathers = gathersRain(st_, p_);
-        }
-        if (gathers) {
+        // a table whose rows leave out the end of a rain interval says what its rows' rain is (in a
+        // network's list, under its pond's label)
+        if (!(m_.CurStage >= stages() && stages() > 1) && gathersRain(st_, p_)) {
             ++m_.PrintLineNo;
             text(0, kGatheredRainNote);
         }

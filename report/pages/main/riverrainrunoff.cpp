@@ -68,7 +68,9 @@ public:
             ++m_.PrintLineNo;
             text(0, note);
         }
-        if (std::any_of(ponds_.begin(), ponds_.end(), [this](const auto& sp) { return gathersRain(sp.first, sp.second); })) {
+        // a table whose rows leave out the end of a rain interval says what its rows' rain is (in a
+        // network's list, under its pond's label)
+        if (!multi_ && gathersRain(st_, p_)) {
             ++m_.PrintLineNo;
             text(0, kGatheredRainNote);
         }
@@ -80,6 +82,10 @@ public:
         }
         for (const auto& [s, p] : ponds_) {
             show(s, p);
+            if (multi_ && gathersRain(s, p)) {
+                ++m_.PrintLineNo;
+                text(0, kGatheredRainNote);
+            }
             timeTable(s, p);
         }
         restore();
