@@ -27,7 +27,7 @@ namespace kelvo::report {
 namespace {
 
 constexpr int kItemOutletTable = 7;
-constexpr int kPeakWindow = 9;           // steps printed on each side of a peak
+constexpr int kTwoTankPeakWindow = 9;    // steps printed on each side of a tank's peak
 constexpr float kBlockLeadMm = 6;        // the first block's offset from the left margin
 constexpr float kBlockGapMm = 10;        // room between two blocks side by side
 constexpr int kBlockReserveLines = 6;    // a block is full when rows + PrintLineNo + 6 reach LinesPerPage
@@ -221,7 +221,7 @@ protected:
     std::vector<int> steps(int last, std::initializer_list<int> peaks) const
     {
         TimeRowRule rule(last, m_.OutputPitchSteps);
-        for (int peak : peaks) rule.window(peak - kPeakWindow, peak + kPeakWindow);
+        for (int peak : peaks) rule.window(peak - kTwoTankPeakWindow, peak + kTwoTankPeakWindow);
         return rule.steps();
     }
 
@@ -268,9 +268,26 @@ public:
         }
         raisedOrifices(cols, spillwayAt);
 
+        // the routing table's windows, and the step of each column's largest flow, so that the
+        // table holds every maximum of the case
         const int last = OutletTableLastStep(m_);
-        const int peak = RoutingPeakStep(m_, RoutingLastStep(m_));
-        finish(cols, {}, steps(last, {peak}), last, height);
+        TimeRowRule rule(last, m_.OutputPitchSteps);
+        AddPeakWindows(rule, RoutingPeakSteps(m_, RoutingLastStep(m_)));
+        std::vector<int> shown;
+        for (int column = 1; column <= n_ + 2; ++column) shown.push_back(column);
+        if (file) shown.push_back(n_ + 3);
+        if (mix == kMixSomeInfiltration) shown.insert(shown.end(), {n_ + 4, n_ + 5});
+        for (const int column : shown) {
+            int at = 0;
+            double top = 0;
+            for (int i = 1; i <= last; ++i)
+                if (const double q = m_.RoutingResultTable.get(column, i, c_); q > top) {
+                    top = q;
+                    at = i;
+                }
+            if (at > 0) rule.window(at, at);
+        }
+        finish(cols, {}, rule.steps(), last, height);
     }
 
 private:

@@ -122,6 +122,10 @@ public:
             forNetwork([&](int s, int p) {
                 ++m_.PrintLineNo;
                 text(0, PondListLabel(m_, s, p));
+                if (gathersRain(s, p)) {
+                    ++m_.PrintLineNo;
+                    text(0, kGatheredRainNote);
+                }
                 timeTable(s, p);
             });
         } else {
@@ -392,6 +396,12 @@ private:
             ++m_.PrintLineNo;
             text(0, note);
         }
+        // a table whose rows leave out the end of a rain interval says what its rows' rain is (in a
+        // network's list, under its pond's label)
+        if (!(m_.CurStage >= stages() && stages() > 1) && gathersRain(st_, p_)) {
+            ++m_.PrintLineNo;
+            text(0, kGatheredRainNote);
+        }
         ++m_.PrintLineNo;
         if (method() == kRunoffTriangular) {
             ++m_.PrintLineNo;
@@ -414,7 +424,8 @@ private:
         return c;
     }
 
-    void timeHeader(int s, int p)
+    // `gathers`: a row's rain is that of every rain interval ended since the row before.
+    void timeHeader(int s, int p, bool gathers)
     {
         Model& m = m_;
         int k = 0;
@@ -428,7 +439,7 @@ private:
         head("  No  ", "");
         if (rec) head(rational && m.MieRainPattern == kPatternRain ? " 実績時分 " : "      実績日時      ", "");
         head(" 時　刻 ", "(分)");
-        head(" 雨　量 ", "R(mm)");
+        head(gathers ? "区間雨量" : " 雨　量 ", "R(mm)");
         if (rational)
             head(rec ? " 降雨強度 " : "降雨強度 ", "Ri(mm/hr)");
         else
@@ -471,16 +482,10 @@ private:
         return n;
     }
 
-    void timeTable(int s, int p)
+    // The rows of pond (s, p)'s time table over steps 1..n + 1: the pitch, the steps around the inflow
+    // peak (the storage peaks of the two tanks) and the last step.
+    TimeRowRule timeRule(int s, int p, int n) const
     {
-        const bool rec = recorded(s, p);
-        const float font = rec && method() == kRunoffTriangular ? 3.0f : 3.5f;
-        TableBlocks blocks(pp_, {.headerRows = 2, .reserveLines = 4, .gapMm = 5, .leadMm = 6, .acrossSlack = 0.1,
-                                 .widthMode = 0, .fontMm = font},
-                           [&] { timeHeader(s, p); });
-        blocks.start();
-        int u = s;
-        const int n = timeSteps(s, p, u);
         // peaks: the inflow peak, or the storage peaks of the two tanks
         int p1 = 0, p2 = 0;
         const double f = m_.FlowRoundFactor;
@@ -497,17 +502,61 @@ private:
         TimeRowRule rule(n + 1, m_.OutputPitchSteps);
         rule.peak(p1);
         if (m_.PondKind.get(s, p) == kPondKindTwoTank) rule.peak(p2);
+        return rule;
+    }
+
+    float rainPitchOf(int s, int p) const { return recorded(s, p) ? m_.JisekiPitch.get(s, p) : m_.RainPitch.get(s, p); }
+
+    // Whether a rain interval of pond (s, p)'s table ends on a step that gets no row: its rain then
+    // goes into the next printed row, which holds the rain of every interval that ended since the row
+    // before.
+    bool gathersRain(int s, int p) const
+    {
+        int u = s;
+        const int n = timeSteps(s, p, u);
+        const TimeRowRule rule = timeRule(s, p, n);
+        const float pitch = rainPitchOf(s, p);
+        int intervals = 0;
+        for (int j = 2; j <= n + 1; ++j)
+            if (!rule.printed(j) && RainIntervalEnds(m_.DeltaT * static_cast<float>(j - 1), pitch, m_.DeltaT, intervals))
+                return true;
+        return false;
+    }
+
+    void timeTable(int s, int p)
+    {
+        const bool rec = recorded(s, p);
+        const float font = rec && method() == kRunoffTriangular ? 3.0f : 3.5f;
+        const bool gathers = gathersRain(s, p);
+        TableBlocks blocks(pp_, {.headerRows = 2, .reserveLines = 4, .gapMm = 5, .leadMm = 6, .acrossSlack = 0.1,
+                                 .widthMode = 0, .fontMm = font},
+                           [&] { timeHeader(s, p, gathers); });
+        blocks.start();
+        int u = s;
+        const int n = timeSteps(s, p, u);
+        const TimeRowRule rule = timeRule(s, p, n);
         const FlowColumns c = flowColumns(s, p);
         const std::string& flow = m_.FlowFormat;
         const int g = aggregation(s, p);
-        const float rainPitch = rec ? m_.JisekiPitch.get(s, p) : m_.RainPitch.get(s, p);
+        const float rainPitch = rainPitchOf(s, p);
         const bool pattern = rec && m_.MieRainPattern == kPatternRain;
+        // the rain and the intensities of the intervals that ended since the last printed row
+        double gatheredRain = 0, gatheredIntensity = 0;
+        int gatheredIntervals = 0;
         int q = 0;
-        for (int j : rule.steps()) {
+        for (int j = 1; j <= rule.lastStep(); ++j) {
+            const float t = m_.DeltaT * static_cast<float>(j - 1);
+            if (int intervals = 0; j > 1 && RainIntervalEnds(t, rainPitch, m_.DeltaT, intervals)) {
+                gatheredRain += pattern ? m_.RainSeries.get(s, p, j)
+                                : rec   ? m_.RecRainValues.get(s, p, intervals + 1)
+                                        : m_.RainSeries.get(s, p, intervals);
+                gatheredIntensity += m_.RiverRainSeries.get(s, p, rec ? j : intervals);
+                ++gatheredIntervals;
+            }
+            if (!rule.printed(j)) continue;
             ++q;
             int col = 0;
             auto put = [&](const std::string& v) { blocks.cell(++col) = v; };
-            const float t = m_.DeltaT * static_cast<float>(j - 1);
             m_.RowTimeMin = t;
             put(FormatR(q, "####0"));
             if (rec) {
@@ -519,7 +568,6 @@ private:
                 }
             }
             put(FormatR(t, m_.DeltaTFormat));
-            int intervals = 0;
             std::string rain, intensity;
             if (j == 1 && rec) {
                 // The first recorded value is the rain from the start on: its row is time 0.
@@ -527,13 +575,13 @@ private:
                 intensity = FormatR(m_.RiverRainSeries.get(s, p, 1), kRainMask);
             } else if (j == 1) {
                 rain = intensity = FormatR(0.0, kRainMask);
-            } else if (RainIntervalEnds(t, rainPitch, m_.DeltaT, intervals)) {
-                const double x = pattern ? m_.RainSeries.get(s, p, j)
-                                 : rec   ? m_.RecRainValues.get(s, p, intervals + 1)
-                                         : m_.RainSeries.get(s, p, intervals);
-                rain = FormatR(x, kRainMask);
-                intensity = FormatR(m_.RiverRainSeries.get(s, p, rec ? j : intervals), kRainMask);
+            } else if (gatheredIntervals > 0) {
+                // the intervals are of equal length: their mean intensity is the mean of theirs
+                rain = FormatR(gatheredRain, kRainMask);
+                intensity = FormatR(gatheredIntensity / gatheredIntervals, kRainMask);
             }
+            gatheredRain = gatheredIntensity = 0;
+            gatheredIntervals = 0;
             put(rain);
             if (method() == kRunoffRational) put(intensity);
             else if (method() == kRunoffTriangular) put(FormatR(m_.RainArranged.get(s, p, j), flow));

@@ -68,6 +68,12 @@ public:
             ++m_.PrintLineNo;
             text(0, note);
         }
+        // a table whose rows leave out the end of a rain interval says what its rows' rain is (in a
+        // network's list, under its pond's label)
+        if (!multi_ && gathersRain(st_, p_)) {
+            ++m_.PrintLineNo;
+            text(0, kGatheredRainNote);
+        }
         ++m_.PrintLineNo;
         if (m_.RunoffMethod == kRunoffTriangular) {
             ++m_.PrintLineNo;
@@ -76,6 +82,10 @@ public:
         }
         for (const auto& [s, p] : ponds_) {
             show(s, p);
+            if (multi_ && gathersRain(s, p)) {
+                ++m_.PrintLineNo;
+                text(0, kGatheredRainNote);
+            }
             timeTable(s, p);
         }
         restore();
@@ -211,7 +221,8 @@ private:
         text(blocks.lastOffsetMm(), "InとQを対象波形に並べ替えたものが次頁のRiとQoである。");
     }
 
-    void timeHeader(int s, int p)
+    // `gathers`: a row's rain is that of every rain interval ended since the row before.
+    void timeHeader(int s, int p, bool gathers)
     {
         int k = 0;
         auto head = [&](const std::string& name, const std::string& unit) {
@@ -222,22 +233,17 @@ private:
         head("  No  ", "");
         if (recorded(s, p)) head("      実績日時      ", "");
         head(" 時　刻 ", "(分)");
-        head(" 雨　量 ", "R(mm)");
+        head(gathers ? "区間雨量" : " 雨　量 ", "R(mm)");
         if (m_.RunoffMethod == kRunoffRational) head("降雨強度 ", "Ri(mm/hr)");
         else head(" { }の計 ", "");
         head(" 流 出 量 ", "Qo(m3/s)");
     }
 
-    void timeTable(int s, int p)
+    // The last step of pond (s, p)'s river time table and its rows: the pitch, the steps around the
+    // river runoff's peak and the last step.
+    TimeRowRule timeRule(int s, int p) const
     {
-        const bool rec = recorded(s, p);
-        const int16_t method = m_.RunoffMethod;
-        TableBlocks blocks(pp_, {.headerRows = 2, .reserveLines = 4, .gapMm = 5, .leadMm = 6, .acrossSlack = 0.1,
-                                 .widthMode = 0, .fontMm = rec && method == kRunoffTriangular ? 3.0f : 3.5f},
-                           [&] { timeHeader(s, p); });
-        blocks.start();
-        const int count = rec ? recordedRows(s, p) : m_.RiverStepCount.get(s);
-        const int last = count + 1;
+        const int count = recorded(s, p) ? recordedRows(s, p) : m_.RiverStepCount.get(s);
         int peak = 0;
         double best = 0;
         for (int i = 1; i <= count; ++i)
@@ -245,16 +251,54 @@ private:
                 best = q;
                 peak = i;
             }
-        TimeRowRule rule(last, m_.OutputPitchSteps);
+        TimeRowRule rule(count + 1, m_.OutputPitchSteps);
         rule.peak(peak);
-        const float pitch = rec ? m_.RiverJisekiPitch.get(s, p) : m_.RiverRainPitch.get(s, p);
+        return rule;
+    }
+
+    float rainPitchOf(int s, int p) const
+    {
+        return recorded(s, p) ? m_.RiverJisekiPitch.get(s, p) : m_.RiverRainPitch.get(s, p);
+    }
+
+    // Whether a rain interval of pond (s, p)'s table ends on a step that gets no row.
+    bool gathersRain(int s, int p) const
+    {
+        const TimeRowRule rule = timeRule(s, p);
+        const float pitch = rainPitchOf(s, p);
+        int intervals = 0;
+        for (int i = 2; i <= rule.lastStep(); ++i)
+            if (!rule.printed(i) && RainIntervalEnds(static_cast<float>(i - 1) * m_.DeltaT, pitch, m_.DeltaT, intervals))
+                return true;
+        return false;
+    }
+
+    void timeTable(int s, int p)
+    {
+        const bool rec = recorded(s, p);
+        const int16_t method = m_.RunoffMethod;
+        const bool gathers = gathersRain(s, p);
+        TableBlocks blocks(pp_, {.headerRows = 2, .reserveLines = 4, .gapMm = 5, .leadMm = 6, .acrossSlack = 0.1,
+                                 .widthMode = 0, .fontMm = rec && method == kRunoffTriangular ? 3.0f : 3.5f},
+                           [&] { timeHeader(s, p, gathers); });
+        blocks.start();
+        const TimeRowRule rule = timeRule(s, p);
+        const int last = rule.lastStep();
+        const float pitch = rainPitchOf(s, p);
         const std::string& flow = m_.FlowFormat;
+        // the rain and the intensities of the intervals that ended since the last printed row
+        double gatheredRain = 0, gatheredIntensity = 0;
+        int gathered = 0;
         int c = 0, q = 0;
         for (int i = 1; i <= last; ++i) {
             const float t = static_cast<float>(i - 1) * m_.DeltaT;
             int intervals = 0;
-            const bool rainStep = RainIntervalEnds(t, pitch, m_.DeltaT, intervals);
-            if (rainStep) ++c;
+            if (RainIntervalEnds(t, pitch, m_.DeltaT, intervals)) {
+                ++c;
+                gatheredRain += rec ? m_.RiverRecRain.get(s, p, c) : m_.RiverStepRain.get(s, p, c);
+                gatheredIntensity += m_.RiverStepMeanIntensity.get(s, p, rec ? i - 1 : c);
+                ++gathered;
+            }
             if (!rule.printed(i)) continue;
             m_.RowTimeMin = t;
             int col = 0;
@@ -262,14 +306,16 @@ private:
             put(FormatR(++q, "####0"));
             if (rec) put(PadRight(m_.RiverStepDateTime.get(s, p, i), DateColumnChars(m_.DeltaT)));
             put(FormatR(t, m_.DeltaTFormat));
-            if (rainStep) {
-                put(FormatR(rec ? m_.RiverRecRain.get(s, p, c) : m_.RiverStepRain.get(s, p, c), kRainMask));
-                if (method == kRunoffRational)
-                    put(FormatR(m_.RiverStepMeanIntensity.get(s, p, rec ? i - 1 : c), kRainMask));
+            if (gathered > 0) {
+                // the intervals are of equal length: their mean intensity is the mean of theirs
+                put(FormatR(gatheredRain, kRainMask));
+                if (method == kRunoffRational) put(FormatR(gatheredIntensity / gathered, kRainMask));
             } else {
                 put("");
                 if (method == kRunoffRational) put("");
             }
+            gatheredRain = gatheredIntensity = 0;
+            gathered = 0;
             if (method != kRunoffRational)
                 put(method == kRunoffTriangular ? FormatR(m_.RiverRainArranged.get(s, p, i), flow) : std::string());
             put(FormatR(m_.RiverFlow.get(s, p, i), flow));

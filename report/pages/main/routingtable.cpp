@@ -83,13 +83,14 @@ public:
         title();
         levelMask_ = LevelMask(m_.LevelDecimals);
         infilMask_ = infiltrationMask(last);
-        const int peak = RoutingPeakStep(m_, last);
+        const RoutingPeaks peaks = RoutingPeakSteps(m_, last);
+        const int peak = peaks.outflow > 0 ? peaks.outflow : peaks.storage;
         TableBlocks blocks(pp_, {.headerRows = 2, .reserveLines = 4, .gapMm = 10, .leadMm = 4, .acrossSlack = 0.1,
                                  .widthMode = 0, .fontMm = fontMm()},
                            [this] { header(); });
         blocks.start();
         TimeRowRule rule = TimeRowRule(last, m_.OutputPitchSteps);
-        rule.peak(peak);
+        AddPeakWindows(rule, peaks);
         for (const int k : columnPeaks(last)) rule.window(k, k);
         int q = 0;
         for (int i : rule.steps()) {
@@ -452,23 +453,50 @@ std::string SpillwayListPiece(const FacilityDims& f, const std::string& crestMar
     }
 }
 
-int RoutingPeakStep(const Model& m, int last)
+RoutingPeaks RoutingPeakSteps(const Model& m, int last)
 {
     const int st = m.CurStage, p = m.CurPond, c = std::max<int>(m.CurSectionCase, 1);
-    int peak = 0;
+    RoutingPeaks peaks;
     if (m.SectionCaseCount.get(st, p) != 0) {
+        const int n = m.OutletFacilityCount.get(st, p);
         const double vmax = Round5(m.CaseVMax.get(st, p, c), kStorageRound);
+        double qo = 0, qs = 0;
         for (int i = 1; i <= last; ++i) {
             const double v = m.ResStorage.get(i, c);
-            if (v != 0 && Round5(v, kStorageRound) == vmax) peak = i;
+            if (v != 0 && Round5(v, kStorageRound) == vmax) peaks.storage = i;
+            if (const double q = m.RoutingResultTable.get(n + 2, i, c); q > qo) {
+                qo = q;
+                peaks.outflow = i;
+            }
+            if (const double q = m.RoutingResultTable.get(n + 1, i, c); q > qs) {
+                qs = q;
+                peaks.spillway = i;
+            }
         }
     } else {
         const double f = m.FlowRoundFactor;
         const double qmax = Round5(m.PeakInflow.get(st, p), f);
         for (int i = 1; i <= last; ++i)
-            if (Round5(m.PondInflowSeries.get(st, p, i), f) == qmax) peak = i;
+            if (Round5(m.PondInflowSeries.get(st, p, i), f) == qmax) peaks.outflow = i;
     }
-    return peak;
+    return peaks;
+}
+
+int RoutingPeakStep(const Model& m, int last)
+{
+    const RoutingPeaks peaks = RoutingPeakSteps(m, last);
+    return peaks.outflow > 0 ? peaks.outflow : peaks.storage;
+}
+
+void AddPeakWindows(TimeRowRule& rule, const RoutingPeaks& peaks)
+{
+    bool any = false;
+    for (const int step : {peaks.outflow, peaks.spillway, peaks.storage})
+        if (step > 0) {
+            rule.peak(step);
+            any = true;
+        }
+    if (!any) rule.peak(0);
 }
 
 void PrintRoutingResultTable(PagePrinter& pp)

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "report/pages/main/timerows.h"
+
 namespace kelvo {
 struct Model;
 }
@@ -39,12 +41,24 @@ std::string FacilityListPiece(int slot, const FacilityDims& f);
 // `crestMark`, a trapezoidal one (7) with its slope; empty for any other kind.
 std::string SpillwayListPiece(const FacilityDims& f, const std::string& crestMark);
 
-// The peak step of the routing table of the current pond and case (CurStage, CurPond,
-// CurSectionCase) over steps 1..last: the last step whose storage (not 0) equals the case's largest
-// storage CaseVMax, both rounded to 0.001 m3; for a pond without section cases the last step whose
-// inflow equals PeakInflow, both rounded with FlowRoundFactor. 0 when no step qualifies. The
-// per-outlet outflow table centres its rows on the same step.
+// The steps of the current pond and case (CurStage, CurPond, CurSectionCase) over steps 1..last
+// around which its time tables (the routing table and the per-outlet table) print every step: the
+// first step of the largest outflow, the first step of the largest spillway flow (0 when the
+// spillway carries nothing) and the last step whose storage (not 0) equals the case's largest
+// storage CaseVMax, both rounded to 0.001 m3 (where a pond held at its crest leaves the crest). For a
+// pond without section cases only the last step whose inflow equals PeakInflow, both rounded with
+// FlowRoundFactor, as `outflow`. A step none qualifies for is 0.
+struct RoutingPeaks {
+    int outflow = 0, spillway = 0, storage = 0;
+};
+RoutingPeaks RoutingPeakSteps(const Model& m, int last);
+
+// The peak row of the routing table (the row it underlines): the step of the largest outflow, or,
+// when no step has one, the last step at the largest storage; 0 when no step qualifies.
 int RoutingPeakStep(const Model& m, int last);
+
+// The windows of kPeakWindowSteps on each side of every peak step found; steps 1..10 when none is.
+void AddPeakWindows(TimeRowRule& rule, const RoutingPeaks& peaks);
 
 // The mask of a printed water level with `decimals` (2..6; 3 for any other) decimals, 11 wide.
 std::string LevelMask(int decimals);

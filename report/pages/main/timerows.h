@@ -15,6 +15,12 @@ namespace kelvo::report {
 // Steps on each side of a peak that print in full.
 inline constexpr int kPeakWindowSteps = 10;
 
+// The note under a rain time table's heading when a row holds the rain of every rain interval that
+// ended since the row before (a print pitch that leaves out the end of a rain interval); such a
+// table heads its rain column "区間雨量".
+inline constexpr const char* kGatheredRainNote =
+    "    区間雨量R:前の行の時刻より後､この行の時刻までに終わる降雨時間間隔の雨量の計(Riはその平均)";
+
 // The row rule of one time table over steps 1..lastStep: step i gets a row when (i - 1) is a
 // multiple of pitchSteps (OutputPitchSteps, taken as 1 when below 1), when it lies in one of the
 // windows (both ends included), or when it is the last step. Nothing outside 1..lastStep prints.

@@ -67,8 +67,9 @@ TEST(PrintOutletFlowTable, AreTheProgramsPagesForItemSeven)
     EXPECT_TRUE(AvailableMainItems(ReportPages())[6]);
 }
 
-// 30 steps of 5 minutes printed every 10: the odd steps, steps 8..26 around the storage peak at
-// step 17 and the last step; the facility whose flow goes into the hydrograph file is underlined.
+// 30 steps of 5 minutes printed every 10: the odd steps, steps 5..27 around the outflow peak at
+// step 15 and the storage peak at step 17, and the last step; the facility whose flow goes into the
+// hydrograph file is underlined.
 TEST(PrintOutletFlowTable, SmallPondPage)
 {
     PageBench bench;
@@ -84,7 +85,7 @@ TEST(PrintOutletFlowTable, SmallPondPage)
     EXPECT_EQ(bench.canvas().pageCount(), 1);
     const std::string d = bench.dump();
     EXPECT_TRUE(Has(d, "\"7. 計算時刻における各放流施設､洪水吐ごとの流出量  \"")) << d;
-    std::set<int> expected = Minutes(8, 26);
+    std::set<int> expected = Minutes(5, 27);
     for (int i = 1; i <= 30; i += 2) expected.insert(5 * (i - 1));
     expected.insert(145);
     EXPECT_EQ(PrintedMinutes(bench), expected);
@@ -164,42 +165,80 @@ TEST(OutletTableLastStep, StopsAtTheQuotient)
     }
 }
 
-// The rows are centred on the peak of the pond's own routing result, the last step at the largest
-// storage, whatever was printed before; without such a step, steps 1..9 print in full.
-TEST(PrintOutletFlowTable, RowsAroundThePondsOwnPeak)
+// The minutes of the printed rows: the whole-number texts under the heading `timeHead` of a
+// block's time column, on every page.
+std::set<int> MinutesUnder(PageBench& bench, const std::string& timeHead)
+{
+    std::set<int> out;
+    for (int p = 1; p <= bench.canvas().pageCount(); ++p) {
+        const std::vector<RecordedText> texts = RecordedTexts(bench.canvas().dump(p));
+        for (const RecordedText& head : texts) {
+            if (head.text != timeHead) continue;
+            for (const RecordedText& t : texts)
+                if (t.y > head.y && std::abs(t.x - head.x) < 300 && !t.text.empty() &&
+                    t.text.find_first_not_of(" 0123456789") == std::string::npos)
+                    out.insert(std::stoi(t.text));
+        }
+    }
+    return out;
+}
+
+// Both time tables print every step within 10 steps of the step of the largest outflow, of the
+// largest spillway flow and of the last step at the largest storage (a pond held at its crest
+// reaches its outflow peak while the storage stays at its largest for many steps after), whatever
+// was printed before; without any of them steps 1..10 print in full. The per-outlet table's largest
+// total is the case's largest outflow.
+TEST(PrintOutletFlowTable, RowsAroundTheCasesPeaks)
 {
     struct Case {
-        int peakStep;  // the step given the largest storage; 0: none reaches it
-        std::set<int> window;
+        const char* what;
+        int outflow, spillway, storage;  // the steps given the largest values; 0: none
+        std::vector<std::pair<int, int>> windows;
     };
-    const Case cases[] = {{17, Minutes(8, 26)}, {5, Minutes(1, 14)}, {28, Minutes(19, 30)}, {0, Minutes(1, 9)}};
+    const Case cases[] = {
+        {"a pond peaking once", 50, 0, 50, {{40, 60}}},
+        {"held at the crest", 42, 42, 57, {{32, 67}}},
+        {"the spillway's peak apart", 50, 75, 50, {{40, 60}, {65, 85}}},
+        {"no peak", 0, 0, 0, {{1, 10}}},
+    };
     for (const Case& c : cases) {
         PageBench bench;
         Model& m = bench.model();
-        FillRoutingFixture(m, {});
-        for (int i = 1; i <= 30; ++i) m.ResStorage(i, 1) = 10.0 * i;
-        if (c.peakStep > 0) m.ResStorage(c.peakStep, 1) = 5000;
+        FillRoutingFixture(m, {.steps = 100, .printPitch = 20});
+        const int n = m.OutletFacilityCount(1, 1);
+        for (int i = 1; i <= 100; ++i) {
+            m.ResStorage(i, 1) = c.storage > 0 ? 10.0 * i : 0.0;
+            m.RoutingResultTable(n + 1, i, 1) = 0;
+            m.RoutingResultTable(n + 2, i, 1) = c.outflow > 0 ? 0.001 : 0.0;
+        }
+        if (c.storage > 0) m.ResStorage(c.storage, 1) = 5000;
+        if (c.outflow > 0) m.RoutingResultTable(n + 2, c.outflow, 1) = 9.0;
+        if (c.spillway > 0) m.RoutingResultTable(n + 1, c.spillway, 1) = 0.5;
         m.CaseVMax(1, 1, 1) = 5000;
-        // another pond's table printed first leaves nothing behind that this table reads
         PrintRoutingResultTable(bench.printer());
         PrintOutletFlowTable(bench.printer());
-        std::set<int> printed;
-        for (int p = 2; p <= bench.canvas().pageCount(); ++p) {
-            const std::vector<RecordedText> texts = RecordedTexts(bench.canvas().dump(p));
-            const RecordedText* head = FindText(texts, " T(分) ");
-            if (head == nullptr) continue;
-            for (const RecordedText& t : texts)
-                if (t.y > head->y && std::abs(t.x - head->x) < 300 &&
-                    t.text.find_first_not_of(" 0123456789") == std::string::npos && !t.text.empty())
-                    printed.insert(std::stoi(t.text));
+        const std::set<int> routing = MinutesUnder(bench, " 時　刻 ");
+        const std::set<int> outlet = MinutesUnder(bench, " T(分) ");
+        for (const auto& [lo, hi] : c.windows) {
+            for (int i = lo; i <= hi; ++i) {
+                EXPECT_TRUE(routing.count(5 * (i - 1))) << c.what << ": routing table, step " << i;
+                EXPECT_TRUE(outlet.count(5 * (i - 1))) << c.what << ": per-outlet table, step " << i;
+            }
+            // the steps just outside a window are off the pitch of 4 steps unless the window ends on it
+            for (const int outside : {lo - 1, hi + 1}) {
+                const bool inAnother = std::any_of(c.windows.begin(), c.windows.end(), [outside](const auto& w) {
+                    return w.first <= outside && outside <= w.second;
+                });
+                if (outside > 1 && (outside - 1) % 4 != 0 && outside < 100 && !inAnother) {
+                    EXPECT_FALSE(outlet.count(5 * (outside - 1))) << c.what << ": step " << outside;
+                }
+            }
         }
-        for (int minutes : c.window) EXPECT_TRUE(printed.count(minutes)) << "peak " << c.peakStep << ": " << minutes;
-        const int before = *c.window.begin() - 5, after = *c.window.rbegin() + 5;
-        if (before >= 0 && before % 10 == 5) {
-            EXPECT_FALSE(printed.count(before)) << "peak " << c.peakStep;
+        if (c.outflow > 0) {
+            EXPECT_TRUE(Has(bench.dump(), "\"   9.000\"")) << c.what << ": the largest total";
         }
-        if (after < 145 && after % 10 == 5) {
-            EXPECT_FALSE(printed.count(after)) << "peak " << c.peakStep;
+        if (c.spillway > 0) {
+            EXPECT_TRUE(Has(bench.dump(), "\"   0.500\"")) << c.what << ": the spillway's largest";
         }
     }
 }
@@ -257,7 +296,7 @@ TEST(PrintOutletFlowTable, OptionalColumns)
             if (t.y > head->y && std::abs(t.x - head->x) < 200 && t.text.find('.') != std::string::npos)
                 cells.push_back(t.text);
         for (int i = 1; i <= 30; ++i) {
-            if (!((i - 1) % 2 == 0 || (i >= 8 && i <= 26) || i == 30)) continue;
+            if (!((i - 1) % 2 == 0 || (i >= 5 && i <= 27) || i == 30)) continue;
             const double qi = m.PondInflowSeries(1, 1, i);
             const double q = c.peakCutFlag != kYesCode ? 0.0 : (static_cast<float>(qi) >= kQc ? kQc : qi);
             char cell[16];

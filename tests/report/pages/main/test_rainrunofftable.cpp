@@ -350,10 +350,11 @@ TEST(PrintRainRunoffTable, RecordedRainfallPrintsTheFirstValue)
     }
 }
 
-// Steps of 1 minute, 10-minute rain blocks, printed every 15 minutes away from the peak: the row
-// at 30 minutes shows the third block's rain and intensity, though the rows at 10 and 20 minutes
-// are not printed; rows between block ends leave the rain cells empty.
-TEST(PrintRainRunoffTable, RainOfABlockOnAPrintedRow)
+// Steps of 1 minute, 10-minute rain blocks, printed every 15 minutes away from the peak: each
+// printed row holds the rain of the blocks that ended since the row before (the row at 15 minutes
+// the first block's, the row at 30 minutes the second's and third's) and their mean intensity, so
+// no block's rain is left out; the column heading and a note say so.
+TEST(PrintRainRunoffTable, RainOfEveryBlockOnTheNextPrintedRow)
 {
     PageBench bench;
     Model& m = bench.model();
@@ -370,9 +371,12 @@ TEST(PrintRainRunoffTable, RainOfABlockOnAPrintedRow)
     m.RainSeries(1, 1, 1) = 9.25;
     PrintRainRunoffTable(bench.printer(), ReportPages());
     const std::string d = bench.dump();
-    EXPECT_TRUE(Has(d, "\"  7.500\""));
-    EXPECT_TRUE(Has(d, "\" 45.000\""));
-    EXPECT_FALSE(Has(d, "\"  9.250\"")) << "the first block ends at 10 minutes, a row not printed";
+    EXPECT_TRUE(Has(d, "\"  9.250\"")) << "the first block ended at 10 minutes, on the row at 15";
+    EXPECT_TRUE(Has(d, "\"  7.500\"")) << "the second and third blocks on the row at 30";
+    EXPECT_TRUE(Has(d, "\" 22.500\"")) << "their mean intensity";
+    EXPECT_FALSE(Has(d, "\" 45.000\""));
+    EXPECT_TRUE(Has(d, "\"区間雨量\""));
+    EXPECT_TRUE(Has(d, "区間雨量R:前の行の時刻より後､この行の時刻までに終わる降雨時間間隔の雨量の計(Riはその平均)"));
 }
 
 // A two-tank pond prints the steps around the storage peak of each tank in full.

@@ -9,6 +9,7 @@
 
 #include "core/model/modelalloc.h"
 #include "report/pages/main/riverrainrunoff.h"
+#include "report/pages/main/timerows.h"
 #include "report/print/pageprinter.h"
 #include "report/pages/reportpages.h"
 #include "tests/report/pagebench.h"
@@ -75,8 +76,11 @@ TEST(PrintRiverRainRunoffTable, IsTheProgramsRiverPage)
 }
 
 // The design rows: r(10) = 3000 / 40 = 75, Q = Int(0.8 x 75 x 9 / 360 x 10000 + 0.5) / 10000 = 1.5;
-// the time table thins to every third step outside steps 20..40; the row at 30 minutes (step 7)
-// shows the third block's rain and intensity.
+// the time table thins to every third step outside steps 20..40; each printed row holds the rain
+// of the 10-minute blocks that ended since the row before and their mean intensity: the row at 15
+// minutes the first block's (1 mm, 6 mm/hr), the row at 30 minutes the second's and third's
+// (2 + 3 mm, (12 + 18) / 2 mm/hr), so that no block's rain is left out; the heading and a note say
+// so.
 TEST(PrintRiverRainRunoffTable, OnePondPages)
 {
     PageBench bench;
@@ -92,9 +96,12 @@ TEST(PrintRiverRainRunoffTable, OnePondPages)
     EXPECT_TRUE(Has(d1, "\"InとQを対象波形に並べ替えたものが次頁のRiとQoである。\""));
     EXPECT_TRUE(Has(d2, "\"  ○河川用の時間・雨量・降雨強度・流出量 \""));
     EXPECT_TRUE(Has(d2, "\"    計算は5(分)毎に行っていますが､出力はピーク時間前後を除き15(分)毎に行っています\""));
-    EXPECT_TRUE(Has(d2, "\"  3.000\"")) << "rain of the third block on the row at 30 minutes";
-    EXPECT_TRUE(Has(d2, "\" 18.000\"")) << "its intensity";
-    EXPECT_FALSE(Has(d2, "\"  1.000\"")) << "the rows at 10 and 20 minutes are not printed";
+    EXPECT_TRUE(Has(d2, "\"  1.000\"")) << "the first block's rain on the row at 15 minutes";
+    EXPECT_TRUE(Has(d2, "\"  6.000\"")) << "its intensity";
+    EXPECT_TRUE(Has(d2, "\"  5.000\"")) << "the second and third blocks' rain on the row at 30 minutes";
+    EXPECT_TRUE(Has(d2, "\" 15.000\"")) << "their mean intensity";
+    EXPECT_TRUE(Has(d2, "\"区間雨量\""));
+    EXPECT_TRUE(Has(d2, std::string("\"") + kGatheredRainNote + "\""));
     EXPECT_EQ(bench.approve("riverrainrunoff"), "");
 }
 

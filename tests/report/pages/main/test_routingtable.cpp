@@ -40,9 +40,9 @@ TEST(PrintRoutingResultTable, IsTheProgramsPageForItemSix)
     EXPECT_TRUE(AvailableMainItems(ReportPages())[5]);
 }
 
-// 30 steps of 5 minutes printed every 10 minutes: steps 1, 3, 5 ... and 7..27 around the storage
-// peak at step 17 (underlined), the last step 30; the report's last page is not followed by an
-// empty one.
+// 30 steps of 5 minutes printed every 10 minutes: steps 1, 3, 5 ... and 5..27 around the outflow
+// peak at step 15 (underlined) and the storage peak at step 17, the last step 30; the report's last
+// page is not followed by an empty one.
 TEST(PrintRoutingResultTable, SmallPondPage)
 {
     PageBench bench;
@@ -56,7 +56,8 @@ TEST(PrintRoutingResultTable, SmallPondPage)
     EXPECT_TRUE(Has(d, "\"6.洪水調節計算結果 \"")) << d;
     EXPECT_TRUE(Has(d, "\"(出力打切継続時刻0,145分／池空迄145分)\"")) << d;
     EXPECT_TRUE(Has(d, "\"  計算は5(分)毎に行っていますが､出力はピーク時間前後を除き10(分)毎に行っています\""));
-    EXPECT_TRUE(Has(LineOf(d, " 850.000\""), " U ")) << "the peak storage row is underlined";
+    EXPECT_TRUE(Has(LineOf(d, " 750.000\""), " U ")) << "the outflow peak's row is underlined";
+    EXPECT_FALSE(Has(LineOf(d, " 850.000\""), " U ")) << "the storage peak's row is not";
     EXPECT_EQ(bench.approve("routingtable"), "");
 }
 
@@ -288,8 +289,9 @@ TEST(PrintRoutingResultTable, LongTableInBlocks)
     EXPECT_TRUE(Has(bench.canvas().dump(pages), "\"  995\"")) << "the last step at 995 minutes";
 }
 
-// Printed every 20 minutes: the steps that hold the highest inflow, discharge and level print even
-// off the pitch and far from the storage peak, so the table shows each column's maximum.
+// Printed every 20 minutes: the steps that hold the highest inflow and level print even off the
+// pitch and far from the peaks, so the table shows each column's maximum; the highest discharge
+// prints with its window.
 TEST(PrintRoutingResultTable, EveryColumnsPeakRowPrints)
 {
     PageBench bench;
@@ -297,19 +299,19 @@ TEST(PrintRoutingResultTable, EveryColumnsPeakRowPrints)
     FillRoutingFixture(m, {.steps = 200, .printPitch = 20});
     m.LastPrintItem = 6;
     const int n = m.OutletFacilityCount(1, 1);
-    m.PondInflowSeries(1, 1, 150) = 19.999;   // 745 minutes
+    m.PondInflowSeries(1, 1, 120) = 19.999;       // 595 minutes
     m.RoutingResultTable(n + 2, 155, 1) = 7.777;  // 770 minutes
-    m.ResLevel(160, 1) = 99.5;                // 795 minutes
+    m.ResLevel(180, 1) = 99.5;                    // 895 minutes
     m.PeakInflow(1, 1) = 19.999;
     PrintRoutingResultTable(bench.printer());
     const std::string d = bench.dump();
     EXPECT_TRUE(Has(d, "\"  19.999\"")) << "the inflow peak";
     EXPECT_TRUE(Has(d, "\"   7.777\"")) << "the discharge peak";
     EXPECT_TRUE(Has(d, "99.500\"")) << "the level peak";
-    EXPECT_FALSE(Has(d, "\"  750\"")) << "no step between the pitch and a peak";
-    EXPECT_TRUE(Has(d, "\"  745\""));
-    EXPECT_TRUE(Has(d, "\"  770\""));
-    EXPECT_TRUE(Has(d, "\"  795\""));
+    for (const char* between : {"\"  590\"", "\"  890\"", "\"  715\"", "\"  825\""})
+        EXPECT_FALSE(Has(d, between)) << "no step between the pitch and a peak: " << between;
+    for (const char* at : {"\"  595\"", "\"  895\"", "\"  720\"", "\"  750\"", "\"  770\"", "\"  820\""})
+        EXPECT_TRUE(Has(d, at)) << at;
 }
 
 // A cut-off time off the calculation step: the cut-off line states the time of the table's last row.
