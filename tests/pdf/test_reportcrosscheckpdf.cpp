@@ -38,10 +38,6 @@ struct ExpectedFault {
     const char* item;
 };
 const ExpectedFault kExpectedFaults[] = {
-    {"network-three-ponds", "rain-total", "pond2_1.dat: rain table p.16: ΣR 148.135 ≠ design rain 287.333 (p.11)",
-     "the rain column: each row the rain of its print interval"},
-    {"pond-filling-to-crest", "outlets-vs-peak",
-     "pond-filling-to-crest.kel: per-outlet table p.20 Case 1: Qo max 1.3174 ≠ peak table 1.4828 (p.4)", "the per-outlet window: around the largest outflow"},
     {"pond-filling-to-crest", "peak-vs-labels", "pond-filling-to-crest.kel: label p.5 Qo=1.4828 ≠ peak table Case 2 (p.4) 3.7115",
      "the evaluation diagram draws case 1 where the peak table adopts case 2: nobody mending"},
     {"two-tank-pond", "sketch-vs-conditions", "two-tank-pond.kel: sketch p.4 (流入槽) No1-3段目: DL 0.500 ≠ conditions p.3 0.000",
