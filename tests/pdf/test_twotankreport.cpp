@@ -103,9 +103,15 @@ TEST(TwoTankReportPdf, EachFacilityPrintsItsOwnValuesAndThePromisedFormulasFollo
     EXPECT_TRUE(Has(outlets, "BL=5.000"));
     EXPECT_FALSE(Has(outlets, "5.000*0.000"));
 
+    // the routing table's facility lines: the inflow tank's crest by its width, the pond's by its opening
+    const std::string routing = Between(text, "4.洪水調節計算結果", "計算は");
+    EXPECT_TRUE(Has(routing, "(HHWL)BL=5.000")) << routing;
+    EXPECT_TRUE(Has(routing, "(HHWL)ロ 5.000*0.500")) << routing;
+    EXPECT_TRUE(Has(table, "2 越流堰 11.000 堰幅L=2.000\n3 余水吐 12.000")) << "the weir's width in both tanks' rows";
+
     // the water level - volume graph: both tanks, each named
     const std::string graph = Between(text, "容量グラフ", "[page");
-    for (const char* word : {"流入槽", "調節池", "実線:調節池 破線:流入槽", "13.0", "9.0"})
+    for (const char* word : {"流入槽", "調節池", "実線:調節池 破線:流入槽", "13.0", "9.0", "(調節池)\n水位H(m)"})
         EXPECT_TRUE(Has(graph, word)) << word;
 }
 

@@ -65,6 +65,7 @@ constexpr float kTableDownMm = 5.0f;   // blocks below the top margin on a furth
 constexpr float kTableBelowCaptionMm = 5.0f;  // portrait: the table's top under the lowest caption's base line
 constexpr float kTableBesideMm = 8.0f;        // landscape: between the frame's right edge and the table
 constexpr float kTableRoomLandscapeMm = 75.0f;  // landscape: what the frame gives up for the table and its gap
+constexpr float kTableCaptionRiseMm = 0.5f;    // a two-tank pond's table caption: its base line above the table
 constexpr const char* kLevelMask = "###0.000";
 constexpr const char* kAreaMask = "#,###,##0.00";
 constexpr const char* kVolumeMask = "#,###,###,##0.00";
@@ -389,6 +390,11 @@ private:
                 y0 = m_.PrintTopMm + kTableDownMm;
             }
             const float offset = BlockOffsetMm(m_, kTableGapMm, block - 1, graphPage ? 0 : kTableLeadMm);
+            // beside a two-tank pond's two curves the table says whose rows it holds
+            if (twoTank_ && graphPage && block == 1) {
+                m_.PrintText = std::string("(") + kPondName + ")";
+                pp_.prnText({.x = x0 + offset, .y = y0 - kTableCaptionRiseMm, .text = m_.PrintText, .height = kTableFontMm});
+            }
             float height = kTableFontMm;
             PrintTableBuffer(pp_, x0 + offset, y0, 0, height, 0, kRowsFromHeight);
             rowCount = 0;

@@ -346,6 +346,10 @@ void CompactCells(Model& m, const Facility& f, int row)
     case kOutletTrapWeir:
         cells = {{5, "台形"}, {6, sq + " 1:" + F(o.m2, "#0.0#####")}, {8 + shift, c2}};
         break;
+    case kOutletTankWeir:
+        // a two-tank pond's overflow weir, listed with both tanks: its width, as the inflow tank's row has it
+        cells = {{6, "堰幅L=" + F(m.WeirWidth(f.st, f.p), "#0.000")}};
+        break;
     default:
         break;
     }
