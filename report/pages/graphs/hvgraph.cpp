@@ -6,6 +6,7 @@
 
 #include "core/files/resultfile.h"
 #include "core/format/formatr.h"
+#include "core/format/pens.h"
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbmath.h"
@@ -45,6 +46,11 @@ constexpr float kLegendRiseMm = 1.5f;                         // above the capti
 constexpr float kAxisLineMm = 0.5f;                           // the frame's axis lines
 constexpr float kAreaCurveWidths = 2.0f;                      // the area curve: this many thin widths
 constexpr int kVolumePen = 1, kAreaPen = 4;                   // graph pens of the two curves
+// A two-tank pond: the inflow tank's curves beside the regulating pond's, in the same pens but
+// another line style, each volume curve named at its top end and the styles named under the frame.
+constexpr float kCurveNameGapMm = 1.0f;                       // the name left of and above the end
+constexpr const char* kPondName = "調節池";
+constexpr const char* kTankName = "流入槽";
 
 // The data table of the graph page, in 3 mm characters (7.5 points at the smallest printer font).
 // On the graph's page it stands clear of the graph: on portrait paper under the axis captions, its
@@ -59,6 +65,7 @@ constexpr float kTableDownMm = 5.0f;   // blocks below the top margin on a furth
 constexpr float kTableBelowCaptionMm = 5.0f;  // portrait: the table's top under the lowest caption's base line
 constexpr float kTableBesideMm = 8.0f;        // landscape: between the frame's right edge and the table
 constexpr float kTableRoomLandscapeMm = 75.0f;  // landscape: what the frame gives up for the table and its gap
+constexpr float kTableCaptionRiseMm = 0.5f;    // a two-tank pond's table caption: its base line above the table
 constexpr const char* kLevelMask = "###0.000";
 constexpr const char* kAreaMask = "#,###,##0.00";
 constexpr const char* kVolumeMask = "#,###,###,##0.00";
@@ -89,7 +96,7 @@ class HvGraph {
 public:
     HvGraph(PagePrinter& pp, int mode, int trial)
         : pp_(pp), m_(pp.model()), mode_(mode), trial_(trial), st_(m_.CurStage), p_(m_.CurPond),
-          areas_(m_.HvInputMode.get(st_, p_) == kHvLevelArea)
+          areas_(m_.HvInputMode.get(st_, p_) == kHvLevelArea), twoTank_(m_.PondKind.get(st_, p_) == kPondKindTwoTank)
     {
     }
 
@@ -99,6 +106,7 @@ public:
         const bool page = mode_ == kHvGraphPage;
         if (page && (m_.CurStage == m_.StageCount || m_.PrintEveryStage == 1)) m_.SectionIndex = kItemHvGraph;
         rows_ = HvGraphRows(m_, st_, p_);
+        tankRows_ = twoTank_ ? std::clamp<int>(m_.TankHvCount.get(st_, p_, 1), 0, kTankHvRows) : 0;
         maxima();
         if (page) title();
         captions();
@@ -149,6 +157,11 @@ private:
         max_ = {};
         if (rows_ >= 1) max_.volume = factor * m_.HvPitchV.get(st_, p_, rows_);
         for (int i = 1; i <= rows_; ++i) max_.area = std::max(max_.area, factor * m_.HvPitchA.get(st_, p_, i));
+        // the inflow tank's table shares the axes
+        for (int i = 1; i <= tankRows_; ++i) {
+            max_.volume = std::max(max_.volume, factor * tankV(i));
+            max_.area = std::max(max_.area, factor * tankA(i));
+        }
         if (compact && search && trial_ == 1) {
             m_.HvGraphKeptVmax = max_.volume;
             m_.HvGraphKeptAmax = max_.area;
@@ -204,8 +217,12 @@ private:
     void scaleAxes()
     {
         const bool page = mode_ == kHvGraphPage;
-        const double foot = rows_ >= 1 ? m_.HvPitchH.get(st_, p_, 1) : 0.0;
-        const double top = rows_ >= 1 ? m_.HvPitchH.get(st_, p_, rows_) : foot;
+        double foot = rows_ >= 1 ? m_.HvPitchH.get(st_, p_, 1) : 0.0;
+        double top = rows_ >= 1 ? m_.HvPitchH.get(st_, p_, rows_) : foot;
+        if (tankRows_ >= 1) {
+            foot = rows_ >= 1 ? std::min(foot, tankH(1)) : tankH(1);
+            top = std::max(rows_ >= 1 ? top : foot, tankH(tankRows_));
+        }
         m_.AxisStart = static_cast<int16_t>(Int(foot));
         m_.AxisKind = kAxisHvLevel;
         m_.AxisDataRange = top - m_.AxisStart;
@@ -234,34 +251,92 @@ private:
         return s;
     }
 
-    // Step 11 (PlotHVCurve): the area curve, then the volume curve, one segment a pair of rows.
+    // Step 11 (PlotHVCurve): the area curve, then the volume curve, one segment a pair of rows; a
+    // two-tank pond's inflow tank then the same in the other style, both volume curves named.
     void plot()
     {
+        const auto pondH = [&](int i) { return m_.HvPitchH.get(st_, p_, i); };
+        const int pondStyle = m_.PenStyle(kVolumePen);
         if (areas_)
-            curve([&](int i) { return m_.HvPitchA.get(st_, p_, i); }, areaUnit_.unit, area_, kAreaPen,
-                  kAreaCurveWidths * m_.ThinLineWidth);
-        curve([&](int i) { return m_.HvPitchV.get(st_, p_, i); }, volumeUnit_.unit, volume_, kVolumePen,
-              m_.PenWidth(kVolumePen));
+            curve(rows_, pondH, [&](int i) { return m_.HvPitchA.get(st_, p_, i); }, areaUnit_.unit, area_, kAreaPen,
+                  m_.PenStyle(kAreaPen), kAreaCurveWidths * m_.ThinLineWidth);
+        const End pondEnd = curve(rows_, pondH, [&](int i) { return m_.HvPitchV.get(st_, p_, i); }, volumeUnit_.unit,
+                                  volume_, kVolumePen, pondStyle, m_.PenWidth(kVolumePen));
+        if (!twoTank_) return;
+        const auto h = [&](int i) { return tankH(i); };
+        if (areas_)
+            curve(tankRows_, h, [&](int i) { return tankA(i); }, areaUnit_.unit, area_, kAreaPen,
+                  TankStyle(m_.PenStyle(kAreaPen)), kAreaCurveWidths * m_.ThinLineWidth);
+        const End tankEnd = curve(tankRows_, h, [&](int i) { return tankV(i); }, volumeUnit_.unit, volume_, kVolumePen,
+                                  TankStyle(pondStyle), m_.PenWidth(kVolumePen));
+        curveName(pondEnd, kPondName);
+        curveName(tankEnd, kTankName);
+        // the line styles named at the right end of the lowest caption's line
+        const std::string key = StyleName(pondStyle) + ":" + kPondName + "  " + StyleName(TankStyle(pondStyle)) + ":" +
+                                kTankName;
+        const float y = bottom_ + (areas_ ? kVolumeCaptionTwoAxesMm : kVolumeCaptionOneAxisMm);
+        m_.PrintText = key;
+        pp_.prnText({.x = right_ - textWidth(key), .y = y, .text = m_.PrintText, .height = nameMm()});
     }
 
-    // A row maps to x = left + (value / unit) / T x d and y = bottom - (H - AxisStart) / T x d; a
-    // zero unit or division leaves the coordinate where the previous row put it.
-    template <class Value>
-    void curve(Value value, double unit, Scale s, int pen, float width)
+    // Where a curve ends (mm), or nothing for a curve of no segment.
+    struct End {
+        bool drawn = false;
+        float x = 0, y = 0;
+    };
+
+    // Rows 1..rows, row i at level h(i): x = left + (value / unit) / T x d and y = bottom -
+    // (H - AxisStart) / T x d; a zero unit or division leaves the coordinate where the previous row
+    // put it.
+    template <class Level, class Value>
+    End curve(int rows, Level h, Value value, double unit, Scale s, int pen, int style, float width)
     {
         float px = left_, py = bottom_;
-        for (int i = 1; i <= rows_; ++i) {
+        for (int i = 1; i <= rows; ++i) {
             float x = px, y = py;
             if (unit != 0 && s.tick != 0)
                 x = left_ + static_cast<float>(value(i) / unit / s.tick * s.length);
             if (level_.tick != 0)
-                y = bottom_ -
-                    static_cast<float>((m_.HvPitchH.get(st_, p_, i) - m_.AxisStart) / level_.tick * level_.length);
+                y = bottom_ - static_cast<float>((h(i) - m_.AxisStart) / level_.tick * level_.length);
             if (i > 1)
-                pp_.prnLine({.x1 = px, .y1 = py, .x2 = x, .y2 = y, .width = width, .style = m_.PenStyle(pen),
+                pp_.prnLine({.x1 = px, .y1 = py, .x2 = x, .y2 = y, .width = width, .style = style,
                              .colour = static_cast<int>(m_.PenColor(pen))});
             px = x;
             py = y;
+        }
+        return {rows > 1, px, py};
+    }
+
+    // The name of a tank at the top end of its volume curve: left of the end and just above it,
+    // inside the frame.
+    void curveName(const End& end, const char* name)
+    {
+        if (!end.drawn) return;
+        const float x = std::max(left_ + kCurveNameGapMm, end.x - kCurveNameGapMm - textWidth(name));
+        const float y = std::max(top_ + nameMm(), end.y - kCurveNameGapMm);
+        m_.PrintText = name;
+        pp_.prnText({.x = x, .y = y, .text = m_.PrintText, .height = nameMm()});
+    }
+
+    float nameMm() const { return kPageTextMm; }
+    // Width (mm) of a text in the names' height: half-width characters half as wide as high.
+    float textWidth(const std::string& t) const { return static_cast<float>(AnsiLenB(t)) * nameMm() / 2; }
+
+    // The inflow tank's entered table (case 1), row i.
+    double tankH(int i) const { return m_.TankHvH.get(st_, p_, i, 1); }
+    double tankA(int i) const { return m_.TankHvA.get(st_, p_, i, 1); }
+    double tankV(int i) const { return m_.TankHvV.get(st_, p_, i, 1); }
+
+    // The inflow tank's line style beside the pond's: dashed beside any other, solid beside dashed.
+    static int TankStyle(int pondStyle) { return pondStyle == kPenDash ? kPenSolid : kPenDash; }
+    static std::string StyleName(int style)
+    {
+        switch (style) {
+        case kPenSolid: return "実線";
+        case kPenDash: return "破線";
+        case kPenDot: return "点線";
+        case kPenDashDot: return "一点鎖線";
+        default: return "二点鎖線";
         }
     }
 
@@ -315,6 +390,11 @@ private:
                 y0 = m_.PrintTopMm + kTableDownMm;
             }
             const float offset = BlockOffsetMm(m_, kTableGapMm, block - 1, graphPage ? 0 : kTableLeadMm);
+            // beside a two-tank pond's two curves the table says whose rows it holds
+            if (twoTank_ && graphPage && block == 1) {
+                m_.PrintText = std::string("(") + kPondName + ")";
+                pp_.prnText({.x = x0 + offset, .y = y0 - kTableCaptionRiseMm, .text = m_.PrintText, .height = kTableFontMm});
+            }
             float height = kTableFontMm;
             PrintTableBuffer(pp_, x0 + offset, y0, 0, height, 0, kRowsFromHeight);
             rowCount = 0;
@@ -358,6 +438,8 @@ private:
     int mode_, trial_;
     int st_, p_;
     bool areas_;
+    bool twoTank_;
+    int tankRows_ = 0;  // rows of a two-tank pond's inflow-tank table
     Layout l_{};
     float left_ = 0, top_ = 0, right_ = 0, bottom_ = 0;
     int rows_ = 0;

@@ -55,7 +55,10 @@ AxisUnit HvAreaUnit(double amax);
 // (and the last screen was not left backwards) the compact view's volume and area axes run to
 // 1 + GraphAxisExtendPct / 100 times the data, the maxima of trial 1 are kept and trials 2, 3, ...
 // are drawn on them. The report page always shows the pond's own maxima. A pond whose level table
-// has no rows draws its captions and axis lines only.
+// has no rows draws its captions and axis lines only. A two-tank pond draws its inflow tank's
+// entered table (TankHv*, case 1) beside the regulating pond's on the same axes, in the same pens
+// and another line style, names each tank at the top end of its volume curve and the two line
+// styles under the frame; the data table stays the regulating pond's.
 void PrintHVGraph(PagePrinter& pp, int mode, int trial);
 
 }  // namespace kelvo::report

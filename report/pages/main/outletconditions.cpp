@@ -42,6 +42,10 @@ constexpr const char* kTwoTankPump = "○次に､調節池(ポンプ施設付)�
 
 // --- the counts of facilities and cases
 constexpr const char* kFacilityCount = "①放流施設の数　　　　";
+// a two-tank pond counts each tank's facilities; its table lists each tank's spillway after them
+constexpr const char* kCountInflowTank = "流入槽";
+constexpr const char* kCountRegulatingPond = "箇所､調節池";
+constexpr const char* kCountSpillwayApart = "箇所(余水吐を除く)";
 constexpr const char* kCaseCount = "②放流施設断面仮定数　";
 constexpr const char* kTableHeading = "敷高・呑口形状・幅(径)・高さ・流量係数-オリフィス(C1)､堰(C2)";
 constexpr const char* kTableHeadingInfil = "､浸透量等";
@@ -198,7 +202,11 @@ void FacilityCounts(const OpeningContext& c)
     constexpr int kCountLines = 10;
     SectionBlockCheck(pp, kCountLines, -1);
     m.PrintLineNo += 1;
-    PrintLine(pp, 4, std::string(kFacilityCount) + FormatR(m.OutletFacilityCount(c.st, c.p), "#0") + "箇所");
+    if (m.PondKind(c.st, c.p) == kPondKindTwoTank)
+        PrintLine(pp, 4, std::string(kFacilityCount) + kCountInflowTank + FormatR(TankFacilities(m, c.st, c.p), "#0") +
+                             kCountRegulatingPond + FormatR(m.OutletFacilityCount(c.st, c.p), "#0") + kCountSpillwayApart);
+    else
+        PrintLine(pp, 4, std::string(kFacilityCount) + FormatR(m.OutletFacilityCount(c.st, c.p), "#0") + "箇所");
     std::string mark = "②";
     if (cases > 1 && m.OrificeCaseMode == kPrintEveryCase) {
         PrintNextLine(pp, 4, std::string(kCaseCount) + FormatR(m.PrintCaseCount, "#0") + "ケース");

@@ -40,6 +40,7 @@ constexpr int kTank = 1, kPond = 2;      // result cases of a two-tank pond
 constexpr std::size_t kFlowDecimalsMax = 6;
 constexpr int16_t kMixAllInfiltration = 1, kMixSomeInfiltration = 2;  // OutletMix
 constexpr const char* kUnderline = "%U";
+constexpr const char* kFlapGateHead = "ﾌﾗｯﾌﾟｹﾞｰﾄ";  // the regulating pond's gate into the inflow tank
 
 // One column of a per-outlet table: its heading rows 0..3, the group of the row above it (0 none,
 // or the tank in the two-tank table) and its data cell at step i.
@@ -142,13 +143,16 @@ std::string OrificeSection(const FacilityDims& f)
     }
 }
 
-// The section of a spillway or crest: rectangular "ﾛ"BL*DL (1, 8), circular "o"D (2), trapezoidal
-// "v"BL"1:"m (7); empty for any other kind.
+// The section of a spillway or crest: rectangular "ﾛ"BL*DL (1, 8), or "BL="BL for a weir without a
+// height of its own (DL 0), which is no opening; circular "o"D (2), trapezoidal "v"BL"1:"m (7);
+// empty for any other kind.
 std::string CrestSection(const FacilityDims& f)
 {
     switch (f.kind) {
     case 1:
-    case 8: return "ﾛ" + VbFormat(f.bl, "##0.000") + "*" + VbFormat(f.dl, "0.000");
+    case 8:
+        if (f.dl == 0) return "BL=" + VbFormat(f.bl, "##0.000");
+        return "ﾛ" + VbFormat(f.bl, "##0.000") + "*" + VbFormat(f.dl, "0.000");
     case 2: return "o" + VbFormat(f.diameter, "##0.000");
     case 7: return "v" + VbFormat(f.bl, "##0.000 ") + "1:" + VbFormat(f.m2, "##0.00");
     default: return {};
@@ -396,12 +400,18 @@ public:
         }
         mk = mask(1, kPond);
         const FacilityDims outlet = PondSlotDims(m_, st_, p_, 1, c_);
-        std::string head;
-        if (outlet.kind == 0 || outlet.kind == 1 || outlet.kind == 2 || outlet.kind == 7)
+        // the regulating pond's first facility: the flap gate when it is an orifice (the routing
+        // passes it as one), a pump, or another kind under its orifice number
+        std::string head, unit = CenterInColumn(" (m3/s) ", mk);
+        if (outlet.kind == 0 || outlet.kind == 1 || outlet.kind == 2) {
+            head = CenterInColumn(kFlapGateHead, mk);
+            unit = CenterInColumn("  (m3/s)  ", mk);  // as wide as the flap gate's heading
+        } else if (outlet.kind == 7) {
             head = CenterInColumn("ｵﾘﾌｨｽ" + VbFormat(1, "#0"), mk);
-        else if (outlet.kind == kOutletPump)
+        } else if (outlet.kind == kOutletPump) {
             head = "  ﾎﾟﾝﾌﾟ  ";
-        cols.push_back({{head, CenterInColumn(" (m3/s) ", mk),
+        }
+        cols.push_back({{head, unit,
                          " HL=" + VbFormat(m_.OutletRtLevel.get(st_, p_, 1, c_), "###0.000") + " ", OrificeSection(outlet)},
                         kPond, cell(1, kPond, mk)});
         mk = mask(2, kPond);

@@ -93,7 +93,8 @@ bool PrintOutletTablesStep(PagePrinter& pp, const PageProcedures& pages);
 FacilitySurvey PrintOrificeFormulas(PagePrinter& pp);
 // The design infiltration formulas of the infiltration kinds the survey found (infiltration guideline only).
 void PrintInfiltrationFormulas(PagePrinter& pp, const PageProcedures& pages, const FacilitySurvey& survey);
-// The overflow-weir formulas and coefficient table (an inflow-tank overflow weir found, guideline only).
+// The overflow-weir formulas and coefficient table of a two-tank pond (its inflow tank's overflow
+// weir), with either outlet sheet.
 void PrintOverflowWeirFormulas(PagePrinter& pp, const FacilitySurvey& survey);
 // The outlet formulas under a river level, a lateral pond's outlets or a two-tank pond, then the
 // spillway (or crest) formula; PrintLineNo stays on its formula line.

@@ -446,7 +446,10 @@ std::string SpillwayListPiece(const FacilityDims& f, const std::string& crestMar
 {
     switch (f.kind) {
     case 1:
-    case 8: return "  " + crestMark + "ﾛ" + FormatR(f.bl, "##0.000") + "*" + FormatR(f.dl, "0.000");
+    case 8:
+        // a weir without a height of its own is no opening: its width alone
+        if (f.dl == 0) return "  " + crestMark + "BL=" + VbFormat(f.bl, "##0.000");
+        return "  " + crestMark + "ﾛ" + FormatR(f.bl, "##0.000") + "*" + FormatR(f.dl, "0.000");
     case 2: return "  " + crestMark + "o" + FormatR(f.diameter, "##0.000");
     case 7: return "  v" + FormatR(f.bl, "##0.000 ") + "1:" + VbFormat(f.m2, "##0.000 ");
     default: return {};

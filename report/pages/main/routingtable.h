@@ -38,7 +38,8 @@ struct FacilityDims {
 // and any kind without a text (13 included).
 std::string FacilityListPiece(int slot, const FacilityDims& f);
 // The piece of a spillway: rectangular (1, 8) and circular (2) ones after two blanks and
-// `crestMark`, a trapezoidal one (7) with its slope; empty for any other kind.
+// `crestMark` (a rectangular weir without a height, DL 0, by its width "BL=" alone), a
+// trapezoidal one (7) with its slope; empty for any other kind.
 std::string SpillwayListPiece(const FacilityDims& f, const std::string& crestMark);
 
 // The steps of the current pond and case (CurStage, CurPond, CurSectionCase) over steps 1..last

@@ -42,8 +42,10 @@ constexpr float kTableHeightPortraitMm = 3.0f, kTableHeightLandscapeMm = 4.0f;
 void PrintOverflowWeirFormulas(PagePrinter& pp, const FacilitySurvey& survey)
 {
     Model& m = pp.model();
-    if (survey.kindPresent[kOutletTankWeir] != 1 || m.GuidelineInfiltration != kGuidelineSheet) return;
     const int st = m.CurStage, p = m.CurPond;
+    // The two-tank pond's explanation promises these formulas, whichever outlet sheet the project
+    // uses: they follow wherever its inflow tank's overflow weir is printed.
+    if (survey.kindPresent[kOutletTankWeir] != 1 && m.PondKind(st, p) != kPondKindTwoTank) return;
     SectionBlockCheck(pp, kWeirLines, -2);
     m.PrintLineNo += 2;
     PrintLine(pp, 8, "（越流堰の放流量）", Markup::Unit);

@@ -23,6 +23,9 @@ struct FacilityPageArgs {
     float y = 0;        // base line of the heading (mm)
     float height = 0;   // character height of every text (mm)
     int facility = 0;   // slot of the facility in the pond's compact order (1..n+1); 0 on a sheet
+    // Report variant: the facility is the inflow tank's of a two-tank pond, so the page reads the
+    // tank's calculation copy (TankCalc*, slot `facility`, case 1) instead of the pond's report copy.
+    bool inflowTank = false;
     // Sheet variant: the right edge (mm from the paper's left edge) of the part of the page the
     // sheet's picture shows; 0 when the whole page is seen.
     float pictureRightMm = 0;
@@ -34,7 +37,8 @@ float FacilitySheetTextMm(float scale);
 // The pages of the single-tank family, by kind code (OutletKind). In the sheet variant a page sets
 // x and y to 5 × scale mm and the height to FacilitySheetTextMm(scale) when the scale is at most 3
 // (a larger scale keeps what was passed) and writes them back into `a`. In the report variant a
-// page reads the current pond's (CurStage, CurPond) report copies at element (facility, case 1).
+// page reads the current pond's (CurStage, CurPond) report copies at element (facility, case 1),
+// or with a.inflowTank the inflow tank's calculation copy of that slot.
 // None moves PrintLineNo; each leaves PrintTextAngleMode at 0.
 void PrintAfterRainOrificePage(PagePrinter& pp, FacilityPageArgs& a);  // kind 0
 void PrintRectOrificePage(PagePrinter& pp, FacilityPageArgs& a);       // kind 1

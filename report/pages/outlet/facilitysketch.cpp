@@ -49,18 +49,44 @@ FacilitySketch::FacilitySketch(PagePrinter& pp, FacilityPageArgs& a, std::string
         item_ = kSketchItemColour;
     }
     x_ = a.x, y_ = a.y, s_ = a.scale, h_ = a.height, facility_ = a.facility;
+    inflowTank_ = report_ && a.inflowTank;
     pictureRight_ = report_ ? 0 : a.pictureRightMm;
     const std::string heading =
         report_ ? "No1-" + std::to_string(a.facility) + std::string(reportHeading) : std::string(sheetHeading);
     pp_.prnText({.x = x_, .y = y_, .text = heading, .height = h_, .colour = item_});
 }
 
-float FacilitySketch::repBL() const { return m_.OutletRepBL(m_.CurStage, m_.CurPond, facility_, kCase); }
-float FacilitySketch::repDL() const { return m_.OutletRepDL(m_.CurStage, m_.CurPond, facility_, kCase); }
-float FacilitySketch::repC1() const { return m_.OutletRepC1(m_.CurStage, m_.CurPond, facility_, kCase); }
-float FacilitySketch::repC2() const { return m_.OutletRepC2(m_.CurStage, m_.CurPond, facility_, kCase); }
-float FacilitySketch::repM2() const { return m_.OutletRepM2(m_.CurStage, m_.CurPond, facility_, kCase); }
-double FacilitySketch::printLevel() const { return m_.OutletPrintLevel(m_.CurStage, m_.CurPond, facility_, kCase); }
+float FacilitySketch::repBL() const
+{
+    const int st = m_.CurStage, p = m_.CurPond;
+    return inflowTank_ ? m_.TankCalcBL(st, p, facility_, kCase) : m_.OutletRepBL(st, p, facility_, kCase);
+}
+float FacilitySketch::repDL() const
+{
+    const int st = m_.CurStage, p = m_.CurPond;
+    return inflowTank_ ? m_.TankCalcDL(st, p, facility_, kCase) : m_.OutletRepDL(st, p, facility_, kCase);
+}
+float FacilitySketch::repC1() const
+{
+    const int st = m_.CurStage, p = m_.CurPond;
+    return inflowTank_ ? static_cast<float>(m_.TankCalcC1(st, p, facility_, kCase))
+                       : m_.OutletRepC1(st, p, facility_, kCase);
+}
+float FacilitySketch::repC2() const
+{
+    const int st = m_.CurStage, p = m_.CurPond;
+    return inflowTank_ ? m_.TankCalcC2(st, p, facility_, kCase) : m_.OutletRepC2(st, p, facility_, kCase);
+}
+float FacilitySketch::repM2() const
+{
+    const int st = m_.CurStage, p = m_.CurPond;
+    return inflowTank_ ? m_.TankCalcM2(st, p, facility_, kCase) : m_.OutletRepM2(st, p, facility_, kCase);
+}
+double FacilitySketch::printLevel() const
+{
+    const int st = m_.CurStage, p = m_.CurPond;
+    return inflowTank_ ? m_.TankCalcSill(st, p, facility_, kCase) : m_.OutletPrintLevel(st, p, facility_, kCase);
+}
 
 void FacilitySketch::text(float a, float b, const std::string& t, int colour)
 {

@@ -52,7 +52,8 @@ public:
     // marks not counted).
     float textEnd(float xMm, const std::string& t) const;
 
-    // Report copies of the facility at case 1.
+    // Report copies of the facility at case 1: the pond's, or the inflow tank's calculation copy
+    // when the page draws a facility of the inflow tank (its sill the slot's TankCalcSill).
     float repBL() const;
     float repDL() const;
     float repC1() const;
@@ -89,6 +90,7 @@ private:
     Model& m_;
     float x_ = 0, y_ = 0, s_ = 1, h_ = 0;
     int facility_ = 0;
+    bool inflowTank_ = false;
     float pictureRight_ = 0;
     bool report_ = true;
     int item_ = kSketchBlack;

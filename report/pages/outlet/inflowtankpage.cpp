@@ -140,19 +140,20 @@ constexpr const char* kGateRule = "もぐりｵﾘﾌｨｽ公式(札幌市建�
 // The values a page prints: sill, width (or diameter), height and the two coefficients.
 struct TankValues {
     double hl = 0;
-    float bl = 0, dl = 0, c1 = 0, c2 = 0;
+    float bl = 0, dl = 0, c1 = 0, c2 = 0;  // the weir: bl its width L
 };
 
 // The values of facility `n`, case `c` of the current pond: the inflow tank's calculation copy for
 // its orifice, the regulating pond's report copy for the flap gate (the gate as the routing sizes
-// it: a circular gate routed as its rectangle shows the rectangle's sides and sill), the crest for
-// the overflow weir. A slot or case outside the tables reads as zeros.
+// it: a circular gate routed as its rectangle shows the rectangle's sides and sill), the crest and
+// width for the overflow weir. A slot or case outside the tables reads as zeros.
 TankValues ReadTankValues(const Model& m, int pageKind, int n, int c)
 {
     TankValues v;
     const int st = m.CurStage, p = m.CurPond;
     if (pageKind == kTankPageWeir) {
         v.hl = m.WeirCrest(st, p);
+        v.bl = m.WeirWidth(st, p);
         return v;
     }
     if (n < 1 || n > kOutletSlots || c < 1 || c > kSectionCases) return v;
@@ -306,6 +307,8 @@ void FacilityPage(PagePrinter& pp, int pageKind, int tankShape, int gateShape, f
         k.thin(15.5f, 9, 19, 9);
         k.text(19.5f, 10, "HL", k.item());
         k.text(32, 13.5f, items.sill, k.item());
+        // the weir's width, as the outlet table lists it (the sheet asks nothing of the weir)
+        if (k.report()) k.text(32, 11.5f, "堰幅L=" + SketchLength(v.bl) + "(m)", k.item());
     }
 }
 

@@ -33,7 +33,7 @@ inline constexpr int kTankShapeRect = 1, kTankShapeCircle = 2;  // any other sha
 // current pond (CurStage, CurPond): the orifice from the inflow tank's calculation copy (TankCalc*),
 // the flap gate from the regulating pond's report copy as the routing sizes it (OutletPrintLevel,
 // OutletRep*: a circular gate routed as its rectangle shows the rectangle), the weir's crest
-// WeirCrest. `tankShape` and `gateShape` draw the tank's and the gate's openings (kTankShape*).
+// WeirCrest and its width WeirWidth. `tankShape` and `gateShape` draw the tank's and the gate's openings (kTankShape*).
 // Leaves PrintTextAngleMode at 0 and PrintLineNo unmoved.
 void PrintInflowTankPage(PagePrinter& pp, int figureKind, int pageKind, int tankShape, int gateShape, float unitMm,
                          float x, float y, float heightMm, int facility, int sectionCase);

@@ -114,8 +114,9 @@ void PrintOutletPages(PagePrinter& pp, int tank, const PageProcedures& pages)
         const int captionLine = twoTank && row == 0 ? 1 : 0;
         const float y = LineTopMm(m, m.PrintLineNo + captionLine);
         const int kind = OutletPageKind(m, tank, k);
+        // a page of the inflow tank reads the tank's own values, not the regulating pond's slot k
         FacilityPageArgs args{.mode = 1, .scale = kPageUnitMm, .x = x, .y = y, .height = m.TableFontSize,
-                              .facility = k};
+                              .facility = k, .inflowTank = tank == kOutletPagesInflowTank};
         const auto tankPage = [&](int pageKind, int tankShape, int gateShape) {
             if (pages.PrintInflowTankPage)
                 pages.PrintInflowTankPage(pp, kFigurePage, pageKind, tankShape, gateShape, kPageUnitMm, x, y,

@@ -41,7 +41,9 @@ std::vector<int> OutletPageRows(const Model& m, int tank, int perRow);
 // kOutletPagesInflowTank) from the line after PrintLineNo on: before each row the block check
 // (a row that would reach the page's last line starts a new page at line 0); on a two-tank pond
 // the tank's caption "(流入槽)" or "(調節池)" on the line above its first row (the row's pages
-// begin on the next line, within the block the row reserved with the caption's line). Sets TableFontSize to 3 (the
+// begin on the next line, within the block the row reserved with the caption's line). The inflow
+// tank's pages print the tank's own values (its calculation copy), never the regulating pond's
+// facility of the same slot. Sets TableFontSize to 3 (the
 // pages' text height) and leaves it so; leaves PrintLineNo below the last row. The two-tank pages
 // and the infiltration facilities' pages are drawn through `pages` (PrintInflowTankPage,
 // PrintInfiltrationPage); an empty member leaves its page's place blank.

@@ -346,6 +346,10 @@ void CompactCells(Model& m, const Facility& f, int row)
     case kOutletTrapWeir:
         cells = {{5, "台形"}, {6, sq + " 1:" + F(o.m2, "#0.0#####")}, {8 + shift, c2}};
         break;
+    case kOutletTankWeir:
+        // a two-tank pond's overflow weir, listed with both tanks: its width, as the inflow tank's row has it
+        cells = {{6, "堰幅L=" + F(m.WeirWidth(f.st, f.p), "#0.000")}};
+        break;
     default:
         break;
     }
@@ -383,6 +387,59 @@ int BlockLayoutCells(Model& m, const Facility& f, int row)
         break;
     }
     return WriteBlock(m, row, b);
+}
+
+// The compact layout of an inflow-tank facility (entered slot `slot`, 11 the tank's high water
+// level), under the same headings as the regulating pond's rows: its shape, its size and its C1
+// and C2 in their columns. A rectangular weir without a height of its own (DL 0) gives its width
+// alone, the overflow weir its width L; any other kind only its level.
+void TankCompactCells(Model& m, int c, int slot, int row)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    const int kind = m.TankOutletKind(st, p, slot, c);
+    const bool orifice = kind == kOutletRaisedOrifice || kind == kOutletRectOrifice || kind == kOutletCircOrifice;
+    // the orifices' sizes from the calculation copy, as the block layout and the sketches read them
+    const float bl = orifice ? m.TankCalcBL(st, p, slot, c) : m.TankOutletBL(st, p, slot, c);
+    const float dl = orifice ? m.TankCalcDL(st, p, slot, c) : m.TankOutletDL(st, p, slot, c);
+    const double c1 = m.TankOutletC1(st, p, slot, c);
+    const float c2 = m.TankOutletC2(st, p, slot, c), m2 = m.TankOutletM2(st, p, slot, c);
+    const bool manual = orifice && IsManualC1(c1);
+    if (manual) m.MieC1TablePending = 1;
+    const std::string sq = R(bl, "#0.000") + "×" + R(dl, "0.000");
+    const std::string c1Text = R(static_cast<float>(c1), "0.000"), c2Text = R(c2, "0.000");
+    const int shift = m.OrificeRaiseRule == 1 ? 1 : 0;
+    Cells cells;
+    switch (kind) {
+    case kOutletRaisedOrifice:
+        cells = {{5, "□"}, {6, sq}, {7, R(m2, "0.000")}};
+        if (!manual) cells.push_back({8, c1Text});
+        cells.push_back({9, c2Text});
+        break;
+    case kOutletRectOrifice:
+        cells = {{5, "□"}, {6, sq}};
+        if (!manual) cells.push_back({7 + shift, c1Text});
+        cells.push_back({8 + shift, c2Text});
+        break;
+    case kOutletCircOrifice: {
+        const bool asSquare = m.CircularOrificeCalc == kCircularAsSquare;
+        cells = {{5, "φ"}, {6, R(asSquare ? m.TankCalcDiameter(st, p, slot, c) : bl, "#0.000")}};
+        if (!manual) cells.push_back({7 + shift, c1Text});
+        cells.push_back({8 + shift, c2Text});
+        break;
+    }
+    case kOutletTrapWeir:
+        cells = {{5, "台形"}, {6, sq + " 1:" + F(m2, "#0.0#####")}, {8 + shift, c2Text}};
+        break;
+    case kOutletRectWeir:
+        cells = {{5, "□"}, {6, dl > 0 ? sq : R(bl, "#0.000")}, {8 + shift, c2Text}};
+        break;
+    case kOutletTankWeir:
+        cells = {{6, "堰幅L=" + F(m.WeirWidth(st, p), "#0.000")}};
+        break;
+    default:
+        break;
+    }
+    Put(m, row, cells);
 }
 
 // --- the table
@@ -662,6 +719,12 @@ int PrintFacilityListShort(Model& m, int c, int slot, int row)
     const float bl = m.TankOutletBL(st, p, slot, c), dl = m.TankOutletDL(st, p, slot, c);
     const float c2 = m.TankOutletC2(st, p, slot, c), m2 = m.TankOutletM2(st, p, slot, c);
     const bool square = kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircularAsSquare;
+    if (m.GuidelineInfiltration == kGuidelineSimpleSheet) {
+        TankCompactCells(m, c, slot, row);
+        if (!square) return row;
+        SquareRow(m, row + 1, m.TankCalcSill(st, p, slot, c), m.TankCalcBL(st, p, slot, c), true);
+        return row + 1;
+    }
     BlockCells b;
     switch (kind) {
     case kOutletRaisedOrifice:

@@ -31,8 +31,9 @@ void PrintOutletTable(PagePrinter& pp, const OutletPagesFn& outletPages);
 int PrintFacilityList(Model& m, int c, int slot, int row);
 
 // PrintFacilityListShort: the cells from column 4 on of inflow-tank slot `slot` (1..n, or 11 the
-// overflow weir) of case `c` of the current two-tank pond, always in the block layout. Returns the
-// last row written.
+// tank's high water level) of case `c` of the current two-tank pond, in the layout the pond's own
+// rows have under the same headings: the compact layout (GuidelineInfiltration 1), one row (and a
+// circle's square row), or the block layout (any other value). Returns the last row written.
 int PrintFacilityListShort(Model& m, int c, int slot, int row);
 
 }  // namespace kelvo::report

@@ -50,6 +50,10 @@ public:
             reserve(14, -2);
             m_.PrintLineNo += 2;
             text(6, "（調節池）");
+            // the flap gate is routed by the submerged-orifice formulas whichever formula the
+            // river level's outlets use
+            submergedOrifice();
+            return;
         }
         switch (m_.RiverHeadFormula) {
         case kRiverHeadSluiceGate: sluiceGate(); break;
@@ -177,6 +181,8 @@ private:
         const std::string area = tankCircle ? "R" : "DL･BL";
         const std::string height = tankCircle ? "R" : "DL";
         const std::string below = twoTank_ ? "Hm(流入槽水位)" : "Hr(河川水位)";
+        // the downstream level in the radicands: the inflow tank's behind a flap gate, else the river's
+        const std::string hr = twoTank_ ? "Hm" : "Hr";
 
         // (A) the downstream level below the orifice
         next(14, "○ " + below + "＜HL(オリフィス下縁)のとき(A)");
@@ -211,19 +217,20 @@ private:
         }
         // (B) the downstream level within the orifice, (C) above it
         submergedCase("○ HL(オリフィス下縁)≦" + below + "≦HL+" + height + "(オリフィス上縁)のとき(B)", "B-4", "B-5", "B-6",
-                      height, area, "2g･[H-{Hr+(HL+DL-Hr)/2}]");
+                      height, area, "2g･[H-{" + hr + "+(HL+DL-" + hr + ")/2}]", hr);
         submergedCase("○ " + below + "＞HL+" + height + "(オリフィス上縁)のとき(C)", "C-7", "C-8", "C-9", height, area,
-                      "2g･(H-Hr)");
+                      "2g･(H-" + hr + ")", hr);
     }
 
     void submergedCase(const std::string& heading, const char* low, const char* mid, const char* high,
-                       const std::string& height, const std::string& area, const std::string& highRadicand)
+                       const std::string& height, const std::string& area, const std::string& highRadicand,
+                       const std::string& hr)
     {
         reserve(8, -1);
         next(14, heading);
         next(16, "・H≦1.2･" + height + " のとき(" + low + ")");
         ++m_.PrintLineNo;
-        root(m_.PrintLeftMm, In(19, "Q=C1･" + area + "･"), "2g･(H-Hr)");
+        root(m_.PrintLeftMm, In(19, "Q=C1･" + area + "･"), "2g･(H-" + hr + ")");
         next(16, "・1.2･" + height + "＜H＜1.8･" + height + "のとき(" + mid + ")");
         nextUnit(19, std::string(low) + "と" + high + "のQを用いて直線近似とする。");
         next(16, "・H≧1.8･" + height + " のとき(" + high + ")");

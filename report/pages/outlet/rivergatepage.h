@@ -9,8 +9,10 @@ class PagePrinter;
 
 // PrintRiverGatePage: from the current line, the formula set of RiverHeadFormula (1 sluice gate
 // with the outlet data tables, 2 submerged orifice, 3 the prefectural formula, 4 a plain head
-// difference; any other value none) for the current pond, after the "（調節池）" heading of a
-// two-tank pond. `circular` is 1 when the first facility of case 1 is a circular orifice. The
+// difference; any other value none) for the current pond; for a two-tank pond, after its
+// "（調節池）" heading, always the submerged orifice's set, as its flap gate is routed, the inflow
+// tank's level Hm standing for the downstream level in every formula. `circular` is 1 when the
+// first facility of case 1 is a circular orifice. The
 // friction-loss coefficient is printed as the routing computes it, f = 2g·L·n² / R^(4/3). Leaves
 // PrintLineNo on its last line; CurStage and CurPond unchanged.
 void PrintRiverGatePage(PagePrinter& pp, int circular);

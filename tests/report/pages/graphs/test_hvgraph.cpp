@@ -184,6 +184,47 @@ TEST_F(HvGraphTest, CurvesMapLevelsUpAndVolumesAndAreasAcross)
     EXPECT_NEAR(area.back().second, 165 - 20 * (115.0 / 21), 0.02);
 }
 
+// A two-tank pond: the inflow tank's table (9 to 13 m, 200 m2, 0 to 800 m3) beside the regulating
+// pond's on common axes (the level from 9 m, the volume to 1.2 thousand m3), dashed, each volume
+// curve named left of its top end, the styles named under the frame; the pond's curves as before.
+TEST_F(HvGraphTest, TwoTankPondDrawsBothTanksEachNamed)
+{
+    m.PondKind(1, 1) = kPondKindTwoTank;
+    m.TankHvCount(1, 1, 1) = 3;
+    const double h[] = {9, 11, 13}, v[] = {0, 400, 800};
+    for (int i = 1; i <= 3; ++i) {
+        m.TankHvH(1, 1, i, 1) = h[i - 1];
+        m.TankHvA(1, 1, i, 1) = 200;
+        m.TankHvV(1, 1, i, 1) = v[i - 1];
+    }
+    PrintHVGraph(bench.printer(), kHvGraphPage, 0);
+    // the volume pen's segments by style: the pond's solid (4 after its legend line), the tank's dashed (2)
+    const report::Rgb colour = report::PaletteColor(static_cast<int>(m.PenColor(1)));
+    std::vector<report::ShapeOp> solid, dashed;
+    for (const report::ShapeOp& sh : ShapesOf(bench))
+        if (sh.kind == report::ShapeOp::Line && sh.pen == colour)
+            (sh.penStyle == report::PenStyle::Solid ? solid : dashed).push_back(sh);
+    ASSERT_EQ(solid.size(), 5u);  // the legend line and four segments
+    ASSERT_EQ(dashed.size(), 2u);
+    // level: 9..13 m, 4 m -> T 0.1, 41 divisions of 115/41 mm; volume 1.2 -> T 0.1, 13 of 150/13 mm
+    const double perM = (115.0 / 41) / 0.1, perThousand = (150.0 / 13) / 0.1;
+    EXPECT_NEAR(dashed.front().coords[0] / 56.7, 35, 0.02);
+    EXPECT_NEAR(dashed.front().coords[1] / 56.7, 165, 0.02);
+    EXPECT_NEAR(dashed.back().coords[2] / 56.7, 35 + 0.8 * perThousand, 0.02);
+    EXPECT_NEAR(dashed.back().coords[3] / 56.7, 165 - 4 * perM, 0.02);
+    EXPECT_NEAR(solid.back().coords[2] / 56.7, 35 + 1.2 * perThousand, 0.02);
+    EXPECT_NEAR(solid.back().coords[3] / 56.7, 165 - 3 * perM, 0.02);  // the pond tops at 12 m
+    // each name stands left of its curve's top end, above it, inside the frame
+    const PageText pond = Exact(bench, "調節池"), tank = Exact(bench, "流入槽");
+    ASSERT_FALSE(pond.text.empty());
+    ASSERT_FALSE(tank.text.empty());
+    EXPECT_NEAR(pond.x + 3 * 3.0 + 1, solid.back().coords[2] / 56.7, 0.05);
+    EXPECT_NEAR(pond.bottom, solid.back().coords[3] / 56.7 - 1, 0.05);
+    EXPECT_NEAR(tank.x + 3 * 3.0 + 1, dashed.back().coords[2] / 56.7, 0.05);
+    EXPECT_GE(tank.bottom - 3, 50 - 0.05);
+    EXPECT_FALSE(Exact(bench, "実線:調節池  破線:流入槽").text.empty());
+}
+
 TEST_F(HvGraphTest, AxesAndCaptionsStandUnderTheFrame)
 {
     PrintHVGraph(bench.printer(), kHvGraphPage, 0);

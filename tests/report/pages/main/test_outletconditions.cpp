@@ -731,8 +731,8 @@ TEST(TwoTankConditions, FlapGatePond)
 }
 
 // A pump in the regulating pond gives the pump text alone; the weir's case ④ (a rectangular
-// section) has no slope line; a case outside 1..4 underlines nothing; the simple sheet prints no
-// weir block.
+// section) has no slope line; a case outside 1..4 underlines nothing; the simple sheet prints the
+// weir block the explanation promises as the guideline sheet does.
 TEST(TwoTankConditions, PumpPondAndTheWeirCases)
 {
     struct Case {
@@ -744,7 +744,8 @@ TEST(TwoTankConditions, PumpPondAndTheWeirCases)
     const std::vector<Case> table = {
         {4, kGuidelineSheet, {"④", "長方形断面", "h1/L<1/2", "     2/3     2/3     ", "0.35", "    -      -   ", "2.6"}, false, true},
         {0, kGuidelineSheet, {}, true, true},
-        {1, kGuidelineSimpleSheet, {}, false, false},
+        {1, kGuidelineSimpleSheet, {"①", "3/5以下", "0～3/4", "     0.6     0.7     ", "0.31+0.23･h1/W", "  0.030  1.018 ", "2.6"},
+         true, true},
     };
     for (const Case& c : table) {
         OutletBench b;

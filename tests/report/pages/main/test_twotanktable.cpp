@@ -189,10 +189,10 @@ TEST(DrawTwoTankHeader, FacilityLinesOfBothTanks)
         int lastLine;
     };
     const Case cases[] = {
-        {1, 37, {"0:  流入槽", "0: (1)ﾛ0.300*0.300   (2)越流堰           (HHWL)ﾛ  5.000*0.000"}, 4},
+        {1, 37, {"0:  流入槽", "0: (1)ﾛ0.300*0.300   (2)越流堰           (HHWL)BL=5.000"}, 4},
         {2, 37, {"0:  調節池", "0: (1)ﾛ0.300*0.300   (2)越流堰           (HHWL)ﾛ  5.000*0.500"}, 4},
         // 20 characters: 16 left, a piece of 18 bytes fits (8.3 mm), two do not
-        {1, 20, {"0:  流入槽", "0: (1)ﾛ0.300*0.300  ", "1: (2)越流堰         ", "2:  (HHWL)ﾛ  5.000*0.000"}, 6},
+        {1, 20, {"0:  流入槽", "0: (1)ﾛ0.300*0.300  ", "1: (2)越流堰         ", "2:  (HHWL)BL=5.000"}, 6},
         // 10 characters: no piece fits, the first goes below an empty line
         {2, 10, {"0:  調節池", "1: (1)ﾛ0.300*0.300  ", "2: (2)越流堰         ", "3:  (HHWL)ﾛ  5.000*0.500"}, 7},
     };

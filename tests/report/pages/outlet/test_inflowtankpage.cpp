@@ -161,6 +161,7 @@ void TankPond(Model& m)
     m.OutletRepDL(1, 1, kSlot, kCase) = 0.266f;
     m.OutletRepDiameter(1, 1, kSlot, kCase) = 0.3f;
     m.WeirCrest(1, 1) = 11.25f;
+    m.WeirWidth(1, 1) = 2.5f;
 }
 
 void DrawTankPage(PageBench& bench, int pageKind, int tankShape, int gateShape, float x = kPageX, float unit = 1)
@@ -451,6 +452,58 @@ TEST(TwoTankFacilityPages, EnteredPondThroughTheRoutingCopiesToThePages)
     EXPECT_TRUE(Exact(bench, "直径R=0.300(m)").text.empty());  // the gate as routed, not as entered
     EXPECT_NEAR(Exact(bench, "No1-1段目 調節池内フラップゲート(オリフィス)").bottom,
                 Exact(bench, "   (調節池)").bottom + 5, kMmTol);
+}
+
+// Every tank's pages print that tank's own facilities: on the fixture two-tank pond the inflow
+// tank's spillway (13.000 m, 5.000 m wide, no height) under "(流入槽)" and the regulating pond's
+// (12.000 m, 5.000 × 0.500 m) under "(調節池)", each once, and the overflow weir its crest and width
+// as the outlet table lists them.
+TEST(TwoTankFacilityPages, EachTankSketchesItsOwnSpillway)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    fixture::FillThreePondProject(m, "/data/");  // names only: nothing is written
+    m.ThinLineWidth = 0.1f;
+    m.PaperOrientation = kPaperPortrait;
+    m.CurStage = 1;
+    m.CurPond = 2;
+    m.CurSectionCase = 1;
+    RoutingCopyRefresh(m);
+    OutletLevelTable(m);
+    m.PrintLineNo = 0;
+    const report::PageProcedures& pages = report::ReportPages();
+    report::PrintOutletPages(bench.printer(), report::kOutletPagesInflowTank, pages);
+    report::PrintOutletPages(bench.printer(), report::kOutletPagesPond, pages);
+    // the texts of each tank's part, in the order drawn
+    std::vector<std::string> tank, pond;
+    std::vector<std::string>* part = nullptr;
+    for (const auto& page : bench.canvas().document().pages)
+        for (const auto& op : page)
+            if (const auto* t = std::get_if<report::TextOp>(&op)) {
+                if (t->text == "   (流入槽)") part = &tank;
+                if (t->text == "   (調節池)") part = &pond;
+                if (part) part->push_back(t->text);
+            }
+    const auto count = [](const std::vector<std::string>& texts, const std::string& s) {
+        int n = 0;
+        for (const std::string& t : texts) n += t == s;
+        return n;
+    };
+    const struct {
+        const std::vector<std::string>& texts;
+        const char* name;
+        std::vector<std::pair<std::string, int>> expected;  // text, times
+    } parts[] = {
+        {tank, "inflow tank",
+         {{"No1-3段目 矩形堰(洪水吐のみ)", 1}, {"敷高HL=13.000(m)", 1}, {"DL=0.000(m)", 1}, {"敷高HL=12.000(m)", 0},
+          {"DL=0.500(m)", 0}, {"堰幅L=2.000(m)", 1}, {"敷高HL=11.000(m)", 1}}},
+        {pond, "regulating pond",
+         {{"No1-3段目 矩形堰(洪水吐のみ)", 1}, {"敷高HL=12.000(m)", 1}, {"DL=0.500(m)", 1}, {"敷高HL=13.000(m)", 0},
+          {"DL=0.000(m)", 0}}},
+    };
+    for (const auto& p : parts)
+        for (const auto& [text, times] : p.expected) EXPECT_EQ(count(p.texts, text), times) << p.name << ": " << text;
+    EXPECT_EQ(count(tank, "BL=5.000(m)") + count(pond, "BL=5.000(m)"), 2);
 }
 
 TEST(TwoTankFacilityPages, AsRecorded)

@@ -254,6 +254,9 @@ TEST(OutletFacilityCells, BlockLayoutInfiltrationKindsTakeThreeRowsWithTheirFace
     }
 }
 
+// The inflow tank's cells come from the tank's own tables: in the block layout of the guideline
+// sheet, and in the simple sheet's compact layout under the same headings as the regulating
+// pond's rows (shape, size, C1 and C2 each in its column; a weir without a height its width alone).
 TEST(OutletFacilityCells, InflowTankCellsReadTheTanksOwnTables)
 {
     TableBench b(1);
@@ -268,6 +271,7 @@ TEST(OutletFacilityCells, InflowTankCellsReadTheTanksOwnTables)
     b.m.TankOutletKind(1, 1, 11, 1) = kOutletTankWeir;
     b.m.TankOutletSill(1, 1, 11, 1) = 12.5;
     b.m.WeirWidth(1, 1) = 3;
+    b.m.GuidelineInfiltration = kGuidelineSheet;
     report::ClearTableBuffer(b.m);
     EXPECT_EQ(PrintFacilityListShort(b.m, 1, 1, 3), 4);
     EXPECT_EQ(b.m.PageText(3, 4), "   8.000");
@@ -278,6 +282,41 @@ TEST(OutletFacilityCells, InflowTankCellsReadTheTanksOwnTables)
     EXPECT_EQ(b.m.PageText(5, 4), "  12.500");
     EXPECT_EQ(b.m.PageText(5, 5), "越流堰");
     EXPECT_EQ(b.m.PageText(6, 6), "3.000");
+
+    struct Compact {
+        const char* name;
+        int kind;
+        float bl, dl;
+        double c1;
+        std::vector<std::pair<int, std::string>> cells;  // columns 5..9; the others empty
+    };
+    const std::vector<Compact> table = {
+        {"circle, manual C1", kOutletCircOrifice, 0.2f, 0, 9, {{5, "φ"}, {6, " 0.200"}, {8, "1.600"}}},
+        {"rectangle", kOutletRectOrifice, 0.3f, 0.25f, 0.6, {{5, "□"}, {6, " 0.300×0.250"}, {7, "0.600"}, {8, "1.600"}}},
+        {"rectangular weir", kOutletRectWeir, 5, 0.5f, 0, {{5, "□"}, {6, " 5.000×0.500"}, {8, "1.600"}}},
+        {"rectangular weir without a height", kOutletRectWeir, 5, 0, 0, {{5, "□"}, {6, " 5.000"}, {8, "1.600"}}},
+        {"overflow weir", kOutletTankWeir, 0, 0, 0, {{6, "堰幅L=3.000"}}},
+    };
+    for (const Compact& t : table) {
+        SCOPED_TRACE(t.name);
+        b.m.GuidelineInfiltration = kGuidelineSimpleSheet;
+        b.m.MieC1TablePending = 0;
+        b.m.TankOutletKind(1, 1, 1, 1) = static_cast<int16_t>(t.kind);
+        b.m.TankCalcBL(1, 1, 1, 1) = b.m.TankOutletBL(1, 1, 1, 1) = t.bl;
+        b.m.TankCalcDL(1, 1, 1, 1) = b.m.TankOutletDL(1, 1, 1, 1) = t.dl;
+        b.m.TankOutletC1(1, 1, 1, 1) = t.c1;
+        report::ClearTableBuffer(b.m);
+        EXPECT_EQ(PrintFacilityListShort(b.m, 1, 1, 3), 3);
+        EXPECT_EQ(b.m.PageText(3, 4), "   8.000");
+        for (int col = 5; col <= 9; ++col) {
+            std::string expected;
+            for (const auto& [c, text] : t.cells)
+                if (c == col) expected = text;
+            EXPECT_EQ(b.m.PageText(3, col), expected) << "column " << col;
+            EXPECT_EQ(b.m.PageText(4, col), "") << "column " << col;
+        }
+        EXPECT_EQ(b.m.MieC1TablePending == 1, t.c1 >= 9);
+    }
 }
 
 // --- the table
@@ -304,27 +343,38 @@ TEST(OutletTable, TenFacilitiesInFiveCasesContinueOnTheNextPageUnderTheirHeading
     EXPECT_LT(b.m.PrintLineNo, b.m.LinesPerPage);
 }
 
+// The inflow tank's rows stand first in a rule block of their own, a row a facility in the simple
+// sheet's compact layout and two in the guideline sheet's block layout.
 TEST(OutletTable, TwoTankPondListsTheInflowTankFirstInItsOwnRuleBlock)
 {
-    TableBench b(1);
-    b.m.PondKind(1, 1) = kPondKindTwoTank;
-    b.m.TankOutletCount(1, 1, 1) = 2;
-    for (int slot : {1, 2}) {
-        b.m.TankOutletKind(1, 1, slot, 1) = kOutletRectOrifice;
-        b.m.TankOutletName(1, 1, slot, 1) = "槽" + std::to_string(slot);
+    struct Case {
+        int16_t guideline;
+        int rowsPerFacility;
+    };
+    for (const Case c : {Case{kGuidelineSheet, 2}, Case{kGuidelineSimpleSheet, 1}}) {
+        SCOPED_TRACE(c.guideline);
+        TableBench b(1);
+        b.m.GuidelineInfiltration = c.guideline;
+        b.m.PondKind(1, 1) = kPondKindTwoTank;
+        b.m.TankOutletCount(1, 1, 1) = 2;
+        for (int slot : {1, 2}) {
+            b.m.TankOutletKind(1, 1, slot, 1) = kOutletRectOrifice;
+            b.m.TankOutletName(1, 1, slot, 1) = "槽" + std::to_string(slot);
+        }
+        b.m.TankOutletKind(1, 1, 11, 1) = kOutletTankWeir;
+        b.m.TankOutletName(1, 1, 11, 1) = "越流";
+        report::PrintOutletTable(b.bench.printer(), {});
+        const int k = c.rowsPerFacility;
+        EXPECT_EQ(b.m.PageText(3, 1), "流入槽");
+        EXPECT_EQ(b.m.PageText(3, 2), " 1");
+        EXPECT_EQ(b.m.PageText(3 + k, 2), " 2");
+        EXPECT_EQ(b.m.PageText(3 + 2 * k, 2), " 3");
+        EXPECT_EQ(b.m.PageText(3 + 2 * k, 3), "越流");
+        EXPECT_EQ(b.m.PageText(3 + 3 * k, 1), "調節池");
+        EXPECT_EQ(b.m.TableRuleCount, 3);
+        EXPECT_EQ(b.m.TableRuleRows(2), 3 * k);
+        EXPECT_EQ(b.m.TableRuleRows(3), 2 * k);
     }
-    b.m.TankOutletKind(1, 1, 11, 1) = kOutletTankWeir;
-    b.m.TankOutletName(1, 1, 11, 1) = "越流";
-    report::PrintOutletTable(b.bench.printer(), {});
-    EXPECT_EQ(b.m.PageText(3, 1), "流入槽");
-    EXPECT_EQ(b.m.PageText(3, 2), " 1");
-    EXPECT_EQ(b.m.PageText(5, 2), " 2");
-    EXPECT_EQ(b.m.PageText(7, 2), " 3");
-    EXPECT_EQ(b.m.PageText(7, 3), "越流");
-    EXPECT_EQ(b.m.PageText(9, 1), "調節池");
-    EXPECT_EQ(b.m.TableRuleCount, 3);
-    EXPECT_EQ(b.m.TableRuleRows(2), 6);
-    EXPECT_EQ(b.m.TableRuleRows(3), 2);
 }
 
 TEST(OutletTable, HeadingsNotesAndFontSize)
@@ -462,6 +512,31 @@ TEST(RiverGatePage, FrictionCoefficientIsAPlainFraction)
     for (const std::string& t : texts)
         if (t.find("2g･L･n") != std::string::npos) numerator = true;
     EXPECT_TRUE(numerator);
+}
+
+// A two-tank pond's regulating pond empties through its flap gate by the submerged-orifice
+// formulas whichever river-head formula is set, the inflow tank's level Hm the downstream level in
+// every case's heading and radicand (no river level Hr, which the pond has not).
+TEST(RiverGatePage, TwoTankFlapGateTakesTheSubmergedOrificeFormulasOnTheTanksLevel)
+{
+    for (int16_t formula : {kRiverHeadSluiceGate, kRiverHeadSubmergedOrifice, int16_t{3}, int16_t{4}, int16_t{0}}) {
+        SCOPED_TRACE(formula);
+        TableBench b(1);
+        b.m.PondKind(1, 1) = kPondKindTwoTank;
+        b.kind(1, 1, kOutletRectOrifice);
+        b.m.RiverHeadFormula = formula;
+        report::PrintRiverGatePage(b.bench.printer(), 0);
+        std::string all;
+        for (int page = 1; page <= b.pages(); ++page)
+            for (const std::string& t : b.texts(page)) all += t + "\n";
+        EXPECT_NE(all.find("（調節池）"), std::string::npos);
+        EXPECT_NE(all.find("もぐりオリフィス計算による。"), std::string::npos);
+        EXPECT_NE(all.find("Hm(流入槽水位)＜HL(オリフィス下縁)のとき(A)"), std::string::npos);
+        EXPECT_NE(all.find("2g･(H-Hm)"), std::string::npos);
+        EXPECT_NE(all.find("2g･[H-{Hm+(HL+DL-Hm)/2}]"), std::string::npos);
+        EXPECT_EQ(all.find("Hr"), std::string::npos);
+        EXPECT_EQ(all.find("樋門"), std::string::npos);
+    }
 }
 
 }  // namespace
