@@ -40,10 +40,6 @@ struct ExpectedFault {
 const ExpectedFault kExpectedFaults[] = {
     {"pond-filling-to-crest", "peak-vs-labels", "pond-filling-to-crest.kel: label p.5 Qo=1.4828 ≠ peak table Case 2 (p.4) 3.7115",
      "the evaluation diagram draws case 1 where the peak table adopts case 2: nobody mending"},
-    {"two-tank-pond", "sketch-vs-conditions", "two-tank-pond.kel: sketch p.4 (流入槽) No1-3段目: DL 0.500 ≠ conditions p.3 0.000",
-     "the two-tank sketches: each tank draws its own facilities"},
-    {"two-tank-pond", "sketch-vs-conditions", "two-tank-pond.kel: sketch p.4 (流入槽) No1-3段目: HL 12.000 ≠ conditions p.3 13.000",
-     "the two-tank sketches: each tank draws its own facilities"},
     {"two-tank-pond", "empty-or-ended",
      "two-tank-pond.kel: routing table p.15 Case 1: says 池空迄 with Vm 0.409 in the last row, the empty pond holds 0.00",
      "the two-tank run ends 2 mm above both floors: nobody mending"},

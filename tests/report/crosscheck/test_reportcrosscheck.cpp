@@ -33,10 +33,6 @@ const ExpectedFault kExpectedFaults[] = {
     {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Hmax=99.137131 prints 6 decimals, the table 99.137 3", "one precision per quantity: the lateral peak results page, nobody mending"},
     {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Homax=101.596336 prints 6 decimals, the table 101.596 3", "one precision per quantity: the lateral peak results page, nobody mending"},
     {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Vmax=274.26 prints 2 decimals, the table 274.260 3", "one precision per quantity: the lateral peak results page, nobody mending"},
-    {"mainreport_two_tank", "sketch-vs-conditions", "pond1_2.dat: sketch p.4 (流入槽) No1-3段目: DL 0.500 ≠ conditions p.66 0.000", "the two-tank sketches: each tank draws its own facilities"},
-    {"mainreport_two_tank", "sketch-vs-conditions", "pond1_2.dat: sketch p.4 (流入槽) No1-3段目: HL 12.000 ≠ conditions p.66 13.000", "the two-tank sketches: each tank draws its own facilities"},
-    {"mainreport_two_tank", "sketch-vs-conditions", "pond1_2.dat: sketch p.67 (流入槽) No1-3段目: DL 0.500 ≠ conditions p.66 0.000", "the two-tank sketches: each tank draws its own facilities"},
-    {"mainreport_two_tank", "sketch-vs-conditions", "pond1_2.dat: sketch p.67 (流入槽) No1-3段目: HL 12.000 ≠ conditions p.66 13.000", "the two-tank sketches: each tank draws its own facilities"},
 };
 
 std::string Read(const std::filesystem::path& file)
