@@ -138,6 +138,14 @@ report::DocSetup PreviewDocSetup(Model& m, const report::PagePrinter& printer, c
 
 std::string ReportTitle(const Model& m)
 {
+    // a network's report is the project's: named by its project file, not by the pond that is current
+    int ponds = 0;
+    for (int s = 1; s <= m.stageBound(); ++s) ponds += m.PondsPerStage.get(s);
+    if (ponds > 1 && !m.ProjectFilePath.empty()) {
+        const std::string file = SplitPath(m.ProjectFilePath).file;
+        const auto dot = file.rfind('.');
+        return dot == std::string::npos || dot == 0 ? file : file.substr(0, dot);
+    }
     const std::string title = m.PondName.get(m.CurStage, m.CurPond);
     return title.empty() ? SplitPath(m.DataFileName).file : title;
 }

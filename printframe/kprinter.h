@@ -134,8 +134,9 @@ struct PageMarginsMm {
 // margin fields, which the pages read) and the page-number footer in `printer`'s scale.
 report::DocSetup PreviewDocSetup(Model& m, const report::PagePrinter& printer, const std::string& device,
                                  const PageMarginsMm& margins);
-// The title a written document carries (a PDF's Title): the current pond's title as the cover
-// prints it (PondName of CurStage, CurPond), or the data file's name when the pond has none.
+// The title a written document carries (a PDF's Title): a network's (more than one pond, from a
+// project file) the project file's name without its extension; else the current pond's title as the
+// cover prints it (PondName of CurStage, CurPond), or the data file's name when the pond has none.
 std::string ReportTitle(const Model& m);
 // The PDF name proposed for data file `dataFile`: the name up to and including its last dot,
 // then "pdf" ("pdf" alone for a name without a dot).

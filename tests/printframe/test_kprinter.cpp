@@ -16,6 +16,7 @@
 #include "gui/print/pagepainter.h"
 #include "report/print/pageprinter.h"
 #include "report/print/reportcheck.h"
+#include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/pdf/pdfcheck.h"
 #include "tests/printframe/preview_fixture.h"
@@ -444,6 +445,34 @@ TEST(PreviewAxes, PrintedDuration)
     f.printer.storePrintMinutes(700);  // refused: PrintEndMinutes kept
     EXPECT_EQ(f.m.PrintEndMinutes, 302.0f);
     EXPECT_EQ(f.m.PrintEndChosen, 302.0f);
+}
+
+// A written report is titled by what it is: a network's by its project, a single pond's by the pond.
+TEST(ReportTitle, NamesTheProjectOfANetworkAndThePondOfOnePond)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> ponds;  // per stage
+        const char* project;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"a network from its project", {2, 1}, "/d/東谷団地.kel", "東谷団地"},
+        {"a network not yet saved", {2, 1}, "", "最終池"},
+        {"one pond of a project", {1}, "/d/東谷団地.kel", "最終池"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixture::TempFolder folder;
+        Model m;
+        fixture::SizeNetwork(m, c.ponds, folder.root(), 10.0f);
+        const int last = static_cast<int>(c.ponds.size());
+        m.PondName(last, 1) = "最終池";
+        m.CurStage = static_cast<int16_t>(last);
+        m.CurPond = 1;
+        m.ProjectFilePath = c.project;
+        EXPECT_EQ(ReportTitle(m), c.expected);
+    }
 }
 
 }  // namespace
