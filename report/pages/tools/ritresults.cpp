@@ -209,7 +209,8 @@ private:
                                              Fmt(r_.IwaiLogX0.get(d), kShortMask) +
                                              Signed(r_.IwaiInvA.get(d), kShortMask) + "ξ"
                                        : kRitNotComputed;
-        const std::string lower = "下限値 B=" + (iwai1 ? Fmt(r_.IwaiB.get(d), kShortMask) : kRitNotComputed);
+        // the formula's constant b is added to X (LOG(X+b)): X lies above its lower bound -b
+        const std::string lower = "下限値 B=" + (iwai1 ? Fmt(-r_.IwaiB.get(d), kShortMask) : kRitNotComputed);
         const bool iwai2 = ok(kRitSlotIwai2, d);
         const std::string twoHead = "ξ=" + (iwai2 ? Fmt(r_.Iwai2A.get(d), kConstMask) + "･LOG[X/{" +
                                                         Fmt(r_.Iwai2C.get(d), kConstMask)
