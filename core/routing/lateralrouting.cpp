@@ -231,7 +231,10 @@ void InitialState(Run& r)
             r.emptyLevel = r.direct ? Int(l1 * kMicro + 0.5) / kMicro : Int(l1 * kMilli + 0.5) / kMilli;
         for (int k = 1; k <= m.RoutingResultTable.ubound(2); ++k)
             for (int col = 1; col <= m.RoutingResultTable.ubound(1); ++col) m.RoutingResultTable(col, k, w) = 0;
-        const double top = m.HvUsedH(st, p, std::max<int>(1, m.HvUsedRowCountBase(st, p)));
+        // the highest entered level: the used table's top before the dispatcher extended it half a
+        // metre above the HWL (a full pond holds the storage at the HWL, not the extension's)
+        const int entered = m.HvUsedRowCountSaved(st, p) >= 1 ? m.HvUsedRowCountSaved(st, p) : m.HvUsedRowCountBase(st, p);
+        const double top = m.HvUsedH(st, p, std::max<int>(1, entered));
         for (int i = m.LevelTableRowCount(st, p); i >= 1; --i)
             if (m.HvPitchH(st, p, i) == top) m.HvEnteredTopRow(st, p) = static_cast<int16_t>(i);
         int above2 = 0, infiltrating = 0;

@@ -395,7 +395,7 @@ TEST(LateralRouting, AStepWithoutASolutionEndsTheRunWithTheWarning)
 // Without outlets it would hold more than its table reaches (the look-up held it at 105.5 m while
 // some 8,000 m3 more came in): both routings refuse it at the step it passes the table's top,
 // with the message and no step above the table. With its outlets the spillway holds it at the HWL
-// (direct) or the table's area continued above the HWL carries it (table), as an ordinary pond's,
+// with the HWL's storage (to the millimetre of the table routing's search), as an ordinary pond's,
 // and it routes past the flood to its emptying within the table.
 TEST(LateralRouting, APondAboveItsLevelTableIsRefused)
 {
@@ -427,6 +427,8 @@ TEST(LateralRouting, APondAboveItsLevelTableIsRefused)
                 EXPECT_EQ(m.PondAboveTableStep, 0);
                 EXPECT_GT(K, d.riseSteps + d.fallSteps);  // past the flood, to the pond's emptying
                 EXPECT_GT(m.CaseHMax(1, 1, 1), 104.99);
+                // the storage held is the HWL's, the level's own (not the extension row's 16,500 m3)
+                EXPECT_NEAR(m.CaseVMax(1, 1, 1), (m.CaseHMax(1, 1, 1) - d.pondBottom) * d.pondArea, 3.0);
                 continue;
             }
             EXPECT_EQ(m.ReadStatus, kReadStatusOtherKind);
