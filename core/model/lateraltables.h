@@ -303,6 +303,9 @@ struct LateralRunValues {
     // tilting gate: 0 standing, 1 overturns in this step, 2 overturned for the rest of the run
     int16_t GateTiltState = 0;
     int16_t NonConvergeCount = 0;  // steps whose overflow balance gave up after 200 bracket updates
+    // the step at which the pond held more than its level table reaches (0 none): the run ended
+    // on the step before, and its results are not shown
+    int32_t PondAboveTableStep = 0;
     int32_t SupercriticalCount = 0;  // supercritical points met while the pond held water
     float FroudeMax = 0.0f;  // largest Froude number met while the pond held water
     // "堰敷高をOver(堰敷高=1.500m)" once the pond level of a direct lateral run reached the weir crest,

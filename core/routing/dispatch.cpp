@@ -58,6 +58,13 @@ bool RouteLateral(Model& m, ProgressSink& progress, Prompt& prompt)
                        kLateralFailedLine2 + kDispatchLineBreak + kLateralFailedLine3 + kDispatchLineBreak + kLateralFailedLine4);
         m.ReadStatus = kReadStatusOtherKind;
     }
+    if (m.ReadStatus != kReadStatusOtherKind && m.PondAboveTableStep > 0) {
+        prompt.beep();
+        const double minutes = static_cast<double>(m.RoutingResultStep) * m.RoutedStepCount;
+        prompt.message(kPondAboveTableLine1Head + VbFormat(minutes, "#####0.0") + kPondAboveTableLine1Tail + kDispatchLineBreak +
+                       kLateralFailedLine2 + kDispatchLineBreak + kPondAboveTableLine3 + kDispatchLineBreak + kPondAboveTableLine4);
+        m.ReadStatus = kReadStatusOtherKind;
+    }
     return m.ReadStatus != kReadStatusOtherKind;
 }
 

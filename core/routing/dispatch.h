@@ -33,6 +33,15 @@ inline const std::string kLateralFailedLine2 = "この池の計算結果は不�
 inline const std::string kLateralFailedLine3 = "計算時間ピッチ･計算距離ピッチや越流堰･遊水池の条件を";
 inline const std::string kLateralFailedLine4 = "見直してください";
 
+// The four lines shown when the pond of a lateral-overflow routing held more than its level table
+// reaches (PondAboveTableStep > 0): above the table's top its level is not known and the water
+// would stand above the pond's walls; the run ended there, and none of its results is shown,
+// written or printed; the time is the step's, in minutes from the start.
+inline const std::string kPondAboveTableLine1Head = "遊水池の貯留量が池の水位・容量の表の範囲を超えました(";
+inline const std::string kPondAboveTableLine1Tail = "分)。";
+inline const std::string kPondAboveTableLine3 = "池の水位・容量の表を遊水池の最高水位が収まる高さまで入力するか､";
+inline const std::string kPondAboveTableLine4 = "池容量を大きくする･越流堰の条件を見直す等の対策を取ってください";
+
 // RoutingDispatch: routes case CurSectionCase of pond (CurStage, CurPond).
 //   1. For a pond of PondType other than 13 that has an assumed section (SectionCaseCount > 0) or
 //      in the second product mode: OutletTableCopy (the used level table extended above the HWL)
@@ -48,7 +57,9 @@ inline const std::string kLateralFailedLine4 = "見直してください";
 //      the four kCrestPassedLine lines joined by line breaks), any other option through the table
 //      (LateralRoutingTable). When the lateral routing sets ReadStatus 1 (out of memory) only step 5
 //      follows; so too when it counted a step without a solution (NonConvergeCount > 0), after a
-//      beep and the four kLateralFailed lines, with ReadStatus 1 (the calculation stops at this pond).
+//      beep and the four kLateralFailed lines, with ReadStatus 1 (the calculation stops at this pond),
+//      and when its pond passed the top of its level table (PondAboveTableStep > 0), after a beep
+//      and the four kPondAboveTable lines (the second kLateralFailedLine2), with ReadStatus 1.
 //   4. PeakOutflow: CaseQoMax(stage, pond, 1) of a two-tank pond, else the largest CaseQoMax over
 //      the cases 1..SectionCaseCount (0 without a case).
 //   5. When step 1 extended the used table: HvUsedRowCount of the pond back to

@@ -31,6 +31,7 @@ constexpr int kDirectDigits = 7;                  // direct search: 1 m down to 
 constexpr int kFirstDigitTrials = 100, kDigitTrials = 10;
 constexpr double kMicro = 1000000, kMilli = 1000;
 constexpr float kHwlLift = 0.0000001f;            // a full pond's level: the HWL plus this
+constexpr double kVolumeSlack = 0.001;            // m3: a storage this far above the level table's top still lies within it
 constexpr int kCase1 = 1;
 constexpr int16_t kGateNone = 2;
 const std::string kEndMark = "E";
@@ -230,7 +231,10 @@ void InitialState(Run& r)
             r.emptyLevel = r.direct ? Int(l1 * kMicro + 0.5) / kMicro : Int(l1 * kMilli + 0.5) / kMilli;
         for (int k = 1; k <= m.RoutingResultTable.ubound(2); ++k)
             for (int col = 1; col <= m.RoutingResultTable.ubound(1); ++col) m.RoutingResultTable(col, k, w) = 0;
-        const double top = m.HvUsedH(st, p, std::max<int>(1, m.HvUsedRowCountBase(st, p)));
+        // the highest entered level: the used table's top before the dispatcher extended it half a
+        // metre above the HWL (a full pond holds the storage at the HWL, not the extension's)
+        const int entered = m.HvUsedRowCountSaved(st, p) >= 1 ? m.HvUsedRowCountSaved(st, p) : m.HvUsedRowCountBase(st, p);
+        const double top = m.HvUsedH(st, p, std::max<int>(1, entered));
         for (int i = m.LevelTableRowCount(st, p); i >= 1; --i)
             if (m.HvPitchH(st, p, i) == top) m.HvEnteredTopRow(st, p) = static_cast<int16_t>(i);
         int above2 = 0, infiltrating = 0;
@@ -570,6 +574,16 @@ bool AllSettled(Run& r, int k, bool storageMustHold)
     return m.ResStorage(k, kCase1) == m.ResStorage(k - 1, kCase1);
 }
 
+// The pond of step k holds more than the top row of its level table: above that row its level
+// is not known (the look-up would hold it at the top row however much it held), and the water
+// would stand above the pond's walls. Recorded in PondAboveTableStep.
+bool AboveTable(Run& r, int k)
+{
+    if (r.pitchV.empty() || !(r.m.ResStorage(k, kCase1) > r.pitchV.back() + kVolumeSlack)) return false;
+    r.m.PondAboveTableStep = k;
+    return true;
+}
+
 // The time loop; returns the last step computed, K.
 int TimeLoop(Run& r)
 {
@@ -582,13 +596,16 @@ int TimeLoop(Run& r)
             continue;
         }
         if (!ChannelStep(r, k)) return k - 1;  // the run ends on the last step that was solved
-        StepMaxima(r, k);
         const bool pondStage = outlets && m.ResStorage(k, w) > 0;
+        // (a pond with outlets is checked once they have acted)
+        if (!pondStage && AboveTable(r, k)) return k - 1;
+        StepMaxima(r, k);
         if (!r.direct) {
             if (!pondStage) {
                 PondMaxima(r, k);
             } else {
                 LateralTablePondStep(m, k);
+                if (AboveTable(r, k)) return k - 1;
                 Progress(r, k);
                 if (RainOver(r, k) && r.Overflow(k) == 0 && Int(r.PondLevel(k) * kMilli + 0.5) / kMilli <= r.emptyLevel) {
                     m.WorkText = kEndMark;
@@ -602,6 +619,7 @@ int TimeLoop(Run& r)
         if (pondStage) {
             const int row = DirectPondSearch(r, k);
             DirectPondResults(r, k, row);
+            if (AboveTable(r, k)) return k - 1;
             if (RainOver(r, k)) {
                 const double L = Int(static_cast<double>(r.PondLevel(k)) * kMicro + 0.5) / kMicro;
                 if (AllSettled(r, k, false) || (r.Overflow(k) == 0 && L <= r.emptyLevel)) {
@@ -720,6 +738,7 @@ void Route(Model& m, ProgressSink& progress, Prompt& prompt, bool direct)
 {
     const int st = m.CurStage, p = m.CurPond;
     if (direct) m.LatCrestOverMark.clear();
+    m.PondAboveTableStep = 0;
     m.WorkText.clear();
     ReachRun setup;
     if (!LateralReachSetup(m, direct, setup)) {

@@ -33,12 +33,24 @@ inline std::string LateralNonConvergeText(int count)
 {
     return "不等流計算収れん無しが" + std::to_string(count) + "計算水位で発生､結果は不適";
 }
+// What they say of a routing whose pond held more than its level table reaches (PondAboveTableStep).
+inline const std::string kPondAboveTableText = "遊水池の貯留量が池の水位・容量の表を超え､結果は不適";
+
+// Whether the last lateral routing was refused for its results: a step without a solution, or a
+// pond that held more than its level table reaches. Its reports then say why (LateralFailedText)
+// and print none of the run's results.
+inline bool LateralRunFailed(const Model& m) { return m.NonConvergeCount > 0 || m.PondAboveTableStep > 0; }
+inline std::string LateralFailedText(const Model& m)
+{
+    return m.NonConvergeCount > 0 ? LateralNonConvergeText(m.NonConvergeCount) : kPondAboveTableText;
+}
 
 // Routes pond (CurStage, CurPond) through its level-discharge table: the set-up of the reach and
 // the level table, then per weir the step series sized for PondStepCount steps (refused with
 // kLateralOutOfMemory and ReadStatus 1 when memory runs out), the channel inflow, the overflow
 // balance of every step, the pond step with outlets, the end test after the rain ("E" in WorkText),
-// and after the loop the step counts, the end time (extrapolated to the empty level, or marked "*"
+// the end of the run, refused, at a step whose pond holds more than the top row of its level
+// table (PondAboveTableStep), and after the loop the step counts, the end time (extrapolated to the empty level, or marked "*"
 // when the run was cut while the level still changed), the channel maxima per section and, for a
 // pond without outlets, the storage above the crest held at the crest's after the peak. Progress
 // is the share of steps routed.

@@ -479,6 +479,7 @@ bool LateralReachSetup(Model& m, bool halfUpSpacing, ReachRun& run)
     }
     // 8
     m.NonConvergeCount = 0;
+    m.PondAboveTableStep = 0;
     m.FroudeMax = 0;
     m.SupercriticalCount = 0;
     // 9-16

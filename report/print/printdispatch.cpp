@@ -9,6 +9,7 @@
 #include "core/files/paths.h"
 #include "core/files/resultfile.h"
 #include "core/model/model.h"
+#include "core/routing/lateralrouting.h"
 #include "core/seams/progresssink.h"
 #include "core/vb/vbmath.h"
 #include "report/print/pagetable.h"
@@ -260,9 +261,10 @@ private:
     }
 
     bool lateral() const { return m_.PrintLateralFlag == kPrintLateralPond; }
-    // A lateral-overflow pond whose routing met a step without a solution: its peak results page
-    // says so, and no table or graph of the run's results is printed.
-    bool failedRun() const { return lateral() && m_.NonConvergeCount > 0; }
+    // A lateral-overflow pond whose routing met a step without a solution, or whose pond passed the
+    // top of its level table: its peak results page says so, and no table or graph of the run's
+    // results is printed.
+    bool failedRun() const { return lateral() && LateralRunFailed(m_); }
 
     void printPond(int st, int p)
     {

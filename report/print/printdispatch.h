@@ -183,9 +183,10 @@ int LastChosenItem(const Model& m);
 // overflow, two-tank or other).
 bool ItemHasPages(const PageProcedures& pages, int item, bool lateral, bool twoTank);
 
-// Whether report item 1..10 prints for a lateral-overflow pond whose routing met a step without a
-// solution (NonConvergeCount > 0): the cover, the conditions, the peak results (which then say
-// why) and the rainfall table, none of the run's results.
+// Whether report item 1..10 prints for a lateral-overflow pond whose routing was refused for its
+// results (LateralRunFailed: a step without a solution, a pond above its level table): the cover,
+// the conditions, the peak results (which then say why) and the rainfall table, none of the run's
+// results.
 bool ItemPrintsWithoutLateralResults(int item);
 
 }  // namespace kelvo::report

@@ -12,6 +12,7 @@
 #include "core/calc/network.h"
 #include "core/files/resultfile.h"
 #include "core/routing/dispatch.h"
+#include "core/routing/lateralrouting.h"
 #include "core/routing/lateralsetup.h"
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
@@ -63,32 +64,45 @@ TEST(NetworkLateral, LateralPondIsCalculatedByEitherRouting)
     }
 }
 
-// A pond whose routing meets a step without a solution (fixture::UnsolvableLateralPond) is told
+// A pond whose routing meets a step without a solution (fixture::UnsolvableLateralPond), and one
+// that fills beyond the top of its level table (3,000 m2 under 60 m3/s without outlets), is told
 // once and left without results: no maxima, no marks, no result file, whatever an earlier run of
 // the pond had left.
 TEST(NetworkLateral, ARoutingWithoutASolutionLeavesNoResult)
 {
-    for (int16_t option : {kRoutingDirect, kRoutingTable}) {
-        SCOPED_TRACE(option);
-        fixture::TempFolder folder;
-        auto model = std::make_unique<Model>();
-        Model& m = *model;
-        EnterNetworkPond(m, folder, option, fixture::LateralPond{});
-        RecordingCalcView view;
-        ScriptedPrompt first;
-        MainCalc(m, view, kCalcAll, first);
-        ASSERT_GT(m.CaseHMax(1, 1, 1), 0.0);  // an earlier run that stood
-        fixture::FillLateralPond(m, fixture::UnsolvableLateralPond());
-        ScriptedPrompt prompt;
-        MainCalc(m, view, kCalcAll, prompt);
-        ASSERT_EQ(prompt.events.size(), 2u);
-        EXPECT_EQ(prompt.events[1].text.rfind(kLateralFailedLine1Head, 0), 0u);
-        EXPECT_EQ(m.NonConvergeCount, 1);
-        EXPECT_EQ(m.CaseHMax(1, 1, 1), 0.0);
-        EXPECT_EQ(m.CaseVMax(1, 1, 1), 0.0);
-        EXPECT_EQ(m.SectionHOverMark(1, 1, 1), kNoResultMark);
-        EXPECT_FALSE(std::filesystem::exists(StageResultPath(m, 1, 1)));
-    }
+    fixture::LateralPond overtopping;
+    overtopping.weirLength = 20;
+    overtopping.crest = 101.0f;
+    overtopping.peak = 60;
+    overtopping.pondArea = 3000;
+    overtopping.outlets = false;
+    struct Refused {
+        fixture::LateralPond pond;
+        const std::string& head;
+    };
+    for (const Refused& f : {Refused{fixture::UnsolvableLateralPond(), kLateralFailedLine1Head}, Refused{overtopping, kPondAboveTableLine1Head}})
+        for (int16_t option : {kRoutingDirect, kRoutingTable}) {
+            SCOPED_TRACE(f.head + std::to_string(option));
+            fixture::TempFolder folder;
+            auto model = std::make_unique<Model>();
+            Model& m = *model;
+            EnterNetworkPond(m, folder, option, fixture::LateralPond{});
+            RecordingCalcView view;
+            ScriptedPrompt first;
+            MainCalc(m, view, kCalcAll, first);
+            ASSERT_GT(m.CaseHMax(1, 1, 1), 0.0);  // an earlier run that stood
+            fixture::FillLateralPond(m, f.pond);
+            ScriptedPrompt prompt;
+            MainCalc(m, view, kCalcAll, prompt);
+            ASSERT_EQ(prompt.events.size(), 2u);
+            EXPECT_EQ(prompt.events[1].text.rfind(f.head, 0), 0u);
+            EXPECT_EQ(m.NonConvergeCount, &f.head == &kLateralFailedLine1Head ? 1 : 0);
+            EXPECT_TRUE(LateralRunFailed(m));
+            EXPECT_EQ(m.CaseHMax(1, 1, 1), 0.0);
+            EXPECT_EQ(m.CaseVMax(1, 1, 1), 0.0);
+            EXPECT_EQ(m.SectionHOverMark(1, 1, 1), kNoResultMark);
+            EXPECT_FALSE(std::filesystem::exists(StageResultPath(m, 1, 1)));
+        }
 }
 
 // A recalculation sizes a lateral pond's series as the first run did: its step counts, its result

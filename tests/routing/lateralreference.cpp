@@ -13,6 +13,10 @@ constexpr double kDepthTolerance = 1e-12;  // m, Manning's normal depth: smooth 
 constexpr double kMinDepth = 1e-6;        // m, a depth never integrated below
 constexpr double kCriticalFloor = 0.02;   // 1 - Fr^2 is held at this floor (flagged)
 constexpr int kMinWeirSteps = 200;
+// A Runge-Kutta step whose stiffness times its length passes kStiffLimit is taken in as many
+// shorter steps as bring it to the limit, at most kMaxStiffSplit.
+constexpr double kStiffLimit = 0.5;
+constexpr int kMaxStiffSplit = 32;
 
 // Brent's method on [a, b] with f(a) and f(b) of opposite signs: inverse quadratic interpolation
 // and secant steps kept inside the bracket, bisection where they would not shrink it enough.
@@ -319,25 +323,47 @@ struct Tracker {
     // The width's change per metre upstream on [s0, s1], a part between two width points.
     double widthRate(double s0, double s1) const { return s1 > s0 ? (c.widthAt(s1) - c.widthAt(s0)) / (s1 - s0) : 0.0; }
 
-    // Integrates by Runge-Kutta from s0 over `length` in `steps` steps; false when the discharge fell to 0.
+    // One Runge-Kutta step from s over h, or where the surface is stiff over h the same stretch in
+    // shorter steps. The stiffness is the change of dy/ds with the depth, read off the step's own
+    // middle stages (their depths differ by h/2 (k2 - k1), their slopes by k3 - k2). Along a
+    // drowned weir the submerged law's square root of the level difference makes it large: there
+    // the channel stands a fraction of a millimetre above the pond, and a step near the method's
+    // stability limit (about 2.8) swings the surface about the pond's level instead of following
+    // it, overflowing up to a third more.
+    bool stride(double s, double h, bool onWeir, double rate, double& y, double& Q, bool split)
+    {
+        const Slope k1 = slope(s, y, Q, onWeir, rate);
+        const Slope k2 = slope(s + h / 2, y + h / 2 * k1.dy, Q + h / 2 * k1.dQ, onWeir, rate);
+        const Slope k3 = slope(s + h / 2, y + h / 2 * k2.dy, Q + h / 2 * k2.dQ, onWeir, rate);
+        const double apart = std::fabs(h / 2 * (k2.dy - k1.dy));
+        if (!split && apart > 0) {
+            const double stiff = std::fabs(k3.dy - k2.dy) * h / apart;
+            if (stiff > kStiffLimit) {
+                const int n = static_cast<int>(std::min(std::ceil(stiff / kStiffLimit), static_cast<double>(kMaxStiffSplit)));
+                for (int i = 0; i < n; ++i)
+                    if (!stride(s + h * i / n, h / n, onWeir, rate, y, Q, true)) return false;
+                return true;
+            }
+        }
+        const Slope k4 = slope(s + h, y + h * k3.dy, Q + h * k3.dQ, onWeir, rate);
+        y += h / 6 * (k1.dy + 2 * k2.dy + 2 * k3.dy + k4.dy);
+        Q += h / 6 * (k1.dQ + 2 * k2.dQ + 2 * k3.dQ + k4.dQ);
+        y = std::max(y, kMinDepth);
+        if (Q <= 0) {
+            Q = 0;
+            return false;
+        }
+        return true;
+    }
+
+    // Integrates by Runge-Kutta from s0 over `length` in `steps` steps, each shortened where the
+    // surface is stiff; false when the discharge fell to 0.
     bool rungeKutta(double s0, double length, int steps, bool onWeir, double& y, double& Q)
     {
         const double h = length / steps;
         const double rate = widthRate(s0, s0 + length);
-        for (int i = 0; i < steps; ++i) {
-            const double s = s0 + h * i;
-            const Slope k1 = slope(s, y, Q, onWeir, rate);
-            const Slope k2 = slope(s + h / 2, y + h / 2 * k1.dy, Q + h / 2 * k1.dQ, onWeir, rate);
-            const Slope k3 = slope(s + h / 2, y + h / 2 * k2.dy, Q + h / 2 * k2.dQ, onWeir, rate);
-            const Slope k4 = slope(s + h, y + h * k3.dy, Q + h * k3.dQ, onWeir, rate);
-            y += h / 6 * (k1.dy + 2 * k2.dy + 2 * k3.dy + k4.dy);
-            Q += h / 6 * (k1.dQ + 2 * k2.dQ + 2 * k3.dQ + k4.dQ);
-            y = std::max(y, kMinDepth);
-            if (Q <= 0) {
-                Q = 0;
-                return false;
-            }
-        }
+        for (int i = 0; i < steps; ++i)
+            if (!stride(s0 + h * i, h, onWeir, rate, y, Q, false)) return false;
         return true;
     }
 

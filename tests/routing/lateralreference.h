@@ -76,7 +76,8 @@ struct SideWeir {
     double crest = 101.5;
     double offset = 0;
     WeirLaw law = WeirLaw::Case(4);
-    int weirSteps = 200;   // Runge-Kutta steps over the weir (at least 200 are taken)
+    int weirSteps = 200;   // Runge-Kutta steps over the weir (at least 200 are taken, each shortened
+                           // where the surface is stiff: along a drowned weir)
     int reachSteps = 40;   // Runge-Kutta steps between the start section and the weir
     // Above 0, the weir is crossed instead in about this many steps of an energy balance between
     // their two ends, the friction and the overflow taken as trapezoids of the ends' values (1: the

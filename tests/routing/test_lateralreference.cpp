@@ -84,20 +84,25 @@ TEST(LateralReference, FrictionlessSideWeirAgainstTheConstantEnergyProfile)
 // at its downstream end and forward flow where the channel rises above the pond, and one with
 // back-flow overall give the same overflow at 3200 steps within 0.02 m3/s (0.1 % of the table's
 // peaks; the submerged law's square root of the level difference is the slowest part) and the same
-// upstream level within 0.01 mm.
+// upstream level within 0.01 mm. So does a weir only 0.5 m above the bed drowned 1.5 m deep by a
+// small pond (12.8 m3/s, pond at 101.98 m): the back-flow raises the channel to the pond's level
+// within some 4 m, and above it the channel stands a tenth of a millimetre over the pond, where
+// the submerged law makes the surface stiff (the slope's change with the depth some 5 per metre:
+// a step of 0.5 m is near the stability limit of Runge-Kutta steps, 2.8, and overflowed 3.29
+// m3/s instead of the 2.43 m3/s of any finer division).
 TEST(LateralReference, WeirIntegrationHasConverged)
 {
     const Channel c;
-    SideWeir coarse;
-    coarse.length = 100;
-    coarse.crest = 101.5;
-    SideWeir fine = coarse;
-    fine.weirSteps = 3200;
     struct Case {
-        double qDown, pond;
+        double crest, qDown, pond;
         bool backFlow;
     };
-    for (const Case& k : {Case{16.8, 102.44, false}, Case{16.5, 102.45, true}}) {
+    for (const Case& k : {Case{101.5, 16.8, 102.44, false}, Case{101.5, 16.5, 102.45, true}, Case{100.5, 12.8, 101.98, false}}) {
+        SideWeir coarse;
+        coarse.length = 100;
+        coarse.crest = k.crest;
+        SideWeir fine = coarse;
+        fine.weirSteps = 3200;
         const double start = c.bed + reference::NormalDepth(c, k.qDown);
         ASSERT_LT(start, k.pond);
         const reference::Profile a = reference::TrackProfile(c, coarse, k.qDown, start, k.pond);
@@ -607,6 +612,29 @@ TEST(LateralReferenceWithOutlets, PondsSpillingBackOverALongWeirTable) { ExpectP
 // The direct routing, once refused on both ponds' falling limb (154 and 166 min) where the back-flow
 // lost its momentum term as the channel fell below the crest.
 TEST(LateralReferenceWithOutlets, PondsSpillingBackOverALongWeirDirect) { ExpectPondsSpillingBackOverALongWeir(kRoutingDirect); }
+
+// ---- a weir drowned deep by a small pond ------------------------------------------------------
+
+// A 5 m channel beside 100 m of weir only 0.5 m above its bed, 30 m3/s, a pond of 3,000 m2 without
+// outlets: the pond rises 3.1 m above the crest and drowns the weir; from the downstream end the
+// pond falls back into the channel until the channel stands at its level, and along the rest of
+// the weir the channel overflows a tenth of a millimetre above it. Tracked every metre, both
+// routings meet the reference (103.601 m; its surface integrated in steps short enough for the
+// submerged law) within 0.5 % of peak overflow and 3 mm at the weir and in the pond. At the
+// fixture's 2 m the energy balance over the pitch lifts the pond 18 mm: the reference crossing
+// the weir by the same balance in steps of 2 m does nearly as much (16 mm).
+TEST(LateralReference, WeirDrownedDeepByASmallPond)
+{
+    fixture::LateralPond d = PondOf({"drowned", 5, 100, 100.5f, 30, 3000, 0, kRoutingDirect});
+    d.pitch = 1;
+    const reference::Run ref = ReferenceOf(d);
+    ExpectReferenceSound(ref);
+    ASSERT_GT(ref.pondPeak, d.crest + 3) << "the pond drowns the weir";
+    for (const int16_t routing : {kRoutingDirect, kRoutingTable})
+        CompareWithOutlets(routing == kRoutingDirect ? "drowned weir100 crest100.5 pond3000 pitch1 direct"
+                                                     : "drowned weir100 crest100.5 pond3000 pitch1 table",
+                           d, routing, ref, 3);
+}
 
 }  // namespace
 }  // namespace kelvo

@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/routing/dispatch.h"
 #include "core/routing/lateralsetup.h"
 #include "core/seams/progresssink.h"
 #include "core/seams/prompt.h"
+#include "core/vb/vbformat.h"
 #include "tests/routing/lateral_fixture.h"
 
 namespace kelvo {
@@ -386,6 +388,60 @@ TEST(LateralRouting, AStepWithoutASolutionEndsTheRunWithTheWarning)
             EXPECT_NEAR(qi, m.ChanDownFlowSeries(1, 1, k) + m.OverflowSeries(1, 1, k), 0.0001 * qi + 0.0001) << k;
         }
     }
+}
+
+// A 3,000 m2 pond whose level table ends at 105 m (its HWL; the routing's table goes on half a
+// metre above it with the top area) fills under 60 m3/s in the 5 m channel beside 20 m of weir.
+// Without outlets it would hold more than its table reaches (the look-up held it at 105.5 m while
+// some 8,000 m3 more came in): both routings refuse it at the step it passes the table's top,
+// with the message and no step above the table. With its outlets the spillway holds it at the HWL
+// with the HWL's storage (to the millimetre of the table routing's search), as an ordinary pond's,
+// and it routes past the flood to its emptying within the table.
+TEST(LateralRouting, APondAboveItsLevelTableIsRefused)
+{
+    for (const bool outlets : {false, true})
+        for (const int16_t option : {kRoutingDirect, kRoutingTable}) {
+            SCOPED_TRACE(std::string(outlets ? "outlets " : "no outlets ") + (option == kRoutingDirect ? "direct" : "table"));
+            fixture::LateralPond d;
+            d.weirLength = 20;
+            d.crest = 101.0f;
+            d.peak = 60;
+            d.pondArea = 3000;
+            d.outlets = outlets;
+            if (!outlets) d.steps = d.riseSteps + d.fallSteps;
+            auto r = Route(d, option);
+            Model& m = r->m();
+            const int rows = m.LevelTableRowCount(1, 1);
+            ASSERT_GE(rows, 2);
+            const double top = m.HvPitchH(1, 1, rows), topVolume = m.HvPitchV(1, 1, rows);
+            EXPECT_NEAR(top, 105.5, 1e-9);
+            const int K = m.CaseStepCount(1, 1, 1);
+            for (int k = 1; k <= K; ++k) {
+                ASSERT_LE(m.PondLevelSeries(1, 1, k), top) << "step " << k;
+                ASSERT_LE(m.ResStorage(k, 1), topVolume + 0.001) << "step " << k;
+            }
+            std::vector<std::string> said;
+            for (const auto& e : r->prompt.events) said.push_back(e.text);
+            if (outlets) {
+                EXPECT_EQ(m.ReadStatus, kReadStatusOk);
+                EXPECT_EQ(m.PondAboveTableStep, 0);
+                EXPECT_GT(K, d.riseSteps + d.fallSteps);  // past the flood, to the pond's emptying
+                EXPECT_GT(m.CaseHMax(1, 1, 1), 104.99);
+                // the storage held is the HWL's, the level's own (not the extension row's 16,500 m3)
+                EXPECT_NEAR(m.CaseVMax(1, 1, 1), (m.CaseHMax(1, 1, 1) - d.pondBottom) * d.pondArea, 3.0);
+                continue;
+            }
+            EXPECT_EQ(m.ReadStatus, kReadStatusOtherKind);
+            EXPECT_EQ(m.NonConvergeCount, 0);
+            EXPECT_GT(m.PondAboveTableStep, 50);
+            EXPECT_EQ(K, m.PondAboveTableStep - 1);
+            EXPECT_TRUE(LateralRunFailed(m));
+            EXPECT_EQ(LateralFailedText(m), kPondAboveTableText);
+            ASSERT_EQ(said.size(), 2u);  // the beep and the message
+            EXPECT_EQ(said[1], kPondAboveTableLine1Head + VbFormat(static_cast<double>(K), "#####0.0") + kPondAboveTableLine1Tail +
+                                   kDispatchLineBreak + kLateralFailedLine2 + kDispatchLineBreak + kPondAboveTableLine3 +
+                                   kDispatchLineBreak + kPondAboveTableLine4);
+        }
 }
 
 // The pond without outlets stands above the crest once the channel flood has passed, and flows back

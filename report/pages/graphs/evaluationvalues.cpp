@@ -69,8 +69,8 @@ public:
             if (last) resultBlock();
             else junction(l);
         }
-        // a lateral routing that met a step without a solution leaves no result lines, only why
-        if (finalColumn_ < 0 && m_.NonConvergeCount > 0) finalColumn_ = column(stages_, m_.PondsPerStage.get(stages_));
+        // a lateral routing refused for its results leaves no result lines, only why
+        if (finalColumn_ < 0 && LateralRunFailed(m_)) finalColumn_ = column(stages_, m_.PondsPerStage.get(stages_));
         warnings();
     }
 
@@ -270,12 +270,12 @@ private:
         const float x = X(finalColumn_, 9) + kBlockLeftMm, y9 = Y(stages_, 9);
         int counter = lines_;
         float below = nextLineY_;
-        if (m_.NonConvergeCount > 0) {
+        if (LateralRunFailed(m_)) {
             ++counter;
             const float y = std::max(y9 + 4 * h_ + static_cast<float>(counter), below);
             below = y + h_;
             pp_.prnUnitText({.x = x, .y = y, .fitWidth = kWarningWidthMm,
-                             .text = " " + LateralNonConvergeText(m_.NonConvergeCount),
+                             .text = " " + LateralFailedText(m_),
                              .height = h_, .colour = kRed});
         }
         if (m_.FroudeMax > kSupercriticalFroude && m_.SupercriticalCount > kSupercriticalMin) {

@@ -52,7 +52,7 @@ public:
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
         if (m_.CurStage == m_.stageBound() || m_.PrintEveryStage == 1) m_.SectionIndex = kSectionPeak;
         line(m_.PreviewKind == kResultView ? "  計算結果" : "  " + std::to_string(m_.HeadingNumber) + ". 計算結果");
-        if (m_.NonConvergeCount > 0) {
+        if (LateralRunFailed(m_)) {
             failed();
             return;
         }
@@ -80,11 +80,11 @@ private:
         pp_.printLine({.text = t, .colour = colour, .advance = 0});
     }
 
-    // A routing that met a step without a solution: what happened, in place of every value.
+    // A routing refused for its results: what happened, in place of every value.
     void failed()
     {
         ++m_.PrintLineNo;
-        line("   " + LateralNonConvergeText(m_.NonConvergeCount), kWarningColour);
+        line("   " + LateralFailedText(m_), kWarningColour);
         ++m_.PrintLineNo;
         line(kLateralFailedNoValues, kWarningColour);
         ++m_.PrintLineNo;
@@ -171,8 +171,12 @@ private:
             row("遊水池放流量　", " Ｑmax=" + VbFormat(m_.LatOutletQMax.get(st_, p_, 1), flow()) + "(m3/s)", "", "");
         const double h = m_.CaseHMax.get(st_, p_, 1);
         const bool crest = !m_.LatCrestOverMark.empty();
+        // "Over" also above the top of the pond's own level table, where its walls end: the
+        // routing holds the level there or continues the top row's area above it
+        const int rows = m_.HvUsedRowCount.get(st_, p_);
+        const bool aboveTable = rows >= 1 && static_cast<float>(h) > static_cast<float>(m_.HvUsedH.get(st_, p_, rows));
         row("遊水池水位　　", " Ｈmax=" + VbFormat(h, m_.LevelFormat) + "(m)", hwlText,
-            std::string(h > hwl ? " Over" : "") + (crest ? std::string(" ") + kNoteMark : std::string()));
+            std::string(h > hwl || aboveTable ? " Over" : "") + (crest ? std::string(" ") + kNoteMark : std::string()));
         if (m_.HvInputMode.get(st_, p_) == kHvLevelArea)
             row("遊水池貯留面積", " Ｆmax=" + VbFormat(m_.CaseFMax.get(st_, p_, 1), kVolumeMask) + "(m2)", "", "");
         row("遊水池貯留量　", " Ｖmax=" + VbFormat(m_.CaseVMax.get(st_, p_, 1), kVolumeMask) + "(m3)", "", "");

@@ -11,6 +11,7 @@
 #include "core/files/paths.h"
 #include "core/files/resultfile.h"
 #include "core/model/model.h"
+#include "core/routing/lateralrouting.h"
 #include "core/vb/cp932.h"
 #include "core/vb/utf8.h"
 #include "core/vb/vbmath.h"
@@ -128,8 +129,9 @@ void PrintMainCover(PagePrinter& pp, int lateralFlag)
     }
     for (int item = 2; item <= kPrintItems; ++item) {
         if (m.PrintItemFlags(item) != kYesCode) continue;
-        // a lateral routing that met a step without a solution prints none of its results
-        if (lateralFlag == kPrintLateralPond && m.NonConvergeCount > 0 && !ItemPrintsWithoutLateralResults(item)) continue;
+        // a lateral routing refused for its results (a step without a solution, a pond above its
+        // level table) prints none of them
+        if (lateralFlag == kPrintLateralPond && LateralRunFailed(m) && !ItemPrintsWithoutLateralResults(item)) continue;
         m.PrintLineNo += 1;
         const std::string line = item == 7 && lateralFlag == kPrintLateralPond ? kItem7Lateral : kItemLines[item - 2];
         pp.prnText({.x = m.PrintLeftMm + x0 + kItemIndentMm, .y = bodyY(), .text = line});

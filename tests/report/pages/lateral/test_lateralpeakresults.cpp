@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/vb/cp932.h"
@@ -131,6 +132,36 @@ TEST(LateralPeakResults, RemarksPrintAtTheTableTextSize)
                 }
             }
         }
+    }
+}
+
+// A pond that held more than its level table reaches says so in place of its results; a pond level
+// above the top of its level table, below the channel's HWL (103.2 m), is marked "Over" as one
+// above the HWL is, a level at the table's top is not.
+TEST(LateralPeakResults, APondAboveItsLevelTable)
+{
+    {
+        PageBench bench;
+        Model& m = bench.model();
+        SetUpLateralPond(m);
+        m.PondAboveTableStep = 62;
+        PrintLateralPeakResults(bench.printer());
+        EXPECT_EQ(FindText(bench, "   遊水池の").text, "   遊水池の貯留量が池の水位・容量の表を超え､結果は不適");
+        EXPECT_TRUE(FindText(bench, "    (1)各項目最大値").text.empty());
+    }
+    for (const auto& [hmax, remark] : {std::pair{103.1, " Over"}, std::pair{103.0, ""}}) {
+        PageBench bench;
+        Model& m = bench.model();
+        SetUpLateralPond(m);
+        m.HvUsedH.growLast(2);
+        m.HvUsedH(1, 1, 1) = 100.0;
+        m.HvUsedH(1, 1, 2) = 103.0;
+        m.HvUsedRowCount(1, 1) = 2;
+        m.CaseHMax(1, 1, 1) = hmax;
+        PrintLateralPeakResults(bench.printer());
+        int row = 1;
+        while (row < 20 && m.PageText(row, 1) != "遊水池水位　　") ++row;
+        EXPECT_EQ(m.PageText(row, 4), remark) << hmax;
     }
 }
 
