@@ -462,6 +462,13 @@ std::optional<kelvo::gui::GridCellRule> SintoCellRule(const Model& m, int rowNo,
     const int slot = SintoSlotOfRow(rowNo, n);
     const int k = m.OutletShape.get(St(m), Pd(m), slot, Section(m));
     if (!SintoColumnOfKind(col, k)) return std::nullopt;
+    return SintoColumnRule(rowNo, col, k, SintoColumns()[static_cast<std::size_t>(col)].heading);
+}
+
+std::optional<kelvo::gui::GridCellRule> SintoColumnRule(int rowNo, int col, int kind, std::string_view heading)
+{
+    using kelvo::gui::NumericStorage;
+    if (col < 1 || col >= kSintoGridCols) return std::nullopt;
     const SintoColumn& column = SintoColumns()[static_cast<std::size_t>(col)];
     switch (column.table) {
     case SintoTable::None:
@@ -472,11 +479,11 @@ std::optional<kelvo::gui::GridCellRule> SintoCellRule(const Model& m, int rowNo,
     }
     const bool whole = column.table == SintoTable::Sill || column.table == SintoTable::C1;
     // the heading's first word: its text up to the first blank after it
-    std::string heading(column.heading);
-    heading.erase(0, heading.find_first_not_of(' '));
-    heading = heading.substr(0, heading.find(' '));
-    kelvo::gui::NumericRule rule(std::string(SintoColumnMask(col, k)), whole ? NumericStorage::Double : NumericStorage::Single);
-    return kelvo::gui::GridCellRule{std::move(rule), "No." + std::to_string(rowNo) + " " + heading};
+    std::string first(heading);
+    first.erase(0, first.find_first_not_of(' '));
+    first = first.substr(0, first.find(' '));
+    kelvo::gui::NumericRule rule(std::string(SintoColumnMask(col, kind)), whole ? NumericStorage::Double : NumericStorage::Single);
+    return kelvo::gui::GridCellRule{std::move(rule), "No." + std::to_string(rowNo) + " " + first};
 }
 
 // ---- rows, clearing, cut and paste

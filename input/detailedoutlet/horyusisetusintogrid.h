@@ -170,6 +170,10 @@ SintoCommit SintoCommitCell(Model& m, int rowNo, int col, std::string_view text)
 // first word>" ("No.1 敷高(m)"); nullopt for a row not in use, a column the kind does not use, and
 // the name, kind and faces columns (texts).
 std::optional<kelvo::gui::GridCellRule> SintoCellRule(const Model& m, int rowNo, int col);
+// The rule of numeric column `col` (1 .. kSintoGridCols - 1) for a row of kind `kind` numbered `rowNo`,
+// its cell named by the first word of `heading`; nullopt for the name, kind and faces columns (texts).
+// The columns' kinds are the caller's to check.
+std::optional<kelvo::gui::GridCellRule> SintoColumnRule(int rowNo, int col, int kind, std::string_view heading);
 
 // The kind chosen at list position `pos` for row `rowNo` with the slot rules; the refusal message
 // or nullopt (the kind is then stored).

@@ -231,21 +231,7 @@ bool TwoTankColumnOfKind(int col, int kind)
 std::optional<GridCellRule> TwoTankCellRule(int pos, int col, int kind, bool editable)
 {
     if (!editable || col < 1 || col >= kSintoGridCols || col == 33) return std::nullopt;
-    const SintoColumn& column = SintoColumns()[static_cast<std::size_t>(col)];
-    switch (column.table) {
-    case SintoTable::None:
-    case SintoTable::Name:
-    case SintoTable::Kind:
-    case SintoTable::Faces: return std::nullopt;
-    default: break;
-    }
-    const bool whole = column.table == SintoTable::Sill || column.table == SintoTable::C1;
-    // the heading's first word: its text up to the first blank after it
-    std::string heading(TwoTankColumnHeading(col));
-    heading.erase(0, heading.find_first_not_of(' '));
-    heading = heading.substr(0, heading.find(' '));
-    NumericRule rule(std::string(SintoColumnMask(col, kind)), whole ? NumericStorage::Double : NumericStorage::Single);
-    return GridCellRule{std::move(rule), "No." + std::to_string(pos) + " " + heading};
+    return SintoColumnRule(pos, col, kind, TwoTankColumnHeading(col));
 }
 
 double ReadTwoTankNumber(std::string_view text)
