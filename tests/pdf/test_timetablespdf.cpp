@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -43,6 +44,24 @@ struct OpenedProject {
         std::string path = std::string(KELVO_TESTS_DIR) + "/data/routing/" + name + ".kel";
         read = ProjectRead(m, path, kReadModeFull, prompt) == ReadOutcome::Read;
         if (read) said = fixture::CalculateForWholeReport(m, folder / "data", "2026/12/30");
+    }
+
+    // The whole report as the main window draws it, written to the PDF `pdfName` (its text in `text`),
+    // every word inside its page; nothing when it cannot be drawn or written.
+    std::optional<MainViewDocument> draw(const std::string& pdfName, std::string* text = nullptr)
+    {
+        const QtTextMetrics metrics;
+        NullProgress progress;
+        auto drawn = RenderMainView(*model, 1, report::ReportPages(), metrics, progress);
+        if (!drawn) return std::nullopt;
+        const testing::WrittenPdf pdf(drawn->doc, pdfName, testing::Keep::File);
+        if (!pdf.written()) {
+            ADD_FAILURE() << pdf.error();
+            return std::nullopt;
+        }
+        EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
+        if (text) *text = pdf.text();
+        return drawn;
     }
 
     fixture::TempFolder folder;
@@ -129,14 +148,9 @@ TEST(TimeTablesPdf, EveryRainColumnAddsUpToTheDesignRain)
     ASSERT_TRUE(project.read);
     ASSERT_EQ(project.said, std::vector<std::string>{});
     Model& m = *project.model;
-    const QtTextMetrics metrics;
-    NullProgress progress;
-    const auto drawn = RenderMainView(m, 1, report::ReportPages(), metrics, progress);
+    std::string text;
+    const auto drawn = project.draw("timetables_network_three_ponds", &text);
     ASSERT_TRUE(drawn);
-    const testing::WrittenPdf pdf(drawn->doc, "timetables_network_three_ponds", testing::Keep::File);
-    ASSERT_TRUE(pdf.written()) << pdf.error();
-    EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
-    const std::string text = pdf.text();
     EXPECT_NE(text.find("区間雨量R:前の行の時刻より後"), std::string::npos);
 
     const auto columns = ColumnsUnder(drawn->doc, "○時間・雨量・降雨強度・流出量", {" 雨　量 ", "区間雨量"}, "洪水調節計算結果");
@@ -169,13 +183,9 @@ TEST(TimeTablesPdf, APondHeldAtItsCrestPrintsItsPeakInEveryTimeTable)
     ASSERT_TRUE(project.read);
     ASSERT_EQ(project.said, std::vector<std::string>{});
     Model& m = *project.model;
-    const QtTextMetrics metrics;
-    NullProgress progress;
-    const auto drawn = RenderMainView(m, 1, report::ReportPages(), metrics, progress);
+    std::string text;
+    const auto drawn = project.draw("timetables_pond_filling_to_crest", &text);
     ASSERT_TRUE(drawn);
-    const testing::WrittenPdf pdf(drawn->doc, "timetables_pond_filling_to_crest", testing::Keep::File);
-    ASSERT_TRUE(pdf.written()) << pdf.error();
-    EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
 
     const auto totals = ColumnsUnder(drawn->doc, "計算時刻における各放流施設", {"流出量合計"}, "洪水調節計算結果");
     const auto outflows = ColumnsUnder(drawn->doc, ".洪水調節計算結果 ", {"  放流量  "}, "計算時刻における各放流施設");
@@ -202,7 +212,7 @@ TEST(TimeTablesPdf, APondHeldAtItsCrestPrintsItsPeakInEveryTimeTable)
             EXPECT_NEAR(spillway, 0.3816, 5e-5);
             char cell[16];
             std::snprintf(cell, sizeof cell, "%.4f", spillway);
-            EXPECT_NE(pdf.text().find(std::string(" ") + cell + " "), std::string::npos) << "the spillway's largest flow";
+            EXPECT_NE(text.find(std::string(" ") + cell + " "), std::string::npos) << "the spillway's largest flow";
         }
     }
 }

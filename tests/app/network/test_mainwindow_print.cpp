@@ -503,6 +503,16 @@ TEST(MainWindowPrint, ThePreviewShowsThePagesTheChoiceCounted)
     }
 }
 
+// A report choice that leaves every item out but the first and the eighth, and prints the
+// hydrograph file's case alone.
+void ChooseTwoItems(Model& m)
+{
+    m.ReportChoiceDone = 1;
+    for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = 2;
+    m.PrintItemFlags(1) = m.PrintItemFlags(8) = 1;
+    m.OrificeCaseMode = 2;
+}
+
 // "計算書全体" is the whole report with every item: right after 開く (no report choice made), after
 // a report choice that left items, the cases and the routing pages out, and with the final pond's
 // automatic calculation, in the main window's preview and in the preview window alike.
@@ -514,13 +524,7 @@ TEST(MainWindowPrint, TheWholeReportHoldsEveryItem)
     };
     const Case cases[] = {
         {"right after 開く", [](Model&) {}},
-        {"after a choice of two items",
-         [](Model& m) {
-             m.ReportChoiceDone = 1;
-             for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = 2;
-             m.PrintItemFlags(1) = m.PrintItemFlags(8) = 1;
-             m.OrificeCaseMode = 2;
-         }},
+        {"after a choice of two items", ChooseTwoItems},
         {"after an automatic calculation", [](Model& m) { m.AutoCalcMode(2, 1) = 2; }},
         {"after a choice of one upper pond",
          [](Model& m) {
@@ -572,13 +576,7 @@ TEST(MainWindowPrint, TheSecondModesWholeReportHoldsEveryItemAndThePagesCounted)
     };
     const Case cases[] = {
         {"right after 開く", [](Model&) {}},
-        {"after a choice of two items",
-         [](Model& m) {
-             m.ReportChoiceDone = 1;
-             for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = 2;
-             m.PrintItemFlags(1) = m.PrintItemFlags(8) = 1;
-             m.OrificeCaseMode = 2;
-         }},
+        {"after a choice of two items", ChooseTwoItems},
     };
     const char* headings[] = {"【プリントアウト内容】", "1. 計算条件", "2. 計算結果", "3. 時間・雨量・降雨強度・流出量",
                               "4. 横越流式調節池の洪水調節計算結果", "5. 計算時間ごとの各河道断面水位",
