@@ -1,6 +1,7 @@
 // The report's cross-check (tests/report/crosscheck) run over the whole main report of saved
 // projects as the user gets it: each opened as the main window opens it, calculated, every item,
-// pond and case of the report drawn, written to PDF and read back as text.
+// pond and case of the report drawn, written to PDF and read back as text; in direct routing and
+// through the level - discharge - storage table, on portrait and on landscape paper.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,7 +31,8 @@ const char* const kProjects[] = {"network-three-ponds", "pond-filling-to-crest",
                                  "infiltration-pond-orifice-stops"};
 
 // The faults these reports hold while the items that mend them are open; a row that is no longer
-// found fails, to be deleted.
+// found fails, to be deleted. A row's project names the report it is found in: the project alone in
+// direct routing on portrait paper, else followed by ", table routing" and/or ", landscape".
 struct ExpectedFault {
     const char* project;
     const char* check;
@@ -46,46 +48,123 @@ const ExpectedFault kExpectedFaults[] = {
     {"two-tank-pond", "empty-or-ended",
      "two-tank-pond.kel: routing table p.15 Case 1: says 池空迄 with Vc 2.086 in the last row, the empty pond holds 0.00",
      "the two-tank run ends 2 mm above both floors: nobody mending"},
+    {"pond-filling-to-crest, table routing", "peak-vs-time-tables",
+     "pond-filling-to-crest.kel: routing table p.13 Case 1: V max 5,856.391 ≠ peak table 5,850.00 (p.4)",
+     "table routing holds the peak table's storage at the level table's top (5,850.00 at 13.000 m) while the pond rises above it: nobody mending"},
+    {"pond-filling-to-crest, table routing", "peak-vs-time-tables",
+     "pond-filling-to-crest.kel: routing table p.26 Case 2: V max 5,924.707 ≠ peak table 5,850.00 (p.4)",
+     "table routing holds the peak table's storage at the level table's top (5,850.00 at 13.000 m) while the pond rises above it: nobody mending"},
+    {"pond-filling-to-crest, table routing", "peak-vs-labels",
+     "pond-filling-to-crest.kel: label p.5 Qo=1.5080 ≠ peak table Case 2 (p.4) 3.7115",
+     "the evaluation diagram draws case 1 where the peak table adopts case 2: nobody mending"},
+    {"pond-filling-to-crest, table routing", "peak-vs-labels",
+     "pond-filling-to-crest.kel: label p.5 Hmax=13.003 ≠ peak table Case 2 (p.4) 13.031",
+     "the evaluation diagram draws case 1 where the peak table adopts case 2: nobody mending"},
+    {"pond-filling-to-crest, table routing", "peak-vs-labels",
+     "pond-filling-to-crest.kel: label p.5 Vmax=5,856.39 ≠ peak table Case 2 (p.4) 5,850.00",
+     "the evaluation diagram draws case 1 where the peak table adopts case 2: nobody mending; the storage held at the level table's top as above"},
+    {"pond-filling-to-crest, table routing, landscape", "peak-vs-time-tables",
+     "pond-filling-to-crest.kel: routing table p.14 Case 1: V max 5,856.391 ≠ peak table 5,850.00 (p.5)",
+     "table routing holds the peak table's storage at the level table's top (5,850.00 at 13.000 m) while the pond rises above it: nobody mending"},
+    {"pond-filling-to-crest, table routing, landscape", "peak-vs-time-tables",
+     "pond-filling-to-crest.kel: routing table p.29 Case 2: V max 5,924.707 ≠ peak table 5,850.00 (p.5)",
+     "table routing holds the peak table's storage at the level table's top (5,850.00 at 13.000 m) while the pond rises above it: nobody mending"},
+    {"pond-filling-to-crest, table routing, landscape", "peak-vs-labels",
+     "pond-filling-to-crest.kel: label p.6 Qo=1.5080 ≠ peak table Case 2 (p.5) 3.7115",
+     "the evaluation diagram draws case 1 where the peak table adopts case 2: nobody mending"},
+    {"pond-filling-to-crest, table routing, landscape", "peak-vs-labels",
+     "pond-filling-to-crest.kel: label p.6 Hmax=13.003 ≠ peak table Case 2 (p.5) 13.031",
+     "the evaluation diagram draws case 1 where the peak table adopts case 2: nobody mending"},
+    {"pond-filling-to-crest, table routing, landscape", "peak-vs-labels",
+     "pond-filling-to-crest.kel: label p.6 Vmax=5,856.39 ≠ peak table Case 2 (p.5) 5,850.00",
+     "the evaluation diagram draws case 1 where the peak table adopts case 2: nobody mending; the storage held at the level table's top as above"},
+    {"pond-filling-to-crest, landscape", "peak-vs-labels",
+     "pond-filling-to-crest.kel: label p.6 Qo=1.4828 ≠ peak table Case 2 (p.5) 3.7115",
+     "the evaluation diagram draws case 1 where the peak table adopts case 2: nobody mending"},
+    {"two-tank-pond, table routing", "peak-vs-time-tables",
+     "two-tank-pond.kel: routing table p.16 Case 1: Qo max 18.3897 ≠ peak table 0.9897 (p.6)",
+     "table routing routes a two-tank pond as one tank (the regulating pond's level and storage in the inflow tank's columns, Qom = Qi + 17.4): nobody mending"},
+    {"two-tank-pond, table routing", "outlets-vs-peak",
+     "two-tank-pond.kel: per-outlet table p.34 Case 1: Qo max 18.3897 ≠ peak table 0.9897 (p.6)",
+     "table routing routes a two-tank pond as one tank (the regulating pond's level and storage in the inflow tank's columns, Qom = Qi + 17.4): nobody mending"},
+    {"two-tank-pond, table routing, landscape", "peak-vs-time-tables",
+     "two-tank-pond.kel: routing table p.18 Case 1: Qo max 18.3897 ≠ peak table 0.9897 (p.9)",
+     "table routing routes a two-tank pond as one tank (the regulating pond's level and storage in the inflow tank's columns, Qom = Qi + 17.4): nobody mending"},
+    {"two-tank-pond, table routing, landscape", "outlets-vs-peak",
+     "two-tank-pond.kel: per-outlet table p.73 Case 1: Qo max 18.3897 ≠ peak table 0.9897 (p.9)",
+     "table routing routes a two-tank pond as one tank (the regulating pond's level and storage in the inflow tank's columns, Qom = Qi + 17.4): nobody mending"},
+    {"two-tank-pond, landscape", "empty-or-ended",
+     "two-tank-pond.kel: routing table p.17 Case 1: says 池空迄 with Vm 0.409 in the last row, the empty pond holds 0.00",
+     "the two-tank run ends 2 mm above both floors: nobody mending"},
+    {"two-tank-pond, landscape", "empty-or-ended",
+     "two-tank-pond.kel: routing table p.17 Case 1: says 池空迄 with Vc 2.086 in the last row, the empty pond holds 0.00",
+     "the two-tank run ends 2 mm above both floors: nobody mending"},
 };
 
-std::string ReportText(const std::string& project)
+// How a report is made: the routing the settings choose (基本設定 水位-放流量-貯留量テーブルの作成有無)
+// and the paper's orientation.
+struct Variant {
+    bool tableRouting = false, landscape = false;
+};
+
+std::string ReportName(const std::string& project, const Variant& v)
+{
+    return project + (v.tableRouting ? ", table routing" : "") + (v.landscape ? ", landscape" : "");
+}
+
+std::string ReportText(const std::string& project, const Variant& v)
 {
     fixture::TempFolder folder;
     Model m;
     fixture::PrepareForOpening(m, folder);
+    // the routing is the settings' and is in force when the file is opened
+    m.RoutingOption = v.tableRouting ? kRoutingTable : kRoutingDirect;
     ScriptedPrompt prompt;
     std::string path = std::string(KELVO_TESTS_DIR) + "/data/routing/" + project + ".kel";
     if (ProjectRead(m, path, kReadModeFull, prompt) != ReadOutcome::Read) return {};
     fixture::CalculateForWholeReport(m, folder / "data", "2026/12/18");
+    if (v.landscape) m.PaperOrientation = kPaperLandscape;
     const QtTextMetrics metrics;
     NullProgress progress;
     const auto drawn = RenderMainView(m, 1, report::ReportPages(), metrics, progress);
     if (!drawn) return {};
-    const testing::WrittenPdf pdf(drawn->doc, "crosscheck_" + project, testing::Keep::File);
+    std::string file = "crosscheck_" + project + (v.tableRouting ? "_table" : "") + (v.landscape ? "_landscape" : "");
+    const testing::WrittenPdf pdf(drawn->doc, file, testing::Keep::File);
     return pdf.written() ? pdf.text() : std::string();
 }
 
-TEST(ReportCrossCheckPdf, SavedProjectsReportsAgreePageWithPage)
+class ReportCrossCheckPdf : public ::testing::TestWithParam<Variant> {};
+
+TEST_P(ReportCrossCheckPdf, SavedProjectsReportsAgreePageWithPage)
 {
     if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "poppler-utils missing";
     for (const char* project : kProjects) {
-        const std::string text = ReportText(project);
-        ASSERT_FALSE(text.empty()) << project;
+        const std::string report = ReportName(project, GetParam());
+        const std::string text = ReportText(project, GetParam());
+        ASSERT_FALSE(text.empty()) << report;
         const auto ponds = testing::crosscheck::ReadReport(text);
-        EXPECT_TRUE(std::any_of(ponds.begin(), ponds.end(), [](const auto& p) { return !p.peaks.empty(); })) << project;
+        EXPECT_TRUE(std::any_of(ponds.begin(), ponds.end(), [](const auto& p) { return !p.peaks.empty(); })) << report;
         for (const auto& c : testing::crosscheck::Checks()) {
             std::set<std::string> expected, found;
             for (const ExpectedFault& e : kExpectedFaults)
-                if (std::string(project) == e.project && std::string(c.name) == e.check) expected.insert(e.fault);
+                if (report == e.project && std::string(c.name) == e.check) expected.insert(e.fault);
             for (const std::string& f : testing::crosscheck::RunCheck(c.name, text)) {
                 found.insert(f);
-                if (!expected.count(f)) ADD_FAILURE() << project << " | " << c.name << " | " << f;
+                if (!expected.count(f)) ADD_FAILURE() << report << " | " << c.name << " | " << f;
             }
             for (const std::string& f : expected)
-                if (!found.count(f)) ADD_FAILURE() << project << " [" << c.name << "] no longer found, delete its row: " << f;
+                if (!found.count(f)) ADD_FAILURE() << report << " [" << c.name << "] no longer found, delete its row: " << f;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Reports, ReportCrossCheckPdf,
+                         ::testing::Values(Variant{false, false}, Variant{true, false}, Variant{false, true},
+                                           Variant{true, true}),
+                         [](const ::testing::TestParamInfo<Variant>& info) {
+                             return std::string(info.param.tableRouting ? "TableRouting" : "DirectRouting") +
+                                    (info.param.landscape ? "Landscape" : "Portrait");
+                         });
 
 }  // namespace
 }  // namespace kelvo::gui

@@ -70,9 +70,12 @@ bool Same(const Printed& a, const Printed& b)
 
 bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
 
+std::string CaseName(int caseNo) { return "Case " + std::to_string(caseNo); }
+
 // ---- reading -------------------------------------------------------------------------------
 
-enum class Section { None, Cover, Conditions, LevelTable, Peak, LateralPeak, Evaluation, BaseHydro, Rain, Routing,
+enum class Section { None, Cover, Conditions, LevelTable, Peak, LateralPeak, SectionMaxima, SectionLevels, Evaluation,
+                     BaseHydro, Rain, Routing,
                      Outlets, Graph, Other };
 
 // The quantities a routing table's columns hold, from its heading.
@@ -132,6 +135,8 @@ struct Reader {
     void switchPond(const std::string& name)
     {
         if (!ponds.empty() && current().name == name) return;
+        // a sketch ends where the next pond's part begins
+        flushSketch();
         // one heading's table may go on for the next pond (the rain tables of a network's ponds)
         std::optional<TimeTable::Kind> goesOn;
         if (table && tableHasRows) {
@@ -168,7 +173,8 @@ struct Reader {
 
     void flushSketch()
     {
-        if (sketch && !sketchAmbiguous && !sketch->values.empty()) current().sketches.push_back(*sketch);
+        if (sketch && !sketchAmbiguous && (!sketch->values.empty() || !sketch->drawn.empty()))
+            current().sketches.push_back(*sketch);
         sketch.reset();
         sketchAmbiguous = false;
     }
@@ -252,7 +258,7 @@ struct Reader {
         if (Contains(line, "(4)池の水位・容量")) return Section::LevelTable;
         if (Contains(line, "計算結果(仮定断面ごとの各項目最大値)")) return Section::Peak;
         if (std::regex_search(line, lateralPeak)) return Section::LateralPeak;
-        if (Contains(line, "(2)河道各断面の計算最大水位")) return Section::Other;
+        if (Contains(line, "(2)河道各断面の計算最大水位")) return Section::SectionMaxima;
         if (Contains(line, "流出抑制評価")) return Section::Evaluation;
         if (Contains(line, "○基本ハイドロ")) return Section::BaseHydro;
         if (Contains(line, "○時間・雨量・降雨強度・流出量")) return riverPart ? Section::Other : Section::Rain;
@@ -260,7 +266,7 @@ struct Reader {
         if (Contains(line, "洪水調節計算結果")) return Section::Routing;
         if (Contains(line, "計算時刻における各放流施設")) return Section::Outlets;
         if (Contains(line, "上流池からの流入量")) return Section::Other;
-        if (Contains(line, "計算時間ごとの各河道断面水位")) return Section::Other;
+        if (Contains(line, "計算時間ごとの各河道断面水位")) return Section::SectionLevels;
         if (std::regex_search(line, numbered)) return Section::Other;
         return Section::None;
     }
@@ -268,7 +274,7 @@ struct Reader {
     void read(const std::string& line)
     {
         static const std::regex pageMark(R"(^\[page (\d+)\]$)");
-        static const std::regex pondMark(R"((\d+)段目(\d+)\(([^()]+\.dat)\))");
+        static const std::regex pondMark(R"((\d+)段目(\d+)\s*(?:\(最終池\))?\s*\(([^()]+\.dat)\))");
         static const std::regex fileMark(R"(【データファイル名】\s*(\S+))");
         std::smatch m;
         if (std::regex_match(line, m, pageMark)) {
@@ -277,14 +283,33 @@ struct Reader {
         }
         if (std::regex_search(line, m, fileMark)) switchPond(m[1]);
         const auto marks = std::distance(std::sregex_iterator(line.begin(), line.end(), pondMark), std::sregex_iterator());
-        if (marks == 1 && std::regex_search(line, m, pondMark)) switchPond(m[3]);
+        if (marks == 1 && std::regex_search(line, m, pondMark)) {
+            switchPond(m[3]);
+            peakPair.reset();
+        }
+        if (marks == 2 && section == Section::Peak) {
+            // landscape paper prints two ponds' peak tables side by side
+            std::vector<std::size_t> two;
+            for (auto it = std::sregex_iterator(line.begin(), line.end(), pondMark); it != std::sregex_iterator(); ++it) {
+                const std::size_t was = pond;
+                switchPond((*it)[3]);
+                two.push_back(pond);
+                pond = was;
+            }
+            peakPair = PeakPair{two[0], two[1], {}, {}};
+            return;
+        }
         if (ponds.empty()) switchPond("(report)");
+        if (page == 1 && Contains(line, "簡便法による")) simplified = true;
+        if (simplified) readStated(line);
+        readProbability(line);
 
         // the river's own rain and hydrograph tables are the river's, not the pond's
         static const std::regex numbered(R"(^\d+\. ?[^\d\s.,])");
         if (std::regex_search(line, numbered)) riverPart = Contains(line, "河川用");
         if (const Section s = heading(line); s != Section::None) {
             if (s != Section::Routing && s != Section::Outlets && s != Section::Rain) flushTable();
+            if (s == Section::SectionLevels) startTable(TimeTable::Kind::Sections, line);
             section = s;
             if (s == Section::Conditions) {
                 group.clear();
@@ -294,6 +319,7 @@ struct Reader {
             if (s == Section::LevelTable) { group.clear(); levelGroupsRead.clear(); }
             if (s == Section::Graph) graphCases.clear();
             if (s == Section::BaseHydro) baseMinutes = 0;
+            peakPair.reset();
             if (s == Section::Peak) {
                 lastPeakCase.reset();
                 peakInfiltration = false;
@@ -315,8 +341,10 @@ struct Reader {
         switch (section) {
         case Section::Conditions: readConditions(line); break;
         case Section::LevelTable: readLevelTable(line); break;
-        case Section::Peak: readPeak(line); break;
+        case Section::Peak: peakPair ? readPeakPair(line) : readPeak(line); break;
         case Section::LateralPeak: readLabels(line, true); break;
+        case Section::SectionMaxima: readSectionMaximum(line); break;
+        case Section::SectionLevels: readSectionLevels(line); break;
         case Section::Evaluation:
         case Section::Graph: {
             static const std::regex graphCase(R"(Case\((\d+)\))");
@@ -343,19 +371,46 @@ struct Reader {
             conditionsRows = false;
             pendingSize.reset();
             std::regex_search(line, m, sketchMark);
-            sketch = Facility{group, std::stoi(m[1]), std::stoi(m[2]), {}, where()};
-            sketchAmbiguous = sketches > 1;
+            sketch = Facility{};
+            sketch->group = group;
+            sketch->caseNo = std::stoi(m[1]);
+            sketch->stage = std::stoi(m[2]);
+            sketch->where = where();
+            if (sketches == 2) {
+                const std::string rest = m.suffix();
+                std::regex_search(rest, m, sketchMark);
+                sketch->pairedCase = std::stoi(m[1]);
+                sketch->pairedStage = std::stoi(m[2]);
+            }
+            sketchAmbiguous = sketches > 2;
             return;
         }
         if (Contains(line, "Case 段目 放流施設名")) {
             conditionsRows = true;
             return;
         }
+        if (Contains(line, "○計算断面諸元")) {
+            channelRows = true;
+            current().sectionsWhere = where();
+            return;
+        }
+        if (channelRows) {
+            if (line.starts_with("河道断面") || line.starts_with("○")) {
+                channelRows = false;
+                return;
+            }
+            // No, the section's name (some), its distance Lr, its slope 1/…
+            const auto tokens = Tokens(line);
+            const auto no = tokens.empty() ? std::nullopt : ParseNumber(tokens[0]);
+            if (no && no->decimals == 0 && tokens.size() > 3 && Contains(line, "1/")) current().sections.push_back(static_cast<int>(no->value));
+            return;
+        }
         if (sketch) {
             static const std::regex value(R"((^|[^A-Za-z])(敷高HL|BL|DL)=(\d[\d,]*\.\d+)\(m\))");
             for (auto it = std::sregex_iterator(line.begin(), line.end(), value); it != std::sregex_iterator(); ++it) {
                 const std::string q = (*it)[2] == "敷高HL" ? "HL" : (*it)[2].str();
-                sketch->values[q] = *ParseNumber((*it)[3]);
+                if (sketch->pairedStage > 0) sketch->drawn.emplace_back(q, *ParseNumber((*it)[3]));
+                else sketch->values[q] = *ParseNumber((*it)[3]);
             }
             return;
         }
@@ -384,7 +439,12 @@ struct Reader {
         const auto stage = ParseNumber(tokens[i]);
         const auto sill = ParseNumber(tokens[i + 2]);
         if (!stage || stage->decimals != 0 || !sill || sill->decimals == 0) return;
-        Facility f{rowGroup, conditionsCase, static_cast<int>(stage->value), {{"HL", *sill}}, where()};
+        Facility f;
+        f.group = rowGroup;
+        f.caseNo = conditionsCase;
+        f.stage = static_cast<int>(stage->value);
+        f.values["HL"] = *sill;
+        f.where = where();
         static const std::regex size(R"(^(\d[\d,]*\.\d+)×(\d[\d,]*\.\d+)$)");
         bool sized = false;
         for (std::size_t k = i + 3; k < tokens.size(); ++k)
@@ -402,6 +462,180 @@ struct Reader {
         }
     }
 
+    bool channelRows = false;
+
+    // ---- the tool reports
+
+    bool simplified = false, reference = false;
+    std::string statedPending;  // "この時の必要調節容量(V1)は、": its value stands on a later "= …" line
+
+    void state(const std::string& symbol, const std::string& number)
+    {
+        Label l;
+        l.quantity = l.name = symbol;
+        l.value = *ParseNumber(number);
+        l.where = where();
+        current().stated.push_back(l);
+    }
+
+    // The simplified method's volumes and infiltration as its formula lines and its flow chart
+    // state them; the reference calculation without facilities ("(参考)") is another case.
+    void readStated(const std::string& line)
+    {
+        static const std::regex numberedHeading(R"(^(\(\d+\)|\d+[.)])\s*[^\d\s.,])");
+        if (std::regex_search(line, numberedHeading)) reference = Contains(line, "(参考)");
+        if (reference) return;
+        static const std::string symbols = "(Vcr|Vcs|Vc|Vi|V1|V2|V|Ir|Fc)";
+        static const std::regex pending("\\(" + symbols + "\\)は");
+        static const std::regex result(R"(^=\s*(-?\d[\d,]*\.\d+)\s*\(m)");
+        static const std::regex chain("^" + symbols + "\\s*=.*=\\s*(-?\\d[\\d,]*\\.\\d+)\\s*\\(m");
+        static const std::regex inline_("(^|[^A-Za-z0-9])" + symbols + "\\s*=\\s*(-?\\d[\\d,]*\\.\\d+|\\d[\\d,]*)\\s*\\(m");
+        static const std::regex chart("\\(" + symbols + "\\)(-?\\d[\\d,]*\\.\\d+)");
+        std::smatch m;
+        if (std::regex_search(line, m, pending)) statedPending = m[1];
+        if (!statedPending.empty() && std::regex_search(line, m, result)) {
+            state(statedPending, m[1]);
+            statedPending.clear();
+            return;
+        }
+        if (std::regex_search(line, m, chain)) {
+            state(m[1], m[2]);
+            return;
+        }
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), inline_); it != std::sregex_iterator(); ++it)
+            state((*it)[2], (*it)[3]);
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), chart); it != std::sregex_iterator(); ++it)
+            state((*it)[1], (*it)[2]);
+    }
+
+    // The probability report's tables of probable rainfalls (one or two to a line) and the formulas
+    // printed under them: the Gumbel column follows X = a + b·Y with Y = −ln(−ln(1 − 1/T)); the
+    // Iwai formulas' constants are the bounds printed beside them.
+    std::vector<std::vector<std::vector<Printed>>> probabilityRows;  // table → rows
+    int probabilityMethods = 0, gumbelColumn = -1;
+    std::vector<Printed> lowerBounds, upperBounds;
+
+    void readProbability(const std::string& line)
+    {
+        if (Contains(line, "確率年 ") && Contains(line, "法")) {
+            const auto tokens = Tokens(line);
+            const auto groups = std::count(tokens.begin(), tokens.end(), "確率年");
+            probabilityMethods = groups > 0 ? static_cast<int>(tokens.size() / static_cast<std::size_t>(groups)) - 1 : 0;
+            gumbelColumn = -1;
+            for (int k = 0; k < probabilityMethods; ++k)
+                if (tokens[static_cast<std::size_t>(k + 1)] == "ガンベル法") gumbelColumn = k;
+            probabilityRows.assign(static_cast<std::size_t>(groups), {});
+            lowerBounds.clear();
+            upperBounds.clear();
+            return;
+        }
+        if (probabilityRows.empty() || probabilityMethods <= 0) return;
+        bool all = false;
+        const auto numbers = RowNumbers(line, &all);
+        const std::size_t width = static_cast<std::size_t>(probabilityMethods) + 1;
+        if (all && !numbers.empty() && numbers.size() % width == 0 && numbers.size() / width <= probabilityRows.size() &&
+            numbers[0].decimals == 0) {
+            for (std::size_t g = 0; g * width < numbers.size(); ++g)
+                probabilityRows[g].emplace_back(numbers.begin() + static_cast<std::ptrdiff_t>(g * width),
+                                                numbers.begin() + static_cast<std::ptrdiff_t>((g + 1) * width));
+            return;
+        }
+        static const std::regex gumbel(R"(ガンベルの基本推定式 X=(-?\d+\.\d+)\+(\d+\.\d+)·Y)");
+        std::size_t g = 0;
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), gumbel); it != std::sregex_iterator(); ++it, ++g)
+            if (g < probabilityRows.size() && gumbelColumn >= 0) checkGumbel(probabilityRows[g], *ParseNumber((*it)[1]), *ParseNumber((*it)[2]));
+        static const std::regex lower(R"(LOG\(X-(\d+\.\d+)\))"), lowerBound(R"(下限値 B=\s*(-?\d+\.\d+))");
+        static const std::regex upper(R"(\((\d+\.\d+)-X\))"), upperBound(R"(上限値 Go=\s*(-?\d+\.\d+))");
+        bounds(line, lower, lowerBound, lowerBounds, "Iwai (one-sided) formula's X-", "下限値 B");
+        bounds(line, upper, upperBound, upperBounds, "Iwai (two-sided) formula's -X", "上限値 Go");
+    }
+
+    void bounds(const std::string& line, const std::regex& inFormula, const std::regex& printed, std::vector<Printed>& formulas,
+                const char* formulaName, const char* boundName)
+    {
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), inFormula); it != std::sregex_iterator(); ++it)
+            formulas.push_back(*ParseNumber((*it)[1]));
+        std::size_t g = 0;
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), printed); it != std::sregex_iterator(); ++it, ++g) {
+            const Printed bound = *ParseNumber((*it)[1]);
+            if (g < formulas.size() && !Same(formulas[g], bound))
+                current().readingFaults["tool-values"].push_back("probability table " + where() + ": the " + formulaName + formulas[g].text +
+                                                  " ≠ " + boundName + "=" + bound.text);
+        }
+        if (g > 0) formulas.clear();
+    }
+
+    void checkGumbel(const std::vector<std::vector<Printed>>& rows, const Printed& a, const Printed& b)
+    {
+        for (const auto& row : rows) {
+            const double t = row[0].value;
+            if (t <= 1) continue;
+            const double y = -std::log(-std::log(1 - 1 / t));
+            const Printed& x = row[static_cast<std::size_t>(gumbelColumn) + 1];
+            // the formula's coefficients are rounded as printed
+            const double tolerance = 0.5 * std::pow(10.0, -a.decimals) + 0.5 * std::pow(10.0, -b.decimals) * std::fabs(y) +
+                                     0.5 * std::pow(10.0, -x.decimals) + 1e-9;
+            const double expected = a.value + b.value * y;
+            if (std::fabs(expected - x.value) > tolerance) {
+                char text[200];
+                std::snprintf(text, sizeof text, "probability table %s: T %s Gumbel %s ≠ %s+%s·Y = %.3f", where().c_str(),
+                              row[0].text.c_str(), x.text.c_str(), a.text.c_str(), b.text.c_str(), expected);
+                current().readingFaults["tool-values"].push_back(text);
+            }
+        }
+    }
+
+    // (2) the channel's sections' largest levels: No, Lr, Hoi, toi
+    void readSectionMaximum(const std::string& line)
+    {
+        bool all = false;
+        const auto numbers = RowNumbers(line, &all);
+        if (!all || numbers.size() != 4 || numbers[0].decimals != 0 || numbers[3].decimals != 0) return;
+        if (current().sectionMaxima.empty()) current().sectionMaximaWhere = where();
+        current().sectionMaxima[static_cast<int>(numbers[0].value)] = {numbers[2], numbers[3]};
+    }
+
+    // The sections' levels step by step: No, t, Qi, Qo, Σq, V and the levels Hx of the sections from
+    // downstream, which go on over the next lines.
+    void readSectionLevels(const std::string& line)
+    {
+        if (!table) return;
+        bool all = false;
+        const auto numbers = RowNumbers(line, &all);
+        if (!all || numbers.empty()) return;
+        const bool starts = numbers.size() >= 6 && numbers[0].decimals == 0 && numbers[1].decimals == 0 && numbers[2].decimals == 4;
+        if (starts) {
+            beginRows();
+            table->rows.emplace_back();
+            const char* names[] = {"No", "t", "Qi", "Qo", "Σq", "V"};
+            for (std::size_t k = 0; k < 6; ++k) {
+                table->rows.back()[names[k]] = numbers[k];
+                if (k > 0) addValue(names[k], numbers[k]);
+            }
+            sectionLevels(std::vector<Printed>(numbers.begin() + 6, numbers.end()));
+        } else if (tableHasRows && !table->rows.empty() &&
+                   std::all_of(numbers.begin(), numbers.end(), [](const Printed& n) { return n.decimals == 3; })) {
+            sectionLevels(numbers);
+        }
+    }
+
+    void sectionLevels(const std::vector<Printed>& levels)
+    {
+        auto& row = table->rows.back();
+        for (const Printed& h : levels) {
+            int k = 1;
+            while (row.count("Hx" + std::to_string(k))) ++k;
+            const std::string name = "Hx" + std::to_string(k);
+            row[name] = h;
+            addValue(name, h);
+            if (k == 1) {
+                row["Ho"] = h;
+                addValue("Ho", h);
+            }
+            if (!row.count("Hm") || h.value > row["Hm"].value) row["Hm"] = h;
+        }
+    }
+
     void readLevelTable(const std::string& line)
     {
         bool all = false;
@@ -411,6 +645,45 @@ struct Reader {
         levelGroupsRead.insert(group);
         const std::string q = group == "流入槽" ? "Vm" : group == "調節池" ? "Vc" : "V";
         current().emptyStorage[q] = numbers[2];
+    }
+
+    // Two ponds' peak tables side by side: a line that holds both halves (two rows "No n …", two
+    // times) is read half by half; a line with one half does not say whose it is.
+    struct PeakPair {
+        std::size_t left, right;
+        std::optional<int> leftCase, rightCase;
+    };
+    std::optional<PeakPair> peakPair;
+
+    void readPeakPair(const std::string& line)
+    {
+        static const std::regex rowStart(R"((^|\s)No \d+ )"), time(R"(\(([\d,]+)分\)(\*)?)");
+        std::vector<std::size_t> starts;
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), rowStart); it != std::sregex_iterator(); ++it)
+            starts.push_back(static_cast<std::size_t>(it->position() + it->length(1)));
+        std::vector<std::string> halves;
+        if (starts.size() == 2) {
+            halves = {line.substr(0, starts[1]), line.substr(starts[1])};
+        } else {
+            for (auto it = std::sregex_iterator(line.begin(), line.end(), time); it != std::sregex_iterator(); ++it)
+                halves.push_back(it->str());
+            if (halves.size() != 2) {
+                peakPair->leftCase.reset();
+                peakPair->rightCase.reset();
+                return;
+            }
+        }
+        const std::size_t was = pond;
+        const std::optional<int> before = lastPeakCase;
+        for (int side = 0; side < 2; ++side) {
+            pond = side == 0 ? peakPair->left : peakPair->right;
+            std::optional<int>& sideCase = side == 0 ? peakPair->leftCase : peakPair->rightCase;
+            lastPeakCase = sideCase;
+            readPeak(halves[static_cast<std::size_t>(side)]);
+            sideCase = lastPeakCase;
+        }
+        pond = was;
+        lastPeakCase = before;
     }
 
     void readPeak(const std::string& line)
@@ -456,7 +729,14 @@ struct Reader {
         else return;
         if (numbers.size() == 9) current().twoTank = true;
         PeakRow& row = current().peaks[caseNo];
-        for (std::size_t k = 0; k < names.size(); ++k) row.values[names[k]] = numbers[k];
+        for (std::size_t k = 0; k < names.size(); ++k) {
+            const auto was = row.values.find(names[k]);
+            if (was != row.values.end() && !Same(was->second, numbers[k]))
+                current().readingFaults["peak-tables-agree"].push_back(
+                    "peak table " + where() + " " + CaseName(caseNo) + ": " + names[k] + " " + numbers[k].text + " ≠ " + row.where +
+                    " " + was->second.text);
+            row.values[names[k]] = numbers[k];
+        }
         row.where = where();
         lastPeakCase = caseNo;
     }
@@ -533,10 +813,20 @@ struct Reader {
         }
         bool all = false;
         const auto numbers = RowNumbers(row, &all);
+        const bool lateral = std::count(routingColumns.begin(), routingColumns.end(), "Σq") > 0;
+        if (lateral && all && numbers.size() + 1 == routingColumns.size() && numbers.size() > 2 && numbers[0].decimals == 0 &&
+            numbers[1].decimals == 0)
+            table->shortRows.push_back(where() + " No " + numbers[0].text + " (t " + numbers[1].text + ") prints " +
+                                       std::to_string(numbers.size()) + " numbers under " +
+                                       std::to_string(routingColumns.size()) + " headings");
         if (!all || routingColumns.empty() || numbers.size() != routingColumns.size()) return;
         if (numbers[0].decimals != 0) return;
         beginRows();
         for (std::size_t k = 1; k < numbers.size(); ++k) addValue(routingColumns[k], numbers[k]);
+        if (lateral) {
+            table->rows.emplace_back();
+            for (std::size_t k = 0; k < numbers.size(); ++k) table->rows.back()[routingColumns[k]] = numbers[k];
+        }
         if (infiltration) addValue("Qsin", *infiltration);
     }
     bool routingInfiltration = false;
@@ -551,8 +841,20 @@ struct Reader {
         }
         bool all = false;
         const auto numbers = RowNumbers(WithoutDates(line), &all);
-        if (!all || numbers.size() < 4) return;
-        if (numbers[1].decimals != 4) return;
+        if (!all) return;
+        // landscape paper prints two rows to a line: each row is its time and its flows (4 decimals)
+        for (std::size_t at = 0; at < numbers.size();) {
+            std::size_t end = at + 1;
+            while (end < numbers.size() && numbers[end].decimals == 4) ++end;
+            readOutletsRow(std::vector<Printed>(numbers.begin() + static_cast<std::ptrdiff_t>(at),
+                                                numbers.begin() + static_cast<std::ptrdiff_t>(end)));
+            at = end;
+        }
+    }
+
+    void readOutletsRow(const std::vector<Printed>& numbers)
+    {
+        if (numbers.size() < 4 || numbers[0].decimals == 4 || numbers[1].decimals != 4) return;
         beginRows();
         addValue("t", numbers[0]);
         if (outletsInfiltration) {
@@ -570,14 +872,13 @@ struct Reader {
 
 // ---- checks --------------------------------------------------------------------------------
 
-std::string CaseName(int caseNo) { return "Case " + std::to_string(caseNo); }
-
 const char* TableName(TimeTable::Kind kind)
 {
     switch (kind) {
     case TimeTable::Kind::Routing: return "routing table";
     case TimeTable::Kind::Outlets: return "per-outlet table";
     case TimeTable::Kind::Rain: return "rain table";
+    case TimeTable::Kind::Sections: return "section levels table";
     }
     return "";
 }
@@ -727,22 +1028,169 @@ void EmptyOrEnded(const Pond& p, std::vector<std::string>& faults)
     }
 }
 
+std::string SketchName(const std::string& group, int caseNo, int stage)
+{
+    return (group.empty() ? "" : "(" + group + ") ") + "No" + std::to_string(caseNo) + "-" + std::to_string(stage) + "段目";
+}
+
+// Two sketches side by side: every value drawn is one of the two rows' values for its quantity,
+// each row's value drawn once at most.
+void PairVsConditions(const Pond& p, const Facility& s, std::vector<std::string>& faults)
+{
+    std::vector<const Facility*> rows;
+    for (const auto& [c, stage] : {std::pair{s.caseNo, s.stage}, std::pair{s.pairedCase, s.pairedStage}}) {
+        const auto row = std::find_if(p.conditions.begin(), p.conditions.end(), [&](const Facility& f) {
+            return f.group == s.group && f.caseNo == c && f.stage == stage;
+        });
+        if (row == p.conditions.end()) return;
+        rows.push_back(&*row);
+    }
+    std::set<std::pair<const Facility*, std::string>> used;
+    for (const auto& [q, v] : s.drawn) {
+        std::string listed;
+        bool found = false;
+        for (const Facility* row : rows) {
+            const auto c = row->values.find(q);
+            if (c == row->values.end() || c->second.text.empty()) continue;
+            listed += (listed.empty() ? "" : ", ") + c->second.text;
+            if (!found && !used.count({row, q}) && Same(v, c->second)) {
+                used.insert({row, q});
+                found = true;
+            }
+        }
+        if (!found && !listed.empty())
+            Fault(faults, p, "sketches " + s.where + " " + SketchName(s.group, s.caseNo, s.stage) + "·" +
+                                 SketchName(s.group, s.pairedCase, s.pairedStage) + ": " + q + " " + v.text +
+                                 " is neither row's, conditions " + rows.front()->where + " " + listed);
+    }
+}
+
 void SketchVsConditions(const Pond& p, std::vector<std::string>& faults)
 {
     for (const Facility& s : p.sketches) {
+        if (s.pairedStage > 0) {
+            PairVsConditions(p, s, faults);
+            continue;
+        }
         const auto row = std::find_if(p.conditions.begin(), p.conditions.end(), [&](const Facility& f) {
             return f.group == s.group && f.caseNo == s.caseNo && f.stage == s.stage;
         });
-        const std::string name = (s.group.empty() ? "" : "(" + s.group + ") ") + "No" + std::to_string(s.caseNo) + "-" +
-                                 std::to_string(s.stage) + "段目";
-        // a network's first part draws every pond's sketches under the final pond's heading: a
-        // sketch whose row stands elsewhere is not compared
+        const std::string name = SketchName(s.group, s.caseNo, s.stage);
         if (row == p.conditions.end()) continue;
         for (const auto& [q, v] : s.values) {
             const auto c = row->values.find(q);
             if (c != row->values.end() && !c->second.text.empty() && !Same(v, c->second))
                 Fault(faults, p, "sketch " + s.where + " " + name + ": " + q + " " + v.text + " ≠ conditions " + row->where + " " + c->second.text);
         }
+    }
+}
+
+// The row of `t` a table prints.
+const std::map<std::string, Printed>* RowAt(const TimeTable& t, const Printed& minute)
+{
+    for (const auto& row : t.rows)
+        if (row.count("t") && Same(row.at("t"), minute)) return &row;
+    return nullptr;
+}
+
+std::string RowName(const TimeTable& t, const std::map<std::string, Printed>& row)
+{
+    return std::string(TableName(t.kind)) + " " + t.where + " t " + (row.count("t") ? row.at("t").text : "?");
+}
+
+// A lateral pond's rows: the channel's flow below the weir is the flow above it less the overflow
+// (Qo = Qi − Σq) on every row that prints the three; the section levels table's row prints the
+// routing table's flows and storage of its minute, its downstream section's level Ho and its
+// largest level Hm; every row prints a number under each heading.
+void LateralRows(const Pond& p, std::vector<std::string>& faults)
+{
+    if (!p.lateral) return;
+    const TimeTable* routing = nullptr;
+    for (const TimeTable& t : p.tables)
+        if (t.kind == TimeTable::Kind::Routing && !t.rows.empty() && !routing) routing = &t;
+    for (const TimeTable& t : p.tables) {
+        for (const std::string& s : t.shortRows) Fault(faults, p, std::string(TableName(t.kind)) + " " + s);
+        for (const auto& row : t.rows) {
+            if (row.count("Qi") && row.count("Qo") && row.count("Σq")) {
+                const Printed &qi = row.at("Qi"), &qo = row.at("Qo"), &sq = row.at("Σq");
+                const int dec = std::min({qi.decimals, qo.decimals, sq.decimals});
+                if (std::fabs(qi.value - sq.value - qo.value) > 1.5 * std::pow(10.0, -dec) + 1e-9)
+                    Fault(faults, p, RowName(t, row) + ": Qo " + qo.text + " ≠ Qi " + qi.text + " − Σq " + sq.text);
+            }
+            if (t.kind != TimeTable::Kind::Sections || !routing || !row.count("t")) continue;
+            const auto* other = RowAt(*routing, row.at("t"));
+            if (!other) continue;
+            for (const auto& [q, v] : row) {
+                if (q == "No" || q.starts_with("Hx") || !other->count(q)) continue;
+                if (!Same(v, other->at(q)))
+                    Fault(faults, p, RowName(t, row) + ": " + q + " " + v.text + " ≠ " + RowName(*routing, *other) + " " +
+                                         other->at(q).text);
+            }
+        }
+    }
+}
+
+// A lateral pond's sections: the section maxima list the sections of the conditions, each
+// section's largest level is the largest of its column in the section levels table, printed at a
+// minute whose row holds it, and the downstream section's is the peak results' Homax.
+void LateralSections(const Pond& p, std::vector<std::string>& faults)
+{
+    if (!p.lateral || p.sectionMaxima.empty()) return;
+    const std::string head = "section maxima " + p.sectionMaximaWhere + " ";
+    std::vector<int> listed;
+    for (const auto& [no, max] : p.sectionMaxima) listed.push_back(no);
+    if (!p.sections.empty() && listed != p.sections) {
+        auto names = [](const std::vector<int>& v) {
+            std::string s;
+            for (int n : v) s += (s.empty() ? "" : ",") + std::to_string(n);
+            return s;
+        };
+        Fault(faults, p, head + "list sections " + names(listed) + ", the conditions " + p.sectionsWhere + " " + names(p.sections));
+    }
+    const auto peak = p.peaks.find(1);
+    if (peak != p.peaks.end() && peak->second.values.count("Ho") && p.sectionMaxima.count(1)) {
+        const Printed& ho = peak->second.values.at("Ho");
+        const Printed& first = p.sectionMaxima.at(1).first;
+        if (std::fabs(ho.value - first.value) > 0.5 * std::pow(10.0, -std::min(ho.decimals, first.decimals)) + 1e-9)
+            Fault(faults, p, head + "section 1: " + first.text + " ≠ peak results Homax " + ho.text + " (" + peak->second.where + ")");
+    }
+    for (const TimeTable& t : p.tables) {
+        if (t.kind != TimeTable::Kind::Sections) continue;
+        for (const auto& [no, max] : p.sectionMaxima) {
+            const std::string column = "Hx" + std::to_string(no);
+            if (!t.maxima.count(column)) continue;
+            if (!Same(max.first, t.maxima.at(column)))
+                Fault(faults, p, head + "section " + std::to_string(no) + ": " + max.first.text + " ≠ " + TableName(t.kind) + " " +
+                                     t.where + " max " + t.maxima.at(column).text);
+            const auto* row = RowAt(t, max.second);
+            if (row && row->count(column) && !Same(row->at(column), t.maxima.at(column)))
+                Fault(faults, p, head + "section " + std::to_string(no) + ": at " + max.second.text + " min the " + TableName(t.kind) +
+                                     " prints " + row->at(column).text + ", its max " + t.maxima.at(column).text);
+        }
+    }
+}
+
+// Every printing of a pond's peak table (the network's list of every pond, the pond's own part)
+// gives one row per case.
+void PeakTablesAgree(const Pond& p, std::vector<std::string>& faults)
+{
+    if (p.readingFaults.count("peak-tables-agree"))
+        for (const std::string& d : p.readingFaults.at("peak-tables-agree")) Fault(faults, p, d);
+}
+
+// A tool report states each result once: every page that states it gives the same value, and
+// its tables follow the formulas printed under them.
+void ToolValues(const Pond& p, std::vector<std::string>& faults)
+{
+    if (p.readingFaults.count("tool-values"))
+        for (const std::string& d : p.readingFaults.at("tool-values")) Fault(faults, p, d);
+    std::map<std::string, const Label*> first;
+    std::set<std::string> told;
+    for (const Label& l : p.stated) {
+        const auto [it, isNew] = first.emplace(l.quantity, &l);
+        if (isNew || Same(it->second->value, l.value)) continue;
+        const std::string fault = l.quantity + " " + l.where + " " + l.value.text + " ≠ " + it->second->where + " " + it->second->value.text;
+        if (told.insert(fault).second) Fault(faults, p, fault);
     }
 }
 
@@ -776,12 +1224,16 @@ const std::vector<Check>& Checks()
 {
     static const std::vector<Check> checks = {
         {"peak-vs-time-tables", "the peak table equals the maxima of every time table of the case", PeakVsTimeTables},
+        {"peak-tables-agree", "every printing of a pond's peak table gives the same row for each case", PeakTablesAgree},
         {"peak-vs-labels", "every graph and diagram label equals the peak table (Rmax the rain table)", PeakVsLabels},
         {"outlets-vs-peak", "the per-outlet table's largest total equals the peak table's outflow", OutletsVsPeak},
         {"rain-total", "ΣR of every rain table equals the design rain", RainTotal},
         {"empty-or-ended", "池空迄 only at the empty pond, 残量 the last row's storage, the peak table's * alike", EmptyOrEnded},
         {"sketch-vs-conditions", "every facility sketch's sill and size equal the conditions table's row", SketchVsConditions},
         {"label-decimals", "every label prints the table's decimals for its quantity", LabelDecimals},
+        {"lateral-rows", "a lateral pond's rows: Qo = Qi − Σq, the section levels agree with the routing table", LateralRows},
+        {"tool-values", "a tool report's result states one value on every page, its tables follow their formulas", ToolValues},
+        {"lateral-sections", "a lateral pond's section maxima: the conditions' sections, the section levels' maxima, Homax", LateralSections},
     };
     return checks;
 }

@@ -20,7 +20,8 @@ struct Printed {
 // One time table of a pond (the routing table, the per-outlet table, the rain table): each
 // quantity's largest value, the last row's values and the table's heading facts.
 struct TimeTable {
-    enum class Kind { Routing, Outlets, Rain } kind = Kind::Routing;
+    // Sections: a lateral pond's table of the channel's level at each section, step by step
+    enum class Kind { Routing, Outlets, Rain, Sections } kind = Kind::Routing;
     int caseNo = 1;
     std::string where;                          // "p.12" of its first row
     std::map<std::string, Printed> maxima;      // quantity → largest printed value
@@ -32,6 +33,10 @@ struct TimeTable {
     // was left ("計算終了…残量"), the residues it names (quantity → value).
     bool saysEmpty = false, saysEnded = false;
     std::map<std::string, Printed> residues;
+    // A lateral pond's tables keep every row (quantity → value; the sections' levels Hx1, Hx2 …),
+    // and the rows that print fewer numbers than the table has headings.
+    std::vector<std::map<std::string, Printed>> rows;
+    std::vector<std::string> shortRows;
 };
 
 // A graph or diagram label "Qomax(2)=0.3739(m³/s)".
@@ -50,6 +55,10 @@ struct Facility {
     int caseNo = 1, stage = 0;
     std::map<std::string, Printed> values;  // HL, BL, DL
     std::string where;
+    // Two sketches drawn side by side (landscape paper): the right one's case and stage, and every
+    // value the two draw, in the order the text gives them (which value is whose it does not say).
+    int pairedCase = 0, pairedStage = 0;
+    std::vector<std::pair<std::string, Printed>> drawn;
 };
 
 struct PeakRow {
@@ -69,6 +78,17 @@ struct Pond {
     double designRain = -1;           // mm, from the base hydrograph; -1 when not printed
     std::string designRainWhere;
     std::map<std::string, Printed> emptyStorage;  // quantity → the level table's storage at the pond's floor
+    // A lateral pond's channel: the sections its conditions list, and the largest level of each
+    // section as the section maxima print it, with the minute they give for it.
+    std::vector<int> sections;
+    std::map<int, std::pair<Printed, Printed>> sectionMaxima;
+    std::string sectionsWhere, sectionMaximaWhere;
+    // A tool report's results where its pages state them ("V1 = … = 5.252", the flow chart's
+    // "(V1)5.252").
+    std::vector<Label> stated;
+    // Faults the reading itself finds, by the check that reports them: a peak table printed twice
+    // with two rows for one case; a tool's table that does not follow its formula.
+    std::map<std::string, std::vector<std::string>> readingFaults;
 };
 
 // The report read pond by pond.

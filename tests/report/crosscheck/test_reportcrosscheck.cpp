@@ -33,6 +33,13 @@ const ExpectedFault kExpectedFaults[] = {
     {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Hmax=99.137131 prints 6 decimals, the table 99.137 3", "one precision per quantity: the lateral peak results page, nobody mending"},
     {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Homax=101.596336 prints 6 decimals, the table 101.596 3", "one precision per quantity: the lateral peak results page, nobody mending"},
     {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Vmax=274.26 prints 2 decimals, the table 274.260 3", "one precision per quantity: the lateral peak results page, nobody mending"},
+    {"mainreport_lateral_no_outlets_landscape", "lateral-rows", "irregular_series.dat: routing table p.9 No 1 (t 0) prints 9 numbers under 10 headings", "the lateral routing table's first row prints no channel level Hm: nobody mending"},
+    {"mainreport_lateral_outlets_portrait", "lateral-rows", "irregular_rain.dat: routing table p.10 No 1 (t 0) prints 10 numbers under 11 headings", "the lateral routing table's first row prints no channel level Hm: nobody mending"},
+    {"mainreport_lateral_no_outlets_landscape", "lateral-sections", "irregular_series.dat: section maxima p.8 section 1: 101.155900 ≠ peak results Homax 101.155861 (p.7)", "the section maxima print six decimals of which the last two are 00: being mended with the lateral peak page's decimals"},
+    {"mainreport_lateral_outlets_portrait", "lateral-sections", "irregular_rain.dat: section maxima p.7 section 1: 101.596300 ≠ peak results Homax 101.596336 (p.6)", "the section maxima print six decimals of which the last two are 00: being mended with the lateral peak page's decimals"},
+    {"kanben_combined_reduction", "tool-values", "東谷団地.knb: Vi p.5 15,254.447 ≠ p.2 15,300", "one value per quantity: the search's result states Vi rounded to 100 m3 where the summary states it exact, nobody mending"},
+    {"kanben_mixed_area_landscape", "tool-values", "東谷団地.knb: Fc p.6 16.154 ≠ p.3 0.006", "one unit per symbol: the flow chart names the infiltration flow (m3/s) Fc, the rain-equivalent infiltration's symbol (mm/hr), nobody mending"},
+    {"kanben_mixed_area_portrait", "tool-values", "東谷団地.knb: Fc p.5 16.154 ≠ p.3 0.006", "one unit per symbol: the flow chart names the infiltration flow (m3/s) Fc, the rain-equivalent infiltration's symbol (mm/hr), nobody mending"},
 };
 
 std::string Read(const std::filesystem::path& file)
