@@ -112,13 +112,15 @@ TEST(ReportCrossCheck, EveryApprovedRecording)
     }
 }
 
-// One fault planted in a one-pond report (its text as approved): the check that holds the report
-// to it names the quantity and both values.
+// One fault planted in a report (its text as approved; the one-pond report unless a case names
+// another): the check that holds the report to it names the quantity and both values.
 struct Planted {
     const char* check;
     const char* printed;  // as the report prints it
     const char* planted;  // what the fault makes of it
     const char* said;     // a part of the fault the check names
+    const char* recording = "mainreport_one_pond";
+    const char* pond = "pond1_1.dat";
 };
 
 TEST(ReportCrossCheck, NamesAPlantedFaultWithBothValues)
@@ -137,10 +139,30 @@ TEST(ReportCrossCheck, NamesAPlantedFaultWithBothValues)
         {"sketch-vs-conditions", "敷高HL=10.000(m)", "敷高HL=10.500(m)", "No1-1段目: HL 10.500 ≠ conditions p.2 10.000"},
         {"sketch-vs-conditions", "BL=5.000(m)", "BL=4.000(m)", "No1-2段目: BL 4.000 ≠ conditions p.2 5.000"},
         {"label-decimals", "Vmax=9,741.30", "Vmax=9,741.3", "Vmax=9,741.3 prints 1 decimals, the table 9,741.30 2"},
+        {"peak-tables-agree", "(1,450分)*\n4\n", "(1,450分)*\nNo 1 2.4743 0.3739 10.947 10,000.00 9,741.30\n4\n",
+         "peak table p.4 Case 1: H 10.947 ≠ p.4 10.974"},
+        // landscape paper: two sketches side by side
+        {"sketch-vs-conditions", "BL=0.400(m) 敷高HL=10.000(m)", "BL=0.400(m) 敷高HL=10.500(m)",
+         "No1-1段目·No1-2段目: HL 10.500 is neither row's", "mainreport_infiltration_facilities_landscape"},
+        // a lateral pond: its rows, its sections
+        {"lateral-rows", "4 30 8.4034 8.4034 101.315", "4 30 8.4034 8.3034 101.315",
+         "routing table p.10 t 30: Qo 8.3034 ≠ Qi 8.4034 − Σq 0.0000", "mainreport_lateral_outlets_portrait", "irregular_rain.dat"},
+        {"lateral-rows", "0.0000 274.26 101.446", "0.0000 274.26 101.456",
+         "section levels table p.11 t 20: Ho 101.456 ≠ routing table p.10 t 20 101.446", "mainreport_lateral_outlets_portrait",
+         "irregular_rain.dat"},
+        {"lateral-sections", "2 2.000 101.594500 10", "2 2.000 101.604500 10", "section 2: 101.604500 ≠ section levels table p.11 max 101.595",
+         "mainreport_lateral_outlets_portrait", "irregular_rain.dat"},
+        {"lateral-sections", "1 0.000 101.596300 10", "0 0.000 101.596300 10", "list sections 0,2,3,", "mainreport_lateral_outlets_portrait",
+         "irregular_rain.dat"},
+        // the tool reports: a result stated twice, a table and its formula
+        {"tool-values", "(V1)5.252(11.198)", "(V1)5.352(11.198)", "V1 p.6 5.252 ≠ p.3 5.352", "kanben_mixed_area_portrait", "東谷団地.knb"},
+        {"tool-values", "100 29.009 31.106", "100 29.009 31.206", "T 100 Gumbel 31.206 ≠ 14.590+3.590·Y = 31.105", "probrain_one_duration",
+         "(report)"},
+        {"tool-values", "下限値 B=8.567", "下限値 B=8.667", "X-8.57 ≠ 下限値 B=8.667", "probrain_one_duration", "(report)"},
     };
-    const std::string report = Recording("mainreport_one_pond");
     for (const Planted& c : cases) {
-        SCOPED_TRACE(std::string(c.check) + ": " + c.planted);
+        SCOPED_TRACE(std::string(c.recording) + " " + c.check + ": " + c.planted);
+        const std::string report = Recording(c.recording);
         const auto at = report.find(c.printed);
         ASSERT_NE(at, std::string::npos);
         std::string text = report;
@@ -151,7 +173,7 @@ TEST(ReportCrossCheck, NamesAPlantedFaultWithBothValues)
         for (const std::string& f : after)
             if (std::find(before.begin(), before.end(), f) == before.end()) added.push_back(f);
         const bool named = std::any_of(added.begin(), added.end(), [&](const std::string& f) {
-            return f.starts_with("pond1_1.dat: ") && f.find(c.said) != std::string::npos;
+            return f.starts_with(std::string(c.pond) + ": ") && f.find(c.said) != std::string::npos;
         });
         EXPECT_TRUE(named) << ::testing::PrintToString(added);
     }
