@@ -120,7 +120,7 @@ struct Reader {
     std::optional<int> lastPeakCase;
     bool peakInfiltration = false;
     double baseMinutes = 0;
-    bool riverPart = false;                   // inside the river's own tables
+    bool riverPart = false;                   // inside the river's own tables (read as the pond's "… 河川用")
     bool conditionsRows = false;              // inside the conditions table's rows
     std::optional<Facility> sketch;
     bool sketchAmbiguous = false;
@@ -132,8 +132,12 @@ struct Reader {
     std::string where() const { return "p." + std::to_string(page); }
     Pond& current() { return ponds[pond]; }
 
-    void switchPond(const std::string& name)
+    static constexpr std::string_view kRiver = " 河川用";
+
+    void switchPond(std::string name)
     {
+        // the river's rain and hydrograph tables are the river's, not the pond's
+        if (riverPart && !name.ends_with(kRiver)) name += kRiver;
         if (!ponds.empty() && current().name == name) return;
         // a sketch ends where the next pond's part begins
         flushSketch();
@@ -261,7 +265,9 @@ struct Reader {
         if (Contains(line, "(2)河道各断面の計算最大水位")) return Section::SectionMaxima;
         if (Contains(line, "流出抑制評価")) return Section::Evaluation;
         if (Contains(line, "○基本ハイドロ")) return Section::BaseHydro;
-        if (Contains(line, "○時間・雨量・降雨強度・流出量")) return riverPart ? Section::Other : Section::Rain;
+        if (Contains(line, "○時間・雨量・降雨強度・流出量") || (riverPart && Contains(line, "○河川用の時間・雨量・降雨強度・流出量")))
+            return Section::Rain;
+        if (riverPart && Contains(line, "○河川用の基本ハイドロ")) return Section::BaseHydro;
         if (Contains(line, "グラフ")) return Section::Graph;
         if (Contains(line, "洪水調節計算結果")) return Section::Routing;
         if (Contains(line, "計算時刻における各放流施設")) return Section::Outlets;
@@ -306,7 +312,12 @@ struct Reader {
 
         // the river's own rain and hydrograph tables are the river's, not the pond's
         static const std::regex numbered(R"(^\d+\. ?[^\d\s.,])");
-        if (std::regex_search(line, numbered)) riverPart = Contains(line, "河川用");
+        if (std::regex_search(line, numbered) && riverPart != Contains(line, "河川用")) {
+            riverPart = !riverPart;
+            std::string name = current().name;
+            if (name.ends_with(kRiver)) name.resize(name.size() - kRiver.size());
+            switchPond(name);
+        }
         if (const Section s = heading(line); s != Section::None) {
             if (s != Section::Routing && s != Section::Outlets && s != Section::Rain) flushTable();
             if (s == Section::SectionLevels) startTable(TimeTable::Kind::Sections, line);

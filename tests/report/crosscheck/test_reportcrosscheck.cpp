@@ -144,6 +144,9 @@ TEST(ReportCrossCheck, NamesAPlantedFaultWithBothValues)
         // landscape paper: two sketches side by side
         {"sketch-vs-conditions", "BL=0.400(m) 敷高HL=10.000(m)", "BL=0.400(m) 敷高HL=10.500(m)",
          "No1-1段目·No1-2段目: HL 10.500 is neither row's", "mainreport_infiltration_facilities_landscape"},
+        // the river's own rain table
+        {"rain-total", "4 30 4.146 8.292 1.3820", "4 30 4.416 8.292 1.3820", "rain table p.37: ΣR 211.510 ≠ design rain 211.237",
+         "mainreport_three_stages_river", "pond3_1.dat 河川用"},
         // a lateral pond: its rows, its sections
         {"lateral-rows", "4 30 8.4034 8.4034 101.315", "4 30 8.4034 8.3034 101.315",
          "routing table p.10 t 30: Qo 8.3034 ≠ Qi 8.4034 − Σq 0.0000", "mainreport_lateral_outlets_portrait", "irregular_rain.dat"},
