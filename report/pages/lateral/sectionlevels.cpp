@@ -122,7 +122,7 @@ private:
     }
 
     // Whether step s lists the channel levels: when point 2 or 3 holds a level (or the pond is of
-    // type 13); step 1 lists the channel at the start.
+    // type 13); step 1 lists the channel at the start (its beds).
     bool listed(int s) const
     {
         return m_.ChanLevelSeries.get(st_, p_, s, 2) != 0.0f || m_.ChanLevelSeries.get(st_, p_, s, 3) != 0.0f ||
@@ -141,7 +141,12 @@ private:
         b.cell(r, 6) = u + FormatR(m_.ResStorage.get(s, 1), kStorageMask);
         if (!listed(s)) return;
         std::vector<float> levels;
-        for (int q = from_; q <= points_; ++q) levels.push_back(m_.ChanLevelSeries.get(st_, p_, s, q));
+        // step 1 is the channel before the flood, dry: its bed levels, as the routing table's Ho
+        // (the routing's first step holds a straight line between the end beds, from which the
+        // next step's search starts, not a level of the channel)
+        const bool dry = s == 1 && m_.PondType.get(st_, p_) != kPondTypeLateralVariant;
+        for (int q = from_; q <= points_; ++q)
+            levels.push_back(dry ? m_.PointBedLevel.get(st_, p_, 1, q) : m_.ChanLevelSeries.get(st_, p_, s, q));
         const std::vector<std::string> lines = LevelListLines(levels, perRow_, slot_);
         for (std::size_t k = 0; k < lines.size(); ++k) b.cell(k == 0 ? r : b.addRow(), kFixedColumns + 1) = lines[k];
     }
@@ -194,7 +199,7 @@ std::vector<std::string> LevelListLines(const std::vector<float>& levels, int pe
     std::vector<std::string> lines(1);
     int inLine = 0;
     for (float h : levels) {
-        lines.back() += FormatR(h, mask);
+        lines.back() += FormatR(static_cast<double>(h), mask);  // rounded once, not first to a single's 7 digits
         if (++inLine == perRow) {
             if (lines.back().back() == ' ') lines.back().pop_back();
             lines.emplace_back();

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace kelvo::testing::crosscheck {
 namespace {
@@ -24,15 +25,7 @@ struct ExpectedFault {
     const char* fault;
     const char* item;       // what mends it
 };
-const ExpectedFault kExpectedFaults[] = {
-    {"mainreport_lateral_no_outlets_landscape", "label-decimals", "irregular_series.dat: label p.7 Fmax=2,000.00 prints 2 decimals, the table 2,000.000 3", "one precision per quantity: the lateral peak results page, nobody mending"},
-    {"mainreport_lateral_no_outlets_landscape", "label-decimals", "irregular_series.dat: label p.7 Hmax=99.416061 prints 6 decimals, the table 99.416 3", "one precision per quantity: the lateral peak results page, nobody mending"},
-    {"mainreport_lateral_no_outlets_landscape", "label-decimals", "irregular_series.dat: label p.7 Homax=101.155861 prints 6 decimals, the table 101.156 3", "one precision per quantity: the lateral peak results page, nobody mending"},
-    {"mainreport_lateral_no_outlets_landscape", "label-decimals", "irregular_series.dat: label p.7 Vmax=832.12 prints 2 decimals, the table 832.118 3", "one precision per quantity: the lateral peak results page, nobody mending"},
-    {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Fmax=2,000.00 prints 2 decimals, the table 2,000.000 3", "one precision per quantity: the lateral peak results page, nobody mending"},
-    {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Hmax=99.137131 prints 6 decimals, the table 99.137 3", "one precision per quantity: the lateral peak results page, nobody mending"},
-    {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Homax=101.596336 prints 6 decimals, the table 101.596 3", "one precision per quantity: the lateral peak results page, nobody mending"},
-    {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Vmax=274.26 prints 2 decimals, the table 274.260 3", "one precision per quantity: the lateral peak results page, nobody mending"},
+const std::vector<ExpectedFault> kExpectedFaults = {
 };
 
 std::string Read(const std::filesystem::path& file)

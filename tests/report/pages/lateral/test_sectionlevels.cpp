@@ -93,8 +93,9 @@ TEST(SectionLevels, StepsWithoutALevelList)
 }
 
 // The underline marks the rows that hold a point's largest level (the steps the section maxima
-// print), also off the print pitch and apart from the storage's peak; step 1 lists its levels; a
-// reach divided between its end sections lists its points from point 2, as the conditions table.
+// print), also off the print pitch and apart from the storage's peak; step 1 lists the dry
+// channel's beds; a reach divided between its end sections lists its points from point 2, as the
+// conditions table does.
 TEST(SectionLevels, UnderlinedRowsHoldTheMaxima)
 {
     PageBench bench;
@@ -102,8 +103,9 @@ TEST(SectionLevels, UnderlinedRowsHoldTheMaxima)
     SetUpLateralPond(m, {.steps = 60, .points = 4, .peak = 40});
     m.OutputPitchSteps = 10;  // steps 1, 11, 21, ... and 30..50 around the storage's peak
     m.WidthChangeRule(1, 1, 1) = 1;
-    m.ChanLevelSeries(1, 1, 1, 1) = 99.5f;  // the start section: not listed
-    m.ChanLevelSeries(1, 1, 1, 2) = 100.125f;
+    m.PointBedLevel(1, 1, 1, 1) = 99.5f;  // the start section: not listed
+    m.PointBedLevel(1, 1, 1, 2) = 100.125f;
+    m.ChanLevelSeries(1, 1, 1, 2) = 100.111f;  // the routing's starting line below the bed
     m.ChanLevelSeries(1, 1, 13, 2) = 104.5f;  // point 2 highest at step 13 (12 min)
     m.ChanLevelSeries(1, 1, 13, 3) = 104.25f;  // point 3 as well, first at 13
     m.ChanLevelSeries(1, 1, 17, 3) = 104.25f;
@@ -111,7 +113,8 @@ TEST(SectionLevels, UnderlinedRowsHoldTheMaxima)
     PrintLateralSectionLevels(bench.printer());
     std::string all;
     for (const PageText& t : AllTexts(bench)) all += t.text + "\n";
-    EXPECT_NE(all.find("100.125"), std::string::npos) << "step 1's levels";
+    EXPECT_NE(all.find("100.125"), std::string::npos) << "step 1: the dry channel's beds";
+    EXPECT_EQ(all.find("100.111"), std::string::npos);
     EXPECT_EQ(all.find("99.500"), std::string::npos) << "the start section";
     const std::vector<std::string> under = UnderlinedTexts(bench);
     ASSERT_EQ(under.size(), 12u);  // two rows of six cells
