@@ -73,7 +73,7 @@ bool Contains(const std::string& s, const char* part) { return s.find(part) != s
 // ---- reading -------------------------------------------------------------------------------
 
 enum class Section { None, Cover, Conditions, LevelTable, Peak, LateralPeak, Evaluation, BaseHydro, Rain, Routing,
-                     Outlets, Graph, Other };
+                     Outlets, Graph, Other, LateralChannel, LateralFigure, SectionMax };
 
 // The quantities a routing table's columns hold, from its heading.
 std::vector<std::string> RoutingColumns(const std::string& header)
@@ -252,7 +252,7 @@ struct Reader {
         if (Contains(line, "(4)池の水位・容量")) return Section::LevelTable;
         if (Contains(line, "計算結果(仮定断面ごとの各項目最大値)")) return Section::Peak;
         if (std::regex_search(line, lateralPeak)) return Section::LateralPeak;
-        if (Contains(line, "(2)河道各断面の計算最大水位")) return Section::Other;
+        if (Contains(line, "(2)河道各断面の計算最大水位")) return Section::SectionMax;
         if (Contains(line, "流出抑制評価")) return Section::Evaluation;
         if (Contains(line, "○基本ハイドロ")) return Section::BaseHydro;
         if (Contains(line, "○時間・雨量・降雨強度・流出量")) return riverPart ? Section::Other : Section::Rain;
@@ -312,7 +312,25 @@ struct Reader {
             current().twoTank = true;
             return;
         }
+        // a lateral pond's channel conditions: the sections' table, then the figures of the weir's
+        // two ends, then the conditions go on
+        if (section == Section::Conditions && Contains(line, "○計算断面諸元")) {
+            section = Section::LateralChannel;
+            return;
+        }
+        if (section == Section::LateralChannel && Contains(line, "河道断面(")) {
+            section = Section::LateralFigure;
+            current().figureWhere = where();
+            return;
+        }
+        if ((section == Section::LateralChannel || section == Section::LateralFigure) && Contains(line, "○")) {
+            section = Section::Conditions;
+            return;
+        }
         switch (section) {
+        case Section::LateralChannel: readChannelRow(line); break;
+        case Section::LateralFigure: readFigure(line); break;
+        case Section::SectionMax: readSectionMax(line); break;
         case Section::Conditions: readConditions(line); break;
         case Section::LevelTable: readLevelTable(line); break;
         case Section::Peak: readPeak(line); break;
@@ -400,6 +418,49 @@ struct Reader {
             pendingSize = current().conditions.size() - 1;
             pendingDepth = Contains(line, "高さDL(m)");
         }
+    }
+
+    // "6 越流堰下流端 10.000 1/500.0 0.0300 単断面 3.500 0.500 0.500 3.000 3.000 100.020 101.500": B
+    // follows the form, Hd the five (a compound section: nine) dimensions; a row without a name
+    // has none, a coordinate row no dimensions.
+    void readChannelRow(const std::string& line)
+    {
+        const std::vector<std::string> tokens = Tokens(line);
+        if (tokens.size() < 3) return;
+        const auto no = ParseNumber(tokens[0]);
+        if (!no || no->decimals != 0) return;
+        ChannelRow row;
+        row.where = where();
+        std::size_t i = 1;
+        if (!ParseNumber(tokens[1])) row.name = tokens[i++];
+        const auto form = std::find_if(tokens.begin() + static_cast<long>(i), tokens.end(),
+                                       [](const std::string& t) { return t == "単断面" || t == "複断面"; });
+        if (form != tokens.end()) {
+            const std::size_t f = static_cast<std::size_t>(form - tokens.begin());
+            const std::size_t hd = f + (*form == "複断面" ? 10 : 6);
+            if (f + 1 < tokens.size()) row.B = ParseNumber(tokens[f + 1]);
+            if (hd < tokens.size()) row.Hd = ParseNumber(tokens[hd]);
+        }
+        current().channelRows.push_back(row);
+    }
+
+    void readFigure(const std::string& line)
+    {
+        static const std::regex value(R"((^|[^A-Za-z])(B|河床敷高)=(\d[\d,]*\.\d+))");
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), value); it != std::sregex_iterator(); ++it)
+            current().figureValues[(*it)[2] == "B" ? "B" : "Hd"].push_back(*ParseNumber((*it)[3]));
+    }
+
+    // rows "No Lr Hoi toi", blocks side by side on one line
+    void readSectionMax(const std::string& line)
+    {
+        bool all = false;
+        const auto numbers = RowNumbers(line, &all);
+        if (!all || numbers.empty() || numbers.size() % 4 != 0) return;
+        for (std::size_t k = 0; k < numbers.size(); k += 4)
+            if (numbers[k].decimals != 0 || numbers[k + 2].decimals == 0) return;
+        if (current().sectionMaxima.empty()) current().sectionMaximaWhere = where();
+        for (std::size_t k = 0; k < numbers.size(); k += 4) current().sectionMaxima.push_back(numbers[k + 2]);
     }
 
     void readLevelTable(const std::string& line)
@@ -746,6 +807,60 @@ void SketchVsConditions(const Pond& p, std::vector<std::string>& faults)
     }
 }
 
+// The figures of a lateral pond's channel conditions: the sections of the weir's two ends, the row
+// named 越流堰下流端 (where a row bears that name) and the last row, drawn with their bed width and
+// bed level, in either order.
+void LateralFigureVsConditions(const Pond& p, std::vector<std::string>& faults)
+{
+    if (p.channelRows.empty() || p.figureValues.empty()) return;
+    std::vector<const ChannelRow*> ends;
+    for (const ChannelRow& r : p.channelRows)
+        if (r.name == "越流堰下流端") ends.push_back(&r);
+    if (ends.empty()) return;
+    ends.push_back(&p.channelRows.back());
+    const auto sorted = [](std::vector<std::pair<Printed, std::string>> v) {
+        std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first.value < b.first.value; });
+        return v;
+    };
+    for (const char* q : {"B", "Hd"}) {
+        std::vector<std::pair<Printed, std::string>> rows, drawn;
+        for (const ChannelRow* r : ends) {
+            const std::optional<Printed>& v = std::string(q) == "B" ? r->B : r->Hd;
+            if (!v) return;  // a coordinate section: no such label
+            rows.emplace_back(*v, (r->name.empty() ? "the last row" : r->name) + " " + v->text);
+        }
+        const auto it = p.figureValues.find(q);
+        if (it != p.figureValues.end())
+            for (const Printed& v : it->second) drawn.emplace_back(v, v.text);
+        rows = sorted(rows);
+        drawn = sorted(drawn);
+        bool same = rows.size() == drawn.size();
+        for (std::size_t k = 0; same && k < rows.size(); ++k) same = Same(rows[k].first, drawn[k].first);
+        if (same) continue;
+        std::string a, b;
+        for (const auto& d : drawn) a += (a.empty() ? "" : ", ") + d.second;
+        for (const auto& r : rows) b += (b.empty() ? "" : ", ") + r.second;
+        Fault(faults, p, "section figures " + p.figureWhere + ": " + q + " " + a + " ≠ conditions " + ends.front()->where + " " + b);
+    }
+}
+
+// A lateral pond's section maxima: No 1 is the downstream end, whose largest level is the peak
+// results' Homax; the highest of them is the routing table's highest channel level Hm.
+void SectionMaximaVsPeak(const Pond& p, std::vector<std::string>& faults)
+{
+    if (p.sectionMaxima.empty()) return;
+    const std::string head = "section maxima " + p.sectionMaximaWhere + ": ";
+    if (const auto row = p.peaks.find(1); row != p.peaks.end())
+        if (const auto ho = row->second.values.find("Ho"); ho != row->second.values.end())
+            if (!Same(p.sectionMaxima.front(), ho->second))
+                Fault(faults, p, head + "No1 Hoi " + p.sectionMaxima.front().text + " ≠ peak results Homax " + ho->second.text);
+    const Printed top = *std::max_element(p.sectionMaxima.begin(), p.sectionMaxima.end(),
+                                          [](const Printed& a, const Printed& b) { return a.value < b.value; });
+    for (const TimeTable& t : p.tables)
+        if (t.kind == TimeTable::Kind::Routing && t.maxima.count("Hm") && !Same(top, t.maxima.at("Hm")))
+            Fault(faults, p, head + "highest Hoi " + top.text + " ≠ routing table " + t.where + " Hm max " + t.maxima.at("Hm").text);
+}
+
 }  // namespace
 
 std::vector<Pond> ReadReport(const std::string& text)
@@ -782,6 +897,8 @@ const std::vector<Check>& Checks()
         {"empty-or-ended", "池空迄 only at the empty pond, 残量 the last row's storage, the peak table's * alike", EmptyOrEnded},
         {"sketch-vs-conditions", "every facility sketch's sill and size equal the conditions table's row", SketchVsConditions},
         {"label-decimals", "every label prints the table's decimals for its quantity", LabelDecimals},
+        {"lateral-figure-vs-conditions", "the section figures draw the conditions table's rows of the weir's ends", LateralFigureVsConditions},
+        {"section-max-vs-peak", "the section maxima agree with the peak results and the routing table", SectionMaximaVsPeak},
     };
     return checks;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,14 @@ struct PeakRow {
     std::string where;
 };
 
+// A row of a lateral pond's channel conditions table (sections given by dimensions): its name, bed
+// width B and bed level Hd.
+struct ChannelRow {
+    std::string name;
+    std::optional<Printed> B, Hd;
+    std::string where;
+};
+
 struct Pond {
     std::string name;                 // its data file, "pond1_1.dat"
     bool twoTank = false, lateral = false;
@@ -69,6 +78,13 @@ struct Pond {
     double designRain = -1;           // mm, from the base hydrograph; -1 when not printed
     std::string designRainWhere;
     std::map<std::string, Printed> emptyStorage;  // quantity → the level table's storage at the pond's floor
+    // a lateral pond: the channel conditions table's rows, the values its section figures label
+    // ("B", "Hd" for 河床敷高), and the section maxima's levels Hoi from No 1 on
+    std::vector<ChannelRow> channelRows;
+    std::map<std::string, std::vector<Printed>> figureValues;
+    std::string figureWhere;
+    std::vector<Printed> sectionMaxima;
+    std::string sectionMaximaWhere;
 };
 
 // The report read pond by pond.

@@ -107,6 +107,27 @@ struct Planted {
     const char* said;     // a part of the fault the check names
 };
 
+// The fault the check adds when `c.printed` of the recording reads `c.planted` names the pond and
+// says `c.said`.
+void ExpectNamed(const std::string& recording, const std::string& pond, const Planted& c)
+{
+    SCOPED_TRACE(std::string(c.check) + ": " + c.planted);
+    const std::string report = Recording(recording);
+    const auto at = report.find(c.printed);
+    ASSERT_NE(at, std::string::npos);
+    std::string text = report;
+    text.replace(at, std::string(c.printed).size(), c.planted);
+    const auto before = RunCheck(c.check, report);
+    const auto after = RunCheck(c.check, text);
+    std::vector<std::string> added;
+    for (const std::string& f : after)
+        if (std::find(before.begin(), before.end(), f) == before.end()) added.push_back(f);
+    const bool named = std::any_of(added.begin(), added.end(), [&](const std::string& f) {
+        return f.starts_with(pond + ": ") && f.find(c.said) != std::string::npos;
+    });
+    EXPECT_TRUE(named) << ::testing::PrintToString(added);
+}
+
 TEST(ReportCrossCheck, NamesAPlantedFaultWithBothValues)
 {
     const Planted cases[] = {
@@ -124,23 +145,20 @@ TEST(ReportCrossCheck, NamesAPlantedFaultWithBothValues)
         {"sketch-vs-conditions", "BL=5.000(m)", "BL=4.000(m)", "No1-2段目: BL 4.000 ≠ conditions p.2 5.000"},
         {"label-decimals", "Vmax=9,741.30", "Vmax=9,741.3", "Vmax=9,741.3 prints 1 decimals, the table 9,741.30 2"},
     };
-    const std::string report = Recording("mainreport_one_pond");
-    for (const Planted& c : cases) {
-        SCOPED_TRACE(std::string(c.check) + ": " + c.planted);
-        const auto at = report.find(c.printed);
-        ASSERT_NE(at, std::string::npos);
-        std::string text = report;
-        text.replace(at, std::string(c.printed).size(), c.planted);
-        const auto before = RunCheck(c.check, report);
-        const auto after = RunCheck(c.check, text);
-        std::vector<std::string> added;
-        for (const std::string& f : after)
-            if (std::find(before.begin(), before.end(), f) == before.end()) added.push_back(f);
-        const bool named = std::any_of(added.begin(), added.end(), [&](const std::string& f) {
-            return f.starts_with("pond1_1.dat: ") && f.find(c.said) != std::string::npos;
-        });
-        EXPECT_TRUE(named) << ::testing::PrintToString(added);
-    }
+    for (const Planted& c : cases) ExpectNamed("mainreport_one_pond", "pond1_1.dat", c);
+}
+
+// The lateral report's own checks, planted in a lateral pond's report: a section figure that draws
+// another row than the weir's end, a section maximum off the peak results or the routing table.
+TEST(ReportCrossCheck, NamesAPlantedLateralFaultWithBothValues)
+{
+    const Planted cases[] = {
+        {"lateral-figure-vs-conditions", "B=3.500 粗度係数", "B=4.000 粗度係数", "B 3.000, 4.000 ≠ conditions p.5 越流堰上流端 3.000, 越流堰下流端 3.500"},
+        {"lateral-figure-vs-conditions", "河床敷高=100.020", "河床敷高=100.000", "Hd 100.000, 100.060 ≠ conditions p.5 越流堰下流端 100.020"},
+        {"section-max-vs-peak", "1 0.000 101.596 10", "1 0.000 101.592 10", "No1 Hoi 101.592 ≠ peak results Homax 101.596"},
+        {"section-max-vs-peak", "16 30.000 101.584 10", "16 30.000 101.604 10", "highest Hoi 101.604 ≠ routing table p.10 Hm max 101.596"},
+    };
+    for (const Planted& c : cases) ExpectNamed("mainreport_lateral_outlets_portrait", "irregular_rain.dat", c);
 }
 
 TEST(ReportCrossCheck, AChecksNameIsKnown)
