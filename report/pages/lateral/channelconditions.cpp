@@ -246,14 +246,19 @@ private:
 
     void figures()
     {
+        if (points_ < 1) return;
         pp_.pageCheck(12, -1);
         ++m_.PrintLineNo;
         const float y0 = y();
         m_.PrintText = kFigureCaption;
         pp_.prnText({.x = m_.PrintLeftMm + kTableMm, .y = y0, .text = m_.PrintText});
-        const auto first = DrawPondChannelSection(pp_, 2, 1, m_.PrintLeftMm + kFigureDxMm, y0, false);
-        const auto second = DrawPondChannelSection(pp_, 2, m_.ChannelSectionCount.get(st_, p_, 1),
-                                                   NextSectionFigureX(first, kFigureGapMm), y0, true);
+        // the two rows of the table the caption names: the weir's downstream end (the underlined
+        // row) and its upstream end, the reach's last point
+        const int down = weirEnd_ >= 1 && weirEnd_ <= points_ ? weirEnd_ : 1;
+        const ChannelSectionOutline left = ReachSectionOutline(m_, st_, p_, down);
+        const ChannelSectionOutline right = ReachSectionOutline(m_, st_, p_, points_);
+        const auto first = DrawChannelSection(pp_, left, SectionTopWidth(right), m_.PrintLeftMm + kFigureDxMm, y0, false);
+        const auto second = DrawChannelSection(pp_, right, SectionTopWidth(left), NextSectionFigureX(first, kFigureGapMm), y0, true);
         const float b = std::max(first.y, second.y);
         m_.PrintLineNo = static_cast<int16_t>(RoundHalfEven((b - m_.PrintTopMm) / kLineMm + 0.9f));
     }

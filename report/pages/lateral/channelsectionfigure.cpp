@@ -398,6 +398,33 @@ ChannelSectionOutline ChannelSectionFromTables(const Model& m, int st, int p, fl
     return s;
 }
 
+ChannelSectionOutline ReachSectionOutline(const Model& m, int st, int p, int point)
+{
+    constexpr int w = 1;
+    ChannelSectionOutline s;
+    s.shape = static_cast<int>(RoundHalfEven(m.CalcSectionShape.get(st, p, w, point)));
+    s.B = m.CalcSectionB.get(st, p, w, point);
+    s.HL = m.CalcSectionHL.get(st, p, w, point);
+    s.HR = m.CalcSectionHR.get(st, p, w, point);
+    s.DL = m.CalcSectionDL.get(st, p, w, point);
+    s.DR = m.CalcSectionDR.get(st, p, w, point);
+    s.BL = m.CalcSectionBL.get(st, p, w, point);
+    s.BR = m.CalcSectionBR.get(st, p, w, point);
+    s.UL = m.CalcSectionUL.get(st, p, w, point);
+    s.UR = m.CalcSectionUR.get(st, p, w, point);
+    s.HUL = m.CalcSectionHUL.get(st, p, w, point);
+    s.HUR = m.CalcSectionHUR.get(st, p, w, point);
+    s.slope = m.CalcSectionSlope.get(st, p, w, point);
+    s.roughness = m.CalcSectionRoughness.get(st, p, w, point);
+    if (s.shape == kSectionCoordinates) {
+        const int n = static_cast<int>(RoundHalfEven(m.ChannelSectionPointCount.get(st, p, w, point)));
+        for (int j = 1; j <= n; ++j)
+            s.points.emplace_back(m.ChannelSectionX.get(st, p, w, point, j), m.ChannelSectionY.get(st, p, w, point, j));
+    }
+    s.bedLevel = m.PointBedLevel.get(st, p, w, point);
+    return s;
+}
+
 SectionFigureEnd DrawPondChannelSection(PagePrinter& pp, int source, float section, float x, float y, bool keepScale)
 {
     const Model& m = pp.model();

@@ -97,6 +97,11 @@ SectionFigureEnd DrawChannelSection(PagePrinter& pp, const ChannelSectionOutline
 // calculation point; for any other pond RiverBedLevel.
 ChannelSectionOutline ChannelSectionFromTables(const Model& m, int st, int p, float section);
 
+// Calculation point `point` (1-based) of weir 1 of pond (st, p)'s lateral-overflow reach, as the
+// channel conditions table lists it: the calculation section's form, dimensions, bed slope and
+// roughness, its coordinate points, and the point's bed level.
+ChannelSectionOutline ReachSectionOutline(const Model& m, int st, int p, int point);
+
 // Whether pond (st, p) draws its channel sections as a lateral-overflow pond: PondType 11 or 12
 // with ProductMode 1 (then the partner section's top width counts toward the common scale).
 bool LateralSectionPond(const Model& m, int st, int p);

@@ -162,12 +162,15 @@ void LateralBlocks::finish()
     m.PrintLineNo = static_cast<int16_t>(RoundHalfEven(static_cast<double>(noted_) * layout_.fontMm / kBodyFontMm));
 }
 
-void FillLateralStepRows(LateralBlocks& blocks, const Model& m, const std::function<void(int s, int number, bool peak)>& row)
+void FillLateralStepRows(LateralBlocks& blocks, const Model& m, const std::function<void(int s, int number, bool peak)>& row,
+                         const std::vector<int>& keep)
 {
     const int peak = LateralPeakStep(m);
     const int last = LateralLastStep(m);
     if (last < 1) return;
-    const TimeRowRule rule = TimeRowRule(last, m.OutputPitchSteps).peak(peak);
+    TimeRowRule rule = TimeRowRule(last, m.OutputPitchSteps).peak(peak);
+    for (int s : keep)
+        if (s >= 1 && s <= last) rule.window(s, s);
     int number = 0;
     for (int s : rule.steps()) {
         row(s, ++number, s == peak);

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/model/table.h"
 
@@ -91,10 +92,11 @@ private:
 };
 
 // Fills a time table of the current pond: the steps of TimeRowRule(LateralLastStep, OutputPitchSteps)
-// with LateralPeakStep kept, numbered from 1; `row(s, number, peak)` adds and fills the rows of step
-// s, and the blocks are printed as they fill and after the last step. Nothing when no step is
-// printed (LateralLastStep below 1).
-void FillLateralStepRows(LateralBlocks& blocks, const Model& m, const std::function<void(int s, int number, bool peak)>& row);
+// with LateralPeakStep and the steps of `keep` (those up to the last printed step) kept, numbered
+// from 1; `row(s, number, peak)` adds and fills the rows of step s, and the blocks are printed as
+// they fill and after the last step. Nothing when no step is printed (LateralLastStep below 1).
+void FillLateralStepRows(LateralBlocks& blocks, const Model& m, const std::function<void(int s, int number, bool peak)>& row,
+                         const std::vector<int>& keep = {});
 
 // A table of levels and flows of the current pond's first weir: "No / 水位 Ho / 流量 Qo" over rows
 // 1..rows, the level (m) with "##0.000", the flow (m3/s) with `flowMask`, in blocks laid out by

@@ -9,6 +9,7 @@
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "report/pages/lateral/lateralblocks.h"
 #include "report/pages/lateral/weirfigures.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
@@ -26,7 +27,8 @@ constexpr int kOverPen = 7;  // PenColor entry the table prints a cell holding "
 constexpr int kSupercriticalLimit = 100;
 constexpr float kTableDxMm = 10;
 constexpr float kFigureDxMm = 15, kFigureDyMm = 15;
-constexpr const char* kVolumeMask = "###,###,###,##0.00";
+// the routing table's decimals: areas and volumes to 3 places
+constexpr const char* kVolumeMask = "###,###,###,##0.000";
 const std::string kLateralFailedNoValues = "   この計算の最大値･計算表･グラフは印刷しません。";
 const std::string kLateralFailedRecalculate = "   計算条件を見直して再計算してください";
 constexpr const char* kHead[4] = {"　　項　　目　　", "　　　最　大　値　　　", "  　許　容　値　  ", "　　備   考　　"};
@@ -166,7 +168,8 @@ private:
         row("池への越流量　", " Σqmax=" + VbFormat(m_.OverflowSumMax.get(st_, p_), flow()) + "(m3/s)",
             m_.OverflowStatus.get(st_, p_).str(), "", false);
         const double ho = m_.ChanDownLevelMax.get(st_, p_);
-        row("最下流河道水位", " Ｈomax=" + VbFormat(ho, m_.LevelFormat) + "(m)", hwlText, ho > hwl ? " Over" : "");
+        const std::string level = LateralLevelMask(m_.LevelDecimals);  // the routing table's levels
+        row("最下流河道水位", " Ｈomax=" + VbFormat(ho, level) + "(m)", hwlText, ho > hwl ? " Over" : "");
         if (outlets)
             row("遊水池放流量　", " Ｑmax=" + VbFormat(m_.LatOutletQMax.get(st_, p_, 1), flow()) + "(m3/s)", "", "");
         const double h = m_.CaseHMax.get(st_, p_, 1);
@@ -175,7 +178,7 @@ private:
         // routing holds the level there or continues the top row's area above it
         const int rows = m_.HvUsedRowCount.get(st_, p_);
         const bool aboveTable = rows >= 1 && static_cast<float>(h) > static_cast<float>(m_.HvUsedH.get(st_, p_, rows));
-        row("遊水池水位　　", " Ｈmax=" + VbFormat(h, m_.LevelFormat) + "(m)", hwlText,
+        row("遊水池水位　　", " Ｈmax=" + VbFormat(h, level) + "(m)", hwlText,
             std::string(h > hwl || aboveTable ? " Over" : "") + (crest ? std::string(" ") + kNoteMark : std::string()));
         if (m_.HvInputMode.get(st_, p_) == kHvLevelArea)
             row("遊水池貯留面積", " Ｆmax=" + VbFormat(m_.CaseFMax.get(st_, p_, 1), kVolumeMask) + "(m2)", "", "");

@@ -130,15 +130,16 @@ private:
         put(FormatR(m_.DeltaT * static_cast<float>(s - 1), m_.DeltaTFormat));
         put(FormatR(m_.ChanInflowSeries.get(st_, p_, s), flow));
         put(FormatR(m_.ChanDownFlowSeries.get(st_, p_, s), flow));
-        put(FormatR(m_.ChanDownLevelSeries.get(st_, p_, s), levelMask_));
+        // levels rounded once, from the computed value (a single would be cut to seven digits first)
+        put(FormatR(static_cast<double>(m_.ChanDownLevelSeries.get(st_, p_, s)), levelMask_));
         if (s == 1) b.cell(r, ++k) = "";
-        else put(FormatR(highest(s), kHighMask));
+        else put(FormatR(static_cast<double>(highest(s)), kHighMask));
         put(FormatR(m_.OverflowSeries.get(st_, p_, s), flow));
         if (outlets_) {
             const int column = m_.OutletFacilityCount.get(st_, p_) + 5;
             put(FormatR(m_.RoutingResultTable.get(column, s, 1), flow));
         }
-        put(FormatR(m_.PondLevelSeries.get(st_, p_, s), levelMask_));
+        put(FormatR(static_cast<double>(m_.PondLevelSeries.get(st_, p_, s)), levelMask_));
         if (area_) put(FormatR(m_.ResArea.get(s, 1), kAreaMask));
         put(FormatR(m_.ResStorage.get(s, 1), kStorageMask));
     }

@@ -22,7 +22,7 @@ constexpr float kOffsetMm = 3;
 constexpr int kMaxPerRow = 15;
 constexpr int kValueChars = 8;           // "##0.000 "
 constexpr const char* kLevelMask = "##0.000 ";
-constexpr const char* kStorageMask = "#########0.00";
+constexpr const char* kStorageMask = "###,###,##0.000";  // V as the routing table prints it, in the heading's width
 constexpr const char* kListTitle = "河道水位(下流側から上流側のﾎﾟｲﾝﾄ順)";
 constexpr float kFrameSlackMm = 5;       // rules and the rounding of the column widths
 constexpr int kFixedColumns = 6;
@@ -50,6 +50,9 @@ public:
     explicit SectionLevels(PagePrinter& pp) : pp_(pp), m_(pp.model()), st_(m_.CurStage), p_(m_.CurPond)
     {
         points_ = static_cast<int>(RoundHalfEven(m_.CalcSectionCount.get(st_, p_, 1)));
+        // the points the channel conditions table lists: a reach divided between its two end
+        // sections begins with the start section, which stands where point 2 does
+        from_ = RoundHalfEven(m_.WidthChangeRule.get(st_, p_, 1)) == 1.0f ? 2 : 1;
         font_ = FontMm(m_);
         slot_ = LevelSlotChars();
         perRow_ = LevelsPerRow(m_, font_, slot_);
@@ -60,7 +63,13 @@ public:
         if (m_.CurStage == static_cast<int>(m_.stageBound()) || m_.PrintEveryStage == 1) m_.SectionIndex = kItemSectionLevels;
         headings();
         LateralBlocks blocks(pp_, {.offsetMm = kOffsetMm, .fontMm = font_}, [this] { header(); });
-        FillLateralStepRows(blocks, m_, [&](int s, int number, bool peak) { row(blocks, s, number, peak); });
+        const std::vector<int> maxima = maximumSteps();
+        FillLateralStepRows(
+            blocks, m_,
+            [&](int s, int number, bool) {
+                row(blocks, s, number, std::find(maxima.begin(), maxima.end(), s) != maxima.end());
+            },
+            maxima);
         pp_.endSection(pp_.endsReport(kItemSectionLevels));
     }
 
@@ -92,18 +101,37 @@ private:
         m_.PageText(2, kFixedColumns + 1) = "Hx(m)";
     }
 
-    // Whether step s lists the channel levels: not at step 1, and only when point 2 or 3 holds a
-    // level (or the pond is of type 13).
+    // The steps at which a listed point first reaches its largest level (the times the section
+    // maxima print), in order, each once: the rows the heading's underline marks.
+    std::vector<int> maximumSteps() const
+    {
+        std::vector<int> steps;
+        for (int q = from_; q <= points_; ++q) {
+            float top = 0;
+            int at = 0;
+            for (int s = 1; s <= m_.ResultStepCount; ++s)
+                if (m_.ChanLevelSeries.get(st_, p_, s, q) > top) {
+                    top = m_.ChanLevelSeries.get(st_, p_, s, q);
+                    at = s;
+                }
+            if (at > 0) steps.push_back(at);
+        }
+        std::sort(steps.begin(), steps.end());
+        steps.erase(std::unique(steps.begin(), steps.end()), steps.end());
+        return steps;
+    }
+
+    // Whether step s lists the channel levels: when point 2 or 3 holds a level (or the pond is of
+    // type 13); step 1 lists the channel at the start (its beds).
     bool listed(int s) const
     {
-        if (s == 1) return false;
         return m_.ChanLevelSeries.get(st_, p_, s, 2) != 0.0f || m_.ChanLevelSeries.get(st_, p_, s, 3) != 0.0f ||
                m_.PondType.get(st_, p_) == kPondTypeLateralVariant;
     }
 
-    void row(LateralBlocks& b, int s, int number, bool peak)
+    void row(LateralBlocks& b, int s, int number, bool maximum)
     {
-        const std::string u = peak ? kUnderlineMark : "";
+        const std::string u = maximum ? kUnderlineMark : "";
         const int r = b.addRow();
         b.cell(r, 1) = u + FormatR(number, "####0");
         b.cell(r, 2) = u + FormatR(m_.DeltaT * static_cast<float>(s - 1), m_.DeltaTFormatWide);
@@ -113,7 +141,12 @@ private:
         b.cell(r, 6) = u + FormatR(m_.ResStorage.get(s, 1), kStorageMask);
         if (!listed(s)) return;
         std::vector<float> levels;
-        for (int q = 1; q <= points_; ++q) levels.push_back(m_.ChanLevelSeries.get(st_, p_, s, q));
+        // step 1 is the channel before the flood, dry: its bed levels, as the routing table's Ho
+        // (the routing's first step holds a straight line between the end beds, from which the
+        // next step's search starts, not a level of the channel)
+        const bool dry = s == 1 && m_.PondType.get(st_, p_) != kPondTypeLateralVariant;
+        for (int q = from_; q <= points_; ++q)
+            levels.push_back(dry ? m_.PointBedLevel.get(st_, p_, 1, q) : m_.ChanLevelSeries.get(st_, p_, s, q));
         const std::vector<std::string> lines = LevelListLines(levels, perRow_, slot_);
         for (std::size_t k = 0; k < lines.size(); ++k) b.cell(k == 0 ? r : b.addRow(), kFixedColumns + 1) = lines[k];
     }
@@ -125,7 +158,7 @@ private:
         float hi = 0, lo = 0;
         const int steps = m_.ResultStepCount;
         for (int s = 1; s <= steps; ++s)
-            for (int q = 1; q <= points_; ++q) {
+            for (int q = from_; q <= points_; ++q) {
                 const float h = m_.ChanLevelSeries.get(st_, p_, s, q);
                 hi = std::max(hi, h);
                 lo = std::min(lo, h);
@@ -140,6 +173,7 @@ private:
     int st_, p_;
     int slot_ = kValueChars;
     int points_ = 0;
+    int from_ = 1;
     float font_ = 0;
     int perRow_ = kMaxPerRow;
 };
@@ -165,7 +199,7 @@ std::vector<std::string> LevelListLines(const std::vector<float>& levels, int pe
     std::vector<std::string> lines(1);
     int inLine = 0;
     for (float h : levels) {
-        lines.back() += FormatR(h, mask);
+        lines.back() += FormatR(static_cast<double>(h), mask);  // rounded once, not first to a single's 7 digits
         if (++inLine == perRow) {
             if (lines.back().back() == ' ') lines.back().pop_back();
             lines.emplace_back();

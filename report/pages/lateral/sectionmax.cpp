@@ -29,8 +29,13 @@ void PrintLateralSectionMax(PagePrinter& pp)
     pp.printLine({.text = kHeading});
 
     const int n = static_cast<int>(RoundHalfEven(m.CalcSectionCount.get(st, p, 1)));
-    const int mode = static_cast<int>(RoundHalfEven(m.WidthChangeRule.get(st, p, 1)));
+    // the rows of the channel conditions table, numbered as it numbers them: a reach divided
+    // between its two end sections begins with the start section, which stands at the weir's
+    // downstream end (point 2) and is not a row of its own
+    const int mode = RoundHalfEven(m.WidthChangeRule.get(st, p, 1)) == 1.0f ? 1 : 2;
+    const int from = 3 - mode;
     const int weirEnd = m.WeirDownPoint.get(st, p);
+    const std::string levelMask = LateralLevelMask(m.LevelDecimals);
     LateralBlocks blocks(pp, {.offsetMm = kOffsetMm, .fontMm = kFontMm, .portraitTop = true}, [&m] {
         m.PageText(1, 1) = "断面No";
         m.PageText(1, 2) = " 距離(Lr) ";
@@ -40,12 +45,14 @@ void PrintLateralSectionMax(PagePrinter& pp)
         m.PageText(2, 3) = "(m)";
         m.PageText(2, 4) = "(分)";
     });
-    for (int q = 1; q <= n; ++q) {
+    for (int q = from; q <= n; ++q) {
         const std::string u = q == weirEnd ? kUnderlineMark : "";
         const int r = blocks.addRow();
         blocks.cell(r, 1) = u + VbFormat(q + mode - 2, "####0");
         blocks.cell(r, 2) = u + VbFormat(m.CalcSectionDistance.get(st, p, 1, q), "###0.000");
-        blocks.cell(r, 3) = u + VbFormat(m.PointLevelMax.get(st, p, q), m.LevelFormat);
+        // at the routing table's decimals, from the level as computed (a single formats to seven
+        // significant digits only)
+        blocks.cell(r, 3) = u + VbFormat(static_cast<double>(m.PointLevelMax.get(st, p, q)), levelMask);
         blocks.cell(r, 4) = u + VbFormat(m.PointLevelMaxTime.get(st, p, q), "####0");
         blocks.itemDone(q == n);
     }

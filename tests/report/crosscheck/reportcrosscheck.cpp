@@ -74,9 +74,8 @@ std::string CaseName(int caseNo) { return "Case " + std::to_string(caseNo); }
 
 // ---- reading -------------------------------------------------------------------------------
 
-enum class Section { None, Cover, Conditions, LevelTable, Peak, LateralPeak, SectionMaxima, SectionLevels, Evaluation,
-                     BaseHydro, Rain, Routing,
-                     Outlets, Graph, Other };
+enum class Section { None, Cover, Conditions, LevelTable, Peak, LateralPeak, Evaluation, BaseHydro, Rain, Routing,
+                     Outlets, Graph, Other, LateralChannel, LateralFigure, SectionMax, SectionLevels };
 
 // The quantities a routing table's columns hold, from its heading.
 std::vector<std::string> RoutingColumns(const std::string& header)
@@ -262,7 +261,7 @@ struct Reader {
         if (Contains(line, "(4)池の水位・容量")) return Section::LevelTable;
         if (Contains(line, "計算結果(仮定断面ごとの各項目最大値)")) return Section::Peak;
         if (std::regex_search(line, lateralPeak)) return Section::LateralPeak;
-        if (Contains(line, "(2)河道各断面の計算最大水位")) return Section::SectionMaxima;
+        if (Contains(line, "(2)河道各断面の計算最大水位")) return Section::SectionMax;
         if (Contains(line, "流出抑制評価")) return Section::Evaluation;
         if (Contains(line, "○基本ハイドロ")) return Section::BaseHydro;
         if (Contains(line, "○時間・雨量・降雨強度・流出量") || (riverPart && Contains(line, "○河川用の時間・雨量・降雨強度・流出量")))
@@ -349,12 +348,29 @@ struct Reader {
             current().twoTank = true;
             return;
         }
+        // a lateral pond's channel conditions: the sections' table, then the figures of the weir's
+        // two ends, then the conditions go on
+        if (section == Section::Conditions && Contains(line, "○計算断面諸元")) {
+            section = Section::LateralChannel;
+            return;
+        }
+        if (section == Section::LateralChannel && Contains(line, "河道断面(")) {
+            section = Section::LateralFigure;
+            current().figureWhere = where();
+            return;
+        }
+        if ((section == Section::LateralChannel || section == Section::LateralFigure) && Contains(line, "○")) {
+            section = Section::Conditions;
+            return;
+        }
         switch (section) {
+        case Section::LateralChannel: readChannelRow(line); break;
+        case Section::LateralFigure: readFigure(line); break;
         case Section::Conditions: readConditions(line); break;
         case Section::LevelTable: readLevelTable(line); break;
         case Section::Peak: peakPair ? readPeakPair(line) : readPeak(line); break;
         case Section::LateralPeak: readLabels(line, true); break;
-        case Section::SectionMaxima: readSectionMaximum(line); break;
+        case Section::SectionMax: readSectionMax(line); break;
         case Section::SectionLevels: readSectionLevels(line); break;
         case Section::Evaluation:
         case Section::Graph: {
@@ -398,22 +414,6 @@ struct Reader {
         }
         if (Contains(line, "Case 段目 放流施設名")) {
             conditionsRows = true;
-            return;
-        }
-        if (Contains(line, "○計算断面諸元")) {
-            channelRows = true;
-            current().sectionsWhere = where();
-            return;
-        }
-        if (channelRows) {
-            if (line.starts_with("河道断面") || line.starts_with("○")) {
-                channelRows = false;
-                return;
-            }
-            // No, the section's name (some), its distance Lr, its slope 1/…
-            const auto tokens = Tokens(line);
-            const auto no = tokens.empty() ? std::nullopt : ParseNumber(tokens[0]);
-            if (no && no->decimals == 0 && tokens.size() > 3 && Contains(line, "1/")) current().sections.push_back(static_cast<int>(no->value));
             return;
         }
         if (sketch) {
@@ -472,8 +472,6 @@ struct Reader {
             pendingDepth = Contains(line, "高さDL(m)");
         }
     }
-
-    bool channelRows = false;
 
     // ---- the tool reports
 
@@ -596,14 +594,52 @@ struct Reader {
         }
     }
 
-    // (2) the channel's sections' largest levels: No, Lr, Hoi, toi
-    void readSectionMaximum(const std::string& line)
+    // "6 越流堰下流端 10.000 1/500.0 0.0300 単断面 3.500 0.500 0.500 3.000 3.000 100.020 101.500": B
+    // follows the form, Hd the five (a compound section: nine) dimensions; a row without a name
+    // has none, a coordinate row no dimensions.
+    void readChannelRow(const std::string& line)
+    {
+        const std::vector<std::string> tokens = Tokens(line);
+        if (tokens.size() < 3) return;
+        const auto no = ParseNumber(tokens[0]);
+        if (!no || no->decimals != 0) return;
+        ChannelRow row;
+        row.no = static_cast<int>(no->value);
+        row.where = where();
+        std::size_t i = 1;
+        if (!ParseNumber(tokens[1])) row.name = tokens[i++];
+        const auto form = std::find_if(tokens.begin() + static_cast<long>(i), tokens.end(),
+                                       [](const std::string& t) { return t == "単断面" || t == "複断面"; });
+        if (form != tokens.end()) {
+            const std::size_t f = static_cast<std::size_t>(form - tokens.begin());
+            const std::size_t hd = f + (*form == "複断面" ? 10 : 6);
+            if (f + 1 < tokens.size()) row.B = ParseNumber(tokens[f + 1]);
+            if (hd < tokens.size()) row.Hd = ParseNumber(tokens[hd]);
+        }
+        current().channelRows.push_back(row);
+    }
+
+    void readFigure(const std::string& line)
+    {
+        static const std::regex value(R"((^|[^A-Za-z])(B|河床敷高)=(\d[\d,]*\.\d+))");
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), value); it != std::sregex_iterator(); ++it)
+            current().figureValues[(*it)[2] == "B" ? "B" : "Hd"].push_back(*ParseNumber((*it)[3]));
+    }
+
+    // rows "No Lr Hoi toi", blocks side by side on one line
+    void readSectionMax(const std::string& line)
     {
         bool all = false;
         const auto numbers = RowNumbers(line, &all);
-        if (!all || numbers.size() != 4 || numbers[0].decimals != 0 || numbers[3].decimals != 0) return;
+        if (!all || numbers.empty() || numbers.size() % 4 != 0) return;
+        for (std::size_t k = 0; k < numbers.size(); k += 4)
+            if (numbers[k].decimals != 0 || numbers[k + 2].decimals == 0) return;
         if (current().sectionMaxima.empty()) current().sectionMaximaWhere = where();
-        current().sectionMaxima[static_cast<int>(numbers[0].value)] = {numbers[2], numbers[3]};
+        for (std::size_t k = 0; k < numbers.size(); k += 4) {
+            current().sectionMaxima.push_back(numbers[k + 2]);
+            current().sectionMaximaNo.push_back(static_cast<int>(numbers[k].value));
+            current().sectionMaximaTime.push_back(numbers[k + 3]);
+        }
     }
 
     // The sections' levels step by step: No, t, Qi, Qo, Σq, V and the levels Hx of the sections from
@@ -1141,44 +1177,94 @@ void LateralRows(const Pond& p, std::vector<std::string>& faults)
     }
 }
 
-// A lateral pond's sections: the section maxima list the sections of the conditions, each
+// A lateral pond's sections: the section maxima list the sections of the conditions, and each
 // section's largest level is the largest of its column in the section levels table, printed at a
-// minute whose row holds it, and the downstream section's is the peak results' Homax.
+// minute whose row holds it.
 void LateralSections(const Pond& p, std::vector<std::string>& faults)
 {
     if (!p.lateral || p.sectionMaxima.empty()) return;
     const std::string head = "section maxima " + p.sectionMaximaWhere + " ";
-    std::vector<int> listed;
-    for (const auto& [no, max] : p.sectionMaxima) listed.push_back(no);
-    if (!p.sections.empty() && listed != p.sections) {
+    std::vector<int> sections;
+    for (const ChannelRow& r : p.channelRows) sections.push_back(r.no);
+    if (!sections.empty() && p.sectionMaximaNo != sections) {
         auto names = [](const std::vector<int>& v) {
             std::string s;
             for (int n : v) s += (s.empty() ? "" : ",") + std::to_string(n);
             return s;
         };
-        Fault(faults, p, head + "list sections " + names(listed) + ", the conditions " + p.sectionsWhere + " " + names(p.sections));
-    }
-    const auto peak = p.peaks.find(1);
-    if (peak != p.peaks.end() && peak->second.values.count("Ho") && p.sectionMaxima.count(1)) {
-        const Printed& ho = peak->second.values.at("Ho");
-        const Printed& first = p.sectionMaxima.at(1).first;
-        if (std::fabs(ho.value - first.value) > 0.5 * std::pow(10.0, -std::min(ho.decimals, first.decimals)) + 1e-9)
-            Fault(faults, p, head + "section 1: " + first.text + " ≠ peak results Homax " + ho.text + " (" + peak->second.where + ")");
+        Fault(faults, p, head + "list sections " + names(p.sectionMaximaNo) + ", the conditions " + p.channelRows.front().where + " " +
+                             names(sections));
     }
     for (const TimeTable& t : p.tables) {
         if (t.kind != TimeTable::Kind::Sections) continue;
-        for (const auto& [no, max] : p.sectionMaxima) {
+        for (std::size_t k = 0; k < p.sectionMaxima.size(); ++k) {
+            const int no = p.sectionMaximaNo[k];
             const std::string column = "Hx" + std::to_string(no);
             if (!t.maxima.count(column)) continue;
-            if (!Same(max.first, t.maxima.at(column)))
-                Fault(faults, p, head + "section " + std::to_string(no) + ": " + max.first.text + " ≠ " + TableName(t.kind) + " " +
-                                     t.where + " max " + t.maxima.at(column).text);
-            const auto* row = RowAt(t, max.second);
+            const Printed& max = p.sectionMaxima[k];
+            if (!Same(max, t.maxima.at(column)))
+                Fault(faults, p, head + "section " + std::to_string(no) + ": " + max.text + " ≠ " + TableName(t.kind) + " " + t.where +
+                                     " max " + t.maxima.at(column).text);
+            const auto* row = RowAt(t, p.sectionMaximaTime[k]);
             if (row && row->count(column) && !Same(row->at(column), t.maxima.at(column)))
-                Fault(faults, p, head + "section " + std::to_string(no) + ": at " + max.second.text + " min the " + TableName(t.kind) +
-                                     " prints " + row->at(column).text + ", its max " + t.maxima.at(column).text);
+                Fault(faults, p, head + "section " + std::to_string(no) + ": at " + p.sectionMaximaTime[k].text + " min the " +
+                                     TableName(t.kind) + " prints " + row->at(column).text + ", its max " + t.maxima.at(column).text);
         }
     }
+}
+
+// The figures of a lateral pond's channel conditions: the sections of the weir's two ends, the row
+// named 越流堰下流端 (where a row bears that name) and the last row, drawn with their bed width and
+// bed level, in either order.
+void LateralFigureVsConditions(const Pond& p, std::vector<std::string>& faults)
+{
+    if (p.channelRows.empty() || p.figureValues.empty()) return;
+    std::vector<const ChannelRow*> ends;
+    for (const ChannelRow& r : p.channelRows)
+        if (r.name == "越流堰下流端") ends.push_back(&r);
+    if (ends.empty()) return;
+    ends.push_back(&p.channelRows.back());
+    const auto sorted = [](std::vector<std::pair<Printed, std::string>> v) {
+        std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first.value < b.first.value; });
+        return v;
+    };
+    for (const char* q : {"B", "Hd"}) {
+        std::vector<std::pair<Printed, std::string>> rows, drawn;
+        for (const ChannelRow* r : ends) {
+            const std::optional<Printed>& v = std::string(q) == "B" ? r->B : r->Hd;
+            if (!v) return;  // a coordinate section: no such label
+            rows.emplace_back(*v, (r->name.empty() ? "the last row" : r->name) + " " + v->text);
+        }
+        const auto it = p.figureValues.find(q);
+        if (it != p.figureValues.end())
+            for (const Printed& v : it->second) drawn.emplace_back(v, v.text);
+        rows = sorted(rows);
+        drawn = sorted(drawn);
+        bool same = rows.size() == drawn.size();
+        for (std::size_t k = 0; same && k < rows.size(); ++k) same = Same(rows[k].first, drawn[k].first);
+        if (same) continue;
+        std::string a, b;
+        for (const auto& d : drawn) a += (a.empty() ? "" : ", ") + d.second;
+        for (const auto& r : rows) b += (b.empty() ? "" : ", ") + r.second;
+        Fault(faults, p, "section figures " + p.figureWhere + ": " + q + " " + a + " ≠ conditions " + ends.front()->where + " " + b);
+    }
+}
+
+// A lateral pond's section maxima: No 1 is the downstream end, whose largest level is the peak
+// results' Homax; the highest of them is the routing table's highest channel level Hm.
+void SectionMaximaVsPeak(const Pond& p, std::vector<std::string>& faults)
+{
+    if (p.sectionMaxima.empty()) return;
+    const std::string head = "section maxima " + p.sectionMaximaWhere + ": ";
+    if (const auto row = p.peaks.find(1); row != p.peaks.end())
+        if (const auto ho = row->second.values.find("Ho"); ho != row->second.values.end())
+            if (!Same(p.sectionMaxima.front(), ho->second))
+                Fault(faults, p, head + "No1 Hoi " + p.sectionMaxima.front().text + " ≠ peak results Homax " + ho->second.text);
+    const Printed top = *std::max_element(p.sectionMaxima.begin(), p.sectionMaxima.end(),
+                                          [](const Printed& a, const Printed& b) { return a.value < b.value; });
+    for (const TimeTable& t : p.tables)
+        if (t.kind == TimeTable::Kind::Routing && t.maxima.count("Hm") && !Same(top, t.maxima.at("Hm")))
+            Fault(faults, p, head + "highest Hoi " + top.text + " ≠ routing table " + t.where + " Hm max " + t.maxima.at("Hm").text);
 }
 
 // Every printing of a pond's peak table (the network's list of every pond, the pond's own part)
@@ -1244,7 +1330,9 @@ const std::vector<Check>& Checks()
         {"label-decimals", "every label prints the table's decimals for its quantity", LabelDecimals},
         {"lateral-rows", "a lateral pond's rows: Qo = Qi − Σq, the section levels agree with the routing table", LateralRows},
         {"tool-values", "a tool report's result states one value on every page, its tables follow their formulas", ToolValues},
-        {"lateral-sections", "a lateral pond's section maxima: the conditions' sections, the section levels' maxima, Homax", LateralSections},
+        {"lateral-figure-vs-conditions", "the section figures draw the conditions table's rows of the weir's ends", LateralFigureVsConditions},
+        {"section-max-vs-peak", "the section maxima agree with the peak results and the routing table", SectionMaximaVsPeak},
+        {"lateral-sections", "a lateral pond's section maxima list the conditions' sections at the section levels' maxima", LateralSections},
     };
     return checks;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,15 @@ struct PeakRow {
     std::string where;
 };
 
+// A row of a lateral pond's channel conditions table (sections given by dimensions): its number,
+// name, bed width B and bed level Hd.
+struct ChannelRow {
+    int no = 0;
+    std::string name;
+    std::optional<Printed> B, Hd;
+    std::string where;
+};
+
 struct Pond {
     std::string name;                 // its data file, "pond1_1.dat"
     bool twoTank = false, lateral = false;
@@ -78,11 +88,16 @@ struct Pond {
     double designRain = -1;           // mm, from the base hydrograph; -1 when not printed
     std::string designRainWhere;
     std::map<std::string, Printed> emptyStorage;  // quantity → the level table's storage at the pond's floor
-    // A lateral pond's channel: the sections its conditions list, and the largest level of each
-    // section as the section maxima print it, with the minute they give for it.
-    std::vector<int> sections;
-    std::map<int, std::pair<Printed, Printed>> sectionMaxima;
-    std::string sectionsWhere, sectionMaximaWhere;
+    // a lateral pond: the channel conditions table's rows, the values its section figures label
+    // ("B", "Hd" for 河床敷高), and the section maxima's levels Hoi from No 1 on, with their section
+    // numbers and the minutes toi they give
+    std::vector<ChannelRow> channelRows;
+    std::map<std::string, std::vector<Printed>> figureValues;
+    std::string figureWhere;
+    std::vector<Printed> sectionMaxima;
+    std::vector<int> sectionMaximaNo;
+    std::vector<Printed> sectionMaximaTime;
+    std::string sectionMaximaWhere;
     // A tool report's results where its pages state them ("V1 = … = 5.252", the flow chart's
     // "(V1)5.252").
     std::vector<Label> stated;

@@ -12,6 +12,7 @@
 #include <iostream>
 #include <set>
 #include <sstream>
+#include <vector>
 
 namespace kelvo::testing::crosscheck {
 namespace {
@@ -24,19 +25,9 @@ struct ExpectedFault {
     const char* fault;
     const char* item;       // what mends it
 };
-const ExpectedFault kExpectedFaults[] = {
-    {"mainreport_lateral_no_outlets_landscape", "label-decimals", "irregular_series.dat: label p.7 Fmax=2,000.00 prints 2 decimals, the table 2,000.000 3", "one precision per quantity: the lateral peak results page, nobody mending"},
-    {"mainreport_lateral_no_outlets_landscape", "label-decimals", "irregular_series.dat: label p.7 Hmax=99.416061 prints 6 decimals, the table 99.416 3", "one precision per quantity: the lateral peak results page, nobody mending"},
-    {"mainreport_lateral_no_outlets_landscape", "label-decimals", "irregular_series.dat: label p.7 Homax=101.155861 prints 6 decimals, the table 101.156 3", "one precision per quantity: the lateral peak results page, nobody mending"},
-    {"mainreport_lateral_no_outlets_landscape", "label-decimals", "irregular_series.dat: label p.7 Vmax=832.12 prints 2 decimals, the table 832.118 3", "one precision per quantity: the lateral peak results page, nobody mending"},
-    {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Fmax=2,000.00 prints 2 decimals, the table 2,000.000 3", "one precision per quantity: the lateral peak results page, nobody mending"},
-    {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Hmax=99.137131 prints 6 decimals, the table 99.137 3", "one precision per quantity: the lateral peak results page, nobody mending"},
-    {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Homax=101.596336 prints 6 decimals, the table 101.596 3", "one precision per quantity: the lateral peak results page, nobody mending"},
-    {"mainreport_lateral_outlets_portrait", "label-decimals", "irregular_rain.dat: label p.6 Vmax=274.26 prints 2 decimals, the table 274.260 3", "one precision per quantity: the lateral peak results page, nobody mending"},
+const std::vector<ExpectedFault> kExpectedFaults = {
     {"mainreport_lateral_no_outlets_landscape", "lateral-rows", "irregular_series.dat: routing table p.9 No 1 (t 0) prints 9 numbers under 10 headings", "the lateral routing table's first row prints no channel level Hm: nobody mending"},
     {"mainreport_lateral_outlets_portrait", "lateral-rows", "irregular_rain.dat: routing table p.10 No 1 (t 0) prints 10 numbers under 11 headings", "the lateral routing table's first row prints no channel level Hm: nobody mending"},
-    {"mainreport_lateral_no_outlets_landscape", "lateral-sections", "irregular_series.dat: section maxima p.8 section 1: 101.155900 ≠ peak results Homax 101.155861 (p.7)", "the section maxima print six decimals of which the last two are 00: being mended with the lateral peak page's decimals"},
-    {"mainreport_lateral_outlets_portrait", "lateral-sections", "irregular_rain.dat: section maxima p.7 section 1: 101.596300 ≠ peak results Homax 101.596336 (p.6)", "the section maxima print six decimals of which the last two are 00: being mended with the lateral peak page's decimals"},
     {"kanben_combined_reduction", "tool-values", "東谷団地.knb: Vi p.5 15,254.447 ≠ p.2 15,300", "one value per quantity: the search's result states Vi rounded to 100 m3 where the summary states it exact, nobody mending"},
     {"kanben_mixed_area_landscape", "tool-values", "東谷団地.knb: Fc p.6 16.154 ≠ p.3 0.006", "one unit per symbol: the flow chart names the infiltration flow (m3/s) Fc, the rain-equivalent infiltration's symbol (mm/hr), nobody mending"},
     {"kanben_mixed_area_portrait", "tool-values", "東谷団地.knb: Fc p.5 16.154 ≠ p.3 0.006", "one unit per symbol: the flow chart names the infiltration flow (m3/s) Fc, the rain-equivalent infiltration's symbol (mm/hr), nobody mending"},
@@ -112,16 +103,35 @@ TEST(ReportCrossCheck, EveryApprovedRecording)
     }
 }
 
-// One fault planted in a report (its text as approved; the one-pond report unless a case names
-// another): the check that holds the report to it names the quantity and both values.
+// One fault planted in a one-pond report (its text as approved): the check that holds the report
+// to it names the quantity and both values.
 struct Planted {
     const char* check;
     const char* printed;  // as the report prints it
     const char* planted;  // what the fault makes of it
     const char* said;     // a part of the fault the check names
-    const char* recording = "mainreport_one_pond";
-    const char* pond = "pond1_1.dat";
 };
+
+// The fault the check adds when `c.printed` of the recording reads `c.planted` names the pond and
+// says `c.said`.
+void ExpectNamed(const std::string& recording, const std::string& pond, const Planted& c)
+{
+    SCOPED_TRACE(std::string(c.check) + ": " + c.planted);
+    const std::string report = Recording(recording);
+    const auto at = report.find(c.printed);
+    ASSERT_NE(at, std::string::npos);
+    std::string text = report;
+    text.replace(at, std::string(c.printed).size(), c.planted);
+    const auto before = RunCheck(c.check, report);
+    const auto after = RunCheck(c.check, text);
+    std::vector<std::string> added;
+    for (const std::string& f : after)
+        if (std::find(before.begin(), before.end(), f) == before.end()) added.push_back(f);
+    const bool named = std::any_of(added.begin(), added.end(), [&](const std::string& f) {
+        return f.starts_with(pond + ": ") && f.find(c.said) != std::string::npos;
+    });
+    EXPECT_TRUE(named) << ::testing::PrintToString(added);
+}
 
 TEST(ReportCrossCheck, NamesAPlantedFaultWithBothValues)
 {
@@ -141,45 +151,50 @@ TEST(ReportCrossCheck, NamesAPlantedFaultWithBothValues)
         {"label-decimals", "Vmax=9,741.30", "Vmax=9,741.3", "Vmax=9,741.3 prints 1 decimals, the table 9,741.30 2"},
         {"peak-tables-agree", "(1,450分)*\n4\n", "(1,450分)*\nNo 1 2.4743 0.3739 10.947 10,000.00 9,741.30\n4\n",
          "peak table p.4 Case 1: H 10.947 ≠ p.4 10.974"},
-        // landscape paper: two sketches side by side
-        {"sketch-vs-conditions", "BL=0.400(m) 敷高HL=10.000(m)", "BL=0.400(m) 敷高HL=10.500(m)",
-         "No1-1段目·No1-2段目: HL 10.500 is neither row's", "mainreport_infiltration_facilities_landscape"},
-        // the river's own rain table
-        {"rain-total", "4 30 4.146 8.292 1.3820", "4 30 4.416 8.292 1.3820", "rain table p.37: ΣR 211.510 ≠ design rain 211.237",
-         "mainreport_three_stages_river", "pond3_1.dat 河川用"},
-        // a lateral pond: its rows, its sections
-        {"lateral-rows", "4 30 8.4034 8.4034 101.315", "4 30 8.4034 8.3034 101.315",
-         "routing table p.10 t 30: Qo 8.3034 ≠ Qi 8.4034 − Σq 0.0000", "mainreport_lateral_outlets_portrait", "irregular_rain.dat"},
-        {"lateral-rows", "0.0000 274.26 101.446", "0.0000 274.26 101.456",
-         "section levels table p.11 t 20: Ho 101.456 ≠ routing table p.10 t 20 101.446", "mainreport_lateral_outlets_portrait",
-         "irregular_rain.dat"},
-        {"lateral-sections", "2 2.000 101.594500 10", "2 2.000 101.604500 10", "section 2: 101.604500 ≠ section levels table p.11 max 101.595",
-         "mainreport_lateral_outlets_portrait", "irregular_rain.dat"},
-        {"lateral-sections", "1 0.000 101.596300 10", "0 0.000 101.596300 10", "list sections 0,2,3,", "mainreport_lateral_outlets_portrait",
-         "irregular_rain.dat"},
-        // the tool reports: a result stated twice, a table and its formula
-        {"tool-values", "(V1)5.252(11.198)", "(V1)5.352(11.198)", "V1 p.6 5.252 ≠ p.3 5.352", "kanben_mixed_area_portrait", "東谷団地.knb"},
-        {"tool-values", "100 29.009 31.106", "100 29.009 31.206", "T 100 Gumbel 31.206 ≠ 14.590+3.590·Y = 31.105", "probrain_one_duration",
-         "(report)"},
-        {"tool-values", "下限値 B=8.567", "下限値 B=8.667", "X-8.57 ≠ 下限値 B=8.667", "probrain_one_duration", "(report)"},
     };
-    for (const Planted& c : cases) {
-        SCOPED_TRACE(std::string(c.recording) + " " + c.check + ": " + c.planted);
-        const std::string report = Recording(c.recording);
-        const auto at = report.find(c.printed);
-        ASSERT_NE(at, std::string::npos);
-        std::string text = report;
-        text.replace(at, std::string(c.printed).size(), c.planted);
-        const auto before = RunCheck(c.check, report);
-        const auto after = RunCheck(c.check, text);
-        std::vector<std::string> added;
-        for (const std::string& f : after)
-            if (std::find(before.begin(), before.end(), f) == before.end()) added.push_back(f);
-        const bool named = std::any_of(added.begin(), added.end(), [&](const std::string& f) {
-            return f.starts_with(std::string(c.pond) + ": ") && f.find(c.said) != std::string::npos;
-        });
-        EXPECT_TRUE(named) << ::testing::PrintToString(added);
-    }
+    for (const Planted& c : cases) ExpectNamed("mainreport_one_pond", "pond1_1.dat", c);
+}
+
+// The checks of the other reports, each planted in a report that prints what it checks: two
+// sketches side by side on landscape paper, the river's own rain table, a simplified-method result
+// stated twice, the probability table against its Gumbel formula and the Iwai bound.
+TEST(ReportCrossCheck, NamesAPlantedFaultOfAnyReportWithBothValues)
+{
+    struct In {
+        const char* recording;
+        const char* pond;
+        Planted c;
+    };
+    const In cases[] = {
+        {"mainreport_infiltration_facilities_landscape", "pond1_1.dat",
+         {"sketch-vs-conditions", "BL=0.400(m) 敷高HL=10.000(m)", "BL=0.400(m) 敷高HL=10.500(m)", "No1-1段目·No1-2段目: HL 10.500 is neither row's"}},
+        {"mainreport_three_stages_river", "pond3_1.dat 河川用",
+         {"rain-total", "4 30 4.146 8.292 1.3820", "4 30 4.416 8.292 1.3820", "rain table p.37: ΣR 211.510 ≠ design rain 211.237"}},
+        {"kanben_mixed_area_portrait", "東谷団地.knb", {"tool-values", "(V1)5.252(11.198)", "(V1)5.352(11.198)", "V1 p.6 5.252 ≠ p.3 5.352"}},
+        {"probrain_one_duration", "(report)",
+         {"tool-values", "100 29.009 31.106", "100 29.009 31.206", "T 100 Gumbel 31.206 ≠ 14.590+3.590·Y = 31.105"}},
+        {"probrain_one_duration", "(report)", {"tool-values", "下限値 B=8.567", "下限値 B=8.667", "X-8.57 ≠ 下限値 B=8.667"}},
+    };
+    for (const In& in : cases) ExpectNamed(in.recording, in.pond, in.c);
+}
+
+// The lateral report's own checks, planted in a lateral pond's report: a section figure that draws
+// another row than the weir's end, a section maximum off the peak results, the routing table or the
+// section levels table, a section the conditions do not have, a row whose flows do not add up or
+// whose levels differ from the routing table's.
+TEST(ReportCrossCheck, NamesAPlantedLateralFaultWithBothValues)
+{
+    const Planted cases[] = {
+        {"lateral-figure-vs-conditions", "B=3.500 粗度係数", "B=4.000 粗度係数", "B 3.000, 4.000 ≠ conditions p.5 越流堰上流端 3.000, 越流堰下流端 3.500"},
+        {"lateral-figure-vs-conditions", "河床敷高=100.020", "河床敷高=100.000", "Hd 100.000, 100.060 ≠ conditions p.5 越流堰下流端 100.020"},
+        {"section-max-vs-peak", "1 0.000 101.596 10", "1 0.000 101.592 10", "No1 Hoi 101.592 ≠ peak results Homax 101.596"},
+        {"section-max-vs-peak", "16 30.000 101.584 10", "16 30.000 101.604 10", "highest Hoi 101.604 ≠ routing table p.10 Hm max 101.596"},
+        {"lateral-sections", "2 2.000 101.594 10", "2 2.000 101.604 10", "section 2: 101.604 ≠ section levels table p.11 max 101.594"},
+        {"lateral-sections", "1 0.000 101.596 10", "0 0.000 101.596 10", "list sections 0,2,3,"},
+        {"lateral-rows", "4 30 8.4034 8.4034 101.315", "4 30 8.4034 8.3034 101.315", "routing table p.10 t 30: Qo 8.3034 ≠ Qi 8.4034 − Σq 0.0000"},
+        {"lateral-rows", "0.0000 274.260 101.446", "0.0000 274.260 101.456", "section levels table p.11 t 20: Ho 101.456 ≠ routing table p.10 t 20 101.446"},
+    };
+    for (const Planted& c : cases) ExpectNamed("mainreport_lateral_outlets_portrait", "irregular_rain.dat", c);
 }
 
 TEST(ReportCrossCheck, AChecksNameIsKnown)

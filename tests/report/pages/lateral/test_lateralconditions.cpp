@@ -238,6 +238,46 @@ TEST(LateralConditions, CompoundColumns)
             << t.text;
 }
 
+// Each figure draws the row its caption names: the left one the weir's downstream end (the
+// underlined row, here point 3 of an irregular reach whose point 1 is a section below the weir),
+// the right one the upstream end, the last point; bed width, bed level, slope and roughness as
+// the table's rows print them, also where the entered sections' tables hold other values.
+TEST(LateralConditions, FiguresDrawTheRowsTheCaptionNames)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    SetUpLateralPond(m);
+    Channel(m);
+    m.WidthChangeRule(1, 1, 1) = 2;
+    m.CalcSectionCount(1, 1, 1) = 5;
+    m.WeirDownPoint(1, 1) = 3;
+    const float B[] = {4.0f, 3.75f, 3.5f, 3.25f, 3.0f};
+    for (int q = 1; q <= 5; ++q) {
+        m.CalcSectionShape(1, 1, 1, q) = 1;
+        m.CalcSectionB(1, 1, 1, q) = B[q - 1];
+        m.CalcSectionHL(1, 1, 1, q) = m.CalcSectionHR(1, 1, 1, q) = 3;
+        m.CalcSectionDL(1, 1, 1, q) = m.CalcSectionDR(1, 1, 1, q) = 0.5f;
+        m.CalcSectionSlope(1, 1, 1, q) = q <= 3 ? 500.0f : 250.0f;
+        m.CalcSectionRoughness(1, 1, 1, q) = q == 5 ? 0.035f : 0.03f;
+        m.PointBedLevel(1, 1, 1, q) = 100.0f + 0.01f * static_cast<float>(q - 1);
+        m.PointCrestLevel(1, 1, 1, q) = q < 3 ? 1000 : 101.5;
+    }
+    m.ChannelSectionCount(1, 1, 1) = 3;
+    m.ChannelSectionB(1, 1, 1, 1) = 9;  // the entered sections are not what the table lists
+    PrintLateralConditions(bench.printer());
+    std::vector<std::string> widths, beds, slopes, roughness;
+    for (const PageText& t : AllTexts(bench)) {
+        if (t.text.rfind("B=", 0) == 0) widths.push_back(t.text);
+        if (t.text.rfind("河床敷高=", 0) == 0) beds.push_back(t.text);
+        if (t.text.rfind("河床勾配 1/", 0) == 0) slopes.push_back(t.text);
+        if (t.text.rfind("粗度係数=", 0) == 0) roughness.push_back(t.text);
+    }
+    EXPECT_EQ(widths, (std::vector<std::string>{"B=3.500", "B=3.000"}));
+    EXPECT_EQ(beds, (std::vector<std::string>{"河床敷高=100.020", "河床敷高=100.040"}));
+    EXPECT_EQ(slopes, (std::vector<std::string>{"河床勾配 1/500.0", "河床勾配 1/250.0"}));
+    EXPECT_EQ(roughness, (std::vector<std::string>{"粗度係数=0.0300", "粗度係数=0.0350"}));
+}
+
 TEST(LateralConditions, ApprovedRecording)
 {
     PageBench bench;

@@ -1,6 +1,6 @@
 // The channel levels per time step: the level list split into table lines, the values a line holds
-// on each paper (the whole row inside the printable width), step 1 and steps without levels at
-// points 2 and 3 list nothing, and the approved recording.
+// on each paper (the whole row inside the printable width), steps without levels at points 2 and 3
+// list nothing, the underlined rows, and the approved recording.
 #include "report/pages/lateral/sectionlevels.h"
 
 #include <gtest/gtest.h>
@@ -67,7 +67,8 @@ TEST(SectionLevels, RowsFitThePrintableWidth)
     }
 }
 
-// Step 1 lists no levels, nor a step whose points 2 and 3 are both 0 (unless the pond is of type 13).
+// A step lists its levels when point 2 or 3 holds one (or the pond is of type 13), step 1 (the
+// channel at the start) as every other.
 TEST(SectionLevels, StepsWithoutALevelList)
 {
     struct Case {
@@ -79,15 +80,46 @@ TEST(SectionLevels, StepsWithoutALevelList)
         Model& m = bench.model();
         SetUpLateralPond(m, {.steps = 3, .points = 4, .peak = 2});
         m.PondType(1, 1) = c.type;
+        m.WidthChangeRule(1, 1, 1) = 2;
         for (int s = 1; s <= 3; ++s) m.ChanLevelSeries(1, 1, s, 2) = m.ChanLevelSeries(1, 1, s, 3) = 0;
         m.ChanLevelSeries(1, 1, 1, 1) = 101.111f;
         m.ChanLevelSeries(1, 1, 2, 1) = 102.222f;
         PrintLateralSectionLevels(bench.printer());
         std::string all;
         for (const PageText& t : AllTexts(bench)) all += t.text + "\n";
-        EXPECT_EQ(all.find("101.111"), std::string::npos);  // step 1
+        EXPECT_EQ(all.find("101.111") != std::string::npos, c.listed);  // step 1
         EXPECT_EQ(all.find("102.222") != std::string::npos, c.listed);
     }
+}
+
+// The underline marks the rows that hold a point's largest level (the steps the section maxima
+// print), also off the print pitch and apart from the storage's peak; step 1 lists the dry
+// channel's beds; a reach divided between its end sections lists its points from point 2, as the
+// conditions table does.
+TEST(SectionLevels, UnderlinedRowsHoldTheMaxima)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    SetUpLateralPond(m, {.steps = 60, .points = 4, .peak = 40});
+    m.OutputPitchSteps = 10;  // steps 1, 11, 21, ... and 30..50 around the storage's peak
+    m.WidthChangeRule(1, 1, 1) = 1;
+    m.PointBedLevel(1, 1, 1, 1) = 99.5f;  // the start section: not listed
+    m.PointBedLevel(1, 1, 1, 2) = 100.125f;
+    m.ChanLevelSeries(1, 1, 1, 2) = 100.111f;  // the routing's starting line below the bed
+    m.ChanLevelSeries(1, 1, 13, 2) = 104.5f;  // point 2 highest at step 13 (12 min)
+    m.ChanLevelSeries(1, 1, 13, 3) = 104.25f;  // point 3 as well, first at 13
+    m.ChanLevelSeries(1, 1, 17, 3) = 104.25f;
+    m.ChanLevelSeries(1, 1, 17, 4) = 104.75f;  // point 4 at step 17
+    PrintLateralSectionLevels(bench.printer());
+    std::string all;
+    for (const PageText& t : AllTexts(bench)) all += t.text + "\n";
+    EXPECT_NE(all.find("100.125"), std::string::npos) << "step 1: the dry channel's beds";
+    EXPECT_EQ(all.find("100.111"), std::string::npos);
+    EXPECT_EQ(all.find("99.500"), std::string::npos) << "the start section";
+    const std::vector<std::string> under = UnderlinedTexts(bench);
+    ASSERT_EQ(under.size(), 12u);  // two rows of six cells
+    EXPECT_EQ(under[1], "12");
+    EXPECT_EQ(under[7], "16");
 }
 
 TEST(SectionLevels, ApprovedRecording)
