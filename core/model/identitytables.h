@@ -100,6 +100,8 @@ inline constexpr int16_t kTiUnitMinutes = 1;  // ti in minutes
 inline constexpr int16_t kTiUnitHours = 2;    // ti in hours
 // TiUnitText of the minutes.
 inline constexpr const char* kTiUnitMinutesText = "分";
+// The unit ti is printed in, from its code (an unset code is the minutes the screens start with).
+inline const char* TiUnitName(int16_t unit) { return unit == kTiUnitHours ? "時間" : kTiUnitMinutesText; }
 
 // AllowableQc of a pond without an allowable discharge: 100 m3/s stands for "no limit".
 inline constexpr float kNoAllowableLimit = 100.0f;

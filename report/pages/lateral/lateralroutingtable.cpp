@@ -111,11 +111,15 @@ private:
         }
     }
 
-    // The highest channel level of step s: the largest of the points' levels and 0.
+    // The highest channel level of step s: the largest of the points' levels and 0. Step 1 is the
+    // channel before the flood, dry: its highest bed, as the per-step section table lists it (the
+    // routing's first step holds a straight starting line below the beds, not a level).
     float highest(int s) const
     {
+        const bool dry = s == 1 && m_.PondType.get(st_, p_) != kPondTypeLateralVariant;
         float h = 0;
-        for (int q = 1; q <= points_; ++q) h = std::max(h, m_.ChanLevelSeries.get(st_, p_, s, q));
+        for (int q = 1; q <= points_; ++q)
+            h = std::max(h, dry ? m_.PointBedLevel.get(st_, p_, 1, q) : m_.ChanLevelSeries.get(st_, p_, s, q));
         return h;
     }
 
@@ -132,8 +136,7 @@ private:
         put(FormatR(m_.ChanDownFlowSeries.get(st_, p_, s), flow));
         // levels rounded once, from the computed value (a single would be cut to seven digits first)
         put(FormatR(static_cast<double>(m_.ChanDownLevelSeries.get(st_, p_, s)), levelMask_));
-        if (s == 1) b.cell(r, ++k) = "";
-        else put(FormatR(static_cast<double>(highest(s)), kHighMask));
+        put(FormatR(static_cast<double>(highest(s)), levelMask_));
         put(FormatR(m_.OverflowSeries.get(st_, p_, s), flow));
         if (outlets_) {
             const int column = m_.OutletFacilityCount.get(st_, p_) + 5;

@@ -248,7 +248,7 @@ private:
         // The junction and the duration are compared in minutes, whatever the unit of ti.
         const double durationMin = RoundHalfEven(minutes);
         const std::string tiMask = m_.TiUnit.get(st, p) == kTiUnitMinutes ? "###0" : "##0.000";
-        const std::string unit = m_.TiUnitText.get(st, p);
+        const std::string unit = TiUnitName(m_.TiUnit.get(st, p));
         const int count = m_.FormulaCount.get(st, p);
         const int16_t merge = m_.FormulaMerge.get(st, p);
         for (int i = 1; i <= kFormulas; ++i) {

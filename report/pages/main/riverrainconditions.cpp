@@ -220,7 +220,7 @@ private:
         const float u = m_.RiverTiUnitFactor.get(st, p);
         const double unit = u > 0 ? u : 1.0;
         const double rti = RoundHalfEven(junction / unit);
-        const std::string mask = m_.RiverTiUnit.get(st, p) == kTiUnitMinutes ? "###0" : "##0.000";
+        const std::string mask = m_.RiverTiUnit.get(st, p) == kTiUnitHours ? "##0.000" : "###0";
         const bool own = shape() == kHyetoShapeIshiguro || m_.RiverDurationMode.get(st, p) == kDurationModeOwn;
         // the upper bound of ti in its unit, and the duration in minutes the junction is compared with
         const double durationMin = own ? static_cast<double>(m_.RiverRainHours.get(st, p)) * 60 : kDayMinutes;
@@ -247,12 +247,12 @@ private:
                 if (!explanation(mean, junction, RoundHalfEven(durationMin))) continue;
             }
             if (form == Form::None) continue;
-            if (i == 1) upper = FormatR(rti, mask);
+            if (i == 1) upper = VbFormat(rti, mask);
             if (i == 2) {
                 lower = FormatR(rti, mask);
-                upper = FormatR(d, mask);
+                upper = VbFormat(d, mask);
             }
-            if (i == 3 || count != 2) upper = FormatR(d, mask);
+            if (i == 3 || count != 2) upper = VbFormat(d, mask);
             m_.PrintLineNo += wide_ ? 2 : 1;
             formula(i, form, i == 2 ? lower : std::string(), upper);
             pp_.pageCheck(kBlockAfterFormula, -1);
@@ -294,7 +294,7 @@ private:
         std::string lead;
         std::string aText;
         if (form == Form::Ranged) {
-            const std::string unit = m_.RiverTiUnitText.get(st, p);
+            const std::string unit = TiUnitName(m_.RiverTiUnit.get(st, p));
             const std::string range =
                 lower.empty() ? "   0≦ti(" + unit + ")≦" + upper : lower + "＜ti(" + unit + ")≦" + upper;
             lead = Space(9) + "○降雨継続時間 " + range + "のとき";

@@ -26,8 +26,6 @@ struct ExpectedFault {
     const char* item;       // what mends it
 };
 const std::vector<ExpectedFault> kExpectedFaults = {
-    {"mainreport_lateral_no_outlets_landscape", "lateral-rows", "irregular_series.dat: routing table p.9 No 1 (t 0) prints 9 numbers under 10 headings", "the lateral routing table's first row prints no channel level Hm: nobody mending"},
-    {"mainreport_lateral_outlets_portrait", "lateral-rows", "irregular_rain.dat: routing table p.10 No 1 (t 0) prints 10 numbers under 11 headings", "the lateral routing table's first row prints no channel level Hm: nobody mending"},
     {"kanben_combined_reduction", "tool-values", "東谷団地.knb: Vi p.5 15,254.447 ≠ p.2 15,300", "one value per quantity: the search's result states Vi rounded to 100 m3 where the summary states it exact, nobody mending"},
     {"kanben_mixed_area_landscape", "tool-values", "東谷団地.knb: Fc p.6 16.154 ≠ p.3 0.006", "one unit per symbol: the flow chart names the infiltration flow (m3/s) Fc, the rain-equivalent infiltration's symbol (mm/hr), nobody mending"},
     {"kanben_mixed_area_portrait", "tool-values", "東谷団地.knb: Fc p.5 16.154 ≠ p.3 0.006", "one unit per symbol: the flow chart names the infiltration flow (m3/s) Fc, the rain-equivalent infiltration's symbol (mm/hr), nobody mending"},
