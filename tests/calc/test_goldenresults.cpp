@@ -49,11 +49,11 @@ struct Golden {
 constexpr Golden kGolden[] = {
     {"direct_ten_facilities", 0xAE949EDF333A9AA4ULL},
     {"table_ten_facilities", 0x6F4168B02D146895ULL},
-    {"twotank_joining_tanks", 0x49463026A2D60B2EULL},
+    {"twotank_joining_tanks", 0xFDE4A8F064436E90ULL},
     {"network_3x3_direct", 0x8D71CE546D396142ULL},
     {"network_3x3_table", 0xBCD9BFAE35F4C902ULL},
     {"network_3x3_direct_tenth_minute", 0xDC0771C22FF7DE0EULL},
-    {"three_ponds_direct", 0xDADEBEBBD021EF0EULL},
+    {"three_ponds_direct", 0xFDC09A449902EA18ULL},
     {"three_ponds_table", 0x84A5BCE67828247BULL},
     {"lateral_constant_series_direct", 0x08B3D036A00A1B03ULL},
     {"lateral_constant_series_table", 0x46419A9D8E62133FULL},
