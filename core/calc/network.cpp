@@ -168,6 +168,15 @@ int FeasibleCase(const Model& m, int st, int p)
     return held;
 }
 
+int AdoptedCase(const Model& m, int st, int p)
+{
+    const int cases = m.SectionCaseCount.get(st, p);
+    const int hydro = m.HydroFileCase.get(st, p);
+    if (hydro >= 1 && hydro <= cases) return hydro;
+    const int feasible = m.NoOutletPond.get(st, p);
+    return feasible >= 1 && feasible <= cases ? feasible : 0;
+}
+
 double MarkLimitLevel(const Model& m, int st, int p)
 {
     const double crest = m.OutletEntryLevel.get(st, p, m.OutletFacilityCount(st, p) + 1);
@@ -199,9 +208,10 @@ void SetOverMarks(Model& m, int st, int p)
 
 void SetDiagramValues(Model& m, int st, int p)
 {
-    const int adopted = m.NoOutletPond(st, p) != 0 ? m.NoOutletPond(st, p) : 1;
+    const int adopted = std::max(AdoptedCase(m, st, p), 1);
     const int k = m.PeakInflowStep(st, p);
-    m.PondQoDiagram(st, p) = m.CaseQoMax.get(st, p, adopted);
+    const bool twoTank = m.PondKind(st, p) == kPondKindTwoTank;
+    m.PondQoDiagram(st, p) = m.CaseQoMax.get(st, p, twoTank ? kInflowTankIndex : adopted);
     if (!IsReceivingPond(m, st, p)) {
         m.PondQiDiagram(st, p) = m.PeakInflow(st, p);
         if (MixInfiltrates(m.OutletMix(st, p), true) || m.InfilZonePresent(st, p) == kFlagOn) {

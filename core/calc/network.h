@@ -168,6 +168,12 @@ ResultTableBounds PondResultBounds(const Model& m, int st, int p);
 // qualifying case, equal volumes keep the earlier case. 0 when no case qualifies.
 int FeasibleCase(const Model& m, int st, int p);
 
+// The case of pond (st, p) that the report adopts, on the peak table and on the evaluation diagram
+// alike: the case whose hydrograph the pond passes on (HydroFileCase: the feasible case, else the
+// one the case criteria pick, or the user's choice) where it is one of the pond's cases 1..
+// SectionCaseCount, else the feasible case NoOutletPond; 0 when neither is.
+int AdoptedCase(const Model& m, int st, int p);
+
 // The level that the level mark of pond (st, p) compares with: StartSectionHWL for a
 // lateral-overflow pond without outlet facilities (LatOutletPresent 2) or a two-tank pond whose
 // StartSectionHWL is above 0, else the spillway crest OutletEntryLevel(OutletFacilityCount + 1).
@@ -181,7 +187,7 @@ double MarkLimitLevel(const Model& m, int st, int p);
 void SetOverMarks(Model& m, int st, int p);
 
 // The inflow, outflow and infiltration of pond (st, p) on the diagram, from its adopted case
-// (NoOutletPond, 1 when 0) and its peak inflow step; a receiving pond also sets UpstreamQAtPeak
+// (AdoptedCase, 1 when 0; a two-tank pond's outflow is its inflow tank's) and its peak inflow step; a receiving pond also sets UpstreamQAtPeak
 // and UpstreamQsAtPeak of the previous stage's ponds. A peak step 0 (no inflow ever calculated)
 // reads the step series as 0.
 void SetDiagramValues(Model& m, int st, int p);

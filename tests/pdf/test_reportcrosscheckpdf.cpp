@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/results/mainprint.h"
 #include "core/files/projectread.h"
@@ -37,9 +38,8 @@ struct ExpectedFault {
     const char* fault;
     const char* item;
 };
-const ExpectedFault kExpectedFaults[] = {
-    {"pond-filling-to-crest", "peak-vs-labels", "pond-filling-to-crest.kel: label p.5 Qo=1.4828 ≠ peak table Case 2 (p.4) 3.7115",
-     "the evaluation diagram draws case 1 where the peak table adopts case 2: nobody mending"},
+// (none open now; a list that may be empty)
+const std::vector<ExpectedFault> kExpectedFaults = {
 };
 
 std::string ReportText(const std::string& project)

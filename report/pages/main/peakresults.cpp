@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/network.h"
 #include "core/files/resultfile.h"
 #include "core/format/formatr.h"
 #include "core/model/emptylevel.h"
@@ -464,11 +465,12 @@ private:
     {
         if (m_.SectionCaseCount.get(st_, p_) == 1 || m_.OrificeCaseMode == kPrintHydroFileCase) return 0;
         auto listed = [&](int c) { return std::find(cases_.begin(), cases_.end(), c) != cases_.end(); };
+        // the case the evaluation diagram shows too; where it is not listed, the least storage case
+        const int adopted = AdoptedCase(m_, st_, p_);
         const int least = m_.NoOutletPond.get(st_, p_);
         const int hydro = m_.HydroFileCase.get(st_, p_);
-        const int m = least > 0 && listed(least) ? least : 0;
+        const int a = adopted > 0 && listed(adopted) ? adopted : least > 0 && listed(least) ? least : 0;
         const int h = hydro > 0 && listed(hydro) ? hydro : 0;
-        const int a = h > 0 ? h : m;
         const bool finalStage = st_ == m_.stageBound();
         if (a == 0) {
             if (!finalStage) return 0;  // no listed candidate: no case is named as adopted
