@@ -3,6 +3,7 @@
 #include "core/calc/network.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -188,6 +189,16 @@ double MarkLimitLevel(const Model& m, int st, int p)
     return crest;
 }
 
+const std::string& LevelMarkOf(const Model& m, double h, double limit)
+{
+    constexpr int kFewest = 2, kMost = 6, kUsual = 3;
+    const int decimals = m.LevelDecimals >= kFewest && m.LevelDecimals <= kMost ? m.LevelDecimals : kUsual;
+    const double factor = std::pow(10.0, decimals);
+    const auto printed = [factor](double x) { return std::floor(x * factor + 0.5); };
+    if (printed(h) > printed(limit)) return kOverMark;
+    return h > limit ? kFullMark : kWithinMark;
+}
+
 void SetOverMarks(Model& m, int st, int p)
 {
     const int16_t kind = m.PondKind(st, p);
@@ -202,7 +213,7 @@ void SetOverMarks(Model& m, int st, int p)
         const double h = m.CaseHMax.get(st, p, twoTank ? kRegulatingPondIndex : c);
         const bool qWithin = qc == kNoAllowableLimit || Round5001f(qc, factor) >= MarkRound(q, factor);
         m.SectionQOverMark(st, p, c) = qWithin ? kWithinMark : kOverMark;
-        m.SectionHOverMark(st, p, c) = h > limit ? kOverMark : kWithinMark;
+        m.SectionHOverMark(st, p, c) = LevelMarkOf(m, h, limit);
     }
 }
 
