@@ -119,7 +119,7 @@ void ResultFrameController::SetAutoCalcOverMarks()
         const auto q = static_cast<float>(m_.CaseQoMax.get(st, p, twoTank ? kInflowTankIndex : k));
         const double h = m_.CaseHMax.get(st, p, twoTank ? kRegulatingPondIndex : k);
         m_.SectionQOverMark(st, p, k) = Mark(qc != kNoAllowableLimit && q > qc);
-        m_.SectionHOverMark(st, p, k) = Mark(h > limit);
+        m_.SectionHOverMark(st, p, k) = LevelMarkOf(m_, h, limit);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/calc/network.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -168,6 +169,15 @@ int FeasibleCase(const Model& m, int st, int p)
     return held;
 }
 
+int AdoptedCase(const Model& m, int st, int p)
+{
+    const int cases = m.SectionCaseCount.get(st, p);
+    const int hydro = m.HydroFileCase.get(st, p);
+    if (hydro >= 1 && hydro <= cases) return hydro;
+    const int feasible = m.NoOutletPond.get(st, p);
+    return feasible >= 1 && feasible <= cases ? feasible : 0;
+}
+
 double MarkLimitLevel(const Model& m, int st, int p)
 {
     const double crest = m.OutletEntryLevel.get(st, p, m.OutletFacilityCount(st, p) + 1);
@@ -177,6 +187,16 @@ double MarkLimitLevel(const Model& m, int st, int p)
     const bool lateralType = type >= kPondTypeLateralStorage && type <= kPondTypeLateralVariant;
     if (lateralType && m.LatOutletPresent.get(st, p) == kNoCode) return channel;
     return crest;
+}
+
+const std::string& LevelMarkOf(const Model& m, double h, double limit)
+{
+    constexpr int kFewest = 2, kMost = 6, kUsual = 3;
+    const int decimals = m.LevelDecimals >= kFewest && m.LevelDecimals <= kMost ? m.LevelDecimals : kUsual;
+    const double factor = std::pow(10.0, decimals);
+    const auto printed = [factor](double x) { return std::floor(x * factor + 0.5); };
+    if (printed(h) > printed(limit)) return kOverMark;
+    return h > limit ? kFullMark : kWithinMark;
 }
 
 void SetOverMarks(Model& m, int st, int p)
@@ -193,15 +213,16 @@ void SetOverMarks(Model& m, int st, int p)
         const double h = m.CaseHMax.get(st, p, twoTank ? kRegulatingPondIndex : c);
         const bool qWithin = qc == kNoAllowableLimit || Round5001f(qc, factor) >= MarkRound(q, factor);
         m.SectionQOverMark(st, p, c) = qWithin ? kWithinMark : kOverMark;
-        m.SectionHOverMark(st, p, c) = h > limit ? kOverMark : kWithinMark;
+        m.SectionHOverMark(st, p, c) = LevelMarkOf(m, h, limit);
     }
 }
 
 void SetDiagramValues(Model& m, int st, int p)
 {
-    const int adopted = m.NoOutletPond(st, p) != 0 ? m.NoOutletPond(st, p) : 1;
+    const int adopted = std::max(AdoptedCase(m, st, p), 1);
     const int k = m.PeakInflowStep(st, p);
-    m.PondQoDiagram(st, p) = m.CaseQoMax.get(st, p, adopted);
+    const bool twoTank = m.PondKind(st, p) == kPondKindTwoTank;
+    m.PondQoDiagram(st, p) = m.CaseQoMax.get(st, p, twoTank ? kInflowTankIndex : adopted);
     if (!IsReceivingPond(m, st, p)) {
         m.PondQiDiagram(st, p) = m.PeakInflow(st, p);
         if (MixInfiltrates(m.OutletMix(st, p), true) || m.InfilZonePresent(st, p) == kFlagOn) {

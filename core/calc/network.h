@@ -28,6 +28,9 @@ inline const std::string kPitchBelowMinimum = "Δt≧0.1の値を入力のこと
 inline const std::string kOverMark = "Over";
 inline const std::string kWithinMark = "    ";
 inline const std::string kNoResultMark = "";
+// The level mark of a pond that reached its limit level and went no higher than the printed
+// rounding: full at its HWL, its spillway discharging (or the pond held there).
+inline const std::string kFullMark = "満水";
 
 // Captions of the page tab Label24(6): a lateral-overflow pond of the second product mode shows
 // the levels of its channel sections, any other pond the discharge of each facility.
@@ -168,20 +171,31 @@ ResultTableBounds PondResultBounds(const Model& m, int st, int p);
 // qualifying case, equal volumes keep the earlier case. 0 when no case qualifies.
 int FeasibleCase(const Model& m, int st, int p);
 
+// The case of pond (st, p) that the report adopts, on the peak table and on the evaluation diagram
+// alike: the case whose hydrograph the pond passes on (HydroFileCase: the feasible case, else the
+// one the case criteria pick, or the user's choice) where it is one of the pond's cases 1..
+// SectionCaseCount, else the feasible case NoOutletPond; 0 when neither is.
+int AdoptedCase(const Model& m, int st, int p);
+
 // The level that the level mark of pond (st, p) compares with: StartSectionHWL for a
 // lateral-overflow pond without outlet facilities (LatOutletPresent 2) or a two-tank pond whose
 // StartSectionHWL is above 0, else the spillway crest OutletEntryLevel(OutletFacilityCount + 1).
 double MarkLimitLevel(const Model& m, int st, int p);
 
+// The level mark of a peak level h against the limit level: kOverMark where h prints above the
+// limit at the report's level decimals (LevelDecimals 2..6, else 3); kFullMark where it prints at
+// the limit but is above it; else kWithinMark.
+const std::string& LevelMarkOf(const Model& m, double h, double limit);
+
 // The "Over" marks of every case 1..SectionCaseCount of pond (st, p): the outflow mark compares
 // Int(x × RoundFactor4 + 0.5001) / RoundFactor4 of AllowableQc and of the case's peak outflow
 // (never over when AllowableQc is kNoAllowableLimit), the level mark the peak level with
-// MarkLimitLevel; a two-tank pond takes CaseQoMax(1) and CaseHMax(2) for every case. No marks for
+// MarkLimitLevel (LevelMarkOf); a two-tank pond takes CaseQoMax(1) and CaseHMax(2) for every case. No marks for
 // a PondKind other than 1 and 2.
 void SetOverMarks(Model& m, int st, int p);
 
 // The inflow, outflow and infiltration of pond (st, p) on the diagram, from its adopted case
-// (NoOutletPond, 1 when 0) and its peak inflow step; a receiving pond also sets UpstreamQAtPeak
+// (AdoptedCase, 1 when 0; a two-tank pond's outflow is its inflow tank's) and its peak inflow step; a receiving pond also sets UpstreamQAtPeak
 // and UpstreamQsAtPeak of the previous stage's ponds. A peak step 0 (no inflow ever calculated)
 // reads the step series as 0.
 void SetDiagramValues(Model& m, int st, int p);

@@ -1100,8 +1100,9 @@ void AfterLoop(Model& m, const TwoTankRun& run, int32_t s)
     const int32_t last = (s < run.steps && m.RoutingEndState(st, p) != kRoutingEndSteadyBottom) ? s : s - 1;
     m.RoutedStepCount = last;
     m.CaseStepCount(st, p, kInflowTankIndex) = last;
-    // RoutingResultStep x CaseStepCount(1) as a single, not rounded
-    const float endTime = static_cast<float>(static_cast<double>(m.RoutingResultStep) * last);
+    // the time of the step the run ended at, RoutingResultStep x (CaseStepCount(1) - 1), as a single
+    // and not rounded (the step is a tenth of a minute): the tables' last row stands there
+    const float endTime = static_cast<float>(static_cast<double>(m.RoutingResultStep) * (last - 1));
     m.CaseEndTime(st, p, kInflowTankIndex) = endTime;
     // water left in either tank at the last step
     const bool inBounds = last >= 1 && last <= m.ResLevel.ubound(1);

@@ -33,8 +33,8 @@ inline constexpr double kWeirDischargeLimit = 1.70141e38;
 // Fills ResLevel, ResStorage, ResArea (tanks 1..3), RoutingResultTable (tanks 1 and 2),
 // TankOverflowSeries, TankReturnSeries, PondSummarySeries (the regulating pond's columns), the
 // maxima CaseQoMax, CaseQohorMax, CaseQsMax, CaseHMax, CaseVMax, CaseFMax of tanks 1 and 2, and
-// CaseStepCount, CaseEndTime (RoutingResultStep x CaseStepCount, not rounded), CaseEmptyTime of
-// index 1; sets RoutingEndState, PondFullFlag, OutletMix, NoOrificeCase, HvEnteredTopRow,
+// CaseStepCount, CaseEndTime (the time of the last step, RoutingResultStep x (CaseStepCount - 1),
+// not rounded), CaseEmptyTime of index 1; sets RoutingEndState, PondFullFlag, OutletMix, NoOrificeCase, HvEnteredTopRow,
 // RoutedStepCount, CurCaseStepCount and WorkText ("E" when the run stopped early), and rounds
 // SedimentLevel to 0.000001 m. Builds the combined table of both tanks (TwoTankPrep) first.
 // `progress` gets 0..100 after every step from step 2 on. Expects the routing copy of the

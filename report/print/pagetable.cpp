@@ -30,6 +30,7 @@ constexpr int kFixedColumnBytes = 20;    // width mode 1: room of columns 3 and 
 constexpr float kSplitSlackMm = 0.001f;  // tolerance of the page-bottom test
 constexpr const char* kUnderlineMark = "%U";
 constexpr const char* kOverMark = "Over";
+constexpr const char* kFullMark = "満水";  // a level full at the HWL: a warning as Over is
 constexpr const char* kPowerMark = "**";
 
 // Width mode 2: a column of the rainfall table whose rows 1 and 3 both hold a text is a fraction,
@@ -331,7 +332,7 @@ private:
         }
         m_.PrintText = text;
         const auto [d, fit] = cellPlace(text, w);
-        const int colour = m_.PenColor(Contains(text, kOverMark) ? kWarnPen : kTextPen);
+        const int colour = m_.PenColor(Contains(text, kOverMark) || Contains(text, kFullMark) ? kWarnPen : kTextPen);
         if (!text.empty())
             pp_.prnUnitText({.x = x + d, .y = bottom, .fitWidth = fit, .text = m_.PrintText, .height = h_,
                              .colour = colour});

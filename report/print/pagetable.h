@@ -43,7 +43,7 @@ void ClearTableBuffer(Model& m);
 // `widthMode` and `rowHeightMode` as the constants above.
 //
 // The header rows -1 and 0 each count one line of PrintLineNo; the body does not. Cells that begin
-// with "%U" print underlined and lose the mark in PageText; a cell holding "Over" prints in
+// with "%U" print underlined and lose the mark in PageText; a cell holding "Over" or "満水" prints in
 // PenColor(7), the others in PenColor(6). Sets TableLeftMm, TableRightMm and TableBottomMm (of the
 // body's frame) and leaves PrintUnderline 0.
 //

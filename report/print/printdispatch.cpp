@@ -378,7 +378,9 @@ private:
         }
         // Each case prints to its own end, or to the end the user typed where that comes first (an
         // end left from the case printed before does not cut this one).
-        const float whole = static_cast<float>(m_.PrintSteps[1]);
+        // the time after the last row's step, not rounded to the minute: a run of a tenth of a
+        // minute's step ends on its own last row
+        const float whole = step * static_cast<float>(m_.ResultStepCount);
         m_.PrintEndMinutes = m_.PrintEndChosen > 0.0f && m_.PrintEndChosen < whole ? m_.PrintEndChosen : whole;
         m_.PrintMinutes[0] = static_cast<int32_t>(std::nearbyint(m_.PrintSteps[1] - static_cast<double>(step)));
         m_.PrintMinutes[1] = static_cast<int32_t>(std::nearbyint(static_cast<double>(m_.PrintEndMinutes) - step));

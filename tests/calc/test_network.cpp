@@ -110,6 +110,37 @@ TEST(NetworkFeasibleCase, SmallestNetVolumeWithinBothLimits)
     }
 }
 
+// The case the report adopts, which the peak table and the evaluation diagram both show: the case
+// whose hydrograph is passed on, else the feasible case; the diagram's outflow is that case's. A
+// pond whose every case fails (no feasible case) adopts the case its hydrograph is written for.
+TEST(NetworkAdoptedCase, TheHydrographCaseElseTheFeasibleCase)
+{
+    struct Row {
+        const char* what;
+        int hydro, feasible, expected;
+    };
+    const Row rows[] = {
+        {"both the same case", 2, 2, 2},
+        {"every case fails: the hydrograph's case", 2, 0, 2},
+        {"the user's hydrograph case over the feasible case", 1, 2, 1},
+        {"no hydrograph case: the feasible case", 0, 2, 2},
+        {"a hydrograph case the pond no longer has", 3, 1, 1},
+        {"neither", 0, 0, 0},
+    };
+    for (const Row& r : rows) {
+        Model m;
+        ResultsPond(m, 2);
+        m.SectionCaseCount(1, 1) = 2;
+        m.HydroFileCase(1, 1) = static_cast<int16_t>(r.hydro);
+        m.NoOutletPond(1, 1) = static_cast<int16_t>(r.feasible);
+        m.CaseQoMax(1, 1, 1) = 1.4828;
+        m.CaseQoMax(1, 1, 2) = 3.7115;
+        EXPECT_EQ(AdoptedCase(m, 1, 1), r.expected) << r.what;
+        SetDiagramValues(m, 1, 1);
+        EXPECT_EQ(m.PondQoDiagram(1, 1), m.CaseQoMax(1, 1, std::max(r.expected, 1))) << r.what;
+    }
+}
+
 // ---- "Over" marks ---------------------------------------------------------------------------------
 
 struct MarkRow {
@@ -134,7 +165,11 @@ TEST(NetworkOverMarks, FourDecimalOutflowsAndTheCrest)
         // rounds to 5): the outflow's 0.0005 is over
         {"Qc x 10000 is a single-precision product", 0.00044999f, 0.0005, 12.0, kOverMark, kWithinMark},
         {"level at the crest", 1.0f, 0.5, kCrest, kWithinMark, kWithinMark},
-        {"level above the crest, unrounded", 1.0f, 0.5, kCrest + 1e-9, kWithinMark, kOverMark},
+        // a level that prints as the crest but is above it: the pond full, its spillway discharging
+        {"level above the crest, unrounded", 1.0f, 0.5, kCrest + 1e-9, kWithinMark, kFullMark},
+        {"a pond held full, 1e-7 above the crest", 1.0f, 1.5, kCrest + 1e-7, kOverMark, kFullMark},
+        {"above the crest within the printed rounding", 1.0f, 0.5, kCrest + 0.00049, kWithinMark, kFullMark},
+        {"above the crest as printed", 1.0f, 0.5, kCrest + 0.0006, kWithinMark, kOverMark},
     };
     for (const MarkRow& r : rows) {
         Model m;
@@ -145,6 +180,25 @@ TEST(NetworkOverMarks, FourDecimalOutflowsAndTheCrest)
         SetOverMarks(m, 1, 1);
         EXPECT_EQ(m.SectionQOverMark(1, 1, 1), r.qMark) << r.what;
         EXPECT_EQ(m.SectionHOverMark(1, 1, 1), r.hMark) << r.what;
+    }
+}
+
+// The level mark rounds as the report prints its levels (LevelDecimals, 3 for a value outside 2..6).
+TEST(NetworkOverMarks, TheLevelMarkRoundsAtThePrintedDecimals)
+{
+    struct Row {
+        int16_t decimals;
+        double above;  // m above the limit
+        const std::string& mark;
+    };
+    const Row rows[] = {
+        {2, 0.0049, kFullMark}, {2, 0.006, kOverMark}, {6, 0.0000004, kFullMark},
+        {6, 0.0000006, kOverMark}, {9, 0.00049, kFullMark}, {9, 0.0, kWithinMark},
+    };
+    for (const Row& r : rows) {
+        Model m;
+        m.LevelDecimals = r.decimals;
+        EXPECT_EQ(LevelMarkOf(m, kCrest + r.above, kCrest), r.mark) << r.decimals << " decimals, " << r.above << " m above";
     }
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/results/mainprint.h"
 #include "core/files/projectread.h"
@@ -39,48 +40,25 @@ struct ExpectedFault {
     const char* fault;
     const char* item;
 };
-const ExpectedFault kExpectedFaults[] = {
-    {"pond-filling-to-crest", "peak-vs-labels", "pond-filling-to-crest.kel: label p.5 Qo=1.4828 ≠ peak table Case 2 (p.4) 3.7115",
-     "the evaluation diagram draws case 1 where the peak table adopts case 2: nobody mending"},
-    {"two-tank-pond", "empty-or-ended",
-     "two-tank-pond.kel: routing table p.15 Case 1: says 池空迄 with Vm 0.409 in the last row, the empty pond holds 0.00",
-     "the two-tank run ends 2 mm above both floors: nobody mending"},
-    {"two-tank-pond", "empty-or-ended",
-     "two-tank-pond.kel: routing table p.15 Case 1: says 池空迄 with Vc 2.086 in the last row, the empty pond holds 0.00",
-     "the two-tank run ends 2 mm above both floors: nobody mending"},
+const std::vector<ExpectedFault> kExpectedFaults = {
+    {"pond-filling-to-crest, table routing", "peak-vs-labels",
+     "pond-filling-to-crest.kel: label p.5 Vmax=5,924.71 ≠ peak table Case 2 (p.4) 5,850.00",
+     "table routing holds the peak table's storage at the level table's top (5,850.00 at 13.000 m) while the pond rises above it: nobody mending"},
+    {"pond-filling-to-crest, table routing, landscape", "peak-vs-labels",
+     "pond-filling-to-crest.kel: label p.6 Vmax=5,924.71 ≠ peak table Case 2 (p.5) 5,850.00",
+     "table routing holds the peak table's storage at the level table's top (5,850.00 at 13.000 m) while the pond rises above it: nobody mending"},
     {"pond-filling-to-crest, table routing", "peak-vs-time-tables",
      "pond-filling-to-crest.kel: routing table p.13 Case 1: V max 5,856.391 ≠ peak table 5,850.00 (p.4)",
      "table routing holds the peak table's storage at the level table's top (5,850.00 at 13.000 m) while the pond rises above it: nobody mending"},
     {"pond-filling-to-crest, table routing", "peak-vs-time-tables",
      "pond-filling-to-crest.kel: routing table p.26 Case 2: V max 5,924.707 ≠ peak table 5,850.00 (p.4)",
      "table routing holds the peak table's storage at the level table's top (5,850.00 at 13.000 m) while the pond rises above it: nobody mending"},
-    {"pond-filling-to-crest, table routing", "peak-vs-labels",
-     "pond-filling-to-crest.kel: label p.5 Qo=1.5080 ≠ peak table Case 2 (p.4) 3.7115",
-     "the evaluation diagram draws case 1 where the peak table adopts case 2: nobody mending"},
-    {"pond-filling-to-crest, table routing", "peak-vs-labels",
-     "pond-filling-to-crest.kel: label p.5 Hmax=13.003 ≠ peak table Case 2 (p.4) 13.031",
-     "the evaluation diagram draws case 1 where the peak table adopts case 2: nobody mending"},
-    {"pond-filling-to-crest, table routing", "peak-vs-labels",
-     "pond-filling-to-crest.kel: label p.5 Vmax=5,856.39 ≠ peak table Case 2 (p.4) 5,850.00",
-     "the evaluation diagram draws case 1 where the peak table adopts case 2: nobody mending; the storage held at the level table's top as above"},
     {"pond-filling-to-crest, table routing, landscape", "peak-vs-time-tables",
      "pond-filling-to-crest.kel: routing table p.14 Case 1: V max 5,856.391 ≠ peak table 5,850.00 (p.5)",
      "table routing holds the peak table's storage at the level table's top (5,850.00 at 13.000 m) while the pond rises above it: nobody mending"},
     {"pond-filling-to-crest, table routing, landscape", "peak-vs-time-tables",
      "pond-filling-to-crest.kel: routing table p.29 Case 2: V max 5,924.707 ≠ peak table 5,850.00 (p.5)",
      "table routing holds the peak table's storage at the level table's top (5,850.00 at 13.000 m) while the pond rises above it: nobody mending"},
-    {"pond-filling-to-crest, table routing, landscape", "peak-vs-labels",
-     "pond-filling-to-crest.kel: label p.6 Qo=1.5080 ≠ peak table Case 2 (p.5) 3.7115",
-     "the evaluation diagram draws case 1 where the peak table adopts case 2: nobody mending"},
-    {"pond-filling-to-crest, table routing, landscape", "peak-vs-labels",
-     "pond-filling-to-crest.kel: label p.6 Hmax=13.003 ≠ peak table Case 2 (p.5) 13.031",
-     "the evaluation diagram draws case 1 where the peak table adopts case 2: nobody mending"},
-    {"pond-filling-to-crest, table routing, landscape", "peak-vs-labels",
-     "pond-filling-to-crest.kel: label p.6 Vmax=5,856.39 ≠ peak table Case 2 (p.5) 5,850.00",
-     "the evaluation diagram draws case 1 where the peak table adopts case 2: nobody mending; the storage held at the level table's top as above"},
-    {"pond-filling-to-crest, landscape", "peak-vs-labels",
-     "pond-filling-to-crest.kel: label p.6 Qo=1.4828 ≠ peak table Case 2 (p.5) 3.7115",
-     "the evaluation diagram draws case 1 where the peak table adopts case 2: nobody mending"},
     {"two-tank-pond, table routing", "peak-vs-time-tables",
      "two-tank-pond.kel: routing table p.16 Case 1: Qo max 18.3897 ≠ peak table 0.9897 (p.6)",
      "table routing routes a two-tank pond as one tank (the regulating pond's level and storage in the inflow tank's columns, Qom = Qi + 17.4): nobody mending"},
@@ -93,12 +71,6 @@ const ExpectedFault kExpectedFaults[] = {
     {"two-tank-pond, table routing, landscape", "outlets-vs-peak",
      "two-tank-pond.kel: per-outlet table p.73 Case 1: Qo max 18.3897 ≠ peak table 0.9897 (p.9)",
      "table routing routes a two-tank pond as one tank (the regulating pond's level and storage in the inflow tank's columns, Qom = Qi + 17.4): nobody mending"},
-    {"two-tank-pond, landscape", "empty-or-ended",
-     "two-tank-pond.kel: routing table p.17 Case 1: says 池空迄 with Vm 0.409 in the last row, the empty pond holds 0.00",
-     "the two-tank run ends 2 mm above both floors: nobody mending"},
-    {"two-tank-pond, landscape", "empty-or-ended",
-     "two-tank-pond.kel: routing table p.17 Case 1: says 池空迄 with Vc 2.086 in the last row, the empty pond holds 0.00",
-     "the two-tank run ends 2 mm above both floors: nobody mending"},
 };
 
 // How a report is made: the routing the settings choose (基本設定 水位-放流量-貯留量テーブルの作成有無)

@@ -744,7 +744,7 @@ TEST(LevelPoolTwoTank, TheReproClosesItsBalanceOverBothTanks)
     // in both
     const int last = m.CaseStepCount(kStage, kPond, kInflowTankIndex);
     EXPECT_EQ(m.PondStepCount(kStage, kPond), 72001);
-    EXPECT_NEAR(m.CaseEndTime(kStage, kPond, kInflowTankIndex), 2109.2f, 0.05f);
+    EXPECT_NEAR(m.CaseEndTime(kStage, kPond, kInflowTankIndex), 2109.1f, 0.05f);
     EXPECT_EQ(m.ResStorage(last, kInflowTankIndex), 0.0);
     EXPECT_EQ(m.ResStorage(last, kRegulatingPondIndex), 0.0);
     EXPECT_TRUE(CaseEndedEmpty(m, kStage, kPond, kInflowTankIndex));

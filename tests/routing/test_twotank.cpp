@@ -778,8 +778,8 @@ TEST_F(TwoTankTest, TanksJoinAboveTheCrestAndPartBelowIt)
 //     changes; with a gate in the pond both tanks are set empty (state 1, that step), with a pond
 //     bottom without outlet in the pond the run stops at state 2 and ends with the step before;
 //   a stop at the last step ends with the step before; a rain that never ends runs to the last step.
-// CaseEndTime(1) = RoutingResultStep x CaseStepCount(1) as a single: 0.1 x 11 = 1.1 (not the
-// rounded time of the last step, Int(0.1 x 10 + 0.5) = 1).
+// CaseEndTime(1) is the time of the last step, the time its table row prints: RoutingResultStep x
+// (CaseStepCount(1) - 1) as a single, 0.1 x 10 = 1.0 for 11 steps, not rounded to the minute.
 TEST_F(TwoTankTest, StopStatesAndTheStepCountsTheyLeave)
 {
     struct Case {
@@ -816,7 +816,7 @@ TEST_F(TwoTankTest, StopStatesAndTheStepCountsTheyLeave)
         EXPECT_EQ(m.RoutingEndState(1, 1), c.state) << c.what;
         EXPECT_EQ(m.CaseStepCount(1, 1, 1), c.count) << c.what;
         EXPECT_EQ(m.RoutedStepCount, c.count) << c.what;
-        EXPECT_EQ(m.CaseEndTime(1, 1, 1), static_cast<float>(static_cast<double>(0.1f) * c.count)) << c.what;
+        EXPECT_EQ(m.CaseEndTime(1, 1, 1), static_cast<float>(static_cast<double>(0.1f) * (c.count - 1))) << c.what;
         EXPECT_EQ(m.CaseEmptyTime(1, 1, 1), m.CaseEndTime(1, 1, 1)) << c.what;
         EXPECT_EQ(m.WorkText, c.state == 0 ? "" : "E") << c.what;
         // the steps after the last one hold 0
@@ -829,7 +829,7 @@ TEST_F(TwoTankTest, StopStatesAndTheStepCountsTheyLeave)
         }
     }
     // the single-precision end time of 11 steps of 0.1 min
-    EXPECT_EQ(static_cast<float>(static_cast<double>(0.1f) * 11), 1.1f);
+    EXPECT_EQ(static_cast<float>(static_cast<double>(0.1f) * 10), 1.0f);
 }
 
 TEST_F(TwoTankTest, SteadyPulseSetsBothTanksEmptyAtTheStopStep)
@@ -874,7 +874,7 @@ TEST_F(TwoTankTest, FullPondThatNoLongerChangesStopsAtState3)
         EXPECT_EQ(m.ResLevel(k + 1, t), 0.0) << t;
     }
     EXPECT_EQ(Rrt(4, k, 1), 0.5);  // total n+2 of the inflow tank
-    EXPECT_EQ(m.CaseEndTime(1, 1, 1), static_cast<float>(static_cast<double>(0.1f) * k));
+    EXPECT_EQ(m.CaseEndTime(1, 1, 1), static_cast<float>(static_cast<double>(0.1f) * (k - 1)));
 }
 
 TEST_F(TwoTankTest, EmptyingTimeInHoursAfterTheRainForOnSiteStorage)
@@ -883,8 +883,15 @@ TEST_F(TwoTankTest, EmptyingTimeInHoursAfterTheRainForOnSiteStorage)
     m.PondType(1, 1) = kPondTypeOnsiteStorage;
     DirectRouting2(m, progress);
     ASSERT_EQ(m.CaseStepCount(1, 1, 1), 11);
-    // (1.1 - 1.0) / 60 h
-    EXPECT_FLOAT_EQ(m.CaseEmptyTime(1, 1, 1), (1.1f - 1.0f) / 60.0f);
+    // the last step stands at 1.0 min, when the rain has just ended: 0 h after it
+    EXPECT_FLOAT_EQ(m.CaseEmptyTime(1, 1, 1), 0.0f);
+    // a recorded rain of 1 min whose run may end from step 30 on (2.9 min): 1.9 min after the rain
+    m.HyetoShape(1, 1) = kHyetoShapeRecorded;
+    m.RainEndStep = 30;
+    m.JisekiDurationMin = 1.0f;
+    DirectRouting2(m, progress);
+    ASSERT_EQ(m.CaseStepCount(1, 1, 1), 30);
+    EXPECT_FLOAT_EQ(m.CaseEmptyTime(1, 1, 1), (2.9f - 1.0f) / 60.0f);
 }
 
 // A pumped regulating pond discharges downstream the pump and its spillway: its peak outflow is the

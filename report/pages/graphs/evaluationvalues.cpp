@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/calc/network.h"
 #include "core/files/paths.h"
 #include "core/format/formatr.h"
 #include "core/model/model.h"
@@ -205,7 +206,8 @@ private:
                 unitText(X(c, 7) - kOutflowLeftMm, Y(n, 11) + 2 * h_ + kOutflowBelowMm, braced(m_.StageInflowTotals.get(n, 2)), s_);
         }
         const bool twoTank = m_.PondKind.get(st, p) == kPondKindTwoTank;
-        const int picked = m_.NoOutletPond.get(n, 1);
+        // the case the peak table adopts
+        const int picked = AdoptedCase(m_, n, 1);
         const int sc = twoTank ? 2 : picked != 0 ? picked : 1;
         const double hmax = m_.CaseHMax.get(n, 1, sc), fmax = m_.CaseFMax.get(n, 1, sc), vmax = m_.CaseVMax.get(n, 1, sc);
         const bool lateralNoOutlet = !twoTank && m_.LatOutletPresent.get(st, p) == kNoCode;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/calc/network.h"
 #include "core/files/resultfile.h"
 #include "core/model/facilitymatch.h"
 #include "core/model/model.h"
@@ -417,7 +418,8 @@ std::string CaseLabel(const std::string& label, int c, bool single)
 
 bool OutletLegendOver(const Model& m, int st, int p, int c)
 {
-    return m.SectionQOverMark.get(st, p, c) == "Over" || m.SectionHOverMark.get(st, p, c) == "Over";
+    const std::string& level = m.SectionHOverMark.get(st, p, c);
+    return m.SectionQOverMark.get(st, p, c) == kOverMark || level == kOverMark || level == kFullMark;
 }
 
 }  // namespace kelvo::report

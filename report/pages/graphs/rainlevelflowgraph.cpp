@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/calc/network.h"
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
@@ -67,6 +68,7 @@ const char* const kLateralTitle = "横越流式調節池の洪水調節計算（
 // the title when the inflow was given as flows, without rainfall
 const char* const kLateralFlowTitle = "横越流式調節池の洪水調節計算（水位・流量）グラフ";
 const char* const kHwlOver = "HWL　　Over";  // two ideographic spaces
+const char* const kHwlFull = "HWL　　満水";  // the level at the HWL, the spillway discharging
 const char* const kFlowUnit = "(m3/s)";
 
 bool InfiltrationShown(const Model& m, int st, int p)
@@ -546,14 +548,15 @@ private:
             return;
         }
         const float h = layout_.label, x = g_.flow.right - kWarningLeftOfRightMm;
-        const bool twoTank = m_.PondKind.get(st_, p_) == kPondKindTwoTank;
         int levelWarnings = 0, flowWarnings = 0;
         for (int c = 1; c <= cases_; ++c) {
             if (!listed(c)) continue;
             const std::string lead = single(c) ? std::string() : "Case(" + std::to_string(c) + ")";
-            const double hmax = m_.CaseHMax.get(st_, p_, twoTank ? kRegulatingPondIndex : c);
-            if (g_.level.drawn && Above(hmax, hwl(), m_.FineRoundFactor)) {
-                text(x, g_.level.top + 4 + static_cast<float>(levelWarnings) * h, lead + kHwlOver, h, kWarningColour);
+            // the peak table's level mark: over the HWL as printed, or full at it
+            const std::string& mark = m_.SectionHOverMark.get(st_, p_, c);
+            if (g_.level.drawn && (mark == kOverMark || mark == kFullMark)) {
+                text(x, g_.level.top + 4 + static_cast<float>(levelWarnings) * h, lead + (mark == kOverMark ? kHwlOver : kHwlFull),
+                     h, kWarningColour);
                 ++levelWarnings;
             }
             if (qc != kNoAllowableLimit && Above(m_.CaseQoMax.get(st_, p_, c), qc, m_.RoundFactor4)) {

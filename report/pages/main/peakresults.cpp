@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/network.h"
 #include "core/files/resultfile.h"
 #include "core/format/formatr.h"
 #include "core/model/emptylevel.h"
@@ -66,6 +67,9 @@ constexpr const char* kNoteMinutesLead = "():降雨開始～池底(";
 constexpr const char* kNoteMinutesTail = "m)迄の時間(分)";
 constexpr const char* kNoteCutoff = "  *:池が空になる前に計算終了";
 constexpr const char* kCutoffMark = "*";
+constexpr const char* kNoteFull = "  満水:HWLに達し余水吐から放流";
+constexpr const char* kNoneFitAdopted =
+    "※すべてのCaseが許容値を超えています。採用Caseも不適です。放流施設･池の条件を見直してください";
 constexpr const char* kLegendTwoTank = "   流入槽への(流入量):流入槽からの(放流量):調節池の(水位)(湛水面積)(貯留量)";
 constexpr const char* kStorageMask = "#,###,##0.00";
 constexpr const char* kFlowUnit = "(m3/s)";
@@ -144,6 +148,14 @@ bool SecondRow(const Model& m, int st, int p, int c, bool zoneTest)
 
 std::string CaseLabel(int c) { return "No" + FormatR(c, "#0"); }
 
+// Whether the adoption block would name a case although every case fails its limits (no case keeps
+// Qc and the HWL), so that a line under the table says so: the layout's count of rows.
+bool AdoptedThoughEveryCaseFails(const Model& m, int st, int p)
+{
+    return m.SectionCaseCount.get(st, p) > 1 && m.OrificeCaseMode != kPrintHydroFileCase &&
+           m.PondKind.get(st, p) != kPondKindTwoTank && m.NoOutletPond.get(st, p) == 0 && AdoptedCase(m, st, p) > 0;
+}
+
 // The emptying time that follows the level cell of a second row.
 std::string EmptyTimeText(const Model& m, int st, int p, int c)
 {
@@ -217,9 +229,15 @@ private:
     // Step 1: the note line under the caption.
     void note()
     {
-        if (m_.SectionCaseCount.get(st_, p_) <= 0 || m_.OutletLevelsEqual.get(st_, p_) == 1) return;
+        if (m_.SectionCaseCount.get(st_, p_) <= 0) return;
+        const bool full = std::any_of(cases_.begin(), cases_.end(),
+                                      [&](int c) { return m_.SectionHOverMark.get(st_, p_, c) == kFullMark; });
+        const bool times = m_.OutletLevelsEqual.get(st_, p_) != 1;
+        if (!times && !full) return;
         std::string text;
-        if (HoursPond(m_.PondType.get(st_, p_))) {
+        if (!times) {
+            // only the word the level column prints
+        } else if (HoursPond(m_.PondType.get(st_, p_))) {
             text = kNoteHours;
         } else {
             text = kNoteMinutesLead + VbFormat(bottom(), level_) + kNoteMinutesTail;
@@ -228,6 +246,7 @@ private:
             });
             if (cut) text += kNoteCutoff;
         }
+        if (full) text += kNoteFull;
         m_.PrintLineNo += 1;
         m_.PrintText = text;
         const float x = m_.PrintLeftMm + offset_ + (twoTank() ? kNoteTwoTankMm : kNoteSingleMm);
@@ -464,11 +483,12 @@ private:
     {
         if (m_.SectionCaseCount.get(st_, p_) == 1 || m_.OrificeCaseMode == kPrintHydroFileCase) return 0;
         auto listed = [&](int c) { return std::find(cases_.begin(), cases_.end(), c) != cases_.end(); };
+        // the case the evaluation diagram shows too; where it is not listed, the least storage case
+        const int adopted = AdoptedCase(m_, st_, p_);
         const int least = m_.NoOutletPond.get(st_, p_);
         const int hydro = m_.HydroFileCase.get(st_, p_);
-        const int m = least > 0 && listed(least) ? least : 0;
+        const int a = adopted > 0 && listed(adopted) ? adopted : least > 0 && listed(least) ? least : 0;
         const int h = hydro > 0 && listed(hydro) ? hydro : 0;
-        const int a = h > 0 ? h : m;
         const bool finalStage = st_ == m_.stageBound();
         if (a == 0) {
             if (!finalStage) return 0;  // no listed candidate: no case is named as adopted
@@ -476,6 +496,7 @@ private:
             return 1;
         }
         cell(row + 1, cols_.caseNo) = !finalStage || a == h ? kAdopted : kLeastStorage;
+        adoptedFailing_ = least == 0;  // no case keeps the limits
         singleFirstCells(row + 1, a);
         cell(row + 2, cols_.caseNo) = CaseLabel(a);
         if (cols_.trench && m_.SectionHasTrench.get(st_, p_, a) == 1) cell(row + 2, cols_.trench) = TrenchSecondCell(m_, st_, p_, a);
@@ -500,9 +521,24 @@ private:
         }
         float h = m_.TableFontSize;
         PrintTableBuffer(pp_, tableX(), 0, 0, h, 0, 0);
-        if (!twoTank()) return;
+        if (!twoTank()) {
+            if (adoptedFailing_) noneFitLine();
+            return;
+        }
         m_.PrintLineNo += lastRow + 1;
         pp_.printLine({.text = kLegendTwoTank, .advance = 0});
+    }
+
+    // The line under the table that says the adopted case fails too: on the line below the
+    // table's bottom, shrunk to the table's width.
+    void noneFitLine()
+    {
+        m_.PrintLineNo = static_cast<int>(std::ceil((m_.TableBottomMm - m_.PrintTopMm) / kLineMm - kLineSlack)) + 1;
+        pp_.prnText({.x = tableX(),
+                     .y = pp_.lineY(),
+                     .fitWidth = std::max(1, static_cast<int>(m_.TableRightMm - m_.TableLeftMm)),
+                     .text = kNoneFitAdopted,
+                     .height = noteHeight_});
     }
 
     struct TwoTankColumns {
@@ -519,6 +555,7 @@ private:
     TwoTankColumns tank_;
     std::string flow_, level_;
     std::vector<int> cases_;
+    bool adoptedFailing_ = false;  // the adoption block names a case although every case fails
 };
 
 // Rows of pond (st, p)'s table in the all-ponds layout.
@@ -536,6 +573,7 @@ int LayoutRows(const Model& m, int st, int p)
         rows += kLayoutRowsPlain;
     for (int c : cases)
         if (SecondRow(m, st, p, c, false)) ++rows;
+    if (AdoptedThoughEveryCaseFails(m, st, p)) ++rows;
     return rows;
 }
 

@@ -247,12 +247,12 @@ private:
                 if (!explanation(mean, junction, RoundHalfEven(durationMin))) continue;
             }
             if (form == Form::None) continue;
-            if (i == 1) upper = VbFormat(rti, mask);
+            if (i == 1) upper = FormatR(rti, mask);
             if (i == 2) {
                 lower = FormatR(rti, mask);
-                upper = VbFormat(d, mask);
+                upper = FormatR(d, mask);
             }
-            if (i == 3 || count != 2) upper = VbFormat(d, mask);
+            if (i == 3 || count != 2) upper = FormatR(d, mask);
             m_.PrintLineNo += wide_ ? 2 : 1;
             formula(i, form, i == 2 ? lower : std::string(), upper);
             pp_.pageCheck(kBlockAfterFormula, -1);

@@ -334,14 +334,17 @@ TEST_F(PageTableTest, GroupRules)
     EXPECT_EQ(rules[2].style, PenStyle::Solid);
 }
 
-// "%U" underlines the rest of the cell and is consumed; "Over" prints in PenColor(7): red with the
-// colour pens, black with the monochrome ones.
+// "%U" underlines the rest of the cell and is consumed; "Over", and a level's "満水" with its
+// emptying time, print in PenColor(7): red with the colour pens, black with the monochrome ones.
 TEST_F(PageTableTest, UnderlineAndOverMarks)
 {
     body({"ab", "cd"}, 3);
     m.PageText(2, 1) = "%U12";
     m.PageText(3, 2) = "Over";
+    m.PageText(3, 1) = "満水(310分)";
     print();
+    EXPECT_EQ(text("満水(310分)")->colour, PaletteColor(12));
+    EXPECT_EQ(text("cd")->colour, text("ab")->colour) << "other cells keep the text pen";
     ASSERT_NE(text("12"), nullptr);
     EXPECT_TRUE(text("12")->font.underline);
     EXPECT_EQ(m.PageText(2, 1), "12");

@@ -141,6 +141,36 @@ TEST(PondPeakTable, ThreeCasesWithLimitsSecondRowsAndTheAdoptedCase)
     EXPECT_EQ(m.PrintLineNo, 1);  // the note line
 }
 
+// A pond held full at its HWL in both cases (the crest pond): the level column says 満水 beside
+// the HWL it reached, the note says what the word means, and the case adopted although both fail
+// is followed by a line that says so. With a feasible case adopted there is no such line.
+TEST(PondPeakTable, APondFullAtItsHwlAndACaseAdoptedAlthoughEveryCaseFails)
+{
+    for (int feasible : {0, 2}) {
+        SCOPED_TRACE(feasible);
+        PageBench bench;
+        Model& m = bench.model();
+        Network(m, {1}, 2);
+        for (int c = 1; c <= 2; ++c) {
+            m.CaseHMax(1, 1, c) = 12.5 + 1e-7;
+            m.SectionQOverMark(1, 1, c) = "Over";
+            m.SectionHOverMark(1, 1, c) = "満水";
+        }
+        m.HydroFileCase(1, 1) = 2;
+        m.NoOutletPond(1, 1) = static_cast<int16_t>(feasible);
+        report::PrintPondPeakTable(bench.printer(), 0, 3.0f, false);
+        const std::vector<std::string> rows = Rows(m, 9);
+        EXPECT_EQ(rows[3], "許容値||   0.850| 12.500");
+        EXPECT_EQ(rows[4], "No 1|   3.500|   0.810| 12.500|    1,501.00|    4,100.00");
+        EXPECT_EQ(rows[5], "||Over|満水(310分)");
+        EXPECT_EQ(rows[8], "採用Case|   3.500|   0.820| 12.500|    1,502.00|    4,200.00");
+        const std::string page = bench.canvas().dump(1);
+        EXPECT_NE(page.find("満水:HWLに達し余水吐から放流"), std::string::npos) << page;
+        const bool said = page.find("※すべてのCaseが許容値を超えています。採用Caseも不適です。") != std::string::npos;
+        EXPECT_EQ(said, feasible == 0) << page;
+    }
+}
+
 // With six level decimals chosen for the results the level column's heading, which sets the
 // column's width, is widened so the levels stay inside their column; three keep the heading.
 TEST(PondPeakTable, LevelColumnHoldsTheFineLevelMask)
