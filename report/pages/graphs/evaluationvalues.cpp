@@ -38,7 +38,6 @@ constexpr float kQcGapMm = 0.1f;            // the Qc part after the Qo text
 constexpr float kBottomRight = 2;           // text anchor: its lower right corner at the point
 constexpr float kSupercriticalFroude = 1;   // a Froude number above this is supercritical
 constexpr int kSupercriticalMin = 100;      // warned about above this many supercritical points
-constexpr const char* kQcMask = "###0.000";
 constexpr const char* kHwlMask = "###0.000";
 constexpr const char* kAreaMask = "#,###,##0.00";
 constexpr const char* kFroudeMask = "###0.0";
@@ -233,10 +232,10 @@ private:
         if (qc > 0 && qc < kNoAllowableLimit) {
             // right after the Qo text, whose width is half a character height a byte
             const float a = static_cast<float>(AnsiLenB(qoText)) * h_ / 2 * m_.PrinterFontScale;
-            unitText(x + a + kQcGapMm, yAt(line), ":Qc=" + VbFormat(qc, kQcMask), 0);
+            unitText(x + a + kQcGapMm, yAt(line), ":Qc=" + VbFormat(qc, mask_), 0);
         }
         const bool lateralOutlets = lateralWithOutlets();
-        if (lateralOutlets) text(x, yAt(++line), " Qmax=" + VbFormat(m_.LatOutletQMax.get(st, p, 1), mask_) + "(m3/s)", 0, qoColour);
+        if (lateralOutlets) unitText(x, yAt(++line), " Qmax=" + VbFormat(m_.LatOutletQMax.get(st, p, 1), mask_) + "(m3/s)", 0, qoColour);
         const bool withHwl = m_.InfilModel.get(st, p) == 0;
         std::string hText = " Hmax=" + VbFormat(hmax, LevelMask(m_.LevelDecimals)) + "(m)";  // as the tables print it
         if (withHwl) hText += ":HWL=" + VbFormat(hwl, kHwlMask);

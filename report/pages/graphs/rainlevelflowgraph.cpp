@@ -374,7 +374,7 @@ private:
         if (m_.PondKind.get(st_, p_) == kPondKindTwoTank) {
             const char* const chars[] = {"流", "入", "槽", "の", "流", "量"};
             for (int i = 0; i < 6; ++i) text(x, panel.top + 22 + 3 * static_cast<float>(i), chars[i], captionMm(3, h));
-            text(panel.left - kFlowUnitLeftMm, panel.top + 40, kFlowUnit, captionMm(3, h - 0.5f), 0, unitFit());
+            unitText(panel.left - kFlowUnitLeftMm, panel.top + 40, kFlowUnit, captionMm(3, h - 0.5f), 0, unitFit());
         } else {
             text(x, panel.top + 20, "流", captionMm(10, h));
             text(x, panel.top + 30, "量", captionMm(10, h));
@@ -443,7 +443,7 @@ private:
         const float t = g_.flow.top;
         unitText(x, t + kLateralPeakFirstMm, "Qimax=" + VbFormat(m_.PeakInflow.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(4));
         unitText(x, t + kLateralPeakFirstMm + 1.0f * kLateralPeakPitchMm, "Qomax=" + VbFormat(m_.CaseQoMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(5));
-        unitText(x, t + kLateralPeakFirstMm + 2.0f * kLateralPeakPitchMm, "qmax=" + VbFormat(m_.OverflowSumMax.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(6));
+        unitText(x, t + kLateralPeakFirstMm + 2.0f * kLateralPeakPitchMm, "Σqmax=" + VbFormat(m_.OverflowSumMax.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(6));
         if (m_.LatOutletPresent.get(st_, p_) == 1)
             unitText(x, t + kLateralPeakFirstMm + 3.0f * kLateralPeakPitchMm, "Qmax=" + VbFormat(m_.LatOutletQMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(8));
     }

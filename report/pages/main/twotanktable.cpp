@@ -37,6 +37,7 @@ constexpr int kTankWeirKind = 13;       // the inflow tank's overflow weir (Outl
 constexpr const char* kPeakMark = "%U";
 constexpr const char* kPondBottom = "(池底)";
 constexpr const char* kThreeDecimals = ".000";
+constexpr const char* kAreaDecimals = ".00";  // areas as the level table and the peak table print them
 
 // Levels in the table by LevelDecimals 2..6, nine characters wide.
 std::string TableLevelMask(int decimals)
@@ -106,6 +107,7 @@ public:
 private:
     float lineY() const { return pp_.lineY(); }
     void text(float dx, const std::string& s) { pp_.prnText({.x = m_.PrintLeftMm + dx, .y = lineY(), .text = s}); }
+    void unitText(float dx, const std::string& s) { pp_.prnUnitText({.x = m_.PrintLeftMm + dx, .y = lineY(), .text = s}); }
 
     void title()
     {
@@ -135,7 +137,7 @@ private:
                     VbFormat(m_.ResStorage.get(last, kTank), "#,##0.000") + "･調節池" +
                     VbFormat(m_.ResStorage.get(last, kPond), "#,##0.000") + "m3)";
         }
-        text(kCutOffMm, line);
+        unitText(kCutOffMm, line);  // the residue's m3 raised as every other unit
         DrawTwoTankHeader(pp_, kTank);
         DrawTwoTankHeader(pp_, kPond);
         if (const std::string note = PitchNoteText(m_, 2); !note.empty()) {
@@ -175,7 +177,7 @@ private:
         levelMask_ = TableLevelMask(m_.LevelDecimals);
         if (hmHead_.size() < levelMask_.size()) hmHead_ = levelMask_;
         if (hcHead_.size() < levelMask_.size()) hcHead_ = levelMask_;
-        fcMask_ = ColumnMask(fc, kThreeDecimals);
+        fcMask_ = ColumnMask(fc, kAreaDecimals);
         vcMask_ = ColumnMask(vc, kThreeDecimals);
     }
 

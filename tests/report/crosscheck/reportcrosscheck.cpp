@@ -192,8 +192,8 @@ struct Reader {
         if (!Contains(line, "出力打切継続時刻")) return;
         table->saysEmpty = Contains(line, "池空迄");
         table->saysEnded = Contains(line, "計算終了");
-        static const std::regex left(R"(池内残量\s*([\d,]+\.\d+)\s*m3)");
-        static const std::regex leftTwo(R"(流入槽\s*([\d,]+\.\d+)\s*·\s*調節池\s*([\d,]+\.\d+)\s*m3)");
+        static const std::regex left(R"(池内残量\s*([\d,]+\.\d+)\s*m)");
+        static const std::regex leftTwo(R"(流入槽\s*([\d,]+\.\d+)\s*·\s*調節池\s*([\d,]+\.\d+)\s*m)");
         if (std::regex_search(line, m, leftTwo)) {
             table->residues["Vm"] = *ParseNumber(m[1]);
             table->residues["Vc"] = *ParseNumber(m[2]);

@@ -118,7 +118,7 @@ TEST(ReportCrossCheck, NamesAPlantedFaultWithBothValues)
 {
     const Planted cases[] = {
         {"peak-vs-time-tables", "No 1 2.4743 0.3739 10.974", "No 1 2.4743 0.3739 10.981", "H max 10.974 ≠ peak table 10.981"},
-        {"peak-vs-time-tables", "90 830 0.3691 0.3739 10.974 10,000.000 9,741.300", "90 830 0.3691 0.3739 10.974 10,000.000 9,841.300",
+        {"peak-vs-time-tables", "90 830 0.3691 0.3739 10.974 10,000.00 9,741.300", "90 830 0.3691 0.3739 10.974 10,000.00 9,841.300",
          "V max 9,841.300 ≠ peak table 9,741.30"},
         {"peak-vs-labels", "流 Qomax=0.3739", "流 Qomax=0.3793", "Qomax=0.3793 ≠ peak table Case 1 (p.4) 0.3739"},
         {"peak-vs-labels", "Rmax=18.558", "Rmax=18.585", "Rmax=18.585 ≠ rain table 18.558"},

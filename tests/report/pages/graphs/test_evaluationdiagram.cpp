@@ -362,7 +362,7 @@ TEST(EvaluationValues, LabelsOfATwoStageNetwork)
         "{12.5000}",
         " Qi=0.4100(m /s)", "3",
         " Qo=0.1000(m /s)", "3",
-        ":Qc=0.500",
+        ":Qc=0.5000",
         " Hmax=12.000(m):HWL=12.500",
         " Fmax=1,500.00(m )", "2",
         " Vmax=4,000.00(m )", "3",
@@ -376,7 +376,7 @@ TEST(EvaluationValues, LabelsOfATwoStageNetwork)
     EXPECT_NEAR(vmax->bottom - qi->bottom, 4 * 1.2 * 4.0, kTolMm);  // lines 0 and 4, 1.2 h apart, h = 4 mm
     // the Qc part follows the Qo text on its line: " Qo=0.1000(m /s)" is 16 half-width characters
     const Text* qo = Find(texts, " Qo=0.1000(m /s)");
-    const Text* qc = Find(texts, ":Qc=0.500");
+    const Text* qc = Find(texts, ":Qc=0.5000");
     ASSERT_TRUE(qo && qc);
     EXPECT_NEAR(qc->x, qo->x + 16 * 4.0 / 2 * m.PrinterFontScale + 0.1, kTolMm);  // and a 0.1 mm gap
     EXPECT_NEAR(qc->bottom, qo->bottom, kTolMm);

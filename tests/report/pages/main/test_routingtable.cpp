@@ -109,11 +109,11 @@ TEST(RoutingFacilityText, OneTextPerKind)
         const char* text;
     };
     const Case cases[] = {
-        {0, false, " (1)ﾛ0.300*0.200(0.600)  "}, {1, false, " (1)ﾛ0.300*0.200  "},
-        {2, false, " (1)o0.300        "},          {3, false, " (1)浸透          "},
+        {0, false, " (1)□0.300×0.200(0.600)"},   {1, false, " (1)□0.300×0.200"},
+        {2, false, " (1)φ0.300       "},          {3, false, " (1)浸透          "},
         {4, false, " (1)ﾎﾟﾝﾌﾟ         "},          {7, false, ""},
-        {12, false, " (1)大型浸透         "},      {1, true, "  (HW)ﾛ  0.300*0.200"},
-        {2, true, "  (HW)o  0.300"},               {7, true, "  v  0.300 1:0.600 "},
+        {12, false, " (1)大型浸透         "},      {1, true, "  (HW)□  0.300×0.200"},
+        {2, true, "  (HW)φ  0.300"},               {7, true, "  v  0.300 1:0.600 "},
         {3, true, ""},
     };
     for (const Case& c : cases) {
@@ -343,7 +343,8 @@ TEST(PrintRoutingResultTable, ARunEndedWithWaterLeftSaysWhereAndWhatIsLeft)
     m.ResStorage(m.ResultStepCount, 1) = 1234.5;
     PrintRoutingResultTable(bench.printer());
     const std::string d = bench.dump();
-    EXPECT_TRUE(Has(d, "\"(出力打切継続時刻0,145分／計算終了145分：池内残量1,234.500m3)\"")) << d;
+    // the residue's m3 raised as the table's units are
+    EXPECT_TRUE(Has(d, "\"(出力打切継続時刻0,145分／計算終了145分：池内残量1,234.500m )\"")) << d;
     EXPECT_FALSE(Has(d, "池空迄")) << d;
 }
 
