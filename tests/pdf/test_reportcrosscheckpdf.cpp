@@ -41,10 +41,10 @@ const ExpectedFault kExpectedFaults[] = {
     {"pond-filling-to-crest", "peak-vs-labels", "pond-filling-to-crest.kel: label p.5 Qo=1.4828 ≠ peak table Case 2 (p.4) 3.7115",
      "the evaluation diagram draws case 1 where the peak table adopts case 2: nobody mending"},
     {"two-tank-pond", "empty-or-ended",
-     "two-tank-pond.kel: routing table p.15 Case 1: says 池空迄 with Vm 0.409 in the last row, the empty pond holds 0.00",
+     "two-tank-pond.kel: routing table p.15 Case 1: says 池空迄 with Vm 0.41 in the last row, the empty pond holds 0.00",
      "the two-tank run ends 2 mm above both floors: nobody mending"},
     {"two-tank-pond", "empty-or-ended",
-     "two-tank-pond.kel: routing table p.15 Case 1: says 池空迄 with Vc 2.086 in the last row, the empty pond holds 0.00",
+     "two-tank-pond.kel: routing table p.15 Case 1: says 池空迄 with Vc 2.09 in the last row, the empty pond holds 0.00",
      "the two-tank run ends 2 mm above both floors: nobody mending"},
 };
 

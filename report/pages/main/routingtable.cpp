@@ -39,7 +39,7 @@ constexpr int kDateChars = 16, kDateCharsFine = 19;      // date-time column for
 constexpr const char* kPeakMark = "%U";
 constexpr const char* kPondBottom = "(池底)";
 constexpr const char* kAreaMask = "#,###,##0.00";  // as the level table and the peak table
-constexpr const char* kStorageMask = "#,###,##0.000";
+constexpr const char* kStorageMask = "#,###,##0.00";  // as the level table and the peak table
 
 std::string Pad(std::string text, int width)
 {
@@ -191,7 +191,7 @@ private:
         } else {
             // at the whole duration's last row, the time named
             t += "計算終了" + VbFormat(m_.PrintMinutes[0], "##,##0") + "分：池内残量" +
-                 VbFormat(m_.ResStorage.get(m_.ResultStepCount, c_), "#,##0.000") + "m3)";
+                 VbFormat(m_.ResStorage.get(m_.ResultStepCount, c_), "#,##0.00") + "m3)";
         }
         unitText(kCutOffMm, t);  // the residue's m3 raised as every other unit
         m_.PrintLineNo += 2;
@@ -370,7 +370,7 @@ private:
             break;
         case Layout::StorageModel:
             put(value(flowAt(4, i), flow.c_str()));
-            put(value(m_.ResStorage.get(i, c_), "##,##0.000"));
+            put(value(m_.ResStorage.get(i, c_), "##,##0.00"));
             put(mark + "   " + FormatR(m_.ResLevel.get(i, c_), "##0.000"));
             put(value(flowAt(5, i), flow.c_str()));
             break;
