@@ -36,7 +36,7 @@ struct TimeTable {
 
 // A graph or diagram label "Qomax(2)=0.3739(m³/s)".
 struct Label {
-    std::string quantity;  // the table's quantity: Qi, Qo, H, F, V, R, Σq, Ho, Q (two-tank: Hc)
+    std::string quantity;  // the table's quantity: Qi, Qo, H, F, V, R, Σq, Ho, Q, Qc (two-tank: Hc)
     std::string name;      // as printed: Qomax(2)
     int caseNo = 0;        // 0: the label names no case
     int rainPitch = 0;     // Rmax's "(mm/10分)"
@@ -69,6 +69,8 @@ struct Pond {
     double designRain = -1;           // mm, from the base hydrograph; -1 when not printed
     std::string designRainWhere;
     std::map<std::string, Printed> emptyStorage;  // quantity → the level table's storage at the pond's floor
+    // Texts printed in a notation the report prints otherwise everywhere else: "p.12 opening ロ0.400*0.400"
+    std::vector<std::string> notations;
 };
 
 // The report read pond by pond.

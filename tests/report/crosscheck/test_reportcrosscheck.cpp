@@ -130,6 +130,11 @@ TEST(ReportCrossCheck, NamesAPlantedFaultWithBothValues)
         {"sketch-vs-conditions", "敷高HL=10.000(m)", "敷高HL=10.500(m)", "No1-1段目: HL 10.500 ≠ conditions p.2 10.000"},
         {"sketch-vs-conditions", "BL=5.000(m)", "BL=4.000(m)", "No1-2段目: BL 4.000 ≠ conditions p.2 5.000"},
         {"label-decimals", "Vmax=9,741.30", "Vmax=9,741.3", "Vmax=9,741.3 prints 1 decimals, the table 9,741.30 2"},
+        {"label-decimals", ":Qc=1.0000", ":Qc=1.000", "Qc=1.000 prints 3 decimals, the table 0.3739 4"},
+        {"table-decimals", "830 0.3691 0.3739 10.974 10,000.00", "830 0.3691 0.3739 10.974 10,000.001", "F 10,000.001 prints 3 decimals, the peak table 10,000.00 2"},
+        {"one-notation", "断面 □0.400×0.400", "断面 ロ0.400*0.400", "opening ロ0.400*0.400 where"},
+        {"one-notation", "(HW)□ 5.000×0.500", "(HW)o5.000", "opening o5.000 where"},
+        {"one-notation", "Vmax=9,741.30(m 3 )", "Vmax=9,741.30(m³)", "unit m³ where"},
     };
     const std::string report = Recording("mainreport_one_pond");
     for (const Planted& c : cases) {
