@@ -354,7 +354,9 @@ private:
         hwlY_ = levelY(level);
         if (level > hi) return;
         referenceLine(panel, hwlY_);
-        const std::string s = std::string(lateral_ ? "河川HWL=" : "HWL=") + VbFormat(level, "###0.000") + "(m)";
+        // the pond's HWL as the peak table's 許容値 prints it; the channel's as the lateral pages do
+        const std::string s = std::string(lateral_ ? "河川HWL=" : "HWL=") +
+                              VbFormat(level, lateral_ ? std::string("###0.000") : LevelMask(m_.LevelDecimals)) + "(m)";
         // the compact view's 8 mm label would run into the warnings at the panel's right
         const int fit = view_ == kCompactView ? kCompactHwlFitMm : 0;
         text(panel.right - 60, hwlY_ - 0.1f, s, lateral_ ? kSmallMm : h, 0, fit);
