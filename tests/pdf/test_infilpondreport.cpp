@@ -262,8 +262,8 @@ TEST(InfilPondReport, FacilitiesInTheOutletSheetsOrderOnEveryPage)
         for (auto l = std::find_if(routed.begin(), routed.end(), [](const std::string& s) { return s.rfind("放流施設", 0) == 0; });
              l != routed.end() && l->rfind("計算は", 0) != 0; ++l)
             list += *l + " ";
-        EXPECT_EQ(Split(list), (Words{"放流施設", "(1)ロ0.450*0.450", "(2)トレンチ", "(3)円筒ます", "(4)浸透池", "(HW)ロ",
-                                      "5.000*0.500"}));
+        EXPECT_EQ(Split(list), (Words{"放流施設", "(1)□0.450×0.450", "(2)トレンチ", "(3)円筒ます", "(4)浸透池", "(HW)□",
+                                      "5.000×0.500"}));
         // the per-outlet table: its headings, and the columns under them
         const std::vector<std::string> outlets = Section(r.text, "計算時刻における各放流施設");
         EXPECT_EQ(Split(LineStarting(outlets, "時 刻")),

@@ -204,7 +204,7 @@ TEST(MainReportPdf, FixtureProjectsPrintInsideThePageAsApproved)
         }
         if (std::string(f.name) == "two_tank") {
             // The two-tank pond (1, 2): the routing table's largest level and storage of the inflow
-            // tank are the calculation's (the level with LevelDecimals 3, the storage with 3 decimals).
+            // tank are the calculation's (the level with LevelDecimals 3, the storage with 2 decimals as the peak table prints it).
             const Model& m = project.m;
             double hMax = 0, vMax = 0;
             for (const auto& row : SectionRows(text, "洪水調節計算結果 1段目2")) {
@@ -215,7 +215,7 @@ TEST(MainReportPdf, FixtureProjectsPrintInsideThePageAsApproved)
                 vMax = std::max(vMax, CellValue(row[6]));
             }
             EXPECT_NEAR(hMax, m.CaseHMax(1, 2, 1), 0.0005) << "the inflow tank's peak level";
-            EXPECT_NEAR(vMax, m.CaseVMax(1, 2, 1), 0.0005) << "the inflow tank's peak storage";
+            EXPECT_NEAR(vMax, m.CaseVMax(1, 2, 1), 0.005) << "the inflow tank's peak storage";
             EXPECT_GT(vMax, 0.0);
         }
         EXPECT_EQ(pdf.compareWithApproved(), "") << f.name;

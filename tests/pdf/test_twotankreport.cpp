@@ -113,12 +113,12 @@ TEST(TwoTankReportPdf, EachFacilityPrintsItsOwnValuesAndThePromisedFormulasFollo
     EXPECT_TRUE(Has(outlets, "フラップゲート 池天端"));
     EXPECT_TRUE(Has(outlets, "HHWL=13.000"));
     EXPECT_TRUE(Has(outlets, "BL=5.000"));
-    EXPECT_FALSE(Has(outlets, "5.000*0.000"));
+    EXPECT_FALSE(Has(outlets, "5.000×0.000"));
 
     // the routing table's facility lines: the inflow tank's crest by its width, the pond's by its opening
     const std::string routing = Between(text, "4.洪水調節計算結果", "計算は");
     EXPECT_TRUE(Has(routing, "(HHWL)BL=5.000")) << routing;
-    EXPECT_TRUE(Has(routing, "(HHWL)ロ 5.000*0.500")) << routing;
+    EXPECT_TRUE(Has(routing, "(HHWL)□ 5.000×0.500")) << routing;
     EXPECT_TRUE(Has(table, "2 越流堰 11.000 堰幅L=2.000\n3 余水吐 12.000")) << "the weir's width in both tanks' rows";
 
     // the water level - volume graph: both tanks, each named

@@ -39,8 +39,6 @@ constexpr float kQcGapMm = 0.1f;            // the Qc part after the Qo text
 constexpr float kBottomRight = 2;           // text anchor: its lower right corner at the point
 constexpr float kSupercriticalFroude = 1;   // a Froude number above this is supercritical
 constexpr int kSupercriticalMin = 100;      // warned about above this many supercritical points
-constexpr const char* kQcMask = "###0.000";
-constexpr const char* kHwlMask = "###0.000";
 constexpr const char* kAreaMask = "#,###,##0.00";
 constexpr const char* kFroudeMask = "###0.0";
 constexpr const char* kCountMask = "######0";
@@ -235,13 +233,13 @@ private:
         if (qc > 0 && qc < kNoAllowableLimit) {
             // right after the Qo text, whose width is half a character height a byte
             const float a = static_cast<float>(AnsiLenB(qoText)) * h_ / 2 * m_.PrinterFontScale;
-            unitText(x + a + kQcGapMm, yAt(line), ":Qc=" + VbFormat(qc, kQcMask), 0);
+            unitText(x + a + kQcGapMm, yAt(line), ":Qc=" + VbFormat(qc, mask_), 0);
         }
         const bool lateralOutlets = lateralWithOutlets();
-        if (lateralOutlets) text(x, yAt(++line), " Qmax=" + VbFormat(m_.LatOutletQMax.get(st, p, 1), mask_) + "(m3/s)", 0, qoColour);
+        if (lateralOutlets) unitText(x, yAt(++line), " Qmax=" + VbFormat(m_.LatOutletQMax.get(st, p, 1), mask_) + "(m3/s)", 0, qoColour);
         const bool withHwl = m_.InfilModel.get(st, p) == 0;
         std::string hText = " Hmax=" + VbFormat(hmax, LevelMask(m_.LevelDecimals)) + "(m)";  // as the tables print it
-        if (withHwl) hText += ":HWL=" + VbFormat(hwl, kHwlMask);
+        if (withHwl) hText += ":HWL=" + VbFormat(hwl, LevelMask(m_.LevelDecimals));  // as the peak table's 許容値
         text(x, yAt(++line), hText, 0, withHwl && Round5001(hmax, kFour) > Round5001(hwl, kFour) ? kRed : 0);
         if (twoTank) {
             const int top = m_.TankHvCount.get(st, p, 1);
@@ -310,7 +308,10 @@ std::string EvaluationFlowMask(double total, const std::string& flowFormat)
     const auto dot = t.find('.');
     int n = dot == std::string::npos ? -2 : static_cast<int>(dot) + 1 - 2;
     if (n < 0) n += 2;
-    return std::string(static_cast<std::size_t>(n), '#') + "0.0000";
+    // the decimals the report's tables print flows with
+    const auto point = flowFormat.find('.');
+    const std::string decimals = point == std::string::npos ? std::string(".0000") : flowFormat.substr(point);
+    return std::string(static_cast<std::size_t>(n), '#') + "0" + decimals;
 }
 
 void PrintEvaluationValues(PagePrinter& pp) { Values(pp).print(); }

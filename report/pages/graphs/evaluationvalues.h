@@ -17,8 +17,9 @@ inline constexpr const char* kEvalSupercriticalCount = "､射流水位数";
 inline constexpr const char* kEvalTankOver = "(流入槽水位Over)";
 
 // The mask of the diagram's flows for the network's total flow without facilities `total` (m3/s):
-// as many "#" as the digits of its text before the point less one, then "0.0000" (12.5 gives
-// "#0.0000", 0.5 gives "0.0000"); `flowFormat` when the total is 0.
+// as many "#" as the digits of its text before the point less one, then "0" and the decimals of
+// `flowFormat`, the tables' flow mask (12.5 gives "#0.0000" with four, 0.5 "0.000" with three);
+// `flowFormat` when the total is 0.
 std::string EvaluationFlowMask(double total, const std::string& flowFormat);
 
 // Writes the values of the network's ponds into the diagram; nothing when no pond is chosen

@@ -167,7 +167,7 @@ private:
         if (m_.PondKind.get(st_, p_) == kPondKindTwoTank) {
             const char* const chars[] = {"流", "入", "槽", "の", "流", "量"};
             for (int i = 0; i < 6; ++i) text(x0 - 12, c0 + 3 * static_cast<float>(i), chars[i], kSmallMm);
-            text(x0 - 13.5f, c0 + 18, kFlowUnit, 2.5f);
+            unitText(x0 - 13.5f, c0 + 18, kFlowUnit, 2.5f);
         } else {
             text(x0 - 12, c0, "流", kSmallMm);
             text(x0 - 12, c0 + 10, "量", kSmallMm);
@@ -236,7 +236,7 @@ private:
         if (lateral_) {
             unitText(x, y0 + kLateralPeakFirstMm, "Qimax=" + VbFormat(m_.PeakInflow.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(4));
             unitText(x, y0 + kLateralPeakFirstMm + 1.0f * kLateralPeakPitchMm, "Qomax=" + VbFormat(m_.CaseQoMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(5));
-            unitText(x, y0 + kLateralPeakFirstMm + 2.0f * kLateralPeakPitchMm, "qmax=" + VbFormat(m_.OverflowSumMax.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(6));
+            unitText(x, y0 + kLateralPeakFirstMm + 2.0f * kLateralPeakPitchMm, "Σqmax=" + VbFormat(m_.OverflowSumMax.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(6));
             if (m_.LatOutletPresent.get(st_, p_) == 1)
                 unitText(x, y0 + kLateralPeakFirstMm + 3.0f * kLateralPeakPitchMm, "Qmax=" + VbFormat(m_.LatOutletQMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(8));
             return;

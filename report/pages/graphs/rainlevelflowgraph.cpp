@@ -356,7 +356,9 @@ private:
         hwlY_ = levelY(level);
         if (level > hi) return;
         referenceLine(panel, hwlY_);
-        const std::string s = std::string(lateral_ ? "河川HWL=" : "HWL=") + VbFormat(level, "###0.000") + "(m)";
+        // the pond's HWL as the peak table's 許容値 prints it; the channel's as the lateral pages do
+        const std::string s = std::string(lateral_ ? "河川HWL=" : "HWL=") +
+                              VbFormat(level, lateral_ ? std::string("###0.000") : LevelMask(m_.LevelDecimals)) + "(m)";
         // the compact view's 8 mm label would run into the warnings at the panel's right
         const int fit = view_ == kCompactView ? kCompactHwlFitMm : 0;
         text(panel.right - 60, hwlY_ - 0.1f, s, lateral_ ? kSmallMm : h, 0, fit);
@@ -376,7 +378,7 @@ private:
         if (m_.PondKind.get(st_, p_) == kPondKindTwoTank) {
             const char* const chars[] = {"流", "入", "槽", "の", "流", "量"};
             for (int i = 0; i < 6; ++i) text(x, panel.top + 22 + 3 * static_cast<float>(i), chars[i], captionMm(3, h));
-            text(panel.left - kFlowUnitLeftMm, panel.top + 40, kFlowUnit, captionMm(3, h - 0.5f), 0, unitFit());
+            unitText(panel.left - kFlowUnitLeftMm, panel.top + 40, kFlowUnit, captionMm(3, h - 0.5f), 0, unitFit());
         } else {
             text(x, panel.top + 20, "流", captionMm(10, h));
             text(x, panel.top + 30, "量", captionMm(10, h));
@@ -445,7 +447,7 @@ private:
         const float t = g_.flow.top;
         unitText(x, t + kLateralPeakFirstMm, "Qimax=" + VbFormat(m_.PeakInflow.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(4));
         unitText(x, t + kLateralPeakFirstMm + 1.0f * kLateralPeakPitchMm, "Qomax=" + VbFormat(m_.CaseQoMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(5));
-        unitText(x, t + kLateralPeakFirstMm + 2.0f * kLateralPeakPitchMm, "qmax=" + VbFormat(m_.OverflowSumMax.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(6));
+        unitText(x, t + kLateralPeakFirstMm + 2.0f * kLateralPeakPitchMm, "Σqmax=" + VbFormat(m_.OverflowSumMax.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(6));
         if (m_.LatOutletPresent.get(st_, p_) == 1)
             unitText(x, t + kLateralPeakFirstMm + 3.0f * kLateralPeakPitchMm, "Qmax=" + VbFormat(m_.LatOutletQMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(8));
     }

@@ -80,10 +80,10 @@ void PrintInfilPondPage(PagePrinter& pp, InfilPageArgs& a)
         k.text(33, 8, value ? "敷高HL=" + VbFormat(k.printLevel(), "###0.000") + "(m)" : "敷高(HL)", colour);
         k.dimV(-1, 7, 15, value ? "D=" + VbFormat(k.repDL(), "###0.000") + "(m)" : " 高さD(m)≦2", kSideLeft, kEndLower,
                colour);
-        k.text(33, 6, value ? "池上面水面積S2=" + VbFormat(k.repLenN(), "######0.000") + "(㎡)" : "池上面水面積S2(㎡)≧S1",
-               colour);
-        k.text(25, 16, value ? "池底面積S1=" + VbFormat(k.repC1(), "######0.000") + "(㎡)" : "池底面積S1(㎡)≧400",
-               colour);
+        k.unitText(33, 6, value ? "池上面水面積S2=" + VbFormat(k.repLenN(), "######0.000") + "(m2)" : "池上面水面積S2(m2)≧S1",
+                   colour);
+        k.unitText(25, 16, value ? "池底面積S1=" + VbFormat(k.repC1(), "######0.000") + "(m2)" : "池底面積S1(m2)≧400",
+                   colour);
         k.text(13, 5, "浸透池");
         k.text(13, 12.4f, value ? "空隙率=" + VbFormat(k.repM2(), "##0.0") + "(%)" : "空隙率(%)", colour);
         k.text(15, 21,

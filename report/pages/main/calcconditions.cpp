@@ -20,6 +20,15 @@ using namespace conditions;
 
 namespace {
 
+// A river basin's area (ha) in `whole` digits and the decimals the ponds' basin tables print
+// areas with (AreaFormat), so one area has one precision on the page.
+std::string RiverAreaMask(const Model& m, const std::string& whole)
+{
+    const auto dot = m.AreaFormat.find('.');
+    const std::string decimals = dot == std::string::npos ? std::string(".000") : m.AreaFormat.substr(dot);
+    return whole + decimals;
+}
+
 constexpr int kConditionsSection = 2;  // page-list entry of the calculation conditions
 constexpr int kLateralPondPrint = 1, kOtherPondPrint = 2;
 // NoOrificeCase as the outlet sub-sections read it: 1 some printed facility entry infiltrates, else 2.
@@ -178,7 +187,7 @@ void ArrivalTimeTable(PagePrinter& pp)
                 m.PageText(row, 4) = FormatR(m.ArrivalTime.get(s, q), "##0");
                 m.PageText(row, 5) = link;
                 const float qc = m.AllowableQc.get(s, q);
-                m.PageText(row, 6) = qc == kNoAllowableLimit ? "考慮なし" : FormatR(qc, "##0.000");
+                m.PageText(row, 6) = qc == kNoAllowableLimit ? "考慮なし" : FormatR(qc, m.FlowFormat);
             } else {
                 m.PageText(row, 2) = file;
                 m.PageText(row, 3) = link;
@@ -326,10 +335,10 @@ private:
         int row = 2;
         for (int i = 1; i <= n; ++i) {
             ++row;
-            m_.PageText(row, 1) = FormatR(m_.RiverBasinArea.get(s, q, i), "#####0.000");
+            m_.PageText(row, 1) = FormatR(m_.RiverBasinArea.get(s, q, i), RiverAreaMask(m_, "#####0"));
             m_.PageText(row, 2) = FormatR(m_.RiverBasinCoef.get(s, q, i), "0.000");
         }
-        m_.PageText(row + 1, 1) = "計" + FormatR(m_.RiverBasinAreaTotal.get(s, q), "###0.000");
+        m_.PageText(row + 1, 1) = "計" + FormatR(m_.RiverBasinAreaTotal.get(s, q), RiverAreaMask(m_, "###0"));
         m_.PageText(row + 1, 2) = FormatR(m_.RiverBasinCoefMean.get(s, q), "0.000");
         m_.PageText(row + 2, 1) = "Tr";
         m_.PageText(row + 2, 2) = VbFormat(m_.RiverArrivalTime.get(s, q), "##0") + "(分)";

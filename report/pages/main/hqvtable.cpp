@@ -301,8 +301,8 @@ private:
         const char* width = spillway ? "##0.000" : "0.000";
         const bool rect = spillway ? (kind == kOutletRectOrifice || kind == kOutletRectWeir)
                                    : (kind == kOutletRaisedOrifice || kind == kOutletRectOrifice);
-        if (rect) return "ﾛ" + FormatR(bl, width) + "*" + FormatR(dl, "0.000");
-        if (kind == kOutletCircOrifice) return "o" + FormatR(diameter, width);
+        if (rect) return "□" + FormatR(bl, width) + "×" + FormatR(dl, "0.000");
+        if (kind == kOutletCircOrifice) return "φ" + FormatR(diameter, width);
         if (kind == kOutletTrapWeir)
             return "v" + FormatR(bl, width) + " 1:" + VbFormat(m_.OutletRtM2.get(st_, p_, i, c_), "##0.00");
         return "";

@@ -50,7 +50,7 @@ constexpr std::array<BlockLine, 5> kTrenchLines = {{
 }};
 // --- infiltration pond
 constexpr std::array<BlockLine, 5> kPondLines = {{
-    {12, "S1:池底面積(m2),ko:土壌の飽和透水係数(m/hr),H:水位(m)", "", Markup::Plain},
+    {12, "S1:池底面積(m2),ko:土壌の飽和透水係数(m/hr),H:水位(m)", "", Markup::Unit},
     {12, kInfluence, "", Markup::Plain},
     {12, "Q=ko×(0.014×H+1.287)×Cw×Cm×S1/3600", "", Markup::Unit},
     {12, kHeadNote, "", Markup::Plain},

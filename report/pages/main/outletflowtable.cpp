@@ -132,19 +132,19 @@ FlowColumn TimeColumn(const Model& m)
     return {{" 時  刻 ", " T(分) ", "", "断面"}, 0, [&m](int) { return FormatR(m.RowTimeMin, m.DeltaTFormat); }};
 }
 
-// The section of an orifice (kinds 0, 1: "ﾛ"BL*DL; 2: "o"D) under its heading; empty for any other kind.
+// The section of an orifice (kinds 0, 1: "□"BL"×"DL; 2: "φ"D) under its heading; empty for any other kind.
 std::string OrificeSection(const FacilityDims& f)
 {
     switch (f.kind) {
     case 0:
-    case 1: return "ﾛ" + FormatR(f.bl, "0.000") + "*" + FormatR(f.dl, "0.000 ");
-    case 2: return "o" + FormatR(f.diameter, "0.000");
+    case 1: return "□" + FormatR(f.bl, "0.000") + "×" + FormatR(f.dl, "0.000");  // □ and × are wide: no blank after
+    case 2: return "φ" + FormatR(f.diameter, "0.000");
     default: return {};
     }
 }
 
-// The section of a spillway or crest: rectangular "ﾛ"BL*DL (1, 8), or "BL="BL for a weir without a
-// height of its own (DL 0), which is no opening; circular "o"D (2), trapezoidal "v"BL"1:"m (7);
+// The section of a spillway or crest: rectangular "□"BL"×"DL (1, 8), or "BL="BL for a weir without a
+// height of its own (DL 0), which is no opening; circular "φ"D (2), trapezoidal "v"BL"1:"m (7);
 // empty for any other kind.
 std::string CrestSection(const FacilityDims& f)
 {
@@ -152,8 +152,8 @@ std::string CrestSection(const FacilityDims& f)
     case 1:
     case 8:
         if (f.dl == 0) return "BL=" + VbFormat(f.bl, "##0.000");
-        return "ﾛ" + VbFormat(f.bl, "##0.000") + "*" + VbFormat(f.dl, "0.000");
-    case 2: return "o" + VbFormat(f.diameter, "##0.000");
+        return "□" + VbFormat(f.bl, "##0.000") + "×" + VbFormat(f.dl, "0.000");
+    case 2: return "φ" + VbFormat(f.diameter, "##0.000");
     case 7: return "v" + VbFormat(f.bl, "##0.000 ") + "1:" + VbFormat(f.m2, "##0.00");
     default: return {};
     }
@@ -347,7 +347,7 @@ private:
             if (at < cols.size())
                 cols[at++].head[3] = raised;
             else
-                cols[static_cast<std::size_t>(j)].head[3] += raised;
+                cols[static_cast<std::size_t>(j)].head[3] += " " + raised;
         }
     }
 

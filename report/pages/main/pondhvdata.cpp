@@ -415,7 +415,7 @@ private:
         }
         m_.PrintLineNo += 1;
         std::string top = Blanks(11) + "堆砂上面の水位=" + VbFormat(m_.SedimentLevel.get(st_, p_), "##0.000") + "(m)   ";
-        if (areas_) top += "堆砂上面の水面積=" + VbFormat(m_.SedimentLevelArea.get(st_, p_), "#,###,##0.000") + "(m2)";
+        if (areas_) top += "堆砂上面の水面積=" + VbFormat(m_.SedimentLevelArea.get(st_, p_), kAreaMask) + "(m2)";  // as the table below
         unitText(top);
         m_.PrintLineNo += 1;
         text(Blanks(11) + "･" + first + "の池底に堆砂量を設置したものである。");

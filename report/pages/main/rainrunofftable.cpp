@@ -637,7 +637,8 @@ private:
             // the column's width)
             m.PageText(1, 2 + p) =
                 main ? std::to_string(u) + "段目" + CircledNumeral(mainPond(u)) : " " + m.PondFileName(u, p) + " ";
-            m.PageText(2, 2 + p) = "(" + FormatR(m.PondLinkTime.get(u, p), "##0") + " min)";
+            // the flood arrival time to the pond, in the minutes the section's heading promises
+            m.PageText(2, 2 + p) = "(" + FormatR(m.PondLinkTime.get(u, p), "0") + "分)";
         }
         m.PageText(1, 3 + ponds) = finalStage() ? "流入小計 " : "  TOTAL ";
         m.PageText(2, 3 + ponds) = "Qok(m3/s)";

@@ -38,8 +38,8 @@ constexpr int kDateChars = 16, kDateCharsFine = 19;      // date-time column for
 
 constexpr const char* kPeakMark = "%U";
 constexpr const char* kPondBottom = "(池底)";
-constexpr const char* kAreaMask = "#,###,##0.000";
-constexpr const char* kStorageMask = "#,###,##0.000";
+constexpr const char* kAreaMask = "#,###,##0.00";  // as the level table and the peak table
+constexpr const char* kStorageMask = "#,###,##0.00";  // as the level table and the peak table
 
 std::string Pad(std::string text, int width)
 {
@@ -134,6 +134,7 @@ private:
 
     float lineY() const { return pp_.lineY(); }
     void text(float dx, const std::string& s) { pp_.prnText({.x = m_.PrintLeftMm + dx, .y = lineY(), .text = s}); }
+    void unitText(float dx, const std::string& s) { pp_.prnUnitText({.x = m_.PrintLeftMm + dx, .y = lineY(), .text = s}); }
 
     void title()
     {
@@ -190,9 +191,9 @@ private:
         } else {
             // at the whole duration's last row, the time named
             t += "計算終了" + VbFormat(m_.PrintMinutes[0], "##,##0") + "分：池内残量" +
-                 VbFormat(m_.ResStorage.get(m_.ResultStepCount, c_), "#,##0.000") + "m3)";
+                 VbFormat(m_.ResStorage.get(m_.ResultStepCount, c_), "#,##0.00") + "m3)";
         }
-        text(kCutOffMm, t);
+        unitText(kCutOffMm, t);  // the residue's m3 raised as every other unit
         m_.PrintLineNo += 2;
     }
 
@@ -369,7 +370,7 @@ private:
             break;
         case Layout::StorageModel:
             put(value(flowAt(4, i), flow.c_str()));
-            put(value(m_.ResStorage.get(i, c_), "##,##0.000"));
+            put(value(m_.ResStorage.get(i, c_), "##,##0.00"));
             put(mark + "   " + FormatR(m_.ResLevel.get(i, c_), "##0.000"));
             put(value(flowAt(5, i), flow.c_str()));
             break;
@@ -427,9 +428,10 @@ std::string FacilityListPiece(int slot, const FacilityDims& f)
 {
     const std::string number = FormatR(slot, "(#0)");
     switch (f.kind) {
-    case 0: return number + "ﾛ" + FormatR(f.bl, "0.000") + "*" + FormatR(f.dl, "0.000") + FormatR(f.m2, "(0.000)  ");
-    case 1: return number + "ﾛ" + FormatR(f.bl, "0.000") + "*" + FormatR(f.dl, "0.000  ");
-    case 2: return number + "o" + FormatR(f.diameter, "0.000") + Blanks(8);
+    // □, × and φ are two columns wide each: the rectangle's piece has no trailing blanks left
+    case 0: return number + "□" + FormatR(f.bl, "0.000") + "×" + FormatR(f.dl, "0.000") + FormatR(f.m2, "(0.000)");
+    case 1: return number + "□" + FormatR(f.bl, "0.000") + "×" + FormatR(f.dl, "0.000");
+    case 2: return number + "φ" + FormatR(f.diameter, "0.000") + Blanks(7);
     case 3: return number + "浸透" + Blanks(10);
     case 4: return number + "ﾎﾟﾝﾌﾟ" + Blanks(9);
     case 5: return number + "ﾄﾚﾝﾁ " + Blanks(9);
@@ -449,8 +451,8 @@ std::string SpillwayListPiece(const FacilityDims& f, const std::string& crestMar
     case 8:
         // a weir without a height of its own is no opening: its width alone
         if (f.dl == 0) return "  " + crestMark + "BL=" + VbFormat(f.bl, "##0.000");
-        return "  " + crestMark + "ﾛ" + FormatR(f.bl, "##0.000") + "*" + FormatR(f.dl, "0.000");
-    case 2: return "  " + crestMark + "o" + FormatR(f.diameter, "##0.000");
+        return "  " + crestMark + "□" + FormatR(f.bl, "##0.000") + "×" + FormatR(f.dl, "0.000");
+    case 2: return "  " + crestMark + "φ" + FormatR(f.diameter, "##0.000");
     case 7: return "  v" + FormatR(f.bl, "##0.000 ") + "1:" + VbFormat(f.m2, "##0.000 ");
     default: return {};
     }

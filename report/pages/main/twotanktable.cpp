@@ -36,7 +36,7 @@ constexpr int kTankWeirKind = 13;       // the inflow tank's overflow weir (Outl
 
 constexpr const char* kPeakMark = "%U";
 constexpr const char* kPondBottom = "(池底)";
-constexpr const char* kThreeDecimals = ".000";
+constexpr const char* kTwoDecimals = ".00";  // areas and storages as the level table and the peak table print them
 
 // Levels in the table by LevelDecimals 2..6, nine characters wide.
 std::string TableLevelMask(int decimals)
@@ -106,6 +106,7 @@ public:
 private:
     float lineY() const { return pp_.lineY(); }
     void text(float dx, const std::string& s) { pp_.prnText({.x = m_.PrintLeftMm + dx, .y = lineY(), .text = s}); }
+    void unitText(float dx, const std::string& s) { pp_.prnUnitText({.x = m_.PrintLeftMm + dx, .y = lineY(), .text = s}); }
 
     void title()
     {
@@ -132,10 +133,10 @@ private:
             // where the run ended and what each tank still held
             const int last = m_.ResultStepCount;  // the whole duration's last row, the time named
             line += "計算終了" + FormatR(m_.PrintMinutes[0], "##,##0") + "分：残量 流入槽" +
-                    VbFormat(m_.ResStorage.get(last, kTank), "#,##0.000") + "･調節池" +
-                    VbFormat(m_.ResStorage.get(last, kPond), "#,##0.000") + "m3)";
+                    VbFormat(m_.ResStorage.get(last, kTank), "#,##0.00") + "･調節池" +
+                    VbFormat(m_.ResStorage.get(last, kPond), "#,##0.00") + "m3)";
         }
-        text(kCutOffMm, line);
+        unitText(kCutOffMm, line);  // the residue's m3 raised as every other unit
         DrawTwoTankHeader(pp_, kTank);
         DrawTwoTankHeader(pp_, kPond);
         if (const std::string note = PitchNoteText(m_, 2); !note.empty()) {
@@ -166,7 +167,7 @@ private:
         backMask_ = ColumnMask(back, flow);
         downMask_ = ColumnMask(down, flow);
         hmHead_ = ColumnMask(hm, level);
-        vmMask_ = ColumnMask(vm, kThreeDecimals);
+        vmMask_ = ColumnMask(vm, kTwoDecimals);
         overMask_ = ColumnMask(over, flow);
         outMask_ = ColumnMask(out, flow);
         hcHead_ = ColumnMask(hc, level);
@@ -175,8 +176,8 @@ private:
         levelMask_ = TableLevelMask(m_.LevelDecimals);
         if (hmHead_.size() < levelMask_.size()) hmHead_ = levelMask_;
         if (hcHead_.size() < levelMask_.size()) hcHead_ = levelMask_;
-        fcMask_ = ColumnMask(fc, kThreeDecimals);
-        vcMask_ = ColumnMask(vc, kThreeDecimals);
+        fcMask_ = ColumnMask(fc, kTwoDecimals);
+        vcMask_ = ColumnMask(vc, kTwoDecimals);
     }
 
     // The inflow tank's discharge to the downstream side: its discharge (column nT + 5) less the

@@ -220,9 +220,9 @@ BlockCells InfiltrationBlock(const Model& m, const Facility& f, int kind)
         b.third = {{12, cm}};
         break;
     case kOutletInfilPond:
-        b.captions = {{5, "浸透池"}, {6, "高さD(m)"}, {7, "底面積S1(㎡)"}, {8, "上面水面積S2"}, {9, soil},
+        b.captions = {{5, "浸透池"}, {6, "高さD(m)"}, {7, "底面積S1(m2)"}, {8, "上面水面積S2"}, {9, soil},
                       {10, "空隙率(%)"}, {11, "影響係数"}};
-        b.values = {{6, F(dl, "###0.000")}, {7, F(c1, "##0.000")}, {8, "(㎡)" + F(ln, "##0.000")}, {9, ko},
+        b.values = {{6, F(dl, "###0.000")}, {7, F(c1, "##0.000")}, {8, "(m2)" + F(ln, "##0.000")}, {9, ko},
                     {10, F(m2, "##0.0")}, {11, cw}};
         b.third = {{11, cm}};
         break;

@@ -99,6 +99,7 @@ std::string LabelQuantity(const std::string& name, bool twoTank)
     if (name == "Vmax") return "V";
     if (name == "Fmax") return "F";
     if (name == "Rmax") return "R";
+    if (name == "Qc") return "Qc";
     return {};
 }
 
@@ -201,8 +202,8 @@ struct Reader {
         if (!Contains(line, "出力打切継続時刻")) return;
         table->saysEmpty = Contains(line, "池空迄");
         table->saysEnded = Contains(line, "計算終了");
-        static const std::regex left(R"(池内残量\s*([\d,]+\.\d+)\s*m3)");
-        static const std::regex leftTwo(R"(流入槽\s*([\d,]+\.\d+)\s*·\s*調節池\s*([\d,]+\.\d+)\s*m3)");
+        static const std::regex left(R"(池内残量\s*([\d,]+\.\d+)\s*m)");
+        static const std::regex leftTwo(R"(流入槽\s*([\d,]+\.\d+)\s*·\s*調節池\s*([\d,]+\.\d+)\s*m)");
         if (std::regex_search(line, m, leftTwo)) {
             table->residues["Vm"] = *ParseNumber(m[1]);
             table->residues["Vc"] = *ParseNumber(m[2]);
@@ -230,7 +231,7 @@ struct Reader {
     void readLabels(const std::string& line, bool asPeaks)
     {
         static const std::regex label(
-            R"((^|[^A-Za-z+)])(Qimax|Qomax|Σqmax|qmax|Homax|Hmax|Vmax|Fmax|Rmax|Qmax|Qi|Qo|Ho|H)(\((\d+)\))?=(-?\d[\d,]*(\.\d+)?)(\(mm/(\d+)分\))?)");
+            R"((^|[^A-Za-z+)])(Qimax|Qomax|Σqmax|qmax|Homax|Hmax|Vmax|Fmax|Rmax|Qmax|Qi|Qo|Qc|Ho|H)(\((\d+)\))?=(-?\d[\d,]*(\.\d+)?)(\(mm/(\d+)分\))?)");
         for (auto it = std::sregex_iterator(line.begin(), line.end(), label); it != std::sregex_iterator(); ++it) {
             const std::smatch& m = *it;
             Label l;
@@ -308,6 +309,7 @@ struct Reader {
         if (page == 1 && Contains(line, "簡便法による")) simplified = true;
         if (simplified) readStated(line);
         readProbability(line);
+        readNotations(line);
 
         // the river's own rain and hydrograph tables are the river's, not the pond's
         static const std::regex numbered(R"(^\d+\. ?[^\d\s.,])");
@@ -385,6 +387,29 @@ struct Reader {
         case Section::Routing: readRouting(line); break;
         case Section::Outlets: readOutlets(line); break;
         default: break;
+        }
+    }
+
+    // The notations the report prints one way everywhere: openings □BL×DL and φD, the overflow's
+    // peak Σqmax, the units m2 and m3 (raised), minutes as 分.
+    void readNotations(const std::string& line)
+    {
+        struct Other {
+            std::regex pattern;
+            const char* what;
+            int part;  // the sub-match that is the text
+        };
+        static const std::vector<Other> kOther = {
+            {std::regex(R"((ロ|ﾛ) ?\d+\.\d+\*\d+\.\d+)"), "opening", 0},
+            {std::regex(R"((^|[\s)])(o\d+\.\d{3})\b)"), "opening", 2},
+            {std::regex(R"((^|[^Σ])(qmax=))"), "symbol", 2},
+            {std::regex("㎡|㎥|m²|m³"), "unit", 0},
+            {std::regex(R"(\( *\d+ min\))"), "unit", 0},
+        };
+        for (const Other& o : kOther) {
+            std::smatch m;
+            if (std::regex_search(line, m, o.pattern))
+                current().notations.push_back(where() + " " + o.what + " " + m.str(o.part));
         }
     }
 
@@ -1004,6 +1029,12 @@ void PeakVsLabels(const Pond& p, std::vector<std::string>& faults)
 // pond (whose peak values are labels themselves) its routing table's.
 std::optional<Printed> TableFigure(const Pond& p, const Label& l)
 {
+    if (l.quantity == "Qc") {
+        // the allowable outflow is a flow: the peak table's outflow decimals
+        for (const auto& [c, row] : p.peaks)
+            if (row.values.count("Qo")) return row.values.at("Qo");
+        return std::nullopt;
+    }
     if (l.quantity == "R") {
         const auto rain = LargestRain(p);
         if (rain) return rain->first;
@@ -1177,6 +1208,32 @@ void LateralRows(const Pond& p, std::vector<std::string>& faults)
     }
 }
 
+void OneNotation(const Pond& p, std::vector<std::string>& faults)
+{
+    for (const std::string& n : p.notations) Fault(faults, p, n + " where the report prints □BL×DL, φD, Σqmax, m2, m3 and 分");
+}
+
+// An area or a storage prints one precision in every table: the time tables' that of the peak table.
+void TableDecimals(const Pond& p, std::vector<std::string>& faults)
+{
+    // a lateral pond's peak values are its labels, which label-decimals holds to the routing table
+    if (p.lateral) return;
+    for (const TimeTable& t : p.tables) {
+        const auto row = p.peaks.find(t.caseNo);
+        if (row == p.peaks.end()) continue;
+        for (const char* q : {"F", "V", "Fm", "Vm", "Fc", "Vc"}) {
+            const auto max = t.maxima.find(q);
+            const auto peak = row->second.values.find(q);
+            if (max == t.maxima.end() || peak == row->second.values.end()) continue;
+            if (max->second.decimals != peak->second.decimals)
+                Fault(faults, p, std::string(TableName(t.kind)) + " " + t.where + " " + CaseName(t.caseNo) + ": " + q + " " +
+                                     max->second.text + " prints " + std::to_string(max->second.decimals) +
+                                     " decimals, the peak table " + peak->second.text + " " +
+                                     std::to_string(peak->second.decimals));
+        }
+    }
+}
+
 // A lateral pond's sections: the section maxima list the sections of the conditions, and each
 // section's largest level is the largest of its column in the section levels table, printed at a
 // minute whose row holds it.
@@ -1333,6 +1390,8 @@ const std::vector<Check>& Checks()
         {"lateral-figure-vs-conditions", "the section figures draw the conditions table's rows of the weir's ends", LateralFigureVsConditions},
         {"section-max-vs-peak", "the section maxima agree with the peak results and the routing table", SectionMaximaVsPeak},
         {"lateral-sections", "a lateral pond's section maxima list the conditions' sections at the section levels' maxima", LateralSections},
+        {"table-decimals", "every time table prints areas and storages with the peak table's decimals", TableDecimals},
+        {"one-notation", "one notation per quantity: openings □BL×DL and φD, Σqmax, raised m2 and m3, minutes as 分", OneNotation},
     };
     return checks;
 }

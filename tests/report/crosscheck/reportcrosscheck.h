@@ -42,7 +42,7 @@ struct TimeTable {
 
 // A graph or diagram label "Qomax(2)=0.3739(m³/s)".
 struct Label {
-    std::string quantity;  // the table's quantity: Qi, Qo, H, F, V, R, Σq, Ho, Q (two-tank: Hc)
+    std::string quantity;  // the table's quantity: Qi, Qo, H, F, V, R, Σq, Ho, Q, Qc (two-tank: Hc)
     std::string name;      // as printed: Qomax(2)
     int caseNo = 0;        // 0: the label names no case
     int rainPitch = 0;     // Rmax's "(mm/10分)"
@@ -104,6 +104,8 @@ struct Pond {
     // Faults the reading itself finds, by the check that reports them: a peak table printed twice
     // with two rows for one case; a tool's table that does not follow its formula.
     std::map<std::string, std::vector<std::string>> readingFaults;
+    // Texts printed in a notation the report prints otherwise everywhere else: "p.12 opening ロ0.400*0.400"
+    std::vector<std::string> notations;
 };
 
 // The report read pond by pond.

@@ -135,20 +135,25 @@ TEST(ReportCrossCheck, NamesAPlantedFaultWithBothValues)
 {
     const Planted cases[] = {
         {"peak-vs-time-tables", "No 1 2.4743 0.3739 10.974", "No 1 2.4743 0.3739 10.981", "H max 10.974 ≠ peak table 10.981"},
-        {"peak-vs-time-tables", "90 830 0.3691 0.3739 10.974 10,000.000 9,741.300", "90 830 0.3691 0.3739 10.974 10,000.000 9,841.300",
-         "V max 9,841.300 ≠ peak table 9,741.30"},
+        {"peak-vs-time-tables", "90 830 0.3691 0.3739 10.974 10,000.00 9,741.30", "90 830 0.3691 0.3739 10.974 10,000.00 9,841.30",
+         "V max 9,841.30 ≠ peak table 9,741.30"},
         {"peak-vs-labels", "流 Qomax=0.3739", "流 Qomax=0.3793", "Qomax=0.3793 ≠ peak table Case 1 (p.4) 0.3739"},
         {"peak-vs-labels", "Rmax=18.558", "Rmax=18.585", "Rmax=18.585 ≠ rain table 18.558"},
         {"outlets-vs-peak", "830 0.3739 0.0000 0.3739 0.3739", "830 0.3739 0.0000 0.3839 0.3739", "Qo max 0.3839 ≠ peak table 0.3739"},
         {"rain-total", "78 720 18.558 111.345 2.4743", "78 720 2.4743", "ΣR 268.780 ≠ design rain 287.333"},
-        {"empty-or-ended", "計算終了1,450分:池内残量4,827.570m3", "池空迄1,450分", "says 池空迄 with V 4,827.570 in the last row, the empty pond holds 0.00"},
-        {"empty-or-ended", "池内残量4,827.570m3", "池内残量4,872.570m3", "says 残量 V 4,872.570, the last row holds 4,827.570"},
+        {"empty-or-ended", "計算終了1,450分:池内残量4,827.57m3", "池空迄1,450分", "says 池空迄 with V 4,827.57 in the last row, the empty pond holds 0.00"},
+        {"empty-or-ended", "池内残量4,827.57m3", "池内残量4,872.57m3", "says 残量 V 4,872.57, the last row holds 4,827.57"},
         {"empty-or-ended", "(1,450分)*", "(1,450分)", "says 計算終了, the peak table's time has no *"},
         {"sketch-vs-conditions", "敷高HL=10.000(m)", "敷高HL=10.500(m)", "No1-1段目: HL 10.500 ≠ conditions p.2 10.000"},
         {"sketch-vs-conditions", "BL=5.000(m)", "BL=4.000(m)", "No1-2段目: BL 4.000 ≠ conditions p.2 5.000"},
         {"label-decimals", "Vmax=9,741.30", "Vmax=9,741.3", "Vmax=9,741.3 prints 1 decimals, the table 9,741.30 2"},
         {"peak-tables-agree", "(1,450分)*\n4\n", "(1,450分)*\nNo 1 2.4743 0.3739 10.947 10,000.00 9,741.30\n4\n",
          "peak table p.4 Case 1: H 10.947 ≠ p.4 10.974"},
+        {"label-decimals", ":Qc=1.0000", ":Qc=1.000", "Qc=1.000 prints 3 decimals, the table 0.3739 4"},
+        {"table-decimals", "830 0.3691 0.3739 10.974 10,000.00", "830 0.3691 0.3739 10.974 10,000.001", "F 10,000.001 prints 3 decimals, the peak table 10,000.00 2"},
+        {"one-notation", "断面 □0.400×0.400", "断面 ロ0.400*0.400", "opening ロ0.400*0.400 where"},
+        {"one-notation", "(HW)□ 5.000×0.500", "(HW)o5.000", "opening o5.000 where"},
+        {"one-notation", "Vmax=9,741.30(m 3 )", "Vmax=9,741.30(m³)", "unit m³ where"},
     };
     for (const Planted& c : cases) ExpectNamed("mainreport_one_pond", "pond1_1.dat", c);
 }

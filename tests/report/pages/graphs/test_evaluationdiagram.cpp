@@ -36,7 +36,7 @@ void Network(Model& m, const std::vector<std::vector<int>>& slots, int cls = kFa
     for (const auto& s : slots) m.MaxPondsPerStage = std::max<int16_t>(m.MaxPondsPerStage, static_cast<int16_t>(s.size()));
     ModelAlloc(m);
     m.AutoHydroCalc = kYesCode;
-    m.FlowFormat = "###0.000";
+    m.FlowFormat = "###0.0000";  // flows to four decimals, the settings' default
     m.LevelFormat = "##0.000";
     m.RoundFactor4 = 10000;
     m.UsedSlotMin = 5;
@@ -319,13 +319,16 @@ TEST(EvaluationDiagram, FacilitySymbolsByClass)
 
 TEST(EvaluationValues, FlowMaskFromTheTotalWithoutFacilities)
 {
+    // the places before the point by the total, the decimals the tables' flow mask's
     struct Case {
         double total;
+        const char* flowFormat;
         const char* mask;
     };
-    const Case cases[] = {{12.5, "#0.0000"}, {0.5, "0.0000"}, {123.45, "##0.0000"}, {125, "0.0000"},
-                          {3.25, "0.0000"}, {0, "###0.000"}};
-    for (const Case& c : cases) EXPECT_EQ(EvaluationFlowMask(c.total, "###0.000"), c.mask) << c.total;
+    const Case cases[] = {{12.5, "###0.0000", "#0.0000"}, {0.5, "###0.0000", "0.0000"},  {123.45, "###0.0000", "##0.0000"},
+                          {125, "###0.0000", "0.0000"},   {3.25, "###0.0000", "0.0000"}, {0, "###0.000", "###0.000"},
+                          {12.5, "###0.000", "#0.000"},   {0.5, "###0.000", "0.000"}};
+    for (const Case& c : cases) EXPECT_EQ(EvaluationFlowMask(c.total, c.flowFormat), c.mask) << c.total << " " << c.flowFormat;
 }
 
 // The labels of a two-stage network: names centred on the widest name, the basin flows, the
@@ -362,7 +365,7 @@ TEST(EvaluationValues, LabelsOfATwoStageNetwork)
         "{12.5000}",
         " Qi=0.4100(m /s)", "3",
         " Qo=0.1000(m /s)", "3",
-        ":Qc=0.500",
+        ":Qc=0.5000",
         " Hmax=12.000(m):HWL=12.500",
         " Fmax=1,500.00(m )", "2",
         " Vmax=4,000.00(m )", "3",
@@ -376,10 +379,27 @@ TEST(EvaluationValues, LabelsOfATwoStageNetwork)
     EXPECT_NEAR(vmax->bottom - qi->bottom, 4 * 1.2 * 4.0, kTolMm);  // lines 0 and 4, 1.2 h apart, h = 4 mm
     // the Qc part follows the Qo text on its line: " Qo=0.1000(m /s)" is 16 half-width characters
     const Text* qo = Find(texts, " Qo=0.1000(m /s)");
-    const Text* qc = Find(texts, ":Qc=0.500");
+    const Text* qc = Find(texts, ":Qc=0.5000");
     ASSERT_TRUE(qo && qc);
     EXPECT_NEAR(qc->x, qo->x + 16 * 4.0 / 2 * m.PrinterFontScale + 0.1, kTolMm);  // and a 0.1 mm gap
     EXPECT_NEAR(qc->bottom, qo->bottom, kTolMm);
+}
+
+// The final pond's result block prints each quantity as the tables do: the level and the HWL with
+// the chosen level decimals, Qc with the flows' decimals.
+TEST(EvaluationValues, TheResultBlockPrintsLevelsAndQcAsTheTablesDo)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    Network(m, {{5}, {5}});
+    m.LevelDecimals = 4;
+    m.FlowFormat = "###0.000";
+    PrintEvaluationDiagram(bench.printer(), 5, 5);
+    PrintEvaluationValues(bench.printer());
+    const auto texts = Texts(bench.canvas());
+    EXPECT_TRUE(Find(texts, " Hmax=12.0000(m):HWL=12.5000"));
+    EXPECT_TRUE(Find(texts, " Qo=0.100(m /s)"));
+    EXPECT_TRUE(Find(texts, ":Qc=0.500"));
 }
 
 // The final pond's Qo: black while it rounds to Qc at four decimals, red one unit above; the Qc

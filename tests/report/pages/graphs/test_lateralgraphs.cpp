@@ -97,7 +97,7 @@ TEST(LateralGraphs, RainLevelFlowGraphShowsTheChannelAndThePond)
     EXPECT_FLOAT_EQ(g.flow.top, g.level.bottom + 11);
     EXPECT_FLOAT_EQ(g.flow.bottom, m.PrintTopMm + 15 + 138);
     for (const char* text : {"河川HWL=12.000(m)", "河水位Ho=12.500(m)", "池水位H=11.000(m)", "Qimax=10.000(m",
-                             "Qomax=3.000(m", "qmax=2.500(m", "Qmax=1.000(m", "河川HWL Over", "調節後流量Over"})
+                             "Qomax=3.000(m", "Σqmax=2.500(m", "Qmax=1.000(m", "河川HWL Over", "調節後流量Over"})
         EXPECT_TRUE(Has(bench, text)) << text;
     EXPECT_FALSE(Has(bench, "遊水池水位Over")) << "the pond stays under the river's HWL";
     EXPECT_FALSE(Has(bench, "遊水池放流量Over")) << "the outlets stay under Qc";
@@ -119,7 +119,7 @@ TEST(LateralGraphs, InflowOutflowGraphShowsTheChannelFlows)
     // stays clear of the row above (3.0 mm letters)
     EXPECT_NEAR(FindText(bench, "Qimax=10.000").bottom, y0 + 1, 0.05);
     EXPECT_NEAR(FindText(bench, "Qomax=3.000").bottom, y0 + 4.5, 0.05);
-    EXPECT_NEAR(FindText(bench, "qmax=2.500").bottom, y0 + 8, 0.05);
+    EXPECT_NEAR(FindText(bench, "Σqmax=2.500").bottom, y0 + 8, 0.05);
     EXPECT_FALSE(Has(bench, "Qmax=")) << "no outlets";
     EXPECT_TRUE(Has(bench, "調節後流量Over"));
     EXPECT_FALSE(Has(bench, "遊水池放流量Over"));

@@ -166,7 +166,7 @@ TEST(PrintCalcConditions, FinalPondOfANetwork)
     EXPECT_TRUE(HasText(bench, " 1段目①"));
     EXPECT_TRUE(HasText(bench, "  　　②"));
     EXPECT_TRUE(HasText(bench, "考慮なし"));
-    EXPECT_TRUE(HasText(bench, "  1.250"));
+    EXPECT_TRUE(HasText(bench, "   1.250"));  // with the report's flow mask
     EXPECT_TRUE(HasText(bench, "Pnd23.kel"));
     EXPECT_TRUE(HasText(bench, "    ③計算時間ピッチ　TP=5.0(分) （すべての池・流域における統一計算時間ピッチ）"));
     EXPECT_TRUE(HasText(bench, "      ※最終池以外の条件・結果等は各施設の項目を参照のこと。"));

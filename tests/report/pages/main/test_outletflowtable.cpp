@@ -330,8 +330,8 @@ TEST(PrintOutletFlowTable, RaisedOrificeHeights)
     EXPECT_LT(std::abs(first->x - total->x), 200) << "the first under the total";
     EXPECT_LT(std::abs(second->x - file->x), 200) << "the second under the file output";
     const std::string d = bench.dump();
-    EXPECT_TRUE(Has(d, "\"ﾛ0.900*0.600 (0.800)\"")) << d;
-    EXPECT_TRUE(Has(d, "\"ﾛ1.200*0.800 (0.900)\"")) << d;
+    EXPECT_TRUE(Has(d, "\"□0.900×0.600 (0.800)\"")) << d;
+    EXPECT_TRUE(Has(d, "\"□1.200×0.800 (0.900)\"")) << d;
 }
 
 // Ten facilities with every optional column are 17 columns, more than a heading row holds: the

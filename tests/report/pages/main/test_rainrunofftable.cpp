@@ -254,7 +254,7 @@ TEST(PrintRainRunoffTable, FinalPondOfATwoStageNetwork)
     EXPECT_TRUE(Has(d, "\"(1) 2段目の①(最終池)(Pond21)への流入\""));
     EXPECT_TRUE(Has(d, "\"流入小計 \""));
     EXPECT_TRUE(Has(d, "\" 全流入量 \""));
-    EXPECT_TRUE(Has(d, "\"( 15 min)\""));
+    EXPECT_TRUE(Has(d, "\"(15分)\""));  // in the minutes the heading promises
     const int pages = net.bench.canvas().pageCount();
     const std::string last = net.bench.canvas().dump(pages);
     EXPECT_TRUE(Has(last, "全流入量")) << "the report ends on the upstream table's page";

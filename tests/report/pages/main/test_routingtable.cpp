@@ -56,8 +56,8 @@ TEST(PrintRoutingResultTable, SmallPondPage)
     EXPECT_TRUE(Has(d, "\"6.洪水調節計算結果 \"")) << d;
     EXPECT_TRUE(Has(d, "\"(出力打切継続時刻0,145分／池空迄145分)\"")) << d;
     EXPECT_TRUE(Has(d, "\"  計算は5(分)毎に行っていますが､出力はピーク時間前後を除き10(分)毎に行っています\""));
-    EXPECT_TRUE(Has(LineOf(d, " 750.000\""), " U ")) << "the outflow peak's row is underlined";
-    EXPECT_FALSE(Has(LineOf(d, " 850.000\""), " U ")) << "the storage peak's row is not";
+    EXPECT_TRUE(Has(LineOf(d, " 750.00\""), " U ")) << "the outflow peak's row is underlined";
+    EXPECT_FALSE(Has(LineOf(d, " 850.00\""), " U ")) << "the storage peak's row is not";
     EXPECT_EQ(bench.approve("routingtable"), "");
 }
 
@@ -109,11 +109,11 @@ TEST(RoutingFacilityText, OneTextPerKind)
         const char* text;
     };
     const Case cases[] = {
-        {0, false, " (1)ﾛ0.300*0.200(0.600)  "}, {1, false, " (1)ﾛ0.300*0.200  "},
-        {2, false, " (1)o0.300        "},          {3, false, " (1)浸透          "},
+        {0, false, " (1)□0.300×0.200(0.600)"},   {1, false, " (1)□0.300×0.200"},
+        {2, false, " (1)φ0.300       "},          {3, false, " (1)浸透          "},
         {4, false, " (1)ﾎﾟﾝﾌﾟ         "},          {7, false, ""},
-        {12, false, " (1)大型浸透         "},      {1, true, "  (HW)ﾛ  0.300*0.200"},
-        {2, true, "  (HW)o  0.300"},               {7, true, "  v  0.300 1:0.600 "},
+        {12, false, " (1)大型浸透         "},      {1, true, "  (HW)□  0.300×0.200"},
+        {2, true, "  (HW)φ  0.300"},               {7, true, "  v  0.300 1:0.600 "},
         {3, true, ""},
     };
     for (const Case& c : cases) {
@@ -200,7 +200,7 @@ TEST(PrintRoutingResultTable, PondBottomRows)
         m.CaseEndTime(1, 1, 1) = 140.0f;
         m.RoutingEndState(1, 1) = 1;
         PrintRoutingResultTable(bench.printer());
-        EXPECT_TRUE(Has(bench.dump(), "250.000(池底)\""));
+        EXPECT_TRUE(Has(bench.dump(), "250.00(池底)\""));
     }
 }
 
@@ -343,7 +343,8 @@ TEST(PrintRoutingResultTable, ARunEndedWithWaterLeftSaysWhereAndWhatIsLeft)
     m.ResStorage(m.ResultStepCount, 1) = 1234.5;
     PrintRoutingResultTable(bench.printer());
     const std::string d = bench.dump();
-    EXPECT_TRUE(Has(d, "\"(出力打切継続時刻0,145分／計算終了145分：池内残量1,234.500m3)\"")) << d;
+    // the residue's m3 raised as the table's units are
+    EXPECT_TRUE(Has(d, "\"(出力打切継続時刻0,145分／計算終了145分：池内残量1,234.50m )\"")) << d;
     EXPECT_FALSE(Has(d, "池空迄")) << d;
 }
 

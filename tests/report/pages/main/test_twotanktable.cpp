@@ -189,12 +189,12 @@ TEST(DrawTwoTankHeader, FacilityLinesOfBothTanks)
         int lastLine;
     };
     const Case cases[] = {
-        {1, 37, {"0:  流入槽", "0: (1)ﾛ0.300*0.300   (2)越流堰           (HHWL)BL=5.000"}, 4},
-        {2, 37, {"0:  調節池", "0: (1)ﾛ0.300*0.300   (2)越流堰           (HHWL)ﾛ  5.000*0.500"}, 4},
+        {1, 37, {"0:  流入槽", "0: (1)□0.300×0.300 (2)越流堰           (HHWL)BL=5.000"}, 4},
+        {2, 37, {"0:  調節池", "0: (1)□0.300×0.300 (2)越流堰           (HHWL)□  5.000×0.500"}, 4},
         // 20 characters: 16 left, a piece of 18 bytes fits (8.3 mm), two do not
-        {1, 20, {"0:  流入槽", "0: (1)ﾛ0.300*0.300  ", "1: (2)越流堰         ", "2:  (HHWL)BL=5.000"}, 6},
+        {1, 20, {"0:  流入槽", "0: (1)□0.300×0.300", "1: (2)越流堰         ", "2:  (HHWL)BL=5.000"}, 6},
         // 10 characters: no piece fits, the first goes below an empty line
-        {2, 10, {"0:  調節池", "1: (1)ﾛ0.300*0.300  ", "2: (2)越流堰         ", "3:  (HHWL)ﾛ  5.000*0.500"}, 7},
+        {2, 10, {"0:  調節池", "1: (1)□0.300×0.300", "2: (2)越流堰         ", "3:  (HHWL)□  5.000×0.500"}, 7},
     };
     for (const Case& c : cases) {
         PageBench bench;
@@ -225,7 +225,7 @@ TEST(DrawTwoTankHeader, PiecesByKind)
     m.TankCalcKind(1, 1, 1, 1) = kOutletRectWeir;
     m.TankCalcBL(1, 1, 1, 1) = 2.0f;
     DrawTwoTankHeader(bench.printer(), 1);
-    EXPECT_TRUE(Has(bench.dump(), "\"  (HHWL)ﾛ  2.000*0.300\"")) << bench.dump();
+    EXPECT_TRUE(Has(bench.dump(), "\"  (HHWL)□  2.000×0.300\"")) << bench.dump();
 
     PageBench wide(testing::PageBenchSetup{.landscape = true});
     Model& w = wide.model();
@@ -234,7 +234,7 @@ TEST(DrawTwoTankHeader, PiecesByKind)
     w.TankCalcBL(1, 1, 9, 1) = 0.25f;
     DrawTwoTankHeader(wide.printer(), 1);
     const std::string d = wide.dump();
-    EXPECT_TRUE(Has(d, " (9)o0.250        ")) << d;
+    EXPECT_TRUE(Has(d, " (9)φ0.250       ")) << d;
     EXPECT_TRUE(Has(d, "(10)越流堰         ")) << d;
 }
 
