@@ -119,12 +119,12 @@ TEST(LateralPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
         EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
 
         // the storage: the routing's largest, the peak table's Vmax and the time table's underlined V,
-        // both at three decimals
+        // both at two decimals, as the level table and the main report print storage
         double top = 0;
         for (int s = 1; s <= d.steps; ++s) top = std::max(top, m.ResStorage(s, 1));
         EXPECT_NEAR(m.CaseVMax(1, 1, 1), top, 0.001);
         // (the unit text prints the "3" of m3 raised, apart)
-        const std::string vmax = "Ｖmax=" + VbFormat(m.CaseVMax(1, 1, 1), "###,###,###,##0.000") + "(m";
+        const std::string vmax = "Ｖmax=" + VbFormat(m.CaseVMax(1, 1, 1), "###,###,###,##0.00") + "(m";
         std::vector<std::string> underlined;
         bool peakTable = false;
         for (const report::TextOp& t : Texts(doc)) {
@@ -132,7 +132,7 @@ TEST(LateralPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
             if (t.font.underline) underlined.push_back(Trim(t.text));
         }
         EXPECT_TRUE(peakTable) << vmax;
-        EXPECT_NE(std::find(underlined.begin(), underlined.end(), VbFormat(top, "#,###,###,###,##0.000")),
+        EXPECT_NE(std::find(underlined.begin(), underlined.end(), VbFormat(top, "#,###,###,###,##0.00")),
                   underlined.end());
     }
 }

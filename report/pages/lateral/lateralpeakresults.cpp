@@ -28,7 +28,7 @@ constexpr int kSupercriticalLimit = 100;
 constexpr float kTableDxMm = 10;
 constexpr float kFigureDxMm = 15, kFigureDyMm = 15;
 // the routing table's decimals: areas and volumes to 3 places
-constexpr const char* kVolumeMask = "###,###,###,##0.000";
+constexpr const char* kVolumeMask = "###,###,###,##0.00";  // as the level table and the main report
 const std::string kLateralFailedNoValues = "   この計算の最大値･計算表･グラフは印刷しません。";
 const std::string kLateralFailedRecalculate = "   計算条件を見直して再計算してください";
 constexpr const char* kHead[4] = {"　　項　　目　　", "　　　最　大　値　　　", "  　許　容　値　  ", "　　備   考　　"};

@@ -20,9 +20,8 @@ namespace {
 
 constexpr int kItemRoutingTable = 6;
 constexpr int kDateChars = 16;  // the date column: the label left-aligned in 16 characters
-constexpr const char* kHighMask = "##0.000";
-constexpr const char* kAreaMask = "###,###,##0.000";
-constexpr const char* kStorageMask = "#,###,###,###,##0.000";
+constexpr const char* kAreaMask = "####,###,##0.00";  // as the level table and the main report
+constexpr const char* kStorageMask = "##,###,###,###,##0.00";
 
 struct Column {
     const char* head1;

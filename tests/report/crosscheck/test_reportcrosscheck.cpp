@@ -195,7 +195,7 @@ TEST(ReportCrossCheck, NamesAPlantedLateralFaultWithBothValues)
         {"lateral-sections", "2 2.000 101.594 10", "2 2.000 101.604 10", "section 2: 101.604 ≠ section levels table p.11 max 101.594"},
         {"lateral-sections", "1 0.000 101.596 10", "0 0.000 101.596 10", "list sections 0,2,3,"},
         {"lateral-rows", "4 30 8.4034 8.4034 101.315", "4 30 8.4034 8.3034 101.315", "routing table p.10 t 30: Qo 8.3034 ≠ Qi 8.4034 − Σq 0.0000"},
-        {"lateral-rows", "0.0000 274.260 101.446", "0.0000 274.260 101.456", "section levels table p.11 t 20: Ho 101.456 ≠ routing table p.10 t 20 101.446"},
+        {"lateral-rows", "0.0000 274.26 101.446", "0.0000 274.26 101.456", "section levels table p.11 t 20: Ho 101.456 ≠ routing table p.10 t 20 101.446"},
     };
     for (const Planted& c : cases) ExpectNamed("mainreport_lateral_outlets_portrait", "irregular_rain.dat", c);
 }
