@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/model/projectvalues.h"
+#include "core/model/readvalues.h"
 #include "core/model/table.h"
 
 namespace kelvo {
@@ -25,6 +26,18 @@ inline constexpr int16_t kPrintOtherPond = 2;    // any other pond
 // OrificeCaseMode (kept in ReportChoiceValues).
 inline constexpr int16_t kPrintEveryCase = 1;     // every assumed-section case
 inline constexpr int16_t kPrintHydroFileCase = 2;  // only the case whose hydrograph is written
+
+// What the report prints for the ponds a main-report cover speaks for (the pond itself or, on the
+// final pond's cover of a network's report, every pond the report prints): the cover's contents
+// list names these and nothing else.
+struct CoverContents {
+    std::array<bool, kPrintItems + 1> item{};  // (i) item 1..10 prints pages
+    bool riverRain = false;       // item 4: the river's rainfall and runoff table
+    bool upstreamInflow = false;  // item 4: the inflow from the upstream ponds
+    bool outletFlows = false;     // item 7: the per-outlet table of a pond with a spillway
+    bool tankOutletFlows = false; // item 7: the per-outlet table of a two-tank pond
+    bool sectionLevels = false;   // item 7: a lateral-overflow pond's channel section levels
+};
 
 inline constexpr int kProbRainPrintItems = 9;    // items of the probability-rainfall report
 inline constexpr int kProbRainPrintPeriods = 25;  // its return periods, 500 years first
@@ -58,6 +71,7 @@ struct ReportValues {
     int16_t PrintStage = 0;         // the last selected pond in printing order: its stage ...
     int16_t PrintPond = 0;          // ... and pond
     int16_t LastPrintItem = 0;      // highest item number that will be printed, 0 when none
+    CoverContents Cover;            // the contents of the cover printed next
     int16_t PrintLateralFlag = 0;   // kPrintLateralPond or kPrintOtherPond for the pond being printed; also LateralReport
     int16_t HvTopRow = 0;           // row of the refined level table (HvPitchH) at the top of the used table; also LevelTableTopRow
     std::array<int32_t, 2> PrintMinutes{};  // (0) printed duration less one result step, (1) PrintEndMinutes less one step (min)

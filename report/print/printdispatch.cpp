@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/calc/network.h"
 #include "core/files/paths.h"
@@ -35,6 +37,7 @@ constexpr int kItemCover = 1, kItemConditions = 2, kItemPeak = 3, kItemRainTable
               kItemRoutingTable = 6, kItemOutletTable = 7, kItemHvGraph = 8, kItemRainGraph = 9,
               kItemFlowGraph = 10;
 constexpr int kFirstMaskedItem = 5, kLastMaskedItem = 8;  // the items a pond without sections leaves out
+constexpr int16_t kCentreSlot = 5;                         // the network diagram's middle slot: a stage's receiving pond
 constexpr int kSlotsPerCase = 10;                          // progress: item slots of one pond and case
 constexpr int kProbResultsItem = 6;                        // probability report: the results page, always printed
 
@@ -65,6 +68,12 @@ public:
     MainReportScope& operator=(const MainReportScope&) = delete;
 
     int16_t keptStage() const { return stage_; }
+    // Whether the user chose item 1..10, whatever a pond without sections masks.
+    bool chosen(int item) const
+    {
+        if (item >= kFirstMaskedItem && item <= kLastMaskedItem) return flags_[item - kFirstMaskedItem] == kYesCode;
+        return m_.PrintItemFlags(item) == kYesCode;
+    }
     int16_t keptPond() const { return pond_; }
     // Items 5..8 off for a pond without sections (item 6 kept when `keepRouting`).
     void maskFlags(bool keepRouting)
@@ -109,11 +118,15 @@ public:
         m_.PrintEveryStage =
             static_cast<int16_t>((m_.AutoHydroCalc == kNoCode || m_.CurStage == stages) ? stages : 1);
         // M8: a first run finds the last selected pond, the second prints.
+        printed_.clear();
         forEachPond([&](int st, int p) {
             if (m_.PrintPondSelect(st, p) == kYesCode) {
                 m_.PrintStage = static_cast<int16_t>(st);
                 m_.PrintPond = static_cast<int16_t>(p);
             }
+            if ((m_.PrintPondSelect(st, p) == kYesCode || m_.PrintEveryStage == 1) && !m_.PondFilePath(st, p).empty() &&
+                !PondLeftWithoutResults(m_, st, p))
+                printed_.push_back({st, p});
         });
         forEachPond([&](int st, int p) {
             passPonds_ = pondsOfPass(st);
@@ -261,6 +274,12 @@ private:
     }
 
     bool lateral() const { return m_.PrintLateralFlag == kPrintLateralPond; }
+    // Whether pond (st, p) prints as a lateral-overflow pond (as printPond sets PrintLateralFlag).
+    bool lateralPond(int st, int p) const
+    {
+        const int16_t type = m_.PondType.get(st, p);
+        return type >= kPondTypeLateralStorage && type <= kPondTypeLateralVariant && m_.ProductMode == kProductLateral;
+    }
     // A lateral-overflow pond whose routing met a step without a solution, or whose pond passed the
     // top of its level table: its peak results page says so, and no table or graph of the run's
     // results is printed.
@@ -416,16 +435,18 @@ private:
 
     // Whether item 1..10 prints pages for pond (st, p) on the pass of case c: it has its page
     // procedures, and the conditions under which printCase and printGraphs call them hold.
-    bool itemPrints(int item, int st, int p, int c) const
+    bool itemPrints(int item, int st, int p, int c) const { return itemPrints(item, st, p, c, lateral(), failedRun()); }
+    // The same for a pond printed as a lateral-overflow pond or not (`lat`), its run refused or not.
+    bool itemPrints(int item, int st, int p, int c, bool lat, bool failed) const
     {
-        const bool lat = lateral();
         const bool twoTank = m_.PondKind.get(st, p) == kPondKindTwoTank;
         if (!ItemHasPages(pages_, item, lat, twoTank)) return false;
         const bool sectionsAndCase = m_.SectionCaseCount.get(st, p) != 0 && m_.CaseSelect.get(st, p, c) == kYesCode;
         const bool latOutlets = m_.LatOutletPresent.get(st, p) == 1;
         const bool graphs = m_.PondType.get(st, p) != kPondTypeLateralVariant;
-        if (failedRun() && !ItemPrintsWithoutLateralResults(item)) return false;
+        if (failed && !ItemPrintsWithoutLateralResults(item)) return false;
         switch (item) {
+        case kItemRainTable: return !lat || m_.InflowMethod.get(st, p) == kInflowFromRain;
         case kItemHqvTable: return m_.RoutingOption == kRoutingTable && sectionsAndCase && (!lat || latOutlets);
         case kItemRoutingTable:
             return lat || sectionsAndCase ||
@@ -456,7 +477,10 @@ private:
         const int flag = m_.PrintLateralFlag;
         // C4
         if (c == 1 || m_.OrificeCaseMode == kPrintHydroFileCase) {
-            if (chosen(kItemCover)) plain(P.PrintMainCover, flag);
+            if (chosen(kItemCover) && P.PrintMainCover) {
+                fillCover(st, p);
+                P.PrintMainCover(pp_, flag);
+            }
             slotDone(kItemCover);
             if (chosen(kItemConditions)) {
                 numbered(P.PrintCalcConditions, flag);
@@ -478,11 +502,7 @@ private:
                     if (m_.InflowMethod.get(st, p) == kInflowFromRain) numbered(P.PrintRainRunoffTable);
                 } else {
                     numbered(P.PrintRainRunoffTable);
-                    const float same = m_.RiverRainSame.get(st, p);
-                    if (m_.RiverConditions == kYesCode && m_.RiverLevelInfluence.get(st, p) == kYesCode &&
-                        m_.RiverLevelMethod.get(st, p) == 1.0f &&
-                        (same == 2.0f || (same == 1.0f && m_.RiverArrivalTime.get(st, p) > m_.DeltaT)))
-                        numbered(P.PrintRiverRainRunoffTable);
+                    if (riverRainPrints(st, p)) numbered(P.PrintRiverRainRunoffTable);
                 }
             }
             slotDone(kItemRainTable);
@@ -503,6 +523,72 @@ private:
             }
         }
         slotDone(kItemOutletTable);
+    }
+
+    // Whether pond (st, p) prints the river's rainfall and runoff table after its own (item 4).
+    bool riverRainPrints(int st, int p) const
+    {
+        const float same = m_.RiverRainSame.get(st, p);
+        return m_.RiverConditions == kYesCode && m_.RiverLevelInfluence.get(st, p) == kYesCode &&
+               m_.RiverLevelMethod.get(st, p) == 1.0f &&
+               (same == 2.0f || (same == 1.0f && m_.RiverArrivalTime.get(st, p) > m_.DeltaT));
+    }
+
+    // The contents of the cover of pond (st, p): what the report prints for that pond or, on the
+    // final pond's cover of a network's report, for every pond it prints.
+    void fillCover(int st, int p)
+    {
+        m_.Cover = {};
+        const int stages = static_cast<int>(Round(m_.StageCount));
+        if (stages > 1 && st == stages && m_.NetworkPagesOn == kYesCode) {
+            for (const auto& [s, q] : printed_) addToCover(s, q);
+        } else {
+            addToCover(st, p);
+        }
+    }
+
+    // Adds to the cover the pages pond (st, p) prints: over its printed cases as printCase prints
+    // them, and its graphs as printGraphs does.
+    void addToCover(int st, int p)
+    {
+        if (m_.ResultPrintOn != kYesCode) return;
+        CoverContents& cover = m_.Cover;
+        const bool lat = lateralPond(st, p);
+        // only the current pond's results are loaded: another pond's refusal is not known here
+        const bool failed = lat && st == m_.CurStage && p == m_.CurPond && LateralRunFailed(m_);
+        const auto prints = [&](int item, int c) { return scope_.chosen(item) && itemPrints(item, st, p, c, lat, failed); };
+        const int16_t sections = m_.SectionCaseCount.get(st, p);
+        const int cases = m_.AutoCalcMode.get(st, p) == kAutoCalcNone ? std::max<int>(sections, 1) : 1;
+        for (int c = 1; c <= cases; ++c) {
+            const bool hydroCaseOnly = m_.OrificeCaseMode == kPrintHydroFileCase;
+            if (!(m_.OrificeCaseMode == kPrintEveryCase || (hydroCaseOnly && c == m_.HydroFileCase.get(st, p)))) continue;
+            if (c == 1 || hydroCaseOnly) {
+                for (int item = kItemCover; item <= kItemRainTable; ++item)
+                    if (prints(item, c)) cover.item[static_cast<std::size_t>(item)] = true;
+                if (prints(kItemRainTable, c)) {
+                    if (!lat && riverRainPrints(st, p)) cover.riverRain = true;
+                    if (m_.CombinedUse.get(st, p) == kYesCode && st > 1 && m_.PondSlot.get(st, p) == kCentreSlot)
+                        cover.upstreamInflow = true;
+                }
+            }
+            for (int item : {kItemHqvTable, kItemRoutingTable})
+                if (prints(item, c)) cover.item[static_cast<std::size_t>(item)] = true;
+            if (prints(kItemOutletTable, c)) {
+                cover.item[kItemOutletTable] = true;
+                const bool sectionsAndCase = sections != 0 && m_.CaseSelect.get(st, p, c) == kYesCode;
+                if (lat) {
+                    cover.sectionLevels = true;
+                    if (m_.LatOutletPresent.get(st, p) == 1 && sectionsAndCase) cover.outletFlows = true;
+                } else if (m_.PondKind.get(st, p) == kPondKindTwoTank) {
+                    cover.tankOutletFlows = true;
+                } else {
+                    cover.outletFlows = true;
+                }
+            }
+        }
+        if (m_.PondType.get(st, p) == kPondTypeLateralVariant) return;
+        for (int item : {kItemHvGraph, kItemRainGraph, kItemFlowGraph})
+            if (prints(item, 1)) cover.item[static_cast<std::size_t>(item)] = true;
     }
 
     // G1: the three graphs, once per pond.
@@ -531,6 +617,7 @@ private:
     int passPonds_ = 1;      // ponds of the current stage pass
     long slots_ = 0;         // item slots reached
     int pondLoopLimit_ = 4;  // curves of the rainfall, level and flow graph of the pond
+    std::vector<std::pair<int, int>> printed_;  // the ponds the report prints (stage, pond), in printing order
 };
 
 }  // namespace

@@ -51,7 +51,7 @@ const std::vector<ExpectedFault> kExpectedFaults = {
      "pond-filling-to-crest.kel: routing table p.13 Case 1: V max 5,856.39 ≠ peak table 5,850.00 (p.4)",
      "table routing holds the peak table's storage at the level table's top (5,850.00 at 13.000 m) while the pond rises above it: nobody mending"},
     {"pond-filling-to-crest, table routing", "peak-vs-time-tables",
-     "pond-filling-to-crest.kel: routing table p.26 Case 2: V max 5,924.71 ≠ peak table 5,850.00 (p.4)",
+     "pond-filling-to-crest.kel: routing table p.23 Case 2: V max 5,924.71 ≠ peak table 5,850.00 (p.4)",
      "table routing holds the peak table's storage at the level table's top (5,850.00 at 13.000 m) while the pond rises above it: nobody mending"},
     {"pond-filling-to-crest, table routing, landscape", "peak-vs-time-tables",
      "pond-filling-to-crest.kel: routing table p.14 Case 1: V max 5,856.39 ≠ peak table 5,850.00 (p.5)",

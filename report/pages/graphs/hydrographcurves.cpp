@@ -2,10 +2,13 @@
 #include "report/pages/graphs/hydrographcurves.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/calc/network.h"
 #include "core/files/resultfile.h"
+#include "core/format/pens.h"
 #include "core/model/facilitymatch.h"
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
@@ -17,6 +20,10 @@ namespace kelvo::report {
 namespace {
 
 constexpr int kPenOfCurve[] = {1, 1, 2, 3, 4, 5, 6, 8};  // graph pen of curves 0..7
+// The outflow curves of cases 2, 3, ...: palette colours the other curves and the warnings do not
+// use (magenta, green, olive, navy, purple), and lines other than the outflow series' own.
+constexpr std::array<int, 5> kCaseOutflowColours = {13, 2, 6, 1, 5};
+constexpr std::array<int, 3> kCaseOutflowStyles = {kPenDash, kPenDashDotDot, kPenDashDot};
 
 enum class PanelKind { Rain, Level, Flow };
 
@@ -57,21 +64,13 @@ public:
 
     void run()
     {
-        const int sections = m_.SectionCaseCount.get(st_, p_);
-        const int adopted = std::max(lateral_ && sections == 0 ? 1 : sections, 1);
         const int first = m_.RiverConditions == kYesCode && m_.RiverLevelInfluence.get(st_, p_) == kYesCode
                               ? kCurveRiverLevel
                               : kCurveRain;
-        const int16_t type = m_.PondType.get(st_, p_);
-        for (int c = 1; c <= adopted; ++c) {
-            const bool printed = m_.OrificeCaseMode == kPrintEveryCase ||
-                                 (m_.OrificeCaseMode == kPrintHydroFileCase && c == m_.HydroFileCase.get(st_, p_)) ||
-                                 adopted == 1;
-            const bool selected = m_.CaseSelect.get(st_, p_, c) == kYesCode || type == kPondTypeInfiltration ||
-                                  type == kPondTypeNoFacility;
-            if (!printed || !selected) continue;
+        const std::vector<int> drawn = DrawnCurveCases(m_, st_, p_);
+        oneCase_ = drawn.size() == 1;
+        for (const int c : drawn)
             for (int curve = first; curve <= m_.PrintLoopLimit && curve <= kCurveDischarge; ++curve) plot(curve, c);
-        }
     }
 
 private:
@@ -88,7 +87,10 @@ private:
         const float edge = kind == PanelKind::Rain ? panel.top : panel.bottom;
         const float base = static_cast<float>(std::nearbyint(edge));  // the time-axis edge, whole mm (halves even)
         const float scale = panel.tickValue > 0 ? panel.divisionMm / panel.tickValue : 0;
-        CurvePath path(pp_, kPenOfCurve[curve], traces_);
+        // each case's outflow in its own pen (a lateral pond's curve 4 is the channel's flow)
+        const CurvePen pen = curve == kCurveOutflow && !lateral_ ? OutflowCasePen(m_, c, oneCase_)
+                                                                 : SeriesPen(m_, kPenOfCurve[curve]);
+        CurvePath path(pp_, pen, traces_);
         // the hyetograph and the flows start on the time-axis edge, a level at its first value
         float px = panel.left, x = px, y = edge;
         if (kind != PanelKind::Level) path.moveTo(px, edge);
@@ -126,6 +128,7 @@ private:
     int st_, p_;
     bool lateral_;
     CurveTraces* traces_;
+    bool oneCase_ = true;  // the page draws one case
 };
 
 // Whether the segment from a to b meets the box: the part of the segment left after clipping it to
@@ -157,9 +160,38 @@ constexpr int kSolidBrush = 0;
 
 }  // namespace
 
-CurvePath::CurvePath(PagePrinter& pp, int pen, CurveTraces* traces)
-    : pp_(pp), width_(pp.model().PenWidth(pen)), style_(pp.model().PenStyle(pen)), colour_(pp.model().PenColor(pen)),
-      traces_(traces)
+std::vector<int> DrawnCurveCases(const Model& m, int st, int p)
+{
+    const int sections = m.SectionCaseCount.get(st, p);
+    const int adopted = std::max(IsLateralGraphPond(m, st, p) && sections == 0 ? 1 : sections, 1);
+    const int16_t type = m.PondType.get(st, p);
+    std::vector<int> drawn;
+    for (int c = 1; c <= adopted; ++c) {
+        const bool printed = m.OrificeCaseMode == kPrintEveryCase ||
+                             (m.OrificeCaseMode == kPrintHydroFileCase && c == m.HydroFileCase.get(st, p)) || adopted == 1;
+        const bool selected =
+            m.CaseSelect.get(st, p, c) == kYesCode || type == kPondTypeInfiltration || type == kPondTypeNoFacility;
+        if (printed && selected) drawn.push_back(c);
+    }
+    return drawn;
+}
+
+CurvePen SeriesPen(const Model& m, int pen) { return {m.PenWidth(pen), m.PenStyle(pen), m.PenColor(pen)}; }
+
+CurvePen OutflowCasePen(const Model& m, int c, bool oneCase)
+{
+    CurvePen pen = SeriesPen(m, kPenOfCurve[kCurveOutflow]);
+    if (oneCase || c <= 1) return pen;
+    const auto at = static_cast<std::size_t>(c - 2);
+    pen.style = kCaseOutflowStyles[at % kCaseOutflowStyles.size()];
+    if (pen.colour != kPenBlack) pen.colour = kCaseOutflowColours[at % kCaseOutflowColours.size()];
+    return pen;
+}
+
+CurvePath::CurvePath(PagePrinter& pp, int pen, CurveTraces* traces) : CurvePath(pp, SeriesPen(pp.model(), pen), traces) {}
+
+CurvePath::CurvePath(PagePrinter& pp, const CurvePen& pen, CurveTraces* traces)
+    : pp_(pp), width_(pen.width), style_(pen.style), colour_(pen.colour), traces_(traces)
 {
 }
 

@@ -51,9 +51,26 @@ using CurveTraces = std::vector<std::vector<std::pair<float, float>>>;
 // A curve in one graph pen drawn as open paths: lineTo draws on from the pen's place, moveTo lifts
 // the pen (a path is drawn as soon as the pen is lifted, and at the end). Each drawn path is also
 // kept in `traces` when given.
+// The pen a curve is drawn with.
+struct CurvePen {
+    float width = 0;
+    int style = 0;   // kPenSolid..kPenDashDotDot
+    int colour = 0;  // palette colour index
+};
+
+// The pen of graph series `pen` (1..8).
+CurvePen SeriesPen(const Model& m, int pen);
+
+// The pen of case c's outflow curve Qo (its legend entry and its Qomax label take its colour):
+// the outflow series' pen where the page draws one case (`oneCase`) and for case 1; every further
+// case its own colour and line, so that two cases' curves tell apart on the page (a black outflow
+// pen, the black-and-white printout's, stays black and the line tells them apart).
+CurvePen OutflowCasePen(const Model& m, int c, bool oneCase);
+
 class CurvePath {
 public:
     CurvePath(PagePrinter& pp, int pen, CurveTraces* traces = nullptr);
+    CurvePath(PagePrinter& pp, const CurvePen& pen, CurveTraces* traces = nullptr);
     ~CurvePath() { finish(); }
     CurvePath(const CurvePath&) = delete;
     CurvePath& operator=(const CurvePath&) = delete;
@@ -75,6 +92,9 @@ bool IsLateralGraphPond(const Model& m, int st, int p);
 
 // The value of curve `curve` (kCurve...) of pond (st, p) at point k of case c, as the graphs draw it.
 double CurveValue(const Model& m, int st, int p, int curve, int k, int c);
+
+// The cases whose curves PlotHydrographCurves draws for pond (st, p), in order.
+std::vector<int> DrawnCurveCases(const Model& m, int st, int p);
 
 // PlotHydrographCurves: curves first .. PrintLoopLimit of the current pond (curve 0 only when the
 // river level influences the pond) for every drawn case, in the panels `g` (view 0 the report page,

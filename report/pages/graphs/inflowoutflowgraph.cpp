@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
@@ -250,7 +251,7 @@ private:
             const float y = y0 + 20 + 3 * static_cast<float>(c - 1);
             const std::string s =
                 CaseLabel("Qomax", c, hydroCase(c) || shown == 1) + VbFormat(m_.CaseQoMax.get(st_, p_, c), ff) + kFlowUnit;
-            unitText(x, y, s, kSmallMm, pen(4));
+            unitText(x, y, s, kSmallMm, OutflowCasePen(m_, c, oneCase()).colour);
             text(after(x, s), y, m_.SectionQOverMark.get(st_, p_, c), kVerdictMm, kWarningColour);
         }
         if (!(InfiltratingOutlets(m_, st_, p_) || m_.InfilZonePresent.get(st_, p_) == 1)) return;
@@ -296,21 +297,29 @@ private:
         }
     }
 
-    // The legend of the curves (a lateral pond's is drawn over its curves).
+    // The legend of the curves (a lateral pond's is drawn over its curves): a row a curve, the
+    // outflow a row for each drawn case in that case's pen.
     void legend()
     {
         static const char* const kNames[] = {"", "", "", "(流入量)Qi", "(流出量)Qo", "(浸透量)Qosin"};
         static constexpr int kPens[] = {0, 0, 0, 3, 4, 5};
         const float x = g_.flow.left + 40;
+        const std::vector<int> cases = DrawnCurveCases(m_, st_, p_);
         int j = 0;
-        for (int n = first(); n <= last(); ++n, ++j) {
-            const float y = g_.flow.top + 3 * static_cast<float>(j);
-            const int pn = kPens[n];
-            pp_.prnLine({.x1 = x, .y1 = y, .x2 = x + 4, .y2 = y, .width = m_.PenWidth(pn), .style = m_.PenStyle(pn),
-                         .colour = pen(pn)});
-            text(x + 5, y + 1.5f, kNames[n], kSmallMm, pen(pn));
+        const auto row = [&](const CurvePen& pn, const std::string& name) {
+            const float y = g_.flow.top + 3 * static_cast<float>(j++);
+            pp_.prnLine({.x1 = x, .y1 = y, .x2 = x + 4, .y2 = y, .width = pn.width, .style = pn.style, .colour = pn.colour});
+            text(x + 5, y + 1.5f, name, kSmallMm, pn.colour);
+        };
+        for (int n = first(); n <= last(); ++n) {
+            if (n != kCurveOutflow || cases.size() <= 1) {
+                row(SeriesPen(m_, kPens[n]), kNames[n]);
+                continue;
+            }
+            for (const int c : cases) row(OutflowCasePen(m_, c, false), std::string(kNames[n]) + "(" + std::to_string(c) + ")");
         }
     }
+    bool oneCase() const { return DrawnCurveCases(m_, st_, p_).size() <= 1; }
     int first() const { return lateral_ ? kCurveOutflow : kCurveInflow; }
     int last() const { return std::min<int>(m_.PrintLoopLimit, lateral_ ? kCurveDischarge : kCurveInfil); }
 
@@ -320,14 +329,16 @@ private:
     {
         static constexpr int kPens[] = {0, 0, 0, 3, 4, 5, 6, 8};
         const GraphPanel& f = g_.flow;
-        const int adopted = std::max<int>(m_.SectionCaseCount.get(st_, p_), 1);
         const float base = static_cast<float>(std::nearbyint(f.bottom));
         const float scale = f.tickValue > 0 ? f.divisionMm / f.tickValue : 0;
-        for (int c = 1; c <= adopted; ++c) {
-            if (!(hydroCase(c) || adopted == 1 || m_.OrificeCaseMode == kPrintEveryCase)) continue;
+        const std::vector<int> cases = DrawnCurveCases(m_, st_, p_);
+        for (const int c : cases) {
             const int steps = m_.CaseStepCount.get(st_, p_, c);
             for (int n = first(); n <= last(); ++n) {
-                CurvePath path(pp_, kPens[n], &traces);
+                // each case's outflow in its own pen (a lateral pond's curve 4 is the channel's flow)
+                const CurvePen pen = n == kCurveOutflow && !lateral_ ? OutflowCasePen(m_, c, cases.size() == 1)
+                                                                     : SeriesPen(m_, kPens[n]);
+                CurvePath path(pp_, pen, &traces);
                 float x = f.left, y = f.bottom;
                 path.moveTo(x, y);  // from the bottom edge
                 for (int s = 1; s <= steps; ++s) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/calc/network.h"
 #include "core/model/model.h"
@@ -486,12 +487,12 @@ private:
             const std::string s =
                 CaseLabel("Qomax", c, hydroCase || shownCases == 1) + VbFormat(m_.CaseQoMax.get(st_, p_, c), ff) + kFlowUnit;
             const float y = t + 20 + static_cast<float>(c - 1) * h;
-            unitText(x, y, s, h, pen(4));
+            unitText(x, y, s, h, outflowColour(c));
             const float end = x + static_cast<float>(AnsiLenB(s)) * h * kHalfWidthPerMm;
             valuesEnd_ = std::max(valuesEnd_, end);
             if (view_ == 0) {
                 const std::string& mark = m_.SectionQOverMark.get(st_, p_, c);
-                overMark(x, y, s, h, mark, pen(4));
+                overMark(x, y, s, h, mark, outflowColour(c));
                 valuesEnd_ = std::max(valuesEnd_, x + CInt(kMarkWidthPerByteMm * AnsiLenB(s)) +
                                                       static_cast<float>(AnsiLenB(mark)) * h * kHalfWidthPerMm);
             }
@@ -568,19 +569,32 @@ private:
         }
     }
 
-    // --- legend of the curves (view 0; a lateral pond's is drawn over its curves)
+    // The colour of case c's outflow curve, which its Qomax label takes.
+    int outflowColour(int c) const { return OutflowCasePen(m_, c, DrawnCurveCases(m_, st_, p_).size() == 1).colour; }
+
+    // --- legend of the curves (view 0; a lateral pond's is drawn over its curves): a row a curve,
+    // the outflow a row for each drawn case in that case's pen
     void legend()
     {
         static const char* const kNames[] = {"", "", "", "(流入量)Qi", "(流出量)Qo", "(浸透量)Qosin"};
         static constexpr int kPens[] = {0, 0, 0, 3, 4, 5};
         const int last = std::min<int>(m_.PrintLoopLimit, kCurveInfil);
         const float x = g_.flow.left + kLegendRightOfLeftMm;
-        for (int curve = kCurveInflow, i = 0; curve <= last; ++curve, ++i) {
-            const int n = kPens[curve];
-            const float y = g_.flow.top + kLegendPitchMm * static_cast<float>(i);
-            pp_.prnLine({.x1 = x, .y1 = y, .x2 = x + kLegendSampleMm, .y2 = y, .width = m_.PenWidth(n),
-                         .style = m_.PenStyle(n), .colour = pen(n)});
-            text(x + kLegendSampleMm + 1, y + kLegendTextDropMm, kNames[curve], kSmallMm, pen(n));
+        const std::vector<int> cases = DrawnCurveCases(m_, st_, p_);
+        int i = 0;
+        const auto row = [&](const CurvePen& pn, const std::string& name) {
+            const float y = g_.flow.top + kLegendPitchMm * static_cast<float>(i++);
+            pp_.prnLine({.x1 = x, .y1 = y, .x2 = x + kLegendSampleMm, .y2 = y, .width = pn.width,
+                         .style = pn.style, .colour = pn.colour});
+            text(x + kLegendSampleMm + 1, y + kLegendTextDropMm, name, kSmallMm, pn.colour);
+        };
+        for (int curve = kCurveInflow; curve <= last; ++curve) {
+            if (curve != kCurveOutflow || cases.size() <= 1) {
+                row(SeriesPen(m_, kPens[curve]), kNames[curve]);
+                continue;
+            }
+            for (const int c : cases)
+                row(OutflowCasePen(m_, c, false), std::string(kNames[curve]) + "(" + std::to_string(c) + ")");
         }
     }
 

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "core/files/paths.h"
 #include "core/files/resultfile.h"
 #include "core/model/model.h"
-#include "core/routing/lateralrouting.h"
 #include "core/vb/cp932.h"
 #include "core/vb/utf8.h"
 #include "core/vb/vbmath.h"
@@ -57,7 +57,37 @@ const std::array<const char*, 9> kItemLines = {
     "洪水調節計算結果(雨量・水位・流量)グラフ",
     "洪水調節計算結果(流入量・放流量)グラフ",
 };
+constexpr int kItemRainTable = 4, kItemOutletTable = 7;
+// The lines of item 4 beside the pond's own time table, as their sections are headed.
+constexpr const char* kPondRainLine = "池用の時間・雨量・降雨強度・流出量";
+constexpr const char* kUpstreamLine = "上流池からの流入量";
+constexpr const char* kRiverRainLine = "河川用の時間・雨量・降雨強度・流出量";
+// The lines of item 7: a lateral pond's channel levels, the two-tank pond's per-outlet table.
 constexpr const char* kItem7Lateral = "河道各断面の計算最大水位    ";
+constexpr const char* kTankOutletLine = "計算時刻における各放流施設ごとの流出量";
+
+// The contents list: the lines of the items the report prints for the ponds of this cover.
+std::vector<std::string> ContentsLines(const Model& m)
+{
+    const CoverContents& c = m.Cover;
+    std::vector<std::string> lines;
+    for (int item = 2; item <= kPrintItems; ++item) {
+        if (!c.item[static_cast<std::size_t>(item)]) continue;
+        const std::string plain = kItemLines[static_cast<std::size_t>(item - 2)];
+        if (item == kItemRainTable) {
+            lines.push_back(m.RiverRainOwnUsed == 1 ? kPondRainLine : plain);
+            if (c.upstreamInflow) lines.emplace_back(kUpstreamLine);
+            if (c.riverRain) lines.emplace_back(kRiverRainLine);
+        } else if (item == kItemOutletTable) {
+            if (c.sectionLevels) lines.emplace_back(kItem7Lateral);
+            if (c.outletFlows) lines.push_back(plain);
+            if (c.tankOutletFlows) lines.emplace_back(kTankOutletLine);
+        } else {
+            lines.push_back(plain);
+        }
+    }
+    return lines;
+}
 
 float CentredOffset(const Model& m, const std::string& title) { return CoverTitleOffset(m, title, kTitleWidthFontMm); }
 
@@ -80,7 +110,7 @@ std::string TodayShortDate()
     return text;
 }
 
-void PrintMainCover(PagePrinter& pp, int lateralFlag)
+void PrintMainCover(PagePrinter& pp, int /*lateralFlag*/)
 {
     Model& m = pp.model();
     if (m.PrintItemFlags(kItemCover) != kYesCode) return;
@@ -127,13 +157,8 @@ void PrintMainCover(PagePrinter& pp, int lateralFlag)
         pp.prnText({.x = m.PrintLeftMm + x0 + kFinalPondIndentMm, .y = bodyY(), .text = "最終調節池及び関連流域施設に関する"});
         m.PrintLineNo += 1;
     }
-    for (int item = 2; item <= kPrintItems; ++item) {
-        if (m.PrintItemFlags(item) != kYesCode) continue;
-        // a lateral routing refused for its results (a step without a solution, a pond above its
-        // level table) prints none of them
-        if (lateralFlag == kPrintLateralPond && LateralRunFailed(m) && !ItemPrintsWithoutLateralResults(item)) continue;
+    for (const std::string& line : ContentsLines(m)) {
         m.PrintLineNo += 1;
-        const std::string line = item == 7 && lateralFlag == kPrintLateralPond ? kItem7Lateral : kItemLines[item - 2];
         pp.prnText({.x = m.PrintLeftMm + x0 + kItemIndentMm, .y = bodyY(), .text = line});
     }
     const bool coverOfReport = finalStage || m.PrintEveryStage == 1;

@@ -17,10 +17,11 @@ float CoverTitleOffset(const Model& m, const std::string& title, float fontMm);
 std::string TodayShortDate();
 
 // Draws the cover of the current pond (CurStage, CurPond) and ends the page (no new page when the
-// cover is the report's last page). Draws nothing when item 1 of PrintItemFlags is not chosen.
-// `lateralFlag` (PrintLateralFlag: kPrintLateralPond for a lateral-overflow pond of the second
-// product mode) only changes the text of item 7 in the list. The date (CoverDateFlag 1) is
-// CoverDateText, or today's date when that is empty.
+// cover is the report's last page). Draws nothing when item 1 of PrintItemFlags is not chosen. The
+// contents list names what the dispatcher found the report prints for the cover's ponds (Cover),
+// each line as its section is headed; `lateralFlag` (PrintLateralFlag) is the page procedure's
+// and changes nothing here. The date (CoverDateFlag 1) is CoverDateText, or today's date when that
+// is empty.
 void PrintMainCover(PagePrinter& pp, int lateralFlag);
 
 }  // namespace kelvo::report

@@ -253,7 +253,10 @@ public:
         title(". 計算時刻における各放流施設､洪水吐ごとの流出量  ", !lateral);
         const float qc = m_.AllowableQc.get(st_, p_);
         const bool peakCut = m_.PeakCutMethod.get(st_, p_) == 1 && m_.PeakCutStd == 1 && qc > 0 && qc < kPeakCutQcMax;
-        const bool file = fileColumn();
+        // the flows that go on into the hydrograph file are summed for the case whose hydrograph
+        // is written only: another case has no such sum to print
+        const bool file = fileColumn() && c_ == m_.HydroFileCase.get(st_, p_);
+        fileSum_ = file;
         const int16_t mix = m_.OutletMix.get(st_, p_);
         const int t = n_ + (file ? 1 : 0) + (peakCut ? 1 : 0) + (mix == kMixSomeInfiltration ? 2 : 0);
         const float height = OutletTableFontMm(m_.PaperOrientation, t);
@@ -305,7 +308,7 @@ private:
     {
         const int slot = RoutingSlotOf(m_, st_, p_, c_, j);
         const FacilityDims f = PondSlotDims(m_, st_, p_, slot, c_);
-        return {{OutletHeadingCell(m_.OutletNameSorted.get(st_, p_, slot, c_), f.kind, j, false, fileFlag(slot)),
+        return {{OutletHeadingCell(m_.OutletNameSorted.get(st_, p_, slot, c_), f.kind, j, false, fileSum_ && fileFlag(slot)),
                  "  (m3/s)  ", "HL" + VbFormat(j, "#0") + "=" + VbFormat(m_.OutletRtLevel.get(st_, p_, slot, c_), "###0.000"),
                  OrificeSection(f)},
                 0, flow(slot)};
@@ -315,7 +318,7 @@ private:
     {
         const int s = n_ + 1;
         const FacilityDims f = PondSlotDims(m_, st_, p_, s, c_);
-        return {{OutletHeadingCell(m_.OutletNameSorted.get(st_, p_, s, c_), f.kind, s, true, fileFlag(s)), "   (m3/s)   ",
+        return {{OutletHeadingCell(m_.OutletNameSorted.get(st_, p_, s, c_), f.kind, s, true, fileSum_ && fileFlag(s)), "   (m3/s)   ",
                  "HWL=" + VbFormat(m_.OutletEntryLevel.get(st_, p_, s), "###0.000  "), CrestSection(f)},
                 0, flow(s)};
     }
@@ -352,6 +355,7 @@ private:
     }
 
     int n_;
+    bool fileSum_ = false;  // the table prints the hydrograph file's sum, the summed outlets underlined
 };
 
 class TwoTankTable : public OutletTableBase {

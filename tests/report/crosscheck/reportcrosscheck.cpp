@@ -911,23 +911,31 @@ struct Reader {
             outletsTwoTank = Contains(line, "槽天端");
             outletsInfiltration = Contains(line, "(放流量計)");
         }
-        bool all = false;
-        const auto numbers = RowNumbers(WithoutDates(line), &all);
-        if (!all) return;
-        // landscape paper prints two rows to a line: each row is its time and its flows (4 decimals)
-        for (std::size_t at = 0; at < numbers.size();) {
-            std::size_t end = at + 1;
-            while (end < numbers.size() && numbers[end].decimals == 4) ++end;
-            readOutletsRow(std::vector<Printed>(numbers.begin() + static_cast<std::ptrdiff_t>(at),
-                                                numbers.begin() + static_cast<std::ptrdiff_t>(end)));
-            at = end;
+        // the columns after the total: the peak-cut flow, and the file output of the case whose
+        // hydrograph is written (another case has none)
+        if (Contains(line, "流出量合計") || Contains(line, "放流量合計")) {
+            outletsAfterTotal = (Contains(line, "ファイル出力") ? 1 : 0) + (Contains(line, "ピークカット") ? 1 : 0);
+            outletsInfiltration = Contains(line, "(放流量計)");
         }
-    }
-
-    void readOutletsRow(const std::vector<Printed>& numbers)
-    {
-        if (numbers.size() < 4 || numbers[0].decimals == 4 || numbers[1].decimals != 4) return;
+        bool all = false;
+        // a landscape page prints two rows to a line, a narrow table blocks side by side: each is
+        // read from its time on
+        const auto row = RowNumbers(WithoutDates(line), &all);
+        if (!all || row.size() < 4) return;
+        if (row[0].decimals == 4 || row[1].decimals != 4) return;
         beginRows();
+        // a narrow table stands in blocks side by side: each block's row starts at its time, the one
+        // number without the flows' decimals (the two-tank table's columns have decimals of their own)
+        std::vector<std::vector<Printed>> blocks;
+        for (const Printed& n : row) {
+            if (blocks.empty() || (!outletsTwoTank && n.decimals != row[1].decimals)) blocks.emplace_back();
+            blocks.back().push_back(n);
+        }
+        for (const auto& numbers : blocks)
+            if (numbers.size() >= 4) readOutletRow(numbers);
+    }
+    void readOutletRow(const std::vector<Printed>& numbers)
+    {
         addValue("t", numbers[0]);
         if (outletsInfiltration) {
             // ... 流出量合計, ファイル出力計, (浸透計), (放流量計)
@@ -936,10 +944,12 @@ struct Reader {
         } else {
             // the release downstream is the file output ("-の計"); a two-tank pond's "計" adds the
             // inflow tank's weir into the regulating pond
-            addValue("Qo", outletsTwoTank ? numbers[5] : numbers[numbers.size() - 2]);
+            const std::size_t back = std::min<std::size_t>(static_cast<std::size_t>(outletsAfterTotal) + 1, numbers.size());
+            addValue("Qo", outletsTwoTank ? numbers[5] : numbers[numbers.size() - back]);
         }
     }
     bool outletsTwoTank = false, outletsInfiltration = false;
+    int outletsAfterTotal = 1;
 };
 
 // ---- checks --------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -253,6 +254,73 @@ TEST_F(PrintDispatchTest, ItemFlagsFiveToEightComeBack)
     for (int i = 5; i <= 8; ++i) EXPECT_EQ(m.PrintItemFlags(i), kYesCode) << i;
     EXPECT_EQ(m.CurStage, 2);
     EXPECT_EQ(m.CurPond, 1);
+}
+
+// The cover's contents are what the report prints for its pond: no level-outflow-storage table
+// under direct routing, no time table for a lateral pond whose channel inflow is given as flows,
+// the two-tank pond's per-outlet table, nothing of items 5 to 8 but the routing table of a pond
+// without sections on the guideline sheet; the final pond's cover of a network speaks for every
+// pond the report prints (a two-tank pond upstream, the upstream inflow of the receiving pond).
+TEST_F(PrintDispatchTest, TheCoverListsWhatTheReportPrints)
+{
+    struct Case {
+        const char* what;
+        std::vector<int> ponds;
+        std::function<void(Model&)> set;
+        std::vector<int> items;  // the items listed
+        bool outlets, tankOutlets, upstream, levels;
+    };
+    const Case cases[] = {
+        {"table routing", {1}, [](Model&) {}, {2, 3, 4, 5, 6, 7, 8, 9, 10}, true, false, false, false},
+        {"direct routing", {1}, [](Model& m) { m.RoutingOption = kRoutingDirect; }, {2, 3, 4, 6, 7, 8, 9, 10}, true, false,
+         false, false},
+        {"two tanks", {1}, [](Model& m) { m.PondKind(1, 1) = kPondKindTwoTank; }, {2, 3, 4, 5, 6, 7, 8, 9, 10}, false,
+         true, false, false},
+        {"no sections, guideline sheet", {1},
+         [](Model& m) {
+             m.SectionCaseCount(1, 1) = 0;
+             m.PondType(1, 1) = kPondTypeInfiltration;
+             m.GuidelineInfiltration = kGuidelineSheet;
+         },
+         {2, 3, 4, 6, 9, 10}, false, false, false, false},
+        {"lateral, inflow as flows", {1},
+         [](Model& m) {
+             m.ProductMode = kProductLateral;
+             m.PondType(1, 1) = kPondTypeLateralStorage;
+             m.InflowMethod(1, 1) = 2;
+         },
+         {2, 3, 6, 7, 8, 9, 10}, false, false, false, true},
+        {"network, a two-tank pond upstream", {1, 1},
+         [](Model& m) {
+             m.NetworkPagesOn = kYesCode;
+             m.PondKind(1, 1) = kPondKindTwoTank;
+             m.CombinedUse(2, 1) = kYesCode;
+             m.PondSlot(2, 1) = 5;
+         },
+         {2, 3, 4, 5, 6, 7, 8, 9, 10}, true, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m = Model{};
+        log.clear();
+        network(c.ponds);
+        pages.PrintLateralPeakResults = pages.PrintLateralRoutingTable = pages.PrintLateralSectionLevels =
+            pages.PrintRoutingTableTwoTank = pages.PrintOutletFlowTableTwoTank = [](PagePrinter&) {};
+        c.set(m);
+        std::vector<CoverContents> covers;
+        pages.PrintMainCover = [&](PagePrinter&, int) { covers.push_back(m.Cover); };
+        dispatch();
+        ASSERT_FALSE(covers.empty());
+        const CoverContents& cover = covers.front();
+        std::vector<int> items;
+        for (int i = 2; i <= kPrintItems; ++i)
+            if (cover.item[static_cast<std::size_t>(i)]) items.push_back(i);
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(cover.outletFlows, c.outlets);
+        EXPECT_EQ(cover.tankOutletFlows, c.tankOutlets);
+        EXPECT_EQ(cover.upstreamInflow, c.upstream);
+        EXPECT_EQ(cover.sectionLevels, c.levels);
+    }
 }
 
 // Masks from DeltaT, and from the print pitch after a pitch of 0 became DeltaT.

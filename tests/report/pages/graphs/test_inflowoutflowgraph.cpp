@@ -3,7 +3,10 @@
 // hydrograph graphs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/vb/cp932.h"
@@ -175,6 +178,89 @@ TEST(GraphOutletList, TwoTankPondNamesBothTanks)
         }
         EXPECT_EQ(TextsStarting(bench, "(OK)").size(), 2u) << c.what;
     }
+}
+
+// Two cases on one hydrograph graph: each case's outflow curve in its own pen, a legend row for
+// each in that pen ("(流出量)Qo(1)", "(流出量)Qo(2)") and its Qomax label in its colour; on both
+// graphs, portrait and landscape, colour and black-and-white pens (where the line tells them
+// apart), direct and table routing. One case drawn keeps the one row "(流出量)Qo".
+TEST(HydrographGraphs, EachCaseDrawsItsOutflowInItsOwnPen)
+{
+    struct Pen {
+        Rgb colour;
+        PenStyle style;
+        bool operator==(const Pen&) const = default;
+    };
+    const std::pair<const char*, void (*)(PagePrinter&)> graphs[] = {
+        {"inflow-outflow graph", [](PagePrinter& pp) { PrintInflowOutflowGraph(pp); }},
+        {"rain-level-flow graph", [](PagePrinter& pp) { PrintRainLevelFlowGraph(pp, 0); }},
+    };
+    for (const auto& [graph, print] : graphs)
+        for (const bool landscape : {false, true})
+            for (const bool colour : {true, false})
+                for (const int16_t routing : {kRoutingDirect, kRoutingTable}) {
+                    const std::string at = std::string(graph) + (landscape ? " landscape" : " portrait") +
+                                           (colour ? " colour" : " black") + (routing == kRoutingTable ? " table" : " direct");
+                    PageBench bench({.landscape = landscape, .colour = colour});
+                    Model& m = bench.model();
+                    FillGraphPond(m);
+                    m.RoutingOption = routing;
+                    m.SectionCaseCount(1, 1) = 2;
+                    m.OrificeCaseMode = kPrintEveryCase;
+                    for (auto* t : {&m.CaseQoMax, &m.CaseHMax}) t->growLast(2);
+                    m.CaseStepCount.growLast(2);
+                    for (int c = 1; c <= 2; ++c) {
+                        m.CaseSelect(1, 1, c) = kYesCode;
+                        m.CaseStepCount(1, 1, c) = 30;
+                        m.CaseQoMax(1, 1, c) = 0.5 + 0.1 * c;
+                        m.SectionQOverMark(1, 1, c) = "    ";
+                        m.SectionHOverMark(1, 1, c) = "    ";
+                    }
+                    print(bench.printer());
+                    std::vector<Pen> curves;
+                    std::vector<Pen> legend(3);
+                    std::vector<Rgb> legendColour(3), labelColour(3);
+                    const ShapeOp* before = nullptr;
+                    bool caseless = false;
+                    for (const auto& page : bench.canvas().document().pages) {
+                        for (const auto& op : page) {
+                            if (const auto* s = std::get_if<ShapeOp>(&op)) {
+                                if (s->kind == ShapeOp::Polyline) curves.push_back({s->pen, s->penStyle});
+                                before = s;
+                                continue;
+                            }
+                            const auto& t = std::get<TextOp>(op);
+                            caseless = caseless || t.text == "(流出量)Qo";
+                            for (int c = 1; c <= 2; ++c) {
+                                const std::string n = std::to_string(c);
+                                if (t.text == "(流出量)Qo(" + n + ")" && before) {
+                                    legend[c] = {before->pen, before->penStyle};
+                                    legendColour[c] = t.colour;
+                                }
+                                if (t.text.rfind("Qomax(" + n + ")=", 0) == 0) labelColour[c] = t.colour;
+                            }
+                        }
+                    }
+                    EXPECT_FALSE(caseless) << at;
+                    EXPECT_NE(legend[1], legend[2]) << at;
+                    if (colour) {
+                        EXPECT_NE(legend[1].colour, legend[2].colour) << at;
+                    } else {
+                        EXPECT_NE(legend[1].style, legend[2].style) << at;
+                    }
+                    for (int c = 1; c <= 2; ++c) {
+                        EXPECT_EQ(legendColour[c], legend[c].colour) << at << " case " << c;
+                        EXPECT_EQ(labelColour[c], legend[c].colour) << at << " case " << c;
+                        EXPECT_NE(std::find(curves.begin(), curves.end(), legend[c]), curves.end())
+                            << at << ": no curve in the pen of case " << c;
+                    }
+                    // the same page with one case: the outflow's one row as before
+                    PageBench one({.landscape = landscape, .colour = colour});
+                    FillGraphPond(one.model());
+                    print(one.printer());
+                    EXPECT_FALSE(FindText(one, "(流出量)Qo").text.empty()) << at;
+                    EXPECT_TRUE(FindText(one, "(流出量)Qo(").text.empty()) << at;
+                }
 }
 
 }  // namespace

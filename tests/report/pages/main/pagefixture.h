@@ -77,6 +77,10 @@ inline void SetUpNetwork(Model& m, const std::vector<int>& ponds)
     m.AdoptedCase = 1;
     m.CurSectionCase = 1;
     for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = kYesCode;
+    // the cover lists every item, as the dispatcher finds them for a pond that prints them all
+    m.Cover = {};
+    m.Cover.item.fill(true);
+    m.Cover.outletFlows = true;
     m.LastPrintItem = kPrintItems;
 }
 

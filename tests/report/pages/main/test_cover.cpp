@@ -3,6 +3,7 @@
 // approved recordings of a one-stage pond's cover and of a network's final pond's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -155,15 +156,18 @@ std::vector<std::string> Lines(const PageBench& bench)
     return out;
 }
 
-// The contents list names every chosen item 2..10 in order; item 7 reads as the channel sections'
-// levels for a lateral-overflow pond. The final pond of a network with its network pages prints
-// the project's file name and the line on the final pond and related facilities.
-TEST(PrintMainCover, ContentsListFollowsTheChosenItems)
+// The contents list names the items 2..10 the report prints (Cover) in order; item 7 reads as the
+// channel sections' levels for a lateral-overflow pond. The final pond of a network with its
+// network pages prints the project's file name and the line on the final pond and related
+// facilities.
+TEST(PrintMainCover, ContentsListFollowsThePrintedItems)
 {
     PageBench bench;
     Model& m = bench.model();
     SetUpNetwork(m, {1, 1});
-    for (int i : {3, 5, 8, 9, 10}) m.PrintItemFlags(i) = kNoCode;
+    for (int i : {3, 5, 8, 9, 10}) m.Cover.item[static_cast<std::size_t>(i)] = false;
+    m.Cover.outletFlows = false;
+    m.Cover.sectionLevels = true;
     PrintMainCover(bench.printer(), kPrintLateralPond);
     const std::vector<std::string> want = {"雨水流出抑制施設の総合設計",
                                            "【データファイル名】",
@@ -178,6 +182,47 @@ TEST(PrintMainCover, ContentsListFollowsTheChosenItems)
                                            "-1-"};
     EXPECT_EQ(Lines(bench), want);
     EXPECT_NEAR(FindText(bench, "計算条件").bottom, 25 + 20 + 5 * 14, kMmTol);
+}
+
+// Items 4 and 7 list each section they print as it is headed: the pond's own time table (池用の
+// beside a river of its own rainfall), the upstream inflow, the river's table; the per-outlet
+// table of a pond with a spillway and that of a two-tank pond.
+TEST(PrintMainCover, ContentsLinesOfTheRainAndOutletItems)
+{
+    struct Case {
+        const char* what;
+        bool upstream, river, ownRiverRain, outlets, tankOutlets;
+        std::vector<std::string> lines;  // from item 4 to item 7
+    };
+    const Case cases[] = {
+        {"a pond", false, false, false, true, false,
+         {"時間・雨量・降雨強度・流出量", "洪水調節計算結果", "計算時刻における各放流施設､洪水吐ごとの流出量"}},
+        {"a two-tank pond", false, false, false, false, true,
+         {"時間・雨量・降雨強度・流出量", "洪水調節計算結果", "計算時刻における各放流施設ごとの流出量"}},
+        {"a network with a two-tank pond", true, false, false, true, true,
+         {"時間・雨量・降雨強度・流出量", "上流池からの流入量", "洪水調節計算結果",
+          "計算時刻における各放流施設､洪水吐ごとの流出量", "計算時刻における各放流施設ごとの流出量"}},
+        {"a river of its own rainfall", false, true, true, true, false,
+         {"池用の時間・雨量・降雨強度・流出量", "河川用の時間・雨量・降雨強度・流出量", "洪水調節計算結果",
+          "計算時刻における各放流施設､洪水吐ごとの流出量"}},
+    };
+    for (const Case& c : cases) {
+        PageBench bench;
+        Model& m = bench.model();
+        SetUpNetwork(m, {1});
+        m.Cover.item = {};
+        for (int i : {4, 6, 7}) m.Cover.item[static_cast<std::size_t>(i)] = true;
+        m.Cover.upstreamInflow = c.upstream;
+        m.Cover.riverRain = c.river;
+        m.RiverRainOwnUsed = c.ownRiverRain ? 1 : 0;
+        m.Cover.outletFlows = c.outlets;
+        m.Cover.tankOutletFlows = c.tankOutlets;
+        PrintMainCover(bench.printer(), 2);
+        const std::vector<std::string> lines = Lines(bench);
+        const auto from = std::find(lines.begin(), lines.end(), "【プリントアウト内容】");
+        ASSERT_NE(from, lines.end()) << c.what;
+        EXPECT_EQ(std::vector<std::string>(from + 1, from + 1 + static_cast<long>(c.lines.size())), c.lines) << c.what;
+    }
 }
 
 // The subtitle of a one-stage pond: combined use, and the peak-cut note only with 0 < Qc < 100.
@@ -280,7 +325,7 @@ TEST(PrintMainCover, FinalPondOfANetworkRecording)
     SetUpNetwork(m, {2, 3, 1});
     m.PondName(3, 1) = "最終調節池";
     m.PondOfficeName(3, 1) = "○○市建設部";
-    m.PrintItemFlags(7) = kNoCode;
+    m.Cover.item[7] = false;
     PrintMainCover(bench.printer(), 2);
     EXPECT_EQ(bench.approve("maincover_network"), "");
 }

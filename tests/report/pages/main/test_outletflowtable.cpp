@@ -437,6 +437,29 @@ TEST(PrintOutletFlowTable, SectionStartOfTheFirstModeOnly)
     }
 }
 
+// The flows that go on into the hydrograph file are summed for the case whose hydrograph is
+// written: that case's table prints the sum ("ﾌｧｲﾙ出力計") and underlines the outlets it adds up;
+// another case's has no sum to print (the column would read 0 all through) and no marks.
+TEST(PrintOutletFlowTable, FileOutputSumOnlyForTheWrittenCase)
+{
+    for (int c = 1; c <= 2; ++c) {
+        PageBench bench;
+        Model& m = bench.model();
+        FillRoutingFixture(m, {.cases = 2});
+        m.HydroFileCase(1, 1) = 2;
+        m.CurSectionCase = static_cast<int16_t>(c);
+        m.HydroFileFacilityOut.growLast(4);
+        m.HydroFileFacilityOut(1, 1, 1) = kYesCode;
+        PrintOutletFlowTable(bench.printer());
+        const bool written = c == 2;
+        EXPECT_EQ(Has(bench.dump(), "\"ﾌｧｲﾙ出力計\""), written) << c;
+        const std::vector<RecordedText> texts = RecordedTexts(bench.canvas().dump(1));
+        const RecordedText* orifice = FindText(texts, written ? " ｵﾘﾌｨｽ 1 " : " ｵﾘﾌｨｽ 1  ");  // the mark's byte or a blank
+        ASSERT_NE(orifice, nullptr) << c;
+        EXPECT_EQ(orifice->underlined, written) << c;
+    }
+}
+
 TEST(PrintOutletFlowTable, TitleCaseAndEnd)
 {
     for (int lastItem : {7, 8}) {
