@@ -256,7 +256,7 @@ struct KanbenTool {
     float KanbenRcZFc = 0;             // P = rc/Z + Fc (mm/hr)
     float KanbenFA6 = 0;               // F6 = f A / 6
     double KanbenTFormula = 0;         // T / KanbenTiFactor (unit of ti)
-    float KanbenInfilQo = 0;           // infiltration capacity qo = K a' / 100 (m3/s)
+    double KanbenInfilQo = 0;          // infiltration capacity qo = K a' / 100 (m3/s)
     double KanbenQuadA = 0, KanbenQuadB = 0, KanbenQuadC = 0;  // the quadratic of formula form 0
     FixedTable<float, 1> KanbenDiscriminant{{kKanbenPairSize}};  // (1) its discriminant, (2) the saved rc
     double KanbenRootX1 = 0, KanbenRootX2 = 0;  // roots with +sqrt and -sqrt (a negative one as 0)

@@ -373,6 +373,18 @@ std::string NumText(double value)
     return std::string(NumText(value, buf));
 }
 
+double SingleValue(float value)
+{
+    if (!std::isfinite(value)) return static_cast<double>(value);
+    // the shortest decimal that reads back as this single: the one entered, for every decimal of
+    // up to 6 significant digits
+    std::array<char, kNumTextMaxChars> buf{};
+    const auto end = std::to_chars(buf.data(), buf.data() + buf.size(), value).ptr;
+    double out = 0;
+    std::from_chars(buf.data(), end, out);
+    return out;
+}
+
 std::string Trim(std::string_view text)
 {
     const auto first = text.find_first_not_of(' ');

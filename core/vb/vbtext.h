@@ -50,6 +50,13 @@ std::string NumText(float value);
 // for -5 < e < 15 ("1E+15", "123456789012345", "0.3" for 0.1 + 0.2).
 std::string NumText(double value);
 
+// The decimal a Single stands for, as a Double: the shortest decimal that reads back as it (the one
+// entered or stored, for every decimal of up to 6 significant digits), read as a Double. 0.8f gives
+// 0.8 where the conversion gives 0.800000011920929. A calculation in double precision that starts from
+// a single-precision input starts here, so that its result agrees with the operands a page prints
+// (0.8 × 1000 × 10 = 8000, not 8000.000119). A value that is not finite is converted as it is.
+double SingleValue(float value);
+
 // The same texts written into a buffer of the caller, without allocating: the view is valid as long
 // as `buf` is.
 inline constexpr std::size_t kNumTextMaxChars = 32;

@@ -173,6 +173,27 @@ TEST(VbTextNumText, SingleRoundTripThroughValF)
     }
 }
 
+TEST(VbTextSingleValue, IsTheDecimalTheSingleWasReadFrom)
+{
+    // a decimal of at most 6 significant digits (every one a Single tells apart) read into a Single
+    // comes back as that decimal's Double, not as the Single's binary value
+    EXPECT_EQ(SingleValue(0.8f), 0.8);
+    EXPECT_NE(static_cast<double>(0.8f), 0.8);
+    EXPECT_EQ(SingleValue(23.8f), 23.8);
+    EXPECT_EQ(SingleValue(-0.001f), -0.001);
+    EXPECT_EQ(SingleValue(1e-5f), 1e-5);
+    EXPECT_EQ(SingleValue(0.0f), 0.0);
+    EXPECT_EQ(SingleValue(std::numeric_limits<float>::infinity()), std::numeric_limits<double>::infinity());
+    // over the magnitudes of the tools' inputs, 1e-9 to 999999
+    std::mt19937 rng(84);
+    std::uniform_int_distribution<int> mantissa(1, 999999);
+    std::uniform_int_distribution<int> exponent(-15, 0);
+    for (int k = 0; k < 20000; ++k) {
+        const std::string decimal = std::to_string(mantissa(rng)) + "E" + std::to_string(exponent(rng));
+        ASSERT_EQ(SingleValue(ValF(decimal)), std::stod(decimal)) << decimal;
+    }
+}
+
 TEST(VbTextNumText, DoubleRoundTripOfFifteenDigitDecimals)
 {
     std::mt19937_64 rng(7);

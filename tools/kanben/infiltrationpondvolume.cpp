@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
 #include "tools/kanben/kanbencommon.h"
 
 namespace kelvo {
@@ -52,14 +53,16 @@ std::optional<double> Denominator(int16_t form, double b, double k, double t)
 // no maximum.
 std::optional<KanbenMessage> QuadraticMaximum(KanbenTool& t)
 {
-    const double k = KanbenExponent(t);
+    const double k = KanbenExponentExact(t);
     const double qo = t.KanbenInfilQo;
     const double b = t.KanbenB;
-    const double fA = static_cast<double>(t.KanbenCoefF) * t.KanbenArea;
+    // f as the decimal it was entered as: the page prints these coefficients beside their operands
+    const double f = SingleValue(t.KanbenCoefF);
+    const double fA = f * t.KanbenArea;
     // A X^2 + B X + C = 0 with A = 360 qo, B = 720 b qo + (k - 1) a f A, C = (360 qo b - f a A) b
     t.KanbenQuadA = kQuadA * qo;
     t.KanbenQuadB = kQuadB * b * qo + (k - 1.0) * t.KanbenA * fA;
-    t.KanbenQuadC = (kQuadA * qo * b - static_cast<double>(t.KanbenCoefF) * t.KanbenA * t.KanbenArea) * b;
+    t.KanbenQuadC = (kQuadA * qo * b - f * t.KanbenA * t.KanbenArea) * b;
     const double qa = t.KanbenQuadA, qb = t.KanbenQuadB, qc = t.KanbenQuadC;
     const double d = qb * qb - 4.0 * qa * qc;
     t.KanbenDiscriminant(1) = static_cast<float>(d);
@@ -82,8 +85,7 @@ std::optional<KanbenMessage> QuadraticMaximum(KanbenTool& t)
         return KanbenMessage{kKanbenNoMaximumInRange, false};
     }
     KanbenAdoptRoot(t);
-    const float inverse = 1.0f / KanbenExponent(t);
-    t.KanbenTiMax = std::pow(t.KanbenRootX, static_cast<double>(inverse));
+    t.KanbenTiMax = std::pow(t.KanbenRootX, 1.0 / k);
     return std::nullopt;
 }
 
@@ -91,12 +93,12 @@ std::optional<KanbenMessage> QuadraticMaximum(KanbenTool& t)
 
 std::optional<double> KanbenInfilPondVolume(const Model& m, double t)
 {
-    const auto r = Denominator(m.KanbenFormulaForm, m.KanbenB, KanbenExponent(m), t);
+    const auto r = Denominator(m.KanbenFormulaForm, m.KanbenB, KanbenExponentExact(m), t);
     if (!r) return std::nullopt;
     const double f = KanbenFactor(m);
     // (F t / 6 a) / R f A - 60 qo t F, in this order
-    const double rain = f * t / kRainDivisor * m.KanbenA / *r * static_cast<double>(m.KanbenCoefF) * m.KanbenArea;
-    return rain - kSecondsPerMinute * static_cast<double>(m.KanbenInfilQo) * t * f;
+    const double rain = f * t / kRainDivisor * m.KanbenA / *r * SingleValue(m.KanbenCoefF) * m.KanbenArea;
+    return rain - kSecondsPerMinute * m.KanbenInfilQo * t * f;
 }
 
 void SINTOONLY(Model& m)
@@ -116,8 +118,8 @@ KanbenSearchResult SINTOKEISAN1(Model& m)
     m.KanbenRootX1 = 0;
     m.KanbenRootX2 = 0;
     m.KanbenTFormula = static_cast<double>(m.KanbenDuration / KanbenFactor(m));
-    // qo = K a' / 100
-    m.KanbenInfilQo = static_cast<float>(static_cast<double>(m.KanbenInfilK) * m.KanbenInfilPondArea / kKanbenInfilCmPerM);
+    // qo = K a' / 100, from K as entered
+    m.KanbenInfilQo = SingleValue(m.KanbenInfilK) * m.KanbenInfilPondArea / kKanbenInfilCmPerM;
     if (!(m.KanbenInfilQo > 0)) {
         m.KanbenNoMaximum = 1;
         result.message = KanbenMessage{kKanbenInfilTooSmall, true};
@@ -138,7 +140,7 @@ KanbenVolumeResult SINTOKEISAN2(Model& m)
     if (!PondGuard(m)) return result;
     result.ran = true;
     const auto volumeAt = [&m](double t) { return KanbenInfilPondVolume(m, t); };
-    if (auto refused = KanbenSetSolutions(m, volumeAt, 1.0f / KanbenExponent(m))) {
+    if (auto refused = KanbenSetSolutions(m, volumeAt, 1.0 / KanbenExponentExact(m))) {
         result.message = refused;
         return result;
     }

@@ -31,9 +31,11 @@ void SINTOONLY(Model& m);
 
 // SINTOKEISAN1: qo and the time of the largest storage. Guard: a', K, a, m, n and T all > 0, else
 // nothing changes (ran false). Then KanbenNoMaximum = 0, KanbenRootX1 = KanbenRootX2 = 0,
-// KanbenTFormula = T / F, KanbenInfilQo = qo (a single); qo not above 0 gives
-// "浸透量が小さすぎます" with a beep. Form 0: the quadratic A X^2 + B X + C = 0 (X = t^k) with
-// A = 360 qo, B = 720 b qo + (k - 1) a f A, C = (360 qo b - f a A) b (none rounded); a negative
+// KanbenTFormula = T / F, KanbenInfilQo = qo; qo not above 0 gives "浸透量が小さすぎます" with a
+// beep. qo and the volumes are computed in double precision from K and f as entered (SingleValue),
+// so that the page's coefficients agree with its printed operands. Form 0: the quadratic
+// A X^2 + B X + C = 0 (X = t^k) with A = 360 qo, B = 720 b qo + (k - 1) a f A, C = (360 qo b - f a A) b
+// (none rounded); a negative
 // discriminant gives "最大値は存在しません" with a beep, an exactly zero one the double root -B/(2A)
 // as the one solution, no positive root "条件を満たす最大値は存在しません" without a beep; each of
 // these messages sets KanbenNoMaximum = 1. KanbenTiMax = KanbenRootX^(1/k), unrounded. Forms 1 and

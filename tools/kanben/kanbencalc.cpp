@@ -5,6 +5,7 @@
 
 #include "core/calc/hyetograph.h"
 #include "core/format/formatr.h"
+#include "core/vb/vbtext.h"
 #include "tools/kanben/infiltrationpondvolume.h"
 #include "tools/kanben/kanbencommon.h"
 
@@ -85,18 +86,19 @@ void KanbenFillPitchVolumes(Model& m)
     KANBNSUBB(m);
     const int steps = m.KanbenStepCount;
     m.KanbenPitchVolumes.redim({steps + kPitchTableSpare});
-    const double k = KanbenExponent(m);
+    const double k = KanbenExponentExact(m);
     const double factor = KanbenFactor(m);
     const bool pond = m.KanbenKind == kKanbenKindInfilPond;
     for (int i = 1; i <= steps; ++i) {
         const double ti = static_cast<double>(m.KanbenPitch) * i;
         const auto ri = FormulaMeanIntensityChecked(m.KanbenFormulaForm, m.KanbenA, m.KanbenB, k, ti / factor);
         if (!ri) continue;
+        // the single-precision inputs and terms as the decimals the pages print
         if (pond)
-            m.KanbenPitchVolumes(i) = *ri * ti / kRainDivisor * static_cast<double>(m.KanbenCoefF) * m.KanbenArea -
-                                      kSecondsPerMinute * static_cast<double>(m.KanbenInfilQo) * ti;
+            m.KanbenPitchVolumes(i) = *ri * ti / kRainDivisor * SingleValue(m.KanbenCoefF) * m.KanbenArea -
+                                      kSecondsPerMinute * m.KanbenInfilQo * ti;
         else
-            m.KanbenPitchVolumes(i) = (*ri - static_cast<double>(m.KanbenRcZFc)) * static_cast<double>(m.KanbenFA6) * ti;
+            m.KanbenPitchVolumes(i) = (*ri - SingleValue(m.KanbenRcZFc)) * SingleValue(m.KanbenFA6) * ti;
     }
 }
 

@@ -16,6 +16,9 @@ namespace kelvo {
 
 // The exponent k = n / m of the intensity formula, a single quotient.
 inline float KanbenExponent(const KanbenTool& t) { return t.KanbenN / t.KanbenM; }
+// The same exponent in double precision, n/m as the pages print it (2/3, not the single 0.6666667),
+// for the volumes and times of the storage kinds and the infiltration pond.
+inline double KanbenExponentExact(const KanbenTool& t) { return static_cast<double>(t.KanbenN) / t.KanbenM; }
 
 // KanbenTiFactor, or the factor of KanbenTiUnit while no set-up has applied the unit yet.
 inline float KanbenFactor(const KanbenTool& t)
@@ -82,7 +85,7 @@ void KanbenScanMaximum(KanbenTool& t, VolumeAt volumeAt)
 // Int(Xi^timeExponent * 1000 + 0.5) / 1000). Nothing is written and the bracket message comes back
 // when a volume to evaluate is undefined.
 template <class VolumeAt>
-std::optional<KanbenMessage> KanbenSetSolutions(KanbenTool& t, VolumeAt volumeAt, float timeExponent)
+std::optional<KanbenMessage> KanbenSetSolutions(KanbenTool& t, VolumeAt volumeAt, double timeExponent)
 {
     const bool typedTime = t.KanbenTimeChange == kKanbenChangeYes;
     const int c = KanbenChoice(t);
@@ -115,7 +118,7 @@ std::optional<KanbenMessage> KanbenSetSolutions(KanbenTool& t, VolumeAt volumeAt
     const double x[2] = {t.KanbenRootX1, t.KanbenRootX2};
     double times[2], volumes[2];
     for (int i = 0; i < 2; ++i) {
-        times[i] = Round5To3(std::pow(x[i], static_cast<double>(timeExponent)));
+        times[i] = Round5To3(std::pow(x[i], timeExponent));
         const std::optional<double> vi = volumeAt(times[i]);
         if (!vi) return KanbenMessage{kKanbenIntensityBracket, true};
         volumes[i] = *vi;

@@ -8,6 +8,7 @@
 #include "core/calc/hyetograph.h"
 #include "core/format/formatr.h"
 #include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
 #include "tools/kanben/kanbencommon.h"
 
 namespace kelvo {
@@ -63,12 +64,14 @@ KanbenMessage NoMaximumMessage(const KanbenTool& t)
 // Step 7: the closed form of formula form 0. Returns the message when there is no maximum.
 std::optional<KanbenMessage> QuadraticMaximum(KanbenTool& t)
 {
-    const float k = t.KanbenN / t.KanbenM;
-    const double p = t.KanbenRcZFc;
+    const double k = KanbenExponentExact(t);
+    // P = rc/Z + Fc as the page prints it (3 decimals), not the single's binary value: the
+    // coefficients stand beside their operands
+    const double p = SingleValue(t.KanbenRcZFc);
     const double b = t.KanbenB;
     // P X^2 + (2 P b + (k - 1) a) X + b (P b - a) = 0
     t.KanbenQuadA = p;
-    t.KanbenQuadB = Round5To3(2.0 * p * b + (static_cast<double>(k) - 1.0) * t.KanbenA);
+    t.KanbenQuadB = Round5To3(2.0 * p * b + (k - 1.0) * t.KanbenA);
     t.KanbenQuadC = Round5To3((p * b - t.KanbenA) * b);
     const double qa = t.KanbenQuadA, qb = t.KanbenQuadB, qc = t.KanbenQuadC;
     const double d = qb * qb - 4.0 * qa * qc;
@@ -92,8 +95,7 @@ std::optional<KanbenMessage> QuadraticMaximum(KanbenTool& t)
         return KanbenMessage{kKanbenNoMaximumInRange, false};
     }
     KanbenAdoptRoot(t);
-    const float inverse = t.KanbenM / t.KanbenN;
-    t.KanbenTiMax = Round5To3(std::pow(t.KanbenRootX, static_cast<double>(inverse)));
+    t.KanbenTiMax = Round5To3(std::pow(t.KanbenRootX, 1.0 / k));
     return std::nullopt;
 }
 
@@ -101,11 +103,10 @@ std::optional<KanbenMessage> QuadraticMaximum(KanbenTool& t)
 
 std::optional<double> KanbenStorageVolume(const Model& m, double t)
 {
-    const auto r = FormulaMeanIntensityChecked(m.KanbenFormulaForm, m.KanbenA, m.KanbenB, KanbenExponent(m), t);
+    const auto r = FormulaMeanIntensityChecked(m.KanbenFormulaForm, m.KanbenA, m.KanbenB, KanbenExponentExact(m), t);
     if (!r) return std::nullopt;
-    // (ri - P) F6 ti factor
-    return (*r - static_cast<double>(m.KanbenRcZFc)) * static_cast<double>(m.KanbenFA6) * t *
-           static_cast<double>(KanbenFactor(m));
+    // (ri - P) F6 ti factor, P and F6 as printed
+    return (*r - SingleValue(m.KanbenRcZFc)) * SingleValue(m.KanbenFA6) * t * static_cast<double>(KanbenFactor(m));
 }
 
 std::optional<KanbenResultView> CHORYUONLY(Model& m)
@@ -165,7 +166,7 @@ KanbenVolumeResult CHORYUKEISAN2(Model& m)
     if (!StorageGuard(m)) return result;
     result.ran = true;
     const auto volumeAt = [&m](double t) { return KanbenStorageVolume(m, t); };
-    if (auto refused = KanbenSetSolutions(m, volumeAt, m.KanbenM / m.KanbenN)) {
+    if (auto refused = KanbenSetSolutions(m, volumeAt, 1.0 / KanbenExponentExact(m))) {
         result.message = refused;
         return result;
     }

@@ -259,7 +259,7 @@ private:
         next(x, "rm :Σ(rci･Si)の値");
         next(x, " ft:流出係数");
         next(left() + kLegendConstantsMm, "a,b,n,m:降雨強度式の定数");
-        next(x, " T :降雨継続時間(" + m_.KanbenTiUnitText + ")");
+        next(x, " T :降雨継続時間" + KanbenTiUnitInParentheses(m_));
         check(rows() + kTableSlack);
     }
 

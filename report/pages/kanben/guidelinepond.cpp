@@ -179,7 +179,7 @@ private:
         line(1, 8, "　Ａ:流域面積(ha)");
         line(1, 8, "ｒｉ:1/50確率１時間降雨強度(mm/h)　ｒｉ=" + intensity(m_.KanbenR1));
         line(1, 8, "ｒｃ:下流無害流量に対応した降雨強度(mm/hr)　ｒｃ=" + intensity(m_.KanbenR2));
-        line(1, 8, "ｔｉ:継続時間(" + m_.KanbenTiUnitText + ")  ｔｉ=" + KanbenR(m_.KanbenDuration, kDurationMask));
+        line(1, 8, "ｔｉ:継続時間" + KanbenTiUnitInParentheses(m_) + "  ｔｉ=" + KanbenR(m_.KanbenDuration, kDurationMask));
     }
 
     void allowableMethod()

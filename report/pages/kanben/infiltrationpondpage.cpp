@@ -176,7 +176,7 @@ private:
         def(4, false, "f  :流出率（暫定基準:流出係数） f=" + f());
         def(5, false, "ri :ti" + u + "の降雨強度 (mm/hr)");
         def(6, false, "A  :流域面積 (ha)  A=" + area());
-        def(7, false, "ti :任意の降雨継続時間 (" + u + ")");
+        def(7, false, "ti :任意の降雨継続時間 " + KanbenTiUnitInParentheses(m_));
         def(8, true, "qo :浸透容量 (m3/s)");
         def(9, false, "K  :浸透係数 (cm/s)  K=" + VbFormat(m_.KanbenInfilK, kKMask));
         def(10, true, "a' :浸透池底面積 (m2)  a'=" + VbFormat(m_.KanbenInfilPondArea, kPondAreaMask));

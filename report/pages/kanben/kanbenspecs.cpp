@@ -169,12 +169,13 @@ void SubAreas(PagePrinter& pp)
     Text(pp, m.PrintLeftMm, Bl(2) + "従って、池の流域面積に対する平均浸透強度Fc(mm/hr)は、");
     Step(m, 2);
     y = Y(m);
-    pp.prnFormula({.x = m.PrintLeftMm, .y = y, .lead = Bl(4) + "Fc= rcc× ", .numerator = "Σ(Ai)", .denominator = "A"});
+    // Σ(Ai) stays in m2 as the tables and rcc give it; the formula converts it to the ha of A.
+    pp.prnFormula({.x = m.PrintLeftMm, .y = y, .lead = Bl(4) + "Fc= rcc× ", .numerator = "Σ(Ai)", .denominator = "10000･A"});
     pp.prnFormula({.x = m.PrintPosX, .y = y, .lead = " = " + KanbenF(m.KanbenRcc, "#####0.000") + "×",
-                   .numerator = KanbenF(m.KanbenSumArea / kSquareMetresPerHa, "####0.0000"),
-                   .denominator = KanbenF(m.KanbenArea, "####0.000")});
+                   .numerator = KanbenF(m.KanbenSumArea, "#######0"),
+                   .denominator = KanbenF(kSquareMetresPerHa, "0") + "×" + KanbenF(m.KanbenArea, "####0.000")});
     Text(pp, m.PrintPosX, " = " + KanbenF(m.KanbenFc, "#####0.000") + " (mm/hr)");
-    Legend(pp, {{false, "Ai :個々の浸透施設の集水面積(ha)"},
+    Legend(pp, {{true, "Ai :個々の浸透施設の集水面積(m2)"},
                 {true, "Qi :Ai内の浸透施設の単位設計浸透量(m3/hr･個,m3/hr･ｍ,m3/hr･㎡)"},
                 {false, "Ni :Aiに対する浸透施設の設置量"},
                 {false, "rcc:浸透施設への総集水面積に対する平均浸透強度(mm/hr)"},

@@ -104,6 +104,16 @@ std::string KanbenRoundedVolumeText(double adoptedM3)
 
 std::string KanbenTiUnitTrimmed(const Model& m) { return TrimHalfWidthBlanks(m.KanbenTiUnitText); }
 
+std::string KanbenTiUnitInParentheses(const Model& m)
+{
+    // the unit text keeps a full-width blank before 分 to align with 時間 on the screens
+    std::string unit = TrimHalfWidthBlanks(m.KanbenTiUnitText);
+    constexpr std::string_view kFullWidthBlank = "　";
+    for (auto at = unit.find(kFullWidthBlank); at != std::string::npos; at = unit.find(kFullWidthBlank))
+        unit.erase(at, kFullWidthBlank.size());
+    return "(" + unit + ")";
+}
+
 void KanbenPrintTable(PagePrinter& pp, float x, int header, int body, int footer)
 {
     Model& m = pp.model();

@@ -71,6 +71,8 @@ std::string KanbenRoundedVolumeText(double adoptedM3);
 // The unit text of ti without its leading and trailing half-width blanks ("　分" keeps its
 // full-width blank).
 std::string KanbenTiUnitTrimmed(const Model& m);
+// The unit of ti in parentheses, no blank inside: "(分)" or "(時間)".
+std::string KanbenTiUnitInParentheses(const Model& m);
 
 // --- the sub-area facility columns
 

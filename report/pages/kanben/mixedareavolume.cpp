@@ -230,7 +230,7 @@ void Definitions(PagePrinter& pp)
         {false, "A2 :直接流出域の流域面積(ha)"},
         {false, "ri :降雨強度曲線のt1､t2における平均降雨強度(mm/hr)"},
         {false, "rc :下流許容放流量Qcに対応する浸透処理区域及び直接流出域での降雨強度(mm/hr)"},
-        {false, "t1,t2 :浸透処理区域及び直接流出域の最大容量を与える時間 (" + m.KanbenTiUnitText + ")"},
+        {false, "t1,t2 :浸透処理区域及び直接流出域の最大容量を与える時間 " + KanbenTiUnitInParentheses(m)},
         {false, "Fc :浸透量(降雨換算)(mm/hr)"},
         {false, "a,b,n,m :降雨強度曲線式の定数"},
     };

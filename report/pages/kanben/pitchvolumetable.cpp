@@ -27,7 +27,7 @@ void WriteHeader(Model& m)
 {
     m.PageText(1, 1) = " No  ";
     m.PageText(1, 2) = "    時間ti   ";
-    m.PageText(2, 2) = "(" + m.KanbenTiUnitText + ")";
+    m.PageText(2, 2) = KanbenTiUnitInParentheses(m);
     m.PageText(1, 3) = " 容量Ｖｉ ";
     m.PageText(2, 3) = "(m3)";
 }

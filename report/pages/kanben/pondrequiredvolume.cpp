@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/model/model.h"
 #include "core/vb/vbtext.h"
@@ -200,7 +201,7 @@ private:
         entry("Vi :容量 (m3)", true);
         entry("ri :任意降雨継続時間tiの降雨強度 (mm/hr)");
         entry("rc :下流許容放流量相当降雨強度 (mm/hr)");
-        entry("ti :任意の降雨継続時間 (" + unit() + ")");
+        entry("ti :任意の降雨継続時間 " + KanbenTiUnitInParentheses(m_));
         entry("ft :流出率（暫定基準:流出係数） ft=" + KanbenR(m_.KanbenCoefF, kCoefMask));
         entry("A  :流域面積 (ha)  A=" + areaText());
         entry("    a,b,n,m :降雨強度曲線式の定数");
@@ -210,24 +211,38 @@ private:
             const bool portrait = m_.PaperOrientation != kPaperLandscape;
             struct Halves {
                 std::string first, second;
+                bool units = false;
             };
-            const Halves entries[] = {
-                {"Ai :個々の浸透施設の集水面積(ha)  ", "Ai=" + KanbenF(m_.KanbenSumArea, "##0.000")},
-                {"Fc :池の流域面積に対する平均浸透", "強度(mm/hr)  Fc=rcc･Σ(Ai)／A"},
-                {"rcc:浸透施設への総集水面積に対する平均", "浸透強度(mm/hr)  rcc=Σ(rc･Ai)／Σ(Ai)"},
-                {"rc :Ai内の浸透施設の単位面積当り計画浸", "透強度(mm/hr)  rc=fc･L／10000／Ai"},
-                {"fc :Ai内の浸透施設の単位設計浸透量", "(ι/hr･m)"},
-                {"L  :Aiに対する浸透施設の設置量(m)", ""},
+            // The facility table (kind 5) gives the areas in ha with rc, fc and L; the treated-area
+            // tables (kind 3) give them in m2 with Qi and Ni, so Fc converts them to ha.
+            std::vector<Halves> entries;
+            const auto add = [&entries](std::string first, std::string second, bool units = false) {
+                entries.push_back({std::move(first), std::move(second), units});
             };
+            if (k_ == kKindWithInfil) {
+                add("Ai :個々の浸透施設の集水面積(m2)  ", "Σ(Ai)=" + KanbenF(m_.KanbenSumArea, "#######0"), true);
+                add("Fc :池の流域面積に対する平均浸透", "強度(mm/hr)  Fc=rcc･Σ(Ai)／(10000･A)");
+                add("rcc:浸透施設への総集水面積に対する平均",
+                    std::string("浸透強度(mm/hr)  rcc=Σ(Qi･Ni)×1000／") + (m_.FcFormula == 1 ? "(ft･Σ(Ai))" : "Σ(Ai)"));
+                add("Qi :Ai内の浸透施設の単位設計浸透量", "(m3/hr･個,m3/hr･m,m3/hr･m2)", true);
+                add("Ni :Aiに対する浸透施設の設置量", "");
+            } else {
+                add("Ai :個々の浸透施設の集水面積(ha)  ", "Σ(Ai)=" + KanbenF(m_.KanbenSumArea, "##0.000"));
+                add("Fc :池の流域面積に対する平均浸透", "強度(mm/hr)  Fc=rcc･Σ(Ai)／A");
+                add("rcc:浸透施設への総集水面積に対する平均", "浸透強度(mm/hr)  rcc=Σ(rc･Ai)／Σ(Ai)");
+                add("rc :Ai内の浸透施設の単位面積当り計画浸", "透強度(mm/hr)  rc=fc･L／10000／Ai");
+                add("fc :Ai内の浸透施設の単位設計浸透量", "(ι/hr･m)");
+                add("L  :Aiに対する浸透施設の設置量(m)", "");
+            }
             for (const Halves& h : entries) {
                 if (h.second.empty()) {
-                    entry(h.first);
+                    entry(h.first, h.units);
                 } else if (portrait) {
-                    entry(h.first);
+                    entry(h.first, h.units);
                     ++n;
-                    entry(h.second, false, kLegendSecondMm);
+                    entry(h.second, h.units, kLegendSecondMm);
                 } else {
-                    entry(h.first + h.second);
+                    entry(h.first + h.second, h.units);
                 }
             }
         }

@@ -304,7 +304,7 @@ private:
         if (kimijima_) {
             m_.PageColumnWidths(0, 1) = candidates_ + 2;
             m_.PageText(0, 3) = "各降雨強度式による降雨強度r(mm/hr)（I(mm/hr):確率雨量から計算した時間雨量､"
-                                "番号は式番号､ｱﾝﾀﾞｰﾗｲﾝは採用式による値";
+                                "番号は式番号､ｱﾝﾀﾞｰﾗｲﾝは採用式による値）";
             m_.PageText(1, 2) = "    I    ";
             for (int e = 1; e <= candidates_; ++e) {
                 const std::string num = std::to_string(e);

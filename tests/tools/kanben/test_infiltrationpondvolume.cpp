@@ -25,7 +25,7 @@ TEST(InfiltrationPondVolume, WorkedCaseOfFormulaForm0)
     const KanbenSearchResult s = SINTOKEISAN1(*m);
     ASSERT_TRUE(s.ran);
     EXPECT_FALSE(s.message);
-    EXPECT_FLOAT_EQ(m->KanbenInfilQo, 0.01f);  // 0.001 * 1000 / 100
+    EXPECT_DOUBLE_EQ(m->KanbenInfilQo, 0.01);  // 0.001 * 1000 / 100
     // A = 3.6, B = 72, C = (36 - 8000) * 10; X1 = (sqrt(B^2 - 4AC) - B) / 2A
     EXPECT_NEAR(m->KanbenQuadA, 3.6, 1e-6);
     EXPECT_NEAR(m->KanbenQuadB, 72, 1e-5);
@@ -84,8 +84,8 @@ TEST(InfiltrationPondVolume, Messages)
         bool beep;
     };
     const Case cases[] = {
-        // qo = 1.4e-45 * 1e-10 / 100 is 0 in single precision.
-        {"qo 0", 10, 1, 1, 1e-45f, 1e-10, "浸透量が小さすぎます", true},
+        // qo = 1.4e-45 * 1e-300 / 100 is 0 in double precision.
+        {"qo 0", 10, 1, 1, 1e-45f, 1e-300, "浸透量が小さすぎます", true},
         // qo 10: 360 qo b > f a A, so C > 0 and B > 0: both roots negative.
         {"no positive root", 10, 1, 1, 1, 1000, "条件を満たす最大値は存在しません", false},
         // b -1, k 0.5, qo 5: B = -7600, C = 9800, B^2 - 4AC < 0.

@@ -255,7 +255,7 @@ TEST(GuidelinePond, HoursMultiplyEveryVolumeLineByTheirFactor)
         Print(bench);
         const auto texts = Texts(bench);
         EXPECT_EQ(std::count(texts.begin(), texts.end(), "×60"), unit == 2 ? 4 : 0) << unit;
-        EXPECT_TRUE(HasPart(texts, unit == 2 ? "ｔｉ:継続時間(時間)  ｔｉ=" : "ｔｉ:継続時間(　分)  ｔｉ=")) << unit;
+        EXPECT_TRUE(HasPart(texts, unit == 2 ? "ｔｉ:継続時間(時間)  ｔｉ=" : "ｔｉ:継続時間(分)  ｔｉ=")) << unit;
     }
 }
 

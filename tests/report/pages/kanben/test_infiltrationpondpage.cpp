@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -148,7 +149,92 @@ TEST(InfiltrationPondPage, LandscapeCoefficientsStandOnOneLine)
     PrintInfiltrationPondVolume(bench.printer());
     const auto texts = Texts(bench);
     EXPECT_TRUE(Contains(texts, "  {720･b･qo+(n/m-1)･a･f･A} = {720×10.000×0.0100000 + (1/1-1)×1000.000×0.800×10.000} = 72.000"));
-    EXPECT_TRUE(Contains(texts, "  b･(360･qo･b-a･f･A) = 10.000×(360×0.0100000×10.000 - 1000.000×0.800×10.000) = -79640.001"));
+    EXPECT_TRUE(Contains(texts, "  b･(360･qo･b-a･f･A) = 10.000×(360×0.0100000×10.000 - 1000.000×0.800×10.000) = -79640.000"));
+}
+
+// The printed number `text` ("-79,640.000") and half a unit of its last digit.
+struct Number {
+    double value, halfUnit;
+};
+Number Parse(const std::string& text)
+{
+    std::string digits;
+    for (char c : text)
+        if (c != ',') digits += c;
+    const auto point = digits.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(digits.size() - point - 1);
+    return {std::stod(digits), 0.5 * std::pow(10.0, -decimals)};
+}
+
+// The first text that matches `pattern` as a whole, its groups parsed; empty when none does.
+std::vector<Number> Match(const std::vector<Text>& texts, const std::string& pattern)
+{
+    const std::regex re(pattern);
+    for (const Text& t : texts) {
+        std::smatch g;
+        if (!std::regex_match(t.text, g, re)) continue;
+        std::vector<Number> out;
+        for (std::size_t i = 1; i < g.size(); ++i) out.push_back(Parse(g[i].str()));
+        return out;
+    }
+    return {};
+}
+
+TEST(InfiltrationPondPage, EveryResultAgreesWithItsPrintedOperands)
+{
+    // f and K are singles (0.8 is 0.800000011920929 in one); each line's result is recomputed from
+    // the operands as printed and must agree to the last printed digit
+    struct Case {
+        float f, k;
+        double area, a, b, pondArea;
+        float n, m;
+    };
+    const Case cases[] = {
+        {0.8f, 0.001f, 10, 1000, 10, 1000, 1, 1},   {0.9f, 0.0003f, 25.5, 3456.7, 5.5, 850, 1, 1},
+        {0.7f, 0.0025f, 3.7, 500, 0.3, 1200, 3, 4}, {0.65f, 0.001f, 12.3, 1234.5, 8.25, 2000, 2, 3},
+        {0.85f, 0.0007f, 40, 800, 12, 3000, 4, 5},
+    };
+    const std::string num = R"((-?[0-9,]+(?:\.[0-9]+)?))", whole = "([0-9]+)";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.f) + " " + std::to_string(c.k));
+        testing::PageBench bench({.landscape = true});
+        Model& m = bench.model();
+        Pond(m, kFormulaFormGeneral, c.b);
+        m.KanbenCoefF = c.f, m.KanbenInfilK = c.k, m.KanbenArea = c.area, m.KanbenA = c.a, m.KanbenB = c.b;
+        m.KanbenInfilPondArea = c.pondArea, m.KanbenN = c.n, m.KanbenM = c.m;
+        KanbenCalculate(m);
+        ASSERT_EQ(m.KanbenNoMaximum, 0);
+        PrintInfiltrationPondVolume(bench.printer());
+        const auto texts = Texts(bench);
+        const auto agree = [](const char* what, double computed, const Number& printed) {
+            EXPECT_NEAR(computed, printed.value, printed.halfUnit + 1e-9 * std::abs(printed.value)) << what;
+        };
+        const auto qo = Match(texts, R"(qo=K･a'/100=)" + num + "×" + num + "/100=" + num + " .*");
+        ASSERT_EQ(qo.size(), 3u);
+        agree("qo", qo[0].value * qo[1].value / 100, qo[2]);
+        const auto qa = Match(texts, "  360･qo = 360×" + num + " = " + num);
+        ASSERT_EQ(qa.size(), 2u);
+        agree("360 qo", 360 * qa[0].value, qa[1]);
+        const auto qb = Match(texts, R"(  \{720･b･qo\+\(n/m-1\)･a･f･A\} = \{720×)" + num + "×" + num + R"( \+ \()" + whole +
+                                         "/" + whole + R"(-1\)×)" + num + "×" + num + "×" + num + R"(\} = )" + num);
+        ASSERT_EQ(qb.size(), 8u);
+        const double k = qb[2].value / qb[3].value;
+        agree("720 b qo + (k - 1) a f A", 720 * qb[0].value * qb[1].value + (k - 1) * qb[4].value * qb[5].value * qb[6].value,
+              qb[7]);
+        const auto qc = Match(texts, R"(  b･\(360･qo･b-a･f･A\) = )" + num + R"(×\(360×)" + num + "×" + num + " - " + num + "×" +
+                                         num + "×" + num + R"(\) = )" + num);
+        ASSERT_EQ(qc.size(), 7u);
+        agree("b (360 qo b - a f A)", qc[0].value * (360 * qc[1].value * qc[2].value - qc[3].value * qc[4].value * qc[5].value),
+              qc[6]);
+        // the volume at the printed time, where dV/dt = 0
+        const auto f = Match(texts, "×" + num + "×");
+        const auto rest = Match(texts, "×" + num + " - " + num + "×60×" + num);
+        const auto v = Match(texts, "   = " + num + R"( \(m \))");
+        ASSERT_TRUE(f.size() == 1 && rest.size() == 3 && v.size() == 1);
+        const double t = rest[2].value;
+        agree("V", t / 6 * f[0].value * qb[4].value / (std::pow(t, k) + qc[0].value) * rest[0].value - rest[1].value * 60 * t,
+              v[0]);
+    }
 }
 
 TEST(InfiltrationPondPage, ScanFormsPrintTheAdoptedVolumeInTheirUnit)

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,112 @@ TEST(PondRequiredVolume, EveryOnSiteKindPrintsTheRoundedVolume)
     }
 }
 
+// The printed number `text` ("-161,920.000") and half a unit of its last digit.
+struct Number {
+    double value, halfUnit;
+};
+Number Parse(const std::string& text)
+{
+    std::string digits;
+    for (char c : text)
+        if (c != ',') digits += c;
+    const auto point = digits.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(digits.size() - point - 1);
+    return {std::stod(digits), 0.5 * std::pow(10.0, -decimals)};
+}
+
+// The groups of the first text that `pattern` matches as a whole, parsed; empty when none does.
+std::vector<Number> Match(const std::vector<std::string>& texts, const std::string& pattern)
+{
+    const std::regex re(pattern);
+    for (const std::string& t : texts) {
+        std::smatch g;
+        if (!std::regex_match(t, g, re)) continue;
+        std::vector<Number> out;
+        for (std::size_t i = 1; i < g.size(); ++i) out.push_back(Parse(g[i].str()));
+        return out;
+    }
+    return {};
+}
+
+TEST(PondRequiredVolume, TheQuadraticAndTheVolumeAgreeWithTheirPrintedOperands)
+{
+    // P = rc/Z + Fc is a single at 3 decimals (23.8 is 23.7999992 in one): the coefficients and the
+    // volume, recomputed from P, F6, a, b, n/m and t as printed, agree to the last printed digit
+    struct Case {
+        int16_t kind;
+        double area, a, b;
+        float f, qc, z, n, m;
+        double vcr, sumArea;  // kind 3: the treated zone's Q (m3/hr) and area (m2)
+    };
+    const Case cases[] = {
+        {3, 5, 5000, 40, 0.9f, 0.3f, 1.25f, 1, 1, 230, 28000},  {1, 5, 5000, 40, 0.9f, 0.3f, 1.25f, 1, 1, 0, 0},
+        {1, 20, 1234.5, 7.5, 0.7f, 0.45f, 1.1f, 3, 4, 0, 0},    {1, 12.5, 800, 3.3, 0.65f, 0.27f, 2, 2, 3, 0, 0},
+        {3, 8, 2500, 15, 0.85f, 0.9f, 1.25f, 1, 1, 410.7, 33300},
+    };
+    const std::string num = R"(([-+]?[0-9,]+(?:\.[0-9]+)?))";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " " + std::to_string(c.a));
+        PageBench bench;
+        Model& m = bench.model();
+        WorkedCase(m);
+        m.KanbenKind = c.kind, m.KanbenArea = c.area, m.KanbenA = c.a, m.KanbenB = c.b, m.KanbenCoefF = c.f;
+        m.KanbenQc = c.qc, m.KanbenZ = c.z, m.KanbenN = c.n, m.KanbenM = c.m;
+        m.KanbenVcr = c.vcr, m.KanbenSumArea = c.sumArea, m.FcFormula = 0;
+        KanbenCalculate(m);
+        ASSERT_EQ(m.KanbenNoMaximum, 0);
+        ASSERT_EQ(m.KanbenSolutionCount, 1);
+        Print(bench);
+        const auto texts = Texts(bench);
+        const auto agree = [](const char* what, double computed, const Number& printed) {
+            EXPECT_NEAR(computed, printed.value, printed.halfUnit + 1e-9 * std::abs(printed.value)) << what;
+        };
+        const auto q = Match(texts, R"(\s*)" + num + R"( X  \+?\s*)" + num + R"( X\+?\s*)" + num + " = 0");
+        ASSERT_EQ(q.size(), 3u);
+        const double p = q[0].value, k = static_cast<double>(c.n) / c.m;
+        agree("2 P b + (k - 1) a", 2 * p * c.b + (k - 1) * c.a, q[1]);
+        agree("b (P b - a)", c.b * (p * c.b - c.a), q[2]);
+        const auto v = Match(texts, " -" + num + "）×" + num + "×" + num);
+        const auto volume = Match(texts, "    = " + num + R"( \(m \))");
+        ASSERT_TRUE(v.size() == 3 && volume.size() == 1);
+        EXPECT_EQ(v[0].value, p);
+        const double t = v[2].value;
+        agree("V", (c.a / (std::pow(t, k) + c.b) - p) * v[1].value * t, volume[0]);
+    }
+}
+
+TEST(PondRequiredVolume, TheLegendGivesTheAreasInTheUnitOfTheirTable)
+{
+    // kind 3's treated-area tables give Ai in m2 with Qi and Ni; kind 5's facility table in ha
+    // with fc, L and rc
+    struct Case {
+        int16_t kind;
+        double sumArea;
+        std::vector<std::string> has, hasNot;
+    };
+    const Case cases[] = {
+        {3, 28000,
+         {"Ai :個々の浸透施設の集水面積(m )", "Σ(Ai)=28000", "強度(mm/hr)  Fc=rcc･Σ(Ai)／(10000･A)",
+          "浸透強度(mm/hr)  rcc=Σ(Qi･Ni)×1000／Σ(Ai)", "Qi :Ai内の浸透施設の単位設計浸透量", "Ni :Aiに対する浸透施設の設置量"},
+         {"集水面積(ha)", "rc=fc･L", "fc :", "L  :"}},
+        {5, 0.75,
+         {"Ai :個々の浸透施設の集水面積(ha)", "Σ(Ai)=0.750", "強度(mm/hr)  Fc=rcc･Σ(Ai)／A", "透強度(mm/hr)  rc=fc･L／10000／Ai"},
+         {"Qi :", "Ni :"}},
+    };
+    for (const bool landscape : {false, true}) {
+        for (const Case& c : cases) {
+            PageBench bench({.landscape = landscape});
+            Model& m = bench.model();
+            WorkedCase(m);
+            m.KanbenKind = c.kind, m.KanbenSumArea = c.sumArea;
+            Print(bench);
+            const auto texts = Texts(bench);
+            for (const std::string& s : c.has) EXPECT_TRUE(HasPart(texts, s)) << c.kind << " " << landscape << ": " << s;
+            for (const std::string& s : c.hasNot) EXPECT_FALSE(HasPart(texts, s)) << c.kind << " " << landscape << ": " << s;
+        }
+    }
+}
+
 TEST(PondRequiredVolume, NoUsableRootPrintsNoVolumeAndEndsTheReport)
 {
     for (const bool landscape : {false, true}) {
@@ -249,7 +356,7 @@ TEST(PondRequiredVolume, LayoutOfBothOrientations)
         double sumArea;
     };
     const Case cases[] = {{1, kFormulaFormGeneral, 0}, {5, kFormulaFormGeneral, 1.5}, {1, kFormulaFormKinki, 0},
-                          {5, kFormulaFormNagano, 1.5}};
+                          {5, kFormulaFormNagano, 1.5}, {3, kFormulaFormGeneral, 28000}};
     for (const bool landscape : {false, true}) {
         for (const Case& c : cases) {
             PageBench bench({.landscape = landscape});
