@@ -201,7 +201,8 @@ TEST_F(PrintDispatchTest, MissingPagesAndDirectRouting)
 
 // The report's last item is the last chosen item that has its pages, so that its last page ends
 // the report without an empty page after it: with the graphs and the outlet tables missing it is
-// the routing table (a two-tank pond's own table missing too: the level-outflow-storage table).
+// the routing table (a two-tank pond's own table missing too: the rain table, for its tanks are
+// routed directly and it prints no level-outflow-storage table).
 TEST_F(PrintDispatchTest, TheLastItemIsTheLastThatHasItsPages)
 {
     struct Case {
@@ -209,7 +210,7 @@ TEST_F(PrintDispatchTest, TheLastItemIsTheLastThatHasItsPages)
         int16_t kind;
         int lastItem;
     };
-    const Case cases[] = {{"single tank", kPondKindSingle, 6}, {"two tanks", kPondKindTwoTank, 5}};
+    const Case cases[] = {{"single tank", kPondKindSingle, 6}, {"two tanks", kPondKindTwoTank, 4}};
     for (const Case& c : cases) {
         network({1});
         m.PondKind(1, 1) = c.kind;
@@ -218,9 +219,12 @@ TEST_F(PrintDispatchTest, TheLastItemIsTheLastThatHasItsPages)
         pages.PrintRainLevelFlowGraph = nullptr;
         pages.PrintInflowOutflowGraph = nullptr;
         int seen = -1;
-        pages.PrintHQVTable = [&](PagePrinter&) { seen = m.LastPrintItem; };
+        pages.PrintRainRunoffTable = [&](PagePrinter&) { seen = m.LastPrintItem; };
+        bool hqv = false;
+        pages.PrintHQVTable = [&](PagePrinter&) { hqv = true; };
         dispatch();
         EXPECT_EQ(seen, c.lastItem) << c.what;
+        EXPECT_EQ(hqv, c.kind == kPondKindSingle) << c.what;
     }
 }
 
