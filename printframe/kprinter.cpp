@@ -7,6 +7,7 @@
 
 #include "core/files/paths.h"
 #include "core/format/pens.h"
+#include "core/model/pondrouting.h"
 #include "core/vb/vbmath.h"
 #include "report/print/graphaxes.h"
 #include "report/print/pageprinter.h"
@@ -29,7 +30,6 @@ constexpr int16_t kOn = 1;
 constexpr int16_t kLateralType1 = 11, kLateralType2 = 12;
 constexpr int16_t kGuidelinePondType = 9;
 constexpr int16_t kGuidelineSheet = 2;
-constexpr int16_t kDirectRouting = 1;
 constexpr int kFirstGraphItem = 8, kLastGraphItem = 10;
 
 // PreviewKind of the main report.
@@ -520,7 +520,7 @@ bool KPrinter::sectionEnabled(int i) const
         const bool guidelinePond = m_.PondType(st, p) == kGuidelinePondType && m_.GuidelineInfiltration == kGuidelineSheet;
         enabled = i == 5 && guidelinePond;
     }
-    if (i == 4 && m_.RoutingOption == kDirectRouting) enabled = false;
+    if (i == 4 && !RoutedThroughTable(m_, st, p)) enabled = false;
     return enabled;
 }
 

@@ -135,7 +135,7 @@ void HydrographCounts(const Model& m, int st, float dt, Excess& x)
 // With the table routing: (top used level + 0.5 − first used level) / level pitch + 1.5 rows.
 void HqRowCounts(const Model& m, int st, int p, Excess& x)
 {
-    if (m.RoutingOption != kRoutingTable) return;
+    if (!RoutedThroughTable(m, st, p)) return;
     if (m.SectionCaseCount.get(st, p) == 0 && !IsLateralPond(m, st, p)) return;
     const int code = m.HqPitchCode == kCodeUnset ? kHqPitchTenth : m.HqPitchCode;
     const double pitch = code >= 1 && code <= static_cast<int>(kHqPitches.size())

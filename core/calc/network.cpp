@@ -16,6 +16,7 @@
 #include "core/files/resultfile.h"
 #include "core/model/currentpond.h"
 #include "core/model/networkshape.h"
+#include "core/model/pondrouting.h"
 #include "core/format/formatr.h"
 #include "core/vb/units.h"
 #include "core/vb/vbmath.h"
@@ -49,7 +50,7 @@ void LabelPageTabs(const Model& m, CalcView& view)
     } else {
         view.setPageTab(CalcPageTab::FacilityFlows, kTabFacilityFlows, true);
     }
-    if (m.RoutingOption == kRoutingDirect) levelTab = false;
+    if (!RoutedThroughTable(m, st, p)) levelTab = false;
     view.setPageTab(CalcPageTab::RainRunoff, {}, rainTab);
     view.setPageTab(CalcPageTab::LevelFlowStorage, {}, levelTab);
 }

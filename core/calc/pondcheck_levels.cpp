@@ -166,9 +166,7 @@ void CheckTwoTank(PondCheck& c)
     if (!c.range(cases, kTankCaseCountRange) || cases > m.TankOutletCount.ubound(3)) return;
     for (int k = 2; k <= cases; ++k)
         if (!c.range(m.TankOutletCount.get(st, p, k), kTankOtherCaseCountRange, "", k)) return;
-    // the table routing routes the regulating pond alone; only the direct routing reads the tank
-    if (m.RoutingOption == kRoutingTable) return;
-
+    // both tanks are routed directly whichever routing the settings choose
     const int count = m.TankOutletCount.get(st, p, 1);
     if (!c.range(count, kTankOutletCountRange)) return;
     if (m.SectionCaseCount.get(st, p) < 1) {

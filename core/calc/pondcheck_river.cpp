@@ -10,6 +10,7 @@
 #include "core/calc/pondcheck.h"
 #include "core/files/pitch.h"
 #include "core/files/resultfile.h"
+#include "core/model/pondrouting.h"
 #include "core/routing/tablerouting.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
@@ -32,7 +33,7 @@ bool RiverSectionUsed(const Model& m, int st, int p)
 {
     if (!RiverActsOnOutlets(m, st, p) || m.RiverLevelMethod.get(st, p) != kRiverLevelComputed) return false;
     if (IsLateralType(m.PondType.get(st, p)) || m.SectionCaseCount.get(st, p) <= 0) return false;
-    return m.RoutingOption != kRoutingDirect || m.PondKind.get(st, p) == kPondKindSingle;
+    return RoutedThroughTable(m, st, p) || m.PondKind.get(st, p) == kPondKindSingle;
 }
 
 // The single or compound section: its bed level and dimensions, each field of its form.

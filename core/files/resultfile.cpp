@@ -18,6 +18,7 @@
 #include "core/files/paths.h"
 #include "core/files/staletemporaries.h"
 #include "core/model/model.h"
+#include "core/model/pondrouting.h"
 #include "core/vb/record.h"
 #include "core/vb/vbmath.h"
 
@@ -85,7 +86,7 @@ Shape CurrentShape(const Model& m)
         s.cases = kTwoTankFileCases;
     else
         s.cases = sectionCases;
-    s.rows = m.RoutingOption == kRoutingDirect ? 1 : m.HqRowCount(st, p);
+    s.rows = RoutedThroughTable(m, st, p) ? m.HqRowCount(st, p) : 1;
     return s;
 }
 

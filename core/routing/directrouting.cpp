@@ -684,11 +684,6 @@ void DirectInfiltrationModel(Model& m, DirectRun& run, int32_t i)
     m.CaseQoMax(st, p, 1) = m.RoutingResultTable(n + 5, DirectPeakStep(m, run), c);
 }
 
-bool GuidelineInfiltrationTypePond(const Model& m, int st, int p)
-{
-    return m.PondType.get(st, p) == kPondTypeInfiltration && m.GuidelineInfiltration == kGuidelineSheet;
-}
-
 void DirectRouting1(Model& m, ProgressSink& progress, DirectSearch search)
 {
     DirectRun run;

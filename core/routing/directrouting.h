@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/model/model.h"
+#include "core/model/pondrouting.h"
 #include "core/routing/directsearch.h"
 #include "core/routing/stepdischarge.h"
 #include "core/seams/progresssink.h"
@@ -66,11 +67,6 @@ struct DirectRun {
     double heldVolumeRounded = 0;
     const double* spillwayEntry = nullptr;
 };
-
-// Whether pond (st, p) is an infiltration-type pond of the infiltration guideline's sheet: it has no
-// outlet section and no level table, and its trench is routed by the basin's storage-infiltration
-// model (DirectRouting1) whichever routing the settings choose.
-bool GuidelineInfiltrationTypePond(const Model& m, int st, int p);
 
 // DirectRouting1: routes case CurSectionCase of the single-tank pond (CurStage, CurPond) and leaves
 // the results in ResLevel, ResStorage, ResArea, RoutingResultTable, PondSummarySeries (case 1) and

@@ -132,7 +132,7 @@ void Dispatch(Model& m, ProgressSink& progress, Prompt& prompt, const FrameLabel
         TablePrep(m);
     }
     // 2. the level-discharge-storage table of the case
-    if (type != kPondTypeLateralVariant && hasSection && m.RoutingOption == kRoutingTable) LevelDischargeTable(m);
+    if (type != kPondTypeLateralVariant && hasSection && RoutedThroughTable(m, st, p)) LevelDischargeTable(m);
     ShowTrial(m, labels);
 
     // 3. the routing
@@ -146,8 +146,9 @@ void Dispatch(Model& m, ProgressSink& progress, Prompt& prompt, const FrameLabel
             return;
         }
         // another product mode: no routing
-    } else if (m.RoutingOption == kRoutingDirect || GuidelineInfiltrationTypePond(m, st, p)) {
-        // the guideline's infiltration-type pond has no level table: its basin's model routes it
+    } else if (!RoutedThroughTable(m, st, p)) {
+        // a two-tank pond is routed tank by tank, and the guideline's infiltration-type pond (no
+        // level table) by its basin's model, whichever routing the settings choose
         const int16_t kind = m.PondKind(st, p);
         if (kind == kPondKindSingle) {
             DirectRouting1(m, progress);

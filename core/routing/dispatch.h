@@ -46,10 +46,11 @@ inline const std::string kPondAboveTableLine4 = "池容量を大きくする･�
 //   1. For a pond of PondType other than 13 that has an assumed section (SectionCaseCount > 0) or
 //      in the second product mode: OutletTableCopy (the used level table extended above the HWL)
 //      and TablePrep (refined level table and routing copy of the case).
-//   2. With PondType other than 13, a section and RoutingOption 2: LevelDischargeTable.
-//   3. PondType other than 11..13: RoutingOption 1 routes directly, DirectRouting1 for PondKind 1,
-//      DirectRouting2 for PondKind 2 (no routing for another kind); any other RoutingOption routes
-//      through the table (TableRouting). `progress` is handed on.
+//   2. With PondType other than 13, a section and a pond routed through its table
+//      (RoutedThroughTable): LevelDischargeTable.
+//   3. PondType other than 11..13: a pond RoutedThroughTable is routed through the table
+//      (TableRouting); any other is routed directly, DirectRouting1 for PondKind 1, DirectRouting2
+//      for PondKind 2 (no routing for another kind). `progress` is handed on.
 //      Lateral-overflow ponds (PondType 11..13): in the first product mode a beep and the message
 //      kLateralOptionLine1 + kDispatchLineBreak + kLateralOptionLine2, ReadStatus 2, nothing routed
 //      and PeakOutflow left; in the second RoutingOption 1 routes directly (LateralRoutingDetailed;

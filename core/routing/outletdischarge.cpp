@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/model/pondrouting.h"
 #include "core/routing/miecoef.h"
 #include "core/routing/outletformulas.h"
 #include "core/vb/units.h"
@@ -100,7 +101,7 @@ FacilityView PondFacility(const Model& m, int st, int p, int slot, int c, int16_
     f.perimeter = m.PondCircumference(st, p);
     f.circle = kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircularAsCircle;
     f.mie = f.c1 >= kMieCoefCode && m.MieFlowFormula == kMieFormulaOn;
-    f.direct = m.RoutingOption == kRoutingDirect;
+    f.direct = !RoutedThroughTable(m, st, p);
     return f;
 }
 
@@ -120,7 +121,7 @@ FacilityView TankFacility(const Model& m, int st, int p, int slot, int16_t kind)
     if (f.perimeter == 0.0) f.perimeter = kTankDefaultPerimeter;
     f.circle = kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircularAsCircle;
     f.mie = f.c1 >= kMieCoefCode && m.MieFlowFormula == kMieFormulaOn;
-    f.direct = m.RoutingOption == kRoutingDirect;
+    f.direct = !RoutedThroughTable(m, st, p);
     return f;
 }
 

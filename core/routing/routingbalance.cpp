@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/model/pondrouting.h"
 #include "core/routing/stepdischarge.h"
 #include "core/routing/twotankrouting.h"
 #include "core/vb/units.h"
@@ -221,12 +222,12 @@ std::optional<std::string> RoutedCaseFault(const Model& m)
 {
     const int st = m.CurStage, p = m.CurPond, c = m.CurSectionCase;
     if (m.PondType(st, p) >= kPondTypeLateralStorage) return std::nullopt;
-    if (m.PondKind(st, p) == kPondKindTwoTank && m.RoutingOption == kRoutingDirect) return TwoTankFault(m);
+    if (m.PondKind(st, p) == kPondKindTwoTank) return TwoTankFault(m);
     if (m.PondKind(st, p) != kPondKindSingle) return std::nullopt;
     if (m.SectionCaseCount(st, p) <= 0 || c < 1 || c > m.CaseStepCount.ubound(3)) return std::nullopt;
     const int16_t facilityClass = m.PondFacilityClass(st, p);
     if ((facilityClass == kFacilityClassInfilType || facilityClass == kFacilityClassMixed) &&
-        m.GuidelineInfiltration == kGuidelineSheet && m.RoutingOption == kRoutingDirect) {
+        m.GuidelineInfiltration == kGuidelineSheet && !RoutedThroughTable(m, st, p)) {
         return std::nullopt;  // the basin infiltration models keep no pond storage of this kind
     }
     const int n = m.OutletFacilityCount(st, p);

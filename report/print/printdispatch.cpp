@@ -11,6 +11,7 @@
 #include "core/files/paths.h"
 #include "core/files/resultfile.h"
 #include "core/model/model.h"
+#include "core/model/pondrouting.h"
 #include "core/routing/lateralrouting.h"
 #include "core/seams/progresssink.h"
 #include "core/vb/vbmath.h"
@@ -385,7 +386,7 @@ private:
                 m_.ResultStepCount = static_cast<int32_t>(Int(static_cast<double>(m_.CaseEndTime.get(st, p, c) / step) + add));
             }
         } else if (step > 0.0f) {
-            const double add = (stillMoving(st, p, c, k) || m_.RoutingOption == kRoutingDirect) ? 1.5 : 0.9;
+            const double add = (stillMoving(st, p, c, k) || !RoutedThroughTable(m_, st, p)) ? 1.5 : 0.9;
             m_.ResultStepCount = static_cast<int32_t>(Int(static_cast<double>(m_.HydroFileEndTime.get(st, p) / step) + add));
         }
         // C3
@@ -447,7 +448,7 @@ private:
         if (failed && !ItemPrintsWithoutLateralResults(item)) return false;
         switch (item) {
         case kItemRainTable: return !lat || m_.InflowMethod.get(st, p) == kInflowFromRain;
-        case kItemHqvTable: return m_.RoutingOption == kRoutingTable && sectionsAndCase && (!lat || latOutlets);
+        case kItemHqvTable: return RoutedThroughTable(m_, st, p) && sectionsAndCase && (!lat || latOutlets);
         case kItemRoutingTable:
             return lat || sectionsAndCase ||
                    (m_.PondType.get(st, p) == kPondTypeInfiltration && m_.GuidelineInfiltration == kGuidelineSheet);
@@ -507,7 +508,7 @@ private:
             }
             slotDone(kItemRainTable);
         }
-        if (m_.RoutingOption == kRoutingTable) {
+        if (RoutedThroughTable(m_, st, p)) {
             if (chosen(kItemHqvTable) && itemPrints(kItemHqvTable, st, p, c)) numbered(P.PrintHQVTable);
             slotDone(kItemHqvTable);
         }

@@ -54,7 +54,7 @@ constexpr Golden kGolden[] = {
     {"network_3x3_table", 0xBCD9BFAE35F4C902ULL},
     {"network_3x3_direct_tenth_minute", 0x5BC699F8C3E3D594ULL},
     {"three_ponds_direct", 0xFDC09A449902EA18ULL},
-    {"three_ponds_table", 0x84A5BCE67828247BULL},
+    {"three_ponds_table", 0x8D093F3AD6155042ULL},
     {"lateral_constant_series_direct", 0x08B3D036A00A1B03ULL},
     {"lateral_constant_series_table", 0x46419A9D8E62133FULL},
     {"lateral_constant_rain_direct", 0xE206B8866F9952A2ULL},

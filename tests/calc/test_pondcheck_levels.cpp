@@ -187,13 +187,20 @@ TEST(PondCheckLevels, ValuesOfRealDesignsPass)
             const auto fault = CheckPondData(m, 1, 1);
             EXPECT_FALSE(fault.has_value()) << fault->field << kPondFieldSeparator << fault->message;
         }
-    // the table routing routes the regulating pond alone: the tank's facilities are not read
-    TempFolder folder;
-    Model m;
-    Network(m, folder, true, kRoutingTable);
-    m.TankOutletCount(1, 1, 1) = 0;
-    m.WeirWidth(1, 1) = 0.0f;
-    EXPECT_FALSE(CheckPondData(m, 1, 1).has_value());
+    // both tanks are routed directly whichever routing the settings choose: a tank without its
+    // facilities is refused under the table routing as under the direct routing
+    std::optional<std::string> faults[2];
+    for (int16_t option : {kRoutingDirect, kRoutingTable}) {
+        TempFolder folder;
+        Model m;
+        Network(m, folder, true, option);
+        m.TankOutletCount(1, 1, 1) = 0;
+        m.WeirWidth(1, 1) = 0.0f;
+        const auto fault = CheckPondData(m, 1, 1);
+        ASSERT_TRUE(fault.has_value()) << option;
+        faults[option == kRoutingTable] = fault->field + kPondFieldSeparator + fault->message;
+    }
+    EXPECT_EQ(faults[0], faults[1]);
 }
 
 // The infiltration-type pond of the guideline, as its chain leaves it (no outlet section, no level

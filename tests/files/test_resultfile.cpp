@@ -258,11 +258,12 @@ TEST_F(ResultFile, CaseAndRowCountsFollowThePond)
              s.type = 12;
              s.sectionCases = 0;
          }), 0, 4},
+        // routed directly whatever the routing: no table rows
         {"infiltration pond, guideline sheet", setup([](PondSetup& s) {
              s.type = 9;
              s.guideline = 2;
-         }), 1, 4},
-        {"two-tank pond", setup([](PondSetup& s) { s.kind = 2; }), 2, 4},
+         }), 1, 1},
+        {"two-tank pond", setup([](PondSetup& s) { s.kind = 2; }), 2, 1},
     };
     for (const CaseCountCase& c : cases) {
         SCOPED_TRACE(c.what);

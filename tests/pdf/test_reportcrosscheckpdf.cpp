@@ -40,37 +40,8 @@ struct ExpectedFault {
     const char* fault;
     const char* item;
 };
+// (none open now; a list that may be empty)
 const std::vector<ExpectedFault> kExpectedFaults = {
-    {"pond-filling-to-crest, table routing", "peak-vs-labels",
-     "pond-filling-to-crest.kel: label p.5 Vmax=5,924.71 ≠ peak table Case 2 (p.4) 5,850.00",
-     "table routing holds the peak table's storage at the level table's top (5,850.00 at 13.000 m) while the pond rises above it: nobody mending"},
-    {"pond-filling-to-crest, table routing, landscape", "peak-vs-labels",
-     "pond-filling-to-crest.kel: label p.6 Vmax=5,924.71 ≠ peak table Case 2 (p.5) 5,850.00",
-     "table routing holds the peak table's storage at the level table's top (5,850.00 at 13.000 m) while the pond rises above it: nobody mending"},
-    {"pond-filling-to-crest, table routing", "peak-vs-time-tables",
-     "pond-filling-to-crest.kel: routing table p.13 Case 1: V max 5,856.39 ≠ peak table 5,850.00 (p.4)",
-     "table routing holds the peak table's storage at the level table's top (5,850.00 at 13.000 m) while the pond rises above it: nobody mending"},
-    {"pond-filling-to-crest, table routing", "peak-vs-time-tables",
-     "pond-filling-to-crest.kel: routing table p.23 Case 2: V max 5,924.71 ≠ peak table 5,850.00 (p.4)",
-     "table routing holds the peak table's storage at the level table's top (5,850.00 at 13.000 m) while the pond rises above it: nobody mending"},
-    {"pond-filling-to-crest, table routing, landscape", "peak-vs-time-tables",
-     "pond-filling-to-crest.kel: routing table p.14 Case 1: V max 5,856.39 ≠ peak table 5,850.00 (p.5)",
-     "table routing holds the peak table's storage at the level table's top (5,850.00 at 13.000 m) while the pond rises above it: nobody mending"},
-    {"pond-filling-to-crest, table routing, landscape", "peak-vs-time-tables",
-     "pond-filling-to-crest.kel: routing table p.29 Case 2: V max 5,924.71 ≠ peak table 5,850.00 (p.5)",
-     "table routing holds the peak table's storage at the level table's top (5,850.00 at 13.000 m) while the pond rises above it: nobody mending"},
-    {"two-tank-pond, table routing", "peak-vs-time-tables",
-     "two-tank-pond.kel: routing table p.16 Case 1: Qo max 18.3897 ≠ peak table 0.9897 (p.6)",
-     "table routing routes a two-tank pond as one tank (the regulating pond's level and storage in the inflow tank's columns, Qom = Qi + 17.4): nobody mending"},
-    {"two-tank-pond, table routing", "outlets-vs-peak",
-     "two-tank-pond.kel: per-outlet table p.34 Case 1: Qo max 18.3897 ≠ peak table 0.9897 (p.6)",
-     "table routing routes a two-tank pond as one tank (the regulating pond's level and storage in the inflow tank's columns, Qom = Qi + 17.4): nobody mending"},
-    {"two-tank-pond, table routing, landscape", "peak-vs-time-tables",
-     "two-tank-pond.kel: routing table p.18 Case 1: Qo max 18.3897 ≠ peak table 0.9897 (p.9)",
-     "table routing routes a two-tank pond as one tank (the regulating pond's level and storage in the inflow tank's columns, Qom = Qi + 17.4): nobody mending"},
-    {"two-tank-pond, table routing, landscape", "outlets-vs-peak",
-     "two-tank-pond.kel: per-outlet table p.73 Case 1: Qo max 18.3897 ≠ peak table 0.9897 (p.9)",
-     "table routing routes a two-tank pond as one tank (the regulating pond's level and storage in the inflow tank's columns, Qom = Qi + 17.4): nobody mending"},
 };
 
 // How a report is made: the routing the settings choose (基本設定 水位-放流量-貯留量テーブルの作成有無)

@@ -158,6 +158,32 @@ TEST(PreviewSections, LabelsJumpToTheFirstPageOfTheirItem)
     EXPECT_EQ(f.printer.sectionColour(1), kColourDarkGrey);
 }
 
+// The label of the level-outflow-storage table (item 5) is offered only for a pond routed through
+// its table: not under the direct routing, and not for a two-tank pond, whose tanks are routed
+// directly under the table routing too.
+TEST(PreviewSections, TheLevelOutflowStorageTableOnlyForAPondRoutedThroughIt)
+{
+    struct Case {
+        const char* what;
+        int16_t routing, kind;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"table routing, single tank", kRoutingTable, kPondKindSingle, true},
+        {"direct routing, single tank", kRoutingDirect, kPondKindSingle, false},
+        {"table routing, two tanks", kRoutingTable, kPondKindTwoTank, false},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        f.m.RoutingOption = c.routing;
+        f.m.PondKind(1, 1) = c.kind;
+        f.m.CurStage = f.m.CurPond = 1;
+        f.open();
+        EXPECT_EQ(f.printer.sectionEnabled(4), c.enabled) << c.what;
+        EXPECT_TRUE(f.printer.sectionEnabled(5)) << c.what;
+    }
+}
+
 TEST(PreviewItemDefaults, NothingChosenPrintsEverythingOfTheLastStage)
 {
     Model m;

@@ -163,7 +163,8 @@ protected:
 };
 
 // Which method routes the case: RoutingOption 1 routes directly by PondKind (1 the single tank,
-// 2 the two tanks, any other kind nothing), RoutingOption 2 through the table whatever the kind.
+// 2 the two tanks, any other kind nothing), RoutingOption 2 a single tank through the table and the
+// two tanks directly (the table knows one tank).
 // Marks: the direct single-tank routing clears ResInflow and starts case 1 at the pond bottom; the
 // table routing keeps its total outflow in ResInflow and has built the table; the two-tank routing
 // starts the inflow tank at its own bottom, 9 m, and fills the joined index 3.
@@ -180,7 +181,7 @@ TEST_F(DispatchTest, MethodByRoutingOptionAndPondKind)
         {"direct, single tank", 1, false, 1, Case::Direct1},
         {"direct, two tanks", 1, true, 2, Case::Direct2},
         {"table, single tank", 2, false, 1, Case::Table},
-        {"table, two tanks", 2, true, 2, Case::Table},
+        {"table, two tanks", 2, true, 2, Case::Direct2},
         {"direct, unknown kind", 1, false, 3, Case::None},
     };
     for (const Case& c : cases) {

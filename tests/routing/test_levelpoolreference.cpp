@@ -31,6 +31,7 @@
 #include "core/files/projectread.h"
 #include "core/files/readprep.h"
 #include "core/model/emptylevel.h"
+#include "core/model/pondrouting.h"
 #include "core/routing/pondempty.h"
 #include "core/routing/routingbalance.h"
 #include "core/seams/calcview.h"
@@ -752,6 +753,43 @@ TEST(LevelPoolTwoTank, TheReproClosesItsBalanceOverBothTanks)
     Model spoilt = m;
     for (int32_t k = 1; k <= spoilt.TankReturnSeries.ubound(3); ++k) spoilt.TankReturnSeries(kStage, kPond, k) = 0.0;
     EXPECT_NE(RoutedCaseFault(spoilt), std::nullopt);
+}
+
+// The level-discharge-storage table knows one tank, so a two-tank pond is routed tank by tank
+// whichever routing the settings choose: the repro under the table routing gives the direct
+// routing's results step by step for both tanks, builds no table and says only its fixed step.
+TEST(LevelPoolTwoTank, TheTableRoutingRoutesBothTanksAsTheDirectRoutingDoes)
+{
+    Model routed[2];
+    for (int16_t routing : {kRoutingDirect, kRoutingTable}) {
+        TempFolder folder;
+        Model& m = routed[routing == kRoutingTable];
+        ASSERT_TRUE(OpenFixture(m, folder, "two-tank-pond.kel", routing));
+        const std::vector<std::string> told = Calculate(m);
+        ASSERT_EQ(told.size(), 1u) << testing::PrintToString(told);
+        EXPECT_EQ(told[0].rfind("２槽式洪水調節池を含む場合の計算時間は", 0), 0u) << told[0];
+    }
+    const Model &direct = routed[0], &table = routed[1];
+    ASSERT_EQ(table.RoutingOption, kRoutingTable);
+    EXPECT_FALSE(RoutedThroughTable(table, kStage, kPond));
+    const int32_t last = direct.CaseStepCount(kStage, kPond, kInflowTankIndex);
+    ASSERT_GT(last, 1);
+    for (int tank : {kInflowTankIndex, kRegulatingPondIndex}) {
+        SCOPED_TRACE(tank);
+        EXPECT_EQ(table.CaseStepCount(kStage, kPond, tank), direct.CaseStepCount(kStage, kPond, tank));
+        EXPECT_EQ(table.CaseHMax(kStage, kPond, tank), direct.CaseHMax(kStage, kPond, tank));
+        EXPECT_EQ(table.CaseVMax(kStage, kPond, tank), direct.CaseVMax(kStage, kPond, tank));
+        EXPECT_EQ(table.CaseQoMax(kStage, kPond, tank), direct.CaseQoMax(kStage, kPond, tank));
+        int differing = 0;
+        for (int32_t k = 1; k <= last; ++k)
+            if (table.ResLevel(k, tank) != direct.ResLevel(k, tank) || table.ResStorage(k, tank) != direct.ResStorage(k, tank))
+                ++differing;
+        EXPECT_EQ(differing, 0) << "steps whose level or storage differ";
+    }
+    // the regulating pond holds water the inflow tank let through (the routing modelled both)
+    EXPECT_GT(table.CaseVMax(kStage, kPond, kRegulatingPondIndex), 0.0);
+    EXPECT_EQ(table.PeakOutflow, direct.PeakOutflow);
+    EXPECT_EQ(table.HqRowCount(kStage, kPond), direct.HqRowCount(kStage, kPond));
 }
 
 // A river whose low water stands just above the orifice's sill holds the last millimetres in the

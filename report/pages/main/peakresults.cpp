@@ -124,16 +124,14 @@ double PrintedInflow(const Model& m, int st, int p)
     return peak;
 }
 
-// The storage a case needs: the maximum storage (of the regulating pond) less the trench voids,
-// within 0 and the volume of the refined table at the used table's top.
+// The storage a case needs: the routing's maximum storage (of the regulating pond) less the trench
+// voids, not below 0. A pond that rose over its crest prints the storage it reached, the largest of
+// its routing table, not the volume at the level table's top.
 double NetStorage(const Model& m, int st, int p, int c)
 {
     const bool twoTank = m.PondKind.get(st, p) == kPondKindTwoTank;
-    double v = m.CaseVMax.get(st, p, twoTank ? 2 : c) - static_cast<double>(m.CaseVoidVolume.get(st, p, c));
-    v = std::max(v, 0.0);
-    const int top = m.HvEnteredTopRow.get(st, p);
-    if (top > 0) v = std::min(v, m.HvPitchV.get(st, p, top));
-    return v;
+    const double v = m.CaseVMax.get(st, p, twoTank ? 2 : c) - static_cast<double>(m.CaseVoidVolume.get(st, p, c));
+    return std::max(v, 0.0);
 }
 
 // Whether case c has a second row; `zoneTest` false leaves out the infiltration-zone condition (the

@@ -202,7 +202,8 @@ TEST_F(PrintDispatchTest, MissingPagesAndDirectRouting)
 
 // The report's last item is the last chosen item that has its pages, so that its last page ends
 // the report without an empty page after it: with the graphs and the outlet tables missing it is
-// the routing table (a two-tank pond's own table missing too: the level-outflow-storage table).
+// the routing table (a two-tank pond's own table missing too: the rain table, for its tanks are
+// routed directly and it prints no level-outflow-storage table).
 TEST_F(PrintDispatchTest, TheLastItemIsTheLastThatHasItsPages)
 {
     struct Case {
@@ -210,7 +211,7 @@ TEST_F(PrintDispatchTest, TheLastItemIsTheLastThatHasItsPages)
         int16_t kind;
         int lastItem;
     };
-    const Case cases[] = {{"single tank", kPondKindSingle, 6}, {"two tanks", kPondKindTwoTank, 5}};
+    const Case cases[] = {{"single tank", kPondKindSingle, 6}, {"two tanks", kPondKindTwoTank, 4}};
     for (const Case& c : cases) {
         network({1});
         m.PondKind(1, 1) = c.kind;
@@ -219,9 +220,12 @@ TEST_F(PrintDispatchTest, TheLastItemIsTheLastThatHasItsPages)
         pages.PrintRainLevelFlowGraph = nullptr;
         pages.PrintInflowOutflowGraph = nullptr;
         int seen = -1;
-        pages.PrintHQVTable = [&](PagePrinter&) { seen = m.LastPrintItem; };
+        pages.PrintRainRunoffTable = [&](PagePrinter&) { seen = m.LastPrintItem; };
+        bool hqv = false;
+        pages.PrintHQVTable = [&](PagePrinter&) { hqv = true; };
         dispatch();
         EXPECT_EQ(seen, c.lastItem) << c.what;
+        EXPECT_EQ(hqv, c.kind == kPondKindSingle) << c.what;
     }
 }
 
@@ -274,7 +278,8 @@ TEST_F(PrintDispatchTest, TheCoverListsWhatTheReportPrints)
         {"table routing", {1}, [](Model&) {}, {2, 3, 4, 5, 6, 7, 8, 9, 10}, true, false, false, false},
         {"direct routing", {1}, [](Model& m) { m.RoutingOption = kRoutingDirect; }, {2, 3, 4, 6, 7, 8, 9, 10}, true, false,
          false, false},
-        {"two tanks", {1}, [](Model& m) { m.PondKind(1, 1) = kPondKindTwoTank; }, {2, 3, 4, 5, 6, 7, 8, 9, 10}, false,
+        // routed tank by tank under the table option too: no level-outflow-storage table
+        {"two tanks", {1}, [](Model& m) { m.PondKind(1, 1) = kPondKindTwoTank; }, {2, 3, 4, 6, 7, 8, 9, 10}, false,
          true, false, false},
         {"no sections, guideline sheet", {1},
          [](Model& m) {

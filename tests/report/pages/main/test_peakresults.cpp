@@ -295,7 +295,7 @@ TEST(PondPeakTable, WorkedCases)
          7, {"4=No 2|   3.500|   0.820| 12.200|    1,502.00|    4,200.00",
              "5=No 3|   3.500|   0.830| 12.300|    1,503.00|    4,300.00", "6=貯留量最少Case|   3.500|   0.830| 12.300|    1,503.00|    4,300.00", "7=No 3"},
          {2, 1, 2, 2}},
-        {"net storage: voids taken off, never below 0, never above the table's top volume",
+        {"net storage: voids taken off, never below 0, the routing's maximum over the table's top volume as it is",
          [](Model& m) {
              m.SectionCaseCount(1, 1) = 2;
              m.CaseVoidVolume(1, 1, 1) = 5000.0f;
@@ -307,7 +307,7 @@ TEST(PondPeakTable, WorkedCases)
              m.SectionHOverMark(1, 1, 2) = "";
          },
          7, {"4=No 1|   3.500|   0.810| 12.100|    1,501.00|        0.00",
-             "5=No 2|   3.500|   0.820| 12.200|    1,502.00|    9,000.00"},
+             "5=No 2|   3.500|   0.820| 12.200|    1,502.00|   12,000.00"},
          {2, 1, 2, 2}},
         {"a level-and-volume table keeps an empty area column",
          [](Model& m) {
