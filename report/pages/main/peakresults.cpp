@@ -293,7 +293,7 @@ private:
         if (InfiltrationTypePond(m_, st_, p_)) {
             const RainMaxima r = rainMaxima();
             const std::string rainUnit =
-                "(mm/" + VbFormat(m_.RainPitch.get(st_, p_), "##0") + m_.TiUnitText.get(st_, p_) + ")";
+                "(mm/" + VbFormat(m_.RainPitch.get(st_, p_), "##0") + kTiUnitMinutesText + ")";
             line("降雨量　　　　　　　 ", FormatR(r.rain, flow_) + rainUnit);
             switch (m_.InfilModel.get(st_, p_)) {
             case kInfilModelEffectiveRain:

@@ -327,7 +327,7 @@ private:
         if (infiltrationOnly(s, p)) {
             m.PageText(1, 6) = Blanks(10);
             m.PageText(2, 6) = "  降雨量  ";
-            m.PageText(4, 6) = "(mm/" + VbFormat(m.RainPitch.get(s, p), "##0") + m.TiUnitText.get(s, p) + ")";
+            m.PageText(4, 6) = "(mm/" + VbFormat(m.RainPitch.get(s, p), "##0") + kTiUnitMinutesText + ")";
         } else if (method() == kRunoffRational) {
             // the column as wide as the numerator's row: "Q=" and "f･In･A" stand clear of its rules
             m.PageText(1, 6) = "    1         ";

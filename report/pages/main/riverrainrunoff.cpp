@@ -145,7 +145,7 @@ private:
         }
     }
 
-    void designHeader(int s, int p)
+    void designHeader()
     {
         Model& m = m_;
         static constexpr const char* kFormulaText[] = {"   t**n/m+b", "    (t+b)**n/m", "    (√t+b)**n/m"};
@@ -164,7 +164,7 @@ private:
         if (m.FormulaForm >= 0 && m.FormulaForm <= 2) m.PageText(3, 3) = kFormulaText[m.FormulaForm];
         m.PageText(3, 5) = "-(n-1)･rn-1";
         if (rational) m.PageText(3, 6) = "360    ";
-        m.PageText(4, 2) = "(" + m.RiverTiUnitText.get(s, p) + ")";
+        m.PageText(4, 2) = "(分)";  // t = n·Δt, in minutes whatever the formula's unit of ti
         m.PageText(4, 3) = "(mm/hr)";
         m.PageText(4, 5) = "(mm/hr)";
         m.PageText(4, 6) = rational ? "(m3/s)" : "(mm/hr)";
@@ -174,7 +174,7 @@ private:
     {
         TableBlocks blocks(pp_, {.headerRows = 4, .reserveLines = 6, .gapMm = 5, .leadMm = 8, .acrossSlack = 0.1,
                                  .widthMode = kWidthRainTable, .fontMm = 3.8f},
-                           [&] { designHeader(s, p); });
+                           [&] { designHeader(); });
         const float pitch = m_.RiverRainPitch.get(s, p);
         if (!(pitch > 0) || m_.RunoffMethod == kRunoffModifiedRrl) return;
         const float rainHours = m_.RiverRainHours.get(s, p);

@@ -254,7 +254,7 @@ private:
         head("  No  ", "");
         if (recorded_) head(m_.MieRainPattern == kPatternRain ? " 実績時分 " : "    実績降雨日時    ", "");
         head(" 時　刻 ", "(分)");
-        const std::string unit = "(mm/" + VbFormat(m_.RainPitch.get(st_, p_), "##0") + m_.TiUnitText.get(st_, p_) + ")";
+        const std::string unit = "(mm/" + VbFormat(m_.RainPitch.get(st_, p_), "##0") + kTiUnitMinutesText + ")";
         switch (layout_) {
         case Layout::Outlet:
             if (peakCut_) {

@@ -425,6 +425,7 @@ TEST(PrintRainRunoffTable, InfiltrationOnlyPondEndsWithItsHydrograph)
     m.FormulaNSynth(1, 1) = 1;
     m.FormulaMSynth(1, 1) = 1;
     m.TiUnitFactor(1, 1) = 1;
+    m.TiUnitText(1, 1) = "時間";  // the formula's ti unit: the rain pitch stays in minutes
     m.RainHours(1, 1) = 1;
     m.DurationMode(1, 1) = 2;
     m.AreaTotal(1, 1) = 1;
