@@ -21,7 +21,6 @@ constexpr int kItemSectionLevels = 7;
 constexpr float kOffsetMm = 3;
 constexpr int kMaxPerRow = 15;
 constexpr int kValueChars = 8;           // "##0.000 "
-constexpr const char* kLevelMask = "##0.000 ";
 constexpr const char* kStorageMask = "####,###,##0.00";  // V as the routing table prints it, in the heading's width
 constexpr const char* kListTitle = "河道水位(下流側から上流側のﾎﾟｲﾝﾄ順)";
 constexpr float kFrameSlackMm = 5;       // rules and the rounding of the column widths
@@ -147,7 +146,7 @@ private:
         const bool dry = s == 1 && m_.PondType.get(st_, p_) != kPondTypeLateralVariant;
         for (int q = from_; q <= points_; ++q)
             levels.push_back(dry ? m_.PointBedLevel.get(st_, p_, 1, q) : m_.ChanLevelSeries.get(st_, p_, s, q));
-        const std::vector<std::string> lines = LevelListLines(levels, perRow_, slot_);
+        const std::vector<std::string> lines = LevelListLines(levels, perRow_, slot_, m_.LevelDecimals);
         for (std::size_t k = 0; k < lines.size(); ++k) b.cell(k == 0 ? r : b.addRow(), kFixedColumns + 1) = lines[k];
     }
 
@@ -164,8 +163,9 @@ private:
                 lo = std::min(lo, h);
             }
         // the mask's text ends in its blank
-        const int wide = static_cast<int>(std::max(FormatR(hi, kLevelMask).size(), FormatR(lo, kLevelMask).size()));
-        return std::max(kValueChars, wide);
+        const std::string mask = ListLevelMask(m_.LevelDecimals);
+        const int wide = static_cast<int>(std::max(FormatR(hi, mask).size(), FormatR(lo, mask).size()));
+        return std::max(static_cast<int>(mask.size()), wide);
     }
 
     PagePrinter& pp_;
@@ -191,11 +191,18 @@ int LevelsPerRow(const Model& m, float fontMm, int slot)
     return std::clamp((bytes + 1) / std::max(slot, 1), 1, kMaxPerRow);
 }
 
-std::vector<std::string> LevelListLines(const std::vector<float>& levels, int perRow, int slot)
+std::string ListLevelMask(int decimals)
+{
+    const int d = decimals >= 2 && decimals <= 6 ? decimals : 3;
+    return "##0." + std::string(static_cast<std::size_t>(d), '0') + " ";
+}
+
+std::vector<std::string> LevelListLines(const std::vector<float>& levels, int perRow, int slot, int decimals)
 {
     perRow = std::max(perRow, 1);
     const int width = perRow * slot - 1;
-    const std::string mask = std::string(static_cast<std::size_t>(std::max(slot - kValueChars, 0)), '#') + kLevelMask;
+    const std::string level = ListLevelMask(decimals);
+    const std::string mask = std::string(static_cast<std::size_t>(std::max(slot - static_cast<int>(level.size()), 0)), '#') + level;
     std::vector<std::string> lines(1);
     int inLine = 0;
     for (float h : levels) {

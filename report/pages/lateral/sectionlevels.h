@@ -24,10 +24,13 @@ void PrintLateralSectionLevels(PagePrinter& pp);
 // `slot` characters with its blank: 1..15.
 int LevelsPerRow(const Model& m, float fontMm, int slot = 8);
 
-// The level list of one step as table lines: each level as "##0.000 " right-aligned in `slot`
-// characters (8, or wider for the run's widest level), `perRow` values a line, a line begun as soon
-// as the line before holds perRow values, the last line filled with blanks; every line
-// perRow × slot − 1 characters (the blank after a line's last value dropped).
-std::vector<std::string> LevelListLines(const std::vector<float>& levels, int perRow, int slot = 8);
+// A level of the list with its blank, at the report's level decimals (2..6, else 3): "##0.000 ".
+std::string ListLevelMask(int decimals);
+
+// The level list of one step as table lines: each level as ListLevelMask(decimals) right-aligned in
+// `slot` characters (8 at 3 decimals, or wider for the run's widest level), `perRow` values a line,
+// a line begun as soon as the line before holds perRow values, the last line filled with blanks;
+// every line perRow × slot − 1 characters (the blank after a line's last value dropped).
+std::vector<std::string> LevelListLines(const std::vector<float>& levels, int perRow, int slot = 8, int decimals = 3);
 
 }  // namespace kelvo::report

@@ -47,6 +47,9 @@ TEST(SectionLevels, LevelListLines)
     // a level of 1000 m or more widens every value's slot instead of running into the next
     const std::vector<std::string> wide = LevelListLines({1000.0f, 2.5f, 999.5f}, 2, 9);
     EXPECT_EQ(wide, (std::vector<std::string>{"1000.000    2.500", " 999.500         "}));
+    // at the report's level decimals, as the routing table prints the levels
+    EXPECT_EQ(LevelListLines({100.126f, 2.5f}, 15, 7, 2)[0].substr(0, 14), "100.13   2.50 ");
+    EXPECT_EQ(LevelListLines({100.126f, 2.5f}, 15, 9, 4)[0].substr(0, 18), "100.1260   2.5000 ");
 }
 
 // The values a line holds: as many as fit the printable width beside the six other columns, never
