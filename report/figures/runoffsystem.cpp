@@ -139,7 +139,7 @@ void RunoffSystemDiagram(DrawSurface& s, const RunoffSystemValues& v, double wid
     d.text(2200, 3200, "調整池");
 
     d.markup(500, 1300, a, "▼流出量①" + Flow(v.q1) + kFlowUnit);
-    d.markup(1500, 1800, b, "◆浸透量(Fc)" + Flow(v.fc) + kFlowUnit);
+    d.markup(1500, 1800, b, "◆浸透量(Ir)" + Flow(v.fc) + kFlowUnit);
     d.markup(500, 2100, a, "▼流出量②" + Flow(v.q2) + "(" + Flow(v.q1) + ")" + kFlowUnit);
     d.markup(500, 2300, b, "▽貯留量(V1)" + Volume(v.v1) + "(" + Volume(v.volumeNoInfil - v.v2) + ")" + kVolumeUnit);
     d.markup(3500, 1300, a, "▼流出量③" + Flow(v.q3) + "(同)" + kFlowUnit);

@@ -20,8 +20,8 @@ struct RunoffSystemValues {
     double a1 = 0, a2 = 0, area = 0;  // infiltration-treated, direct-runoff and whole area (m2)
     float f1 = 0, f2 = 0, f = 0;      // their runoff coefficients
     float q1 = 0;                     // ① outflow of the infiltration-treated zone (m3/s)
-    float fc = 0;                     // its infiltration Fc (m3/s)
-    float q2 = 0;                     // ② = ① - Fc (m3/s)
+    float fc = 0;                     // its infiltration Ir (m3/s)
+    float q2 = 0;                     // ② = ① - Ir (m3/s)
     float q3 = 0;                     // ③ outflow of the direct-runoff zone (m3/s)
     float q4 = 0;                     // ④ = ② + ③ (m3/s)
     float qc = 0;                     // ⑤ allowable discharge (m3/s)

@@ -214,10 +214,10 @@ const Case kCases[] = {
 using PrintedReport = testing::KanbenPrintedReport;
 
 // A volume as the report writes a result: whole m3 with thousands separators from 10000 m3 up (the
-// volume rounded to hundreds), else to 0.001 m3.
-std::string VolumeText(double v)
+// volume rounded to hundreds), else to 0.001 m3; `exact` always to 0.001 m3.
+std::string VolumeText(double v, bool exact = false)
 {
-    const bool whole = v >= 10000;
+    const bool whole = !exact && v >= 10000;
     char digits[64];
     std::snprintf(digits, sizeof digits, whole ? "%.0f" : "%.3f", v);
     std::string s = digits;
@@ -325,10 +325,15 @@ TEST(KanbenReportPdf, FixtureReportsPrintInsideThePageAsApproved)
         EXPECT_GT(adopted, 0);
         EXPECT_NE(text.find(VolumeText(adopted)), std::string::npos) << VolumeText(adopted);
         if (r.m.KanbenKind == kKanbenKindWithStorage) CheckInfiltrationReduction(r.m, text);
-        // the scan of formula forms 1 and 2 names the volume the tool adopted, as the report writes it
-        const std::string scanned = NumberAfter(text, "必要調節容量 Vi=");
-        if (!scanned.empty()) {
-            EXPECT_EQ(scanned, VolumeText(r.m.KanbenVolumeRounded));
+        // the scan of formula forms 1 and 2 states its Vi as computed, the value the summary works
+        // on; a rounded design value follows on its own line
+        const std::size_t scanAt = text.find("必要調節容量 Vi=");
+        if (scanAt != std::string::npos) {
+            const int choice = r.m.KanbenValueChoice == 0 ? 1 : r.m.KanbenValueChoice;
+            EXPECT_EQ(NumberAfter(text, "必要調節容量 Vi=", scanAt), VolumeText(r.m.KanbenRootV(choice), true));
+            if (r.m.KanbenRootV(choice) >= 10000) {
+                EXPECT_EQ(NumberAfter(text, "\n", scanAt), VolumeText(r.m.KanbenRootVAdopted(choice)));
+            }
         }
     }
 }

@@ -248,8 +248,8 @@ private:
             return false;
         }
         unitLine(2, "Viが最大となるtiとViの値は､ti=" + VbFormat(m_.KanbenTiMax, "####,##0.0") + m_.KanbenTiUnitText +
-                        "､必要調節容量 Vi=" + VbFormat(m_.KanbenVolumeRounded, kVolumeMask) + " (m3)である。");
-        roundedLine(m_.KanbenVolumeRounded, m_.KanbenVolumeRounded);
+                        "､必要調節容量 Vi=" + VbFormat(m_.KanbenRootV(k_), kVolumeMask) + " (m3)である。");
+        roundedLine(m_.KanbenRootV(k_), m_.KanbenRootVAdopted(k_));
         return true;
     }
 

@@ -39,7 +39,6 @@ constexpr const char* kCoefMask = "0.000";
 constexpr const char* kRateMask = "##0.000";
 constexpr const char* kRootMask = "####0.000";
 constexpr const char* kVolumeMask = "##,###,##0.000";
-constexpr const char* kRoundedVolumeMask = "##,###,##0";
 
 class PondVolumePage {
 public:
@@ -340,18 +339,11 @@ private:
         step(1);
     }
 
-    // The volume the tool adopted from the scan: whole m3 once it is rounded to hundreds (10000 m3
-    // and up), as the rounded line prints it, else to 0.001 m3.
-    static std::string ScanVolumeText(double adopted)
-    {
-        return KanbenVolumeRounded(adopted) ? KanbenF(adopted, kRoundedVolumeMask) : KanbenF(adopted, kVolumeMask);
-    }
-
     void scanMaximum()
     {
         check(kScanMaximumLines, kKanbenRestartTwo);
         unitLine(2, 2, "Viが最大となるtiとViの値は､ti=" + KanbenF(m_.KanbenTiMax, "####,##0.0 ") + KanbenTiUnitTrimmed(m_) +
-                           "､必要調節容量 Vi=" + ScanVolumeText(m_.KanbenVolumeRounded) + " (m3)である。");
+                           "､必要調節容量 Vi=" + KanbenF(m_.KanbenRootV(choice_), kVolumeMask) + " (m3)である。");
         roundedLine();
     }
 

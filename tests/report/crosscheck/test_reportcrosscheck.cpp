@@ -26,9 +26,6 @@ struct ExpectedFault {
     const char* item;       // what mends it
 };
 const std::vector<ExpectedFault> kExpectedFaults = {
-    {"kanben_combined_reduction", "tool-values", "東谷団地.knb: Vi p.5 15,254.447 ≠ p.2 15,300", "one value per quantity: the search's result states Vi rounded to 100 m3 where the summary states it exact, nobody mending"},
-    {"kanben_mixed_area_landscape", "tool-values", "東谷団地.knb: Fc p.6 16.154 ≠ p.3 0.006", "one unit per symbol: the flow chart names the infiltration flow (m3/s) Fc, the rain-equivalent infiltration's symbol (mm/hr), nobody mending"},
-    {"kanben_mixed_area_portrait", "tool-values", "東谷団地.knb: Fc p.5 16.154 ≠ p.3 0.006", "one unit per symbol: the flow chart names the infiltration flow (m3/s) Fc, the rain-equivalent infiltration's symbol (mm/hr), nobody mending"},
 };
 
 std::string Read(const std::filesystem::path& file)

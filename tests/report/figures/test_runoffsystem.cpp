@@ -75,7 +75,7 @@ TEST(RunoffSystemDiagram, TextsWithAreasInHectaresAndMarkedUpUnits)
         "浸透施設",
         "調整池",
         "▼流出量①0.125(m|3|/s)",
-        "◆浸透量(Fc)0.020(m|3|/s)",
+        "◆浸透量(Ir)0.020(m|3|/s)",
         "▼流出量②0.105(0.125)(m|3|/s)",
         "▽貯留量(V1)250.500(440.000)(m|3|)",
         "▼流出量③0.050(同)(m|3|/s)",

@@ -95,7 +95,7 @@ TEST(GkanoffgraphScreen, TheDiagramShowsTheCalculationThatNeedsAPond)
         "浸透施設",
         "調整池",
         "▼流出量①0.013(m|3|/s)",
-        "◆浸透量(Fc)0.001(m|3|/s)",
+        "◆浸透量(Ir)0.001(m|3|/s)",
         "▼流出量②0.012(0.013)(m|3|/s)",
         "▽貯留量(V1)6.181(7.783)(m|3|)",
         "▼流出量③0.003(同)(m|3|/s)",

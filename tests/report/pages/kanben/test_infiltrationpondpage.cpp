@@ -253,13 +253,19 @@ TEST(InfiltrationPondPage, ScanFormsPrintTheAdoptedVolumeInTheirUnit)
         testing::PageBench bench;
         Model& m = bench.model();
         Pond(m, c.form, 10, c.unit);
-        // a volume of 10000 m3 or more arrives rounded to whole hundreds
+        // the scan's volume as computed; from 10000 m3 the tool adopts it rounded to whole hundreds
         m.KanbenVolumeRounded = 12300;
+        m.KanbenRootV(1) = 12345.678;
+        m.KanbenRootVAdopted(1) = 12300;
         PrintInfiltrationPondVolume(bench.printer());
         const auto texts = Texts(bench);
         EXPECT_TRUE(Contains(texts, c.scan)) << c.form;
-        EXPECT_TRUE(Contains(texts, "､必要調節容量 Vi=12,300.000 (m")) << c.form;
-        EXPECT_TRUE(Contains(texts, "              12,300 (m")) << c.form;
+        // the sentence states Vi as computed, the next line the rounded design value with its note
+        const Text* v = Find(texts, "Viが最大となるtiとViの値は､ti=");
+        const Text* r = Find(texts, "              12,300 (m");
+        ASSERT_TRUE(v != nullptr && r != nullptr) << c.form;
+        EXPECT_NE(v->text.find("､必要調節容量 Vi=12,345.678 (m"), std::string::npos) << v->text;
+        EXPECT_EQ(r->line, v->line + 1) << c.form;
         EXPECT_TRUE(Contains(texts, ") (１００未満四捨五入)")) << c.form;
         EXPECT_FALSE(Contains(texts, "(7)式の各係数を計算")) << c.form;
         EXPECT_EQ(bench.canvas().pageCount(), 1) << c.form;
