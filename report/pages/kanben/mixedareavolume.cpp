@@ -297,7 +297,7 @@ void NecessityCheck(PagePrinter& pp, const Texts& t, Shape shape)
     Step(m, 2);
     {
         const float y = Y(m);
-        pp.prnFormula({.x = m.PrintLeftMm, .y = y, .lead = Blanks(5) + "Ir= ", .numerator = "fc×A1", .denominator = "360"});
+        pp.prnFormula({.x = m.PrintLeftMm, .y = y, .lead = Blanks(5) + "Ir= ", .numerator = "Fc×A1", .denominator = "360"});
         pp.prnFormula({.x = m.PrintPosX, .y = y, .lead = " = ",
                        .numerator = VbFormat(m.KanbenFc, kFlowMask) + "×" +
                                     VbFormat(m.KanbenA1Infil / kSquareMetresPerHa, kHaMask),
