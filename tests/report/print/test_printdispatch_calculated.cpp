@@ -171,6 +171,42 @@ TEST(PrintDispatchCalculated, EachCasePrintsToItsOwnEnd)
     }
 }
 
+// A case that empties prints to the step its run ended at, at a step of a minute and at fractional
+// steps (0.5, 0.1 min), whose end times the routing keeps to the minute: the last printed step is
+// the step a step of a minute prints (the case's own last step), no row missing before it (its
+// storage left, under 池空迄) and none past it.
+TEST(PrintDispatchCalculated, AnEmptiedCasePrintsToItsLastStepAtFractionalSteps)
+{
+    for (const int16_t routing : {kRoutingDirect, kRoutingTable})
+        for (const float deltaT : {1.0f, 0.5f, 0.1f}) {
+            auto infiltration = [deltaT](Model& m) {
+                m.RainHours(1, 1) = 6.0f;
+                m.PondStepCount(1, 1) = static_cast<int32_t>(std::lround(4 * 1440 / deltaT));  // four days
+                m.OutletFacilityCount(1, 1) = 2;
+                m.OutletSill(1, 1, 2) = m.OutletSill(1, 1, 1);
+                for (int c = 1; c <= m.SectionCaseCount(1, 1); ++c) {
+                    m.OutletShape(1, 1, 2, c) = kOutletConstInfil;
+                    m.OutletName(1, 1, 2, c) = "一定量浸透";
+                    m.OutletDL(1, 1, 2, c) = 12.0f;
+                    m.OutletC1(1, 1, 2, c) = 0.2;
+                }
+                OutletRoutingCopy(m, 1, 1);
+            };
+            const std::string at = std::string(routing == kRoutingTable ? "table" : "direct") + " at " + std::to_string(deltaT);
+            CalculatedPond pond(deltaT, routing, {0.4f, 0.3f}, infiltration);
+            ASSERT_EQ(pond.said, std::vector<std::string>{}) << at;
+            const std::vector<Seen> seen = pond.print(0.0f);
+            ASSERT_EQ(seen.size(), 2u) << at;
+            const Model& m = pond.m;
+            for (const Seen& s : seen) {
+                const int k = m.CaseStepCount(1, 1, s.caseNo);
+                ASSERT_LT(k, m.PondStepCount(1, 1)) << at << " case " << s.caseNo << ": the case empties";
+                EXPECT_EQ(m.ResStorage(k, s.caseNo), 0.0) << at << " case " << s.caseNo << ": the run ends empty";
+                EXPECT_EQ(s.steps, k) << at << " case " << s.caseNo << (s.steps < k ? ": rows missing" : ": rows past the end");
+            }
+        }
+}
+
 // The row handed as the top of the level table is the refined table's row at the top level of the
 // used table of the calculated pond (13 m, the top of the fixture's table), whatever the step.
 TEST(PrintDispatchCalculated, TopRowIsTheRefinedRowAtTheUsedTablesTop)
