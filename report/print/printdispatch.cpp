@@ -419,7 +419,9 @@ private:
         // minute's step ends on its own last row
         const float whole = step * static_cast<float>(m_.ResultStepCount);
         m_.PrintEndMinutes = m_.PrintEndChosen > 0.0f && m_.PrintEndChosen < whole ? m_.PrintEndChosen : whole;
-        m_.PrintMinutes[0] = static_cast<int32_t>(std::nearbyint(m_.PrintSteps[1] - static_cast<double>(step)));
+        // the last row's time to the minute, from its own time (the printed duration rounded first
+        // would put a half-minute step's last row half a minute later: 池空迄 2,878 under a row at 2,877.0)
+        m_.PrintMinutes[0] = static_cast<int32_t>(std::nearbyint(static_cast<double>(whole) - step));
         m_.PrintMinutes[1] = static_cast<int32_t>(std::nearbyint(static_cast<double>(m_.PrintEndMinutes) - step));
     }
 

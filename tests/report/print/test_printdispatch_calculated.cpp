@@ -131,7 +131,7 @@ TEST(PrintDispatchCalculated, StepCountsAndDurationsFollowTheStoredResults)
             EXPECT_EQ(s.printed, static_cast<int32_t>(std::nearbyint(step * s.steps))) << at;
             const float expectedEnd = c.cutOff > 0 && c.cutOff <= s.printed ? c.cutOff : static_cast<float>(s.printed);
             EXPECT_EQ(s.end, expectedEnd) << at;
-            EXPECT_EQ(s.minutes0, static_cast<int32_t>(std::nearbyint(s.printed - step))) << at;
+            EXPECT_EQ(s.minutes0, static_cast<int32_t>(std::nearbyint(static_cast<double>(step * s.steps) - step))) << at;
             EXPECT_EQ(s.minutes1, static_cast<int32_t>(std::nearbyint(expectedEnd - step))) << at;
         }
     }
@@ -174,7 +174,7 @@ TEST(PrintDispatchCalculated, EachCasePrintsToItsOwnEnd)
 // A case that empties prints to the step its run ended at, at a step of a minute and at fractional
 // steps (0.5, 0.1 min), whose end times the routing keeps to the minute: the last printed step is
 // the step a step of a minute prints (the case's own last step), no row missing before it (its
-// storage left, under 池空迄) and none past it.
+// storage left, under 池空迄) and none past it; 池空迄 names that row's time to the minute.
 TEST(PrintDispatchCalculated, AnEmptiedCasePrintsToItsLastStepAtFractionalSteps)
 {
     for (const int16_t routing : {kRoutingDirect, kRoutingTable})
@@ -203,6 +203,9 @@ TEST(PrintDispatchCalculated, AnEmptiedCasePrintsToItsLastStepAtFractionalSteps)
                 ASSERT_LT(k, m.PondStepCount(1, 1)) << at << " case " << s.caseNo << ": the case empties";
                 EXPECT_EQ(m.ResStorage(k, s.caseNo), 0.0) << at << " case " << s.caseNo << ": the run ends empty";
                 EXPECT_EQ(s.steps, k) << at << " case " << s.caseNo << (s.steps < k ? ": rows missing" : ": rows past the end");
+                // 池空迄 names the last row's time to the minute
+                EXPECT_EQ(s.minutes0, static_cast<int32_t>(std::nearbyint(static_cast<double>(deltaT) * (k - 1))))
+                    << at << " case " << s.caseNo;
             }
         }
 }
