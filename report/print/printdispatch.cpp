@@ -373,6 +373,18 @@ private:
                v == 0.0 || v != m_.ResStorage.get(k - 1, c) || h == 0.0 || h != m_.ResLevel.get(k - 1, c);
     }
 
+    // Whether the results stand a fraction of a minute apart (0.5, 0.1 min): the routing keeps a
+    // case's end time to the minute, which lies up to half a minute, several steps, off its last step.
+    static bool fractionalStep(float step) { return step != std::floor(step); }
+
+    // The last printed step of case c, whose run ended at step k, as a step of a minute prints it
+    // from the end time: k while the pond still moves there (or `always`), else the step before,
+    // where the plateau began.
+    int32_t ownLastStep(int st, int p, int c, int k, bool always) const
+    {
+        return always || stillMoving(st, p, c, k) ? k : std::max(k - 1, 1);
+    }
+
     void setResultSteps(int st, int p, int c)
     {
         // C2
@@ -383,8 +395,13 @@ private:
         } else if (c != m_.HydroFileCase.get(st, p)) {
             if (step > 0.0f && k > 0) {
                 const double add = stillMoving(st, p, c, k) ? 1.5 : 0.9;
-                m_.ResultStepCount = static_cast<int32_t>(Int(static_cast<double>(m_.CaseEndTime.get(st, p, c) / step) + add));
+                m_.ResultStepCount = fractionalStep(step)
+                                         ? ownLastStep(st, p, c, k, false)
+                                         : static_cast<int32_t>(Int(static_cast<double>(m_.CaseEndTime.get(st, p, c) / step) + add));
             }
+        } else if (step > 0.0f && k > 0 && fractionalStep(step) &&
+                   m_.HydroFileEndTime.get(st, p) == m_.CaseEndTime.get(st, p, c)) {
+            m_.ResultStepCount = ownLastStep(st, p, c, k, !RoutedThroughTable(m_, st, p));
         } else if (step > 0.0f) {
             const double add = (stillMoving(st, p, c, k) || !RoutedThroughTable(m_, st, p)) ? 1.5 : 0.9;
             m_.ResultStepCount = static_cast<int32_t>(Int(static_cast<double>(m_.HydroFileEndTime.get(st, p) / step) + add));
@@ -402,7 +419,9 @@ private:
         // minute's step ends on its own last row
         const float whole = step * static_cast<float>(m_.ResultStepCount);
         m_.PrintEndMinutes = m_.PrintEndChosen > 0.0f && m_.PrintEndChosen < whole ? m_.PrintEndChosen : whole;
-        m_.PrintMinutes[0] = static_cast<int32_t>(std::nearbyint(m_.PrintSteps[1] - static_cast<double>(step)));
+        // the last row's time to the minute, from its own time (the printed duration rounded first
+        // would put a half-minute step's last row half a minute later: 池空迄 2,878 under a row at 2,877.0)
+        m_.PrintMinutes[0] = static_cast<int32_t>(std::nearbyint(static_cast<double>(whole) - step));
         m_.PrintMinutes[1] = static_cast<int32_t>(std::nearbyint(static_cast<double>(m_.PrintEndMinutes) - step));
     }
 

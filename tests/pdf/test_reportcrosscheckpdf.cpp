@@ -1,7 +1,8 @@
 // The report's cross-check (tests/report/crosscheck) run over the whole main report of saved
 // projects as the user gets it: each opened as the main window opens it, calculated, every item,
 // pond and case of the report drawn, written to PDF and read back as text; in direct routing and
-// through the level - discharge - storage table, on portrait and on landscape paper.
+// through the level - discharge - storage table, on portrait and on landscape paper, and calculated
+// at a step of half a minute.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/results/mainprint.h"
+#include "core/calc/network.h"
 #include "core/files/projectread.h"
 #include "core/files/readprep.h"
 #include "core/model/model.h"
@@ -48,11 +50,13 @@ const std::vector<ExpectedFault> kExpectedFaults = {
 // and the paper's orientation.
 struct Variant {
     bool tableRouting = false, landscape = false;
+    float deltaT = 0;  // the calculation step the user typed before calculating, 0 for the project's own
 };
 
 std::string ReportName(const std::string& project, const Variant& v)
 {
-    return project + (v.tableRouting ? ", table routing" : "") + (v.landscape ? ", landscape" : "");
+    return project + (v.tableRouting ? ", table routing" : "") + (v.landscape ? ", landscape" : "") +
+           (v.deltaT > 0 ? ", half-minute step" : "");
 }
 
 std::string ReportText(const std::string& project, const Variant& v)
@@ -65,13 +69,20 @@ std::string ReportText(const std::string& project, const Variant& v)
     ScriptedPrompt prompt;
     std::string path = std::string(KELVO_TESTS_DIR) + "/data/routing/" + project + ".kel";
     if (ProjectRead(m, path, kReadModeFull, prompt) != ReadOutcome::Read) return {};
+    if (v.deltaT > 0) {
+        // as the main window's step box applies a step, the river levels resampled; the rows at the
+        // project's print pitch, which keeps the report short
+        m.DeltaT = v.deltaT;
+        ResampleRiverLevels(m);
+    }
     fixture::CalculateForWholeReport(m, folder / "data", "2026/12/18");
     if (v.landscape) m.PaperOrientation = kPaperLandscape;
     const QtTextMetrics metrics;
     NullProgress progress;
     const auto drawn = RenderMainView(m, 1, report::ReportPages(), metrics, progress);
     if (!drawn) return {};
-    std::string file = "crosscheck_" + project + (v.tableRouting ? "_table" : "") + (v.landscape ? "_landscape" : "");
+    std::string file = "crosscheck_" + project + (v.tableRouting ? "_table" : "") + (v.landscape ? "_landscape" : "") +
+                       (v.deltaT > 0 ? "_halfminute" : "");
     const testing::WrittenPdf pdf(drawn->doc, file, testing::Keep::File);
     return pdf.written() ? pdf.text() : std::string();
 }
@@ -103,10 +114,11 @@ TEST_P(ReportCrossCheckPdf, SavedProjectsReportsAgreePageWithPage)
 
 INSTANTIATE_TEST_SUITE_P(Reports, ReportCrossCheckPdf,
                          ::testing::Values(Variant{false, false}, Variant{true, false}, Variant{false, true},
-                                           Variant{true, true}),
+                                           Variant{true, true}, Variant{false, false, 0.5f}),
                          [](const ::testing::TestParamInfo<Variant>& info) {
                              return std::string(info.param.tableRouting ? "TableRouting" : "DirectRouting") +
-                                    (info.param.landscape ? "Landscape" : "Portrait");
+                                    (info.param.landscape ? "Landscape" : "Portrait") +
+                                    (info.param.deltaT > 0 ? "HalfMinuteStep" : "");
                          });
 
 }  // namespace

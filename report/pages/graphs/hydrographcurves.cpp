@@ -20,10 +20,11 @@ namespace kelvo::report {
 namespace {
 
 constexpr int kPenOfCurve[] = {1, 1, 2, 3, 4, 5, 6, 8};  // graph pen of curves 0..7
-// The outflow curves of cases 2, 3, ...: palette colours the other curves and the warnings do not
-// use (magenta, green, olive, navy, purple), and lines other than the outflow series' own.
-constexpr std::array<int, 5> kCaseOutflowColours = {13, 2, 6, 1, 5};
-constexpr std::array<int, 3> kCaseOutflowStyles = {kPenDash, kPenDashDotDot, kPenDashDot};
+// The outflow and pond level curves of cases 2, 3, ...: palette colours the other curves and the
+// warnings do not use (magenta, green, olive, navy, purple), and lines other than the series' own; a
+// case takes the same colour and line in both panels.
+constexpr std::array<int, 5> kCaseCurveColours = {13, 2, 6, 1, 5};
+constexpr std::array<int, 3> kCaseCurveStyles = {kPenDash, kPenDashDotDot, kPenDashDot};
 
 enum class PanelKind { Rain, Level, Flow };
 
@@ -87,9 +88,12 @@ private:
         const float edge = kind == PanelKind::Rain ? panel.top : panel.bottom;
         const float base = static_cast<float>(std::nearbyint(edge));  // the time-axis edge, whole mm (halves even)
         const float scale = panel.tickValue > 0 ? panel.divisionMm / panel.tickValue : 0;
-        // each case's outflow in its own pen (a lateral pond's curve 4 is the channel's flow)
-        const CurvePen pen = curve == kCurveOutflow && !lateral_ ? OutflowCasePen(m_, c, oneCase_)
-                                                                 : SeriesPen(m_, kPenOfCurve[curve]);
+        // each case's outflow and pond level in its own pen (a lateral pond's curves 2 and 4 are the
+        // channel's level and flow)
+        const CurvePen pen = lateral_                   ? SeriesPen(m_, kPenOfCurve[curve])
+                             : curve == kCurveOutflow   ? OutflowCasePen(m_, c, oneCase_)
+                             : curve == kCurvePondLevel ? LevelCasePen(m_, c, oneLevel())
+                                                        : SeriesPen(m_, kPenOfCurve[curve]);
         CurvePath path(pp_, pen, traces_);
         // the hyetograph and the flows start on the time-axis edge, a level at its first value
         float px = panel.left, x = px, y = edge;
@@ -120,6 +124,10 @@ private:
         if (points >= 1 && x <= right && ClosedCurve(curve, lateral_))
             path.lineTo(x, kind == PanelKind::Rain ? panel.top : panel.bottom);
     }
+
+    // Whether the level panel has one level curve: one case drawn, or a two-tank pond, whose level
+    // curve is its regulating pond's, routed once for every case.
+    bool oneLevel() const { return oneCase_ || m_.PondKind.get(st_, p_) == kPondKindTwoTank; }
 
     PagePrinter& pp_;
     Model& m_;
@@ -178,15 +186,25 @@ std::vector<int> DrawnCurveCases(const Model& m, int st, int p)
 
 CurvePen SeriesPen(const Model& m, int pen) { return {m.PenWidth(pen), m.PenStyle(pen), m.PenColor(pen)}; }
 
-CurvePen OutflowCasePen(const Model& m, int c, bool oneCase)
+namespace {
+
+// The pen of case c's curve `curve`: the series' own for one case and for case 1, else case c's
+// colour and line (a black series, the black-and-white printout's, stays black).
+CurvePen CaseCurvePen(const Model& m, int curve, int c, bool oneCase)
 {
-    CurvePen pen = SeriesPen(m, kPenOfCurve[kCurveOutflow]);
+    CurvePen pen = SeriesPen(m, kPenOfCurve[curve]);
     if (oneCase || c <= 1) return pen;
     const auto at = static_cast<std::size_t>(c - 2);
-    pen.style = kCaseOutflowStyles[at % kCaseOutflowStyles.size()];
-    if (pen.colour != kPenBlack) pen.colour = kCaseOutflowColours[at % kCaseOutflowColours.size()];
+    pen.style = kCaseCurveStyles[at % kCaseCurveStyles.size()];
+    if (pen.colour != kPenBlack) pen.colour = kCaseCurveColours[at % kCaseCurveColours.size()];
     return pen;
 }
+
+}  // namespace
+
+CurvePen OutflowCasePen(const Model& m, int c, bool oneCase) { return CaseCurvePen(m, kCurveOutflow, c, oneCase); }
+
+CurvePen LevelCasePen(const Model& m, int c, bool oneCase) { return CaseCurvePen(m, kCurvePondLevel, c, oneCase); }
 
 CurvePath::CurvePath(PagePrinter& pp, int pen, CurveTraces* traces) : CurvePath(pp, SeriesPen(pp.model(), pen), traces) {}
 

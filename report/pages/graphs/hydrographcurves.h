@@ -67,6 +67,11 @@ CurvePen SeriesPen(const Model& m, int pen);
 // pen, the black-and-white printout's, stays black and the line tells them apart).
 CurvePen OutflowCasePen(const Model& m, int c, bool oneCase);
 
+// The pen of case c's pond level curve H, as OutflowCasePen gives the outflow's: the level series'
+// pen for one case and for case 1, every further case the colour and the line its outflow takes
+// (its legend entry and its Hmax label take that colour).
+CurvePen LevelCasePen(const Model& m, int c, bool oneCase);
+
 class CurvePath {
 public:
     CurvePath(PagePrinter& pp, int pen, CurveTraces* traces = nullptr);

@@ -470,8 +470,8 @@ private:
                 // (4 mm under it; the compact view's taller texts a line under it)
                 const float y = std::max(hwlY_, g_.level.top) + std::max(4.0f, h + 1) + static_cast<float>(c - 1) * h;
                 const bool shown = m_.InfilModel.get(st_, p_) == 0;
-                if (shown) text(x, y, s, h, pen(2));
-                if (view_ == 0) overMark(x, y, s, h, m_.SectionHOverMark.get(st_, p_, c), pen(2));
+                if (shown) text(x, y, s, h, levelColour(c));
+                if (view_ == 0) overMark(x, y, s, h, m_.SectionHOverMark.get(st_, p_, c), levelColour(c));
             }
         }
         const float t = g_.flow.top;
@@ -571,11 +571,21 @@ private:
 
     // The colour of case c's outflow curve, which its Qomax label takes.
     int outflowColour(int c) const { return OutflowCasePen(m_, c, DrawnCurveCases(m_, st_, p_).size() == 1).colour; }
+    // The colour of case c's pond level curve, which its Hmax label takes.
+    int levelColour(int c) const { return LevelCasePen(m_, c, oneLevel()).colour; }
+    // Whether the level panel has one level curve: one case drawn, or a two-tank pond, whose level
+    // curve is its regulating pond's, routed once for every case.
+    bool oneLevel() const
+    {
+        return DrawnCurveCases(m_, st_, p_).size() == 1 || m_.PondKind.get(st_, p_) == kPondKindTwoTank;
+    }
 
     // --- legend of the curves (view 0; a lateral pond's is drawn over its curves): a row a curve,
-    // the outflow a row for each drawn case in that case's pen
+    // the outflow a row for each drawn case in that case's pen; where the level panel has a level
+    // curve for each of two cases or more, a row for each case's level in its pen too
     void legend()
     {
+        levelLegend();
         static const char* const kNames[] = {"", "", "", "(流入量)Qi", "(流出量)Qo", "(浸透量)Qosin"};
         static constexpr int kPens[] = {0, 0, 0, 3, 4, 5};
         const int last = std::min<int>(m_.PrintLoopLimit, kCurveInfil);
@@ -595,6 +605,21 @@ private:
             }
             for (const int c : cases)
                 row(OutflowCasePen(m_, c, false), std::string(kNames[curve]) + "(" + std::to_string(c) + ")");
+        }
+    }
+
+    void levelLegend()
+    {
+        if (!g_.level.drawn || oneLevel()) return;
+        const std::vector<int> cases = DrawnCurveCases(m_, st_, p_);
+        const float x = g_.level.left + kLegendRightOfLeftMm;
+        float y = g_.level.top;
+        for (const int c : cases) {
+            const CurvePen pn = LevelCasePen(m_, c, false);
+            pp_.prnLine({.x1 = x, .y1 = y, .x2 = x + kLegendSampleMm, .y2 = y, .width = pn.width,
+                         .style = pn.style, .colour = pn.colour});
+            text(x + kLegendSampleMm + 1, y + kLegendTextDropMm, "(水位)H(" + std::to_string(c) + ")", kSmallMm, pn.colour);
+            y += kLegendPitchMm;
         }
     }
 

@@ -131,7 +131,7 @@ TEST(PrintDispatchCalculated, StepCountsAndDurationsFollowTheStoredResults)
             EXPECT_EQ(s.printed, static_cast<int32_t>(std::nearbyint(step * s.steps))) << at;
             const float expectedEnd = c.cutOff > 0 && c.cutOff <= s.printed ? c.cutOff : static_cast<float>(s.printed);
             EXPECT_EQ(s.end, expectedEnd) << at;
-            EXPECT_EQ(s.minutes0, static_cast<int32_t>(std::nearbyint(s.printed - step))) << at;
+            EXPECT_EQ(s.minutes0, static_cast<int32_t>(std::nearbyint(static_cast<double>(step * s.steps) - step))) << at;
             EXPECT_EQ(s.minutes1, static_cast<int32_t>(std::nearbyint(expectedEnd - step))) << at;
         }
     }
@@ -169,6 +169,45 @@ TEST(PrintDispatchCalculated, EachCasePrintsToItsOwnEnd)
         const std::vector<Seen> cut = pond.print(120.0f);
         for (const Seen& s : cut) EXPECT_EQ(s.end, 120.0f) << routing << " case " << s.caseNo;
     }
+}
+
+// A case that empties prints to the step its run ended at, at a step of a minute and at fractional
+// steps (0.5, 0.1 min), whose end times the routing keeps to the minute: the last printed step is
+// the step a step of a minute prints (the case's own last step), no row missing before it (its
+// storage left, under 池空迄) and none past it; 池空迄 names that row's time to the minute.
+TEST(PrintDispatchCalculated, AnEmptiedCasePrintsToItsLastStepAtFractionalSteps)
+{
+    for (const int16_t routing : {kRoutingDirect, kRoutingTable})
+        for (const float deltaT : {1.0f, 0.5f, 0.1f}) {
+            auto infiltration = [deltaT](Model& m) {
+                m.RainHours(1, 1) = 6.0f;
+                m.PondStepCount(1, 1) = static_cast<int32_t>(std::lround(4 * 1440 / deltaT));  // four days
+                m.OutletFacilityCount(1, 1) = 2;
+                m.OutletSill(1, 1, 2) = m.OutletSill(1, 1, 1);
+                for (int c = 1; c <= m.SectionCaseCount(1, 1); ++c) {
+                    m.OutletShape(1, 1, 2, c) = kOutletConstInfil;
+                    m.OutletName(1, 1, 2, c) = "一定量浸透";
+                    m.OutletDL(1, 1, 2, c) = 12.0f;
+                    m.OutletC1(1, 1, 2, c) = 0.2;
+                }
+                OutletRoutingCopy(m, 1, 1);
+            };
+            const std::string at = std::string(routing == kRoutingTable ? "table" : "direct") + " at " + std::to_string(deltaT);
+            CalculatedPond pond(deltaT, routing, {0.4f, 0.3f}, infiltration);
+            ASSERT_EQ(pond.said, std::vector<std::string>{}) << at;
+            const std::vector<Seen> seen = pond.print(0.0f);
+            ASSERT_EQ(seen.size(), 2u) << at;
+            const Model& m = pond.m;
+            for (const Seen& s : seen) {
+                const int k = m.CaseStepCount(1, 1, s.caseNo);
+                ASSERT_LT(k, m.PondStepCount(1, 1)) << at << " case " << s.caseNo << ": the case empties";
+                EXPECT_EQ(m.ResStorage(k, s.caseNo), 0.0) << at << " case " << s.caseNo << ": the run ends empty";
+                EXPECT_EQ(s.steps, k) << at << " case " << s.caseNo << (s.steps < k ? ": rows missing" : ": rows past the end");
+                // 池空迄 names the last row's time to the minute
+                EXPECT_EQ(s.minutes0, static_cast<int32_t>(std::nearbyint(static_cast<double>(deltaT) * (k - 1))))
+                    << at << " case " << s.caseNo;
+            }
+        }
 }
 
 // The row handed as the top of the level table is the refined table's row at the top level of the

@@ -181,9 +181,11 @@ TEST(GraphOutletList, TwoTankPondNamesBothTanks)
 }
 
 // Two cases on one hydrograph graph: each case's outflow curve in its own pen, a legend row for
-// each in that pen ("(流出量)Qo(1)", "(流出量)Qo(2)") and its Qomax label in its colour; on both
-// graphs, portrait and landscape, colour and black-and-white pens (where the line tells them
-// apart), direct and table routing. One case drawn keeps the one row "(流出量)Qo".
+// each in that pen ("(流出量)Qo(1)", "(流出量)Qo(2)") and its Qomax label in its colour; on the
+// rain-level-flow graph each case's level curve likewise ("(水位)H(1)", "(水位)H(2)", "Hmax(c)=");
+// on both graphs, portrait and landscape, colour and black-and-white pens (where the line tells
+// them apart), direct and table routing. One case drawn keeps the one row "(流出量)Qo" and no level
+// rows.
 TEST(HydrographGraphs, EachCaseDrawsItsOutflowInItsOwnPen)
 {
     struct Pen {
@@ -191,16 +193,27 @@ TEST(HydrographGraphs, EachCaseDrawsItsOutflowInItsOwnPen)
         PenStyle style;
         bool operator==(const Pen&) const = default;
     };
-    const std::pair<const char*, void (*)(PagePrinter&)> graphs[] = {
-        {"inflow-outflow graph", [](PagePrinter& pp) { PrintInflowOutflowGraph(pp); }},
-        {"rain-level-flow graph", [](PagePrinter& pp) { PrintRainLevelFlowGraph(pp, 0); }},
+    struct Graph {
+        const char* what;
+        void (*print)(PagePrinter&);
+        bool level;  // the graph has a level panel
     };
-    for (const auto& [graph, print] : graphs)
+    const Graph graphs[] = {
+        {"inflow-outflow graph", [](PagePrinter& pp) { PrintInflowOutflowGraph(pp); }, false},
+        {"rain-level-flow graph", [](PagePrinter& pp) { PrintRainLevelFlowGraph(pp, 0); }, true},
+    };
+    struct Series {
+        std::string legend;  // the legend row's name, "(c)" after it for case c
+        std::string label;   // the peak label's, "(c)=" after it
+        bool level;          // a curve of the level panel
+    };
+    const Series series[] = {{"(流出量)Qo", "Qomax", false}, {"(水位)H", "Hmax", true}};
+    for (const Graph& g : graphs)
         for (const bool landscape : {false, true})
             for (const bool colour : {true, false})
                 for (const int16_t routing : {kRoutingDirect, kRoutingTable}) {
-                    const std::string at = std::string(graph) + (landscape ? " landscape" : " portrait") +
-                                           (colour ? " colour" : " black") + (routing == kRoutingTable ? " table" : " direct");
+                    const std::string page = std::string(g.what) + (landscape ? " landscape" : " portrait") +
+                                             (colour ? " colour" : " black") + (routing == kRoutingTable ? " table" : " direct");
                     PageBench bench({.landscape = landscape, .colour = colour});
                     Model& m = bench.model();
                     FillGraphPond(m);
@@ -213,53 +226,71 @@ TEST(HydrographGraphs, EachCaseDrawsItsOutflowInItsOwnPen)
                         m.CaseSelect(1, 1, c) = kYesCode;
                         m.CaseStepCount(1, 1, c) = 30;
                         m.CaseQoMax(1, 1, c) = 0.5 + 0.1 * c;
+                        m.CaseHMax(1, 1, c) = 10.5 + 0.1 * c;
                         m.SectionQOverMark(1, 1, c) = "    ";
                         m.SectionHOverMark(1, 1, c) = "    ";
                     }
-                    print(bench.printer());
+                    g.print(bench.printer());
                     std::vector<Pen> curves;
-                    std::vector<Pen> legend(3);
-                    std::vector<Rgb> legendColour(3), labelColour(3);
                     const ShapeOp* before = nullptr;
-                    bool caseless = false;
-                    for (const auto& page : bench.canvas().document().pages) {
-                        for (const auto& op : page) {
+                    std::vector<std::string> texts;
+                    struct Drawn {
+                        Pen legend{};
+                        Rgb legendColour{}, labelColour{};
+                        bool labelled = false;
+                    };
+                    std::vector<std::vector<Drawn>> drawn(std::size(series), std::vector<Drawn>(3));
+                    for (const auto& pageOps : bench.canvas().document().pages) {
+                        for (const auto& op : pageOps) {
                             if (const auto* s = std::get_if<ShapeOp>(&op)) {
                                 if (s->kind == ShapeOp::Polyline) curves.push_back({s->pen, s->penStyle});
                                 before = s;
                                 continue;
                             }
                             const auto& t = std::get<TextOp>(op);
-                            caseless = caseless || t.text == "(流出量)Qo";
-                            for (int c = 1; c <= 2; ++c) {
-                                const std::string n = std::to_string(c);
-                                if (t.text == "(流出量)Qo(" + n + ")" && before) {
-                                    legend[c] = {before->pen, before->penStyle};
-                                    legendColour[c] = t.colour;
+                            texts.push_back(t.text);
+                            for (std::size_t i = 0; i < std::size(series); ++i)
+                                for (int c = 1; c <= 2; ++c) {
+                                    const std::string n = "(" + std::to_string(c) + ")";
+                                    Drawn& d = drawn[i][c];
+                                    if (t.text == series[i].legend + n && before) {
+                                        d.legend = {before->pen, before->penStyle};
+                                        d.legendColour = t.colour;
+                                    }
+                                    if (t.text.rfind(series[i].label + n + "=", 0) == 0) {
+                                        d.labelColour = t.colour;
+                                        d.labelled = true;
+                                    }
                                 }
-                                if (t.text.rfind("Qomax(" + n + ")=", 0) == 0) labelColour[c] = t.colour;
-                            }
                         }
                     }
-                    EXPECT_FALSE(caseless) << at;
-                    EXPECT_NE(legend[1], legend[2]) << at;
-                    if (colour) {
-                        EXPECT_NE(legend[1].colour, legend[2].colour) << at;
-                    } else {
-                        EXPECT_NE(legend[1].style, legend[2].style) << at;
+                    for (std::size_t i = 0; i < std::size(series); ++i) {
+                        const Series& se = series[i];
+                        if (se.level && !g.level) continue;
+                        const std::string at = page + " " + se.legend;
+                        EXPECT_EQ(std::count(texts.begin(), texts.end(), se.legend), 0) << at << ": a row without its case";
+                        const std::vector<Drawn>& d = drawn[i];
+                        EXPECT_NE(d[1].legend, d[2].legend) << at;
+                        if (colour) {
+                            EXPECT_NE(d[1].legend.colour, d[2].legend.colour) << at;
+                        } else {
+                            EXPECT_NE(d[1].legend.style, d[2].legend.style) << at;
+                        }
+                        for (int c = 1; c <= 2; ++c) {
+                            EXPECT_TRUE(d[c].labelled) << at << " case " << c;
+                            EXPECT_EQ(d[c].legendColour, d[c].legend.colour) << at << " case " << c;
+                            EXPECT_EQ(d[c].labelColour, d[c].legend.colour) << at << " case " << c;
+                            EXPECT_NE(std::find(curves.begin(), curves.end(), d[c].legend), curves.end())
+                                << at << ": no curve in the pen of case " << c;
+                        }
                     }
-                    for (int c = 1; c <= 2; ++c) {
-                        EXPECT_EQ(legendColour[c], legend[c].colour) << at << " case " << c;
-                        EXPECT_EQ(labelColour[c], legend[c].colour) << at << " case " << c;
-                        EXPECT_NE(std::find(curves.begin(), curves.end(), legend[c]), curves.end())
-                            << at << ": no curve in the pen of case " << c;
-                    }
-                    // the same page with one case: the outflow's one row as before
+                    // the same page with one case: the outflow's one row as before, no level rows
                     PageBench one({.landscape = landscape, .colour = colour});
                     FillGraphPond(one.model());
-                    print(one.printer());
-                    EXPECT_FALSE(FindText(one, "(流出量)Qo").text.empty()) << at;
-                    EXPECT_TRUE(FindText(one, "(流出量)Qo(").text.empty()) << at;
+                    g.print(one.printer());
+                    EXPECT_FALSE(FindText(one, "(流出量)Qo").text.empty()) << page;
+                    EXPECT_TRUE(FindText(one, "(流出量)Qo(").text.empty()) << page;
+                    EXPECT_TRUE(FindText(one, "(水位)H").text.empty()) << page;
                 }
 }
 
