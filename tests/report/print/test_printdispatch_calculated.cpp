@@ -137,24 +137,29 @@ TEST(PrintDispatchCalculated, StepCountsAndDurationsFollowTheStoredResults)
     }
 }
 
+// A pond that empties after a 6-hour rain: a constant infiltration of 0.2 m3/s at its floor beside
+// the orifice, routed for four days at the step `deltaT`.
+void EmptiedByInfiltration(Model& m, float deltaT)
+{
+    m.RainHours(1, 1) = 6.0f;
+    m.PondStepCount(1, 1) = static_cast<int32_t>(std::lround(4 * 1440 / deltaT));
+    m.OutletFacilityCount(1, 1) = 2;
+    m.OutletSill(1, 1, 2) = m.OutletSill(1, 1, 1);
+    for (int c = 1; c <= m.SectionCaseCount(1, 1); ++c) {
+        m.OutletShape(1, 1, 2, c) = kOutletConstInfil;
+        m.OutletName(1, 1, 2, c) = "一定量浸透";
+        m.OutletDL(1, 1, 2, c) = 12.0f;
+        m.OutletC1(1, 1, 2, c) = 0.2;
+    }
+    OutletRoutingCopy(m, 1, 1);
+}
+
 // Each case prints to its own end: after a 6-hour rain the pond empties (a constant infiltration of 0.2 m3/s at its
 // floor beside the orifice), its 0.3 m orifice case later than its 0.4 m one, and the second case
 // is not cut at the first case's end; a cut-off the user typed cuts both.
 TEST(PrintDispatchCalculated, EachCasePrintsToItsOwnEnd)
 {
-    auto infiltration = [](Model& m) {
-        m.RainHours(1, 1) = 6.0f;
-        m.PondStepCount(1, 1) = 2 * 1440;  // four days at 2 min
-        m.OutletFacilityCount(1, 1) = 2;
-        m.OutletSill(1, 1, 2) = m.OutletSill(1, 1, 1);
-        for (int c = 1; c <= m.SectionCaseCount(1, 1); ++c) {
-            m.OutletShape(1, 1, 2, c) = kOutletConstInfil;
-            m.OutletName(1, 1, 2, c) = "一定量浸透";
-            m.OutletDL(1, 1, 2, c) = 12.0f;
-            m.OutletC1(1, 1, 2, c) = 0.2;
-        }
-        OutletRoutingCopy(m, 1, 1);
-    };
+    auto infiltration = [](Model& m) { EmptiedByInfiltration(m, 2.0f); };
     for (const int16_t routing : {kRoutingDirect, kRoutingTable}) {
         CalculatedPond pond(2.0f, routing, {0.4f, 0.3f}, infiltration);
         ASSERT_EQ(pond.said, std::vector<std::string>{}) << routing;
@@ -179,19 +184,7 @@ TEST(PrintDispatchCalculated, AnEmptiedCasePrintsToItsLastStepAtFractionalSteps)
 {
     for (const int16_t routing : {kRoutingDirect, kRoutingTable})
         for (const float deltaT : {1.0f, 0.5f, 0.1f}) {
-            auto infiltration = [deltaT](Model& m) {
-                m.RainHours(1, 1) = 6.0f;
-                m.PondStepCount(1, 1) = static_cast<int32_t>(std::lround(4 * 1440 / deltaT));  // four days
-                m.OutletFacilityCount(1, 1) = 2;
-                m.OutletSill(1, 1, 2) = m.OutletSill(1, 1, 1);
-                for (int c = 1; c <= m.SectionCaseCount(1, 1); ++c) {
-                    m.OutletShape(1, 1, 2, c) = kOutletConstInfil;
-                    m.OutletName(1, 1, 2, c) = "一定量浸透";
-                    m.OutletDL(1, 1, 2, c) = 12.0f;
-                    m.OutletC1(1, 1, 2, c) = 0.2;
-                }
-                OutletRoutingCopy(m, 1, 1);
-            };
+            auto infiltration = [deltaT](Model& m) { EmptiedByInfiltration(m, deltaT); };
             const std::string at = std::string(routing == kRoutingTable ? "table" : "direct") + " at " + std::to_string(deltaT);
             CalculatedPond pond(deltaT, routing, {0.4f, 0.3f}, infiltration);
             ASSERT_EQ(pond.said, std::vector<std::string>{}) << at;

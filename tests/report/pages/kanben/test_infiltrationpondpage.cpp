@@ -15,6 +15,7 @@
 #include "report/pages/kanben/infiltrationpondpage.h"
 #include "report/print/pagetable.h"
 #include "tests/report/pagebench.h"
+#include "tests/report/pages/kanben/printednumbers.h"
 #include "tools/kanben/infiltrationpondvolume.h"
 #include "tools/kanben/kanbencalc.h"
 
@@ -152,32 +153,11 @@ TEST(InfiltrationPondPage, LandscapeCoefficientsStandOnOneLine)
     EXPECT_TRUE(Contains(texts, "  b･(360･qo･b-a･f･A) = 10.000×(360×0.0100000×10.000 - 1000.000×0.800×10.000) = -79640.000"));
 }
 
-// The printed number `text` ("-79,640.000") and half a unit of its last digit.
-struct Number {
-    double value, halfUnit;
-};
-Number Parse(const std::string& text)
-{
-    std::string digits;
-    for (char c : text)
-        if (c != ',') digits += c;
-    const auto point = digits.find('.');
-    const int decimals = point == std::string::npos ? 0 : static_cast<int>(digits.size() - point - 1);
-    return {std::stod(digits), 0.5 * std::pow(10.0, -decimals)};
-}
+using Number = testing::PrintedNumber;
 
-// The first text that matches `pattern` as a whole, its groups parsed; empty when none does.
 std::vector<Number> Match(const std::vector<Text>& texts, const std::string& pattern)
 {
-    const std::regex re(pattern);
-    for (const Text& t : texts) {
-        std::smatch g;
-        if (!std::regex_match(t.text, g, re)) continue;
-        std::vector<Number> out;
-        for (std::size_t i = 1; i < g.size(); ++i) out.push_back(Parse(g[i].str()));
-        return out;
-    }
-    return {};
+    return testing::MatchPrinted(texts, pattern, [](const Text& t) -> const std::string& { return t.text; });
 }
 
 TEST(InfiltrationPondPage, EveryResultAgreesWithItsPrintedOperands)

@@ -17,6 +17,7 @@
 #include "tests/report/pagebench.h"
 #include "tests/report/pagetexts.h"
 #include "tests/report/textlayout.h"
+#include "tests/report/pages/kanben/printednumbers.h"
 #include "core/vb/vbtext.h"
 #include "tools/kanben/kanbencalc.h"
 #include "tools/kanben/storagevolume.h"
@@ -146,32 +147,11 @@ TEST(PondRequiredVolume, EveryOnSiteKindPrintsTheRoundedVolume)
     }
 }
 
-// The printed number `text` ("-161,920.000") and half a unit of its last digit.
-struct Number {
-    double value, halfUnit;
-};
-Number Parse(const std::string& text)
-{
-    std::string digits;
-    for (char c : text)
-        if (c != ',') digits += c;
-    const auto point = digits.find('.');
-    const int decimals = point == std::string::npos ? 0 : static_cast<int>(digits.size() - point - 1);
-    return {std::stod(digits), 0.5 * std::pow(10.0, -decimals)};
-}
+using Number = testing::PrintedNumber;
 
-// The groups of the first text that `pattern` matches as a whole, parsed; empty when none does.
 std::vector<Number> Match(const std::vector<std::string>& texts, const std::string& pattern)
 {
-    const std::regex re(pattern);
-    for (const std::string& t : texts) {
-        std::smatch g;
-        if (!std::regex_match(t, g, re)) continue;
-        std::vector<Number> out;
-        for (std::size_t i = 1; i < g.size(); ++i) out.push_back(Parse(g[i].str()));
-        return out;
-    }
-    return {};
+    return testing::MatchPrinted(texts, pattern, [](const std::string& t) -> const std::string& { return t; });
 }
 
 TEST(PondRequiredVolume, TheQuadraticAndTheVolumeAgreeWithTheirPrintedOperands)
