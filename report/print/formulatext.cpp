@@ -2,13 +2,40 @@
 #include "report/print/formulatext.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
 #include "core/model/model.h"
 #include "core/vb/utf8.h"
+#include "core/vb/vbtext.h"
 
 namespace kelvo::report {
+
+std::string RatioText(double n, double m)
+{
+    const auto whole = [](double v) { return std::isfinite(v) && v == std::floor(v) && std::fabs(v) < 1e9; };
+    if (m == 0) return NumText(n) + "/" + NumText(m);
+    if (whole(n) && whole(m)) {
+        const auto ni = static_cast<long long>(n), mi = static_cast<long long>(m);
+        if (ni % mi == 0) return NumText(ni / mi);
+        return NumText(ni) + "/" + NumText(mi);
+    }
+    return NumText(static_cast<float>(n / m));
+}
+
+std::string ExponentText(double n, double m)
+{
+    std::string text = RatioText(n, m);
+    return text == "1" ? std::string() : text;
+}
+
+std::string RaisedText(const std::string& base, const std::string& exponent)
+{
+    return exponent.empty() ? base : base + "^^" + exponent;
+}
+
+std::string PowerText(const std::string& base, double n, double m) { return RaisedText(base, ExponentText(n, m)); }
 
 namespace {
 

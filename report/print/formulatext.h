@@ -13,6 +13,19 @@
 
 namespace kelvo::report {
 
+// The exponent n/m of a formula's power as the report prints it: nothing for 1; the whole number
+// when m divides a whole n ("2" for 4/2); the fraction "n/m" of two whole numbers otherwise ("2/3");
+// and the decimal of n/m when either is not whole ("0.8" for 0.8/1, at most 7 digits).
+std::string ExponentText(double n, double m);
+
+// The factor n/m (the exponent's value standing as a coefficient): ExponentText, and "1" for 1.
+std::string RatioText(double n, double m);
+
+// `base` raised to n/m as a power of a unit text ("ti^^2/3"), `base` alone for the exponent 1.
+std::string PowerText(const std::string& base, double n, double m);
+// `base` raised to an ExponentText: `base` alone when it is empty.
+std::string RaisedText(const std::string& base, const std::string& exponent);
+
 // A formula line of prnFormula: `lead` then the fraction numerator over denominator, at (x, y) in a
 // `height` mm font (<= 0 keeps the font size).
 struct FormulaArgs {

@@ -40,6 +40,9 @@ constexpr float kSmallExponentMm = 2.0f;
 constexpr float kSmallExponentDyMm = -3.5f;
 constexpr float kSmallExponentDxMm = -9.0f;
 constexpr float kBraceDyMm = -2.0f;
+// Beyond the exponent's own width the brace's place advances this far (5 mm: a five-character
+// exponent such as "2/3-1" leaves the brace where a 2 mm advance a character put it).
+constexpr float kBraceAfterExponentMm = 5.0f;
 constexpr float kBraceDxSymbolicMm = -14.0f;
 constexpr float kBraceDxSubstitutedMm = -13.0f;
 constexpr float kTailDxSubstitutedMm = -8.0f;
@@ -80,6 +83,7 @@ public:
         kind_ = reductionKind();
         nm_ = KanbenExpNM(m_);
         mn_ = KanbenExpMN(m_);
+        ratio_ = KanbenRatioNM(m_);
         hours_ = m_.KanbenTiUnit == 2;
         form_ = m_.KanbenFormulaForm;
         storage_ = kind_ == kStorageOnly || kind_ == kBoth;
@@ -234,7 +238,9 @@ private:
     void closeBracket(const std::string& exponent, float braceDx, float tailDx, const std::string& tail)
     {
         at(m_.PrintPosX + kSmallExponentDxMm, y() + kSmallExponentDyMm, exponent, kSmallExponentMm);
-        m_.PrintPosX += 2.0f * static_cast<float>(AnsiLenB(exponent));
+        // The brace follows the exponent as wide as it prints (a half-width character of the 2 mm
+        // font is 1 mm wide), so that a short exponent ("1-1") keeps clear of it.
+        m_.PrintPosX += kSmallExponentMm / 2 * static_cast<float>(AnsiLenB(exponent)) + kBraceAfterExponentMm;
         at(m_.PrintPosX + braceDx, y() + kBraceDyMm, "}");
         m_.PrintPosX += static_cast<float>(AnsiLenB("}"));
         at(m_.PrintPosX + tailDx, y(), tail);
@@ -353,9 +359,9 @@ private:
     std::string substitutedRain(const std::string& t) const
     {
         const std::string s4 = m_.KanbenB < 0 ? "" : " +";
-        if (form_ == kFormulaFormKinki) return "(√" + t + s4 + b() + ")^^" + nm_;
-        if (form_ == kFormulaFormNagano && m_.KanbenStd == 0) return "(" + t + s4 + b() + ")^^" + nm_;
-        return t + "^^" + nm_ + " " + s4 + b();
+        if (form_ == kFormulaFormKinki) return RaisedText("(√" + t + s4 + b() + ")", nm_);
+        if (form_ == kFormulaFormNagano && m_.KanbenStd == 0) return RaisedText("(" + t + s4 + b() + ")", nm_);
+        return RaisedText(t, nm_) + " " + s4 + b();
     }
 
     void infiltrationResults()
@@ -423,16 +429,16 @@ private:
             const std::string s2 = minusB < 0 ? "" : "+";
             const std::string fa = f() + "×" + a();
             step(2);
-            std::string before = "1 - " + nm_ + "+";
+            std::string before = "1 - " + ratio_ + "+";
             pp_.prnFormulaMulti({.x = left(), .y = y(), .lead = Blanks(6) + "t1=(", .b = before,
-                                 .r = "(1-" + nm_ + ")**2 + ", .s2 = fa, .s1 = "4", .i = "×" + b() + "×(" + nm_ + ")×" + rc(),
+                                 .r = "(1-" + ratio_ + ")**2 + ", .s2 = fa, .s1 = "4", .i = "×" + b() + "×(" + ratio_ + ")×" + rc(),
                                  .a = "", .o1 = "2×" + rc(), .o2 = fa, .rootSize = 1, .rowOrder = 1});
-            pp_.prnUnitText({.x = m_.PrintPosX, .y = m_.PrintPosY + kExponentDropMm, .text = s1 + nb + ")^^" + mn_ + " "});
+            pp_.prnUnitText({.x = m_.PrintPosX, .y = m_.PrintPosY + kExponentDropMm, .text = RaisedText(s1 + nb + ")", mn_) + " "});
             step(4);
             pp_.prnFormula({.x = left(), .y = y(), .lead = Blanks(6) + "  =(",
                             .numerator = KanbenF(m_.KanbenT1Term1, kT1TermMask) + " + " + KanbenF(m_.KanbenT1Term2, kT1TermMask),
                             .denominator = KanbenF(m_.KanbenT1Term3, kT1TermMask)});
-            pp_.prnUnitText({.x = m_.PrintPosX, .y = y(), .text = s2 + nb + ")^^" + mn_ + " "});
+            pp_.prnUnitText({.x = m_.PrintPosX, .y = y(), .text = RaisedText(s2 + nb + ")", mn_) + " "});
             text(2, 6, "  = " + KanbenF(m_.KanbenT1, kT1Mask) + m_.KanbenTiUnitText);
             return;
         }
@@ -443,10 +449,10 @@ private:
         const std::string factor = rootForm() ? "×√t1/2×" : "×t1×";
         step(2);
         pp_.prnFormula({.x = left(), .y = y(), .lead = Blanks(6) + rc() + "=",
-                        .numerator = f() + "×" + a() + "×{(" + t + s3 + mag + ")^^" + nm_ + " -" + nm_ + factor + "(" + t +
-                                     s3 + mag + ")    ",
-                        .denominator = "(" + t + " " + s3 + " " + mag + ")^^" + "2×" + nm_});
-        closeBracket(nm_ + "-1", kBraceDxSubstitutedMm, kTailDxSubstitutedMm, "･･ " + mark + "-(4)");
+                        .numerator = f() + "×" + a() + "×{" + RaisedText("(" + t + s3 + mag + ")", nm_) + " -" + ratio_ +
+                                     factor + "(" + t + s3 + mag + ")    ",
+                        .denominator = "(" + t + " " + s3 + " " + mag + ")^^" + (ratio_ == "1" ? "2" : "2×" + ratio_)});
+        closeBracket(ratio_ + "-1", kBraceDxSubstitutedMm, kTailDxSubstitutedMm, "･･ " + mark + "-(4)");
         text(2, 6, mark + "-(4)式を満たすt1を求めると、t1 =" + KanbenF(m_.KanbenT1, kT1Mask) + m_.KanbenTiUnitText + "となる。");
     }
 
@@ -480,7 +486,7 @@ private:
     int kind_ = kBoth;
     bool storage_ = false, infil_ = false, hours_ = false;
     int16_t form_ = 0;
-    std::string nm_, mn_;
+    std::string nm_, mn_, ratio_;
 };
 
 }  // namespace

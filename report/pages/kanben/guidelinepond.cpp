@@ -231,14 +231,14 @@ private:
         const std::string sign = f.bValue < 0 ? "-" : "+";
         const std::string mag =
             KanbenF(std::fabs(f.bValue), m_.FormulaBFormat.empty() ? kKanbenBMaskDefault : m_.FormulaBFormat);
-        const std::string exp = KanbenG(f.n) + "/" + KanbenG(f.mValue);
+        const std::string exp = ExponentText(f.n, f.mValue);
         const std::string a = KanbenF(f.aValue, kAMask);
         const std::string ti = duration();
         const float at = y();
         switch (m_.KanbenFormulaForm) {
         case kFormulaFormNagano:
             fraction(left(), at, lead, f.a, std::string("(") + f.t + " + " + f.b + ")^^" + f.exponent);
-            fraction(m_.PrintPosX, at, " = ", a, "(" + ti + " " + sign + mag + ")^^" + exp);
+            fraction(m_.PrintPosX, at, " = ", a, RaisedText("(" + ti + " " + sign + mag + ")", exp));
             m_.PrintPosY = at;
             break;
         case kFormulaFormKinki: {
@@ -247,12 +247,12 @@ private:
                                  .a = std::string(" + ") + f.b + ")^^" + f.exponent, .o1 = f.a, .rootSize = 1,
                                  .rowOrder = 2});
             pp_.prnFormulaMulti({.x = m_.PrintPosX, .y = at, .lead = " = ", .b = openValue, .r = ti,
-                                 .a = " " + sign + mag + ")^^" + exp, .o1 = a, .rootSize = 1, .rowOrder = 2});
+                                 .a = RaisedText(" " + sign + mag + ")", exp), .o1 = a, .rootSize = 1, .rowOrder = 2});
             break;
         }
         default:
             fraction(left(), at, lead, f.a, std::string(f.t) + "^^" + f.exponent + " + " + f.b);
-            fraction(m_.PrintPosX, at, " = ", a, ti + "^^" + exp + " " + sign + mag);
+            fraction(m_.PrintPosX, at, " = ", a, RaisedText(ti, exp) + " " + sign + mag);
             m_.PrintPosY = at;
             break;
         }

@@ -67,6 +67,7 @@ public:
         m_.PrintLineNo = 0;
         nm_ = KanbenExpNM(m_);
         mn_ = KanbenExpMN(m_);
+        ratio_ = KanbenRatioNM(m_);
         hours_ = m_.KanbenTiUnit == 2;
         k_ = m_.KanbenValueChoice == 2 ? 2 : 1;
         designFormulas();
@@ -208,8 +209,8 @@ private:
     // The substituted denominator of the intensity by the formula form (t the text of the time).
     std::string denominator(const std::string& t) const
     {
-        if (m_.KanbenFormulaForm == kFormulaFormNagano) return "(" + t + " " + signedB() + ")^^" + nm_;
-        return t + "^^" + nm_ + " " + signedB();
+        if (m_.KanbenFormulaForm == kFormulaFormNagano) return RaisedText("(" + t + " " + signedB() + ")", nm_);
+        return RaisedText(t, nm_) + " " + signedB();
     }
 
     // 4. The intensity formula and qo with numbers.
@@ -217,7 +218,7 @@ private:
     {
         step(2);
         if (m_.KanbenFormulaForm == kFormulaFormKinki) {
-            rootIntensity(left(), y(), "ri=", signedB() + ")^^" + nm_, a());
+            rootIntensity(left(), y(), "ri=", RaisedText(signedB() + ")", nm_), a());
             step(1);
         } else {
             pp_.prnFormula({.x = left(), .y = y(), .lead = "ri=", .numerator = a(), .denominator = denominator("ti")});
@@ -236,7 +237,7 @@ private:
         const std::string lead = "×" + f() + "×";
         if (m_.KanbenFormulaForm == kFormulaFormKinki) {
             m_.PrintPosY = y() - kRootRaiseMm;
-            rootIntensity(m_.PrintPosX, m_.PrintPosY, lead, signedB() + ")^^" + nm_, a());
+            rootIntensity(m_.PrintPosX, m_.PrintPosY, lead, RaisedText(signedB() + ")", nm_), a());
         } else {
             pp_.prnFormula({.x = m_.PrintPosX, .y = y(), .lead = lead, .numerator = a(), .denominator = denominator("ti")});
         }
@@ -293,7 +294,7 @@ private:
         line(2, "  360･qo = 360×" + qo() + " = " + VbFormat(m_.KanbenQuadA, kQuadAMask));
         // b with its own sign in these lines
         coefficient(2, "  {720･b･qo+(n/m-1)･a･f･A}",
-                    " = {720×" + b() + "×" + qo() + " + (" + nm_ + "-1)×" + a() + "×" + f() + "×" + area() + "}",
+                    " = {720×" + b() + "×" + qo() + " + (" + ratio_ + "-1)×" + a() + "×" + f() + "×" + area() + "}",
                     " = " + VbFormat(m_.KanbenQuadB, "######0.000"));
         coefficient(1, "  b･(360･qo･b-a･f･A)",
                     " = " + b() + "×(360×" + qo() + "×" + b() + " - " + a() + "×" + f() + "×" + area() + ")",
@@ -355,11 +356,11 @@ private:
                                   VbFormat(m_.KanbenQuadA, kQuadAMask) + ")×(" +
                                   VbFormat(m_.KanbenQuadC, "########0.000") + ")      ",
                              .a = "", .o1 = "2×" + VbFormat(m_.KanbenQuadA, kQuadAMask), .rootSize = 1, .rowOrder = 1});
-        pp_.prnUnitText({.x = m_.PrintPosX, .y = m_.PrintPosY + kExponentDropMm, .text = "｝^^" + mn_});
+        pp_.prnUnitText({.x = m_.PrintPosX, .y = m_.PrintPosY + kExponentDropMm, .text = RaisedText("｝", mn_)});
         step(1);
         // t*: the time as computed, before the user changed it
         const double shown = m_.KanbenTimeBasis == 1 ? m_.KanbenTimeBeforeChange(2) : tk;
-        unitLine(2, "   = " + VbFormat(m_.KanbenSolutionX(k_), kRootMask) + "^^" + mn_ + " = " +
+        unitLine(2, "   = " + RaisedText(VbFormat(m_.KanbenSolutionX(k_), kRootMask), mn_) + " = " +
                         VbFormat(shown, "##,###,##0.000 ") + m_.KanbenTiUnitText);
         if (m_.KanbenTimeBasis != 1) return;
         const double td = m_.KanbenTFormula;
@@ -384,7 +385,7 @@ private:
         pp_.prnFormula({.x = left(), .y = y(), .lead = "  ",
                         .numerator = hours_ ? VbFormat(m_.KanbenTAdopted, "##,##0.000") + "×60" : t, .denominator = "6"});
         pp_.prnFormula({.x = m_.PrintPosX, .y = y(), .lead = "×" + f() + "×", .numerator = a(),
-                        .denominator = t + "^^" + nm_ + " " + signedB()});
+                        .denominator = RaisedText(t, nm_) + " " + signedB()});
         text(m_.PrintPosX, "×" + area() + " - " + qo() + "×60×" + t + (hours_ ? "×60" : ""));
         unitLine(2, "   = " + VbFormat(m_.KanbenRootV(k_), kVolumeMask) + " (m3)");
         roundedLine(m_.KanbenRootV(k_), m_.KanbenRootVAdopted(k_));
@@ -392,7 +393,7 @@ private:
 
     PagePrinter& pp_;
     Model& m_;
-    std::string nm_, mn_;
+    std::string nm_, mn_, ratio_;
     bool hours_ = false;
     int k_ = 1;
 };

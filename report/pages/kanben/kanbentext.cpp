@@ -8,6 +8,7 @@
 #include "core/model/model.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbtext.h"
+#include "report/print/formulatext.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
 
@@ -66,8 +67,9 @@ std::string KanbenBMagnitude(const Model& m)
     return VbFormat(std::fabs(m.KanbenB), mask);
 }
 
-std::string KanbenExpNM(const Model& m) { return KanbenG(m.KanbenN) + "/" + KanbenG(m.KanbenM); }
-std::string KanbenExpMN(const Model& m) { return KanbenG(m.KanbenM) + "/" + KanbenG(m.KanbenN); }
+std::string KanbenExpNM(const Model& m) { return ExponentText(m.KanbenN, m.KanbenM); }
+std::string KanbenExpMN(const Model& m) { return ExponentText(m.KanbenM, m.KanbenN); }
+std::string KanbenRatioNM(const Model& m) { return RatioText(m.KanbenN, m.KanbenM); }
 
 int KanbenEffectiveKind(const Model& m)
 {

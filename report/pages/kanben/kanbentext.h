@@ -37,9 +37,11 @@ inline constexpr const char* kKanbenBMaskDefault = "####0.000";
 std::string KanbenBSign(const Model& m);
 // mag(b): |KanbenB| with the mask FormulaBFormat, F (kKanbenBMaskDefault when it is empty).
 std::string KanbenBMagnitude(const Model& m);
-// KanbenExpNM: G(KanbenN) & "/" & G(KanbenM), as "2/3"; KanbenExpMN: G(KanbenM) & "/" & G(KanbenN).
+// The exponents n/m and m/n as a power prints them (ExponentText: "2/3", "0.8", nothing for 1), and
+// n/m as a factor (RatioText: "1" for 1).
 std::string KanbenExpNM(const Model& m);
 std::string KanbenExpMN(const Model& m);
+std::string KanbenRatioNM(const Model& m);
 
 // --- the kind a page prints as
 

@@ -119,6 +119,7 @@ Texts TextsOf(const Model& m)
     Texts t;
     t.e = KanbenExpNM(m);
     t.eInv = KanbenExpMN(m);
+    t.ratio = KanbenRatioNM(m);
     t.sign = KanbenBSign(m);
     t.absB = KanbenBMagnitude(m);
     return t;
@@ -152,10 +153,10 @@ IntensityTerms Substituted(const Model& m, const Texts& t, const std::string& le
     IntensityTerms p;
     p.lead = lead;
     p.numerator = VbFormat(m.KanbenA, kAMask);
-    p.general = tau + "^^" + t.e + " " + t.sign + t.absB;
-    p.nagano = "(" + tau + " " + t.sign + t.absB + ")^^" + t.e;
+    p.general = RaisedText(tau, t.e) + " " + t.sign + t.absB;
+    p.nagano = RaisedText("(" + tau + " " + t.sign + t.absB + ")", t.e);
     p.rootUnder = tau;
-    p.rootAfter = t.sign + t.absB + ")^^" + t.e;
+    p.rootAfter = RaisedText(t.sign + t.absB + ")", t.e);
     return p;
 }
 

@@ -25,8 +25,9 @@ Shape ShapeOf(const Model& m);
 
 // The texts every formula line uses.
 struct Texts {
-    std::string e;     // "n/m", each number as its shortest text
-    std::string eInv;  // "m/n"
+    std::string e;      // the exponent n/m as a power prints it (ExponentText: empty for 1)
+    std::string eInv;   // m/n alike
+    std::string ratio;  // n/m as a factor (RatioText)
     std::string sign;  // " -" when b is negative, else " +"
     std::string absB;  // |b| in the mask FormulaBFormat
 };

@@ -134,9 +134,9 @@ void Conditions(PagePrinter& pp, const Texts& t, Shape shape)
 // The zone's intensity with the time "t" + K (the substituted volume lines).
 IntensityTerms ZoneIntensity(const Model& m, const Texts& t, const Zone& z, const std::string& lead)
 {
-    return {.lead = lead, .numerator = VbFormat(m.KanbenA, kAMask), .general = "t" + z.K + "^^" + t.e + t.sign + t.absB,
-            .nagano = "(t" + z.K + t.sign + t.absB + ")^^" + t.e, .rootUnder = "t",
-            .rootAfter = z.K + t.sign + t.absB + ")^^" + t.e};
+    return {.lead = lead, .numerator = VbFormat(m.KanbenA, kAMask), .general = RaisedText("t" + z.K, t.e) + t.sign + t.absB,
+            .nagano = RaisedText("(t" + z.K + t.sign + t.absB + ")", t.e), .rootUnder = "t",
+            .rootAfter = RaisedText(z.K + t.sign + t.absB + ")", t.e)};
 }
 
 // Prints the intensity of a substituted line; where the formula form prints none, the line goes on
@@ -190,7 +190,7 @@ void Derivative(PagePrinter& pp, const Texts& t, const Zone& z)
     float y = Y(m);
     const std::string a = VbFormat(m.KanbenA, kAMask);
     const std::string p = VbFormat(m.KanbenOffRcZFc(z.k), kRcMask);
-    const std::string tk = "t" + z.K + "^^" + t.e;
+    const std::string tk = RaisedText("t" + z.K, t.e);
     pp.prnFormula({.x = m.PrintLeftMm, .y = y, .lead = Blanks(5) + "y =(", .numerator = a, .denominator = tk + t.sign + t.absB});
     pp.prnFormula({.x = m.PrintPosX, .y = y, .lead = " -" + p + ")×t" + z.K + " とおき、", .numerator = "dy",
                    .denominator = "dt" + z.K});
@@ -198,7 +198,7 @@ void Derivative(PagePrinter& pp, const Texts& t, const Zone& z)
     Step(m, 3);
     y = Y(m);
     pp.prnFormula({.x = m.PrintLeftMm, .y = y, .lead = Blanks(5),
-                   .numerator = a + "×｛(" + tk + t.sign + t.absB + ")-(" + t.e + ")×" + tk + " ｝",
+                   .numerator = a + "×｛(" + tk + t.sign + t.absB + ")-(" + t.ratio + ")×" + tk + " ｝",
                    .denominator = "(" + tk + t.sign + t.absB + ")**2 "});
     Text(pp, m.PrintPosX, y, " -" + p + " = 0");
 }
@@ -207,7 +207,7 @@ void Quadratic(PagePrinter& pp, const Texts& t, const Zone& z)
 {
     Model& m = pp.model();
     const double b = m.KanbenOffZoneCoefB(z.k), c = m.KanbenOffZoneCoefC(z.k);
-    const std::string m1 = Blanks(5) + "となり、t" + z.K + "^^" + t.e + " = X とおいて上式を整理すると、";
+    const std::string m1 = Blanks(5) + "となり、" + RaisedText("t" + z.K, t.e) + " = X とおいて上式を整理すると、";
     const std::string m2 = VbFormat(m.KanbenOffZoneRc(z.k), "###0.000 ") + "X**2 " + (b < 0 ? "" : "+") +
                            FormatR(b, "####0.000 ") + "X" + (c < 0 ? "" : "+") + FormatR(c, "#,###,##0.000") + " = 0";
     Step(m, 2);
@@ -265,8 +265,8 @@ bool Roots(PagePrinter& pp, const Texts& t, const Zone& z)
     pp.prnFormulaMulti({.x = m.PrintLeftMm, .y = Y(m), .lead = Blanks(5) + "t" + z.K + "= ｛ ", .b = before,
                         .r = "(" + VbFormat(b, "####0.000") + ")**2 -4×(" + rc + ")×(" + VbFormat(c, "########0.000") + ")",
                         .o1 = "2×" + rc, .rootSize = 1, .rowOrder = 1});
-    const std::string r = " ｝^^" + t.eInv + " ";
-    const std::string q = " = " + RootText(m.KanbenOffTableText(z.k, p)) + "^^" + t.eInv + " = " +
+    const std::string r = RaisedText(" ｝", t.eInv) + " ";
+    const std::string q = " = " + RaisedText(RootText(m.KanbenOffTableText(z.k, p)), t.eInv) + " = " +
                           VbFormat(m.KanbenOffRootT(z.k, p), "##,##0.000 ") + m.KanbenTiUnitText;
     if (Landscape(m)) {
         UnitText(pp, m.PrintPosX, m.PrintPosY + kRootValueRiseMm, r + q);
@@ -303,7 +303,7 @@ void ZoneVolume(PagePrinter& pp, const Texts& t, const Zone& z)
     const float y = Y(m);
     const std::string tt = VbFormat(m.KanbenTAdopted, "######0.000");
     pp.prnFormula({.x = m.PrintLeftMm, .y = y, .lead = Blanks(5) + "V" + z.K + " = (",
-                   .numerator = VbFormat(m.KanbenA, "####0.000"), .denominator = tt + "^^" + t.e + t.sign + t.absB});
+                   .numerator = VbFormat(m.KanbenA, "####0.000"), .denominator = RaisedText(tt, t.e) + t.sign + t.absB});
     const std::string l = " -" + VbFormat(m.KanbenOffRcZFc(z.k), kRcMask) + "）×" + VbFormat(m.KanbenOffFA6(z.k), kRcMask) +
                           "×" + tt + Times60(m);
     const std::string value = " = " + VbFormat(ad.v, kVolumeMask) + " (m3)";
@@ -371,9 +371,9 @@ void PondVolume(PagePrinter& pp)
 // The whole area's storage line with the intensity of the time text `tau`.
 IntensityTerms WholeIntensity(const Model& m, const Texts& t, const std::string& lead, const std::string& tau)
 {
-    return {.lead = lead, .numerator = VbFormat(m.KanbenA, kAMask), .general = tau + "^^" + t.e + t.sign + t.absB,
-            .nagano = "(" + tau + t.sign + t.absB + ")^^" + t.e, .rootUnder = tau,
-            .rootAfter = t.sign + t.absB + ")^^" + t.e};
+    return {.lead = lead, .numerator = VbFormat(m.KanbenA, kAMask), .general = RaisedText(tau, t.e) + t.sign + t.absB,
+            .nagano = RaisedText("(" + tau + t.sign + t.absB + ")", t.e), .rootUnder = tau,
+            .rootAfter = RaisedText(t.sign + t.absB + ")", t.e)};
 }
 
 void Reference(PagePrinter& pp, const Texts& t, Shape shape)

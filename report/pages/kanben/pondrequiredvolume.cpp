@@ -56,6 +56,7 @@ public:
         ClearTableBuffer(m_);
         expNM_ = KanbenExpNM(m_);
         expMN_ = KanbenExpMN(m_);
+        ratioNM_ = KanbenRatioNM(m_);
         sign_ = KanbenBSign(m_);
         mag_ = KanbenBMagnitude(m_);
 
@@ -134,12 +135,12 @@ private:
         const float at = y();
         switch (form_) {
         case kFormulaFormNagano:
-            fraction(left(), at, lead, aText(), "(ti" + sign_ + mag_ + ")^^" + expNM_);
+            fraction(left(), at, lead, aText(), RaisedText("(ti" + sign_ + mag_ + ")", expNM_));
             m_.PrintPosY = at;
             break;
-        case kFormulaFormKinki: rootTiFraction(left(), at, lead, aText(), sign_ + mag_ + ")^^" + expNM_); break;
+        case kFormulaFormKinki: rootTiFraction(left(), at, lead, aText(), RaisedText(sign_ + mag_ + ")", expNM_)); break;
         default:
-            fraction(left(), at, lead, aText(), "ti^^" + expNM_ + sign_ + mag_);
+            fraction(left(), at, lead, aText(), RaisedText("ti", expNM_) + sign_ + mag_);
             m_.PrintPosY = at;
             break;
         }
@@ -262,13 +263,13 @@ private:
         const std::string lead = Blanks(2) + "Vi=（";
         const float at = y();
         switch (form_) {
-        case kFormulaFormKinki: rootTiFraction(left(), at, lead, "a", "+ b)^^" + expNM_); break;
+        case kFormulaFormKinki: rootTiFraction(left(), at, lead, "a", RaisedText("+ b)", expNM_)); break;
         case kFormulaFormNagano:
-            fraction(left(), at, lead, "a", "(ti + b)^^" + expNM_);
+            fraction(left(), at, lead, "a", RaisedText("(ti + b)", expNM_));
             m_.PrintPosY = at;
             break;
         default:
-            fraction(left(), at, lead, "a", "ti^^" + expNM_ + " + b");
+            fraction(left(), at, lead, "a", RaisedText("ti", expNM_) + " + b");
             m_.PrintPosY = at;
             break;
         }
@@ -314,14 +315,15 @@ private:
         check(kDerivationLines, kKanbenRestartTwo);
         step(2);
         const std::string rcz = KanbenF(m_.KanbenRcZFc, kRateMask);
-        fraction(left(), y(), Blanks(2) + "y =（", aText(), "ti^^" + expNM_ + sign_ + mag_);
+        fraction(left(), y(), Blanks(2) + "y =（", aText(), RaisedText("ti", expNM_) + sign_ + mag_);
         fraction(m_.PrintPosX, y(), " -" + rcz + "）×ti とおき、", "dy", "dti");
         text(m_.PrintPosX, y(), " = 0 として微分すると、");
         step(2);
         fraction(left(), y(), "", "dy", "dti");
         fraction(m_.PrintPosX, y(), " = ",
-                 aText() + "×｛(ti^^" + expNM_ + sign_ + mag_ + ")-(" + expNM_ + ")×ti　^^" + expNM_ + " ｝",
-                 "(ti^^" + expNM_ + sign_ + mag_ + ")  **2 ");
+                 aText() + "×｛(" + RaisedText("ti", expNM_) + sign_ + mag_ + ")-(" + ratioNM_ + ")×" +
+                     RaisedText(expNM_.empty() ? "ti" : "ti　", expNM_) + " ｝",
+                 "(" + RaisedText("ti", expNM_) + sign_ + mag_ + ")  **2 ");
         text(m_.PrintPosX, y(), " -" + rcz + " = 0");
     }
 
@@ -357,7 +359,7 @@ private:
         const bool both = x1 && x2 && !none;
         const int lines = both ? (portrait ? 7 : 6) : none ? (portrait ? 6 : 5) : 5;
         check(lines, kKanbenRestartTwo);
-        unitLine(2, 2, "となり、ti^^" + expNM_ + " = X とおいて上式を整理すると");
+        unitLine(2, 2, "となり、" + RaisedText("ti", expNM_) + " = X とおいて上式を整理すると");
         const auto signOf = [](double v) { return std::string(v < 0 ? "" : "+"); };
         unitLine(2, 2, KanbenR(m_.KanbenQuadA, "###0.000 ") + "X**2 " + signOf(m_.KanbenQuadB) +
                            KanbenR(m_.KanbenQuadB, "####0.000 ") + "X" + signOf(m_.KanbenQuadC) +
@@ -400,10 +402,10 @@ private:
                              .r = "(" + KanbenF(m_.KanbenQuadB, kRootMask) + ")**2 -4×(" +
                                   KanbenF(m_.KanbenQuadA, kAMask) + ")×(" + KanbenF(m_.KanbenQuadC, "########0.000") + ")",
                              .o1 = "2×" + KanbenF(m_.KanbenQuadA, kAMask), .rootSize = 1, .rowOrder = 1});
-        unitText(m_.PrintPosX, m_.PrintPosY + kExponentRaiseMm, " ｝^^" + expMN_ + " ");
+        unitText(m_.PrintPosX, m_.PrintPosY + kExponentRaiseMm, RaisedText(" ｝", expMN_) + " ");
         const double solved = m_.KanbenSolutionT(choice_);
         const double shown = changed ? m_.KanbenTimeBeforeChange(2) : solved;
-        unitLine(3, 4, "= " + KanbenF(m_.KanbenSolutionX(choice_), kRootMask) + "^^" + expMN_ + " = " +
+        unitLine(3, 4, "= " + RaisedText(KanbenF(m_.KanbenSolutionX(choice_), kRootMask), expMN_) + " = " +
                            KanbenF(shown, "##,##0.000 ") + unit());
         if (changed) {
             // The volume is computed with the solved time: the statement names it as the one used.
@@ -428,7 +430,7 @@ private:
         line(1, 2, alone ? "調節池単独の場合の必要調節容量(Vi)は、" : "この時の必要調節容量(V)は、");
         step(2);
         fraction(left(), y(), Blanks(2) + (alone ? "Vi=（" : "V = ("), aText(kRootMask),
-                 t + "^^" + expNM_ + sign_ + mag_);
+                 RaisedText(t, expNM_) + sign_ + mag_);
         text(m_.PrintPosX, y(), " -" + KanbenF(m_.KanbenRcZFc, kRateMask) + "）×" + KanbenF(m_.KanbenFA6, kRateMask) +
                                     "×" + t + (hours_ ? "× 60" : ""));
         unitLine(2, 4, "= " + KanbenF(m_.KanbenRootV(choice_), kVolumeMask) + " (m3)");
@@ -471,7 +473,7 @@ private:
     bool infil_ = false, hours_ = false;
     int form_ = kFormulaFormGeneral;
     int choice_ = 1;
-    std::string expNM_, expMN_, sign_, mag_;
+    std::string expNM_, expMN_, ratioNM_, sign_, mag_;
 };
 
 }  // namespace

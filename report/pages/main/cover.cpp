@@ -38,6 +38,11 @@ constexpr float kOfficeTopPortraitMm = 190, kOfficeTopLandscapeMm = 125, kDateBe
 // The landscape frame's foot comes up to the office line: the office name stands this far above it,
 // inside the frame and below the contents list.
 constexpr float kOfficeAboveFrameMm = 4;
+// The office name stands at least two body lines below the last contents line: a longer list moves
+// it, the date and the landscape frame's foot down.
+constexpr float kOfficeBelowListMm = 2 * kLineMm;
+// The frame's foot stands at least a body line below the last contents line.
+constexpr float kFrameBelowListMm = kLineMm;
 constexpr float kOfficeHalfCharMm = 1.875f, kDateHalfCharMm = 1.0f;
 constexpr float kFrameWidthMm = 0.4f;
 struct FrameInset {
@@ -163,11 +168,17 @@ void PrintMainCover(PagePrinter& pp, int /*lateralFlag*/)
     }
     const bool coverOfReport = finalStage || m.PrintEveryStage == 1;
     const FrameInset& f = landscape ? kFrameLandscape : kFramePortrait;
-    const float frameBottom = m.PrintBottomMm - f.bottom;
+    // Laid out from the top down: the frame's foot stays below the contents list, and the office
+    // line (with the date) keeps its usual height unless the list reaches it, when both move down.
+    const float listEnd = bodyY();
+    const float y0 = m.PrintTopMm + (landscape ? kOfficeTopLandscapeMm : kOfficeTopPortraitMm);
+    float frameBottom = std::max(m.PrintBottomMm - f.bottom, listEnd + kFrameBelowListMm);
+    const float officeUsual = landscape ? std::min(y0, m.PrintBottomMm - f.bottom - kOfficeAboveFrameMm) : y0;
+    const float officeY = std::max(officeUsual, listEnd + kOfficeBelowListMm);
+    if (landscape && coverOfReport) frameBottom = std::max(frameBottom, officeY + kOfficeAboveFrameMm);
     if (coverOfReport) {
         const float centre = (m.PrintLeftMm + m.PrintRightMm) / 2;
-        const float y = m.PrintTopMm + (landscape ? kOfficeTopLandscapeMm : kOfficeTopPortraitMm);
-        const float officeY = landscape ? std::min(y, frameBottom - kOfficeAboveFrameMm) : y;
+        const float y = y0 + (officeY - officeUsual);
         const std::string& office = m.PondOfficeName.get(st, p);
         if (!office.empty())
             pp.prnText({.x = centre - kOfficeHalfCharMm * static_cast<float>(Utf8CharCount(office)), .y = officeY,

@@ -478,22 +478,22 @@ void PrintIntensityFormulaLine(PagePrinter& pp, const std::string& lead, const s
     const std::string bMask = m.FormulaBFormat.empty() ? "####0.000" : m.FormulaBFormat;
     const std::string sign = c.b < 0 ? "-" : "+";
     const std::string bText = VbFormat(std::fabs(c.b), bMask);
-    const std::string e = ShortestNumber(c.n) + "/" + ShortestNumber(c.m);
+    const std::string e = ExponentText(c.n, c.m);
     switch (m.FormulaForm) {
     case kFormulaFormNagano:
         pp.prnFormula({.x = m.PrintLeftMm, .y = y, .lead = lead, .numerator = aText,
-                       .denominator = "(ti " + sign + " " + bText + ")^^" + e});
+                       .denominator = RaisedText("(ti " + sign + " " + bText + ")", e)});
         m.PrintPosY = y;
         break;
     case kFormulaFormKinki: {
         std::string open = "(";
         pp.prnFormulaMulti({.x = m.PrintLeftMm, .y = y, .lead = lead, .b = open, .r = "ti", .s2 = "", .s1 = "", .i = "",
-                            .a = sign + " " + bText + ")^^" + e, .o1 = aText, .o2 = "", .rootSize = 1, .rowOrder = 2});
+                            .a = RaisedText(sign + " " + bText + ")", e), .o1 = aText, .o2 = "", .rootSize = 1, .rowOrder = 2});
         break;
     }
     default:
         pp.prnFormula({.x = m.PrintLeftMm, .y = y, .lead = lead, .numerator = aText,
-                       .denominator = "ti^^" + e + " " + sign + " " + bText});
+                       .denominator = RaisedText("ti", e) + " " + sign + " " + bText});
         m.PrintPosY = y;
         break;
     }

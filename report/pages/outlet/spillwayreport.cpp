@@ -104,7 +104,7 @@ public:
         ha_ = static_cast<float>(Round5(static_cast<double>(d_.H(p_)), 10000));
         sa_ = static_cast<float>(Round5(static_cast<double>(el) - hwl - ha_, 10000));
         hhwl_ = static_cast<float>(Round5(static_cast<double>(hwl) + ha_, 10000));
-        exponent_ = NumText(m_.SpillRainN) + "/" + NumText(m_.SpillRainM);
+        exponent_ = ExponentText(m_.SpillRainN, m_.SpillRainM);
         sign_ = m_.SpillRainB < 0 ? "-" : "+";
         const std::string bMask = m_.FormulaBFormat.empty() ? "####0.000" : m_.FormulaBFormat;
         b_ = VbFormat(std::fabs(m_.SpillRainB), bMask);
@@ -210,7 +210,7 @@ private:
         case kFormulaFormNagano:
             pp_.prnFormula({.x = m_.PrintLeftMm, .y = yl, .lead = lead, .numerator = "a", .denominator = "(t + b)^^n"});
             pp_.prnFormula({.x = m_.PrintPosX, .y = yl, .lead = " = ", .numerator = aText_,
-                            .denominator = "(t" + sign_ + b_ + ")^^" + exponent_ + " "});
+                            .denominator = RaisedText("(t" + sign_ + b_ + ")", exponent_) + " "});
             break;
         case kFormulaFormKinki: {
             std::string open = "(";
@@ -219,13 +219,13 @@ private:
             m_.PrintPosY = yl;
             std::string open2 = "(";
             pp_.prnFormulaMulti({.x = m_.PrintPosX, .y = m_.PrintPosY, .lead = " = ", .b = open2, .r = "t",
-                                 .a = sign_ + b_ + ")^^" + exponent_ + " ", .o1 = aText_, .rootSize = 1, .rowOrder = 2});
+                                 .a = RaisedText(sign_ + b_ + ")", exponent_) + " ", .o1 = aText_, .rootSize = 1, .rowOrder = 2});
             break;
         }
         default:
             pp_.prnFormula({.x = m_.PrintLeftMm, .y = yl, .lead = lead, .numerator = "a", .denominator = "t^^n  +  b"});
             pp_.prnFormula({.x = m_.PrintPosX, .y = yl, .lead = " = ", .numerator = aText_,
-                            .denominator = "t^^" + exponent_ + " " + sign_ + b_});
+                            .denominator = RaisedText("t", exponent_) + " " + sign_ + b_});
             break;
         }
     }
@@ -238,18 +238,18 @@ private:
         switch (m_.SpillFormulaForm) {
         case kFormulaFormNagano:
             pp_.prnFormula({.x = m_.PrintLeftMm, .y = yl, .lead = lead, .numerator = aText_,
-                            .denominator = "(" + tText_ + sign_ + b_ + ")^^" + exponent_ + " "});
+                            .denominator = RaisedText("(" + tText_ + sign_ + b_ + ")", exponent_) + " "});
             m_.PrintPosY = yl;
             break;
         case kFormulaFormKinki: {
             std::string open = "(";
             pp_.prnFormulaMulti({.x = m_.PrintLeftMm, .y = yl, .lead = lead, .b = open, .r = tText_,
-                                 .a = sign_ + b_ + ")^^" + exponent_ + " ", .o1 = aText_, .rootSize = 1, .rowOrder = 2});
+                                 .a = RaisedText(sign_ + b_ + ")", exponent_) + " ", .o1 = aText_, .rootSize = 1, .rowOrder = 2});
             break;
         }
         default:
             pp_.prnFormula({.x = m_.PrintLeftMm, .y = yl, .lead = lead, .numerator = aText_,
-                            .denominator = tText_ + "^^" + exponent_ + "  " + sign_ + b_});
+                            .denominator = RaisedText(tText_, exponent_) + "  " + sign_ + b_});
             m_.PrintPosY = yl;
             break;
         }

@@ -150,7 +150,7 @@ private:
         return Blanks(5) + "流出係数  F=" + R(m_.TocKadoyaF, "0.000");
     }
 
-    std::string exponent() const { return NumText(m_.KadoyaN) + "/" + NumText(m_.KadoyaM); }
+    std::string exponent() const { return ExponentText(m_.KadoyaN, m_.KadoyaM); }
     std::string sign() const { return m_.KadoyaB < 0 ? " -" : " +"; }
     std::string magnitude() const
     {
@@ -166,16 +166,16 @@ private:
         switch (m_.KadoyaFormulaForm) {
         case kFormulaFormGeneral:
             fraction(left(), lead, "a", "ti**n/m + b");
-            fraction(m_.PrintPosX, " = ", aText(), "ti^^" + exponent() + sign() + magnitude());
+            fraction(m_.PrintPosX, " = ", aText(), RaisedText("ti", exponent()) + sign() + magnitude());
             return;
         case kFormulaFormNagano:
             fraction(left(), lead, "a", "(ti + b)**n/m");
-            fraction(m_.PrintPosX, " = ", aText(), "(ti " + sign() + magnitude() + ")^^" + exponent() + " ");
+            fraction(m_.PrintPosX, " = ", aText(), RaisedText("(ti " + sign() + magnitude() + ")", exponent()) + " ");
             return;
         case kFormulaFormKinki:
             rootFraction(left(), y(), lead, " (", "ti", "+ b)**n/m", "a");
             m_.PrintPosY = y();
-            rootFraction(m_.PrintPosX, m_.PrintPosY, " = ", " (", "ti", sign() + magnitude() + ")^^" + exponent(),
+            rootFraction(m_.PrintPosX, m_.PrintPosY, " = ", " (", "ti", RaisedText(sign() + magnitude() + ")", exponent()),
                          aText());
             step(1);
             return;

@@ -13,6 +13,40 @@
 namespace kelvo::report {
 namespace {
 
+// ---- exponents
+
+// The exponent n/m as a power prints it, as a factor, and the power of a base.
+TEST(ExponentText, OneIsLeftOutADecimalPrintsAsTheDecimalAFractionAsNOverM)
+{
+    struct Case {
+        double n, m;
+        const char* exponent;
+        const char* ratio;
+        const char* power;  // of "ti"
+    };
+    const Case cases[] = {
+        {1, 1, "", "1", "ti"},                   // t^1 is t
+        {3, 3, "", "1", "ti"},                   // so is t^(3/3)
+        {2, 3, "2/3", "2/3", "ti^^2/3"},         // a fraction of whole numbers stays n/m
+        {4, 6, "4/6", "4/6", "ti^^4/6"},         // as entered, not reduced
+        {4, 2, "2", "2", "ti^^2"},               // a whole quotient
+        {0.8, 1, "0.8", "0.8", "ti^^0.8"},       // a decimal exponent as the decimal
+        {0.8f, 1, "0.8", "0.8", "ti^^0.8"},      // a single's 0.8 too, not 0.800000011920929
+        {0.75f, 1.5f, "0.5", "0.5", "ti^^0.5"},  // decimals over decimals: the decimal of n/m
+        {1.5, 1.5, "", "1", "ti"},
+        {1, 3, "1/3", "1/3", "ti^^1/3"},
+        {2, 0, "2/0", "2/0", "ti^^2/0"},         // no division by zero: the entry as it stands
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.n) + "/" + std::to_string(c.m));
+        EXPECT_EQ(ExponentText(c.n, c.m), c.exponent);
+        EXPECT_EQ(RatioText(c.n, c.m), c.ratio);
+        EXPECT_EQ(PowerText("ti", c.n, c.m), c.power);
+    }
+    EXPECT_EQ(RaisedText("(ti + 40.000)", ""), "(ti + 40.000)");
+    EXPECT_EQ(RaisedText("(ti + 40.000)", "3/4"), "(ti + 40.000)^^3/4");
+}
+
 // ---- formula lines (4 mm: h = 200 twips = 3.5273 mm, a half-width character 100 twips)
 
 constexpr double kH = 200 / 56.7;

@@ -125,7 +125,7 @@ TEST(InfiltrationPondPage, WorkedLineLayoutOfTheClosedForm)
         {"360･qo･X", 30, 0},
         {"(7)式の各係数を計算", 32, 0},
         {"  {720･b･qo+(n/m-1)･a･f･A}", 36, 0},
-        {" = {720×10.000×0.0100000 + (1/1-1)×1000.000×0.800×10.000}", 37, 10},
+        {" = {720×10.000×0.0100000 + (1-1)×1000.000×0.800×10.000}", 37, 10},
         {" = 72.000", 38, 10},
     };
     for (const Case& c : cases) {
@@ -149,7 +149,7 @@ TEST(InfiltrationPondPage, LandscapeCoefficientsStandOnOneLine)
     Pond(bench.model(), kFormulaFormGeneral);
     PrintInfiltrationPondVolume(bench.printer());
     const auto texts = Texts(bench);
-    EXPECT_TRUE(Contains(texts, "  {720･b･qo+(n/m-1)･a･f･A} = {720×10.000×0.0100000 + (1/1-1)×1000.000×0.800×10.000} = 72.000"));
+    EXPECT_TRUE(Contains(texts, "  {720･b･qo+(n/m-1)･a･f･A} = {720×10.000×0.0100000 + (1-1)×1000.000×0.800×10.000} = 72.000"));
     EXPECT_TRUE(Contains(texts, "  b･(360･qo･b-a･f･A) = 10.000×(360×0.0100000×10.000 - 1000.000×0.800×10.000) = -79640.000"));
 }
 
@@ -168,13 +168,14 @@ TEST(InfiltrationPondPage, EveryResultAgreesWithItsPrintedOperands)
         float f, k;
         double area, a, b, pondArea;
         float n, m;
+        const char* ratio;  // n/m as the factor prints
     };
     const Case cases[] = {
-        {0.8f, 0.001f, 10, 1000, 10, 1000, 1, 1},   {0.9f, 0.0003f, 25.5, 3456.7, 5.5, 850, 1, 1},
-        {0.7f, 0.0025f, 3.7, 500, 0.3, 1200, 3, 4}, {0.65f, 0.001f, 12.3, 1234.5, 8.25, 2000, 2, 3},
-        {0.85f, 0.0007f, 40, 800, 12, 3000, 4, 5},
+        {0.8f, 0.001f, 10, 1000, 10, 1000, 1, 1, "1"},      {0.9f, 0.0003f, 25.5, 3456.7, 5.5, 850, 1, 1, "1"},
+        {0.7f, 0.0025f, 3.7, 500, 0.3, 1200, 3, 4, "3/4"},  {0.65f, 0.001f, 12.3, 1234.5, 8.25, 2000, 2, 3, "2/3"},
+        {0.85f, 0.0007f, 40, 800, 12, 3000, 4, 5, "4/5"},
     };
-    const std::string num = R"((-?[0-9,]+(?:\.[0-9]+)?))", whole = "([0-9]+)";
+    const std::string num = R"((-?[0-9,]+(?:\.[0-9]+)?))";
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.f) + " " + std::to_string(c.k));
         testing::PageBench bench({.landscape = true});
@@ -195,12 +196,12 @@ TEST(InfiltrationPondPage, EveryResultAgreesWithItsPrintedOperands)
         const auto qa = Match(texts, "  360･qo = 360×" + num + " = " + num);
         ASSERT_EQ(qa.size(), 2u);
         agree("360 qo", 360 * qa[0].value, qa[1]);
-        const auto qb = Match(texts, R"(  \{720･b･qo\+\(n/m-1\)･a･f･A\} = \{720×)" + num + "×" + num + R"( \+ \()" + whole +
-                                         "/" + whole + R"(-1\)×)" + num + "×" + num + "×" + num + R"(\} = )" + num);
-        ASSERT_EQ(qb.size(), 8u);
-        const double k = qb[2].value / qb[3].value;
-        agree("720 b qo + (k - 1) a f A", 720 * qb[0].value * qb[1].value + (k - 1) * qb[4].value * qb[5].value * qb[6].value,
-              qb[7]);
+        const auto qb = Match(texts, R"(  \{720･b･qo\+\(n/m-1\)･a･f･A\} = \{720×)" + num + "×" + num + R"( \+ \()" + c.ratio +
+                                         R"(-1\)×)" + num + "×" + num + "×" + num + R"(\} = )" + num);
+        ASSERT_EQ(qb.size(), 6u);
+        const double k = static_cast<double>(c.n) / c.m;
+        agree("720 b qo + (k - 1) a f A", 720 * qb[0].value * qb[1].value + (k - 1) * qb[2].value * qb[3].value * qb[4].value,
+              qb[5]);
         const auto qc = Match(texts, R"(  b･\(360･qo･b-a･f･A\) = )" + num + R"(×\(360×)" + num + "×" + num + " - " + num + "×" +
                                          num + "×" + num + R"(\) = )" + num);
         ASSERT_EQ(qc.size(), 7u);
@@ -212,7 +213,7 @@ TEST(InfiltrationPondPage, EveryResultAgreesWithItsPrintedOperands)
         const auto v = Match(texts, "   = " + num + R"( \(m \))");
         ASSERT_TRUE(f.size() == 1 && rest.size() == 3 && v.size() == 1);
         const double t = rest[2].value;
-        agree("V", t / 6 * f[0].value * qb[4].value / (std::pow(t, k) + qc[0].value) * rest[0].value - rest[1].value * 60 * t,
+        agree("V", t / 6 * f[0].value * qb[2].value / (std::pow(t, k) + qc[0].value) * rest[0].value - rest[1].value * 60 * t,
               v[0]);
     }
 }

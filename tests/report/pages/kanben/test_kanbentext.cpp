@@ -28,9 +28,14 @@ TEST(KanbenText, ExponentsAreGeneralTextsOfSingles)
     m.KanbenM = 3;
     EXPECT_EQ(KanbenExpNM(m), "2/3");
     EXPECT_EQ(KanbenExpMN(m), "3/2");
+    EXPECT_EQ(KanbenRatioNM(m), "2/3");
     m.KanbenN = 0.75f;
     m.KanbenM = 1;
-    EXPECT_EQ(KanbenExpNM(m), "0.75/1");
+    EXPECT_EQ(KanbenExpNM(m), "0.75");
+    m.KanbenN = 1;
+    EXPECT_EQ(KanbenExpNM(m), "");
+    EXPECT_EQ(KanbenExpMN(m), "");
+    EXPECT_EQ(KanbenRatioNM(m), "1");
 }
 
 TEST(KanbenText, EffectiveKindFallsBackToStorageWithoutFacilities)

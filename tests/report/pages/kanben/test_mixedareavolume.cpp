@@ -134,10 +134,10 @@ TEST(MixedAreaVolume, ShapeTextsOfTheIntensity)
         std::vector<std::string> fragments;
     };
     const Case cases[] = {
-        // the raised exponent "1/1" leaves its room blank in the printed text
-        {kFormulaFormGeneral, 10, {"ti     +10.000", "t1    +10.000", "y =("}},
-        {kFormulaFormNagano, -2.5, {"(ti  -2.500)   ", "(t1 -2.500)   ", "V1が最大となるt1とV1の値は､t1="}},
-        {kFormulaFormKinki, 0, {"\n +0.000)   ", "\n1 +0.000)   ", "V2が最大となるt2とV2の値は､t2="}},
+        // the exponent n/m = 1 is not printed and leaves no room behind
+        {kFormulaFormGeneral, 10, {"ti  +10.000", "t1 +10.000", "y =("}},
+        {kFormulaFormNagano, -2.5, {"(ti  -2.500)\n", "(t1 -2.500)\n", "V1が最大となるt1とV1の値は､t1="}},
+        {kFormulaFormKinki, 0, {"\n +0.000)\n", "\n1 +0.000)\n", "V2が最大となるt2とV2の値は､t2="}},
     };
     for (const Case& c : cases) {
         testing::PageBench bench;

@@ -305,6 +305,81 @@ TEST(PrintMainCover, PageEndAndSectionMark)
     }
 }
 
+// The box of a recorded text (mm): full-width characters as wide as the text is high, half-width
+// ones half as wide.
+struct TextBox {
+    std::string text;
+    double left, top, right, bottom;
+};
+TextBox BoxOf(const PageText& t)
+{
+    double width = 0;
+    for (std::size_t i = 0; i < t.text.size();) {
+        const auto c = static_cast<unsigned char>(t.text[i]);
+        const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        // U+FF61..U+FF9F, the half-width katakana, are EF BD A1..EF BE 9F
+        const bool halfKana = len == 3 && c == 0xEF && (static_cast<unsigned char>(t.text[i + 1]) == 0xBD ||
+                                                         static_cast<unsigned char>(t.text[i + 1]) == 0xBE);
+        width += (len == 1 || halfKana) ? t.height / 2 : t.height;
+        i += len;
+    }
+    return {t.text, t.x, t.bottom - t.height, t.x + width, t.bottom};
+}
+
+// A network's final pond with the longest contents list (every item, the upstream inflow, the
+// river's rainfall and every per-outlet line) in either orientation: the list moves the office
+// name and the date down, no two texts overlap, no frame line crosses a text, the office name
+// stays inside the frame and every text inside the printable area.
+TEST(PrintMainCover, LongestContentsListKeepsClearOfTheOfficeName)
+{
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        PageBench bench({.landscape = landscape});
+        Model& m = bench.model();
+        SetUpNetwork(m, {2, 3, 1});
+        m.PondName(3, 1) = "最終調節池";
+        m.PondOfficeName(3, 1) = "○○県○○土木事務所";
+        m.CoverDateFlag = kYesCode;
+        m.Cover.upstreamInflow = m.Cover.riverRain = true;
+        m.Cover.sectionLevels = m.Cover.outletFlows = m.Cover.tankOutletFlows = true;
+        PrintMainCover(bench.printer(), 2);
+        ASSERT_FALSE(FindText(bench, "最終調節池及び関連流域施設に関する").text.empty());
+        std::vector<TextBox> boxes;
+        for (const PageText& t : TextsOf(bench))
+            if (t.text.find_first_not_of(' ') != std::string::npos && t.text.rfind("-", 0) != 0)
+                boxes.push_back(BoxOf(t));
+        ASSERT_GE(boxes.size(), 20u);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const TextBox& a = boxes[i];
+            EXPECT_GE(a.left, m.PrintLeftMm - kMmTol) << a.text;
+            EXPECT_LE(a.right, m.PrintRightMm + kMmTol) << a.text;
+            EXPECT_GE(a.top, m.PrintTopMm - kMmTol) << a.text;
+            EXPECT_LE(a.bottom, m.PrintBottomMm + kMmTol) << a.text;
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const TextBox& b = boxes[j];
+                const bool overlap = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+                EXPECT_FALSE(overlap) << a.text << " over " << b.text;
+            }
+        }
+        const Box f = FrameOf(bench);
+        for (const TextBox& t : boxes) {
+            const bool acrossX = t.left < f.right && f.left < t.right;
+            const bool acrossY = t.top < f.bottom && f.top < t.bottom;
+            EXPECT_FALSE(acrossX && t.top < f.top && f.top < t.bottom) << t.text << " on the frame's top";
+            EXPECT_FALSE(acrossX && t.top < f.bottom && f.bottom < t.bottom) << t.text << " on the frame's foot";
+            EXPECT_FALSE(acrossY && t.left < f.left && f.left < t.right) << t.text << " on the frame's left";
+            EXPECT_FALSE(acrossY && t.left < f.right && f.right < t.right) << t.text << " on the frame's right";
+        }
+        const PageText last = FindText(bench, "計算時刻における各放流施設ごとの流出量");
+        const PageText office = FindText(bench, "○○県");
+        ASSERT_FALSE(last.text.empty());
+        EXPECT_GE(office.bottom - office.height, last.bottom + 1) << "the office name below the list";
+        if (landscape) {
+            EXPECT_LT(office.bottom, f.bottom) << "the office name inside the frame";
+        }
+    }
+}
+
 TEST(PrintMainCover, OneStagePondRecording)
 {
     PageBench bench;

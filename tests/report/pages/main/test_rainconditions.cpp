@@ -4,6 +4,7 @@
 // basin's page at the end, and the blocks of a long inflow series.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -204,6 +205,34 @@ TEST(PrintRainfallConditions, SignOfB)
         for (const std::string& t : AllTexts(bench))
             if (t.find(b == 0 ? "+ 0.000" : "- 5.000") != std::string::npos) found = true;
         EXPECT_TRUE(found) << b;
+    }
+}
+
+// The intensity formula's exponent n/m on the page: raised as the decimal or the fraction, left out
+// when it is 1, never "n/1".
+TEST(PrintRainfallConditions, ExponentOfTheIntensityFormula)
+{
+    struct Case {
+        float n, m;
+        const char* raised;  // the exponent's own text, "" for none
+    };
+    const Case cases[] = {{0.8f, 1, "0.8"}, {1, 1, ""}, {2, 3, "2/3"}, {0.75f, 1, "0.75"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.n) + "/" + std::to_string(c.m));
+        PageBench bench;
+        Model& m = bench.model();
+        SetUpNetwork(m, {1});
+        m.FormulaNSynth(1, 1) = c.n;
+        m.FormulaMSynth(1, 1) = c.m;
+        PrintRainfallConditions(bench.printer(), PageProcedures{});
+        const auto texts = AllTexts(bench);
+        const auto has = [&](const std::string& s) { return std::find(texts.begin(), texts.end(), s) != texts.end(); };
+        if (*c.raised) {
+            EXPECT_TRUE(has(c.raised));
+        }
+        for (const char* never : {"1/1", "0.8/1", "0.75/1"}) EXPECT_FALSE(has(never)) << never;
+        // the denominator's own text keeps no room for an exponent it does not print
+        EXPECT_EQ(has("ti + 40.000"), !*c.raised);
     }
 }
 
