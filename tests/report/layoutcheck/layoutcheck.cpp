@@ -243,8 +243,8 @@ std::string Pt(double pt)
     return b;
 }
 
-// The texts of a page under the least size that are not exponents, by size: what textlayout takes
-// for an exponent is a smaller text inside the span of the last full-size text before it.
+// The texts of a page under the least size that are not exponents, by size: an exponent is a smaller
+// text on the line of the last full-size text before it, within that text's span.
 std::vector<std::string> Small(const report::PageDocument& doc)
 {
     static const report::FixedPitchMetrics metrics;
@@ -262,8 +262,10 @@ std::vector<std::string> Small(const report::PageDocument& doc)
                 base = t;
                 continue;
             }
+            // on the base's line (the boxes meet across), within its span
             const bool exponent = base && t->font.pt + kRounding >= kLeastExponentPt && t->angle == base->angle &&
-                                  t->x >= base->x && t->x < base->x + metrics.width(base->text, base->font);
+                                  t->x >= base->x && t->x < base->x + metrics.width(base->text, base->font) &&
+                                  t->y < base->y + metrics.height(base->font) && t->y + metrics.height(t->font) > base->y;
             if (!exponent) bySize[t->font.pt].push_back(Named(t->text, {ink.front().x1, ink.front().y1, ink.back().x2, ink.back().y2}));
         }
         for (const auto& [pt, texts] : bySize) {

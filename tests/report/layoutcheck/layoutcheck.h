@@ -14,8 +14,8 @@ namespace kelvo::testing::layoutcheck {
 
 // The report's body size (the 10.5 point printer font) and the least size a text may have: the
 // body size less a small step, three quarters of it (7.875 pt: the 3 mm labels of the graphs pass,
-// the shrunk names and the 5 to 7 pt tables and figures do not). An exponent (a smaller text within
-// the span of the full-size text before it) may be half the body size. The recordings round sizes
+// the shrunk names and the 5 to 7 pt tables and figures do not). An exponent (a smaller text on the
+// line of the full-size text before it, within its span) may be half the body size. The recordings round sizes
 // to 0.1 pt.
 inline constexpr double kBodyPt = 10.5;
 inline constexpr double kLeastPt = kBodyPt * 0.75;

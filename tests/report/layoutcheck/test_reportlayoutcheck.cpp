@@ -242,6 +242,58 @@ TEST(ReportLayoutCheck, ReadsEveryRecording)
     }
 }
 
+// A table cell framed by its rules with its text at the body size, and an exponent set after it: a
+// page none of the checks finds fault with.
+const std::string kCellPage =
+    "[page 1]\n"
+    "R 2721.6 2721.6 5329.8 3175.2 pen #000000 5.7 0 brush #ffffff 1\n"
+    "T 2835.0 2835.0 \"Qc=1.5000(m /s)\" ＭＳ ゴシック 10.5 #000000 0.0\n"
+    "T 3990.0 2800.0 \"3\" ＭＳ ゴシック 5.8 #000000 0.0\n"
+    "L 2721.6 3175.2 5329.8 3175.2 pen #000000 5.7 0 brush #000000 1\n";
+
+TEST(ReportLayoutCheck, ACellWithItsRulesAndExponentIsSound)
+{
+    const report::PageDocument doc = ReadRecording(kCellPage, false);
+    for (const Check& c : Checks()) EXPECT_EQ(RunCheck(c.name, doc), std::vector<std::string>{}) << c.name;
+}
+
+// One fault of each kind planted in the cell's page: the check that looks for it names the page,
+// the text and its box (mm), and what it met; the other checks still find nothing.
+TEST(ReportLayoutCheck, NamesAPlantedFaultOfEachKind)
+{
+    struct Planted {
+        const char* check;
+        const char* line;  // added to the cell's page
+        const char* fault;
+    };
+    const Planted cases[] = {
+        {"overlap", "T 2200.0 2900.0 \"Qomax(2)=0.8940\" ＭＳ ゴシック 10.5 #0000ff 0.0",
+         "p.1: \"Qc=1.5000(m /s)\" [50.0,50.0 70.4,53.7] / \"Qomax(2)=0.8940\" [38.8,51.1 66.6,54.9]"},
+        {"crossed", "PL 2600.0 3100.0 3300.0 2800.0 4000.0 2600.0 pen #ff0000 14.2 0 brush #000000 1",
+         "p.1: \"Qc=1.5000(m /s)\" [50.0,50.0 70.4,53.7] by curve (45.9,54.7)-(58.2,49.4)"},
+        {"crossed", "L 3600.0 2500.0 3600.0 3500.0 pen #000000 28.4 0 brush #000000 1",
+         "p.1: \"Qc=1.5000(m /s)\" [50.0,50.0 70.4,53.7] by line (63.5,44.1)-(63.5,61.7)"},
+        {"outside", "T 1020.6 5670.0 \"(mm)\" ＭＳ ゴシック 10.5 #000000 0.0",
+         "p.1: \"(mm)\" [18.0,100.0 25.4,103.7] outside [25.0,20.0 190.0,277.0]"},
+        {"outside", "T 2835.0 16300.0 \"-1-\" ＭＳ ゴシック 10.5 #000000 0.0",
+         "p.1: \"-1-\" [50.0,287.5 55.6,291.2] outside [25.0,20.0 190.0,277.0]"},
+        {"small", "T 2835.0 5670.0 \"(㎡)\" ＭＳ ゴシック 5.2 #000000 0.0",
+         "p.1: 1 text at 5.2pt < 7.875pt: \"(㎡)\" [50.0,100.0 53.7,101.8]"},
+    };
+    for (const Planted& c : cases) {
+        SCOPED_TRACE(std::string(c.check) + ": " + c.line);
+        const report::PageDocument doc = ReadRecording(kCellPage + c.line + "\n", false);
+        for (const Check& k : Checks()) {
+            const std::vector<std::string> faults = RunCheck(k.name, doc);
+            if (std::string(k.name) == c.check) {
+                EXPECT_EQ(faults, std::vector<std::string>{c.fault});
+            } else if (std::string(c.check) != "overlap" || std::string(k.name) != "crossed") {
+                EXPECT_EQ(faults, std::vector<std::string>{}) << k.name;  // the text laid over the cell also meets its rule
+            }
+        }
+    }
+}
+
 class ReportLayoutEveryRecording : public ::testing::TestWithParam<Check> {};
 
 TEST_P(ReportLayoutEveryRecording, HoldsOnlyItsExpectedFaults)
