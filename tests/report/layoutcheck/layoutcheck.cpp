@@ -111,9 +111,8 @@ struct Run {
     double pt;
 };
 
-std::vector<Run> Runs(const std::vector<report::DrawOp>& page)
+std::vector<Run> Runs(const std::vector<report::DrawOp>& page, const report::TextMetrics& metrics)
 {
-    static const report::FixedPitchMetrics metrics;
     std::vector<Run> out;
     for (const auto& op : page)
         if (const auto* t = std::get_if<TextOp>(&op))
@@ -185,11 +184,11 @@ Box Core(const Run& r)
     return {b.x1 + ix, b.y1 + iy, b.x2 - ix, b.y2 - iy};
 }
 
-std::vector<std::string> Overlaps(const report::PageDocument& doc)
+std::vector<std::string> Overlaps(const report::PageDocument& doc, const report::TextMetrics& metrics)
 {
     std::vector<std::string> out;
     for (std::size_t p = 0; p < doc.pages.size(); ++p) {
-        const std::vector<Run> runs = Runs(doc.pages[p]);
+        const std::vector<Run> runs = Runs(doc.pages[p], metrics);
         for (std::size_t i = 0; i < runs.size(); ++i)
             for (std::size_t j = i + 1; j < runs.size(); ++j) {
                 const Box &a = runs[i].box, &b = runs[j].box;
@@ -203,12 +202,12 @@ std::vector<std::string> Overlaps(const report::PageDocument& doc)
     return out;
 }
 
-std::vector<std::string> Crossings(const report::PageDocument& doc)
+std::vector<std::string> Crossings(const report::PageDocument& doc, const report::TextMetrics& metrics)
 {
     std::vector<std::string> out;
     for (std::size_t p = 0; p < doc.pages.size(); ++p) {
         const std::vector<Segment> segments = Segments(doc.pages[p]);
-        for (const Run& r : Runs(doc.pages[p])) {
+        for (const Run& r : Runs(doc.pages[p], metrics)) {
             const Box core = Core(r);
             for (const Segment& s : segments)
                 if (Crosses(s, core)) {
@@ -221,14 +220,18 @@ std::vector<std::string> Crossings(const report::PageDocument& doc)
     return out;
 }
 
-std::vector<std::string> Outside(const report::PageDocument& doc)
+std::vector<std::string> Outside(const report::PageDocument& doc, const report::TextMetrics& metrics)
 {
-    const Box area{kMarginLeftMm * kTwipsPerMm, (kMarginTopMm - kFirstLineMm) * kTwipsPerMm, doc.width - kMarginRightMm * kTwipsPerMm,
-                   doc.height - kMarginBottomMm * kTwipsPerMm};
+    // a document drawn by the print frame carries its margins; a recording read back has the print window's
+    const report::DocSetup& m = doc.setup;
+    const bool own = m.marginLeft > 0 || m.marginTop > 0 || m.marginRight > 0 || m.marginBottom > 0;
+    const double left = own ? m.marginLeft : kMarginLeftMm * kTwipsPerMm, top = own ? m.marginTop : kMarginTopMm * kTwipsPerMm;
+    const double right = own ? m.marginRight : kMarginRightMm * kTwipsPerMm, bottom = own ? m.marginBottom : kMarginBottomMm * kTwipsPerMm;
+    const Box area{left, top - kFirstLineMm * kTwipsPerMm, doc.width - right, doc.height - bottom};
     const std::string named = " outside [" + Mm(area.x1) + "," + Mm(area.y1) + " " + Mm(area.x2) + "," + Mm(area.y2) + "]";
     std::vector<std::string> out;
     for (std::size_t p = 0; p < doc.pages.size(); ++p)
-        for (const Run& r : Runs(doc.pages[p])) {
+        for (const Run& r : Runs(doc.pages[p], metrics)) {
             const Box& b = r.box;
             if (b.x1 < area.x1 - 1 || b.y1 < area.y1 - 1 || b.x2 > area.x2 + 1 || b.y2 > area.y2 + 1)
                 out.push_back(Page(p) + Named(r.text, b) + named);
@@ -243,15 +246,13 @@ std::string Pt(double pt)
     return b;
 }
 
-// The texts of a page under the least size that are not exponents, by size: an exponent is a smaller
-// text on the line of the last full-size text before it, within that text's span.
-std::vector<std::string> Small(const report::PageDocument& doc)
+// The texts of a document under the least size that are not exponents, by size: an exponent is a
+// smaller text on the line of the last full-size text before it, within that text's span.
+std::vector<std::string> Small(const report::PageDocument& doc, const report::TextMetrics& metrics)
 {
-    static const report::FixedPitchMetrics metrics;
     constexpr double kRounding = 0.05;  // the recordings' sizes are rounded to 0.1 pt
-    std::vector<std::string> out;
+    std::map<double, std::vector<std::string>> bySize;
     for (std::size_t p = 0; p < doc.pages.size(); ++p) {
-        std::map<double, std::vector<std::string>> bySize;
         const TextOp* base = nullptr;
         for (const auto& op : doc.pages[p]) {
             const auto* t = std::get_if<TextOp>(&op);
@@ -266,15 +267,18 @@ std::vector<std::string> Small(const report::PageDocument& doc)
             const bool exponent = base && t->font.pt + kRounding >= kLeastExponentPt && t->angle == base->angle &&
                                   t->x >= base->x && t->x < base->x + metrics.width(base->text, base->font) &&
                                   t->y < base->y + metrics.height(base->font) && t->y + metrics.height(t->font) > base->y;
-            if (!exponent) bySize[t->font.pt].push_back(Named(t->text, {ink.front().x1, ink.front().y1, ink.back().x2, ink.back().y2}));
+            if (!exponent)
+                bySize[t->font.pt].push_back("p." + std::to_string(p + 1) + " " +
+                                             Named(t->text, {ink.front().x1, ink.front().y1, ink.back().x2, ink.back().y2}));
         }
-        for (const auto& [pt, texts] : bySize) {
-            std::string f = Page(p) + std::to_string(texts.size()) + (texts.size() == 1 ? " text" : " texts") + " at " +
-                            Pt(pt) + " < " + Pt(kLeastPt) + ": ";
-            for (std::size_t i = 0; i < texts.size() && i < 3; ++i) f += (i ? ", " : "") + texts[i];
-            if (texts.size() > 3) f += ", …";
-            out.push_back(f);
-        }
+    }
+    std::vector<std::string> out;
+    for (const auto& [pt, texts] : bySize) {
+        std::string f = std::to_string(texts.size()) + (texts.size() == 1 ? " text" : " texts") + " at " + Pt(pt) + " < " +
+                        Pt(kLeastPt) + ": ";
+        for (std::size_t i = 0; i < texts.size() && i < 3; ++i) f += (i ? ", " : "") + texts[i];
+        if (texts.size() > 3) f += ", …";
+        out.push_back(f);
     }
     return out;
 }
@@ -318,10 +322,17 @@ const std::vector<Check>& Checks()
 
 std::vector<std::string> RunCheck(const std::string& name, const report::PageDocument& doc)
 {
-    if (name == "overlap") return Overlaps(doc);
-    if (name == "crossed") return Crossings(doc);
-    if (name == "outside") return Outside(doc);
-    if (name == "small") return Small(doc);
+    static const report::FixedPitchMetrics fixedPitch;
+    return RunCheck(name, doc, fixedPitch);
+}
+
+std::vector<std::string> RunCheck(const std::string& name, const report::PageDocument& doc,
+                                  const report::TextMetrics& metrics)
+{
+    if (name == "overlap") return Overlaps(doc, metrics);
+    if (name == "crossed") return Crossings(doc, metrics);
+    if (name == "outside") return Outside(doc, metrics);
+    if (name == "small") return Small(doc, metrics);
     return {"no check " + name};
 }
 

@@ -43,8 +43,12 @@ const std::vector<Check>& Checks();
 //   overlap  "p.1: "Qc=1.5000" [x1,y1 x2,y2] / "Qomax(2)=0.8940" [..]"
 //   crossed  "p.1: "Hmax=10.850(m)" [..] by line (x1,y1)-(x2,y2)"
 //   outside  "p.1: "Hr" [..] outside [25,25 190,277]"
-//   small    "p.1: 3 texts at 5.2pt < 7.875pt: "(㎡)" [..], "10.0" [..], …" (one fault a page and size)
+//   small    "12 texts at 5.2pt < 7.875pt: p.1 "(㎡)" [..], p.3 "10.0" [..], …" (one fault a size, the
+//            first three texts named)
 // A text's boxes are its runs of non-blank characters (an axis number's leading blanks are no ink).
+// The texts are measured with `metrics` (the recordings' fixed pitch unless told).
 std::vector<std::string> RunCheck(const std::string& name, const report::PageDocument& doc);
+std::vector<std::string> RunCheck(const std::string& name, const report::PageDocument& doc,
+                                  const report::TextMetrics& metrics);
 
 }  // namespace kelvo::testing::layoutcheck
