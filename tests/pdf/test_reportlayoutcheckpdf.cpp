@@ -158,6 +158,7 @@ const std::vector<ExpectedFault> kExpectedFaults = {
     {"pond-filling-to-crest, landscape", "crossed", "p.58: \"(流出量)Qo(2)\" [82.0,132.5 100.0,135.5] by curve (83.0,136.6)-(83.1,134.1)"},
     {"pond-filling-to-crest, landscape", "crossed", "p.59: \"(流出量)Qo(1)\" [82.0,51.5 100.0,54.5] by curve (83.2,58.7)-(83.2,52.8)"},
     {"pond-filling-to-crest, landscape", "crossed", "p.59: \"(流出量)Qo(2)\" [82.0,54.5 100.0,57.5] by curve (83.2,58.7)-(83.2,52.8)"},
+    {"pond-filling-to-crest, landscape", "crossed", "p.58: \"(水位)H(2)\" [82.0,88.5 95.8,91.5] by curve (83.7,91.0)-(83.8,90.6)"},
     {"two-tank-pond", "crossed", "p.27: \"2\" [66.7,203.6 67.6,205.6] by line (35.0,204.0)-(100.0,204.0)"},
     {"two-tank-pond", "crossed", "p.27: \"3\" [91.6,203.5 92.5,205.5] by line (35.0,204.0)-(100.0,204.0)"},
     {"two-tank-pond", "crossed", "p.28: \"(流入量)Qi\" [82.0,126.5 95.8,129.5] by curve (87.0,129.2)-(87.0,128.9)"},
