@@ -11,6 +11,7 @@
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "report/pages/graphs/graphlabels.h"
 #include "report/pages/graphs/hydrographcurves.h"
 #include "report/pages/main/routingtable.h"
 #include "report/print/graphaxes.h"
@@ -60,6 +61,7 @@ constexpr float kWarningLeftOfRightMm = 25;  // the warnings, left of the panel'
 constexpr float kLegendRightOfLeftMm = 40, kLegendSampleMm = 4, kLegendPitchMm = 3;
 constexpr float kLegendTextDropMm = 1.5f;
 constexpr float kMarkWidthPerByteMm = 1.5f;  // the mark after a text stands this far right per byte
+constexpr float kLabelStepMm = 5;  // a reference line's label moves along its line in these steps
 constexpr int kWarningColour = 12;
 constexpr int kAxisPen = 7;
 constexpr float kMinutesPerHour = 60.0f;
@@ -109,16 +111,26 @@ public:
         if (g_.rain.drawn) rainPanel();
         if (g_.level.drawn) levelPanel();
         flowPanel();
-        if (view_ == 0 && g_.rain.drawn) rainPeak();
-        if (lateral_) lateralValues();
-        else firstModeValues();
+        if (lateral_) {
+            if (view_ == 0 && g_.rain.drawn) rainPeak();
+            lateralValues();
+        }
         warnings();
         if (view_ == 0 && !lateral_) legend();
-        CurveTraces traces;
-        PlotHydrographCurves(pp_, g_, view_, &traces);
+        PlotHydrographCurves(pp_, g_, view_, &traces_);
         // the lateral legend over the curves, clear of them where it can be, left of the warnings
         if (view_ == 0 && lateral_)
-            DrawLateralCurveLegend(pp_, g_.flow, m_.PrintLoopLimit, traces, g_.flow.right - kWarningLeftOfRightMm - 1);
+            DrawLateralCurveLegend(pp_, g_.flow, m_.PrintLoopLimit, traces_, g_.flow.right - kWarningLeftOfRightMm - 1);
+        // the value labels after the curves, each at the first place clear of the other labels and
+        // of the curves' ink: first the labels of the reference lines, which stand on their lines,
+        // then the others, clear of those lines too
+        if (!lateral_) {
+            allowableLabel();
+            hwlLabel();
+            for (const auto& line : referenceLines_) traces_.push_back(line);
+            if (view_ == 0 && g_.rain.drawn) rainPeak();
+            firstModeValues();
+        }
         pageEnd();
     }
 
@@ -195,14 +207,82 @@ private:
     // --- drawing helpers
     void text(float x, float y, const std::string& s, float height, int colour = 0, int fitWidth = 0)
     {
+        if (collect_ && !s.empty()) {
+            collect_->push_back({.x = x, .y = y, .text = s, .height = height, .colour = colour, .unit = false, .fitWidth = fitWidth});
+            return;
+        }
         m_.PrintText = s;
         pp_.prnText({.x = x, .y = y, .fitWidth = fitWidth, .text = m_.PrintText, .height = height, .colour = colour});
     }
     void unitText(float x, float y, const std::string& s, float height, int colour = 0, int fitWidth = 0)
     {
+        if (collect_ && !s.empty()) {
+            collect_->push_back({.x = x, .y = y, .text = s, .height = height, .colour = colour, .unit = true, .fitWidth = fitWidth});
+            return;
+        }
         m_.PrintText = s;
         pp_.prnUnitText({.x = x, .y = y, .fitWidth = fitWidth, .text = m_.PrintText, .height = height, .colour = colour});
     }
+    // One line of a label block, drawn once the block has its place.
+    struct LabelLine {
+        float x, y;
+        std::string text;
+        float height;
+        int colour;
+        bool unit;
+        int fitWidth = 0;
+    };
+    static GraphBox BlockBox(const std::vector<LabelLine>& lines)
+    {
+        GraphBox box = LabelBox(lines.front().x, lines.front().y, lines.front().text, lines.front().height, lines.front().unit);
+        for (const LabelLine& l : lines) {
+            GraphBox b = LabelBox(l.x, l.y, l.text, l.height, l.unit);
+            if (l.fitWidth > 0) b.right = std::min(b.right, l.x + static_cast<float>(l.fitWidth));
+            box = BoxUnion(box, b);
+        }
+        return box;
+    }
+    static GraphBox PanelBox(const GraphPanel& panel)
+    {
+        return {.left = panel.left, .top = panel.top, .right = panel.right, .bottom = panel.bottom};
+    }
+    // Draws a block of label lines at the first of `places` (boxes of the block) the placer finds free.
+    void drawBlock(const std::vector<LabelLine>& lines, const std::vector<GraphBox>& places)
+    {
+        if (lines.empty()) return;
+        const GraphBox own = BlockBox(lines);
+        const GraphBox at = labels_.place(places);
+        const float dx = at.left - own.left, dy = at.top - own.top;
+        for (const LabelLine& l : lines)
+            (l.unit ? unitText(l.x + dx, l.y + dy, l.text, l.height, l.colour, l.fitWidth)
+                    : text(l.x + dx, l.y + dy, l.text, l.height, l.colour, l.fitWidth));
+    }
+    // A block that may move up and down its panel's rows `pitch` apart, or to the panel's other side.
+    void drawBlock(const std::vector<LabelLine>& lines, const GraphPanel& panel, float pitch)
+    {
+        if (lines.empty()) return;
+        drawBlock(lines, LabelPlaces(BlockBox(lines), PanelBox(panel), pitch));
+    }
+    // A label that names a reference line at y: above the line, else under it, at its own place
+    // along the line, then at the panel's other side, then along the line `step` mm apart, inside
+    // the panel; a place above the line may also stand over the panel's open top (`overTop`).
+    void drawLineLabel(const LabelLine& l, const GraphPanel& panel, float y, float step, bool overTop = false)
+    {
+        const GraphBox own = BlockBox({l});
+        const float width = own.right - own.left, height = own.bottom - own.top;
+        const float gap = y - own.bottom;  // the label's foot above the line
+        const float ceiling = overTop ? std::min(panel.top, y - gap - height) : panel.top;
+        std::vector<float> xs{own.left, panel.right - (own.left - panel.left) - width};
+        for (float x = panel.left + kValueRightOfLeftMm; x + width <= panel.right; x += step) xs.push_back(x);
+        std::vector<GraphBox> places;
+        for (const float x : xs)
+            for (const float top : {y - gap - height, y + gap})
+                if (x >= panel.left && x + width <= panel.right && top >= ceiling && top + height <= panel.bottom)
+                    places.push_back({.left = x, .top = top, .right = x + width, .bottom = top + height});
+        if (places.empty()) places.push_back(own);
+        drawBlock({l}, places);
+    }
+
     // The height of caption letters `pitchMm` apart: `height`, or in the compact view, whose labels
     // are 8 mm high, a little less than the pitch, so that the letters stay apart.
     float captionMm(float pitchMm, float height) const
@@ -247,6 +327,7 @@ private:
     }
     void referenceLine(const GraphPanel& panel, float y)
     {
+        referenceLines_.push_back({{panel.left, y}, {panel.right, y}});
         pp_.prnLine({.x1 = panel.left, .y1 = y, .x2 = panel.right, .y2 = y, .width = m_.PenWidth(kAxisPen),
                      .style = m_.PenStyle(kAxisPen)});
     }
@@ -362,7 +443,8 @@ private:
                               VbFormat(level, lateral_ ? std::string("###0.000") : LevelMask(m_.LevelDecimals)) + "(m)";
         // the compact view's 8 mm label would run into the warnings at the panel's right
         const int fit = view_ == kCompactView ? kCompactHwlFitMm : 0;
-        text(panel.right - 60, hwlY_ - 0.1f, s, lateral_ ? kSmallMm : h, 0, fit);
+        if (lateral_) text(panel.right - 60, hwlY_ - 0.1f, s, kSmallMm, 0, fit);
+        else hwlText_ = s;
     }
 
     float levelY(double level) const
@@ -414,26 +496,39 @@ private:
         const float y = panel.bottom - panel.divisionMm / panel.tickValue * qc;
         referenceLine(panel, y);
         const std::string s = "Qc=" + VbFormat(qc, m_.FlowFormat) + kFlowUnit;
-        if (lateral_) {
-            unitText(panel.right - kWarningLeftOfRightMm, y - 0.1f, s, kSmallMm);
-        } else {
-            float ty = y - 0.1f;
-            if (std::fabs(ty - (panel.top + 4)) < 4) ty += 4;  // clear of the "Qimax=" line
-            // clear of the "Qomax=" lines too: under the Qc line when the label would cover them
-            const float h = layout_.label;
-            const int lines = std::max<int>(m_.SectionCaseCount.get(st_, p_), 1);
-            const float first = panel.top + 20, last = first + h * static_cast<float>(lines - 1);
-            const auto covers = [&](float base) { return base > first - h && base < last + h; };
-            if (covers(ty) && !covers(y + h + 0.1f)) ty = y + h + 0.1f;
-            unitText(panel.left + kValueRightOfLeftMm, ty, s, layout_.label);
-        }
+        if (lateral_) unitText(panel.right - kWarningLeftOfRightMm, y - 0.1f, s, kSmallMm);
+        else qcY_ = y, qcText_ = s;
+    }
+
+    // The Qc label over its line (under it where the line's top side is taken or inked).
+    void allowableLabel()
+    {
+        if (qcText_.empty()) return;
+        drawLineLabel({.x = g_.flow.left + kValueRightOfLeftMm, .y = qcY_ - 0.1f, .text = qcText_,
+                       .height = layout_.label, .colour = 0, .unit = true},
+                      g_.flow, qcY_, kLabelStepMm);
+    }
+
+    // The HWL label over its line, where the HWL tops the axis over the panel's open top (the gap
+    // under the rain panel).
+    void hwlLabel()
+    {
+        if (hwlText_.empty()) return;
+        // the compact view's 8 mm label would run into the warnings at the panel's right
+        const int fit = view_ == kCompactView ? kCompactHwlFitMm : 0;
+        drawLineLabel({.x = g_.level.right - 60, .y = hwlY_ - 0.1f, .text = hwlText_, .height = layout_.label,
+                       .colour = 0, .unit = false, .fitWidth = fit},
+                      g_.level, hwlY_, kLabelStepMm, true);
     }
 
     void rainPeak()
     {
         const std::string s = "Rmax=" + VbFormat(m_.PeakRain, "###0.000") + "(mm/" +
                               VbFormat(m_.RainPitch.get(st_, p_), "##0") + "分)";
-        text(g_.rain.left + kValueRightOfLeftMm, g_.rain.bottom, s, kSmallMm, pen(1));
+        if (lateral_) text(g_.rain.left + kValueRightOfLeftMm, g_.rain.bottom, s, kSmallMm, pen(1));
+        else drawBlock({{.x = g_.rain.left + kValueRightOfLeftMm, .y = g_.rain.bottom, .text = s, .height = kSmallMm,
+                         .colour = pen(1), .unit = false}},
+                       g_.rain, kSmallMm);
     }
 
     // --- value texts
@@ -459,8 +554,19 @@ private:
         const float x = g_.flow.left + kValueRightOfLeftMm;
         const std::string& ff = m_.FlowFormat;
         const bool twoTank = m_.PondKind.get(st_, p_) == kPondKindTwoTank;
+        // each block of lines is gathered, then drawn where the placer finds room for it
+        std::vector<LabelLine> block;
+        const auto gather = [&] {
+            block.clear();
+            collect_ = &block;
+        };
+        const auto place = [&](const GraphPanel& panel) {
+            collect_ = nullptr;
+            drawBlock(block, panel, h);
+        };
         // level panel: Hmax of each listed case
         if (g_.level.drawn) {
+            gather();
             for (int c = 1; c <= cases_; ++c) {
                 if (!listed(c)) continue;
                 const double hmax = m_.CaseHMax.get(st_, p_, twoTank ? kRegulatingPondIndex : c);
@@ -473,9 +579,14 @@ private:
                 if (shown) text(x, y, s, h, levelColour(c));
                 if (view_ == 0) overMark(x, y, s, h, m_.SectionHOverMark.get(st_, p_, c), levelColour(c));
             }
+            place(g_.level);
         }
         const float t = g_.flow.top;
+        gather();
         unitText(x, t + 4, "Qimax=" + VbFormat(m_.PeakInflow.get(st_, p_), ff) + kFlowUnit, h, pen(3));
+        place(g_.flow);
+        // the peak outflows and infiltrations of the cases, a row a case
+        gather();
         const bool guideline =
             m_.PondType.get(st_, p_) == kPondTypeInfiltration && m_.GuidelineInfiltration == kGuidelineSheet;
         if (guideline) unitText(x, t + 20, "Qomax=" + VbFormat(m_.CaseQoMax.get(st_, p_, 1), ff) + kFlowUnit, h, pen(4));
@@ -498,6 +609,7 @@ private:
             }
         }
         if (InfiltrationShown(m_, st_, p_)) infiltrationValues();
+        place(g_.flow);
     }
 
     // The mark after a value text: "Over" in light red, or its blanks in the value's colour.
@@ -558,12 +670,16 @@ private:
             // the peak table's level mark: over the HWL as printed, or full at it
             const std::string& mark = m_.SectionHOverMark.get(st_, p_, c);
             if (g_.level.drawn && (mark == kOverMark || mark == kFullMark)) {
-                text(x, g_.level.top + 4 + static_cast<float>(levelWarnings) * h, lead + (mark == kOverMark ? kHwlOver : kHwlFull),
-                     h, kWarningColour);
+                const float y = g_.level.top + 4 + static_cast<float>(levelWarnings) * h;
+                const std::string s = lead + (mark == kOverMark ? kHwlOver : kHwlFull);
+                text(x, y, s, h, kWarningColour);
+                labels_.occupy(LabelBox(x, y, s, h));
                 ++levelWarnings;
             }
             if (qc != kNoAllowableLimit && Above(m_.CaseQoMax.get(st_, p_, c), qc, m_.RoundFactor4)) {
-                text(x, g_.flow.top + 4 + static_cast<float>(flowWarnings) * h, lead + "放流量Over", h, kWarningColour);
+                const float y = g_.flow.top + 4 + static_cast<float>(flowWarnings) * h;
+                text(x, y, lead + "放流量Over", h, kWarningColour);
+                labels_.occupy(LabelBox(x, y, lead + "放流量Over", h));
                 ++flowWarnings;
             }
         }
@@ -597,6 +713,8 @@ private:
             pp_.prnLine({.x1 = x, .y1 = y, .x2 = x + kLegendSampleMm, .y2 = y, .width = pn.width,
                          .style = pn.style, .colour = pn.colour});
             text(x + kLegendSampleMm + 1, y + kLegendTextDropMm, name, kSmallMm, pn.colour);
+            labels_.occupy(BoxUnion({.left = x, .top = y, .right = x + kLegendSampleMm, .bottom = y},
+                                    LabelBox(x + kLegendSampleMm + 1, y + kLegendTextDropMm, name, kSmallMm)));
         };
         for (int curve = kCurveInflow; curve <= last; ++curve) {
             if (curve != kCurveOutflow || cases.size() <= 1) {
@@ -650,6 +768,12 @@ private:
     float hwlY_ = 0;
     float valuesEnd_ = 0;  // right end (mm) of the Qomax texts
     float flowTop_ = 0;
+    CurveTraces traces_;                 // the curves' ink, and the reference lines once drawn
+    CurveTraces referenceLines_;         // the Qc and HWL lines
+    GraphLabelPlacer labels_{traces_};   // the value labels' places
+    std::vector<LabelLine>* collect_ = nullptr;  // where text() gathers a label block, when set
+    float qcY_ = 0;
+    std::string qcText_, hwlText_;  // the Qc and HWL labels, drawn after the curves
 };
 
 }  // namespace

@@ -1,9 +1,13 @@
 // The rainfall, water level and flow graph: its page for a small pond against the approved text,
 // the automatic hours, the flow panel's place without a level panel, the allowable-discharge line
-// (none for a Qc of 100) and the compact view.
+// (none for a Qc of 100), the value labels' places clear of each other and of the curves, and the
+// compact view.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "report/pages/graphs/hydrographcurves.h"
@@ -12,6 +16,7 @@
 #include "tests/report/pagebench.h"
 #include "tests/report/pages/graphs/graphpond.h"
 #include "tests/report/pages/main/pagefixture.h"
+#include "tests/report/textlayout.h"
 
 namespace kelvo::report {
 namespace {
@@ -135,6 +140,98 @@ TEST(PrintRainLevelFlowGraph, AllowableDischargeLine)
         EXPECT_EQ(HasText(bench, "Qc="), c.label) << c.what;
         EXPECT_EQ(HasText(bench, "放流量Over"), c.qc != 100.0f) << c.what;
     }
+}
+
+// The value labels' ink boxes (twips) crossed by a drawn line or curve of the page: "label / line".
+std::vector<std::string> LabelsCrossedByLines(const PageDocument& doc)
+{
+    static const char* const kLabels[] = {"Qc=", "Qimax", "Qomax", "Hmax", "HWL=", "Rmax"};
+    const FixedPitchMetrics metrics;
+    std::vector<std::string> out;
+    const auto& page = doc.pages.front();
+    for (const auto& op : page) {
+        const auto* t = std::get_if<TextOp>(&op);
+        if (!t || std::none_of(std::begin(kLabels), std::end(kLabels),
+                               [&](const char* l) { return t->text.rfind(l, 0) == 0; }))
+            continue;
+        for (const testing::textlayout::Ink& ink : testing::textlayout::InkOf(*t, 1, metrics))
+            for (const auto& shape : page) {
+                const auto* s = std::get_if<ShapeOp>(&shape);
+                if (!s || (s->kind != ShapeOp::Line && s->kind != ShapeOp::Polyline)) continue;
+                // the points of each segment, 0.1 mm apart
+                bool crossed = false;
+                for (std::size_t i = 2; i + 1 < s->coords.size() && !crossed; i += 2) {
+                    const double x1 = s->coords[i - 2], y1 = s->coords[i - 1], x2 = s->coords[i], y2 = s->coords[i + 1];
+                    const int n = 1 + static_cast<int>(std::hypot(x2 - x1, y2 - y1) / (0.1 * kTwipsPerMm));
+                    for (int k = 0; k <= n && !crossed; ++k) {
+                        const double x = x1 + (x2 - x1) * k / n, y = y1 + (y2 - y1) * k / n;
+                        crossed = x > ink.x1 && x < ink.x2 && y > ink.y1 && y < ink.y2;
+                    }
+                }
+                if (crossed) out.push_back(t->text + " / line from " + std::to_string(s->coords[0] / kTwipsPerMm));
+            }
+    }
+    return out;
+}
+
+TEST(PrintRainLevelFlowGraph, ValueLabelsClearOfEachOtherAndOfTheCurves)
+{
+    // two cases, so that two Qomax rows stand under the Qimax row; the Qc line laid on each row's
+    // foot and through its middle, in both orientations, with flat curves and with curves whose ink
+    // runs through the labels' own places (an inflow spike through "Qimax", rain bars down to
+    // "Rmax", the pond levels through the "Hmax" rows)
+    const auto fill = [](Model& m, bool inked) {
+        FillGraphPond(m);
+        m.SectionCaseCount(1, 1) = 2;
+        m.OrificeCaseMode = kPrintEveryCase;
+        for (auto* t : {&m.CaseQoMax, &m.CaseHMax}) t->growLast(2);
+        m.CaseStepCount.growLast(2);
+        for (int c = 1; c <= 2; ++c) {
+            m.CaseSelect(1, 1, c) = kYesCode;
+            m.CaseStepCount(1, 1, c) = 30;
+            m.CaseQoMax(1, 1, c) = 0.6 + 0.2 * c;
+            m.CaseHMax(1, 1, c) = 10.8 + 0.1 * c;
+            m.SectionQOverMark(1, 1, c) = "    ";
+            m.SectionHOverMark(1, 1, c) = "    ";
+        }
+        if (!inked) return;
+        m.RainSeries.growLast(15);
+        m.PondInflowSeries.growLast(30);
+        m.ResLevel.redim({30, 2});
+        for (int k = 1; k <= 30; ++k) {
+            m.PondInflowSeries(1, 1, k) = k == 4 ? 1.5 : k == 3 || k == 5 ? 0.8 : 0.1;
+            for (int c = 1; c <= 2; ++c) m.ResLevel(k, c) = m.CaseHMax(1, 1, c);
+        }
+        for (int k = 1; k <= 15; ++k) m.RainSeries(1, 1, k) = k <= 4 ? 15 : 2;
+    };
+    for (const bool landscape : {false, true})
+        for (const bool inked : {false, true}) {
+            HydrographPanels g;
+            {
+                PageBench bench({.landscape = landscape});
+                fill(bench.model(), inked);
+                PrintRainLevelFlowGraph(bench.printer(), 0, g);
+            }
+            const float mmPerFlow = g.flow.divisionMm / g.flow.tickValue;
+            for (const float row : {4.0f, 20.0f, 23.0f})
+                for (const float drop : {0.0f, 1.5f}) {
+                    PageBench bench({.landscape = landscape});
+                    Model& m = bench.model();
+                    fill(m, inked);
+                    const float y = g.flow.top + row - drop;
+                    m.AllowableQc(1, 1) = (g.flow.bottom - y) / mmPerFlow;
+                    PrintRainLevelFlowGraph(bench.printer(), 0);
+                    const std::string what = std::string(landscape ? "landscape" : "portrait") +
+                                             (inked ? ", inked" : ", flat") + ", Qc line " +
+                                             std::to_string(row - drop) + " mm under the flow panel's top";
+                    ASSERT_TRUE(HasText(bench, "Qc=")) << what;
+                    ASSERT_TRUE(HasText(bench, "Qomax(2)=")) << what;
+                    for (const std::string& f : testing::textlayout::Faults(bench.canvas().document(), 0, 0))
+                        ADD_FAILURE() << what << ": " << f;
+                    for (const std::string& f : LabelsCrossedByLines(bench.canvas().document()))
+                        ADD_FAILURE() << what << ": " << f;
+                }
+        }
 }
 
 TEST(PrintRainLevelFlowGraph, CompactViewHasNoTitleLegendOrAxes)

@@ -1,0 +1,48 @@
+// Where a graph's labels stand: each label takes the first free place of those it may stand at,
+// clear of the labels placed before it and of the curves' ink, so that no label is written over
+// another or crossed by a curve.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "report/pages/graphs/hydrographcurves.h"
+
+namespace kelvo::report {
+
+// The box (mm) of a text `height` mm high whose bottom-left corner is at (x, y): a half-width
+// character half as wide as high, a full-width character as wide as high. The raised exponent of a
+// unit text (`unit`: the "3" of "m3/s") reaches a fifth of the height above the text's top.
+GraphBox LabelBox(float x, float y, const std::string& text, float height, bool unit = false);
+
+// The smallest box holding both.
+GraphBox BoxUnion(const GraphBox& a, const GraphBox& b);
+
+// Whether two boxes overlap (touching edges do not).
+bool BoxesOverlap(const GraphBox& a, const GraphBox& b);
+
+// The places a label (or a block of label lines) in `box` may stand at inside `area`, nearest its
+// own place first: its own place, then the rows `pitch` mm apart up and down the area on its own
+// side, then the same rows on the area's other side (the label as far from the right edge as it
+// stood from the left).
+std::vector<GraphBox> LabelPlaces(const GraphBox& box, const GraphBox& area, float pitch);
+
+class GraphLabelPlacer {
+public:
+    explicit GraphLabelPlacer(const CurveTraces& ink) : ink_(ink) {}
+    // A box already taken on the page (a legend, a warning), which later labels keep clear of.
+    void occupy(const GraphBox& box) { taken_.push_back(box); }
+    // The first of `places` clear of the taken boxes and of the ink; without one, the first clear
+    // of the taken boxes (a curve then crosses the label, but no label covers another); without
+    // that, the first. The chosen place is taken.
+    GraphBox place(const std::vector<GraphBox>& places);
+    // Whether `box` is clear of the taken boxes (and, when `ink`, of the ink, which keeps half a
+    // millimetre off the box for the pen's width and the letters' side bearings).
+    bool clear(const GraphBox& box, bool ink) const;
+
+private:
+    const CurveTraces& ink_;
+    std::vector<GraphBox> taken_;
+};
+
+}  // namespace kelvo::report
