@@ -20,6 +20,19 @@ namespace kelvo::testing {
 inline constexpr std::size_t kApprovedContextLines = 2;
 inline constexpr std::size_t kApprovedShownLines = 6;
 
+// The names of the approved files in `folder`, without ".approved.txt", sorted.
+inline std::vector<std::string> ApprovedNames(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    constexpr std::string_view kApproved = ".approved.txt";
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        const std::string file = e.path().filename().string();
+        if (file.ends_with(kApproved)) names.push_back(file.substr(0, file.size() - kApproved.size()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 // The received file beside an approved one: "x.approved.txt" → "x.received.txt"; any other name
 // gets ".received.txt" added.
 inline std::string ReceivedPathFor(const std::string& approvedPath)

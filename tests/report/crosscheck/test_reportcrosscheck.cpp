@@ -14,6 +14,8 @@
 #include <sstream>
 #include <vector>
 
+#include "tests/report/approvedtext.h"
+
 namespace kelvo::testing::crosscheck {
 namespace {
 
@@ -38,17 +40,7 @@ std::string Read(const std::filesystem::path& file)
 
 std::filesystem::path RecordingsFolder() { return std::filesystem::path(KELVO_SOURCE_DIR) / "tests/pdf"; }
 
-std::vector<std::string> Recordings()
-{
-    std::vector<std::string> names;
-    constexpr std::string_view kApproved = ".approved.txt";
-    for (const auto& e : std::filesystem::directory_iterator(RecordingsFolder())) {
-        const std::string file = e.path().filename().string();
-        if (file.ends_with(kApproved)) names.push_back(file.substr(0, file.size() - kApproved.size()));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+std::vector<std::string> Recordings() { return ApprovedNames(RecordingsFolder()); }
 
 std::string Recording(const std::string& name) { return Read(RecordingsFolder() / (name + ".approved.txt")); }
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/report/approvedtext.h"
+
 namespace kelvo::testing::layoutcheck {
 namespace {
 
@@ -200,17 +202,7 @@ const std::vector<ExpectedFault> kExpectedFaults = {
 
 std::filesystem::path RecordingsFolder() { return std::filesystem::path(KELVO_SOURCE_DIR) / "tests/report/approved"; }
 
-std::vector<std::string> Recordings()
-{
-    std::vector<std::string> names;
-    constexpr std::string_view kApproved = ".approved.txt";
-    for (const auto& e : std::filesystem::directory_iterator(RecordingsFolder())) {
-        const std::string file = e.path().filename().string();
-        if (file.ends_with(kApproved)) names.push_back(file.substr(0, file.size() - kApproved.size()));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
+std::vector<std::string> Recordings() { return ApprovedNames(RecordingsFolder()); }
 
 // The recordings drawn on landscape paper: those named so and these.
 const std::set<std::string> kLandscape = {"maincover_network", "mixedarea_root", "peakresults_network"};

@@ -38,6 +38,25 @@ inline void FillGraphPond(Model& m)
     FillGraphValues(m);
 }
 
+// The graph pond with two chosen cases of 30 steps, case c peaking at qo0 + dq·c m3/s and h0 + dh·c m,
+// neither over its limits.
+inline void FillTwoCaseGraphPond(Model& m, double qo0, double dq, double h0, double dh)
+{
+    FillGraphPond(m);
+    m.SectionCaseCount(1, 1) = 2;
+    m.OrificeCaseMode = kPrintEveryCase;
+    for (auto* t : {&m.CaseQoMax, &m.CaseHMax}) t->growLast(2);
+    m.CaseStepCount.growLast(2);
+    for (int c = 1; c <= 2; ++c) {
+        m.CaseSelect(1, 1, c) = kYesCode;
+        m.CaseStepCount(1, 1, c) = 30;
+        m.CaseQoMax(1, 1, c) = qo0 + dq * c;
+        m.CaseHMax(1, 1, c) = h0 + dh * c;
+        m.SectionQOverMark(1, 1, c) = "    ";
+        m.SectionHOverMark(1, 1, c) = "    ";
+    }
+}
+
 // The two-tank pond of the two-tank pages (twotankfixture.h) with the same graph values: its inflow
 // tank's orifice □0.300×0.300 and overflow weir, its regulating pond's flap gate □0.300×0.300 and
 // the weir from the tank.

@@ -21,6 +21,7 @@ namespace kelvo::report {
 namespace {
 
 using testing::FillGraphPond;
+using testing::FillTwoCaseGraphPond;
 using testing::FillTwoTankGraphPond;
 using testing::FindText;
 using testing::PageBench;
@@ -216,20 +217,8 @@ TEST(HydrographGraphs, EachCaseDrawsItsOutflowInItsOwnPen)
                                              (colour ? " colour" : " black") + (routing == kRoutingTable ? " table" : " direct");
                     PageBench bench({.landscape = landscape, .colour = colour});
                     Model& m = bench.model();
-                    FillGraphPond(m);
+                    FillTwoCaseGraphPond(m, 0.5, 0.1, 10.5, 0.1);
                     m.RoutingOption = routing;
-                    m.SectionCaseCount(1, 1) = 2;
-                    m.OrificeCaseMode = kPrintEveryCase;
-                    for (auto* t : {&m.CaseQoMax, &m.CaseHMax}) t->growLast(2);
-                    m.CaseStepCount.growLast(2);
-                    for (int c = 1; c <= 2; ++c) {
-                        m.CaseSelect(1, 1, c) = kYesCode;
-                        m.CaseStepCount(1, 1, c) = 30;
-                        m.CaseQoMax(1, 1, c) = 0.5 + 0.1 * c;
-                        m.CaseHMax(1, 1, c) = 10.5 + 0.1 * c;
-                        m.SectionQOverMark(1, 1, c) = "    ";
-                        m.SectionHOverMark(1, 1, c) = "    ";
-                    }
                     g.print(bench.printer());
                     std::vector<Pen> curves;
                     const ShapeOp* before = nullptr;

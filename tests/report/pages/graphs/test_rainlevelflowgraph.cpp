@@ -22,6 +22,7 @@ namespace kelvo::report {
 namespace {
 
 using testing::FillGraphPond;
+using testing::FillTwoCaseGraphPond;
 using testing::FindText;
 using testing::PageBench;
 
@@ -181,19 +182,7 @@ TEST(PrintRainLevelFlowGraph, ValueLabelsClearOfEachOtherAndOfTheCurves)
     // runs through the labels' own places (an inflow spike through "Qimax", rain bars down to
     // "Rmax", the pond levels through the "Hmax" rows)
     const auto fill = [](Model& m, bool inked) {
-        FillGraphPond(m);
-        m.SectionCaseCount(1, 1) = 2;
-        m.OrificeCaseMode = kPrintEveryCase;
-        for (auto* t : {&m.CaseQoMax, &m.CaseHMax}) t->growLast(2);
-        m.CaseStepCount.growLast(2);
-        for (int c = 1; c <= 2; ++c) {
-            m.CaseSelect(1, 1, c) = kYesCode;
-            m.CaseStepCount(1, 1, c) = 30;
-            m.CaseQoMax(1, 1, c) = 0.6 + 0.2 * c;
-            m.CaseHMax(1, 1, c) = 10.8 + 0.1 * c;
-            m.SectionQOverMark(1, 1, c) = "    ";
-            m.SectionHOverMark(1, 1, c) = "    ";
-        }
+        FillTwoCaseGraphPond(m, 0.6, 0.2, 10.8, 0.1);
         if (!inked) return;
         m.RainSeries.growLast(15);
         m.PondInflowSeries.growLast(30);
