@@ -357,7 +357,9 @@ TEST(PrintMainCover, LongestContentsListKeepsClearOfTheOfficeName)
             EXPECT_LE(a.bottom, m.PrintBottomMm + kMmTol) << a.text;
             for (std::size_t j = i + 1; j < boxes.size(); ++j) {
                 const TextBox& b = boxes[j];
-                const bool overlap = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+                // boxes that only meet (the pond's name right after "【タイトル】") do not overlap
+                const bool overlap = a.left < b.right - kMmTol && b.left < a.right - kMmTol && a.top < b.bottom - kMmTol &&
+                                     b.top < a.bottom - kMmTol;
                 EXPECT_FALSE(overlap) << a.text << " over " << b.text;
             }
         }
