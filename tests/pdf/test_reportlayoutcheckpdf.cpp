@@ -3,6 +3,7 @@
 // pond and case drawn with the program's fonts, on portrait and on landscape paper.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "report/pages/reportpages.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
+#include "tests/pdf/pdfdocument.h"
 #include "tests/report/layoutcheck/layoutcheck.h"
 
 namespace kelvo::gui {
@@ -371,6 +373,12 @@ TEST_P(ReportLayoutCheckPdf, SavedProjectsReportsHoldOnlyTheirExpectedFaults)
         NullProgress progress;
         const auto drawn = RenderMainView(m, 1, report::ReportPages(), metrics, progress);
         ASSERT_TRUE(drawn) << report;
+        // With KELVO_SCREEN_SHOTS set, the report is kept there as a PDF to look at.
+        if (std::getenv("KELVO_SCREEN_SHOTS")) {
+            std::string name = std::string("layout_") + project + (landscape ? "_landscape" : "_portrait");
+            const testing::WrittenPdf kept(drawn->doc, name, testing::Keep::File);
+            EXPECT_TRUE(kept.written()) << kept.error();
+        }
         for (const auto& c : testing::layoutcheck::Checks()) {
             std::set<std::string> expected;
             for (const ExpectedFault& e : kExpectedFaults)
