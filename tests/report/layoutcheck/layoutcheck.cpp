@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -334,6 +337,35 @@ std::vector<std::string> RunCheck(const std::string& name, const report::PageDoc
     if (name == "outside") return Outside(doc, metrics);
     if (name == "small") return Small(doc, metrics);
     return {"no check " + name};
+}
+
+}  // namespace kelvo::testing::layoutcheck
+
+namespace kelvo::testing::layoutcheck {
+
+std::vector<std::string> CompareWithExpected(const std::string& file, const std::set<std::string>& found)
+{
+    const std::filesystem::path path = std::filesystem::path(KELVO_SOURCE_DIR) / "tests/report/layoutcheck/expected" / file;
+    if (const char* approve = std::getenv("KELVO_APPROVE"); approve && std::string(approve) == "1") {
+        const std::filesystem::path part = path.string() + ".part";
+        {
+            std::ofstream out(part, std::ios::binary | std::ios::trunc);
+            for (const std::string& line : found) out << line << '\n';
+        }
+        std::filesystem::rename(part, path);
+        return {};
+    }
+    std::set<std::string> expected;
+    std::ifstream in(path, std::ios::binary);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) expected.insert(line);
+    std::vector<std::string> failures;
+    for (const std::string& f : found)
+        if (!expected.count(f)) failures.push_back("new fault, not in " + file + ": " + f);
+    for (const std::string& e : expected)
+        if (!found.count(e))
+            failures.push_back("no longer found, delete it from " + file + " (or approve with KELVO_APPROVE=1): " + e);
+    return failures;
 }
 
 }  // namespace kelvo::testing::layoutcheck

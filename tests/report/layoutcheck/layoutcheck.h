@@ -5,6 +5,7 @@
 // checks hold the approved recordings to the same boxes the pages were laid out with.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -50,5 +51,12 @@ const std::vector<Check>& Checks();
 std::vector<std::string> RunCheck(const std::string& name, const report::PageDocument& doc);
 std::vector<std::string> RunCheck(const std::string& name, const report::PageDocument& doc,
                                   const report::TextMetrics& metrics);
+
+// The faults a set of pages is known to hold while the items that mend them are open: the lines of
+// tests/report/layoutcheck/expected/<file> (fields apart by tabs), set against `found`, lines of the same
+// form. Each found line not expected, and each expected line no longer found, is a failure message;
+// with KELVO_APPROVE=1 the file is rewritten with `found` instead (look over its diff: a line that
+// comes is a new fault, one that goes a mended one) and nothing is returned.
+std::vector<std::string> CompareWithExpected(const std::string& file, const std::set<std::string>& found);
 
 }  // namespace kelvo::testing::layoutcheck
