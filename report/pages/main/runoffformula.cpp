@@ -17,11 +17,12 @@ namespace {
 
 constexpr int kStepMinutes = 10;      // one rainfall term for every 10 minutes of tc
 constexpr int kShortestTc = 10, kLongestTc = 60;
-constexpr int kFirstTwoLineTc = 50;   // tc 50 and 60 go on over a second line
-constexpr int kTermsOnFirstLine = 9;  // ... after R(i-8)
+// A formula of more terms than a line holds goes on over a second line after that many: on
+// portrait tc 40, 50 and 60 (after R(i-7)), on landscape tc 50 and 60 (after R(i-8)). The
+// characters keep the least legible table height on portrait paper, a text line's on landscape.
+constexpr int kTermsOnPortraitLine = 8, kTermsOnLandscapeLine = 9;
 constexpr int kFallSpan = 3;          // the weights fall over 1.5 tc: 3n half-steps
-constexpr float kPortraitShortMm = 3.0f, kPortraitLongMm = 2.7f, kLandscapeMm = 4.0f;
-constexpr int kShortTcLimit = 30;     // up to tc 30 the larger portrait height
+constexpr float kPortraitMm = 3.0f, kLandscapeMm = 4.0f;
 const std::string kSecondLineLead = "     +";
 constexpr int kSecondLineDrop = 2;    // lines between the two lines of a formula: one line clear between them
 
@@ -51,8 +52,7 @@ void PrintRunoffFormula(PagePrinter& pp, float indentMm)
     const std::vector<RunoffWeight> weights = TriangularRunoffWeights(tc);
     if (weights.empty()) return;
     const bool portrait = m.PaperOrientation == kPaperPortrait;
-    const int whole = static_cast<int>(std::floor(tc));
-    m.TableFontSize = !portrait ? kLandscapeMm : (whole <= kShortTcLimit ? kPortraitShortMm : kPortraitLongMm);
+    m.TableFontSize = portrait ? kPortraitMm : kLandscapeMm;
     const float h = m.TableFontSize;
     const float x0 = m.PrintLeftMm + indentMm;
     // the landscape characters are as tall as a text line: the formula takes the next line, so that
@@ -63,12 +63,13 @@ void PrintRunoffFormula(PagePrinter& pp, float indentMm)
     };
     fraction(x0, "Qo=", "0.8･f･A", "3.6･tc");
 
-    const bool twoLines = whole >= kFirstTwoLineTc;
     const int last = static_cast<int>(weights.size()) - 1;
+    const int firstLineTerms = portrait ? kTermsOnPortraitLine : kTermsOnLandscapeLine;
+    const bool twoLines = last + 1 > firstLineTerms;
     std::string pending = "{";
     for (int k = 0; k <= last; ++k) {
         const RunoffWeight& w = weights[static_cast<std::size_t>(k)];
-        const bool breakAfter = twoLines && k == kTermsOnFirstLine - 1;
+        const bool breakAfter = twoLines && k == firstLineTerms - 1;
         const std::string tail = k == last ? "}" : (breakAfter ? "" : "+");
         if (w.numerator == w.denominator) {
             // a term of weight 1 follows the previous name after "+" and a blank

@@ -1,7 +1,7 @@
 // The triangular unit hydrograph's inflow formula: the weights of every concentration time as the
 // report prints them (unreduced), the times that print nothing, the pieces of a row in order with
 // their fractions and character heights, the lines they take by orientation (the landscape formula
-// a line lower, the second line of tc 50 and 60 two lines down, the line under the last one kept for
+// a line lower, the second line of a long formula two lines down, the line under the last one kept for
 // its denominators), and the approved recording of the
 // tc 60 formula.
 #include "report/pages/main/runoffformula.h"
@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/pages/main/pagefixture.h"
 
 namespace kelvo::testing {
@@ -90,7 +91,7 @@ TEST(PrintRunoffFormula, RowsInOrder)
         {20, "Qo=|3.6･tc|0.8･f･A|{|2|1|Ri+ R(i-1)+|3|2|R(i-2)+|3|1|R(i-3)}"},
         {30, "Qo=|3.6･tc|0.8･f･A|{|3|1|Ri+|3|2|R(i-1)+ R(i-2)+|9|7|R(i-3)+|9|5|R(i-4)+|9|3|R(i-5)+|9|1|R(i-6)}"},
         {60, "Qo=|3.6･tc|0.8･f･A|{|6|1|Ri+|6|2|R(i-1)+|6|3|R(i-2)+|6|4|R(i-3)+|6|5|R(i-4)+ R(i-5)+|9|8|R(i-6)+|9|7|"
-             "R(i-7)+|9|6|R(i-8)|     +|9|5|R(i-9)+|9|4|R(i-10)+|9|3|R(i-11)+|9|2|R(i-12)+|9|1|R(i-13)}"},
+             "R(i-7)|     +|9|6|R(i-8)+|9|5|R(i-9)+|9|4|R(i-10)+|9|3|R(i-11)+|9|2|R(i-12)+|9|1|R(i-13)}"},
     };
     for (const auto& c : cases) EXPECT_EQ(Joined(Draw(c.tc, false).texts), c.texts) << c.tc;
 }
@@ -103,8 +104,9 @@ TEST(PrintRunoffFormula, HeightsAndLinesByOrientation)
         float height;
         int lastLine;  // PrintLineNo after the call, from line 4: below the formula's last line
     } cases[] = {
-        {10, false, 3.0f, 5}, {30, false, 3.0f, 5}, {40, false, 2.7f, 5}, {50, false, 2.7f, 7},
-        {60, false, 2.7f, 7}, {10, true, 4.0f, 6},  {50, true, 4.0f, 8},  {60, true, 4.0f, 8},
+        {10, false, 3.0f, 5}, {30, false, 3.0f, 5}, {40, false, 3.0f, 7}, {50, false, 3.0f, 7},
+        {60, false, 3.0f, 7}, {10, true, 4.0f, 6},  {40, true, 4.0f, 6},  {50, true, 4.0f, 8},
+        {60, true, 4.0f, 8},
     };
     for (const auto& c : cases) {
         const Drawn d = Draw(c.tc, c.landscape);
@@ -122,6 +124,25 @@ TEST(PrintRunoffFormula, HeightsAndLinesByOrientation)
     ASSERT_NE(lead, d.texts.end());
     EXPECT_NEAR(lead->x, 25 + 22, kMmTol);
     EXPECT_NEAR(lead->bottom, 25 + 5.0 * 6, kMmTol);
+}
+
+// Every formula, at both indents the rain conditions page gives it, keeps inside the printable area
+// and at the least legible height (the layout check of the report pages).
+TEST(PrintRunoffFormula, FitsThePageAtALegibleHeight)
+{
+    for (const bool landscape : {false, true})
+        for (const float tc : {10.0f, 20.0f, 30.0f, 40.0f, 50.0f, 60.0f})
+            for (const float indent : {22.0f, 26.0f}) {
+                PageBench bench({.landscape = landscape});
+                Model& m = bench.model();
+                SetUpNetwork(m, {1});
+                m.ArrivalTime(1, 1) = tc;
+                m.PrintLineNo = 4;
+                PrintRunoffFormula(bench.printer(), indent);
+                for (const char* check : {"outside", "small", "overlap"})
+                    EXPECT_EQ(layoutcheck::RunCheck(check, bench.canvas().document()), std::vector<std::string>{})
+                        << check << ": tc " << tc << (landscape ? " landscape" : " portrait") << ", indent " << indent;
+            }
 }
 
 TEST(PrintRunoffFormula, OtherTimesPrintNothingAndChangeNothing)
