@@ -50,19 +50,22 @@ double VOfZ(double z) { return kBottomV - kUnitsPerZ * (z - kBottomZ); }
 // ---- the five methods --------------------------------------------------------------------------
 
 struct MethodRow {
-    const char* legend;  // legend text ("" for the plot method: Thomas or Hazen)
-    double paperDyMm;    // legend row below the legend origin (mm)
-    double screenV;      // legend row (chart units)
+    const char* legend;       // legend text on the screen ("" for the plot method: Thomas or Hazen)
+    const char* paperLegend;  // on paper, every name in full-width characters, so the entries are one size
+    double paperDyMm;         // legend row below the legend origin (mm)
+    double screenV;           // legend row (chart units)
 };
 constexpr std::array<MethodRow, kRitMethodSlots> kMethods = {{
-    {"", 0, 232},
-    {"ｶﾞﾝﾍﾞﾙ", 7, 248},
-    {"対数正規", 14, 264},
-    {"岩井(片側)", 21, 280},
-    {"岩井(両側)", 28, 296},
+    {"", "", 0, 232},
+    {"ｶﾞﾝﾍﾞﾙ", "ガンベル", 7, 248},
+    {"対数正規", "対数正規", 14, 264},
+    {"岩井(片側)", "岩井(片側)", 21, 280},
+    {"岩井(両側)", "岩井(両側)", 28, 296},
 }};
 constexpr const char* kThomasLegend = "ﾄｰﾏｽ";
 constexpr const char* kHazenLegend = "ﾍｲｽﾞﾝ";
+constexpr const char* kThomasPaperLegend = "トーマス";
+constexpr const char* kHazenPaperLegend = "ヘイズン";
 constexpr const char* kThomasCaption = "F(%)は､ﾄｰﾏｽ分布";
 constexpr const char* kHazenCaption = "F(%)は､ﾍｲｽﾞﾝ分布";
 constexpr const char* kYearsHead = "T(年)";
@@ -96,6 +99,7 @@ struct Placement {
     double legendX = 0, legendLineEnd = 0, legendTextX = 0, legendTextDy = 0;
     std::array<double, kRitMethodSlots> legendY{};
     bool legendInPenColour = false;
+    bool paperLegend = false;  // the legend's full-width names
     double dotRadius = 0;
     double endPt = 0;  // font size left behind (0: as the last text left it)
     // Row-label texts: the shortest number text (page) or the box's number format (screen).
@@ -121,7 +125,8 @@ Placement PagePlacement(PagePrinter& pp)
 {
     const Model& m = pp.model();
     const bool landscape = m.PaperOrientation == kPaperLandscape;
-    const double W = landscape ? 150 : 120, H = 130;
+    // portrait's 130 mm leave the closest rainfall labels (70 and 100) a character apart
+    const double W = landscape ? 150 : 130, H = 130;
     const double xL = m.PrintLeftMm + 30.0, yT = m.PrintTopMm + (landscape ? 3.0 : 5.0);
     const double span = Pos(kLastRow) - Pos(kFirstRow);
     const double sP = span != 0 ? H / span : 0, sX = W / kDecades;
@@ -150,7 +155,7 @@ Placement PagePlacement(PagePrinter& pp)
     p.gridTopV = Pos(kFirstRow);
     p.gridAtFirstRow = true;
     p.labelY = tw(yB + 5);
-    p.labelDx = {tw(1), tw(2), tw(3), tw(3)};
+    p.labelDx = {tw(1), tw(2), tw(3), tw(4)};  // each label centred under its line
     const double X0 = landscape ? xR + 2 : xR - 30, Y0 = landscape ? yB - 57 : yB + 15;
     p.legendX = tw(X0);
     p.legendLineEnd = tw(X0 + 12);
@@ -158,6 +163,7 @@ Placement PagePlacement(PagePrinter& pp)
     p.legendTextDy = tw(2);
     for (std::size_t i = 0; i < kMethods.size(); ++i) p.legendY[i] = tw(Y0 + kMethods[i].paperDyMm);
     p.legendInPenColour = true;
+    p.paperLegend = true;
     p.dotRadius = tw(0.3);
     return p;
 }
@@ -275,13 +281,17 @@ private:
 
     void probabilityAxis()
     {
+        std::string lastYears;
         for (int r = kFirstRow; r <= kLastRow; ++r) {
             const ProbPaperTick& t = Row(r);
             if (t.kind == kTickHidden) continue;
             const double y = Y(t.pos);
             rule(X(0), y, X(kDecades), y);
             const auto number = [&](float v) { return p_.boxNumbers ? BoxNumber(v) : NumText(v); };
-            text({p_.rowYearsX, y + p_.rowTextDy}, number(t.years), p_.textPt, kBlack);
+            // the 10 % and 5 % rows both round to 1.1 years: the period is written once, at the first
+            const std::string years = number(t.years);
+            if (years != lastYears) text({p_.rowYearsX, y + p_.rowTextDy}, years, p_.textPt, kBlack);
+            lastYears = years;
             text({p_.rowPercentX, y + p_.rowTextDy}, number(t.percent), p_.textPt, kBlack);
         }
     }
@@ -481,8 +491,11 @@ private:
         const std::size_t i = static_cast<std::size_t>(method - 1);
         const double y = p_.legendY[i];
         segment(p_.legendX, y, p_.legendLineEnd, y, colour, style);
-        const char* name = method == kRitSlotPlot ? (m_.RitPlotting == 1 ? kThomasLegend : kHazenLegend)
-                                                  : kMethods[i].legend;
+        const bool thomas = m_.RitPlotting == 1;
+        const char* name = method == kRitSlotPlot
+                               ? (p_.paperLegend ? (thomas ? kThomasPaperLegend : kHazenPaperLegend)
+                                                 : (thomas ? kThomasLegend : kHazenLegend))
+                               : (p_.paperLegend ? kMethods[i].paperLegend : kMethods[i].legend);
         text({p_.legendTextX, y + p_.legendTextDy}, name, p_.textPt, p_.legendInPenColour ? colour : kBlack);
     }
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <utility>
 
 #include "chains/pondchains.h"
@@ -16,6 +17,7 @@
 #include "gui/print/pagepainter.h"
 #include "printframe/kprinter.h"
 #include "report/pages/reportpages.h"
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tools/kanben/gatomenu.h"
 
 namespace kelvo::testing {
@@ -64,7 +66,7 @@ report::PageDocument ReportDocument::finish()
     return canvas.takeDocument();
 }
 
-WrittenPdf::WrittenPdf(const report::PageDocument& doc, const std::string& name, Keep keep) : name_(name)
+WrittenPdf::WrittenPdf(const report::PageDocument& doc, const std::string& name, Keep keep) : doc_(doc), name_(name)
 {
     const char* shots = std::getenv("KELVO_SCREEN_SHOTS");
     if (!shots && !dir_.isValid()) {
@@ -90,7 +92,14 @@ std::string WrittenPdf::text() const { return PdfNormalisedText(path_); }
 
 std::string WrittenPdf::compareWithApproved() const
 {
-    return CompareWithApproved(path_, std::string(KELVO_TESTS_DIR) + "/pdf/" + name_ + ".approved.txt");
+    std::string differs = CompareWithApproved(path_, std::string(KELVO_TESTS_DIR) + "/pdf/" + name_ + ".approved.txt");
+    const gui::QtTextMetrics metrics;
+    std::set<std::string> found;
+    for (const auto& c : layoutcheck::Checks())
+        for (const std::string& f : layoutcheck::RunCheck(c.name, doc_, metrics)) found.insert(std::string(c.name) + "\t" + f);
+    for (const std::string& failure : layoutcheck::CompareWithExpected("approved/" + name_ + ".txt", found))
+        differs += (differs.empty() || differs.ends_with('\n') ? "" : "\n") + ("layout check: " + failure) + "\n";
+    return differs;
 }
 
 PreviewedReport::PreviewedReport(const std::string& folder)

@@ -74,11 +74,16 @@ public:
     PdfInfo info() const;
     std::vector<std::string> layoutFaults(const PrintableArea& area = {}) const;
     std::string text() const;
-    // "" when the text equals the approved tests/pdf/<name>.approved.txt (see CompareWithApproved).
+    // "" when the text equals the approved tests/pdf/<name>.approved.txt (see CompareWithApproved)
+    // and the drawn document holds the layout faults listed in
+    // tests/report/layoutcheck/expected/approved/<name>.txt and no other ("<check>\t<fault>" a line;
+    // no file when it holds none; KELVO_APPROVE=1 rewrites it), measured with the report fonts;
+    // else what differs, a line each.
     std::string compareWithApproved() const;
 
 private:
     QTemporaryDir dir_;
+    report::PageDocument doc_;
     std::string name_, path_, error_;
 };
 

@@ -1,6 +1,7 @@
 // The report pages' layout check (tests/report/layoutcheck) run over the whole main report of the
 // saved projects as the user gets it: each opened as the main window opens it, calculated, every item,
-// pond and case drawn with the program's fonts, on portrait and on landscape paper.
+// pond and case drawn with the program's fonts, on portrait and on landscape paper, and routed
+// through the level-discharge-storage table.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -12,6 +13,8 @@
 #include "core/files/projectread.h"
 #include "core/files/readprep.h"
 #include "core/model/model.h"
+#include "core/model/pondrouting.h"
+#include "core/model/projectvalues.h"
 #include "core/seams/progresssink.h"
 #include "core/seams/prompt.h"
 #include "gui/print/qtmetrics.h"
@@ -27,23 +30,44 @@ namespace {
 const char* const kProjects[] = {"network-three-ponds", "pond-filling-to-crest", "two-tank-pond",
                                  "infiltration-pond-orifice-stops"};
 
-class ReportLayoutCheckPdf : public ::testing::TestWithParam<bool> {};
+// How a report is made: on portrait or landscape paper in the direct routing, or on portrait paper
+// through the level-discharge-storage table (基本設定 水位-放流量-貯留量テーブルの作成有無 する).
+enum class Variant { Portrait, Landscape, TableRouting };
+
+const char* VariantName(Variant v)
+{
+    return v == Variant::Landscape ? "landscape" : v == Variant::TableRouting ? "tablerouting" : "portrait";
+}
+
+class ReportLayoutCheckPdf : public ::testing::TestWithParam<Variant> {};
 
 TEST_P(ReportLayoutCheckPdf, SavedProjectsReportsHoldOnlyTheirExpectedFaults)
 {
-    const bool landscape = GetParam();
+    const Variant variant = GetParam();
+    const bool landscape = variant == Variant::Landscape, table = variant == Variant::TableRouting;
     const QtTextMetrics metrics;
     // The faults these reports hold while the items that mend them are open are listed in
-    // expected/reports_<orientation>.txt, "<project>\t<check>\t<fault>" a line.
+    // expected/reports_<variant>.txt, "<project>\t<check>\t<fault>" a line.
     std::set<std::string> found;
+    std::vector<std::string> routedThroughTable;
     for (const char* project : kProjects) {
-        const std::string report = std::string(project) + (landscape ? ", landscape" : "");
+        const std::string report = std::string(project) + ", " + VariantName(variant);
         fixture::TempFolder folder;
         Model m;
         fixture::PrepareForOpening(m, folder);
+        // the routing is the settings' and is in force when the file is opened
+        if (table) m.RoutingOption = kRoutingTable;
         ScriptedPrompt prompt;
         std::string path = std::string(KELVO_TESTS_DIR) + "/data/routing/" + project + ".kel";
         ASSERT_EQ(ProjectRead(m, path, kReadModeFull, prompt), ReadOutcome::Read) << report;
+        if (table) {
+            // only the projects the table routing takes: a pond of theirs routed through its table
+            bool anyTable = false;
+            for (int st = 1; st <= m.stageBound(); ++st)
+                for (int p = 1; p <= m.PondsPerStage(st); ++p) anyTable = anyTable || RoutedThroughTable(m, st, p);
+            if (!anyTable) continue;
+            routedThroughTable.push_back(project);
+        }
         fixture::CalculateForWholeReport(m, folder / "data", "2026/12/18");
         if (landscape) m.PaperOrientation = kPaperLandscape;
         NullProgress progress;
@@ -51,7 +75,7 @@ TEST_P(ReportLayoutCheckPdf, SavedProjectsReportsHoldOnlyTheirExpectedFaults)
         ASSERT_TRUE(drawn) << report;
         // With KELVO_SCREEN_SHOTS set, the report is kept there as a PDF to look at.
         if (std::getenv("KELVO_SCREEN_SHOTS")) {
-            std::string name = std::string("layout_") + project + (landscape ? "_landscape" : "_portrait");
+            std::string name = std::string("layout_") + project + "_" + VariantName(variant);
             const testing::WrittenPdf kept(drawn->doc, name, testing::Keep::File);
             EXPECT_TRUE(kept.written()) << kept.error();
         }
@@ -59,13 +83,21 @@ TEST_P(ReportLayoutCheckPdf, SavedProjectsReportsHoldOnlyTheirExpectedFaults)
             for (const std::string& f : testing::layoutcheck::RunCheck(c.name, drawn->doc, metrics))
                 found.insert(std::string(project) + "\t" + c.name + "\t" + f);
     }
-    for (const std::string& failure : testing::layoutcheck::CompareWithExpected(
-             std::string("reports_") + (landscape ? "landscape" : "portrait") + ".txt", found))
+    if (table)  // a two-tank pond and the guideline's infiltration-type pond are routed directly
+        EXPECT_EQ(routedThroughTable, (std::vector<std::string>{"network-three-ponds", "pond-filling-to-crest",
+                                                                 "infiltration-pond-orifice-stops"}));
+    for (const std::string& failure :
+         testing::layoutcheck::CompareWithExpected(std::string("reports_") + VariantName(variant) + ".txt", found))
         ADD_FAILURE() << failure;
 }
 
-INSTANTIATE_TEST_SUITE_P(Reports, ReportLayoutCheckPdf, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Landscape" : "Portrait"; });
+INSTANTIATE_TEST_SUITE_P(Reports, ReportLayoutCheckPdf,
+                         ::testing::Values(Variant::Portrait, Variant::Landscape, Variant::TableRouting),
+                         [](const ::testing::TestParamInfo<Variant>& info) {
+                             return info.param == Variant::Landscape      ? "Landscape"
+                                    : info.param == Variant::TableRouting ? "TableRouting"
+                                                                          : "Portrait";
+                         });
 
 }  // namespace
 }  // namespace kelvo::gui

@@ -20,6 +20,7 @@
 #include "report/figures/ritexceedance.h"
 #include "report/figures/ritintensitygraph.h"
 #include "report/print/pageprinter.h"
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/print/pageprinter_fixture.h"
 
 namespace kelvo::report {
@@ -150,21 +151,21 @@ TEST(RitExceedanceChart, TitleOnScreenLabelsAndOnPaper)
     const auto texts = Texts(canvas);
     const auto title = std::find_if(texts.begin(), texts.end(), [](const TextOp& t) { return t.text == "超過確率図(10分)"; });
     ASSERT_NE(title, texts.end());
-    // 16 bytes × 2.5 mm × 0.881950 = 35.278 mm wide: centred over the 120 mm axis, Round(42.36) = 42 mm
-    EXPECT_NEAR(title->x, Tw(25 + 30 + 42), kTol);
+    // 16 bytes × 2.5 mm × 0.881950 = 35.278 mm wide: centred over the 130 mm axis, Round(47.36) = 47 mm
+    EXPECT_NEAR(title->x, Tw(25 + 30 + 47), kTol);
     EXPECT_NEAR((title->y + title->font.pt * 20) / 56.7, 25, 1e-4);  // its bottom on PrintTopMm
     EXPECT_TRUE(HasText(canvas, "0.1"));  // the shortest number text on paper
     EXPECT_EQ(canvas.pageCount(), 1);
 }
 
-// Landscape paper widens the rainfall axis to 150 mm, moves the chart 2 mm up and puts the legend
+// The rainfall axis is 130 mm long on portrait paper; landscape paper widens it to 150 mm, moves the chart 2 mm up and puts the legend
 // right of the chart instead of below it.
 TEST(RitExceedanceChart, PaperPlacementFollowsTheOrientation)
 {
     const struct {
         bool landscape;
         double right, top, legendX, legendY;  // mm: the 1000 mm grid line, the top row, the first legend line
-    } cases[] = {{false, 55 + 120, 30, 175 - 30, 160 + 15}, {true, 55 + 150, 28, 205 + 2, 158 - 57}};
+    } cases[] = {{false, 55 + 130, 30, 185 - 30, 160 + 15}, {true, 55 + 150, 28, 205 + 2, 158 - 57}};
     for (const auto& c : cases) {
         ChartData data;
         FixedPitchMetrics metrics;
@@ -192,6 +193,85 @@ TEST(RitExceedanceChart, PaperPlacementFollowsTheOrientation)
         EXPECT_TRUE(top) << c.landscape;
         EXPECT_TRUE(legend) << c.landscape;
     }
+}
+
+// The chart on portrait or landscape paper, with the print window's margins and the 10.5-point
+// body size.
+struct PaperChart {
+    FixedPitchMetrics metrics;
+    RecordingCanvas canvas{metrics};
+    PaperChart(ChartData& data, bool landscape)
+    {
+        DocSetup setup;
+        setup.landscape = landscape;
+        canvas.startDoc(setup);
+        PagePrinter pp(canvas, data.m);
+        data.m.PrinterFontScale = kFontScale105pt;
+        data.m.MarginTopMm = data.m.MarginLeftMm = 25;
+        data.m.MarginBottomMm = data.m.MarginRightMm = 20;
+        pp.setPageGeometry();
+        data.m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
+        PrintExceedanceChart(pp, data.r, kD);
+        canvas.endDoc();
+    }
+};
+
+// On either paper every label of the chart is legible: none over another, crossed by a line or a
+// dot, outside the printable area or under the least size; the rainfall axis's labels stand a
+// character apart; each return period is written once (the 10 % and 5 % rows both round to 1.1
+// years); the legend's names are full-width, all of one size.
+TEST(RitExceedanceChart, PaperLabelsStandApartOnceAndTheLegendIsOfOneSize)
+{
+    for (const float plotting : {1.0f, 2.0f})
+        for (const bool landscape : {false, true}) {
+            SCOPED_TRACE(std::string(landscape ? "landscape" : "portrait") + (plotting == 1 ? ", Thomas" : ", Hazen"));
+            ChartData data;
+            data.m.RitPlotting = plotting;
+            PaperChart chart(data, landscape);
+            const PageDocument& doc = chart.canvas.document();
+            for (const auto& c : testing::layoutcheck::Checks())
+                EXPECT_EQ(testing::layoutcheck::RunCheck(c.name, doc), std::vector<std::string>{}) << c.name;
+
+            const std::vector<TextOp> texts = Texts(chart.canvas);
+            const auto named = [&](const std::string& t) {
+                return std::find_if(texts.begin(), texts.end(), [&](const TextOp& op) { return op.text == t; });
+            };
+            // the rainfall axis's 1000 mm: the lowest "1000" (the other is a return period)
+            const auto thousand = std::max_element(texts.begin(), texts.end(), [](const TextOp& a, const TextOp& b) {
+                return (a.text == "1000" ? a.y : -1) < (b.text == "1000" ? b.y : -1);
+            });
+            const auto yearsHead = named("T(年)");
+            ASSERT_NE(thousand, texts.end());
+            ASSERT_NE(yearsHead, texts.end());
+            std::vector<TextOp> axis, years;
+            for (const TextOp& t : texts) {
+                if (t.y == thousand->y) axis.push_back(t);
+                if (t.x == yearsHead->x && t.y > yearsHead->y) years.push_back(t);
+            }
+            std::sort(axis.begin(), axis.end(), [](const TextOp& a, const TextOp& b) { return a.x < b.x; });
+            std::vector<std::string> axisTexts;
+            for (const TextOp& t : axis) axisTexts.push_back(t.text);
+            EXPECT_EQ(axisTexts, (std::vector<std::string>{"1", "5", "10", "20", "30", "50", "70", "100", "300", "500", "1000"}));
+            for (std::size_t i = 1; i < axis.size(); ++i) {
+                const double gap = axis[i].x - (axis[i - 1].x + chart.metrics.width(axis[i - 1].text, axis[i - 1].font));
+                EXPECT_GE(gap, chart.metrics.width("0", axis[i].font)) << axis[i - 1].text << " / " << axis[i].text;
+            }
+            std::vector<std::string> yearTexts;
+            for (const TextOp& t : years) yearTexts.push_back(t.text);
+            EXPECT_EQ(yearTexts, (std::vector<std::string>{"10000", "1000", "100", "20", "10", "5", "3.3", "2.5", "2", "1.7",
+                                                           "1.4", "1.3", "1.1", "1.01", "1.001"}));
+
+            std::set<double> legendSizes;
+            for (const char* name : {plotting == 1 ? "トーマス" : "ヘイズン", "ガンベル", "対数正規", "岩井(片側)", "岩井(両側)"}) {
+                const auto entry = named(name);
+                ASSERT_NE(entry, texts.end()) << name;
+                legendSizes.insert(entry->font.pt);
+            }
+            EXPECT_EQ(legendSizes.size(), 1u);
+            EXPECT_EQ(named("ﾄｰﾏｽ"), texts.end());
+            EXPECT_EQ(named("ﾍｲｽﾞﾝ"), texts.end());
+            EXPECT_EQ(named("ｶﾞﾝﾍﾞﾙ"), texts.end());
+        }
 }
 
 // The dots of 200 years stand at the extreme plotting positions, interpolated in the paper's table.

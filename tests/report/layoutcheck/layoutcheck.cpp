@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <numbers>
 #include <set>
 #include <sstream>
 #include <variant>
@@ -129,7 +130,40 @@ struct Segment {
     const char* kind;
 };
 
-// The edges a page's lines, polylines, polygons and rectangles draw with a visible pen.
+// The points of a circle's or an ellipse's outline (its arc alone when it has one), as a closed
+// polygon when whole; a filled arc closes through its centre. Angles run counter-clockwise from 3
+// o'clock, y down the page.
+std::vector<double> Outline(const ShapeOp& s, bool filled)
+{
+    const auto& c = s.coords;
+    double cx, cy, rx, ry;
+    if (s.kind == ShapeOp::Circle) {
+        cx = c[0], cy = c[1], rx = ry = c[2];
+    } else {
+        cx = (c[0] + c[2]) / 2, cy = (c[1] + c[3]) / 2, rx = std::abs(c[2] - c[0]) / 2, ry = std::abs(c[3] - c[1]) / 2;
+    }
+    const bool whole = std::isnan(s.start) || std::isnan(s.end);
+    const double from = whole ? 0 : s.start;
+    double span = whole ? 2 * std::numbers::pi : s.end - s.start;
+    if (!whole && span <= 0) span += 2 * std::numbers::pi;
+    constexpr int kSteps = 72;
+    std::vector<double> out;
+    for (int i = 0; i <= kSteps; ++i) {
+        const double a = from + span * i / kSteps;
+        out.push_back(cx + rx * std::cos(a));
+        out.push_back(cy - ry * std::sin(a));
+    }
+    if (!whole && filled) {
+        out.push_back(cx);
+        out.push_back(cy);
+        out.push_back(out[0]);
+        out.push_back(out[1]);
+    }
+    return out;
+}
+
+// The edges a page's lines, polylines, polygons, rectangles, circles and ellipses draw with a
+// visible pen.
 std::vector<Segment> Segments(const std::vector<report::DrawOp>& page)
 {
     std::vector<Segment> out;
@@ -149,6 +183,37 @@ std::vector<Segment> Segments(const std::vector<report::DrawOp>& page)
             for (std::size_t i = 0; i + 3 < c.size(); i += 2) out.push_back({c[i], c[i + 1], c[i + 2], c[i + 3], kind});
             if (s->kind == ShapeOp::Polygon && c.size() >= 6)
                 out.push_back({c[c.size() - 2], c.back(), c[0], c[1], kind});
+        } else if ((s->kind == ShapeOp::Circle && c.size() == 3) || (s->kind == ShapeOp::Ellipse && c.size() == 4)) {
+            const std::vector<double> o = Outline(*s, false);
+            const char* kind = s->kind == ShapeOp::Circle ? "circle" : "ellipse";
+            for (std::size_t i = 0; i + 3 < o.size(); i += 2) out.push_back({o[i], o[i + 1], o[i + 2], o[i + 3], kind});
+        }
+    }
+    return out;
+}
+
+struct Area {
+    std::vector<double> corners;  // x y pairs of a closed polygon
+    const char* kind;
+};
+
+// The areas a page fills with ink: rectangles, polygons, circles and ellipses with a brush that is
+// neither transparent nor white (a white box is the ground a text is set on, not ink over it).
+std::vector<Area> Filled(const std::vector<report::DrawOp>& page)
+{
+    std::vector<Area> out;
+    for (const auto& op : page) {
+        const auto* s = std::get_if<ShapeOp>(&op);
+        if (!s || s->kind == ShapeOp::Line || s->kind == ShapeOp::Polyline ||
+            s->brushStyle == report::BrushStyle::Transparent || s->brush == report::Rgb{255, 255, 255})
+            continue;
+        const auto& c = s->coords;
+        if (s->kind == ShapeOp::Rect && c.size() == 4) {
+            out.push_back({{c[0], c[1], c[2], c[1], c[2], c[3], c[0], c[3]}, "filled rectangle"});
+        } else if (s->kind == ShapeOp::Polygon && c.size() >= 6) {
+            out.push_back({c, "filled polygon"});
+        } else if ((s->kind == ShapeOp::Circle && c.size() == 3) || (s->kind == ShapeOp::Ellipse && c.size() == 4)) {
+            out.push_back({Outline(*s, true), s->kind == ShapeOp::Circle ? "filled circle" : "filled ellipse"});
         }
     }
     return out;
@@ -173,6 +238,29 @@ bool Crosses(const Segment& s, const Box& b)
         if (t0 >= t1) return false;
     }
     return true;
+}
+
+// Whether a point lies inside a closed polygon (even-odd).
+bool Inside(const std::vector<double>& c, double x, double y)
+{
+    bool in = false;
+    for (std::size_t i = 0, j = c.size() - 2; i + 1 < c.size(); j = i, i += 2) {
+        const double xi = c[i], yi = c[i + 1], xj = c[j], yj = c[j + 1];
+        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
+    }
+    return in;
+}
+
+// Whether a filled area covers part of `b`: an edge of it passes through `b`, `b` lies within it,
+// or it lies within `b`.
+bool Covers(const Area& a, const Box& b)
+{
+    if (b.x2 <= b.x1 || b.y2 <= b.y1) return false;
+    const auto& c = a.corners;
+    for (std::size_t i = 0, j = c.size() - 2; i + 1 < c.size(); j = i, i += 2)
+        if (Crosses({c[j], c[j + 1], c[i], c[i + 1], a.kind}, b)) return true;
+    if (Inside(c, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2)) return true;
+    return c[0] > b.x1 && c[0] < b.x2 && c[1] > b.y1 && c[1] < b.y2;
 }
 
 // The part of a text's em box that holds its ink: a fifth of the em off the top and the foot, and a
@@ -210,14 +298,25 @@ std::vector<std::string> Crossings(const report::PageDocument& doc, const report
     std::vector<std::string> out;
     for (std::size_t p = 0; p < doc.pages.size(); ++p) {
         const std::vector<Segment> segments = Segments(doc.pages[p]);
+        const std::vector<Area> areas = Filled(doc.pages[p]);
         for (const Run& r : Runs(doc.pages[p], metrics)) {
             const Box core = Core(r);
-            for (const Segment& s : segments)
-                if (Crosses(s, core)) {
-                    out.push_back(Page(p) + Named(r.text, r.box) + " by " + s.kind + " (" + Mm(s.x1) + "," + Mm(s.y1) +
-                                  ")-(" + Mm(s.x2) + "," + Mm(s.y2) + ")");
-                    break;  // one crossing names the text
+            const auto segment = std::find_if(segments.begin(), segments.end(), [&](const Segment& s) { return Crosses(s, core); });
+            if (segment != segments.end()) {  // one crossing names the text
+                out.push_back(Page(p) + Named(r.text, r.box) + " by " + segment->kind + " (" + Mm(segment->x1) + "," +
+                              Mm(segment->y1) + ")-(" + Mm(segment->x2) + "," + Mm(segment->y2) + ")");
+                continue;
+            }
+            const auto area = std::find_if(areas.begin(), areas.end(), [&](const Area& a) { return Covers(a, core); });
+            if (area != areas.end()) {
+                double x1 = area->corners[0], y1 = area->corners[1], x2 = x1, y2 = y1;
+                for (std::size_t i = 0; i + 1 < area->corners.size(); i += 2) {
+                    x1 = std::min(x1, area->corners[i]), x2 = std::max(x2, area->corners[i]);
+                    y1 = std::min(y1, area->corners[i + 1]), y2 = std::max(y2, area->corners[i + 1]);
                 }
+                out.push_back(Page(p) + Named(r.text, r.box) + " by " + area->kind + " [" + Mm(x1) + "," + Mm(y1) + " " +
+                              Mm(x2) + "," + Mm(y2) + "]");
+            }
         }
     }
     return out;
@@ -316,7 +415,7 @@ const std::vector<Check>& Checks()
 {
     static const std::vector<Check> checks = {
         {"overlap", "no two texts' ink overlaps"},
-        {"crossed", "no line, curve or frame edge runs through a text"},
+        {"crossed", "no line, curve, frame edge or circle runs through a text, no filled area (but a white one) lies on it"},
         {"outside", "every text inside the printable area (margins 25 left, 20 right, 20 foot mm; 25 top less the first line's 5 mm)"},
         {"small", "no text under 7.875 pt (three quarters of the 10.5 pt body size), exponents down to 5.25 pt"},
     };
@@ -347,6 +446,11 @@ std::vector<std::string> CompareWithExpected(const std::string& file, const std:
 {
     const std::filesystem::path path = std::filesystem::path(KELVO_SOURCE_DIR) / "tests/report/layoutcheck/expected" / file;
     if (const char* approve = std::getenv("KELVO_APPROVE"); approve && std::string(approve) == "1") {
+        if (found.empty()) {
+            std::filesystem::remove(path);  // no file lists no fault
+            return {};
+        }
+        std::filesystem::create_directories(path.parent_path());
         const std::filesystem::path part = path.string() + ".part";
         {
             std::ofstream out(part, std::ios::binary | std::ios::trunc);

@@ -1,5 +1,6 @@
 // The layout check of a recorded report page, check by check: no two texts' ink overlapping, no
-// text crossed by a line, a curve or a frame edge drawn on its page, every text inside the printable
+// text crossed by a line, a curve, a frame edge or a circle's ring drawn on its page nor lying on a
+// filled area (a white one is the ground it is set on), every text inside the printable
 // area of the print window's margins, and no text under the least size. A page is read back from
 // its recording dump (RecordingCanvas::dump) and measured with the recordings' fixed pitch, so the
 // checks hold the approved recordings to the same boxes the pages were laid out with.
@@ -42,7 +43,9 @@ const std::vector<Check>& Checks();
 // The faults check `name` finds in `doc`, one a line, each naming its page, its texts and their
 // boxes (mm from the paper's top left corner):
 //   overlap  "p.1: "Qc=1.5000" [x1,y1 x2,y2] / "Qomax(2)=0.8940" [..]"
-//   crossed  "p.1: "Hmax=10.850(m)" [..] by line (x1,y1)-(x2,y2)"
+//   crossed  "p.1: "Hmax=10.850(m)" [..] by line (x1,y1)-(x2,y2)" (a line, frame, curve, polygon,
+//            circle or ellipse edge: the piece that crosses), or "… by filled rectangle [x1,y1 x2,y2]"
+//            (a filled rectangle, polygon, circle or ellipse: its bounds)
 //   outside  "p.1: "Hr" [..] outside [25,25 190,277]"
 //   small    "12 texts at 5.2pt < 7.875pt: p.1 "(㎡)" [..], p.3 "10.0" [..], …" (one fault a size, the
 //            first three texts named)
@@ -56,7 +59,8 @@ std::vector<std::string> RunCheck(const std::string& name, const report::PageDoc
 // tests/report/layoutcheck/expected/<file> (fields apart by tabs), set against `found`, lines of the same
 // form. Each found line not expected, and each expected line no longer found, is a failure message;
 // with KELVO_APPROVE=1 the file is rewritten with `found` instead (look over its diff: a line that
-// comes is a new fault, one that goes a mended one) and nothing is returned.
+// comes is a new fault, one that goes a mended one) and nothing is returned. No file lists no
+// fault: a set that holds none removes it.
 std::vector<std::string> CompareWithExpected(const std::string& file, const std::set<std::string>& found);
 
 }  // namespace kelvo::testing::layoutcheck

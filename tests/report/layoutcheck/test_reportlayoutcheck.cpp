@@ -78,6 +78,14 @@ TEST(ReportLayoutCheck, NamesAPlantedFaultOfEachKind)
          "p.1: \"Qc=1.5000(m /s)\" [50.0,50.0 70.4,53.7] by curve (45.9,54.7)-(58.2,49.4)"},
         {"crossed", "L 3600.0 2500.0 3600.0 3500.0 pen #000000 28.4 0 brush #000000 1",
          "p.1: \"Qc=1.5000(m /s)\" [50.0,50.0 70.4,53.7] by line (63.5,44.1)-(63.5,61.7)"},
+        {"crossed", "C 3400.0 2700.0 200.0 pen #000000 5.7 0 brush #ffffff 1",
+         "p.1: \"Qc=1.5000(m /s)\" [50.0,50.0 70.4,53.7] by circle (58.2,50.7)-(58.5,50.8)"},
+        {"crossed", "E 3700.0 2400.0 3900.0 2900.0 arc 3141.6 6283.2 pen #0000ff 5.7 0 brush #ffffff 1",
+         "p.1: \"Qc=1.5000(m /s)\" [50.0,50.0 70.4,53.7] by ellipse (66.3,50.7)-(66.3,50.8)"},
+        {"crossed", "R 3000.0 2950.0 3200.0 3100.0 pen #000000 0 5 brush #00ff00 0",
+         "p.1: \"Qc=1.5000(m /s)\" [50.0,50.0 70.4,53.7] by filled rectangle [52.9,52.0 56.4,54.7]"},
+        {"crossed", "P 3300.0 2000.0 3500.0 2000.0 3400.0 3300.0 pen #000000 0 5 brush #0000ff 4",
+         "p.1: \"Qc=1.5000(m /s)\" [50.0,50.0 70.4,53.7] by filled polygon [58.2,35.3 61.7,58.2]"},
         {"outside", "T 1020.6 5670.0 \"(mm)\" ＭＳ ゴシック 10.5 #000000 0.0",
          "p.1: \"(mm)\" [18.0,100.0 25.4,103.7] outside [25.0,20.0 190.0,277.0]"},
         {"outside", "T 2835.0 16300.0 \"-1-\" ＭＳ ゴシック 10.5 #000000 0.0",
@@ -97,6 +105,21 @@ TEST(ReportLayoutCheck, NamesAPlantedFaultOfEachKind)
             }
         }
     }
+}
+
+// What surrounds a text without crossing it: a ring about a circled number, a white box it is set
+// on (drawn before it, with no visible pen), a filled swatch beside it, an arc that turns away from it.
+TEST(ReportLayoutCheck, RingsAndGroundsAroundATextAreSound)
+{
+    const std::string page = kCellPage +
+                             "C 4552.0 4605.0 150.0 pen #000000 5.7 0 brush #ffffff 1\n"
+                             "T 4500.0 4500.0 \"1\" ＭＳ ゴシック 10.5 #000000 0.0\n"
+                             "R 2700.0 5500.0 4200.0 6000.0 pen #ffffff 5.7 0 brush #ffffff 0\n"
+                             "T 2835.0 5670.0 \"Hmax=10.850(m)\" ＭＳ ゴシック 10.5 #000000 0.0\n"
+                             "R 4300.0 5670.0 4500.0 5880.0 pen #000000 5.7 0 brush #ff0000 0\n"
+                             "C 3400.0 2400.0 300.0 arc 0.0 3141.6 pen #000000 5.7 0 brush #ffffff 1\n";
+    const report::PageDocument doc = ReadRecording(page, false);
+    for (const Check& c : Checks()) EXPECT_EQ(RunCheck(c.name, doc), std::vector<std::string>{}) << c.name;
 }
 
 class ReportLayoutEveryRecording : public ::testing::TestWithParam<Check> {};
