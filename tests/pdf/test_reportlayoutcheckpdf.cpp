@@ -83,9 +83,10 @@ TEST_P(ReportLayoutCheckPdf, SavedProjectsReportsHoldOnlyTheirExpectedFaults)
             for (const std::string& f : testing::layoutcheck::RunCheck(c.name, drawn->doc, metrics))
                 found.insert(std::string(project) + "\t" + c.name + "\t" + f);
     }
-    if (table)  // a two-tank pond and the guideline's infiltration-type pond are routed directly
+    if (table) {  // a two-tank pond and the guideline's infiltration-type pond are routed directly
         EXPECT_EQ(routedThroughTable, (std::vector<std::string>{"network-three-ponds", "pond-filling-to-crest",
                                                                  "infiltration-pond-orifice-stops"}));
+    }
     for (const std::string& failure :
          testing::layoutcheck::CompareWithExpected(std::string("reports_") + VariantName(variant) + ".txt", found))
         ADD_FAILURE() << failure;
