@@ -23,11 +23,12 @@ constexpr float kTextMm = 3.0f;
 constexpr float kLabelGapMm = 0.6f;      // a label stands this far from the line it names
 constexpr float kRowPitchMm = kTextMm + 0.4f;  // the bed texts' rows
 constexpr float kTopGapMm = 5.0f;        // the highest top lies this far below the top reference
+constexpr float kLeveeTopGapMm = 8.0f;   // ... a levee crown this far (a label's room above the crown)
 constexpr float kEndPieceMm = 5.0f;      // the level pieces left and right of the outline
 constexpr float kDimGapMm = 2.0f;        // vertical dimensions stand this far outside the outline
 constexpr float kBedDimDropMm = 5.0f;    // the B dimension below the bed
 constexpr float kBermDimRiseMm = 2.0f;   // the BL and BR dimensions above the floodplains
-constexpr float kLabelDxMm = 20.0f;      // the bed-level texts right of the right toe
+constexpr float kLabelDxMm = 4.0f;       // the bed-level texts right of the right toe, just past its tick
 constexpr float kCoordLabelDxMm = 30.0f; // ... right of the bed segment's end (coordinate section)
 constexpr float kNextGapMm = 40.0f;      // SectionFigureNextX right of the figure's end
 constexpr float kCoordLeadMm = 3.0f;     // a coordinate section's first point right of x
@@ -37,7 +38,8 @@ constexpr float kTickMm = 0.6f;             // half the length of a dimension li
 constexpr int kDimHorizontal = 1, kDimVertical = 2;
 constexpr int kCoordLines = 2;              // text lines a coordinate figure takes
 constexpr int kLabelMoves = 12;             // label heights a label may move to stay clear of the others
-constexpr int kSlopeLabelMoves = 24;        // half label heights a slope label may move along its slope
+constexpr int kSlopeLabelMoves = 48;        // quarter label heights a slope label may move along its slope
+constexpr int kSlopeLabelOffs = 16;         // half label heights it may stand off the slope
 constexpr float kClearMm = 0.05f;           // labels closer than this count as touching
 constexpr float kLabelSpaceMm = 1.5f;       // a blank's width at least between two labels on a line
 
@@ -138,6 +140,7 @@ public:
     // Whether `box` stands clear of every label placed before and of every line drawn before.
     bool clear(const Box& box) const
     {
+        if (box.y1 < topLimit_) return false;
         for (const Box& o : placed_)
             if (Intersect(box, {o.x1 - kLabelSpaceMm, o.y1, o.x2 + kLabelSpaceMm, o.y2})) return false;
         for (const Segment& s : lines_)
@@ -191,10 +194,11 @@ public:
         lines_.push_back({{a.x, a.y - kTickMm}, {a.x, a.y + kTickMm}});
         lines_.push_back({{b.x, b.y - kTickMm}, {b.x, b.y + kTickMm}});
     }
-    // Its label centred under the line.
-    void horizontalLabel(Pt a, Pt b, const std::string& label)
+    // Its label centred under the line, or over it when `over` (a floodplain's width, whose line
+    // stands just above the ground).
+    void horizontalLabel(Pt a, Pt b, const std::string& label, bool over = false)
     {
-        text((a.x + b.x) / 2 - TextWidthMm(label) / 2, a.y + kLabelGapMm + kTextMm, label);
+        text((a.x + b.x) / 2 - TextWidthMm(label) / 2, over ? a.y - kLabelGapMm : a.y + kLabelGapMm + kTextMm, label);
     }
     // A vertical dimension line at top.x from top.y down to bottom.y; a short one is drawn with
     // its extension lines and outward arrows.
@@ -238,23 +242,27 @@ public:
             const float c = std::clamp(y, top.y, toe.y);
             return top.x + (c - top.y) * (toe.x - top.x) / (toe.y - top.y);
         };
-        // The box's corner nearest the line is its bottom one (the bank leans away above it).
-        const auto boxAt = [&](float bottom) {
-            const float x = insideRight ? lineX(bottom) + kLabelGapMm : lineX(bottom) - kLabelGapMm - w;
+        // The box's corner nearest the line is its bottom one (the bank leans away above it); where
+        // the bank is crowded, the label stands further off it into the channel.
+        const auto boxAt = [&](float bottom, float off) {
+            const float x = insideRight ? lineX(bottom) + kLabelGapMm + off : lineX(bottom) - kLabelGapMm - off - w;
             return TextBox(x, bottom, label);
         };
         const float middle = (top.y + toe.y) / 2 + kTextMm / 2;
         const float lowest = toe.y - kLabelGapMm;
-        Box chosen = boxAt(std::min(middle, lowest));
-        for (int k = 0; k <= 2 * kSlopeLabelMoves; ++k) {
-            const float step = static_cast<float>((k + 1) / 2) * kTextMm / 2;
-            const float bottom = std::min(k % 2 == 1 ? middle + step : middle - step, lowest);
-            const Box b = boxAt(bottom);
-            if (clear(b)) {
-                chosen = b;
-                break;
+        Box chosen = boxAt(std::min(middle, lowest), 0);
+        bool found = false;
+        for (int j = 0; j <= kSlopeLabelOffs && !found; ++j)
+            for (int k = 0; k <= 2 * kSlopeLabelMoves; ++k) {
+                const float step = static_cast<float>((k + 1) / 2) * kTextMm / 4;
+                const float bottom = std::min(k % 2 == 1 ? middle + step : middle - step, lowest);
+                const Box b = boxAt(bottom, static_cast<float>(j) * kTextMm / 2);
+                if (clear(b)) {
+                    chosen = b;
+                    found = true;
+                    break;
+                }
             }
-        }
         placed_.push_back(chosen);
         print(chosen.x1, chosen.y2, label);
     }
@@ -288,9 +296,11 @@ public:
             if (partnerTopWidth > 0) m_.SectionFigureScale = pairScale(m_.SectionFigureScale, x0, partnerTopWidth, compound);
         }
         const float S = fittedScale(x0, y0, compound);
+        topLimit_ = y0 + kLabelGapMm;
         const float left = compound ? s_.HL + s_.HUL : s_.HL;
         const float right = compound ? s_.HR + s_.HUR : s_.HR;
-        const float t = left > right ? kTopGapMm : kTopGapMm + (right - left) * S;
+        const float gap = compound ? kLeveeTopGapMm : kTopGapMm;
+        const float t = left > right ? gap : gap + (right - left) * S;
 
         std::vector<Pt> q;
         q.push_back({x0, y0 + t});
@@ -337,18 +347,24 @@ public:
         }
         bedTick(RT.x, RT.y);
 
-        horizontalLabel(bedDimL, bedDimR, "B=" + VbFormat(s_.B, kLengthMask));
-        verticalLabel(hlTop, hlBottom, "HL=" + VbFormat(s_.HL, kLengthMask));
-        verticalLabel(hrTop, hrBottom, "HR=" + VbFormat(s_.HR, kLengthMask));
+        // the labels bound to their slopes first, then the dimensions' labels, which may move off
+        // their lines by whole label heights
         slopeLabel(LB, LT, true, "1:" + VbFormat(s_.DL, kSlopeRatioMask));
         slopeLabel(RB, RT, false, "1:" + VbFormat(s_.DR, kSlopeRatioMask));
         if (compound) {
-            horizontalLabel(blL, blR, "BL=" + VbFormat(s_.BL, kLengthMask));
-            verticalLabel(hulTop, hulBottom, "HUL=" + VbFormat(s_.HUL, kLengthMask));
             slopeLabel(q[1], q[2], true, "1:" + VbFormat(s_.UL, kSlopeRatioMask));
-            horizontalLabel(brL, brR, "BR=" + VbFormat(s_.BR, kLengthMask));
-            verticalLabel(hurTop, hurBottom, "HUR=" + VbFormat(s_.HUR, kLengthMask));
             slopeLabel(q[8], q[7], false, "1:" + VbFormat(s_.UR, kSlopeRatioMask));
+        }
+        horizontalLabel(bedDimL, bedDimR, "B=" + VbFormat(s_.B, kLengthMask));
+        if (compound) {
+            horizontalLabel(blL, blR, "BL=" + VbFormat(s_.BL, kLengthMask), true);
+            horizontalLabel(brL, brR, "BR=" + VbFormat(s_.BR, kLengthMask), true);
+        }
+        verticalLabel(hlTop, hlBottom, "HL=" + VbFormat(s_.HL, kLengthMask));
+        verticalLabel(hrTop, hrBottom, "HR=" + VbFormat(s_.HR, kLengthMask));
+        if (compound) {
+            verticalLabel(hulTop, hulBottom, "HUL=" + VbFormat(s_.HUL, kLengthMask));
+            verticalLabel(hurTop, hurBottom, "HUR=" + VbFormat(s_.HUR, kLengthMask));
         }
         bedTexts(RT.x, RT.y, kLabelDxMm, s_.bedLevel);
         m_.SectionFigureNextX = E.x + kNextGapMm;
@@ -383,6 +399,7 @@ public:
         S = FitScale(S, y0, kTopGapMm + bedTextsDepthMm(), maxY - minY, m_.PrintBottomMm);
 
         const float yBed = y0 + kTopGapMm + (maxY - minY) * S;
+        topLimit_ = y0 + kLabelGapMm;
         const auto at = [&](int j) {
             return Pt{x0 + kCoordLeadMm + (p[j].first - minX) * S, yBed - (p[j].second - minY) * S};
         };
@@ -491,7 +508,7 @@ private:
         S = FitScale(S, x0, kEndPieceMm + kLabelDxMm + BedTextsWidthMm(s_, s_.bedLevel), toRightToe(compound),
                      m_.PrintRightMm);
         const float depth = compound ? std::max(s_.HL + s_.HUL, s_.HR + s_.HUR) : std::max(s_.HL, s_.HR);
-        S = FitScale(S, y0, kTopGapMm + std::max(kBedDimDropMm + kLabelGapMm + kTextMm, bedTextsDepthMm()), depth,
+        S = FitScale(S, y0, (compound ? kLeveeTopGapMm : kTopGapMm) + std::max(kBedDimDropMm + kLabelGapMm + kTextMm, bedTextsDepthMm()), depth,
                      m_.PrintBottomMm);
         return S;
     }
@@ -501,6 +518,7 @@ private:
     const ChannelSectionOutline& s_;
     std::vector<Box> placed_;      // the labels drawn so far
     std::vector<Segment> lines_;   // the lines drawn so far
+    float topLimit_ = 0;           // no label above this (the figure's caption stands over it)
 };
 
 }  // namespace

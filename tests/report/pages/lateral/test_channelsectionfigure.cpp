@@ -107,23 +107,25 @@ TEST(DrawChannelSection, PairSharesTheScaleAndFillsTheWidth)
 {
     struct Case {
         bool landscape;
+        float x;  // the first figure's left edge
         ChannelSectionOutline a, b;
         bool fillsW;
     };
-    for (const Case& c : {Case{false, Single(4, 2, 2), Single(8, 3, 3), false},
-                          Case{true, Single(4, 2, 2), Single(8, 3, 3), true}}) {
+    for (const Case& c : {Case{false, 30, Single(4, 2, 2), Single(8, 3, 3), true},
+                          Case{false, 60, Single(4, 2, 2), Single(8, 3, 3), false},
+                          Case{true, 30, Single(4, 2, 2), Single(8, 3, 3), true}}) {
         SCOPED_TRACE(c.landscape ? "landscape" : "portrait");
         PageBench bench({.landscape = c.landscape});
         Model& m = bench.model();
         const float ta = report::SectionTopWidth(c.a), tb = report::SectionTopWidth(c.b);
-        const auto first = DrawChannelSection(bench.printer(), c.a, tb, 30, 60, false);
+        const auto first = DrawChannelSection(bench.printer(), c.a, tb, c.x, 60, false);
         const float S = m.SectionFigureScale;
         const auto second = DrawChannelSection(bench.printer(), c.b, 0,
                                                report::NextSectionFigureX(first, report::kSectionFigurePairGapMm), 60, true);
         EXPECT_EQ(m.SectionFigureScale, S);
         const double w = c.landscape ? 100 : 80;
         // each figure is its top width at S plus the two 5 mm end pieces
-        const double drawn = (first.x - 30 - 10) + (second.x - report::NextSectionFigureX(first, 25) - 10);
+        const double drawn = (first.x - c.x - 10) + (second.x - report::NextSectionFigureX(first, 25) - 10);
         EXPECT_NEAR(drawn, (ta + tb) * S, kMmTol);
         if (c.fillsW) {
             EXPECT_NEAR(drawn, w, kMmTol);
@@ -137,7 +139,7 @@ TEST(DrawChannelSection, PairSharesTheScaleAndFillsTheWidth)
     }
 }
 
-// The bed texts: level, slope (unless the section shows none) and roughness at RT.x + 20, one
+// The bed texts: level, slope (unless the section shows none) and roughness at RT.x + 4 (just past the bed tick), one
 // under the other at 3.4 mm pitches under the bed; without the slope line the roughness moves up.
 TEST(DrawChannelSection, BedTexts)
 {
@@ -150,7 +152,7 @@ TEST(DrawChannelSection, BedTexts)
         const double rtX = o[2].x2, bed = o[2].y2;
         const PageText level = FindText(bench, "河床敷高=");
         EXPECT_EQ(level.text, "河床敷高=12.300");
-        EXPECT_NEAR(level.x, rtX + 20, kMmTol);
+        EXPECT_NEAR(level.x, rtX + 4, kMmTol);
         EXPECT_NEAR(level.bottom, bed + 3.6, kMmTol) << "under the bed, clear of the right bank's height dimension";
         const PageText n = FindText(bench, "粗度係数=");
         EXPECT_EQ(n.text, "粗度係数=0.0250");
@@ -327,7 +329,9 @@ TEST(DrawChannelSection, StaysInsideThePrintableArea)
         EXPECT_LE(op.coords[3] / kTwipsPerMm, m.PrintBottomMm + kMmTol);
     }
     for (const PageText& t : TextsOf(bench)) {
-        const double width = static_cast<double>(AnsiLenB(t.text)) * t.height / 2;
+        // a vertical label (a dimension's height) has its glyphs left of its x
+        const bool vertical = t.text.rfind("H", 0) == 0;
+        const double width = vertical ? 0 : static_cast<double>(AnsiLenB(t.text)) * t.height / 2;
         EXPECT_LE(t.x + width, m.PrintRightMm + 0.5) << t.text;
         EXPECT_LE(t.bottom, m.PrintBottomMm + kMmTol) << t.text;
     }
