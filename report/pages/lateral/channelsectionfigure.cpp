@@ -17,26 +17,31 @@ namespace kelvo::report {
 
 namespace {
 
-constexpr float kTextMm = 2.0f;          // every text of the figure
+// Every text of the figure is set at the page's least label size, whatever the figure's scale:
+// 3 mm letters are the graphs' labels' size and three quarters of the body text.
+constexpr float kTextMm = 3.0f;
+constexpr float kLabelGapMm = 0.6f;      // a label stands this far from the line it names
+constexpr float kRowPitchMm = kTextMm + 0.4f;  // the bed texts' rows
 constexpr float kTopGapMm = 5.0f;        // the highest top lies this far below the top reference
+constexpr float kLeveeTopGapMm = 8.0f;   // ... a levee crown this far (a label's room above the crown)
 constexpr float kEndPieceMm = 5.0f;      // the level pieces left and right of the outline
 constexpr float kDimGapMm = 2.0f;        // vertical dimensions stand this far outside the outline
 constexpr float kBedDimDropMm = 5.0f;    // the B dimension below the bed
 constexpr float kBermDimRiseMm = 2.0f;   // the BL and BR dimensions above the floodplains
-constexpr float kLabelDxMm = 20.0f;      // the bed-level texts right of the right toe
+constexpr float kLabelDxMm = 4.0f;       // the bed-level texts right of the right toe, just past its tick
 constexpr float kCoordLabelDxMm = 30.0f; // ... right of the bed segment's end (coordinate section)
 constexpr float kNextGapMm = 40.0f;      // SectionFigureNextX right of the figure's end
 constexpr float kCoordLeadMm = 3.0f;     // a coordinate section's first point right of x
 constexpr float kCoordEndMm = 10.0f;     // the level pieces at both ends of a coordinate section
-constexpr float kLeveeLabelRoomMm = 9.0f;   // the UL label stays on the levee when this far above the floodplain
-constexpr float kLeveeLabelLiftMm = 5.0f;   // ... else this far above the floodplain
-constexpr float kVerticalLabelMm = 5.5f;    // room a vertical dimension's label takes right of its line
-constexpr int kDimLabelSide = 2;            // labels below / right of their dimension line
-constexpr int kDimLabelEnd = 1;             // a short vertical dimension's label below its end
+constexpr float kVerticalLabelMm = kLabelGapMm + kTextMm + 0.5f;  // room a vertical dimension's label takes right of its line
+constexpr float kTickMm = 0.6f;             // half the length of a dimension line's end ticks
 constexpr int kDimHorizontal = 1, kDimVertical = 2;
 constexpr int kCoordLines = 2;              // text lines a coordinate figure takes
 constexpr int kLabelMoves = 12;             // label heights a label may move to stay clear of the others
+constexpr int kSlopeLabelMoves = 48;        // quarter label heights a slope label may move along its slope
+constexpr int kSlopeLabelOffs = 16;         // half label heights it may stand off the slope
 constexpr float kClearMm = 0.05f;           // labels closer than this count as touching
+constexpr float kLabelSpaceMm = 1.5f;       // a blank's width at least between two labels on a line
 
 constexpr const char* kLengthMask = "###0.000";
 constexpr const char* kSlopeRatioMask = "##0.0##";
@@ -62,6 +67,31 @@ struct Box {
 bool Intersect(const Box& a, const Box& b)
 {
     return a.x1 < b.x2 - kClearMm && b.x1 < a.x2 - kClearMm && a.y1 < b.y2 - kClearMm && b.y1 < a.y2 - kClearMm;
+}
+
+struct Segment {
+    Pt a, b;
+};
+
+// Whether the segment passes through the inside of `box` (Liang-Barsky clipping).
+bool Crosses(const Segment& s, const Box& box)
+{
+    const float x1 = box.x1 + kClearMm, x2 = box.x2 - kClearMm, y1 = box.y1 + kClearMm, y2 = box.y2 - kClearMm;
+    const float dx = s.b.x - s.a.x, dy = s.b.y - s.a.y;
+    float t0 = 0, t1 = 1;
+    const auto clip = [&](float p, float q) {
+        if (p == 0) return q >= 0;
+        const float r = q / p;
+        if (p < 0) {
+            if (r > t1) return false;
+            t0 = std::max(t0, r);
+        } else {
+            if (r < t0) return false;
+            t1 = std::min(t1, r);
+        }
+        return true;
+    };
+    return clip(-dx, s.a.x - x1) && clip(dx, x2 - s.a.x) && clip(-dy, s.a.y - y1) && clip(dy, y2 - s.a.y) && t0 <= t1;
 }
 
 // A horizontal text whose left end is x and bottom y.
@@ -103,26 +133,37 @@ public:
     void line(Pt a, Pt b, float width)
     {
         pp_.prnLine({.x1 = a.x, .y1 = a.y, .x2 = b.x, .y2 = b.y, .width = width});
+        lines_.push_back({a, b});
     }
     void outline(Pt a, Pt b) { line(a, b, 2 * m_.ThinLineWidth); }
-    // The vertical move (mm) that keeps the boxes clear of every label placed before: none when
-    // they are clear where they stand, else the nearest of one, two, ... label heights down (or up,
-    // when `up` allows it, down first); the boxes are then taken as placed.
+
+    // Whether `box` stands clear of every label placed before and of every line drawn before.
+    bool clear(const Box& box) const
+    {
+        if (box.y1 < topLimit_) return false;
+        for (const Box& o : placed_)
+            if (Intersect(box, {o.x1 - kLabelSpaceMm, o.y1, o.x2 + kLabelSpaceMm, o.y2})) return false;
+        for (const Segment& s : lines_)
+            if (Crosses(s, box)) return false;
+        return true;
+    }
+    // The vertical move (mm) that keeps the boxes clear of the labels placed and the lines drawn
+    // before: none when they are clear where they stand, else the nearest of one, two, ... label
+    // heights down (or up, when `up` allows it, down first); the boxes are then taken as placed.
     float clearMove(const std::vector<Box>& boxes, bool up)
     {
-        const auto clear = [&](float dy) {
+        const auto clearAt = [&](float dy) {
             for (const Box& b : boxes)
-                for (const Box& o : placed_)
-                    if (Intersect(b.shifted(dy), o)) return false;
+                if (!clear(b.shifted(dy))) return false;
             return true;
         };
         float move = 0;
-        for (int k = 1; !clear(move) && k <= kLabelMoves; ++k) {
-            if (clear(k * kTextMm)) {
+        for (int k = 1; !clearAt(move) && k <= kLabelMoves; ++k) {
+            if (clearAt(k * kTextMm)) {
                 move = k * kTextMm;
                 break;
             }
-            if (up && clear(-k * kTextMm)) {
+            if (up && clearAt(-k * kTextMm)) {
                 move = -k * kTextMm;
                 break;
             }
@@ -132,50 +173,115 @@ public:
         return move;
     }
 
-    // A text whose left end is x and bottom y, moved off the labels placed before.
+    void print(float x, float y, const std::string& t)
+    {
+        m_.PrintText = t;
+        pp_.prnText({.x = x, .y = y, .text = m_.PrintText, .height = kTextMm});
+    }
+    // A text whose left end is x and bottom y, moved off the labels and lines placed before.
     void text(float x, float y, const std::string& t)
     {
         const float dy = clearMove({TextBox(x, y, t)}, true);
-        m_.PrintText = t;
-        pp_.prnText({.x = x, .y = y + dy, .text = m_.PrintText, .height = kTextMm});
+        print(x, y + dy, t);
     }
-    void horizontal(Pt a, Pt b, const std::string& label)
+
+    // A horizontal dimension line from a to b (its label comes with horizontalLabel once every
+    // line of the figure is drawn).
+    void horizontalLine(Pt a, Pt b)
     {
-        DimensionArgs d{.mode = kDimHorizontal, .x1 = a.x, .y1 = a.y, .x2 = b.x, .y2 = b.y, .label = {},
-                        .labelSide = kDimLabelSide, .labelEnd = kDimLabelEnd, .labelHeight = kTextMm};
-        pp_.prnDimensionLine(d);
-        d.label = label;
-        const auto [lx, ly] = pp_.dimensionLabelAt(d);
-        text(lx, ly, label);
+        pp_.prnDimensionLine({.mode = kDimHorizontal, .x1 = a.x, .y1 = a.y, .x2 = b.x, .y2 = b.y});
+        lines_.push_back({a, b});
+        lines_.push_back({{a.x, a.y - kTickMm}, {a.x, a.y + kTickMm}});
+        lines_.push_back({{b.x, b.y - kTickMm}, {b.x, b.y + kTickMm}});
     }
-    void vertical(Pt top, Pt bottom, const std::string& label)
+    // Its label centred under the line, or over it when `over` (a floodplain's width, whose line
+    // stands just above the ground).
+    void horizontalLabel(Pt a, Pt b, const std::string& label, bool over = false)
     {
-        m_.PrintTextAngleMode = 1;
-        DimensionArgs d{.mode = kDimVertical, .x1 = top.x, .y1 = top.y, .x2 = bottom.x, .y2 = bottom.y, .label = {},
-                        .labelSide = kDimLabelSide, .labelEnd = kDimLabelEnd, .labelHeight = kTextMm};
-        pp_.prnDimensionLine(d);
-        d.label = label;
-        const auto [lx, ly] = pp_.dimensionLabelAt(d);
+        text((a.x + b.x) / 2 - TextWidthMm(label) / 2, over ? a.y - kLabelGapMm : a.y + kLabelGapMm + kTextMm, label);
+    }
+    // A vertical dimension line at top.x from top.y down to bottom.y; a short one is drawn with
+    // its extension lines and outward arrows.
+    void verticalLine(Pt top, Pt bottom)
+    {
+        pp_.prnDimensionLine({.mode = kDimVertical, .x1 = top.x, .y1 = top.y, .x2 = bottom.x, .y2 = bottom.y});
+        lines_.push_back({top, bottom});
+        // a short one (under 1.6 mm) has extension lines and outward stubs, a longer one end ticks
+        constexpr float kShortMm = 1.6f, kExtensionMm = 1.2f, kStubMm = 1.3f;
+        const bool shortLine = bottom.y - top.y < kShortMm;
+        const float across = shortLine ? kExtensionMm : kTickMm;
+        lines_.push_back({{top.x - across, top.y}, {top.x + across, top.y}});
+        lines_.push_back({{top.x - across, bottom.y}, {top.x + across, bottom.y}});
+        if (shortLine) {
+            lines_.push_back({{top.x, top.y - kStubMm}, top});
+            lines_.push_back({bottom, {top.x, bottom.y + kStubMm}});
+        }
+    }
+    // Its label written downwards right of the line, centred on it; one longer than the line
+    // starts at the line's top and reaches below it, where the figure leaves room.
+    void verticalLabel(Pt top, Pt bottom, const std::string& label)
+    {
+        const float lx = top.x + kLabelGapMm + kTextMm;
+        const float length = TextWidthMm(label);
+        const float labelTop =
+            length + 2 * kLabelGapMm <= bottom.y - top.y ? (top.y + bottom.y) / 2 - length / 2 : top.y + kLabelGapMm;
+        const float ly = labelTop + kTextMm;
         const float dy = clearMove({VerticalTextBox(lx, ly, label)}, true);
-        m_.PrintText = label;
-        pp_.prnText({.x = lx, .y = ly + dy, .text = m_.PrintText, .height = kTextMm});
+        m_.PrintTextAngleMode = 1;
+        print(lx, ly + dy, label);
         m_.PrintTextAngleMode = 0;
     }
-    // The bed tick right of (x, y) and the bed texts from (x + dx, y + 2) down, the three moved
-    // down together when they would cover another label; returns the move (mm).
+    // The slope label "1:n" of the bank from `top` down to `toe`, inside the channel beside the
+    // bank line (right of it when `insideRight`), at half the bank's height or the nearest height
+    // along the bank where it is clear of the lines and the labels.
+    void slopeLabel(Pt top, Pt toe, bool insideRight, const std::string& label)
+    {
+        const float w = TextWidthMm(label);
+        const auto lineX = [&](float y) {
+            if (toe.y == top.y) return top.x;
+            const float c = std::clamp(y, top.y, toe.y);
+            return top.x + (c - top.y) * (toe.x - top.x) / (toe.y - top.y);
+        };
+        // The box's corner nearest the line is its bottom one (the bank leans away above it); where
+        // the bank is crowded, the label stands further off it into the channel.
+        const auto boxAt = [&](float bottom, float off) {
+            const float x = insideRight ? lineX(bottom) + kLabelGapMm + off : lineX(bottom) - kLabelGapMm - off - w;
+            return TextBox(x, bottom, label);
+        };
+        const float middle = (top.y + toe.y) / 2 + kTextMm / 2;
+        const float lowest = toe.y - kLabelGapMm;
+        Box chosen = boxAt(std::min(middle, lowest), 0);
+        bool found = false;
+        for (int j = 0; j <= kSlopeLabelOffs && !found; ++j)
+            for (int k = 0; k <= 2 * kSlopeLabelMoves; ++k) {
+                const float step = static_cast<float>((k + 1) / 2) * kTextMm / 4;
+                const float bottom = std::min(k % 2 == 1 ? middle + step : middle - step, lowest);
+                const Box b = boxAt(bottom, static_cast<float>(j) * kTextMm / 2);
+                if (clear(b)) {
+                    chosen = b;
+                    found = true;
+                    break;
+                }
+            }
+        placed_.push_back(chosen);
+        print(chosen.x1, chosen.y2, label);
+    }
+    // The bed tick right of (x, y) and the bed texts from (x + dx) under the bed line, one row
+    // under the other, the rows moved down together when they would cover another label or a line;
+    // returns the move (mm).
+    void bedTick(float x, float y) { line({x + 1, y}, {x + 3, y}, m_.ThinLineWidth); }
     float bedTexts(float x, float y, float dx, float level)
     {
-        line({x + 1, y}, {x + 3, y}, m_.ThinLineWidth);
-        std::vector<std::pair<float, std::string>> rows{{2.0f, BedLevelText(level)}};
-        if (s_.showSlope) rows.emplace_back(4.0f, BedSlopeText(s_.slope));
-        rows.emplace_back(6.0f, RoughnessText(s_.roughness));
+        std::vector<std::string> rows{BedLevelText(level)};
+        if (s_.showSlope) rows.push_back(BedSlopeText(s_.slope));
+        rows.push_back(RoughnessText(s_.roughness));
+        const auto rowBottom = [&](std::size_t i) {
+            return y + kLabelGapMm + kTextMm + static_cast<float>(i) * kRowPitchMm;
+        };
         std::vector<Box> boxes;
-        for (const auto& [dyRow, t] : rows) boxes.push_back(TextBox(x + dx, y + dyRow, t));
+        for (std::size_t i = 0; i < rows.size(); ++i) boxes.push_back(TextBox(x + dx, rowBottom(i), rows[i]));
         const float move = clearMove(boxes, false);
-        for (const auto& [dyRow, t] : rows) {
-            m_.PrintText = t;
-            pp_.prnText({.x = x + dx, .y = y + dyRow + move, .text = m_.PrintText, .height = kTextMm});
-        }
+        for (std::size_t i = 0; i < rows.size(); ++i) print(x + dx, rowBottom(i) + move, rows[i]);
         return move;
     }
 
@@ -187,11 +293,14 @@ public:
             const float w = Landscape(m_) ? kSectionFigureWidthLandscapeMm : kSectionFigureWidthPortraitMm;
             const float total = SectionTopWidth(s_) + partnerTopWidth;
             if (total > 0) m_.SectionFigureScale = w / total;
+            if (partnerTopWidth > 0) m_.SectionFigureScale = pairScale(m_.SectionFigureScale, x0, partnerTopWidth, compound);
         }
         const float S = fittedScale(x0, y0, compound);
+        topLimit_ = y0 + kLabelGapMm;
         const float left = compound ? s_.HL + s_.HUL : s_.HL;
         const float right = compound ? s_.HR + s_.HUR : s_.HR;
-        const float t = left > right ? kTopGapMm : kTopGapMm + (right - left) * S;
+        const float gap = compound ? kLeveeTopGapMm : kTopGapMm;
+        const float t = left > right ? gap : gap + (right - left) * S;
 
         std::vector<Pt> q;
         q.push_back({x0, y0 + t});
@@ -214,26 +323,52 @@ public:
         const std::size_t o = compound ? 2 : 0;  // LO = q[o], LB, LT, RT, RB, RO follow
         const Pt LO = q[o], LB = q[o + 1], LT = q[o + 2], RT = q[o + 3], RB = q[o + 4], RO = q[o + 5];
         const Pt E = q.back();
-        horizontal({LT.x, LT.y + kBedDimDropMm}, {RT.x, RT.y + kBedDimDropMm}, "B=" + VbFormat(s_.B, kLengthMask));
-        vertical({LO.x - kDimGapMm, LO.y}, {LO.x - kDimGapMm, LT.y}, "HL=" + VbFormat(s_.HL, kLengthMask));
-        text((LB.x + LT.x) / 2 - 2, (LB.y + LT.y) / 2, "1:" + VbFormat(s_.DL, kSlopeRatioMask));
-        vertical({RO.x + kDimGapMm, RO.y}, {RO.x + kDimGapMm, RT.y}, "HR=" + VbFormat(s_.HR, kLengthMask));
-        text((RT.x + RB.x) / 2 - 1, (RT.y + RB.y) / 2, "1:" + VbFormat(s_.DR, kSlopeRatioMask));
+        // every line first, so that each label can keep clear of all of them
+        const Pt bedDimL{LT.x, LT.y + kBedDimDropMm}, bedDimR{RT.x, RT.y + kBedDimDropMm};
+        const Pt hlTop{LO.x - kDimGapMm, LO.y}, hlBottom{LO.x - kDimGapMm, LT.y};
+        const Pt hrTop{RO.x + kDimGapMm, RO.y}, hrBottom{RO.x + kDimGapMm, RT.y};
+        horizontalLine(bedDimL, bedDimR);
+        verticalLine(hlTop, hlBottom);
+        verticalLine(hrTop, hrBottom);
+        Pt blL{}, blR{}, brL{}, brR{}, hulTop{}, hulBottom{}, hurTop{}, hurBottom{};
         if (compound) {
-            horizontal({q[2].x, q[2].y - kBermDimRiseMm}, {q[3].x, q[3].y - kBermDimRiseMm},
-                       "BL=" + VbFormat(s_.BL, kLengthMask));
-            vertical({q[0].x - kDimGapMm, q[0].y}, {q[0].x - kDimGapMm, q[2].y}, "HUL=" + VbFormat(s_.HUL, kLengthMask));
-            const float mid = (q[1].y + q[2].y) / 2;
-            const float yUL = mid <= q[3].y - kLeveeLabelRoomMm ? mid : q[3].y - kLeveeLabelLiftMm;
-            text((q[1].x + q[2].x) / 2 - 2, yUL, "1:" + VbFormat(s_.UL, kSlopeRatioMask));
-            horizontal({q[7].x, q[7].y - kBermDimRiseMm}, {q[6].x, q[6].y - kBermDimRiseMm},
-                       "BR=" + VbFormat(s_.BR, kLengthMask));
-            vertical({q[9].x + kDimGapMm, q[9].y}, {q[9].x + kDimGapMm, q[7].y}, "HUR=" + VbFormat(s_.HUR, kLengthMask));
-            text((q[7].x + q[8].x) / 2 - 1, (q[7].y + q[8].y) / 2, "1:" + VbFormat(s_.UR, kSlopeRatioMask));
+            blL = {q[2].x, q[2].y - kBermDimRiseMm};
+            blR = {q[3].x, q[3].y - kBermDimRiseMm};
+            brL = {q[6].x, q[6].y - kBermDimRiseMm};
+            brR = {q[7].x, q[7].y - kBermDimRiseMm};
+            hulTop = {q[0].x - kDimGapMm, q[0].y};
+            hulBottom = {q[0].x - kDimGapMm, q[2].y};
+            hurTop = {q[9].x + kDimGapMm, q[9].y};
+            hurBottom = {q[9].x + kDimGapMm, q[7].y};
+            horizontalLine(blL, blR);
+            horizontalLine(brL, brR);
+            verticalLine(hulTop, hulBottom);
+            verticalLine(hurTop, hurBottom);
         }
-        const float moved = bedTexts(RT.x, RT.y, kLabelDxMm, s_.bedLevel);
+        bedTick(RT.x, RT.y);
+
+        // the labels bound to their slopes first, then the dimensions' labels, which may move off
+        // their lines by whole label heights
+        slopeLabel(LB, LT, true, "1:" + VbFormat(s_.DL, kSlopeRatioMask));
+        slopeLabel(RB, RT, false, "1:" + VbFormat(s_.DR, kSlopeRatioMask));
+        if (compound) {
+            slopeLabel(q[1], q[2], true, "1:" + VbFormat(s_.UL, kSlopeRatioMask));
+            slopeLabel(q[8], q[7], false, "1:" + VbFormat(s_.UR, kSlopeRatioMask));
+        }
+        horizontalLabel(bedDimL, bedDimR, "B=" + VbFormat(s_.B, kLengthMask));
+        if (compound) {
+            horizontalLabel(blL, blR, "BL=" + VbFormat(s_.BL, kLengthMask), true);
+            horizontalLabel(brL, brR, "BR=" + VbFormat(s_.BR, kLengthMask), true);
+        }
+        verticalLabel(hlTop, hlBottom, "HL=" + VbFormat(s_.HL, kLengthMask));
+        verticalLabel(hrTop, hrBottom, "HR=" + VbFormat(s_.HR, kLengthMask));
+        if (compound) {
+            verticalLabel(hulTop, hulBottom, "HUL=" + VbFormat(s_.HUL, kLengthMask));
+            verticalLabel(hurTop, hurBottom, "HUR=" + VbFormat(s_.HUR, kLengthMask));
+        }
+        bedTexts(RT.x, RT.y, kLabelDxMm, s_.bedLevel);
         m_.SectionFigureNextX = E.x + kNextGapMm;
-        return {E.x, RT.y + kBedDimDropMm + moved, labelsRight()};
+        return {E.x, std::max(RT.y + kBedDimDropMm, labelsBottom()), labelsRight()};
     }
 
     // Coordinate section (step 6).
@@ -261,29 +396,39 @@ public:
         S = FitScale(S, x0, kCoordLeadMm + std::max(kCoordEndMm, widestLabel), maxX - minX, m_.PrintRightMm);
         S = FitScale(S, x0, kCoordLeadMm + kCoordLabelDxMm + BedTextsWidthMm(s_, minY), p[b].first - minX,
                      m_.PrintRightMm);
-        S = FitScale(S, y0, kTopGapMm + 6, maxY - minY, m_.PrintBottomMm);
+        S = FitScale(S, y0, kTopGapMm + bedTextsDepthMm(), maxY - minY, m_.PrintBottomMm);
 
         const float yBed = y0 + kTopGapMm + (maxY - minY) * S;
+        topLimit_ = y0 + kLabelGapMm;
         const auto at = [&](int j) {
             return Pt{x0 + kCoordLeadMm + (p[j].first - minX) * S, yBed - (p[j].second - minY) * S};
         };
         const Pt first = at(0);
         outline({first.x - kCoordEndMm, first.y}, first);
-        text(first.x, first.y + 2, pointLabel(p[0].first, p[0].second));
-        for (int j = 1; j < n; ++j) {
-            outline(at(j - 1), at(j));
-            text(at(j).x, at(j).y + 2, pointLabel(p[j].first, p[j].second));
-        }
+        for (int j = 1; j < n; ++j) outline(at(j - 1), at(j));
         const Pt last = at(n - 1);
         outline(last, {last.x + kCoordEndMm, last.y});
-        m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + kCoordLines);
         const float xb = at(b).x;
-        const float moved = bedTexts(xb, yBed, kCoordLabelDxMm, minY);
+        bedTick(xb, yBed);
+        for (int j = 0; j < n; ++j) text(at(j).x, at(j).y + kLabelGapMm + kTextMm, pointLabel(p[j].first, p[j].second));
+        m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + kCoordLines);
+        bedTexts(xb, yBed, kCoordLabelDxMm, minY);
         m_.SectionFigureNextX = last.x + kCoordEndMm;
-        return {last.x + kCoordEndMm, yBed + 6 + moved, labelsRight()};
+        return {last.x + kCoordEndMm, std::max(yBed, labelsBottom()), labelsRight()};
     }
-
 private:
+    // The depth (mm) the bed texts reach below the bed line.
+    float bedTextsDepthMm() const
+    {
+        const int rows = s_.showSlope ? 3 : 2;
+        return kLabelGapMm + kTextMm + static_cast<float>(rows - 1) * kRowPitchMm;
+    }
+    float labelsBottom() const
+    {
+        float r = 0;
+        for (const Box& b : placed_) r = std::max(r, b.y2);
+        return r;
+    }
     float labelsRight() const
     {
         float r = 0;
@@ -318,25 +463,62 @@ private:
         return {last - 1, last};
     }
 
+    // How far right (mm) the texts of a trapezoid figure drawn at x reach at scale S: the right
+    // vertical dimension's label beyond the top width, or the bed texts (`bedTextsWidth` mm wide)
+    // right of the right toe `toRightToe` (m) from the left end.
+    static float labelsReach(float x, float S, float topWidth, float toRightToe, float bedTextsWidth)
+    {
+        return x + std::max(2 * kEndPieceMm + kDimGapMm + kVerticalLabelMm + topWidth * S,
+                            kEndPieceMm + kLabelDxMm + bedTextsWidth + toRightToe * S);
+    }
+    float toRightToe(bool compound) const
+    {
+        return SectionTopWidth(s_) - s_.HR * s_.DR - (compound ? s_.BR + s_.HUR * s_.UR : 0);
+    }
+    // The largest scale not above `scale` at which this figure at x0 and its partner of top width
+    // `partnerTopWidth` (m), drawn beside it at NextSectionFigureX with the pair's gap, both keep
+    // their texts left of the printable area's right edge (the partner's bed texts taken as wide as
+    // this one's and a letter more, right of its whole top width).
+    float pairScale(float scale, float x0, float partnerTopWidth, bool compound) const
+    {
+        const float T = SectionTopWidth(s_), toe = toRightToe(compound);
+        const float bedWidth = BedTextsWidthMm(s_, s_.bedLevel);
+        const auto reach = [&](float S) {
+            const SectionFigureEnd first{x0 + 2 * kEndPieceMm + T * S, 0, labelsReach(x0, S, T, toe, bedWidth)};
+            return labelsReach(NextSectionFigureX(first, kSectionFigurePairGapMm), S, partnerTopWidth, partnerTopWidth,
+                               bedWidth + kTextMm);
+        };
+        if (reach(scale) <= m_.PrintRightMm) return scale;
+        float lo = 0, hi = scale;
+        for (int k = 0; k < 30; ++k) {
+            const float mid = (lo + hi) / 2;
+            (reach(mid) <= m_.PrintRightMm ? lo : hi) = mid;
+        }
+        return lo > 0 ? lo : scale;
+    }
+
     // The stored scale, or the largest below it at which the figure stays inside the printable
     // area: its right end (E with the vertical dimension's label beside it), the bed texts right of
-    // the right toe, and its bottom (the bed texts 6 mm below the bed).
+    // the right toe, and its bottom (the B label or the bed texts below the bed).
     float fittedScale(float x0, float y0, bool compound) const
     {
         float S = m_.SectionFigureScale;
         const float T = SectionTopWidth(s_);
         S = FitScale(S, x0, 2 * kEndPieceMm + kDimGapMm + kVerticalLabelMm, T, m_.PrintRightMm);
-        const float toRightToe = T - s_.HR * s_.DR - (compound ? s_.BR + s_.HUR * s_.UR : 0);
-        S = FitScale(S, x0, kEndPieceMm + kLabelDxMm + BedTextsWidthMm(s_, s_.bedLevel), toRightToe, m_.PrintRightMm);
+        S = FitScale(S, x0, kEndPieceMm + kLabelDxMm + BedTextsWidthMm(s_, s_.bedLevel), toRightToe(compound),
+                     m_.PrintRightMm);
         const float depth = compound ? std::max(s_.HL + s_.HUL, s_.HR + s_.HUR) : std::max(s_.HL, s_.HR);
-        S = FitScale(S, y0, kTopGapMm + kBedDimDropMm + 2, depth, m_.PrintBottomMm);
+        S = FitScale(S, y0, (compound ? kLeveeTopGapMm : kTopGapMm) + std::max(kBedDimDropMm + kLabelGapMm + kTextMm, bedTextsDepthMm()), depth,
+                     m_.PrintBottomMm);
         return S;
     }
 
     PagePrinter& pp_;
     Model& m_;
     const ChannelSectionOutline& s_;
-    std::vector<Box> placed_;  // the labels drawn so far
+    std::vector<Box> placed_;      // the labels drawn so far
+    std::vector<Segment> lines_;   // the lines drawn so far
+    float topLimit_ = 0;           // no label above this (the figure's caption stands over it)
 };
 
 }  // namespace

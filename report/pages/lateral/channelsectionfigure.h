@@ -62,6 +62,9 @@ struct SectionFigureEnd {
     float labelsRight = 0;
 };
 
+// The gap (mm) between a figure's end and the partner drawn beside it (NextSectionFigureX).
+inline constexpr float kSectionFigurePairGapMm = 25.0f;
+
 // How far (mm) a figure's dimension labels reach left of the x it is drawn at.
 inline constexpr float kSectionFigureLabelsLeftMm = 3.5f;
 
@@ -74,11 +77,14 @@ inline float NextSectionFigureX(const SectionFigureEnd& first, float gapMm)
     return first.x + gapMm > clear ? first.x + gapMm : clear;
 }
 
-// Draws `section` with its left edge at x (mm) and its top reference at y (the highest bank top or
-// levee crown lies 5 mm below it). `partnerTopWidth` (m) is the top width of the section drawn
+// Draws `section` with its left edge at x (mm) and its top reference at y (the highest bank top
+// lies 5 mm below it, the highest levee crown 8 mm, leaving a label room above it). `partnerTopWidth` (m) is the top width of the section drawn
 // beside it at the same scale (0 when the figure stands alone); keepScale false computes
-// SectionFigureScale from both top widths (W / (T1 + T2)) or, for a coordinate section, from its
-// bed segment, true draws at the scale the previous figure left. Texts are 2.0 mm high. Sets
+// SectionFigureScale from both top widths (W / (T1 + T2), less when the pair's texts would pass the
+// printable area's right edge with the partner drawn at NextSectionFigureX(.., kSectionFigurePairGapMm))
+// or, for a coordinate section, from its bed segment, true draws at the scale the previous figure
+// left. Texts are 3.0 mm high at any scale, below the top reference, each clear of the figure's lines and of the other texts
+// (a slope label beside its bank inside the channel). Sets
 // SectionFigureNextX (E.x + 40, or x_N + 10 for a coordinate section); a coordinate section also
 // advances PrintLineNo by 2.
 //

@@ -21,7 +21,7 @@ namespace {
 constexpr int kItemRoutingTable = 6;
 constexpr int kDateChars = 16;  // the date column: the label left-aligned in 16 characters
 constexpr const char* kAreaMask = "####,###,##0.00";  // as the level table and the main report
-constexpr const char* kStorageMask = "##,###,###,###,##0.00";
+constexpr const char* kStorageMask = "####,###,##0.00";  // as the channel levels table prints it
 
 struct Column {
     const char* head1;
@@ -29,14 +29,14 @@ struct Column {
 };
 
 // TableFontSize by paper, outlets and recorded rainfall; the first of each pair with the 11-point
-// print font (PrinterFontScale 0.97).
+// print font (PrinterFontScale 0.97). Portrait paper takes the least report size (three quarters of
+// the body text); only the widest table, with the outlets' and the recorded rainfall's columns, is
+// drawn smaller to stay inside the page.
 float FontMm(const Model& m, bool outlets, bool recorded)
 {
     const bool large = m.PrinterFontScale == kFontScale11pt;
     if (m.PaperOrientation == kPaperLandscape) return outlets && recorded ? (large ? 3.5f : 3.6f) : 3.8f;
-    if (outlets && recorded) return large ? 2.25f : 2.3f;
-    if (outlets) return large ? 2.5f : 2.6f;
-    return large ? 2.7f : 2.8f;
+    return large ? 3.1f : 3.2f;
 }
 
 class RoutingTable {
@@ -87,16 +87,17 @@ private:
     {
         std::vector<Column> c = {{" Ｎo  ", ""}};
         if (recorded_) c.push_back({" 　実績降雨日時　 ", ""});
-        c.insert(c.end(), {{" 時　刻 ", "(分)"},
-                           {" 調節前流量", "Qi(m3/s)"},
-                           {" 調節後流量", "Qo(m3/s)"},
-                           {" 最下流河道", "水位Ho(m)"},
-                           {" 河道最大 ", "水位Hm(m)"},
-                           {"　越流量　", "Σq(m3/s)"}});
-        if (outlets_) c.push_back({recorded_ ? "　放流量 " : "　放流量　", "Q(m3/s)"});
-        c.push_back({" 遊水池貯留", "水位H(m)"});
+        // the headings no wider than their columns' numbers need (the blocks add a blank to each)
+        c.insert(c.end(), {{"時　刻", "(分)"},
+                           {"調節前流量", "Qi(m3/s)"},
+                           {"調節後流量", "Qo(m3/s)"},
+                           {"最下流河道", "水位Ho(m)"},
+                           {"河道最大", "水位Hm(m)"},
+                           {"越流量", "Σq(m3/s)"}});
+        if (outlets_) c.push_back({"放流量", "Q(m3/s)"});
+        c.push_back({"遊水池貯留", "水位H(m)"});
         if (area_) c.push_back({"　遊水池貯留面積 ", "F(m2)"});
-        c.push_back({"  　　遊水池貯留量　　  ", "V(m3)"});
+        c.push_back({" 遊水池貯留量 ", "V(m3)"});
         return c;
     }
 

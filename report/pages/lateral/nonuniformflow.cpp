@@ -32,7 +32,7 @@ constexpr int kResultLines = 10, kResultRestart = -2;
 constexpr int kFigureLines = 12, kFigureRestart = -2;
 constexpr float kFigureHeadingIndentMm = 9.0f;  // the figures' heading stands this far in
 constexpr float kFigureLeftMm = 20.0f;          // the downstream figure's left edge from the margin
-constexpr float kFigureGapMm = 25.0f;           // the upstream figure stands this far right of the first
+constexpr float kFigureGapMm = kSectionFigurePairGapMm;  // the upstream figure stands this far right of the first
 constexpr float kLineRoundUp = 0.9f;            // the line below a figure: its lower end, rounded up
 
 // Character height (mm) of the section table by paper, form and font setting.

@@ -30,10 +30,12 @@ constexpr const char* kHead1[kFixedColumns] = {" Ｎo  ", " 時　刻 ", " 調�
                                                " 　貯 留 量　  "};
 constexpr const char* kHead2[kFixedColumns] = {"", "(分)", "Qi(m3/s)", "Qo(m3/s)", "Σq(m3/s)", "Ｖ(m3)"};
 
+// The table's font: on portrait paper the least report size (three quarters of the body text),
+// the levels' list wrapping to as many of them a row as that leaves room for.
 float FontMm(const Model& m)
 {
     if (m.PaperOrientation == kPaperLandscape) return 3.5f;
-    return m.PrinterFontScale == kFontScale11pt ? 2.7f : 2.8f;
+    return m.PrinterFontScale == kFontScale11pt ? 3.0f : 3.1f;
 }
 
 // The list's heading: the title centred in the list's width (never narrower than the title).

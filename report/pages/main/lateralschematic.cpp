@@ -16,6 +16,7 @@ namespace {
 constexpr float kOriginDxMm = 10;      // the sketch's origin right of the left margin
 constexpr float kLineWidthThinMm = 0.5f;  // the reports' middle pen
 constexpr float kLabelMm = 3.0f;
+constexpr float kLabelGapMm = 0.5f;    // a label stands this far off the line it names
 constexpr int kBlue = 1;               // palette colour of the outlet line
 constexpr int kSketchLines = 5;
 
@@ -47,7 +48,10 @@ void DrawLateralSchematic(PagePrinter& pp)
     for (std::size_t i = 1; i < kSection.size(); ++i) line(kSection[i - 1], kSection[i], m.ThinLineWidth);
     // 2. the basin's HWL and the channel's water level, dotted, with their level marks
     line({7, 5}, {30, 5}, m.ThinLineWidth, kPenDot);
-    pp.prnWaterLevelMark(x0 + 16, y0 + 5, "HWL");
+    pp.prnWaterLevelMark(x0 + 16, y0 + 5, " ");
+    // the mark's name at the sketch's label size, right of the mark and under the level line
+    const float markWidth = 20 * m.PrintScaleX * m.MmPerTwip;
+    label({16 + markWidth, 5 + kLabelGapMm + kLabelMm}, "HWL");
     line({40, 4}, {63, 4}, m.ThinLineWidth, kPenDot);
     pp.prnWaterLevelMark(x0 + 49, y0 + 4, " ");
     // 3. the overflow over the weir, from the channel into the basin

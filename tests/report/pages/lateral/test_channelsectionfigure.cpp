@@ -1,6 +1,7 @@
 // The channel cross-section figure: where the outline's tops stand, the common scale of a pair,
-// the bed texts by source, the levee label rule, the bed segment of a coordinate section, the
-// scale left by an earlier figure, and that a figure never runs off the printable area.
+// the bed texts by source, the slope labels beside their banks, the bed segment of a coordinate
+// section, the scale left by an earlier figure, that a figure never runs off the printable area,
+// and that its labels are at the least size, clear of one another and of the figure's lines.
 #include "report/pages/lateral/channelsectionfigure.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "core/vb/cp932.h"
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/pages/main/pagefixture.h"
 
 namespace kelvo::testing {
@@ -87,34 +89,58 @@ TEST(DrawChannelSection, TopsOfASingleSection)
         EXPECT_NEAR(leftTop - rightTop, (c.hr - c.hl) * S, kMmTol);
         // the bed: right toe at y0 + 5 + (the higher bank − the lower one)·S + HL·S ...
         EXPECT_NEAR(o[2].y1, leftTop + c.hl * S, kMmTol);
-        EXPECT_NEAR(end.y, o[2].y2 + 5, kMmTol);
+        // the figure ends under its lowest text (the bed texts under the bed)
+        double lowest = 0;
+        for (const PageText& text : TextsOf(bench)) lowest = std::max(lowest, text.bottom);
+        EXPECT_NEAR(end.y, lowest, 0.2);
+        EXPECT_GT(end.y, o[2].y2 + 5);
         EXPECT_NEAR(end.x, o[4].x2, kMmTol);
         EXPECT_NEAR(bench.model().SectionFigureNextX, end.x + 40, kMmTol);
     }
 }
 
 // A pair at one scale: the first figure's top width with the partner's fill W (80 mm portrait,
-// 100 landscape); the second keeps the scale although its own top width differs.
+// 100 landscape) unless the pair's texts would then pass the printable area's right edge, when the
+// scale is the largest that keeps them inside; the second keeps the scale although its own top
+// width differs.
 TEST(DrawChannelSection, PairSharesTheScaleAndFillsTheWidth)
 {
-    for (const bool landscape : {false, true}) {
-        SCOPED_TRACE(landscape ? "landscape" : "portrait");
-        PageBench bench({.landscape = landscape});
-        const ChannelSectionOutline a = Single(4, 2, 2), b = Single(8, 3, 3);
-        const float ta = report::SectionTopWidth(a), tb = report::SectionTopWidth(b);
-        const auto first = DrawChannelSection(bench.printer(), a, tb, 30, 60, false);
-        const float S = bench.model().SectionFigureScale;
-        const auto second = DrawChannelSection(bench.printer(), b, 0, first.x + 25, 60, true);
-        EXPECT_EQ(bench.model().SectionFigureScale, S);
-        const double w = landscape ? 100 : 80;
+    struct Case {
+        bool landscape;
+        float x;  // the first figure's left edge
+        ChannelSectionOutline a, b;
+        bool fillsW;
+    };
+    for (const Case& c : {Case{false, 30, Single(4, 2, 2), Single(8, 3, 3), true},
+                          Case{false, 60, Single(4, 2, 2), Single(8, 3, 3), false},
+                          Case{true, 30, Single(4, 2, 2), Single(8, 3, 3), true}}) {
+        SCOPED_TRACE(c.landscape ? "landscape" : "portrait");
+        PageBench bench({.landscape = c.landscape});
+        Model& m = bench.model();
+        const float ta = report::SectionTopWidth(c.a), tb = report::SectionTopWidth(c.b);
+        const auto first = DrawChannelSection(bench.printer(), c.a, tb, c.x, 60, false);
+        const float S = m.SectionFigureScale;
+        const auto second = DrawChannelSection(bench.printer(), c.b, 0,
+                                               report::NextSectionFigureX(first, report::kSectionFigurePairGapMm), 60, true);
+        EXPECT_EQ(m.SectionFigureScale, S);
+        const double w = c.landscape ? 100 : 80;
         // each figure is its top width at S plus the two 5 mm end pieces
-        EXPECT_NEAR((first.x - 30 - 10) + (second.x - (first.x + 25) - 10), w, kMmTol);
-        EXPECT_NEAR(ta * S + tb * S, w, 1e-3);
+        const double drawn = (first.x - c.x - 10) + (second.x - report::NextSectionFigureX(first, 25) - 10);
+        EXPECT_NEAR(drawn, (ta + tb) * S, kMmTol);
+        if (c.fillsW) {
+            EXPECT_NEAR(drawn, w, kMmTol);
+        } else {
+            EXPECT_LT(drawn, w - 1);
+            // as large as the right edge lets the partner's bed texts be: their estimate keeps a
+            // letter to spare and takes the partner's right toe at its top width's end
+            EXPECT_NEAR(second.labelsRight, m.PrintRightMm - 3 - c.b.HR * c.b.DR * S, 0.5);
+        }
+        EXPECT_LE(second.labelsRight, m.PrintRightMm);
     }
 }
 
-// The bed texts: level, slope (unless the section shows none) and roughness at RT.x + 20, 2, 4
-// and 6 mm below the bed; without the slope line the roughness stays 6 mm below.
+// The bed texts: level, slope (unless the section shows none) and roughness at RT.x + 4 (just past the bed tick), one
+// under the other at 3.4 mm pitches under the bed; without the slope line the roughness moves up.
 TEST(DrawChannelSection, BedTexts)
 {
     for (const bool slope : {true, false}) {
@@ -126,11 +152,11 @@ TEST(DrawChannelSection, BedTexts)
         const double rtX = o[2].x2, bed = o[2].y2;
         const PageText level = FindText(bench, "河床敷高=");
         EXPECT_EQ(level.text, "河床敷高=12.300");
-        EXPECT_NEAR(level.x, rtX + 20, kMmTol);
-        EXPECT_NEAR(level.bottom, bed + 2, kMmTol);
+        EXPECT_NEAR(level.x, rtX + 4, kMmTol);
+        EXPECT_NEAR(level.bottom, bed + 3.6, kMmTol) << "under the bed, clear of the right bank's height dimension";
         const PageText n = FindText(bench, "粗度係数=");
         EXPECT_EQ(n.text, "粗度係数=0.0250");
-        EXPECT_NEAR(n.bottom, bed + 6, kMmTol);
+        EXPECT_NEAR(n.bottom, bed + 3.6 + (slope ? 6.8 : 3.4), kMmTol);
         EXPECT_EQ(FindText(bench, "河床勾配").text, slope ? "河床勾配 1/500.0" : "");
         EXPECT_EQ(FindText(bench, "B=").text, "B=5.000");
         EXPECT_EQ(FindText(bench, "HL=").text, "HL=2.000");
@@ -138,28 +164,50 @@ TEST(DrawChannelSection, BedTexts)
     }
 }
 
-// The UL label: in the middle of the left levee when that lies 9 mm or more above the floodplain,
-// else 5 mm above the floodplain (a levee drawn shorter than 18 mm).
-TEST(DrawChannelSection, LeftLeveeLabel)
+// The slope labels stand inside the channel beside their banks: a bank drawn taller than three
+// label heights has its label's bottom half a label below its middle and the label's near corner
+// 0.6 mm off the bank line (right of a left bank, left of a right one); a shorter bank or levee has
+// it wherever along the bank it is clear (the readable-and-clear test below).
+TEST(DrawChannelSection, SlopeLabelsBesideTheirBanks)
 {
     struct Case {
-        float hul, ul;
-        bool middle;
+        const char* name;
+        ChannelSectionOutline s;
+        int bank;  // the outline segment of the bank (top to toe for a left bank, toe to top for a right one)
+        bool left;
+        const char* label;
     };
-    // S = 80 / T: 1.5 m at 1:2 gives T 18 + 6 + 16 + 10 = 50, S 1.6, a levee 2.4 mm high; 12 m at
-    // 1:2 gives T 80, S 1, 12 mm (still below 18); 30 m at 1:0.5 gives T 62, S 1.29, 38.7 mm.
-    for (const Case c : {Case{1.5f, 2, false}, Case{12.0f, 2, false}, Case{30.0f, 0.5f, true}}) {
-        SCOPED_TRACE(c.hul);
+    ChannelSectionOutline levee = Compound();
+    levee.HUL = levee.HUR = 30;
+    levee.UL = levee.UR = 0.5f;
+    const std::vector<Case> cases = {
+        {"left bank", Single(5, 4, 4), 1, true, "1:1.5"},
+        {"right bank", Single(5, 4, 4, 1, 0.5f), 3, false, "1:0.5"},
+        {"vertical wall", Single(5, 6, 6, 0, 0), 1, true, "1:0.0"},
+        {"left levee", levee, 1, true, "1:0.5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         PageBench bench;
-        ChannelSectionOutline s = Compound();
-        s.HUL = s.HUR = c.hul;
-        s.UL = s.UR = c.ul;
-        DrawChannelSection(bench.printer(), s, 0, 40, 60, false);
+        DrawChannelSection(bench.printer(), c.s, 0, 40, 60, false);
         const std::vector<Seg> o = Outline(bench);
-        ASSERT_EQ(o.size(), 9u);
-        const double crown = o[1].y1, plain = o[1].y2;  // Q1.y, Q2.y (= Q3.y)
-        const PageText ul = FindText(bench, c.ul == 2 ? "1:2.0" : "1:0.5");
-        EXPECT_NEAR(ul.bottom, c.middle ? (crown + plain) / 2 : plain - 5, kMmTol);
+        ASSERT_GT(o.size(), static_cast<std::size_t>(c.bank));
+        const Seg bank = o[static_cast<std::size_t>(c.bank)];
+        const double top = std::min(bank.y1, bank.y2), toe = std::max(bank.y1, bank.y2);
+        ASSERT_GT(toe - top, 9.0);
+        const auto lineX = [&](double y) { return bank.x1 + (y - bank.y1) * (bank.x2 - bank.x1) / (bank.y2 - bank.y1); };
+        std::vector<PageText> labels;
+        for (const PageText& t : TextsOf(bench))
+            if (t.text == c.label) labels.push_back(t);
+        ASSERT_FALSE(labels.empty());
+        // the left bank's label is the first of its text, a right bank's the last
+        const PageText t = c.left ? labels.front() : labels.back();
+        EXPECT_NEAR(t.bottom, (top + toe) / 2 + 1.5, kMmTol);
+        const double width = static_cast<double>(AnsiLenB(t.text)) * t.height / 2;
+        if (c.left)
+            EXPECT_NEAR(t.x, lineX(t.bottom) + 0.6, kMmTol);
+        else
+            EXPECT_NEAR(t.x + width, lineX(t.bottom) - 0.6, kMmTol);
     }
 }
 
@@ -248,7 +296,9 @@ TEST(DrawChannelSection, PondSectionsBySource)
     n.PondType(1, 1) = kPondTypeLateralStorage;
     n.SectionFigureScale = 0;
     report::DrawPondChannelSection(lateral.printer(), 2, 1, 30, 60, false);
-    EXPECT_NEAR(n.SectionFigureScale, 80.0 / (10 + 20), 1e-4);
+    // the partner's top width counts: 80 mm for both, less where the pair's texts need the room
+    EXPECT_LE(n.SectionFigureScale, 80.0 / (10 + 20) + 1e-4);
+    EXPECT_GT(n.SectionFigureScale, 0.5 * 80.0 / (10 + 20));
     report::DrawPondChannelSection(lateral.printer(), 2, 3, 100, 60, true);
     const std::vector<PageText> texts = TextsOf(lateral);
     std::vector<std::string> beds;
@@ -279,16 +329,20 @@ TEST(DrawChannelSection, StaysInsideThePrintableArea)
         EXPECT_LE(op.coords[3] / kTwipsPerMm, m.PrintBottomMm + kMmTol);
     }
     for (const PageText& t : TextsOf(bench)) {
-        const double width = static_cast<double>(AnsiLenB(t.text)) * t.height / 2;
+        // a vertical label (a dimension's height) has its glyphs left of its x
+        const bool vertical = t.text.rfind("H", 0) == 0;
+        const double width = vertical ? 0 : static_cast<double>(AnsiLenB(t.text)) * t.height / 2;
         EXPECT_LE(t.x + width, m.PrintRightMm + 0.5) << t.text;
         EXPECT_LE(t.bottom, m.PrintBottomMm + kMmTol) << t.text;
     }
 }
 
-// No label covers another, whatever scale the figure takes: single sections, compound ones with
-// narrow and wide floodplains (the 10 m floodplains beside a 1.5 m channel put the floodplain,
-// slope, bank-height and levee-height labels on one another where the labels stand by default),
-// alone and paired as the reports draw them (the second figure right of the first one's texts), and coordinate sections with close points.
+// No label covers another, none is crossed by a line of the figure and none is under the least
+// size (the report layout check's overlap, crossed and small), whatever scale the figure takes:
+// single sections, vertical walls, compound ones with narrow and wide floodplains (the 10 m
+// floodplains beside a 1.5 m channel put the floodplain, slope, bank-height and levee-height labels
+// on one another where the labels stand by default), alone and paired as the reports draw them
+// (the second figure right of the first one's texts), and coordinate sections with close points.
 TEST(DrawChannelSection, LabelsNeverOverlap)
 {
     struct Case {
@@ -316,6 +370,8 @@ TEST(DrawChannelSection, LabelsNeverOverlap)
     const std::vector<Case> cases = {
         {"single", Single(5, 2, 2), 0, false},
         {"single shallow wide", Single(40, 0.5f, 0.8f), 0, false},
+        {"vertical walls paired", Single(5, 6, 6, 0, 0), report::SectionTopWidth(Single(5, 6, 6, 0, 0)), false},
+        {"narrow deep paired", Single(1, 6, 6, 0.5f, 0.5f), report::SectionTopWidth(Single(1, 6, 6, 0.5f, 0.5f)), true},
         {"single paired", Single(5, 1.5f, 1.5f), report::SectionTopWidth(Single(5, 1.5f, 1.5f)), true},
         {"compound narrow berms", compound(1, 2, 1.5f), 0, false},
         {"compound wide berms", compound(10, 1.5f, 3), 0, false},
@@ -360,6 +416,8 @@ TEST(DrawChannelSection, LabelsNeverOverlap)
                                    b.y1 < a.y2 - kTouchMm;
                 EXPECT_FALSE(cover) << a.text << " / " << b.text;
             }
+        for (const char* check : {"overlap", "crossed", "small"})
+            EXPECT_EQ(layoutcheck::RunCheck(check, bench.canvas().document()), std::vector<std::string>{}) << check;
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/vb/cp932.h"
 #include "report/pages/lateral/weirfigures.h"
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/pages/lateral/lateralpagefixture.h"
 
 namespace kelvo::testing {
@@ -165,8 +166,9 @@ TEST(LateralPeakResults, APondAboveItsLevelTable)
     }
 }
 
-// The weir figures: the slope text by WeirSlopeMode, the note and the label gap by the start-section
-// mode (No1 under the weir's downstream end at G 20, 7 characters further right at G 27).
+// The weir figures: the slope text by WeirSlopeMode, the note and the section labels by the
+// start-section mode (No1 at the weir's downstream end, or a section further right); every text of
+// the page at the least size, clear of the others and of the figures' lines.
 TEST(LateralPeakResults, WeirFigureTexts)
 {
     struct Case {
@@ -190,9 +192,23 @@ TEST(LateralPeakResults, WeirFigureTexts)
         PrintLateralPeakResults(bench.printer());
         EXPECT_EQ(FindText(bench, "堰縦断勾配").text, c.slopeText);
         EXPECT_EQ(FindText(bench, "No1=").text, c.note);
-        EXPECT_EQ(FindText(bench, "Non ").text, "Non" + std::string(static_cast<std::size_t>(c.gap + 5), ' ') +
-                                                    "No3    No2    No1" + std::string(static_cast<std::size_t>(c.gap), ' ') +
-                                                    "計算断面");
+        // the section labels: the upstream end left of the first section line (20 mm right of the
+        // figure's origin), the first right of the last line (59 mm), or a section further (6.5 mm)
+        // when the first section may lie downstream of the weir's end; each row's name beyond them
+        const double x0 = FindText(bench, "横越流堰縦断面図").x - 25;
+        const double shift = c.gap == 20 ? 0 : 6.5;
+        const auto exactly = [&](const std::string& t) {
+            for (const PageText& p : TextsOf(bench))
+                if (p.text == t) return p;
+            return PageText{};
+        };
+        for (const char* t : {"Non", "No3", "No2", "No1", "計算断面", "Lr1", "ir1", "S1", "粗度係数"})
+            EXPECT_EQ(exactly(t).text, t);
+        EXPECT_LT(exactly("Non").x + 4.5, x0 + 20);
+        EXPECT_NEAR(exactly("No1").x, x0 + 59 + shift + 0.6, 0.01);
+        EXPECT_GT(exactly("計算断面").x, exactly("No1").x + 4.5);
+        for (const char* check : {"overlap", "crossed", "small"})
+            EXPECT_EQ(layoutcheck::RunCheck(check, bench.canvas().document()), std::vector<std::string>{}) << check;
     }
 }
 

@@ -1,5 +1,5 @@
 // The lateral-overflow pond sketch: the cross-section from the sketch's origin, the dotted water
-// levels, the overflow arrow, the names, the outlet line (blue, thick) into the channel or away from
+// levels, the overflow arrow, the names (every one at the sketch's 3 mm, clear of the lines), the outlet line (blue, thick) into the channel or away from
 // it by LatRiverInfluence, the five lines it takes, and the approved recording.
 #include "report/pages/main/lateralschematic.h"
 
@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/pages/main/pagefixture.h"
 
 namespace kelvo::testing {
@@ -79,12 +80,19 @@ TEST(DrawLateralSchematic, SectionLevelsArrowAndNames)
     for (const auto& n : names) {
         const PageText t = FindText(bench, n.text);
         ASSERT_EQ(t.text, n.text);
-        if (n.x < 0) continue;
+        if (n.x < 0) {
+            // the level mark's name at the sketch's size, under the HWL line right of the mark
+            EXPECT_NEAR(t.height, 3.0, kMmTol);
+            EXPECT_GT(t.bottom - 55 - t.height, 5.0);
+            continue;
+        }
         EXPECT_NEAR(t.x - 35, n.x, kMmTol) << n.text;
         EXPECT_NEAR(t.bottom - 55, n.y, kMmTol) << n.text;
         EXPECT_NEAR(t.height, 3.0, kMmTol) << n.text;
     }
     EXPECT_EQ(bench.model().PrintLineNo, 11);
+    for (const char* check : {"overlap", "crossed", "small"})
+        EXPECT_EQ(layoutcheck::RunCheck(check, bench.canvas().document()), std::vector<std::string>{}) << check;
 }
 
 TEST(DrawLateralSchematic, OutletLineByRiverInfluence)
