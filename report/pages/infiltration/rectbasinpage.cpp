@@ -159,6 +159,7 @@ void PrintRectBasinPage(PagePrinter& pp, InfilPageArgs& a)
         if (k.label()) k.labelForm(kUnitLabelX * a.scale, kUnitLabelY * a.scale);
         UnitSketch(k);
     }
+    k.formulaLines();
     PrintRectBasinFormulas(k, v);
 }
 
