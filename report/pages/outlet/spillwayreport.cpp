@@ -27,7 +27,9 @@ namespace {
 
 constexpr float kTitleMm = 5.0f;
 constexpr float kSketchTextMm = 3.0f;   // the drain tower's texts
-constexpr float kDimensionMm = 2.0f;    // the drain tower's dimension labels
+constexpr float kSideLabelGapMm = 0.3f;  // the side length's label below its dimension's end lines
+constexpr float kTopCentre = 7;
+constexpr float kDimensionMm = 3.0f;    // the drain tower's dimension labels, at the page's text size
 constexpr float kWeirLoDropMm = 2.2f;   // the weir's Lo result below its line
 constexpr int kRestartLine = -2;        // a reserved block's first "+2" lands on line 0
 constexpr int kFigureRestartLine = -1;  // the adopted section's "+2" lands on line 1, the figure's anchor on 0
@@ -404,8 +406,12 @@ private:
         const auto sideDimension = [&](float ox, float oy) {
             ln(ox, oy, 5, 37, 5, 41);
             ln(ox, oy, 25, 37, 25, 41);
-            pp_.prnDimension({.mode = 1, .x1 = ox + 5, .y1 = oy + 39, .x2 = ox + 25, .y2 = oy + 39, .label = side,
+            // the label centred under the dimension, below its end lines, clear of the drawing above
+            // it (the symbol's own placement centres a 2 mm label only)
+            pp_.prnDimension({.mode = 1, .x1 = ox + 5, .y1 = oy + 39, .x2 = ox + 25, .y2 = oy + 39, .label = "",
                               .labelSide = 1, .labelHeight = kDimensionMm});
+            pp_.prnText({.x = ox + 15, .y = oy + 41 + kSideLabelGapMm, .text = side, .anchor = kTopCentre,
+                         .height = kDimensionMm});
         };
         // plan
         box(px, py, 0, 0, 30, 30);
