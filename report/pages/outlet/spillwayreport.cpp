@@ -61,9 +61,11 @@ constexpr int kLabelsL = 7, kLabelsH = 11;
 constexpr float kTickL = 100, kTickH = 100;
 constexpr float kDeepestDrawnM = 10;  // a segment from a point deeper than this is left out
 constexpr float kFigureTextMm = 4.0f;
-// The depth axis' captions stand 200 twips (3.5 mm) apart and its labels 140 twips (2.5 mm): their
-// characters are kept smaller than that so that no two of them touch.
-constexpr float kFigureCaptionMm = 3.0f, kFigureLabelMm = 2.2f;
+// The figure's captions and labels at the page's text size: the depth axis' captions stand 200 twips
+// (3.5 mm) apart, its divisions 140 twips (2.5 mm), so every second division is labelled, which
+// keeps its labels 5 mm apart, clear of each other.
+constexpr float kFigureCaptionMm = 3.0f, kFigureLabelMm = 3.0f;
+constexpr int kDepthLabelEvery = 2;
 
 struct ScaleStep {
     float twipsPerMetre, step;
@@ -559,7 +561,7 @@ void DrawHLCurve(PagePrinter& pp, const SpillwayDesign& d, int adopted, int anch
     for (int j = 0; j < kLabelsH; ++j) {
         const float y = kAxisBottom - kLabelPitchH * static_cast<float>(j);
         line(kAxisX, y, kAxisX - kTickH, y, 0, kBlack);
-        text(50, y + 80, FormatR(static_cast<float>(j) * k.labelStepH, "#0.0"), kFigureLabelMm);
+        if (j % kDepthLabelEvery == 0) text(50, y + 80, FormatR(static_cast<float>(j) * k.labelStepH, "#0.0"), kFigureLabelMm);
     }
     // The curve from row 1: no segment from a point deeper than 10 m; a segment running above the
     // depth axis is cut at its top.
