@@ -293,6 +293,7 @@ void PrintCylBasinPage(PagePrinter& pp, InfilPageArgs& a)
         Arrows(k, v);
         return;
     }
+    k.formulaLines();
     Formulas f(k, v, kReportFirstLine);
     if (v.unit) {
         f.line() += kUnitHeadingStep;

@@ -67,6 +67,11 @@ float InfilPage::lineHeight() const
     return label_ ? std::min(a_.height, kInfilLabelLineShare * static_cast<float>(kAtLineStep) * a_.scale) : a_.height;
 }
 
+void InfilPage::formulaLines()
+{
+    if (facilityMode() && !label_) a_.height *= a_.formulaShare;
+}
+
 void InfilPage::labelForm(float x, float y)
 {
     a_.x = x;

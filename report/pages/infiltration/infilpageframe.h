@@ -32,6 +32,8 @@ inline constexpr float kInfilOutlineMm = 0.5f;
 inline constexpr float kInfilLabelLineShare = 0.8f;
 // The case titles of the unit design value form stand this high (mm) whatever the scale.
 inline constexpr float kInfilCaseTitleMm = 3.0f;
+// The report's formula lines are this share of the page's text height.
+inline constexpr float kInfilReportFormulaShare = 0.9f;
 
 // The arguments of a page, origin and text height in and out.
 struct InfilPageArgs {
@@ -42,6 +44,7 @@ struct InfilPageArgs {
     float height = 0;    // text height (mm); replaced in the label form
     int item = 0;        // facility mode: the facility's number (compact order 1..10, 0 none); unit mode: the kind 1..6
     int position = 0;    // unit mode: the infiltration position 1..5; facility mode: not read
+    float formulaShare = 1;  // value form of facility mode: the formula lines' share of the text height
 };
 
 // The text of infiltration position `code` (1 "側面･底面浸透" .. 5 "片側面浸透"); "" for another.
@@ -74,6 +77,11 @@ public:
     // whose text may be as high as its lines stand apart, at most kInfilLabelLineShare of that pitch,
     // so that a raised unit or power clears the line above.
     float lineHeight() const;
+    // The formula block's text height in facility mode's value form: formulaShare of the page's,
+    // whose sketch labels and heading stand at the page's size (the report passes a tenth less, so
+    // that a raised unit ("m3") clears the formula line 2 units above it). Called once, after the
+    // sketch.
+    void formulaLines();
     // Whether the label form was asked for (set by labelForm).
     bool label() const { return label_; }
     // The label form: origin (x, y) and text height written into the arguments.

@@ -16,10 +16,6 @@ namespace {
 
 using Page = void (*)(PagePrinter&, InfilPageArgs&);
 
-// The pages' text lines stand 2 drawing units apart: in the report their text is drawn a tenth
-// smaller than the caller's, so that a raised unit ("m3") clears the line above it.
-constexpr float kReportTextShare = 0.9f;
-
 // The sheet's page is A4 portrait, drawn from the paper's corner; a sketch leaves this much of the
 // paper free under it (mm).
 constexpr float kSheetPaperHeightMm = 297, kSheetFootMm = 5;
@@ -51,8 +47,8 @@ void PrintInfiltrationPage(PagePrinter& pp, int kind, float unitMm, float x, flo
 {
     const Page page = PageOf(kind);
     if (!page) return PrintInfiltrationPageII(pp, kind, unitMm, x, y, heightMm, facility);
-    InfilPageArgs a{.mode = kInfilFacilityMode, .scale = unitMm, .x = x, .y = y, .height = heightMm * kReportTextShare, .item = facility,
-                    .position = 0};
+    InfilPageArgs a{.mode = kInfilFacilityMode, .scale = unitMm, .x = x, .y = y, .height = heightMm, .item = facility,
+                    .position = 0, .formulaShare = kInfilReportFormulaShare};
     page(pp, a);
 }
 

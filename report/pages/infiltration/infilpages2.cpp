@@ -13,10 +13,6 @@ namespace {
 
 using Page = void (*)(PagePrinter&, InfilPageArgs&);
 
-// As the first set's pages: in the report their text is drawn a tenth smaller than the caller's,
-// so that a raised unit ("m3") clears the line above it.
-constexpr float kReportTextShare = 0.9f;
-
 Page PageOf(int kind)
 {
     switch (kind) {
@@ -35,8 +31,8 @@ void PrintInfiltrationPageII(PagePrinter& pp, int kind, float unitMm, float x, f
 {
     const Page page = PageOf(kind);
     if (!page) return;
-    InfilPageArgs a{.mode = kInfilFacilityMode, .scale = unitMm, .x = x, .y = y, .height = heightMm * kReportTextShare,
-                    .item = facility, .position = 0};
+    InfilPageArgs a{.mode = kInfilFacilityMode, .scale = unitMm, .x = x, .y = y, .height = heightMm,
+                    .item = facility, .position = 0, .formulaShare = kInfilReportFormulaShare};
     page(pp, a);
 }
 

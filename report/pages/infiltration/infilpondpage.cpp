@@ -17,6 +17,7 @@ constexpr float kLabel = 5;
 constexpr int kFormulaLine = 29;
 constexpr float kCorrectionMm = 2.0f;  // the correction text stands this far right of the origin (mm)
 constexpr float kGravel = 0.5f;
+constexpr float kVoidNameA = 13, kVoidValueA = 9;  // where the void ratio's name and value start
 constexpr int kSideLeft = 1, kEndLower = 1;
 // The gravel rows from the bottom and their circles (the third row stays empty for the void ratio).
 struct GravelRow {
@@ -85,13 +86,16 @@ void PrintInfilPondPage(PagePrinter& pp, InfilPageArgs& a)
         k.unitText(25, 16, value ? "池底面積S1=" + VbFormat(k.repC1(), "######0.000") + "(m2)" : "池底面積S1(m2)≧400",
                    colour);
         k.text(13, 5, "浸透池");
-        k.text(13, 12.4f, value ? "空隙率=" + VbFormat(k.repM2(), "##0.0") + "(%)" : "空隙率(%)", colour);
+        // the value centred between the banks, its end clear of the right bank
+        k.text(value ? kVoidValueA : kVoidNameA, 12.4f, value ? "空隙率=" + VbFormat(k.repM2(), "##0.0") + "(%)" : "空隙率(%)",
+               colour);
         k.text(15, 21,
                value ? "土壌の飽和透水係数ko(Qt/Kt)=" + VbFormat(k.repC2(), "#0.0###") + "(m/hr)"
                      : "土壌の飽和透水係数ko(Qt/Kt)(m/hr)",
                colour);
     }
     if (unit && value) k.unitText(0, 25, "浸透池(底面浸透の場合)", kInfilBlack, kInfilCaseTitleMm);
+    k.formulaLines();
     int line = kFormulaLine;
     k.unitText(0, static_cast<float>(line),
                quantity + "=ko×(0.014×H+1.287)×" + (value ? cwCm : std::string("Cw×Cm")) + factor);

@@ -303,6 +303,8 @@ void PrintLargeFacilityPage(PagePrinter& pp, InfilPageArgs& a)
     const bool right = pos != kBottom, bottom = pos != kSides;
     Arrows(s, v, right || sheetSketch, right || sheetSketch, bottom || sheetSketch);
 
+    s.formulaLines();
+    if (!v.unit && v.value) v.byteMm = sketchArgs.height * kHalfWidthShare;
     Lines lines(s, v);
     const float indent = pos == kSides ? -3 : -5;
     if (v.unit) lines.unit(-5, "大型貯留浸透施設(" + std::string(InfilPositionText(pos)) + "の場合)"), lines.advance();

@@ -31,6 +31,8 @@ void Cluster(InfilPage& k, int rows, int first, float a, float b, float da, floa
             k.circle(a + da * static_cast<float>(j - 1), b + db * static_cast<float>(i - 1), r, k.m().ThinLineWidth);
 }
 
+constexpr float kVoidValueA = 46, kVoidValueB = 11;  // where the void ratio's value stands
+
 void FacilitySketch(InfilPage& k, const RectBasinValues& v, int colour)
 {
     Model& m = k.m();
@@ -62,7 +64,12 @@ void FacilitySketch(InfilPage& k, const RectBasinValues& v, int colour)
     k.thin(40, 23, 40, 25);
     k.dimH(22, 34, 40, 24, value ? "L=" + VbFormat(v.l, "###0.000") + "(m)" : "L(m)", kSideBelow, kEndLower, colour, true);
     if (!value) k.text(33, 34, "正方形ます(L≦80m),矩形ます(L≦200m)");
-    k.text(27, 17, value ? "空隙率=" + VbFormat(k.repM2(), "##0.0") + "(%)" : "空隙率(%)", colour);
+    // the value right of the box and of its side's arrows, clear of the cylinder's outline; the
+    // shorter name on the side face
+    if (value)
+        k.text(kVoidValueA, kVoidValueB, "空隙率=" + VbFormat(k.repM2(), "##0.0") + "(%)", colour);
+    else
+        k.text(27, 17, "空隙率(%)", colour);
     k.text(24, 39,
            value ? "土壌の飽和透水係数ko(Qt/Kt)=" + VbFormat(k.repC2(), "#0.0###") + "(m/hr)"
                  : "土壌の飽和透水係数ko(Qt/Kt)(m/hr)",
@@ -159,6 +166,7 @@ void PrintRectBasinPage(PagePrinter& pp, InfilPageArgs& a)
         if (k.label()) k.labelForm(kUnitLabelX * a.scale, kUnitLabelY * a.scale);
         UnitSketch(k);
     }
+    k.formulaLines();
     PrintRectBasinFormulas(k, v);
 }
 

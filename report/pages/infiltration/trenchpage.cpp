@@ -20,6 +20,8 @@ constexpr float kUnitPipeRadius = 4.0f;
 constexpr int kGuidelineUsed = 2;
 constexpr int kSideAbove = 1, kSideBelow = 2, kSideUnder = 3;
 constexpr int kEndLower = 1, kEndUpper = 0;
+// Where the void ratio stands: its name on the side face, its value right of the body.
+constexpr float kVoidNameA = 21.5f, kVoidNameB = 20.5f, kVoidValueA = 52, kVoidValueB = 11;
 
 // The label form's y (mm) and its origin across (units of the scale) in each mode.
 float LabelY(float scale) { return scale <= 1 ? 3.0f : scale <= 2 ? 5.0f : 7.0f; }
@@ -83,10 +85,13 @@ void FacilitySketch(InfilPage& k, int colour)
     // sill, porosity, ko
     k.thin(23, 13, 26, 13);
     k.text(27, 14, value ? "敷高HL=" + VbFormat(k.printLevel(), "###0.000") + "(m)" : "敷高HL(m)", colour);
+    // the value stands right of the body, clear of its edges and of the side's arrows; the shorter
+    // name of the label form on the side face
+    const float voidA = value ? kVoidValueA : kVoidNameA, voidB = value ? kVoidValueB : kVoidNameB;
     if (guideline)
-        k.text(21.5f, 20.5f, value ? "空隙率=" + VbFormat(k.repM2(), "##0.0") + "(%)" : "空隙率(%)", colour);
+        k.text(voidA, voidB, value ? "空隙率=" + VbFormat(k.repM2(), "##0.0") + "(%)" : "空隙率(%)", colour);
     else
-        k.text(21.5f, 20.5f, "空隙率=" + VbFormat(k.repM2(), "##0.000"), colour);
+        k.text(voidA, voidB, "空隙率=" + VbFormat(k.repM2(), "##0.000"), colour);
     if (guideline)
         k.text(24, 28,
                value ? "土壌の飽和透水係数ko(Qt/Kt)=" + VbFormat(k.repC2(), "#0.0###") + "(m/hr)"
@@ -206,6 +211,7 @@ void PrintTrenchPage(PagePrinter& pp, InfilPageArgs& a)
         UnitSketch(k);
     }
     if (m.GuidelineInfiltration != kGuidelineUsed) return;
+    k.formulaLines();
     FormulaBlock(k, unit ? 30.0f : 25.0f);
 }
 

@@ -39,7 +39,8 @@ void OrificeSketch(FacilitySketch& k, bool circular)
     } else {
         k.box(31, 11, 33, 13);
     }
-    k.thin(37, 13, 39, 13);
+    // the sill's leader to its label; in the report it starts after the opening's upright DL label
+    k.thin(k.report() ? 38.0f : 37.0f, 13, 39, 13);
     k.water(9.5f, 29.5f, 9, 15);
 }
 

@@ -22,6 +22,12 @@ constexpr float kSheetScaleMax = 3;     // above this zoom the sheet keeps the o
 constexpr int kCase = 1;                // the pages print section case 1
 constexpr int kDimHorizontal = 1, kDimVertical = 2;
 constexpr int kShortSpanEnd = 1;        // a short dimension's label stands below or left of it
+constexpr int kSideBelow = 2;           // a label below a horizontal dimension, right of a vertical one
+constexpr float kAnchorTopCentre = 7, kAnchorMiddleLeft = 3;
+// How far the end marks of a dimension reach across it, in the figure symbols' layout units: a
+// horizontal one's ticks 2 above and below its line, a vertical one's at most 5 either side.
+constexpr float kTickAcrossH = 2, kTickAcrossV = 5;
+constexpr float kLabelGapMm = 0.3f;     // between a dimension's marks and the label the report sets
 
 constexpr const char* kLengthMask = "#0.000";
 constexpr const char* kLevelMask = "###0.000";
@@ -33,6 +39,13 @@ constexpr float kFormulaB = 21;         // first formula line of a single-tank p
 constexpr float kFormulaColumn = 25;    // where a sheet's formulas stand right of their captions
 constexpr float kUsualAbove = 4.5f;     // the usual C1 above the C1 formula in a narrow picture, in units
 constexpr float kClearMm = 0.5f;        // the least room left to a narrow picture's edge
+
+// `t` without its leading blanks, which placed it off the symbol's marks where the symbol sets it.
+std::string Trimmed(const std::string& t)
+{
+    const std::size_t from = t.find_first_not_of(' ');
+    return from == std::string::npos ? std::string() : t.substr(from);
+}
 
 }  // namespace
 
@@ -143,18 +156,35 @@ void FacilitySketch::water(float a1, float a2, float b, float aMark)
     pp_.prnWaterLevelMark(X(aMark), Y(b), " ");
 }
 
+// In the report a label below a horizontal dimension stands centred under it and a label beside a
+// vertical one stands upright right of it, each clear of the dimension's ticks and arrows (the
+// symbol's own placement sets them over the marks); a sheet keeps the symbol's placement.
 void FacilitySketch::dimH(float a1, float b, float a2, const std::string& label, int side, int colour)
 {
-    pp_.prnDimension({.mode = kDimHorizontal, .x1 = X(a1), .y1 = Y(b), .x2 = X(a2), .y2 = Y(b), .label = label,
-                      .labelSide = side, .labelEnd = kShortSpanEnd, .labelHeight = h_, .labelColour = colour});
+    const bool own = report_ && side == kSideBelow;
+    pp_.prnDimension({.mode = kDimHorizontal, .x1 = X(a1), .y1 = Y(b), .x2 = X(a2), .y2 = Y(b),
+                      .label = own ? std::string() : label, .labelSide = side, .labelEnd = kShortSpanEnd,
+                      .labelHeight = h_, .labelColour = colour});
+    if (!own) return;
+    const float v = m_.PrintScaleY * m_.MmPerTwip;
+    pp_.prnText({.x = (X(a1) + X(a2)) / 2, .y = Y(b) + kTickAcrossH * v + kLabelGapMm, .text = Trimmed(label),
+                 .anchor = kAnchorTopCentre, .height = h_, .colour = colour});
 }
 
 void FacilitySketch::dimV(float a, float b1, float b2, const std::string& label, int side, int colour)
 {
-    m_.PrintTextAngleMode = 1;
-    pp_.prnDimension({.mode = kDimVertical, .x1 = X(a), .y1 = Y(b1), .x2 = X(a), .y2 = Y(b2), .label = label,
-                      .labelSide = side, .labelEnd = kShortSpanEnd, .labelHeight = h_, .labelColour = colour});
+    const bool own = report_ && side == kSideBelow;
+    m_.PrintTextAngleMode = own ? 0 : 1;
+    pp_.prnDimension({.mode = kDimVertical, .x1 = X(a), .y1 = Y(b1), .x2 = X(a), .y2 = Y(b2),
+                      .label = own ? std::string() : label, .labelSide = side, .labelEnd = kShortSpanEnd,
+                      .labelHeight = h_, .labelColour = colour});
     m_.PrintTextAngleMode = 0;
+    if (!own) return;
+    // centred on the span, its foot no lower than a gap above the span's lower end
+    const float u = m_.PrintScaleX * m_.MmPerTwip;
+    const float middle = std::min((Y(b1) + Y(b2)) / 2, Y(b2) - kLabelGapMm - h_ / 2);
+    pp_.prnText({.x = X(a) + kTickAcrossV * u + kLabelGapMm, .y = middle, .text = Trimmed(label),
+                 .anchor = kAnchorMiddleLeft, .height = h_, .colour = colour});
 }
 
 void FacilitySketch::root(float xMm, float b, const std::string& lead, const std::string& radicand)

@@ -77,6 +77,8 @@ public:
     void wall(std::initializer_list<Pt> points, int colour = kSketchBlack);
     // The water surface from a1 to a2 at b with the water-level mark at aMark.
     void water(float a1, float a2, float b, float aMark);
+    // Dimensions with their labels; in the report a label on side 2 (below a horizontal one, right
+    // of a vertical one) stands upright clear of the dimension's marks.
     void dimH(float a1, float b, float a2, const std::string& label, int side, int colour);
     void dimV(float a, float b1, float b2, const std::string& label, int side, int colour);
     // A root formula at mm position (xMm, b): `lead`, then the root sign over `radicand`; PrintPosX

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/files/resultfile.h"
 #include "core/model/model.h"
+#include "core/vb/vbformat.h"
 #include "report/pages/outlet/facilitypages.h"
 #include "report/print/pageprinter.h"
 #include "report/print/printdispatch.h"
@@ -24,6 +26,7 @@ constexpr float kFirstPlaceMm = 20.0f;     // first page's left edge right of th
 constexpr float kPlaceWidthUnits = 75.0f;  // distance between the pages of a row, in sketch units
 constexpr float kPageWidthUnits = 65.0f;   // the widest page's texts end this far right of its edge
 constexpr float kCaptionMm = 4.0f;         // the tank caption of a two-tank pond
+constexpr float kPondLabelIndentMm = 1.0f; // the pond's label, as it stands over the pond's outlet table
 constexpr int kCase = 1;
 constexpr int kFigurePage = 2;             // PrintInflowTankPage's figure kind of a facility page
 constexpr int kTankWeirPage = 3;           // its page kind of the inflow tank's overflow weir
@@ -43,6 +46,28 @@ int FacilityCount(const Model& m, int tank)
 int OpeningShape(const Model& m, int kind)
 {
     return kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircularAsCircle ? kShapeRound : kShapeSquare;
+}
+
+const char* TankCaption(int tank) { return tank == kOutletPagesInflowTank ? "   (流入槽)" : "   (調節池)"; }
+
+// The labels a page the pond's pages go on to repeats above its first row, each on its own line from
+// the current one on: in a network the pond's (stage, pond and file, as over its outlet table), and
+// on a two-tank pond the tank's caption unless the row prints it itself (`captionFollows`, the
+// tank's first row, whose caption then takes the line of the pond's label's next).
+void ContinuedPageLabels(PagePrinter& pp, int tank, bool twoTank, bool captionFollows)
+{
+    Model& m = pp.model();
+    const int st = m.CurStage, p = m.CurPond;
+    if (m.StageCount > 1 && p >= 1 && p <= static_cast<int>(kCircledNumerals.size())) {
+        m.PrintText = std::string(5, ' ') + VbFormat(st, "#0") + "段目" + kCircledNumerals[static_cast<std::size_t>(p - 1)] +
+                      "(" + m.PondFileName(st, p) + ")";
+        pp.prnText({.x = m.PrintLeftMm + kPondLabelIndentMm, .y = LineTopMm(m, m.PrintLineNo), .text = m.PrintText});
+        if (!captionFollows) ++m.PrintLineNo;
+    }
+    if (twoTank && !captionFollows) {
+        pp.prnText({.x = m.PrintLeftMm, .y = LineTopMm(m, m.PrintLineNo), .text = TankCaption(tank), .height = kCaptionMm});
+        ++m.PrintLineNo;
+    }
 }
 
 }  // namespace
@@ -102,12 +127,11 @@ void PrintOutletPages(PagePrinter& pp, int tank, const PageProcedures& pages)
         const int rowLines = rows[static_cast<std::size_t>(row)];
         if (place == 1) {
             const int block = rowLines + (twoTank && k == 1 ? 1 : 0);
-            pp.pageCheck(block, 0, BlockFit::ReachesLastLine);
+            if (pp.pageCheck(block, 0, BlockFit::ReachesLastLine)) ContinuedPageLabels(pp, tank, twoTank, twoTank && k == 1);
         }
         if (twoTank && k == 1) {
             ++m.PrintLineNo;
-            pp.prnText({.x = m.PrintLeftMm, .y = LineTopMm(m, m.PrintLineNo),
-                        .text = tank == kOutletPagesInflowTank ? "   (流入槽)" : "   (調節池)", .height = kCaptionMm});
+            pp.prnText({.x = m.PrintLeftMm, .y = LineTopMm(m, m.PrintLineNo), .text = TankCaption(tank), .height = kCaptionMm});
         }
         const float x = m.PrintLeftMm + kFirstPlaceMm + kPlaceWidthUnits * kPageUnitMm * static_cast<float>(place - 1);
         // a two-tank pond's first row stands on the line under its tank's caption, clear of it

@@ -39,7 +39,9 @@ std::vector<int> OutletPageRows(const Model& m, int tank, int perRow);
 
 // Prints the pages of the current pond's (CurStage, CurPond) tank `tank` (kOutletPagesPond or
 // kOutletPagesInflowTank) from the line after PrintLineNo on: before each row the block check
-// (a row that would reach the page's last line starts a new page at line 0); on a two-tank pond
+// (a row that would reach the page's last line starts a new page at line 0, which first repeats,
+// a line each, the pond's label "     s段目①(file)" in a network of more than one stage and a
+// two-tank pond's tank caption, so that no page of sketches stands without them); on a two-tank pond
 // the tank's caption "(流入槽)" or "(調節池)" on the line above its first row (the row's pages
 // begin on the next line, within the block the row reserved with the caption's line). The inflow
 // tank's pages print the tank's own values (its calculation copy), never the regulating pond's

@@ -27,7 +27,9 @@ namespace {
 
 constexpr float kTitleMm = 5.0f;
 constexpr float kSketchTextMm = 3.0f;   // the drain tower's texts
-constexpr float kDimensionMm = 2.0f;    // the drain tower's dimension labels
+constexpr float kSideLabelGapMm = 0.3f;  // the side length's label below its dimension's end lines
+constexpr float kTopCentre = 7;
+constexpr float kDimensionMm = 3.0f;    // the drain tower's dimension labels, at the page's text size
 constexpr float kWeirLoDropMm = 2.2f;   // the weir's Lo result below its line
 constexpr int kRestartLine = -2;        // a reserved block's first "+2" lands on line 0
 constexpr int kFigureRestartLine = -1;  // the adopted section's "+2" lands on line 1, the figure's anchor on 0
@@ -59,9 +61,11 @@ constexpr int kLabelsL = 7, kLabelsH = 11;
 constexpr float kTickL = 100, kTickH = 100;
 constexpr float kDeepestDrawnM = 10;  // a segment from a point deeper than this is left out
 constexpr float kFigureTextMm = 4.0f;
-// The depth axis' captions stand 200 twips (3.5 mm) apart and its labels 140 twips (2.5 mm): their
-// characters are kept smaller than that so that no two of them touch.
-constexpr float kFigureCaptionMm = 3.0f, kFigureLabelMm = 2.2f;
+// The figure's captions and labels at the page's text size: the depth axis' captions stand 200 twips
+// (3.5 mm) apart, its divisions 140 twips (2.5 mm), so every second division is labelled, which
+// keeps its labels 5 mm apart, clear of each other.
+constexpr float kFigureCaptionMm = 3.0f, kFigureLabelMm = 3.0f;
+constexpr int kDepthLabelEvery = 2;
 
 struct ScaleStep {
     float twipsPerMetre, step;
@@ -404,8 +408,12 @@ private:
         const auto sideDimension = [&](float ox, float oy) {
             ln(ox, oy, 5, 37, 5, 41);
             ln(ox, oy, 25, 37, 25, 41);
-            pp_.prnDimension({.mode = 1, .x1 = ox + 5, .y1 = oy + 39, .x2 = ox + 25, .y2 = oy + 39, .label = side,
+            // the label centred under the dimension, below its end lines, clear of the drawing above
+            // it (the symbol's own placement centres a 2 mm label only)
+            pp_.prnDimension({.mode = 1, .x1 = ox + 5, .y1 = oy + 39, .x2 = ox + 25, .y2 = oy + 39, .label = "",
                               .labelSide = 1, .labelHeight = kDimensionMm});
+            pp_.prnText({.x = ox + 15, .y = oy + 41 + kSideLabelGapMm, .text = side, .anchor = kTopCentre,
+                         .height = kDimensionMm});
         };
         // plan
         box(px, py, 0, 0, 30, 30);
@@ -553,7 +561,7 @@ void DrawHLCurve(PagePrinter& pp, const SpillwayDesign& d, int adopted, int anch
     for (int j = 0; j < kLabelsH; ++j) {
         const float y = kAxisBottom - kLabelPitchH * static_cast<float>(j);
         line(kAxisX, y, kAxisX - kTickH, y, 0, kBlack);
-        text(50, y + 80, FormatR(static_cast<float>(j) * k.labelStepH, "#0.0"), kFigureLabelMm);
+        if (j % kDepthLabelEvery == 0) text(50, y + 80, FormatR(static_cast<float>(j) * k.labelStepH, "#0.0"), kFigureLabelMm);
     }
     // The curve from row 1: no segment from a point deeper than 10 m; a segment running above the
     // depth axis is cut at its top.

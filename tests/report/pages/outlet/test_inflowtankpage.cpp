@@ -164,10 +164,11 @@ void TankPond(Model& m)
     m.WeirWidth(1, 1) = 2.5f;
 }
 
-void DrawTankPage(PageBench& bench, int pageKind, int tankShape, int gateShape, float x = kPageX, float unit = 1)
+void DrawTankPage(PageBench& bench, int pageKind, int tankShape, int gateShape, float x = kPageX, float unit = 1,
+                  float text = kPageText)
 {
     PrintInflowTankPage(bench.printer(), report::kTankFigureFacility, pageKind, tankShape, gateShape, unit, x, kPageY,
-                        kPageText, kSlot, kCase);
+                        text, kSlot, kCase);
 }
 
 // The text `t` exactly; an empty text when it is not on the page.
@@ -520,7 +521,8 @@ TEST(TwoTankFacilityPages, AsRecorded)
         PageBench bench;
         TankPond(bench.model());
         bench.model().CircularOrificeCalc = 1;
-        DrawTankPage(bench, c.pageKind, c.tankShape, c.gateShape);
+        // as the report draws its pages: 3 mm text on a 1.5 mm unit
+        DrawTankPage(bench, c.pageKind, c.tankShape, c.gateShape, kPageX, 1.5f, 3);
         EXPECT_EQ(bench.approve(c.name), "") << c.name;
     }
 }

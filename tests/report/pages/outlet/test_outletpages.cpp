@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "report/pages/infiltration/infilpageframe.h"
 #include "report/print/printdispatch.h"
 #include "report/pages/reportpages.h"
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/pages/main/pagefixture.h"
 #include "tests/report/textlayout.h"
 
@@ -310,6 +312,116 @@ TEST(OutletPages, EveryPageLegibleAndClearOfTheOthersOnBothPapers)
             EXPECT_EQ(textlayout::Faults(bench.canvas().document(), 7.0, 4.95), std::vector<std::string>{});
             EXPECT_LE(RightmostTextMm(bench), m.PrintLeftMm + m.PrintWidthMm);
         }
+    }
+}
+
+// Every sketch of the report's facility pages, at the 10.5 point printer font on both papers: no
+// label crossed by a line or curve of its figure, no two texts overlapping, and no text under the
+// least size but the infiltration pages' formula lines and their exponents, which stand a tenth
+// under the page's size (their headings and sketch labels at it).
+TEST(OutletPages, EverySketchsLabelsAtTheLeastSizeClearOfItsLinesAndOfEachOther)
+{
+    struct Case {
+        const char* name;
+        std::vector<int16_t> kinds;
+        std::vector<int16_t> tankKinds;  // a two-tank pond's inflow tank, else none
+    };
+    const Case cases[] = {
+        {"outlet kinds", {0, 1, 2, 3, 4, 6, 7, 8}, {}},
+        {"two-tank, rectangular tank orifice", {1, 4, 8}, {1, 13, 8}},
+        {"two-tank, circular tank orifice", {2, 13, 8}, {2, 13, 8}},
+        {"infiltration kinds", {5, 9, 10, 11, 12, 8}, {}},
+    };
+    namespace lc = layoutcheck;
+    for (const Case& c : cases)
+        for (const bool landscape : {false, true})
+            for (const int16_t circular : {1, 2}) {
+                SCOPED_TRACE(std::string(c.name) + (landscape ? " landscape" : " portrait") + " circular " +
+                             std::to_string(circular));
+                PageBench bench({.landscape = landscape});
+                Model& m = bench.model();
+                Pond(m, c.kinds);
+                Values(m, static_cast<int>(c.kinds.size()));
+                m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
+                m.CircularOrificeCalc = circular;
+                // the infiltration facilities infiltrating through every face: all their arrows drawn
+                for (int k = 1; k <= static_cast<int>(c.kinds.size()); ++k) m.OutletRepInfilPos(1, 1, k, 1) = 1;
+                if (!c.tankKinds.empty()) {
+                    m.PondKind(1, 1) = kPondKindTwoTank;
+                    m.TankOutletCount(1, 1, 1) = static_cast<int16_t>(c.tankKinds.size() - 1);
+                    for (std::size_t i = 0; i < c.tankKinds.size(); ++i)
+                        m.TankCalcKind(1, 1, static_cast<int>(i) + 1, 1) = c.tankKinds[i];
+                    PrintOutletPages(bench.printer(), kOutletPagesInflowTank, ReportPages());
+                }
+                PrintOutletPages(bench.printer(), kOutletPagesPond, ReportPages());
+                const report::PageDocument& doc = bench.canvas().document();
+                EXPECT_EQ(lc::RunCheck("crossed", doc), std::vector<std::string>{});
+                EXPECT_EQ(lc::RunCheck("overlap", doc), std::vector<std::string>{});
+                // under the least size only the infiltration pages' formula lines and their exponents
+                const bool infiltration = c.kinds.front() == kOutletTrench;
+                const double formula = bench.printer().mmToPoints(3 * report::kInfilReportFormulaShare);
+                for (const std::string& fault : lc::RunCheck("small", doc)) {
+                    const double pt = std::stod(fault.substr(fault.find(" at ") + 4));
+                    const bool formulaSize = std::abs(pt - formula) < 0.01 || std::abs(pt - formula * 2 / 3) < 0.01;
+                    EXPECT_TRUE(infiltration && formulaSize) << fault;
+                }
+            }
+}
+
+// A page the pond's sketches go on to names the pond above its first row in a network, and a
+// two-tank pond's tank; the first page keeps only what the outlet table above it shows.
+TEST(OutletPages, APageTheSketchesGoOnToRepeatsThePondsLabel)
+{
+    struct Case {
+        const char* name;
+        std::vector<int> stages;  // ponds a stage
+        bool twoTank;
+        int tank;
+        std::vector<std::string> labels;  // the continued page's first texts, top down
+        std::string heading;              // the first page heading under them
+    };
+    const Case cases[] = {
+        {"network", {1, 1}, false, kOutletPagesPond, {"     2段目①(Pnd21.kel)"}, "No1-4段目 矩形堰(洪水吐のみ)"},
+        {"two-tank pond", {1}, true, kOutletPagesPond, {"   (調節池)"}, "No1-4段目 矩形堰(洪水吐のみ)"},
+        {"two-tank pond of a network", {1, 1}, true, kOutletPagesPond, {"     2段目①(Pnd21.kel)", "   (調節池)"},
+         "No1-4段目 矩形堰(洪水吐のみ)"},
+        {"one pond", {1}, false, kOutletPagesPond, {}, "No1-4段目 矩形堰(洪水吐のみ)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageBench bench;
+        Model& m = bench.model();
+        SetUpNetwork(m, c.stages);
+        m.CurStage = static_cast<int16_t>(c.stages.size());
+        m.CurPond = 1;
+        const std::vector<int16_t> kinds = {1, 2, 1, 8};
+        m.GuidelineInfiltration = 2;
+        m.OutletFacilityCount(m.CurStage, 1) = static_cast<int16_t>(kinds.size() - 1);
+        for (std::size_t i = 0; i < kinds.size(); ++i) {
+            m.OutletRepShape(m.CurStage, 1, static_cast<int>(i) + 1, 1) = kinds[i];
+            m.OutletPrintLevel(m.CurStage, 1, static_cast<int>(i) + 1, 1) = 10;
+        }
+        if (c.twoTank) m.PondKind(m.CurStage, 1) = kPondKindTwoTank;
+        m.PaperOrientation = kPaperPortrait;
+        m.PrintLineNo = 2;
+        // rows of 12, 15 and 12 lines from line 2 (and the caption's line): the weir's goes on to page 2
+        PrintOutletPages(bench.printer(), c.tank, PageProcedures{});
+        const auto& pages = bench.canvas().document().pages;
+        ASSERT_EQ(pages.size(), 2u);
+        std::vector<report::TextOp> texts;
+        for (const auto& op : pages[1])
+            if (const auto* t = std::get_if<report::TextOp>(&op)) texts.push_back(*t);
+        ASSERT_GT(texts.size(), c.labels.size());
+        for (std::size_t i = 0; i < c.labels.size(); ++i) EXPECT_EQ(texts[i].text, c.labels[i]);
+        EXPECT_EQ(texts[c.labels.size()].text, c.heading);
+        // a line each from the page's first line on, the heading on the line after them
+        EXPECT_NEAR(FindText(bench, texts[0].text, 2).bottom, m.PrintTopMm, kMmTol);
+        EXPECT_NEAR(FindText(bench, c.heading, 2).bottom, m.PrintTopMm + 5 * static_cast<double>(c.labels.size()), kMmTol);
+        // the first page's labels are the table's: nothing repeated there
+        for (const auto& op : pages[0])
+            if (const auto* t = std::get_if<report::TextOp>(&op)) {
+                EXPECT_EQ(t->text.find("段目①"), std::string::npos) << t->text;
+            }
     }
 }
 

@@ -288,9 +288,11 @@ TEST(SpillwayReport, FigureStaysInsideItsAxesAndHasItsLegend)
     EXPECT_GE(curveLines, 20);
     const auto texts = Texts(bench);
     EXPECT_TRUE(Has(texts, "変曲点 L=6.588(m)"));
-    // Widths to 27 m: 5 m steps; depths to 0.886 m: 0.1 m steps.
-    for (const char* label : {"0", "5", "10", "15", "20", "25", "30", " 0.0", " 0.5", " 1.0"})
+    // Widths to 27 m: 5 m steps; depths to 0.886 m: 0.1 m steps, every second one labelled (the
+    // labels at the page's text size, 5 mm apart).
+    for (const char* label : {"0", "5", "10", "15", "20", "25", "30", " 0.0", " 0.2", " 0.8", " 1.0"})
         EXPECT_TRUE(Has(texts, label)) << label;
+    for (const char* label : {" 0.1", " 0.5", " 0.9"}) EXPECT_FALSE(Has(texts, label)) << label;
 }
 
 // The page and the y (twips) of every text `s`.
