@@ -51,7 +51,8 @@ constexpr float kLateralPeakFirstMm = 1.0f, kLateralPeakPitchMm = 3.5f;
 // The verdict after a facility of the outlet list: as high as the list's lines, which stand 3 mm
 // apart (a 4 mm verdict would run into the next line's).
 constexpr float kVerdictMm = 3.0f;
-constexpr float kCaptionLeftMm = 12, kUnitLeftMm = 13, kFlowUnitLeftMm = 13.5f;
+constexpr float kCaptionLeftMm = 12, kFlowUnitLeftMm = 13.5f;
+constexpr float kUnitAboveAxisMm = 2.2f;  // an axis's caption over its top end: its foot above it
 constexpr float kCaptionGapMm = 0.5f;   // compact view: between caption letters
 constexpr int kCompactUnitFitMm = 12;   // compact view: the unit's width left of the axis
 constexpr int kCompactHwlFitMm = 34;    // compact view: the HWL label's width, clear of the warnings
@@ -283,6 +284,16 @@ private:
         drawBlock({l}, places);
     }
 
+    // The caption or unit of a panel's value axis on the page, over the axis's top end from the
+    // printable area's left edge; the labels placed later keep clear of it. The level and flow
+    // axes' labels, five characters wide at three decimals or from 10 m on, leave no room for a
+    // caption column beside them, and so their captions are written across there whole.
+    void axisCaption(const GraphPanel& panel, const std::string& s)
+    {
+        const float x = panel.left - kCaptionLeftMm;
+        DrawAxisUnit(pp_, x, panel.top, s);
+        labels_.occupy(LabelBox(x, panel.top - kUnitAboveAxisMm, s, kSmallMm, true));
+    }
     // The height of caption letters `pitchMm` apart: `height`, or in the compact view, whose labels
     // are 8 mm high, a little less than the pitch, so that the letters stay apart.
     float captionMm(float pitchMm, float height) const
@@ -367,7 +378,7 @@ private:
             text(x0_ + layout_.width / 2 - 8, y0_ - 7, "時間(hr)", kSmallMm);
             text(panel.left - kCaptionLeftMm, panel.top + 10, "雨", kSmallMm);
             text(panel.left - kCaptionLeftMm, panel.top + 15, "量", kSmallMm);
-            text(panel.left - kUnitLeftMm, panel.top + 20, "(mm)", 2.5f);
+            axisCaption(panel, "(mm)");
             frame(panel, true);
         }
         const double peak = m_.GraphScaleMode == kGraphScaleAuto ? m_.PeakRain : m_.GraphRainMax;
@@ -413,7 +424,10 @@ private:
     {
         GraphPanel& panel = g_.level;
         const float h = layout_.label, x = panel.left - kCaptionLeftMm;
-        if (m_.PondKind.get(st_, p_) == kPondKindTwoTank) {
+        const bool twoTank = m_.PondKind.get(st_, p_) == kPondKindTwoTank;
+        if (view_ == 0) {
+            axisCaption(panel, twoTank ? "調節池の水位(m)" : "水位(m)");
+        } else if (twoTank) {
             const char* const chars[] = {"調", "節", "池", "の", "水", "位"};
             for (int i = 0; i < 6; ++i) text(x, panel.top + 7 + 3 * static_cast<float>(i), chars[i], captionMm(3, h));
             text(x, panel.top + 25, "(m)", captionMm(3, h - 0.5f));
@@ -458,7 +472,10 @@ private:
     {
         GraphPanel& panel = g_.flow;
         const float h = layout_.label, x = panel.left - kCaptionLeftMm;
-        if (m_.PondKind.get(st_, p_) == kPondKindTwoTank) {
+        const bool twoTank = m_.PondKind.get(st_, p_) == kPondKindTwoTank;
+        if (view_ == 0) {
+            axisCaption(panel, std::string(twoTank ? "流入槽の流量" : "流量") + kFlowUnit);
+        } else if (twoTank) {
             const char* const chars[] = {"流", "入", "槽", "の", "流", "量"};
             for (int i = 0; i < 6; ++i) text(x, panel.top + 22 + 3 * static_cast<float>(i), chars[i], captionMm(3, h));
             unitText(panel.left - kFlowUnitLeftMm, panel.top + 40, kFlowUnit, captionMm(3, h - 0.5f), 0, unitFit());
