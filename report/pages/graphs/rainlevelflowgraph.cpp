@@ -117,8 +117,8 @@ public:
             lateralValues();
         }
         warnings();
-        if (view_ == 0 && !lateral_) legend();
         PlotHydrographCurves(pp_, g_, view_, &traces_);
+        if (view_ == 0 && !lateral_) legend();
         // the lateral legend over the curves, clear of them where it can be, left of the warnings
         if (view_ == 0 && lateral_)
             DrawLateralCurveLegend(pp_, g_.flow, m_.PrintLoopLimit, traces_, g_.flow.right - kWarningLeftOfRightMm - 1);
@@ -714,47 +714,83 @@ private:
     }
 
     // --- legend of the curves (view 0; a lateral pond's is drawn over its curves): a row a curve,
-    // the outflow a row for each drawn case in that case's pen; where the level panel has a level
-    // curve for each of two cases or more, a row for each case's level in its pen too
+    // the outflow a row for each drawn case in that case's pen; in the level panel, where it has
+    // a level curve for each of two cases or more, a row for each case's level in its pen, and
+    // where it draws the river level, a row for the pond's level and one for the river's. Drawn
+    // after the curves, each block at the first place clear of their ink, of the reference lines
+    // and of the texts placed before it.
+    struct LegendRow {
+        CurvePen pen;
+        std::string name;
+    };
     void legend()
     {
         levelLegend();
         static const char* const kNames[] = {"", "", "", "(流入量)Qi", "(流出量)Qo", "(浸透量)Qosin"};
         static constexpr int kPens[] = {0, 0, 0, 3, 4, 5};
         const int last = std::min<int>(m_.PrintLoopLimit, kCurveInfil);
-        const float x = g_.flow.left + kLegendRightOfLeftMm;
         const std::vector<int> cases = DrawnCurveCases(m_, st_, p_);
-        int i = 0;
-        const auto row = [&](const CurvePen& pn, const std::string& name) {
-            const float y = g_.flow.top + kLegendPitchMm * static_cast<float>(i++);
-            pp_.prnLine({.x1 = x, .y1 = y, .x2 = x + kLegendSampleMm, .y2 = y, .width = pn.width,
-                         .style = pn.style, .colour = pn.colour});
-            text(x + kLegendSampleMm + 1, y + kLegendTextDropMm, name, kSmallMm, pn.colour);
-            labels_.occupy(BoxUnion({.left = x, .top = y, .right = x + kLegendSampleMm, .bottom = y},
-                                    LabelBox(x + kLegendSampleMm + 1, y + kLegendTextDropMm, name, kSmallMm)));
-        };
+        std::vector<LegendRow> rows;
         for (int curve = kCurveInflow; curve <= last; ++curve) {
             if (curve != kCurveOutflow || cases.size() <= 1) {
-                row(SeriesPen(m_, kPens[curve]), kNames[curve]);
+                rows.push_back({SeriesPen(m_, kPens[curve]), kNames[curve]});
                 continue;
             }
             for (const int c : cases)
-                row(OutflowCasePen(m_, c, false), std::string(kNames[curve]) + "(" + std::to_string(c) + ")");
+                rows.push_back({OutflowCasePen(m_, c, false), std::string(kNames[curve]) + "(" + std::to_string(c) + ")"});
         }
+        legendBlock(g_.flow, rows);
     }
 
     void levelLegend()
     {
-        if (!g_.level.drawn || oneLevel()) return;
-        const std::vector<int> cases = DrawnCurveCases(m_, st_, p_);
-        const float x = g_.level.left + kLegendRightOfLeftMm;
-        float y = g_.level.top;
-        for (const int c : cases) {
-            const CurvePen pn = LevelCasePen(m_, c, false);
-            pp_.prnLine({.x1 = x, .y1 = y, .x2 = x + kLegendSampleMm, .y2 = y, .width = pn.width,
-                         .style = pn.style, .colour = pn.colour});
-            text(x + kLegendSampleMm + 1, y + kLegendTextDropMm, "(水位)H(" + std::to_string(c) + ")", kSmallMm, pn.colour);
-            y += kLegendPitchMm;
+        if (!g_.level.drawn) return;
+        const bool river = RiverLevelDrawn(m_, st_, p_);
+        if (oneLevel() && !river) return;
+        // the pond's level is named as against the river's where the river is drawn
+        const std::string name = river ? "(池水位)H" : "(水位)H";
+        std::vector<LegendRow> rows;
+        if (oneLevel()) rows.push_back({LevelCasePen(m_, 1, true), name});
+        else
+            for (const int c : DrawnCurveCases(m_, st_, p_))
+                rows.push_back({LevelCasePen(m_, c, false), name + "(" + std::to_string(c) + ")"});
+        if (river) rows.push_back({RiverLevelPen(m_), "(河川水位)Hr"});
+        legendBlock(g_.level, rows);
+    }
+
+    // Rows kLegendPitchMm apart, each a pen sample and the curve's name, first at the panel's top
+    // 40 mm right of its left edge, else at the first free place along the panel's top (5 mm
+    // steps rightwards, then leftwards) and then as much lower a row at a time.
+    void legendBlock(const GraphPanel& panel, const std::vector<LegendRow>& rows)
+    {
+        if (rows.empty()) return;
+        const float x0 = panel.left + kLegendRightOfLeftMm, y0 = panel.top;
+        const auto rowBox = [&](float x, float y, const std::string& name) {
+            return BoxUnion({.left = x, .top = y, .right = x + kLegendSampleMm, .bottom = y},
+                            LabelBox(x + kLegendSampleMm + 1, y + kLegendTextDropMm, name, kSmallMm));
+        };
+        GraphBox own = rowBox(x0, y0, rows.front().name);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            own = BoxUnion(own, rowBox(x0, y0 + kLegendPitchMm * static_cast<float>(i), rows[i].name));
+        const float width = own.right - own.left, height = own.bottom - own.top;
+        std::vector<float> xs;
+        for (float x = own.left; x + width <= panel.right; x += kLabelStepMm) xs.push_back(x);
+        for (float x = own.left - kLabelStepMm; x >= panel.left + kValueRightOfLeftMm; x -= kLabelStepMm) xs.push_back(x);
+        std::vector<GraphBox> places;
+        for (float top = own.top; top + height <= panel.bottom; top += kLegendPitchMm)
+            for (const float x : xs) {
+                const GraphBox b{.left = x, .top = top, .right = x + width, .bottom = top + height};
+                if (!TracesCross(referenceLines_, b)) places.push_back(b);
+            }
+        if (places.empty()) places.push_back(own);
+        const GraphBox at = labels_.place(places);
+        const float dx = at.left - own.left, dy = at.top - own.top;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const CurvePen& pn = rows[i].pen;
+            const float x = x0 + dx, y = y0 + dy + kLegendPitchMm * static_cast<float>(i);
+            pp_.prnLine({.x1 = x, .y1 = y, .x2 = x + kLegendSampleMm, .y2 = y, .width = pn.width, .style = pn.style,
+                         .colour = pn.colour});
+            text(x + kLegendSampleMm + 1, y + kLegendTextDropMm, rows[i].name, kSmallMm, pn.colour);
         }
     }
 
