@@ -45,6 +45,7 @@ constexpr float kFlowBelowLevelMm = 18;  // from the rain panel's foot plus the 
 constexpr float kFlowBelowRainMm = 15;   // when there is no level panel
 
 constexpr float kTitleMm = 5.0f, kLateralTitleMm = 4.3f, kSmallMm = 3.0f;
+constexpr float kTitleGapMm = 1.5f;  // between the title and the outlet legend beside or under it
 // The peak flows of a lateral pond, one a row from 1 mm below the flow panel's top: rows 3.5 mm
 // apart keep the raised "3" of a row's m3/s clear of the row above.
 constexpr float kLateralPeakFirstMm = 1.0f, kLateralPeakPitchMm = 3.5f;
@@ -112,16 +113,21 @@ public:
         if (g_.rain.drawn) rainPanel();
         if (g_.level.drawn) levelPanel();
         flowPanel();
-        if (lateral_) {
-            if (view_ == 0 && g_.rain.drawn) rainPeak();
-            lateralValues();
-        }
         warnings();
         PlotHydrographCurves(pp_, g_, view_, &traces_);
         if (view_ == 0 && !lateral_) legend();
-        // the lateral legend over the curves, clear of them where it can be, left of the warnings
-        if (view_ == 0 && lateral_)
-            DrawLateralCurveLegend(pp_, g_.flow, m_.PrintLoopLimit, traces_, g_.flow.right - kWarningLeftOfRightMm - 1);
+        if (lateral_) {
+            // the legend over the curves, clear of them and of the reference lines where it can be,
+            // left of the warnings; then the values, each block at the first place clear of them
+            allowableLabel();
+            hwlLabel();
+            for (const auto& line : referenceLines_) traces_.push_back(line);
+            if (view_ == 0)
+                labels_.occupy(DrawLateralCurveLegend(pp_, g_.flow, m_.PrintLoopLimit, traces_,
+                                                      g_.flow.right - kWarningLeftOfRightMm - 1));
+            if (view_ == 0 && g_.rain.drawn) rainPeak();
+            lateralValues();
+        }
         // the value labels after the curves, each at the first place clear of the other labels and
         // of the curves' ink: first the labels of the reference lines, which stand on their lines,
         // then the others, clear of those lines too
@@ -345,20 +351,39 @@ private:
     int pen(int n) const { return m_.PenColor(n); }
 
     // --- title and outlet legend (view 0)
+    const char* titleText() const { return !lateral_ ? kTitle : g_.rain.drawn ? kLateralTitle : kLateralFlowTitle; }
+    float titleMm() const { return lateral_ ? kLateralTitleMm : kTitleMm; }
+    GraphBox titleBox() const { return LabelBox(x0_ - 10, y0_ - 15, titleText(), titleMm()); }
     void title()
     {
-        const char* const title = !lateral_ ? kTitle : g_.rain.drawn ? kLateralTitle : kLateralFlowTitle;
-        text(x0_ - 10, y0_ - 15, title, lateral_ ? kLateralTitleMm : kTitleMm);
+        text(x0_ - 10, y0_ - 15, titleText(), titleMm());
         if (m_.StageCount > 1) text(x0_ - 5, y0_ - 10, StageTitle(m_, st_, p_), kTitleMm);
     }
 
+    // The outlet legend at the right of the title's line; where the title reaches it (the lateral
+    // pond's long title), moved right as far as the printable area lets it, else under the title.
     void outletLegend()
     {
+        const std::vector<OutletLegendLine> lines = OutletLegendLines(m_, st_, p_, cases_);
+        const auto lineX = [&](const OutletLegendLine& l) { return g_.flow.right - (l.withCase ? 50 : 40); };
+        float left = g_.flow.right, right = 0;
+        for (const OutletLegendLine& l : lines) {
+            const float x = lineX(l);
+            left = std::min(left, x - kMarkWidthPerByteMm * static_cast<float>(AnsiLenB(l.tank)));
+            const float verdict = l.verdict ? static_cast<float>(AnsiLenB("(OK)")) * kVerdictMm * kHalfWidthPerMm : 0;
+            right = std::max(right, x + static_cast<float>(CInt(kMarkWidthPerByteMm * AnsiLenB(l.text))) + verdict);
+        }
+        const GraphBox title = titleBox();
+        float dx = 0, dy = 0;
+        if (!lines.empty() && left < title.right + kTitleGapMm) {
+            dx = title.right + kTitleGapMm - left;
+            if (right + dx > m_.PrintRightMm) dx = 0, dy = title.bottom + kSmallMm + kTitleGapMm - (y0_ - 17);
+        }
         int line = 0;
-        for (const OutletLegendLine& l : OutletLegendLines(m_, st_, p_, cases_)) {
+        for (const OutletLegendLine& l : lines) {
             ++line;
-            const float x = g_.flow.right - (l.withCase ? 50 : 40);
-            const float y = y0_ - 17 + 3 * static_cast<float>(line - 1);
+            const float x = lineX(l) + dx;
+            const float y = y0_ - 17 + 3 * static_cast<float>(line - 1) + dy;
             // a two-tank pond's tank name stands left of the facilities' column
             if (!l.tank.empty())
                 text(x - kMarkWidthPerByteMm * static_cast<float>(AnsiLenB(l.tank)), y, l.tank, kSmallMm, pen(1));
@@ -455,10 +480,7 @@ private:
         // the pond's HWL as the peak table's 許容値 prints it; the channel's as the lateral pages do
         const std::string s = std::string(lateral_ ? "河川HWL=" : "HWL=") +
                               VbFormat(level, lateral_ ? std::string("###0.000") : LevelMask(m_.LevelDecimals)) + "(m)";
-        // the compact view's 8 mm label would run into the warnings at the panel's right
-        const int fit = view_ == kCompactView ? kCompactHwlFitMm : 0;
-        if (lateral_) text(panel.right - 60, hwlY_ - 0.1f, s, kSmallMm, 0, fit);
-        else hwlText_ = s;
+        hwlText_ = s;
     }
 
     float levelY(double level) const
@@ -513,16 +535,16 @@ private:
         const float y = panel.bottom - panel.divisionMm / panel.tickValue * qc;
         referenceLine(panel, y);
         const std::string s = "Qc=" + VbFormat(qc, m_.FlowFormat) + kFlowUnit;
-        if (lateral_) unitText(panel.right - kWarningLeftOfRightMm, y - 0.1f, s, kSmallMm);
-        else qcY_ = y, qcText_ = s;
+        qcY_ = y, qcText_ = s;
     }
 
     // The Qc label over its line (under it where the line's top side is taken or inked).
     void allowableLabel()
     {
         if (qcText_.empty()) return;
-        drawLineLabel({.x = g_.flow.left + kValueRightOfLeftMm, .y = qcY_ - 0.1f, .text = qcText_,
-                       .height = layout_.label, .colour = 0, .unit = true},
+        // a lateral pond's at the right, left of the warnings, in the height of its other values
+        const float x = lateral_ ? g_.flow.right - kWarningLeftOfRightMm : g_.flow.left + kValueRightOfLeftMm;
+        drawLineLabel({.x = x, .y = qcY_ - 0.1f, .text = qcText_, .height = valueMm(), .colour = 0, .unit = true},
                       g_.flow, qcY_, kLabelStepMm);
     }
 
@@ -533,36 +555,48 @@ private:
         if (hwlText_.empty()) return;
         // the compact view's 8 mm label would run into the warnings at the panel's right
         const int fit = view_ == kCompactView ? kCompactHwlFitMm : 0;
-        drawLineLabel({.x = g_.level.right - 60, .y = hwlY_ - 0.1f, .text = hwlText_, .height = layout_.label,
+        drawLineLabel({.x = g_.level.right - 60, .y = hwlY_ - 0.1f, .text = hwlText_, .height = valueMm(),
                        .colour = 0, .unit = false, .fitWidth = fit},
                       g_.level, hwlY_, kLabelStepMm, true);
     }
+
+    // The height of the value labels: the view's; a lateral pond's are 3 mm in both views.
+    float valueMm() const { return lateral_ ? kSmallMm : layout_.label; }
 
     void rainPeak()
     {
         const std::string s = "Rmax=" + VbFormat(m_.PeakRain, "###0.000") + "(mm/" +
                               VbFormat(m_.RainPitch.get(st_, p_), "##0") + "分)";
-        if (lateral_) text(g_.rain.left + kValueRightOfLeftMm, g_.rain.bottom, s, kSmallMm, pen(1));
-        else drawBlock({{.x = g_.rain.left + kValueRightOfLeftMm, .y = g_.rain.bottom, .text = s, .height = kSmallMm,
-                         .colour = pen(1), .unit = false}},
-                       g_.rain, kSmallMm);
+        drawBlock({{.x = g_.rain.left + kValueRightOfLeftMm, .y = g_.rain.bottom, .text = s, .height = kSmallMm,
+                    .colour = pen(1), .unit = false}},
+                  g_.rain, kSmallMm);
     }
 
     // --- value texts
+    // The lateral pond's peak levels in the level panel and its peak flows in the flow panel, one a
+    // row, each block at the first place clear of the curves and of the texts placed before it.
     void lateralValues()
     {
         const float x = g_.level.left + kValueRightOfLeftMm;
         // levels as the tables print them
         const std::string lf = LevelMask(m_.LevelDecimals);
         const std::string& ff = m_.FlowFormat;
+        std::vector<LabelLine> block;
+        collect_ = &block;
         text(x, g_.level.top + 10, "河水位Ho=" + VbFormat(m_.ChanDownLevelMax.get(st_, p_), lf) + "(m)", kSmallMm, pen(2));
         text(x, g_.level.top + 13, "池水位H=" + VbFormat(m_.CaseHMax.get(st_, p_, 1), lf) + "(m)", kSmallMm, pen(3));
+        collect_ = nullptr;
+        drawBlock(block, g_.level, kSmallMm);
+        block.clear();
+        collect_ = &block;
         const float t = g_.flow.top;
         unitText(x, t + kLateralPeakFirstMm, "Qimax=" + VbFormat(m_.PeakInflow.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(4));
         unitText(x, t + kLateralPeakFirstMm + 1.0f * kLateralPeakPitchMm, "Qomax=" + VbFormat(m_.CaseQoMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(5));
         unitText(x, t + kLateralPeakFirstMm + 2.0f * kLateralPeakPitchMm, "Σqmax=" + VbFormat(m_.OverflowSumMax.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(6));
         if (m_.LatOutletPresent.get(st_, p_) == 1)
             unitText(x, t + kLateralPeakFirstMm + 3.0f * kLateralPeakPitchMm, "Qmax=" + VbFormat(m_.LatOutletQMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(8));
+        collect_ = nullptr;
+        drawBlock(block, g_.flow, kSmallMm);
     }
 
     void firstModeValues()
@@ -670,13 +704,15 @@ private:
         if (lateral_) {
             const double riverHwl = hwl();
             const float x = g_.flow.right - kWarningLeftOfRightMm;
-            if (m_.ChanDownLevelMax.get(st_, p_) > riverHwl)
-                text(x, g_.level.top + 4, "河川HWL Over", kSmallMm, kWarningColour);
-            if (m_.CaseHMax.get(st_, p_, 1) > riverHwl) text(x, g_.level.top + 7, "遊水池水位Over", kSmallMm, kWarningColour);
-            if (static_cast<float>(m_.CaseQoMax.get(st_, p_, 1)) > qc)
-                text(x, g_.flow.top + 4, "調節後流量Over", kSmallMm, kWarningColour);
+            const auto warning = [&](float y, const char* s) {
+                text(x, y, s, kSmallMm, kWarningColour);
+                labels_.occupy(LabelBox(x, y, s, kSmallMm));
+            };
+            if (m_.ChanDownLevelMax.get(st_, p_) > riverHwl) warning(g_.level.top + 4, "河川HWL Over");
+            if (m_.CaseHMax.get(st_, p_, 1) > riverHwl) warning(g_.level.top + 7, "遊水池水位Over");
+            if (static_cast<float>(m_.CaseQoMax.get(st_, p_, 1)) > qc) warning(g_.flow.top + 4, "調節後流量Over");
             if (m_.LatOutletPresent.get(st_, p_) == 1 && Above(m_.LatOutletQMax.get(st_, p_, 1), qc, m_.RoundFactor4))
-                text(x, g_.flow.top + 7, "遊水池放流量Over", kSmallMm, kWarningColour);
+                warning(g_.flow.top + 7, "遊水池放流量Over");
             return;
         }
         const float h = layout_.label, x = g_.flow.right - kWarningLeftOfRightMm;
