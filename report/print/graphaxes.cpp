@@ -41,8 +41,6 @@ constexpr float kLabelAboveDownwardMm = 5.0f;
 constexpr float kLabelAboveAcrossMm = 2.5f;
 constexpr float kLabelBelowMm = 5.0f;
 constexpr float kLabelAcrossLineMm = 4.5f;
-// A vertical axis's caption written over its top end: its foot this far above the top end (mm).
-constexpr float kUnitAboveAxisMm = 2.2f;
 // The graph pen whose width the ticks take.
 constexpr int kAxisPen = 7;
 
@@ -219,7 +217,7 @@ void DrawAxisUnit(PagePrinter& pp, float left, float axisTopY, const std::string
 {
     Model& m = pp.model();
     m.PrintText = text;
-    pp.prnUnitText({.x = left, .y = axisTopY - kUnitAboveAxisMm, .text = m.PrintText, .height = kAxisLabelMm});
+    pp.prnUnitText({.x = left, .y = axisTopY - kAxisUnitAboveMm, .text = m.PrintText, .height = kAxisLabelMm});
 }
 
 GraphAxisLimits Syokichi(Model& m)

@@ -78,6 +78,9 @@ void DrawHorizontalAxis(PagePrinter& pp, std::string_view side, float axisY, flo
 // of a panel 5 mm or more above.
 void DrawAxisUnit(PagePrinter& pp, float left, float axisTopY, const std::string& text);
 
+// How far the foot of DrawAxisUnit's text stands above the axis's top end (mm).
+inline constexpr float kAxisUnitAboveMm = 2.2f;
+
 // The five default axis limits of the current pond's result graphs.
 struct GraphAxisLimits {
     float hourMax = 0;   // time axis (h)

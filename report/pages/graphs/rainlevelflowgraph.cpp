@@ -53,7 +53,6 @@ constexpr float kLateralPeakFirstMm = 1.0f, kLateralPeakPitchMm = 3.5f;
 // apart (a 4 mm verdict would run into the next line's).
 constexpr float kVerdictMm = 3.0f;
 constexpr float kCaptionLeftMm = 12, kFlowUnitLeftMm = 13.5f;
-constexpr float kUnitAboveAxisMm = 2.2f;  // an axis's caption over its top end: its foot above it
 constexpr float kCaptionGapMm = 0.5f;   // compact view: between caption letters
 constexpr int kCompactUnitFitMm = 12;   // compact view: the unit's width left of the axis
 constexpr int kCompactHwlFitMm = 34;    // compact view: the HWL label's width, clear of the warnings
@@ -298,7 +297,7 @@ private:
     {
         const float x = panel.left - kCaptionLeftMm;
         DrawAxisUnit(pp_, x, panel.top, s);
-        labels_.occupy(LabelBox(x, panel.top - kUnitAboveAxisMm, s, kSmallMm, true));
+        labels_.occupy(LabelBox(x, panel.top - kAxisUnitAboveMm, s, kSmallMm, true));
     }
     // The height of caption letters `pitchMm` apart: `height`, or in the compact view, whose labels
     // are 8 mm high, a little less than the pitch, so that the letters stay apart.

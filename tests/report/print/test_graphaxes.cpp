@@ -96,7 +96,7 @@ protected:
         std::vector<Label> out;
         for (const auto& op : canvas.document().pages.at(0))
             if (auto* t = std::get_if<TextOp>(&op)) {
-                EXPECT_NEAR(t->font.pt, 7.5, 1e-3);
+                EXPECT_NEAR(t->font.pt, t->text == "3" ? 5.0 : 7.5, 1e-3);  // a unit's raised 3: two thirds
                 const double width = static_cast<double>(t->text.size()) * t->font.pt * 10;
                 out.push_back({t->text, t->x / kTwipsPerMm, (t->y + t->font.pt * 20) / kTwipsPerMm, t->angle,
                                (t->x + width) / kTwipsPerMm, (t->y + t->font.pt * 10) / kTwipsPerMm});
@@ -287,6 +287,23 @@ TEST_F(AxisDrawing, CrowdedLabelsAreThinnedSoThatNoTwoTouch)
             else EXPECT_GT(ls[i].x, ls[i - 1].right) << ls[i].text;
         }
     }
+}
+
+TEST_F(AxisDrawing, AnAxisUnitStandsOverTheAxisClearOfItsTopLabel)
+{
+    m.AxisKind = kAxisFlow;
+    m.AxisTickValue = 0.1f;
+    DrawVerticalAxis(pp, "L", 140, 80, -3, 35);  // labelled at 140, 110 and the top end, 80
+    DrawAxisUnit(pp, 25, 80, "(m3/s)");
+    const std::vector<Label> ls = labels();
+    ASSERT_EQ(ls.size(), 5u);  // three labels, the unit and its raised 3
+    const Label& top = ls[2];
+    const Label& unit = ls[3];
+    EXPECT_EQ(unit.text, "(m /s)");
+    EXPECT_NEAR(unit.x, 25, kTolMm);
+    EXPECT_NEAR(unit.bottom, 80 - 2.2, kTolMm);
+    const double em = 7.5 * 20 / kTwipsPerMm;
+    EXPECT_GT(top.middle - em / 2, unit.bottom) << "the top label's em under the unit's foot";
 }
 
 TEST_F(AxisDrawing, HorizontalAxisOfAnotherSideDrawsLabelsOnly)
