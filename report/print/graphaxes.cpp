@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/format/formatr.h"
+#include "core/vb/cp932.h"
 #include "core/model/identitytables.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
@@ -21,19 +22,25 @@ constexpr float kShortTickMm = 1.0f;
 // Every how many ticks a vertical and a horizontal axis are labelled.
 constexpr int kVerticalLabelEvery = 10;
 constexpr int kHorizontalLabelEvery = 5;
-// Label character height (mm).
-constexpr float kAxisLabelMm = 2.0f;
-// Vertical axis: the label's left edge from the axis line (mm) and its base below the tick (twips).
-constexpr float kVerticalLabelLeftMm = 8.5f;
-constexpr float kVerticalLabelDropTwips = 60.0f;
-// Horizontal axis: the label's x from the tick (mm), written downwards or across.
+// Label character height (mm): the graphs' value labels' height, the least the report prints.
+constexpr float kAxisLabelMm = 3.0f;
+// The room between a label and the end of its tick, and between two labels along an axis (mm):
+// labels one over the other need less than numbers side by side, which would read as one.
+constexpr float kLabelGapMm = 0.5f;
+constexpr float kStackedLabelSpacingMm = 0.5f, kSideBySideLabelSpacingMm = 1.0f;
+// Width of a half-width character per mm of height (a full-width one is twice as wide).
+constexpr float kHalfWidthPerMm = 0.5f;
+// Anchors of prnText: a vertical axis's labels end at their tick, centred on it; a horizontal
+// axis's labels written across stand centred on their tick.
+constexpr float kAnchorMiddleRight = 5;
+constexpr float kAnchorBottomCentre = 1;
+// Horizontal axis: the label's x from the tick (mm), written downwards.
 constexpr float kDownwardLabelRightMm = 1.0f;
-constexpr float kAcrossLabelLeftMm = 0.8f;
 // Horizontal axis: the label's base from the axis line (mm) by side.
 constexpr float kLabelAboveDownwardMm = 5.0f;
 constexpr float kLabelAboveAcrossMm = 2.5f;
 constexpr float kLabelBelowMm = 5.0f;
-constexpr float kLabelAcrossLineMm = 3.0f;
+constexpr float kLabelAcrossLineMm = 4.5f;
 // The graph pen whose width the ticks take.
 constexpr int kAxisPen = 7;
 
@@ -47,6 +54,19 @@ int LastTick(float start, float end, float step)
     if (span < 0) return 0;
     constexpr double kSlack = 1e-3;  // of a division
     return static_cast<int>(std::min(std::floor(span + kSlack), static_cast<double>(kMaxAxisTicks)));
+}
+
+// Every how many labelled ticks a label is written: the fewest (1, 2, 5, 10, 20 ...) that keep
+// labels `extentMm` long along the axis `pitchMm` apart (the distance of two labelled ticks)
+// `spacingMm` apart.
+int LabelStride(float pitchMm, float extentMm, float spacingMm)
+{
+    const float pitch = std::abs(pitchMm);
+    if (pitch <= 0) return 1;
+    for (int decade = 1; decade <= kMaxAxisTicks; decade *= 10)
+        for (const int f : {1, 2, 5})
+            if (pitch * static_cast<float>(f * decade) >= extentMm + spacingMm) return f * decade;
+    return kMaxAxisTicks;
 }
 
 bool IsLevelAxis(float kind) { return kind == kAxisLevel || kind == kAxisHvLevel; }
@@ -126,17 +146,19 @@ void DrawVerticalAxis(PagePrinter& pp, std::string_view side, float startY, floa
     const float offset = IsLevelAxis(m.AxisKind) ? static_cast<float>(m.AxisStart) : 0.0f;
     const float width = m.PenWidth(kAxisPen);
     const int last = LastTick(startY, endY, stepY);
+    const int every = kVerticalLabelEvery * LabelStride(stepY * kVerticalLabelEvery, kAxisLabelMm, kStackedLabelSpacingMm);
     for (int k = 0; k <= last; ++k) {
         const float y = startY + static_cast<float>(k) * stepY;
         const bool labelled = k % kVerticalLabelEvery == 0;
         const float tick = labelled ? kLongTickMm : kShortTickMm;
-        if (labelled) {
+        if (k % every == 0) {
             const float v = static_cast<float>(k) * t + offset;
             if (!(side == "LR" && v == 0)) {
                 m.PrintText = FormatR(v, mask);
-                pp.prnText({.x = axisX - kVerticalLabelLeftMm,
-                            .y = y + kVerticalLabelDropTwips * m.MmPerTwip,
+                pp.prnText({.x = axisX - kLongTickMm - kLabelGapMm,
+                            .y = y,
                             .text = m.PrintText,
+                            .anchor = kAnchorMiddleRight,
                             .height = kAxisLabelMm});
             }
         }
@@ -159,18 +181,27 @@ void DrawHorizontalAxis(PagePrinter& pp, std::string_view side, float axisY, flo
     else if (side == "UD") labelY = axisY + kLabelAcrossLineMm;
     const float width = m.PenWidth(kAxisPen);
     const int last = LastTick(startX, endX, stepX);
+    // a label written across takes its width along the axis, one written downwards its height
+    float extent = kAxisLabelMm, spacing = kStackedLabelSpacingMm;
+    if (!downward) {
+        spacing = kSideBySideLabelSpacingMm;
+        const std::string widest = VbFormat(static_cast<float>(last - last % kHorizontalLabelEvery) * t, mask);
+        extent = static_cast<float>(AnsiLenB(widest)) * kAxisLabelMm * kHalfWidthPerMm;
+    }
+    const int every = kHorizontalLabelEvery * LabelStride(stepX * kHorizontalLabelEvery, extent, spacing);
     for (int k = 0; k <= last; ++k) {
         const float x = startX + static_cast<float>(k) * stepX;
         const bool labelled = k % kHorizontalLabelEvery == 0;
         const float tick = labelled ? kLongTickMm : kShortTickMm;
-        if (labelled) {
+        if (k % every == 0) {
             const float v = static_cast<float>(k) * t;
             if (!(side == "UD" && v == 0)) {
                 m.PrintText = VbFormat(v, mask);
                 m.PrintTextAngleMode = downward ? 1 : 0;
-                pp.prnText({.x = downward ? x + kDownwardLabelRightMm : x - kAcrossLabelLeftMm,
+                pp.prnText({.x = downward ? x + kDownwardLabelRightMm : x,
                             .y = labelY,
                             .text = m.PrintText,
+                            .anchor = downward ? 0.0f : kAnchorBottomCentre,
                             .height = kAxisLabelMm});
                 m.PrintTextAngleMode = 0;
             }
@@ -180,6 +211,13 @@ void DrawHorizontalAxis(PagePrinter& pp, std::string_view side, float axisY, flo
         else if (side == "UD")
             pp.prnLine({.x1 = x, .y1 = axisY - tick / 2, .x2 = x, .y2 = axisY + tick / 2, .width = width});
     }
+}
+
+void DrawAxisUnit(PagePrinter& pp, float left, float axisTopY, const std::string& text)
+{
+    Model& m = pp.model();
+    m.PrintText = text;
+    pp.prnUnitText({.x = left, .y = axisTopY - kAxisUnitAboveMm, .text = m.PrintText, .height = kAxisLabelMm});
 }
 
 GraphAxisLimits Syokichi(Model& m)

@@ -3,6 +3,7 @@
 // the default axis limits of the current pond's result graphs.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "core/model/model.h"
@@ -44,26 +45,41 @@ inline constexpr int kMaxAxisTicks = 10000;
 // Ticks and labels of a vertical axis on the line x = axisX (mm): one tick per division from startY
 // to endY inclusive in steps of stepY (callers pass the panel's bottom, bottom - divisions x
 // ScaleDivisionLength and -ScaleDivisionLength, so the axis grows upwards). Every tenth tick is 2 mm
-// long and labelled k x AxisTickValue (plus AxisStart on the two level axes, AxisKind 2 and 4),
-// 2 mm high, 8.5 mm left of the line, blank-padded to its mask ("##0.000" for a division below
-// 0.01, "##0.00" below 0.1, else "###0.0"); the others are 1 mm. side "L" draws the ticks outside
-// the line on the left, "LR" across it and leaves the label of the value 0 out; any other side
-// draws the labels only. The ticks are solid black in the width of graph pen 7. A step of 0 or one
-// pointing away from endY draws the first tick alone; at most kMaxAxisTicks + 1 ticks are drawn.
+// long, the others 1 mm. The long ticks are labelled k x AxisTickValue (plus AxisStart on the two
+// level axes, AxisKind 2 and 4), blank-padded to its mask ("##0.000" for a division below 0.01,
+// "##0.00" below 0.1, else "###0.0"), 3 mm high (the graphs' value labels' height), centred on the
+// tick and ending 0.5 mm left of the long tick's end; where long ticks stand closer than a label's
+// height and 0.5 mm, only every 2nd, 5th, 10th ... of them is labelled, so that no two labels touch.
+// side "L" draws the ticks outside the line on the left, "LR" across it and leaves the label of
+// the value 0 out; any other side draws the labels only. The ticks are solid black in the width of
+// graph pen 7. A step of 0 or one pointing away from endY draws the first tick alone; at most
+// kMaxAxisTicks + 1 ticks are drawn.
 void DrawVerticalAxis(PagePrinter& pp, std::string_view side, float startY, float endY, float stepY, float axisX);
 
 // Ticks and labels of a horizontal axis on the line y = axisY (mm): one tick per division from
 // startX to endX inclusive in steps of stepX (callers pass the frame's left edge, left + AxisLength
-// and ScaleDivisionLength). Every fifth tick is 2 mm long and labelled k x AxisTickValue, 2 mm
-// high, unpadded ("##0.000" for a division below 0.01, "##0.00" below 0.1, "###0.0" below 1, else
-// "###0"), written downwards 1 mm right of the tick when verticalLabels is 1, else across 0.8 mm
-// left of it. side "D" puts ticks and labels below the line (labels 5 mm down), "U" above (labels
-// 5 mm up when vertical, 2.5 mm when not), "UD" ticks across the line, labels 3 mm down and the
-// label of the value 0 left out; any other side draws the labels only, on the line. Leaves
-// PrintTextAngleMode 0. A step of 0 or one pointing away from endX draws the first tick alone; at
-// most kMaxAxisTicks + 1 ticks are drawn.
+// and ScaleDivisionLength). Every fifth tick is 2 mm long, the others 1 mm. The long ticks are
+// labelled k x AxisTickValue, 3 mm high, unpadded ("##0.000" for a division below 0.01, "##0.00"
+// below 0.1, "###0.0" below 1, else "###0"), written downwards 1 mm right of the tick when
+// verticalLabels is 1, else across, centred on the tick; where long ticks stand closer than a
+// label's extent along the axis and a gap (the widest label's width and 1 mm, or a downward label's
+// height and 0.5 mm), only every 2nd, 5th, 10th ... of them is labelled. side "D" puts ticks and labels below
+// the line (labels' base 5 mm down), "U" above (5 mm up when downwards, 2.5 mm when across), "UD"
+// ticks across the line, labels' base 4.5 mm down and the label of the value 0 left out; any other
+// side draws the labels only, on the line. Leaves PrintTextAngleMode 0. A step of 0 or one pointing
+// away from endX draws the first tick alone; at most kMaxAxisTicks + 1 ticks are drawn.
 void DrawHorizontalAxis(PagePrinter& pp, std::string_view side, float axisY, float startX, float endX, float stepX,
                         int verticalLabels);
+
+// The caption or unit of a vertical value axis (a unit text: "m3" printed with its exponent
+// raised), written across over the axis's top end at axisTopY: from x = left (the printable area's
+// left edge or a caption column's), as high as the axes' labels, its foot 2.2 mm above the top end,
+// which keeps it clear of the top label (centred on its tick) and of the labels of a time axis or
+// of a panel 5 mm or more above.
+void DrawAxisUnit(PagePrinter& pp, float left, float axisTopY, const std::string& text);
+
+// How far the foot of DrawAxisUnit's text stands above the axis's top end (mm).
+inline constexpr float kAxisUnitAboveMm = 2.2f;
 
 // The five default axis limits of the current pond's result graphs.
 struct GraphAxisLimits {

@@ -38,9 +38,13 @@ constexpr float kTitleLeftMm = 10, kTitleUpMm = 25;          // from the origin
 constexpr float kLevelCaptionLeftMm = 15;                     // from the origin
 constexpr float kLevelCaptionPitchMm = 10;                    // 水, 位, (m) one below the other
 constexpr float kLevelUnitSmallerMm = 0.5f;                   // "(m)" is this much lower than the captions
-constexpr float kVolumeCaptionTwoAxesMm = 23.5f, kVolumeCaptionOneAxisMm = 9.0f;  // below the frame
-constexpr float kAreaCaptionMm = 11.0f;                       // below the frame
-constexpr float kSecondAxisMm = 13.0f;                        // the volume axis below the area axis
+// Below the frame, the compact view's and (clear of the axes' 3 mm labels written downwards, which
+// reach 7.8 mm below their axis line) the page's.
+struct BelowFrame {
+    float volumeCaptionTwoAxes, volumeCaptionOneAxis, areaCaption, secondAxis;
+};
+constexpr BelowFrame kCompactBelow{23.5f, 9.0f, 11.0f, 13.0f};
+constexpr BelowFrame kPageBelow{25.0f, 11.0f, 12.0f, 14.0f};
 constexpr float kLegendNearMm = 1.0f, kLegendFarMm = 7.0f;    // legend line, left of the caption
 constexpr float kLegendRiseMm = 1.5f;                         // above the caption's base line
 constexpr float kAxisLineMm = 0.5f;                           // the frame's axis lines
@@ -184,19 +188,25 @@ private:
     // legend lines under the frame.
     void captions()
     {
-        const float x = l_.x0 - kLevelCaptionLeftMm;
-        const float y = l_.y0 + l_.captionOffset;
-        pp_.prnText({.x = x, .y = y, .text = "水", .height = l_.textMm});
-        pp_.prnText({.x = x, .y = y + kLevelCaptionPitchMm, .text = "位", .height = l_.textMm});
-        pp_.prnText({.x = x, .y = y + 2 * kLevelCaptionPitchMm, .text = "(m)", .height = l_.textMm - kLevelUnitSmallerMm});
+        if (mode_ == kHvGraphPage) {
+            // over the level axis's top end, from the printable area's left edge (the axis's labels
+            // leave no room for a caption column beside it)
+            DrawAxisUnit(pp_, m_.PrintLeftMm, top_, "水位(m)");
+        } else {
+            const float x = l_.x0 - kLevelCaptionLeftMm;
+            const float y = l_.y0 + l_.captionOffset;
+            pp_.prnText({.x = x, .y = y, .text = "水", .height = l_.textMm});
+            pp_.prnText({.x = x, .y = y + kLevelCaptionPitchMm, .text = "位", .height = l_.textMm});
+            pp_.prnText({.x = x, .y = y + 2 * kLevelCaptionPitchMm, .text = "(m)", .height = l_.textMm - kLevelUnitSmallerMm});
+        }
 
         volumeUnit_ = HvVolumeUnit(max_.volume);
         const float centre = left_ + l_.width / 2;
-        caption(volumeUnit_.caption, centre, bottom_ + (areas_ ? kVolumeCaptionTwoAxesMm : kVolumeCaptionOneAxisMm),
+        caption(volumeUnit_.caption, centre, bottom_ + volumeCaptionMm(),
                 kVolumePen, m_.PenWidth(kVolumePen));
         if (areas_) {
             areaUnit_ = HvAreaUnit(max_.area);
-            caption(areaUnit_.caption, centre, bottom_ + kAreaCaptionMm, kAreaPen, kAreaCurveWidths * m_.ThinLineWidth);
+            caption(areaUnit_.caption, centre, bottom_ + below().areaCaption, kAreaPen, kAreaCurveWidths * m_.ThinLineWidth);
         }
     }
 
@@ -235,7 +245,7 @@ private:
         float y = bottom_;
         if (areas_) {
             area_ = horizontalAxis(max_.area / areaUnit_.unit, y);
-            y += kSecondAxisMm;
+            y += below().secondAxis;
         }
         volume_ = horizontalAxis(max_.volume / volumeUnit_.unit, y);
     }
@@ -274,7 +284,7 @@ private:
         // the line styles named at the right end of the lowest caption's line
         const std::string key = StyleName(pondStyle) + ":" + kPondName + "  " + StyleName(TankStyle(pondStyle)) + ":" +
                                 kTankName;
-        const float y = bottom_ + (areas_ ? kVolumeCaptionTwoAxesMm : kVolumeCaptionOneAxisMm);
+        const float y = bottom_ + volumeCaptionMm();
         m_.PrintText = key;
         pp_.prnText({.x = right_ - textWidth(key), .y = y, .text = m_.PrintText, .height = nameMm()});
     }
@@ -346,8 +356,14 @@ private:
         pp_.prnLine({.x1 = left_, .y1 = top_, .x2 = left_, .y2 = bottom_, .width = kAxisLineMm});
         pp_.prnLine({.x1 = left_, .y1 = bottom_, .x2 = right_, .y2 = bottom_, .width = kAxisLineMm});
         if (areas_)
-            pp_.prnLine({.x1 = left_, .y1 = bottom_ + kSecondAxisMm, .x2 = right_, .y2 = bottom_ + kSecondAxisMm,
+            pp_.prnLine({.x1 = left_, .y1 = bottom_ + below().secondAxis, .x2 = right_, .y2 = bottom_ + below().secondAxis,
                          .width = kAxisLineMm});
+    }
+
+    const BelowFrame& below() const { return mode_ == kHvGraphPage ? kPageBelow : kCompactBelow; }
+    float volumeCaptionMm() const
+    {
+        return areas_ ? below().volumeCaptionTwoAxes : below().volumeCaptionOneAxis;
     }
 
     bool tableShown() const { return m_.PrinterOutputFlag == 1 && m_.HVTableWithGraph == 1; }
@@ -357,7 +373,7 @@ private:
     void table()
     {
         const bool landscape = m_.PaperOrientation == kPaperLandscape;
-        const float captionsBottom = bottom_ + (areas_ ? kVolumeCaptionTwoAxesMm : kVolumeCaptionOneAxisMm);
+        const float captionsBottom = bottom_ + volumeCaptionMm();
         float x0 = landscape ? right_ + kTableBesideMm : left_;
         float y0 = landscape ? top_ : captionsBottom + kTableBelowCaptionMm;
         bool graphPage = true;

@@ -47,12 +47,12 @@ const GraphPanel& Panel(const HydrographPanels& g, PanelKind kind)
 }
 
 // Whether the curve ends with a vertical line down to its panel's bottom edge (up to the top edge
-// for the hyetograph): the river level and the flows; the pond and channel levels stay open.
+// for the hyetograph): the flows; the levels (pond, river and channel) end at their last value.
 bool ClosedCurve(int curve, bool lateral)
 {
     if (curve == kCurveRain) return true;
     if (lateral) return curve >= kCurveOutflow;
-    return curve == kCurveRiverLevel || curve >= kCurveInflow;
+    return curve >= kCurveInflow;
 }
 
 class CurvePlotter {
@@ -65,9 +65,7 @@ public:
 
     void run()
     {
-        const int first = m_.RiverConditions == kYesCode && m_.RiverLevelInfluence.get(st_, p_) == kYesCode
-                              ? kCurveRiverLevel
-                              : kCurveRain;
+        const int first = RiverLevelDrawn(m_, st_, p_) ? kCurveRiverLevel : kCurveRain;
         const std::vector<int> drawn = DrawnCurveCases(m_, st_, p_);
         oneCase_ = drawn.size() == 1;
         for (const int c : drawn)
@@ -83,7 +81,9 @@ private:
         // channel inflow given as flows) is not drawn; nor the hyetograph of the compact view, which
         // has no height
         if (!panel.drawn || (kind == PanelKind::Rain && view_ == 1)) return;
-        const int points = kind == PanelKind::Rain ? m_.RainStepCount : m_.CaseStepCount.get(st_, p_, c);
+        int points = kind == PanelKind::Rain ? m_.RainStepCount : m_.CaseStepCount.get(st_, p_, c);
+        // the river level ends where its series ends, which may come before the routing's end
+        if (curve == kCurveRiverLevel) points = std::min(points, RiverLevelSteps(m_, st_, p_));
         const float right = g_.flow.right;
         const float edge = kind == PanelKind::Rain ? panel.top : panel.bottom;
         const float base = static_cast<float>(std::nearbyint(edge));  // the time-axis edge, whole mm (halves even)
@@ -185,6 +185,19 @@ std::vector<int> DrawnCurveCases(const Model& m, int st, int p)
 }
 
 CurvePen SeriesPen(const Model& m, int pen) { return {m.PenWidth(pen), m.PenStyle(pen), m.PenColor(pen)}; }
+
+bool RiverLevelDrawn(const Model& m, int st, int p)
+{
+    return m.RiverConditions == kYesCode && m.RiverLevelInfluence.get(st, p) == kYesCode;
+}
+
+CurvePen RiverLevelPen(const Model& m) { return SeriesPen(m, kPenOfCurve[kCurveRiverLevel]); }
+
+int RiverLevelSteps(const Model& m, int st, int p)
+{
+    if (!m.RiverLevelAtStep.allocated()) return 0;
+    return std::min<int>(m.PondStepCount.get(st, p), m.RiverLevelAtStep.ubound(3));
+}
 
 namespace {
 

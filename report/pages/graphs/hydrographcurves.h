@@ -61,6 +61,18 @@ struct CurvePen {
 // The pen of graph series `pen` (1..8).
 CurvePen SeriesPen(const Model& m, int pen);
 
+// Whether the graphs of pond (st, p) draw the river level at its outlet (curve 0): the river
+// conditions are on and the river level acts on the pond.
+bool RiverLevelDrawn(const Model& m, int st, int p);
+
+// The pen of the river level's curve (its legend entry takes it too).
+CurvePen RiverLevelPen(const Model& m);
+
+// The steps of pond (st, p)'s river level series that hold its levels: those of the pond's step
+// budget (PondStepCount), which the river routing fills; the series runs on with 0 beyond them
+// where another pond's is longer.
+int RiverLevelSteps(const Model& m, int st, int p);
+
 // The pen of case c's outflow curve Qo (its legend entry and its Qomax label take its colour):
 // the outflow series' pen where the page draws one case (`oneCase`) and for case 1; every further
 // case its own colour and line, so that two cases' curves tell apart on the page (a black outflow
@@ -106,7 +118,9 @@ std::vector<int> DrawnCurveCases(const Model& m, int st, int p);
 // 1 the compact view, where the hyetograph has no height and is left out). A case is drawn when it
 // is printed (every case under OrificeCaseMode 1, the hydrograph case under 2, the only case) and
 // selected (or the pond is of type 9 or 10). Points right of the flow panel's right edge are left
-// out; a level below the foot of the level axis lies on the panel's bottom edge. The drawn paths
+// out; a level below the foot of the level axis lies on the panel's bottom edge. The flows and the
+// hyetograph close on their time-axis edge; the levels end at their last point, the river level at
+// the last step of its series (RiverLevelSteps) where that comes before the case's. The drawn paths
 // are kept in `traces` when given.
 void PlotHydrographCurves(PagePrinter& pp, const HydrographPanels& g, int view, CurveTraces* traces = nullptr);
 

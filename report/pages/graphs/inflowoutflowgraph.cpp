@@ -164,16 +164,10 @@ private:
 
     void captions()
     {
-        const float x0 = g_.flow.left, c0 = g_.flow.top + m_.GraphHeightBMm / 2 - 10;
-        if (m_.PondKind.get(st_, p_) == kPondKindTwoTank) {
-            const char* const chars[] = {"流", "入", "槽", "の", "流", "量"};
-            for (int i = 0; i < 6; ++i) text(x0 - 12, c0 + 3 * static_cast<float>(i), chars[i], kSmallMm);
-            unitText(x0 - 13.5f, c0 + 18, kFlowUnit, 2.5f);
-        } else {
-            text(x0 - 12, c0, "流", kSmallMm);
-            text(x0 - 12, c0 + 10, "量", kSmallMm);
-            unitText(x0 - 13.5f, c0 + 20, kFlowUnit, 2.0f);
-        }
+        // written across over the axis's top end: the axis's labels, five characters wide at three
+        // decimals, leave no room for a caption column beside them
+        const bool twoTank = m_.PondKind.get(st_, p_) == kPondKindTwoTank;
+        DrawAxisUnit(pp_, g_.flow.left - 12, g_.flow.top, std::string(twoTank ? "流入槽の流量" : "流量") + kFlowUnit);
         text(x0_ + m_.PrintPosX / 2 - 8, g_.flow.bottom + 10, "時間(hr)", kSmallMm);
         const GraphPanel& f = g_.flow;
         pp_.prnLine({.x1 = f.left, .y1 = f.top, .x2 = f.left, .y2 = f.bottom, .width = kGraphFrameLineMm});

@@ -45,13 +45,14 @@ constexpr float kFlowBelowLevelMm = 18;  // from the rain panel's foot plus the 
 constexpr float kFlowBelowRainMm = 15;   // when there is no level panel
 
 constexpr float kTitleMm = 5.0f, kLateralTitleMm = 4.3f, kSmallMm = 3.0f;
+constexpr float kTitleGapMm = 1.5f;  // between the title and the outlet legend beside or under it
 // The peak flows of a lateral pond, one a row from 1 mm below the flow panel's top: rows 3.5 mm
 // apart keep the raised "3" of a row's m3/s clear of the row above.
 constexpr float kLateralPeakFirstMm = 1.0f, kLateralPeakPitchMm = 3.5f;
 // The verdict after a facility of the outlet list: as high as the list's lines, which stand 3 mm
 // apart (a 4 mm verdict would run into the next line's).
 constexpr float kVerdictMm = 3.0f;
-constexpr float kCaptionLeftMm = 12, kUnitLeftMm = 13, kFlowUnitLeftMm = 13.5f;
+constexpr float kCaptionLeftMm = 12, kFlowUnitLeftMm = 13.5f;
 constexpr float kCaptionGapMm = 0.5f;   // compact view: between caption letters
 constexpr int kCompactUnitFitMm = 12;   // compact view: the unit's width left of the axis
 constexpr int kCompactHwlFitMm = 34;    // compact view: the HWL label's width, clear of the warnings
@@ -111,16 +112,21 @@ public:
         if (g_.rain.drawn) rainPanel();
         if (g_.level.drawn) levelPanel();
         flowPanel();
+        warnings();
+        PlotHydrographCurves(pp_, g_, view_, &traces_);
+        if (view_ == 0 && !lateral_) legend();
         if (lateral_) {
+            // the legend over the curves, clear of them and of the reference lines where it can be,
+            // left of the warnings; then the values, each block at the first place clear of them
+            allowableLabel();
+            hwlLabel();
+            for (const auto& line : referenceLines_) traces_.push_back(line);
+            if (view_ == 0)
+                labels_.occupy(DrawLateralCurveLegend(pp_, g_.flow, m_.PrintLoopLimit, traces_,
+                                                      g_.flow.right - kWarningLeftOfRightMm - 1));
             if (view_ == 0 && g_.rain.drawn) rainPeak();
             lateralValues();
         }
-        warnings();
-        if (view_ == 0 && !lateral_) legend();
-        PlotHydrographCurves(pp_, g_, view_, &traces_);
-        // the lateral legend over the curves, clear of them where it can be, left of the warnings
-        if (view_ == 0 && lateral_)
-            DrawLateralCurveLegend(pp_, g_.flow, m_.PrintLoopLimit, traces_, g_.flow.right - kWarningLeftOfRightMm - 1);
         // the value labels after the curves, each at the first place clear of the other labels and
         // of the curves' ink: first the labels of the reference lines, which stand on their lines,
         // then the others, clear of those lines too
@@ -283,6 +289,16 @@ private:
         drawBlock({l}, places);
     }
 
+    // The caption or unit of a panel's value axis on the page, over the axis's top end from the
+    // printable area's left edge; the labels placed later keep clear of it. The level and flow
+    // axes' labels, five characters wide at three decimals or from 10 m on, leave no room for a
+    // caption column beside them, and so their captions are written across there whole.
+    void axisCaption(const GraphPanel& panel, const std::string& s)
+    {
+        const float x = panel.left - kCaptionLeftMm;
+        DrawAxisUnit(pp_, x, panel.top, s);
+        labels_.occupy(LabelBox(x, panel.top - kAxisUnitAboveMm, s, kSmallMm, true));
+    }
     // The height of caption letters `pitchMm` apart: `height`, or in the compact view, whose labels
     // are 8 mm high, a little less than the pitch, so that the letters stay apart.
     float captionMm(float pitchMm, float height) const
@@ -334,20 +350,39 @@ private:
     int pen(int n) const { return m_.PenColor(n); }
 
     // --- title and outlet legend (view 0)
+    const char* titleText() const { return !lateral_ ? kTitle : g_.rain.drawn ? kLateralTitle : kLateralFlowTitle; }
+    float titleMm() const { return lateral_ ? kLateralTitleMm : kTitleMm; }
+    GraphBox titleBox() const { return LabelBox(x0_ - 10, y0_ - 15, titleText(), titleMm()); }
     void title()
     {
-        const char* const title = !lateral_ ? kTitle : g_.rain.drawn ? kLateralTitle : kLateralFlowTitle;
-        text(x0_ - 10, y0_ - 15, title, lateral_ ? kLateralTitleMm : kTitleMm);
+        text(x0_ - 10, y0_ - 15, titleText(), titleMm());
         if (m_.StageCount > 1) text(x0_ - 5, y0_ - 10, StageTitle(m_, st_, p_), kTitleMm);
     }
 
+    // The outlet legend at the right of the title's line; where the title reaches it (the lateral
+    // pond's long title), moved right as far as the printable area lets it, else under the title.
     void outletLegend()
     {
+        const std::vector<OutletLegendLine> lines = OutletLegendLines(m_, st_, p_, cases_);
+        const auto lineX = [&](const OutletLegendLine& l) { return g_.flow.right - (l.withCase ? 50 : 40); };
+        float left = g_.flow.right, right = 0;
+        for (const OutletLegendLine& l : lines) {
+            const float x = lineX(l);
+            left = std::min(left, x - kMarkWidthPerByteMm * static_cast<float>(AnsiLenB(l.tank)));
+            const float verdict = l.verdict ? static_cast<float>(AnsiLenB("(OK)")) * kVerdictMm * kHalfWidthPerMm : 0;
+            right = std::max(right, x + static_cast<float>(CInt(kMarkWidthPerByteMm * AnsiLenB(l.text))) + verdict);
+        }
+        const GraphBox title = titleBox();
+        float dx = 0, dy = 0;
+        if (!lines.empty() && left < title.right + kTitleGapMm) {
+            dx = title.right + kTitleGapMm - left;
+            if (right + dx > m_.PrintRightMm) dx = 0, dy = title.bottom + kSmallMm + kTitleGapMm - (y0_ - 17);
+        }
         int line = 0;
-        for (const OutletLegendLine& l : OutletLegendLines(m_, st_, p_, cases_)) {
+        for (const OutletLegendLine& l : lines) {
             ++line;
-            const float x = g_.flow.right - (l.withCase ? 50 : 40);
-            const float y = y0_ - 17 + 3 * static_cast<float>(line - 1);
+            const float x = lineX(l) + dx;
+            const float y = y0_ - 17 + 3 * static_cast<float>(line - 1) + dy;
             // a two-tank pond's tank name stands left of the facilities' column
             if (!l.tank.empty())
                 text(x - kMarkWidthPerByteMm * static_cast<float>(AnsiLenB(l.tank)), y, l.tank, kSmallMm, pen(1));
@@ -367,7 +402,7 @@ private:
             text(x0_ + layout_.width / 2 - 8, y0_ - 7, "時間(hr)", kSmallMm);
             text(panel.left - kCaptionLeftMm, panel.top + 10, "雨", kSmallMm);
             text(panel.left - kCaptionLeftMm, panel.top + 15, "量", kSmallMm);
-            text(panel.left - kUnitLeftMm, panel.top + 20, "(mm)", 2.5f);
+            axisCaption(panel, "(mm)");
             frame(panel, true);
         }
         const double peak = m_.GraphScaleMode == kGraphScaleAuto ? m_.PeakRain : m_.GraphRainMax;
@@ -413,7 +448,10 @@ private:
     {
         GraphPanel& panel = g_.level;
         const float h = layout_.label, x = panel.left - kCaptionLeftMm;
-        if (m_.PondKind.get(st_, p_) == kPondKindTwoTank) {
+        const bool twoTank = m_.PondKind.get(st_, p_) == kPondKindTwoTank;
+        if (view_ == 0) {
+            axisCaption(panel, twoTank ? "調節池の水位(m)" : "水位(m)");
+        } else if (twoTank) {
             const char* const chars[] = {"調", "節", "池", "の", "水", "位"};
             for (int i = 0; i < 6; ++i) text(x, panel.top + 7 + 3 * static_cast<float>(i), chars[i], captionMm(3, h));
             text(x, panel.top + 25, "(m)", captionMm(3, h - 0.5f));
@@ -441,10 +479,7 @@ private:
         // the pond's HWL as the peak table's 許容値 prints it; the channel's as the lateral pages do
         const std::string s = std::string(lateral_ ? "河川HWL=" : "HWL=") +
                               VbFormat(level, lateral_ ? std::string("###0.000") : LevelMask(m_.LevelDecimals)) + "(m)";
-        // the compact view's 8 mm label would run into the warnings at the panel's right
-        const int fit = view_ == kCompactView ? kCompactHwlFitMm : 0;
-        if (lateral_) text(panel.right - 60, hwlY_ - 0.1f, s, kSmallMm, 0, fit);
-        else hwlText_ = s;
+        hwlText_ = s;
     }
 
     float levelY(double level) const
@@ -458,7 +493,10 @@ private:
     {
         GraphPanel& panel = g_.flow;
         const float h = layout_.label, x = panel.left - kCaptionLeftMm;
-        if (m_.PondKind.get(st_, p_) == kPondKindTwoTank) {
+        const bool twoTank = m_.PondKind.get(st_, p_) == kPondKindTwoTank;
+        if (view_ == 0) {
+            axisCaption(panel, std::string(twoTank ? "流入槽の流量" : "流量") + kFlowUnit);
+        } else if (twoTank) {
             const char* const chars[] = {"流", "入", "槽", "の", "流", "量"};
             for (int i = 0; i < 6; ++i) text(x, panel.top + 22 + 3 * static_cast<float>(i), chars[i], captionMm(3, h));
             unitText(panel.left - kFlowUnitLeftMm, panel.top + 40, kFlowUnit, captionMm(3, h - 0.5f), 0, unitFit());
@@ -496,16 +534,16 @@ private:
         const float y = panel.bottom - panel.divisionMm / panel.tickValue * qc;
         referenceLine(panel, y);
         const std::string s = "Qc=" + VbFormat(qc, m_.FlowFormat) + kFlowUnit;
-        if (lateral_) unitText(panel.right - kWarningLeftOfRightMm, y - 0.1f, s, kSmallMm);
-        else qcY_ = y, qcText_ = s;
+        qcY_ = y, qcText_ = s;
     }
 
     // The Qc label over its line (under it where the line's top side is taken or inked).
     void allowableLabel()
     {
         if (qcText_.empty()) return;
-        drawLineLabel({.x = g_.flow.left + kValueRightOfLeftMm, .y = qcY_ - 0.1f, .text = qcText_,
-                       .height = layout_.label, .colour = 0, .unit = true},
+        // a lateral pond's at the right, left of the warnings, in the height of its other values
+        const float x = lateral_ ? g_.flow.right - kWarningLeftOfRightMm : g_.flow.left + kValueRightOfLeftMm;
+        drawLineLabel({.x = x, .y = qcY_ - 0.1f, .text = qcText_, .height = valueMm(), .colour = 0, .unit = true},
                       g_.flow, qcY_, kLabelStepMm);
     }
 
@@ -516,36 +554,48 @@ private:
         if (hwlText_.empty()) return;
         // the compact view's 8 mm label would run into the warnings at the panel's right
         const int fit = view_ == kCompactView ? kCompactHwlFitMm : 0;
-        drawLineLabel({.x = g_.level.right - 60, .y = hwlY_ - 0.1f, .text = hwlText_, .height = layout_.label,
+        drawLineLabel({.x = g_.level.right - 60, .y = hwlY_ - 0.1f, .text = hwlText_, .height = valueMm(),
                        .colour = 0, .unit = false, .fitWidth = fit},
                       g_.level, hwlY_, kLabelStepMm, true);
     }
+
+    // The height of the value labels: the view's; a lateral pond's are 3 mm in both views.
+    float valueMm() const { return lateral_ ? kSmallMm : layout_.label; }
 
     void rainPeak()
     {
         const std::string s = "Rmax=" + VbFormat(m_.PeakRain, "###0.000") + "(mm/" +
                               VbFormat(m_.RainPitch.get(st_, p_), "##0") + "分)";
-        if (lateral_) text(g_.rain.left + kValueRightOfLeftMm, g_.rain.bottom, s, kSmallMm, pen(1));
-        else drawBlock({{.x = g_.rain.left + kValueRightOfLeftMm, .y = g_.rain.bottom, .text = s, .height = kSmallMm,
-                         .colour = pen(1), .unit = false}},
-                       g_.rain, kSmallMm);
+        drawBlock({{.x = g_.rain.left + kValueRightOfLeftMm, .y = g_.rain.bottom, .text = s, .height = kSmallMm,
+                    .colour = pen(1), .unit = false}},
+                  g_.rain, kSmallMm);
     }
 
     // --- value texts
+    // The lateral pond's peak levels in the level panel and its peak flows in the flow panel, one a
+    // row, each block at the first place clear of the curves and of the texts placed before it.
     void lateralValues()
     {
         const float x = g_.level.left + kValueRightOfLeftMm;
         // levels as the tables print them
         const std::string lf = LevelMask(m_.LevelDecimals);
         const std::string& ff = m_.FlowFormat;
+        std::vector<LabelLine> block;
+        collect_ = &block;
         text(x, g_.level.top + 10, "河水位Ho=" + VbFormat(m_.ChanDownLevelMax.get(st_, p_), lf) + "(m)", kSmallMm, pen(2));
         text(x, g_.level.top + 13, "池水位H=" + VbFormat(m_.CaseHMax.get(st_, p_, 1), lf) + "(m)", kSmallMm, pen(3));
+        collect_ = nullptr;
+        drawBlock(block, g_.level, kSmallMm);
+        block.clear();
+        collect_ = &block;
         const float t = g_.flow.top;
         unitText(x, t + kLateralPeakFirstMm, "Qimax=" + VbFormat(m_.PeakInflow.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(4));
         unitText(x, t + kLateralPeakFirstMm + 1.0f * kLateralPeakPitchMm, "Qomax=" + VbFormat(m_.CaseQoMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(5));
         unitText(x, t + kLateralPeakFirstMm + 2.0f * kLateralPeakPitchMm, "Σqmax=" + VbFormat(m_.OverflowSumMax.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(6));
         if (m_.LatOutletPresent.get(st_, p_) == 1)
             unitText(x, t + kLateralPeakFirstMm + 3.0f * kLateralPeakPitchMm, "Qmax=" + VbFormat(m_.LatOutletQMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(8));
+        collect_ = nullptr;
+        drawBlock(block, g_.flow, kSmallMm);
     }
 
     void firstModeValues()
@@ -653,13 +703,15 @@ private:
         if (lateral_) {
             const double riverHwl = hwl();
             const float x = g_.flow.right - kWarningLeftOfRightMm;
-            if (m_.ChanDownLevelMax.get(st_, p_) > riverHwl)
-                text(x, g_.level.top + 4, "河川HWL Over", kSmallMm, kWarningColour);
-            if (m_.CaseHMax.get(st_, p_, 1) > riverHwl) text(x, g_.level.top + 7, "遊水池水位Over", kSmallMm, kWarningColour);
-            if (static_cast<float>(m_.CaseQoMax.get(st_, p_, 1)) > qc)
-                text(x, g_.flow.top + 4, "調節後流量Over", kSmallMm, kWarningColour);
+            const auto warning = [&](float y, const char* s) {
+                text(x, y, s, kSmallMm, kWarningColour);
+                labels_.occupy(LabelBox(x, y, s, kSmallMm));
+            };
+            if (m_.ChanDownLevelMax.get(st_, p_) > riverHwl) warning(g_.level.top + 4, "河川HWL Over");
+            if (m_.CaseHMax.get(st_, p_, 1) > riverHwl) warning(g_.level.top + 7, "遊水池水位Over");
+            if (static_cast<float>(m_.CaseQoMax.get(st_, p_, 1)) > qc) warning(g_.flow.top + 4, "調節後流量Over");
             if (m_.LatOutletPresent.get(st_, p_) == 1 && Above(m_.LatOutletQMax.get(st_, p_, 1), qc, m_.RoundFactor4))
-                text(x, g_.flow.top + 7, "遊水池放流量Over", kSmallMm, kWarningColour);
+                warning(g_.flow.top + 7, "遊水池放流量Over");
             return;
         }
         const float h = layout_.label, x = g_.flow.right - kWarningLeftOfRightMm;
@@ -697,47 +749,83 @@ private:
     }
 
     // --- legend of the curves (view 0; a lateral pond's is drawn over its curves): a row a curve,
-    // the outflow a row for each drawn case in that case's pen; where the level panel has a level
-    // curve for each of two cases or more, a row for each case's level in its pen too
+    // the outflow a row for each drawn case in that case's pen; in the level panel, where it has
+    // a level curve for each of two cases or more, a row for each case's level in its pen, and
+    // where it draws the river level, a row for the pond's level and one for the river's. Drawn
+    // after the curves, each block at the first place clear of their ink, of the reference lines
+    // and of the texts placed before it.
+    struct LegendRow {
+        CurvePen pen;
+        std::string name;
+    };
     void legend()
     {
         levelLegend();
         static const char* const kNames[] = {"", "", "", "(流入量)Qi", "(流出量)Qo", "(浸透量)Qosin"};
         static constexpr int kPens[] = {0, 0, 0, 3, 4, 5};
         const int last = std::min<int>(m_.PrintLoopLimit, kCurveInfil);
-        const float x = g_.flow.left + kLegendRightOfLeftMm;
         const std::vector<int> cases = DrawnCurveCases(m_, st_, p_);
-        int i = 0;
-        const auto row = [&](const CurvePen& pn, const std::string& name) {
-            const float y = g_.flow.top + kLegendPitchMm * static_cast<float>(i++);
-            pp_.prnLine({.x1 = x, .y1 = y, .x2 = x + kLegendSampleMm, .y2 = y, .width = pn.width,
-                         .style = pn.style, .colour = pn.colour});
-            text(x + kLegendSampleMm + 1, y + kLegendTextDropMm, name, kSmallMm, pn.colour);
-            labels_.occupy(BoxUnion({.left = x, .top = y, .right = x + kLegendSampleMm, .bottom = y},
-                                    LabelBox(x + kLegendSampleMm + 1, y + kLegendTextDropMm, name, kSmallMm)));
-        };
+        std::vector<LegendRow> rows;
         for (int curve = kCurveInflow; curve <= last; ++curve) {
             if (curve != kCurveOutflow || cases.size() <= 1) {
-                row(SeriesPen(m_, kPens[curve]), kNames[curve]);
+                rows.push_back({SeriesPen(m_, kPens[curve]), kNames[curve]});
                 continue;
             }
             for (const int c : cases)
-                row(OutflowCasePen(m_, c, false), std::string(kNames[curve]) + "(" + std::to_string(c) + ")");
+                rows.push_back({OutflowCasePen(m_, c, false), std::string(kNames[curve]) + "(" + std::to_string(c) + ")"});
         }
+        legendBlock(g_.flow, rows);
     }
 
     void levelLegend()
     {
-        if (!g_.level.drawn || oneLevel()) return;
-        const std::vector<int> cases = DrawnCurveCases(m_, st_, p_);
-        const float x = g_.level.left + kLegendRightOfLeftMm;
-        float y = g_.level.top;
-        for (const int c : cases) {
-            const CurvePen pn = LevelCasePen(m_, c, false);
-            pp_.prnLine({.x1 = x, .y1 = y, .x2 = x + kLegendSampleMm, .y2 = y, .width = pn.width,
-                         .style = pn.style, .colour = pn.colour});
-            text(x + kLegendSampleMm + 1, y + kLegendTextDropMm, "(水位)H(" + std::to_string(c) + ")", kSmallMm, pn.colour);
-            y += kLegendPitchMm;
+        if (!g_.level.drawn) return;
+        const bool river = RiverLevelDrawn(m_, st_, p_);
+        if (oneLevel() && !river) return;
+        // the pond's level is named as against the river's where the river is drawn
+        const std::string name = river ? "(池水位)H" : "(水位)H";
+        std::vector<LegendRow> rows;
+        if (oneLevel()) rows.push_back({LevelCasePen(m_, 1, true), name});
+        else
+            for (const int c : DrawnCurveCases(m_, st_, p_))
+                rows.push_back({LevelCasePen(m_, c, false), name + "(" + std::to_string(c) + ")"});
+        if (river) rows.push_back({RiverLevelPen(m_), "(河川水位)Hr"});
+        legendBlock(g_.level, rows);
+    }
+
+    // Rows kLegendPitchMm apart, each a pen sample and the curve's name, first at the panel's top
+    // 40 mm right of its left edge, else at the first free place along the panel's top (5 mm
+    // steps rightwards, then leftwards) and then as much lower a row at a time.
+    void legendBlock(const GraphPanel& panel, const std::vector<LegendRow>& rows)
+    {
+        if (rows.empty()) return;
+        const float x0 = panel.left + kLegendRightOfLeftMm, y0 = panel.top;
+        const auto rowBox = [&](float x, float y, const std::string& name) {
+            return BoxUnion({.left = x, .top = y, .right = x + kLegendSampleMm, .bottom = y},
+                            LabelBox(x + kLegendSampleMm + 1, y + kLegendTextDropMm, name, kSmallMm));
+        };
+        GraphBox own = rowBox(x0, y0, rows.front().name);
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            own = BoxUnion(own, rowBox(x0, y0 + kLegendPitchMm * static_cast<float>(i), rows[i].name));
+        const float width = own.right - own.left, height = own.bottom - own.top;
+        std::vector<float> xs;
+        for (float x = own.left; x + width <= panel.right; x += kLabelStepMm) xs.push_back(x);
+        for (float x = own.left - kLabelStepMm; x >= panel.left + kValueRightOfLeftMm; x -= kLabelStepMm) xs.push_back(x);
+        std::vector<GraphBox> places;
+        for (float top = own.top; top + height <= panel.bottom; top += kLegendPitchMm)
+            for (const float x : xs) {
+                const GraphBox b{.left = x, .top = top, .right = x + width, .bottom = top + height};
+                if (!TracesCross(referenceLines_, b)) places.push_back(b);
+            }
+        if (places.empty()) places.push_back(own);
+        const GraphBox at = labels_.place(places);
+        const float dx = at.left - own.left, dy = at.top - own.top;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const CurvePen& pn = rows[i].pen;
+            const float x = x0 + dx, y = y0 + dy + kLegendPitchMm * static_cast<float>(i);
+            pp_.prnLine({.x1 = x, .y1 = y, .x2 = x + kLegendSampleMm, .y2 = y, .width = pn.width, .style = pn.style,
+                         .colour = pn.colour});
+            text(x + kLegendSampleMm + 1, y + kLegendTextDropMm, rows[i].name, kSmallMm, pn.colour);
         }
     }
 

@@ -126,7 +126,7 @@ TEST(ReportCrossCheck, NamesAPlantedFaultWithBothValues)
         {"peak-vs-time-tables", "No 1 2.4743 0.3739 10.974", "No 1 2.4743 0.3739 10.981", "H max 10.974 ≠ peak table 10.981"},
         {"peak-vs-time-tables", "90 830 0.3691 0.3739 10.974 10,000.00 9,741.30", "90 830 0.3691 0.3739 10.974 10,000.00 9,841.30",
          "V max 9,841.30 ≠ peak table 9,741.30"},
-        {"peak-vs-labels", "流 Qomax=0.3739", "流 Qomax=0.3793", "Qomax=0.3793 ≠ peak table Case 1 (p.4) 0.3739"},
+        {"peak-vs-labels", "Qomax=0.3739(m 3 /s)", "Qomax=0.3793(m 3 /s)", "Qomax=0.3793 ≠ peak table Case 1 (p.4) 0.3739"},
         {"peak-vs-labels", "Rmax=18.558", "Rmax=18.585", "Rmax=18.585 ≠ rain table 18.558"},
         {"outlets-vs-peak", "830 0.3739 0.0000 0.3739 0.3739", "830 0.3739 0.0000 0.3839 0.3739", "Qo max 0.3839 ≠ peak table 0.3739"},
         {"rain-total", "78 720 18.558 111.345 2.4743", "78 720 2.4743", "ΣR 268.780 ≠ design rain 287.333"},

@@ -52,7 +52,8 @@ TEST(GraphScaleStep, WritesTheScaleOfTheModelsAxis)
     EXPECT_FLOAT_EQ(m.ScaleDivisionLength, 150.0f / 38);
 }
 
-// ---- ticks and labels on a recording canvas; a 2 mm label is a 5-point font (100 twips high)
+// ---- ticks and labels on a recording canvas; a 3 mm label is a 7.5-point font (150 twips high,
+// a character 75 twips wide)
 
 constexpr float kTenPointScale = 0.35278f * 2.5f;  // height h mm -> 2.5 h points
 constexpr double kTwipsPerMm = 56.7;
@@ -65,6 +66,7 @@ struct Label {
     std::string text;
     double x, bottom;  // mm: the left edge and the base line before rotation
     double angle;      // tenths of a degree
+    double right = 0, middle = 0;  // mm: the right edge and the middle height, unrotated
 };
 
 class AxisDrawing : public ::testing::Test {
@@ -94,8 +96,10 @@ protected:
         std::vector<Label> out;
         for (const auto& op : canvas.document().pages.at(0))
             if (auto* t = std::get_if<TextOp>(&op)) {
-                EXPECT_NEAR(t->font.pt, 5.0, 1e-3);
-                out.push_back({t->text, t->x / kTwipsPerMm, (t->y + t->font.pt * 20) / kTwipsPerMm, t->angle});
+                EXPECT_NEAR(t->font.pt, t->text == "3" ? 5.0 : 7.5, 1e-3);  // a unit's raised 3: two thirds
+                const double width = static_cast<double>(t->text.size()) * t->font.pt * 10;
+                out.push_back({t->text, t->x / kTwipsPerMm, (t->y + t->font.pt * 20) / kTwipsPerMm, t->angle,
+                               (t->x + width) / kTwipsPerMm, (t->y + t->font.pt * 10) / kTwipsPerMm});
             }
         return out;
     }
@@ -147,8 +151,8 @@ TEST_F(AxisDrawing, VerticalAxisLabelsEveryTenthTickFromItsFoot)
         DrawVerticalAxis(pp, c.side, 140, 80, -3, 35);
         const std::vector<Label> ls = labels();
         EXPECT_EQ(Texts(ls), c.labels);
-        for (const Label& l : ls) {
-            EXPECT_NEAR(l.x, 35 - 8.5, kTolMm);
+        for (const Label& l : ls) {  // ending 0.5 mm left of the 2 mm tick
+            EXPECT_NEAR(l.right, 35 - 2.5, kTolMm);
             EXPECT_NEAR(l.angle, 0, 1e-9);
         }
         const std::vector<Tick> ts = ticks();
@@ -156,7 +160,7 @@ TEST_F(AxisDrawing, VerticalAxisLabelsEveryTenthTickFromItsFoot)
     }
 }
 
-TEST_F(AxisDrawing, VerticalTicksAreLongEveryTenthAndLabelsStandJustBelowThem)
+TEST_F(AxisDrawing, VerticalTicksAreLongEveryTenthAndLabelsStandCentredOnThem)
 {
     m.AxisKind = kAxisHvLevel;
     m.AxisStart = 12;
@@ -175,8 +179,7 @@ TEST_F(AxisDrawing, VerticalTicksAreLongEveryTenthAndLabelsStandJustBelowThem)
     }
     const std::vector<Label> ls = labels();
     ASSERT_EQ(ls.size(), 3u);
-    for (int i = 0; i < 3; ++i)  // the base 60 twips below the tick
-        EXPECT_NEAR(ls[i].bottom, 140 - 30.0 * i + 60 / kTwipsPerMm, kTolMm);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(ls[i].middle, 140 - 30.0 * i, kTolMm);
 
     canvas.startDoc(DocSetup{});
     DrawVerticalAxis(pp, "LR", 140, 80, -3, 35);  // across the line
@@ -195,19 +198,19 @@ struct HorizontalCase {
     int vertical;
     std::vector<std::string> labels;
     double labelDy;   // label base from the axis line (mm)
-    double labelDx;   // label x from its tick (mm)
+    double labelDx;   // label x from its tick (mm) written downwards; a label across is centred on it
     double tickFrom;  // tick ends from the axis line (mm), for a labelled tick
     double tickTo;
 };
 
 // 25 divisions of 6 mm: 26 ticks, every fifth labelled, unpadded.
 const HorizontalCase kHorizontalCases[] = {
-    {"below, across", 5, "D", 0, {"0", "25", "50", "75", "100", "125"}, 5, -0.8, 0, 2},
+    {"below, across", 5, "D", 0, {"0", "25", "50", "75", "100", "125"}, 5, 0, 0, 2},
     {"below, downwards", 5, "D", 1, {"0", "25", "50", "75", "100", "125"}, 5, 1.0, 0, 2},
     {"above, downwards", 1, "U", 1, {"0", "5", "10", "15", "20", "25"}, -5, 1.0, 0, -2},
-    {"above, across", 0.5f, "U", 0, {"0.0", "2.5", "5.0", "7.5", "10.0", "12.5"}, -2.5, -0.8, 0, -2},
-    {"across the line leaves 0 out", 0.05f, "UD", 0, {"0.25", "0.50", "0.75", "1.00", "1.25"}, 3, -0.8, -1, 1},
-    {"a division below 0.01", 0.002f, "D", 0, {"0.000", "0.010", "0.020", "0.030", "0.040", "0.050"}, 5, -0.8, 0, 2},
+    {"above, across", 0.5f, "U", 0, {"0.0", "2.5", "5.0", "7.5", "10.0", "12.5"}, -2.5, 0, 0, -2},
+    {"across the line leaves 0 out", 0.05f, "UD", 0, {"0.25", "0.50", "0.75", "1.00", "1.25"}, 4.5, 0, -1, 1},
+    {"a division below 0.01", 0.002f, "D", 0, {"0.000", "0.010", "0.020", "0.030", "0.040", "0.050"}, 5, 0, 0, 2},
 };
 
 TEST_F(AxisDrawing, HorizontalAxisLabelsEveryFifthTickBySide)
@@ -225,7 +228,8 @@ TEST_F(AxisDrawing, HorizontalAxisLabelsEveryFifthTickBySide)
         const int firstK = c.labels.size() == 6 ? 0 : 5;
         for (std::size_t i = 0; i < ls.size(); ++i) {
             const double tickX = 35 + 6.0 * (firstK + 5 * static_cast<int>(i));
-            EXPECT_NEAR(ls[i].x, tickX + c.labelDx, kTolMm);
+            if (c.vertical == 1) EXPECT_NEAR(ls[i].x, tickX + c.labelDx, kTolMm);
+            else EXPECT_NEAR((ls[i].x + ls[i].right) / 2, tickX, kTolMm);
             EXPECT_NEAR(ls[i].bottom, 150 + c.labelDy, kTolMm);
             EXPECT_NEAR(ls[i].angle, c.vertical == 1 ? -900 : 0, 1e-9);
         }
@@ -236,6 +240,70 @@ TEST_F(AxisDrawing, HorizontalAxisLabelsEveryFifthTickBySide)
         EXPECT_NEAR(ts[5].y2, 150 + c.tickTo, kTolMm);
         EXPECT_NEAR(ts[6].y2 - ts[6].y1, (c.tickTo - c.tickFrom) / 2, kTolMm);  // an unlabelled tick: 1 mm
     }
+}
+
+struct CrowdedCase {
+    const char* what;
+    bool vertical;    // a vertical axis, else a horizontal one
+    int downward;     // a horizontal axis's labels written downwards
+    float step;       // mm per division
+    float tick;       // AxisTickValue
+    int stride;       // every how many labelled ticks keep their label
+};
+
+// Labelled ticks closer than a label's extent along the axis and its gap (a stacked label's 3 mm
+// height and 0.5 mm, a label across its width and 1 mm) keep every 2nd, 5th ... label only.
+const CrowdedCase kCrowdedCases[] = {
+    {"vertical, 3.5 mm apart", true, 0, 0.35f, 1, 1},
+    {"vertical, 3 mm apart", true, 0, 0.3f, 1, 2},
+    {"vertical, 1.2 mm apart", true, 0, 0.12f, 1, 5},
+    {"across, four characters in 7 mm", false, 0, 1.4f, 10, 1},
+    {"across, four characters in 6 mm", false, 0, 1.2f, 10, 2},
+    {"downwards, 3 mm apart", false, 1, 0.6f, 10, 2},
+};
+
+TEST_F(AxisDrawing, CrowdedLabelsAreThinnedSoThatNoTwoTouch)
+{
+    for (const CrowdedCase& c : kCrowdedCases) {
+        SCOPED_TRACE(c.what);
+        canvas.startDoc(DocSetup{});
+        m.AxisKind = kAxisFlow;
+        m.AxisTickValue = c.tick;
+        const int every = c.vertical ? 10 : 5;
+        const int ticks = 20 * every;
+        if (c.vertical) DrawVerticalAxis(pp, "L", 140, 140 - c.step * ticks, -c.step, 35);
+        else DrawHorizontalAxis(pp, "D", 150, 35, 35 + c.step * ticks, c.step, c.downward);
+        const std::vector<Label> ls = labels();
+        EXPECT_EQ(ls.size(), static_cast<std::size_t>(20 / c.stride + 1));
+        EXPECT_EQ(this->ticks().size(), static_cast<std::size_t>(ticks + 1)) << "every tick is drawn";
+        for (std::size_t i = 1; i < ls.size(); ++i) {
+            const double apart = static_cast<double>(c.step) * every * c.stride;
+            const auto centre = [](const Label& l) { return (l.x + l.right) / 2; };
+            if (c.vertical) EXPECT_NEAR(ls[i - 1].middle - ls[i].middle, apart, kTolMm);
+            else if (c.downward == 1) EXPECT_NEAR(ls[i].x - ls[i - 1].x, apart, kTolMm);
+            else EXPECT_NEAR(centre(ls[i]) - centre(ls[i - 1]), apart, kTolMm);
+            // the labels do not meet: stacked ones an em high, those across side by side
+            if (c.vertical || c.downward == 1) EXPECT_GT(apart, 7.5 * 20 / kTwipsPerMm) << ls[i].text;
+            else EXPECT_GT(ls[i].x, ls[i - 1].right) << ls[i].text;
+        }
+    }
+}
+
+TEST_F(AxisDrawing, AnAxisUnitStandsOverTheAxisClearOfItsTopLabel)
+{
+    m.AxisKind = kAxisFlow;
+    m.AxisTickValue = 0.1f;
+    DrawVerticalAxis(pp, "L", 140, 80, -3, 35);  // labelled at 140, 110 and the top end, 80
+    DrawAxisUnit(pp, 25, 80, "(m3/s)");
+    const std::vector<Label> ls = labels();
+    ASSERT_EQ(ls.size(), 5u);  // three labels, the unit and its raised 3
+    const Label& top = ls[2];
+    const Label& unit = ls[3];
+    EXPECT_EQ(unit.text, "(m /s)");
+    EXPECT_NEAR(unit.x, 25, kTolMm);
+    EXPECT_NEAR(unit.bottom, 80 - 2.2, kTolMm);
+    const double em = 7.5 * 20 / kTwipsPerMm;
+    EXPECT_GT(top.middle - em / 2, unit.bottom) << "the top label's em under the unit's foot";
 }
 
 TEST_F(AxisDrawing, HorizontalAxisOfAnotherSideDrawsLabelsOnly)

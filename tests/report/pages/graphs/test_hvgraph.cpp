@@ -229,29 +229,29 @@ TEST_F(HvGraphTest, AxesAndCaptionsStandUnderTheFrame)
 {
     PrintHVGraph(bench.printer(), kHvGraphPage, 0);
     // level labels every tenth division from the foot: 10.0, 11.0, 12.0
-    EXPECT_NEAR(FindText(bench, "  10.0").x, 35 - 8.5, kTolMm);
+    // (ending 0.5 mm left of the 2 mm tick, six characters each half as wide as the font is high)
+    const PageText ten = FindText(bench, "  10.0");
+    EXPECT_NEAR(ten.x + 6 * ten.height * m.PrinterFontScale / 2, 35 - 2.5, kTolMm);
     EXPECT_FALSE(FindText(bench, "  12.0").text.empty());
     // the volume caption under the second axis, moved left by half its 17 bytes (mm; "×" is
     // full-width); its "m3" is printed with a raised 3
     const PageText volume = FindText(bench, "容量");
     EXPECT_EQ(volume.text, "容量 V(×1000 m )");
     EXPECT_NEAR(volume.x, 35 + 75 - 8.5, kTolMm);
-    EXPECT_NEAR(volume.bottom, 165 + 23.5, kTolMm);
+    EXPECT_NEAR(volume.bottom, 165 + 25, kTolMm);
     const PageText area = FindText(bench, "面積");
     EXPECT_NEAR(area.x, 35 + 75 - 8.5, kTolMm);
-    EXPECT_NEAR(area.bottom, 165 + 11, kTolMm);
-    // 水 / 位 / (m) down the left
-    EXPECT_NEAR(Exact(bench, "水").bottom, 50 + 50, kTolMm);
-    EXPECT_NEAR(Exact(bench, "水").x, 35 - 15, kTolMm);
-    EXPECT_NEAR(Exact(bench, "位").bottom, 50 + 60, kTolMm);
-    EXPECT_NEAR(Exact(bench, "(m)").bottom, 50 + 70, kTolMm);
-    EXPECT_NEAR(Exact(bench, "(m)").height, 2.5, 1e-3);
+    EXPECT_NEAR(area.bottom, 165 + 12, kTolMm);
+    // "水位(m)" over the level axis's top end, from the printable area's left edge
+    EXPECT_NEAR(Exact(bench, "水位(m)").bottom, 50 - 2.2, kTolMm);
+    EXPECT_NEAR(Exact(bench, "水位(m)").x, m.PrintLeftMm, kTolMm);
+    EXPECT_NEAR(Exact(bench, "水位(m)").height, 3, 1e-3);
 
-    // levels and volumes only: one axis, the caption 9 mm under the frame, no area caption
+    // levels and volumes only: one axis, the caption 11 mm under the frame, no area caption
     bench.canvas().startDoc({});
     m.HvInputMode(1, 1) = 2;
     PrintHVGraph(bench.printer(), kHvGraphPage, 0);
-    EXPECT_NEAR(FindText(bench, "容量").bottom, 165 + 9, kTolMm);
+    EXPECT_NEAR(FindText(bench, "容量").bottom, 165 + 11, kTolMm);
     EXPECT_TRUE(FindText(bench, "面積").text.empty());
 }
 

@@ -16,6 +16,7 @@
 #include "tests/report/pagebench.h"
 #include "tests/report/pages/graphs/graphpond.h"
 #include "tests/report/pages/main/pagefixture.h"
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/textlayout.h"
 
 namespace kelvo::report {
@@ -146,7 +147,9 @@ TEST(PrintRainLevelFlowGraph, AllowableDischargeLine)
 // The value labels' ink boxes (twips) crossed by a drawn line or curve of the page: "label / line".
 std::vector<std::string> LabelsCrossedByLines(const PageDocument& doc)
 {
-    static const char* const kLabels[] = {"Qc=", "Qimax", "Qomax", "Hmax", "HWL=", "Rmax"};
+    static const char* const kLabels[] = {"Qc=",        "Qimax",      "Qomax",      "Hmax",     "HWL=",
+                                          "Rmax",       "(流入量)",   "(流出量)",   "(浸透量)", "(水位)",
+                                          "(池水位)",   "(河川水位)"};
     const FixedPitchMetrics metrics;
     std::vector<std::string> out;
     const auto& page = doc.pages.front();
@@ -221,6 +224,101 @@ TEST(PrintRainLevelFlowGraph, ValueLabelsClearOfEachOtherAndOfTheCurves)
                         ADD_FAILURE() << what << ": " << f;
                 }
         }
+}
+
+// The faults the report's layout check finds on the page: texts over texts, texts crossed by a
+// line or curve, texts outside the printable area or under the least size.
+std::vector<std::string> LayoutFaults(const PageDocument& doc)
+{
+    std::vector<std::string> out;
+    for (const auto& c : testing::layoutcheck::Checks())
+        for (const std::string& f : testing::layoutcheck::RunCheck(c.name, doc)) out.push_back(std::string(c.name) + ": " + f);
+    return out;
+}
+
+// The polylines of the page drawn in `colour` (palette colour of a pen), as points in mm.
+std::vector<std::vector<std::pair<double, double>>> CurvesIn(PageBench& bench, int colour)
+{
+    std::vector<std::vector<std::pair<double, double>>> out;
+    const Rgb rgb = PaletteColor(colour);
+    for (const auto& op : bench.canvas().document().pages.front())
+        if (const auto* s = std::get_if<ShapeOp>(&op); s && s->kind == ShapeOp::Polyline && s->pen == rgb) {
+            out.emplace_back();
+            for (std::size_t i = 0; i + 1 < s->coords.size(); i += 2)
+                out.back().emplace_back(s->coords[i] / kTwipsPerMm, s->coords[i + 1] / kTwipsPerMm);
+        }
+    return out;
+}
+
+TEST(PrintRainLevelFlowGraph, RiverLevelHasItsLegendEntryAndEndsWhereItsSeriesEnds)
+{
+    // the river acts on the pond: its levels for the pond's 20 steps, the series running on with
+    // 0 to 300 steps (25 hours) for another pond; the routing of 30 steps of 5 minutes, the pond
+    // empty after 3 hours
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        PageBench bench({.landscape = landscape});
+        Model& m = bench.model();
+        FillGraphPond(m);
+        m.RiverConditions = kYesCode;
+        m.RiverLevelInfluence(1, 1) = kYesCode;
+        m.PondStepCount(1, 1) = 20;
+        m.RiverLevelAtStep.growLast(300);
+        for (int k = 1; k <= 300; ++k) m.RiverLevelAtStep(1, 1, k) = k <= 20 ? 10.3 + 0.01 * k : 0.0;
+        HydrographPanels g;
+        PrintRainLevelFlowGraph(bench.printer(), 0, g);
+        EXPECT_FLOAT_EQ(m.GraphHours, 3) << "the time axis spans the routed flood, not the river series";
+        // the river's line: its 20 levels, the last at 10.5 m, no drop to the axis floor
+        const auto river = CurvesIn(bench, RiverLevelPen(m).colour);
+        ASSERT_FALSE(river.empty());
+        const auto& line = river.front();
+        ASSERT_EQ(line.size(), 20u);
+        const double mmPerM = g.level.divisionMm / g.level.tickValue;
+        EXPECT_NEAR(line.back().first, g.level.left + 19 * g.level.stepMm, 0.02);
+        EXPECT_NEAR(line.back().second, g.level.bottom - (10.5 - g.axisStart) * mmPerM, 0.02);
+        for (const auto& [x, y] : line) EXPECT_LT(y, g.level.bottom - 0.1) << "at x " << x;
+        // each level line named in its colour in the level panel
+        const testing::PageText pond = FindText(bench, "(池水位)H"), hr = FindText(bench, "(河川水位)Hr");
+        ASSERT_FALSE(pond.text.empty());
+        ASSERT_FALSE(hr.text.empty());
+        for (const testing::PageText* t : {&pond, &hr}) {
+            EXPECT_GT(t->bottom, g.level.top);
+            EXPECT_LT(t->bottom, g.level.bottom);
+        }
+        for (const std::string& f : LayoutFaults(bench.canvas().document())) ADD_FAILURE() << f;
+        for (const std::string& f : LabelsCrossedByLines(bench.canvas().document())) ADD_FAILURE() << f;
+    }
+}
+
+TEST(PrintRainLevelFlowGraph, LegendsStandClearOfTheCurves)
+{
+    // two cases, so that both panels have a legend; an inflow spike and a level spike of case 1
+    // through the legends' own places (40 mm right of the panels' left edge), in both orientations
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        HydrographPanels g;
+        {
+            PageBench bench({.landscape = landscape});
+            FillTwoCaseGraphPond(bench.model(), 0.6, 0.2, 10.8, 0.1);
+            PrintRainLevelFlowGraph(bench.printer(), 0, g);
+        }
+        PageBench bench({.landscape = landscape});
+        Model& m = bench.model();
+        FillTwoCaseGraphPond(m, 0.6, 0.2, 10.8, 0.1);
+        m.PondInflowSeries.growLast(30);
+        m.ResLevel.redim({30, 2});
+        const int spike = 1 + static_cast<int>(std::lround(42 / g.flow.stepMm));
+        ASSERT_LT(spike, 30);
+        for (int k = 1; k <= 30; ++k) {
+            m.PondInflowSeries(1, 1, k) = k == spike ? 1.5 : 0.1;
+            for (int c = 1; c <= 2; ++c) m.ResLevel(k, c) = c == 1 && k == spike ? 10.95 : 10.2;
+        }
+        PrintRainLevelFlowGraph(bench.printer(), 0);
+        ASSERT_TRUE(HasText(bench, "(流入量)Qi"));
+        ASSERT_TRUE(HasText(bench, "(水位)H(2)"));
+        for (const std::string& f : LabelsCrossedByLines(bench.canvas().document())) ADD_FAILURE() << f;
+        for (const std::string& f : testing::textlayout::Faults(bench.canvas().document(), 0, 0)) ADD_FAILURE() << f;
+    }
 }
 
 TEST(PrintRainLevelFlowGraph, CompactViewHasNoTitleLegendOrAxes)
