@@ -35,9 +35,13 @@ constexpr Layout kCompact{180, 50, 8.0f, 20, 20, 10};
 
 constexpr float kTitleMm = 5.0f;
 constexpr float kTitleLeftMm = 10, kTitleUpMm = 25;          // from the origin
-constexpr float kLevelCaptionLeftMm = 15;                     // from the origin
+constexpr float kLevelCaptionLeftMm = 15;                     // the compact view's, from the origin
 constexpr float kLevelCaptionPitchMm = 10;                    // 水, 位, (m) one below the other
-constexpr float kLevelUnitSmallerMm = 0.5f;                   // "(m)" is this much lower than the captions
+constexpr float kLevelUnitSmallerMm = 0.5f;                   // the compact view's "(m)": this much lower than its captions
+// The report page's level caption: its base line this far above the frame's top, clear of the
+// label of the axis's top tick.
+constexpr const char* kLevelCaption = "水位(m)";
+constexpr float kLevelCaptionAboveMm = 3.0f;
 constexpr float kVolumeCaptionTwoAxesMm = 23.5f, kVolumeCaptionOneAxisMm = 9.0f;  // below the frame
 constexpr float kAreaCaptionMm = 11.0f;                       // below the frame
 constexpr float kSecondAxisMm = 13.0f;                        // the volume axis below the area axis
@@ -180,15 +184,23 @@ private:
         pp_.prnText({.x = l_.x0 - kTitleLeftMm, .y = l_.y0 - kTitleUpMm, .text = m_.PrintText, .height = kTitleMm});
     }
 
-    // Steps 6 to 8: the level caption down the left, the volume and area captions with their
-    // legend lines under the frame.
+    // Steps 6 to 8: the level caption, the volume and area captions with their legend lines under
+    // the frame.
     void captions()
     {
-        const float x = l_.x0 - kLevelCaptionLeftMm;
-        const float y = l_.y0 + l_.captionOffset;
-        pp_.prnText({.x = x, .y = y, .text = "水", .height = l_.textMm});
-        pp_.prnText({.x = x, .y = y + kLevelCaptionPitchMm, .text = "位", .height = l_.textMm});
-        pp_.prnText({.x = x, .y = y + 2 * kLevelCaptionPitchMm, .text = "(m)", .height = l_.textMm - kLevelUnitSmallerMm});
+        if (mode_ == kHvGraphPage) {
+            // over the level axis's top, from the printable area's left edge: the margin left of the
+            // axis holds the axis's labels alone
+            m_.PrintText = kLevelCaption;
+            pp_.prnText({.x = m_.PrintLeftMm, .y = top_ - kLevelCaptionAboveMm, .text = m_.PrintText, .height = l_.textMm});
+        } else {
+            // the compact view's down the left
+            const float x = l_.x0 - kLevelCaptionLeftMm;
+            const float y = l_.y0 + l_.captionOffset;
+            pp_.prnText({.x = x, .y = y, .text = "水", .height = l_.textMm});
+            pp_.prnText({.x = x, .y = y + kLevelCaptionPitchMm, .text = "位", .height = l_.textMm});
+            pp_.prnText({.x = x, .y = y + 2 * kLevelCaptionPitchMm, .text = "(m)", .height = l_.textMm - kLevelUnitSmallerMm});
+        }
 
         volumeUnit_ = HvVolumeUnit(max_.volume);
         const float centre = left_ + l_.width / 2;

@@ -240,12 +240,11 @@ TEST_F(HvGraphTest, AxesAndCaptionsStandUnderTheFrame)
     const PageText area = FindText(bench, "面積");
     EXPECT_NEAR(area.x, 35 + 75 - 8.5, kTolMm);
     EXPECT_NEAR(area.bottom, 165 + 11, kTolMm);
-    // 水 / 位 / (m) down the left
-    EXPECT_NEAR(Exact(bench, "水").bottom, 50 + 50, kTolMm);
-    EXPECT_NEAR(Exact(bench, "水").x, 35 - 15, kTolMm);
-    EXPECT_NEAR(Exact(bench, "位").bottom, 50 + 60, kTolMm);
-    EXPECT_NEAR(Exact(bench, "(m)").bottom, 50 + 70, kTolMm);
-    EXPECT_NEAR(Exact(bench, "(m)").height, 2.5, 1e-3);
+    // "水位(m)" over the level axis's top, from the printable area's left edge (inside it, the
+    // margin left of the axis left to the axis's labels), as high as the other captions
+    EXPECT_NEAR(Exact(bench, "水位(m)").x, 25, kTolMm);
+    EXPECT_NEAR(Exact(bench, "水位(m)").bottom, 50 - 3, kTolMm);
+    EXPECT_NEAR(Exact(bench, "水位(m)").height, 3.0, 1e-3);
 
     // levels and volumes only: one axis, the caption 9 mm under the frame, no area caption
     bench.canvas().startDoc({});
