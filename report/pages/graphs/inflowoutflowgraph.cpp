@@ -27,6 +27,8 @@ constexpr float kLandscapeWidthMm = 235, kLandscapeHeightMm = 120;
 constexpr float kOriginRightMm = 12, kOriginDownMm = 15;
 
 constexpr float kTitleMm = 5.0f, kLateralTitleMm = 4.3f, kSmallMm = 3.0f;
+// The flow caption's base line above the flow panel's top, clear of the label of the axis's top tick.
+constexpr float kCaptionAboveMm = 3.0f;
 // The peak flows of a lateral pond, one a row from 1 mm below the flow panel's top: rows 3.5 mm
 // apart keep the raised "3" of a row's m3/s clear of the row above.
 constexpr float kLateralPeakFirstMm = 1.0f, kLateralPeakPitchMm = 3.5f;
@@ -254,16 +256,10 @@ private:
 
     void captions()
     {
-        const float x0 = g_.flow.left, c0 = g_.flow.top + m_.GraphHeightBMm / 2 - 10;
-        if (m_.PondKind.get(st_, p_) == kPondKindTwoTank) {
-            const char* const chars[] = {"流", "入", "槽", "の", "流", "量"};
-            for (int i = 0; i < 6; ++i) text(x0 - 12, c0 + 3 * static_cast<float>(i), chars[i], kSmallMm);
-            unitText(x0 - 13.5f, c0 + 18, kFlowUnit, 2.5f);
-        } else {
-            text(x0 - 12, c0, "流", kSmallMm);
-            text(x0 - 12, c0 + 10, "量", kSmallMm);
-            unitText(x0 - 13.5f, c0 + 20, kFlowUnit, 2.0f);
-        }
+        // the flow caption over the flow axis's top, from the printable area's left edge: the margin
+        // left of the axis holds the axis's labels alone
+        const std::string caption = std::string(m_.PondKind.get(st_, p_) == kPondKindTwoTank ? "流入槽の流量" : "流量") + kFlowUnit;
+        unitText(m_.PrintLeftMm, g_.flow.top - kCaptionAboveMm, caption, kSmallMm);
         text(x0_ + m_.PrintPosX / 2 - 8, g_.flow.bottom + 10, "時間(hr)", kSmallMm);
         const GraphPanel& f = g_.flow;
         pp_.prnLine({.x1 = f.left, .y1 = f.top, .x2 = f.left, .y2 = f.bottom, .width = kGraphFrameLineMm});

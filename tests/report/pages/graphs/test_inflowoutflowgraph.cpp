@@ -215,6 +215,32 @@ TEST(PrintInflowOutflowGraph, LabelsAndLegendClearOfEachOtherAndOfTheCurves)
             }
 }
 
+// The flow caption over the flow axis's top, from the printable area's left edge and as high as
+// the graph's other small texts (the margin left of the axis holds the axis's labels alone); a
+// two-tank pond's names its inflow tank.
+TEST(PrintInflowOutflowGraph, FlowCaptionOverTheAxisInsideThePrintableArea)
+{
+    struct Case {
+        bool twoTank;
+        const char* caption;
+    } cases[] = {{false, "流量(m"}, {true, "流入槽の流量(m"}};
+    for (const Case& c : cases)
+        for (const bool landscape : {false, true}) {
+            PageBench bench({.landscape = landscape});
+            Model& m = bench.model();
+            c.twoTank ? FillTwoTankGraphPond(m) : FillGraphPond(m);
+            PrintInflowOutflowGraph(bench.printer());
+            const testing::PageText t = FindText(bench, c.caption);
+            const std::string what = std::string(c.caption) + (landscape ? " landscape" : " portrait");
+            ASSERT_FALSE(t.text.empty()) << what;
+            EXPECT_NEAR(t.x, m.PrintLeftMm, 0.01) << what;
+            EXPECT_NEAR(t.bottom, m.PrintTopMm + 15 - 3, 0.05) << what << ": 3 mm over the panel's top";
+            EXPECT_NEAR(t.height, 3.0, 1e-3) << what;
+            for (const auto& other : TextsOf(bench))
+                EXPECT_TRUE(other.text != "流" && other.text != "量") << what << ": no caption down the left";
+        }
+}
+
 TEST(PrintInflowOutflowGraph, QcOfOneHundredDrawsNeitherLineNorWarning)
 {
     PageBench bench;
