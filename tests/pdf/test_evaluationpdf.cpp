@@ -104,6 +104,7 @@ TEST(EvaluationPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
         {"evaluation_wide", true, {{3, 4, 5, 6, 7}, {4, 5}, {5}}},
         {"evaluation_five", false, {{5, 6}, {5}, {4, 5}, {5}, {5}}},
         {"evaluation_nine", false, {{5, 6}, {5}, {4, 5}, {5}, {5}, {5}, {5}, {5}, {5}}},
+        {"evaluation_nine_wide", false, {{1, 2, 3, 4, 5, 6, 7, 8}, {4, 5, 6}, {5}, {5}, {5}, {5}, {5}, {3, 4, 5}, {5}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

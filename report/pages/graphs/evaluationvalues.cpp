@@ -36,9 +36,8 @@ constexpr float kCrestLeftMm = 10;
 constexpr float kOutflowLeftMm = 7;         // final outflow left of the facility's centre
 constexpr float kOutflowBelowMm = kEvaluationOutflowBelowMm;  // ... and below its bottom
 constexpr int kWarningWidthMm = 50;
-constexpr float kJunctionGapMm = 0.5f;      // the junction's flow left of node 0's line
+constexpr float kJunctionGapMm = 0.5f;      // the junction's flow right of node 0's line
 constexpr float kQcGapMm = 0.1f;            // the Qc part after the Qo text
-constexpr float kBottomRight = 2;           // text anchor: its lower right corner at the point
 constexpr int kCentre = 7;                  // node point on the node's centre line (the connectors)
 constexpr int kFacilityRight = 9;           // node point on the facilities' right side
 constexpr int kUpperBoxLeft = 4, kUpperBoxRight = 5;  // node points of a mixed facility's upper box
@@ -207,10 +206,10 @@ private:
         const int p5 = m_.SlotPond.get(l + 1, kSlotCentre);
         const int k1 = m_.PeakInflowStep.get(l + 1, p5), k = m_.PeakInflowStep.get(l, 1);
         const int zero = column(l, 0);
-        // left of node 0's line down to the junction, where no other label stands
+        // right of node 0's line down to the junction, left of the next column's line, where no other
+        // label stands (left of it, it would run past the printable area's left edge)
         if (k1 != 0 && m_.InflowFlows.get(l + 1, p5, k1) != 0 && zero >= 0)
-            pp_.prnUnitText({.x = X(zero, 17) - kJunctionGapMm, .y = Y(l, 17),
-                             .text = plain(m_.InflowFlows.get(l + 1, p5, k1)), .anchor = kBottomRight, .height = h_});
+            unitText(X(zero, 17) + kJunctionGapMm, Y(l, 17), plain(m_.InflowFlows.get(l + 1, p5, k1)), 0);
         const double upstream = m_.UpstreamInflowSum.get(l, k);
         // the line of the stage's rightmost pond
         int rightmost = std::max(0, column(l, m_.PondsPerStage.get(l)));

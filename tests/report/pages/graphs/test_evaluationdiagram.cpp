@@ -469,9 +469,8 @@ TEST(EvaluationValues, JunctionTakesTheNextStagesSlotFivePond)
     const int trunk = 5 - m.UsedSlotMin + 1;
     bool junction = false, down = false;
     for (const Text& t : texts) {
-        // standing left of node 0's line: " 0.3750 " is 8 half-width characters of 4 mm
-        const double right = m.EvalPointX(zero, 17) - 0.5;
-        junction = junction || (t.text == " 0.3750 " && std::fabs(t.x + 8 * 4.0 / 2 * m.PrinterFontScale - right) < kTolMm);
+        // standing right of node 0's line
+        junction = junction || (t.text == " 0.3750 " && std::fabs(t.x - (m.EvalPointX(zero, 17) + 0.5)) < kTolMm);
         // right of the trunk
         down = down || (t.text == " 0.6250 " && std::fabs(t.x - (m.EvalPointX(trunk, 7) + 0.5)) < kTolMm);
     }
