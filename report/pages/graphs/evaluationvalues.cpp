@@ -317,20 +317,27 @@ private:
         const float x = X(finalColumn_, 9) + kBlockLeftMm, y9 = Y(stages_, 9);
         int counter = lines_;
         float below = nextLineY_;
+        // each in the label height, or smaller to keep within kWarningWidthMm, but never below the
+        // least label height, and inside the printable area's right edge
+        const auto warning = [&](float y, const std::string& t, bool unit) {
+            const float height = heightFor(t, kWarningWidthMm);
+            const float wide = static_cast<float>(AnsiLenB(t)) * height / 2 * m_.PrinterFontScale;
+            const float at = std::max(X(finalColumn_, 9) + kLineGapMm, std::min(x, m_.PrintRightMm - wide));
+            const TextArgs a{.x = at, .y = y, .text = t, .height = height, .colour = kRed};
+            if (unit) pp_.prnUnitText(a);
+            else pp_.prnText(a);
+        };
         if (LateralRunFailed(m_)) {
             ++counter;
             const float y = std::max(y9 + 4 * h_ + static_cast<float>(counter), below);
             below = y + h_;
-            pp_.prnUnitText({.x = x, .y = y, .fitWidth = kWarningWidthMm,
-                             .text = " " + LateralFailedText(m_),
-                             .height = h_, .colour = kRed});
+            warning(y, " " + LateralFailedText(m_), true);
         }
-        if (m_.FroudeMax > kSupercriticalFroude && m_.SupercriticalCount > kSupercriticalMin) {
-            pp_.prnText({.x = x, .y = std::max(y9 + 5 * h_ + static_cast<float>(counter), below), .fitWidth = kWarningWidthMm,
-                         .text = kEvalSupercriticalHead + VbFormat(m_.FroudeMax, kFroudeMask) + kEvalSupercriticalCount +
-                                 VbFormat(m_.SupercriticalCount, kCountMask) + ")",
-                         .height = h_, .colour = kRed});
-        }
+        if (m_.FroudeMax > kSupercriticalFroude && m_.SupercriticalCount > kSupercriticalMin)
+            warning(std::max(y9 + 5 * h_ + static_cast<float>(counter), below),
+                    kEvalSupercriticalHead + VbFormat(m_.FroudeMax, kFroudeMask) + kEvalSupercriticalCount +
+                        VbFormat(m_.SupercriticalCount, kCountMask) + ")",
+                    false);
     }
 
     PagePrinter& pp_;
