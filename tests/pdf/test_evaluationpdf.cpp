@@ -1,9 +1,9 @@
 // The evaluation diagram page with its values drawn with the report fonts' metrics, written as a
 // PDF and checked with the report check (every word inside the printable area, no two words
 // overlapping) and with the layout check (no text over another, crossed by a line, outside the
-// printable area or below the least size), for networks of one to nine stages. (Nine stages in
-// landscape get nodes without connectors, d = 0, whose stacked labels have no room at all; that
-// layout still overlaps.)
+// printable area or below the least size), for networks of one to nine stages, up to nine stages
+// under a first stage of ten ponds. (Nine stages in landscape get nodes without connectors, d = 0,
+// whose stacked labels have no room at all; that layout still overlaps.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -105,6 +105,7 @@ TEST(EvaluationPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
         {"evaluation_five", false, {{5, 6}, {5}, {4, 5}, {5}, {5}}},
         {"evaluation_nine", false, {{5, 6}, {5}, {4, 5}, {5}, {5}, {5}, {5}, {5}, {5}}},
         {"evaluation_nine_wide", false, {{1, 2, 3, 4, 5, 6, 7, 8}, {4, 5, 6}, {5}, {5}, {5}, {5}, {5}, {3, 4, 5}, {5}}},
+        {"evaluation_nine_ten", false, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {4, 5, 6}, {5}, {5}, {5}, {5}, {5}, {4, 5}, {5}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

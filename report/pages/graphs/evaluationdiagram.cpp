@@ -354,8 +354,12 @@ private:
 EvaluationNodeSize EvaluationNodeSizeFor(int columns, float stages, float widthMm, int linesPerPage, float nameMm,
                                          float valueMm, float heightMm)
 {
-    for (const bool labelled : {true, false})
+    // first with the labels' connectors and pitch; then with their connectors and as much of their
+    // pitch as the width gives (the columns spread over it); then with the sizes' own
+    enum Pass { kLabelled, kSpread, kOwn };
+    for (const Pass pass : {kLabelled, kSpread, kOwn})
         for (int s = kLargestNode; s >= kSmallestNode; --s) {
+            const bool labelled = pass != kOwn;
             EvaluationNodeSize size;
             size.s = s;
             const int own = static_cast<int>(RoundHalfEven((s - kSmallestNode) / 2.0));
@@ -367,7 +371,9 @@ EvaluationNodeSize EvaluationNodeSizeFor(int columns, float stages, float widthM
                 const float h = kFacilityWidth * static_cast<float>(s);
                 const bool inside = valueMm <= h && kEvaluationLeastLabelMm <= h / 4;
                 const float beside = inside ? h / 2 : h;
-                size.columnPitch = std::max({size.columnPitch, nameMm + kLabelGapMm, kLabelGapMm + valueMm + beside + kLabelGapMm});
+                float pitch = std::max(nameMm + kLabelGapMm, kLabelGapMm + valueMm + beside + kLabelGapMm);
+                if (pass == kSpread && columns > 0) pitch = std::min(pitch, std::floor(widthMm / static_cast<float>(columns) * 10) / 10);
+                size.columnPitch = std::max(size.columnPitch, pitch);
             }
             const float sf = static_cast<float>(s);
             size.rowPitch = sf * kSqrt3Approx / 2 + kRowConnectors * static_cast<float>(size.d) + kFacilityWidth * sf;

@@ -47,8 +47,8 @@ struct EvaluationNodeSize {
 };
 // `nameMm` and `valueMm` are the widths of the widest pond name and flow label: a column is at least
 // as wide as a name and 1 mm, and leaves a flow label room right of a facility (or of its centre
-// line), clear of the next column's facility, where the columns still fit; without such a pitch
-// the node's own, s + d. With `heightMm` > 0 (the room from the diagram's top to the page's foot)
+// line), clear of the next column's facility, where the columns still fit; else as much of that
+// as `widthMm` gives the columns; without 2 mm connectors the node's own pitch, s + d. With `heightMm` > 0 (the room from the diagram's top to the page's foot)
 // a size with such connectors also leaves the final stage's node its outflow labels above the foot.
 EvaluationNodeSize EvaluationNodeSizeFor(int columns, float stages, float widthMm, int linesPerPage,
                                          float nameMm = 0, float valueMm = 0, float heightMm = 0);

@@ -149,7 +149,20 @@ private:
         if (!trunkPond) {
             // the name as wide as the column (short of the next one's) before it is made smaller
             const int room = std::max(s_, static_cast<int>(X(1, 0) - X(0, 0)) - 1);
-            text(X(c, 0), Y(l, 0) - h_, name, room);
+            // over the first stage, where names wider than that stand in two rows, every other
+            // column's a line higher, each name then having its neighbours' room too
+            const std::string own = FileNameOf(m_, sl, pn);
+            const bool wide = static_cast<float>(AnsiLenB(own)) * heightFor(own, room) / 2 * m_.PrinterFontScale >
+                              static_cast<float>(room);
+            const float up = l == 1 && wide && c % 2 == 1 ? h_ : 0;
+            if (j == 0 && wide && up == 0) {
+                // node 0 stands left of the stage's ponds: its name ends at its basin's right corner
+                const float height = heightFor(own, room);
+                const float x = X(c, 0) + static_cast<float>(s_) - static_cast<float>(AnsiLenB(own)) * height / 2 * m_.PrinterFontScale;
+                text(std::max(m_.PrintLeftMm, x), Y(l, 0) - h_, own, room);
+            } else {
+                text(X(c, 0), Y(l, 0) - h_ - up, name, room);
+            }
             unitText(X(c, 0), Y(l, 0), basinFlow(sl, pn), room);
         }
         if (j >= 1) facilityLabels(c, l, j);
