@@ -1,7 +1,9 @@
 // The evaluation diagram page with its values drawn with the report fonts' metrics, written as a
 // PDF and checked with the report check (every word inside the printable area, no two words
-// overlapping), for networks of one to nine stages. (Nine stages in landscape get nodes without
-// connectors, d = 0, whose stacked labels have no room at all; that layout still overlaps.)
+// overlapping) and with the layout check (no text over another, crossed by a line, outside the
+// printable area or below the least size), for networks of one to nine stages, up to nine stages
+// under a first stage of ten ponds. (Nine stages in landscape get nodes without connectors, d = 0,
+// whose stacked labels have no room at all; that layout still overlaps.)
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +18,7 @@
 #include "report/print/pageprinter.h"
 #include "tests/pdf/pdfcheck.h"
 #include "tests/pdf/pdfdocument.h"
+#include "tests/report/layoutcheck/layoutcheck.h"
 
 namespace kelvo::gui {
 namespace {
@@ -101,10 +104,16 @@ TEST(EvaluationPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
         {"evaluation_wide", true, {{3, 4, 5, 6, 7}, {4, 5}, {5}}},
         {"evaluation_five", false, {{5, 6}, {5}, {4, 5}, {5}, {5}}},
         {"evaluation_nine", false, {{5, 6}, {5}, {4, 5}, {5}, {5}, {5}, {5}, {5}, {5}}},
+        {"evaluation_nine_wide", false, {{1, 2, 3, 4, 5, 6, 7, 8}, {4, 5, 6}, {5}, {5}, {5}, {5}, {5}, {3, 4, 5}, {5}}},
+        {"evaluation_nine_ten", false, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {4, 5, 6}, {5}, {5}, {5}, {5}, {5}, {4, 5}, {5}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const testing::WrittenPdf pdf(Page(c.landscape, c.stagesSlots, metrics), c.name);
+        const report::PageDocument doc = Page(c.landscape, c.stagesSlots, metrics);
+        for (const auto& check : testing::layoutcheck::Checks())
+            for (const std::string& f : testing::layoutcheck::RunCheck(check.name, doc, metrics))
+                ADD_FAILURE() << check.name << ": " << f;
+        const testing::WrittenPdf pdf(doc, c.name);
         ASSERT_TRUE(pdf.written()) << pdf.error();
         EXPECT_EQ(pdf.info().pages, 1);
         EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});

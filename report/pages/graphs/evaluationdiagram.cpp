@@ -5,9 +5,11 @@
 #include <cmath>
 #include <string>
 
+#include "core/files/paths.h"
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbmath.h"
+#include "report/pages/graphs/evaluationvalues.h"
 #include "report/print/pageprinter.h"
 
 namespace kelvo::report {
@@ -18,10 +20,17 @@ constexpr int kLargestNode = 20, kSmallestNode = 5;  // node size s (mm) tried f
 constexpr float kSqrt3Approx = 1.732f;               // the row pitch's √3
 constexpr float kFacilityWidth = 0.9f;               // facility width H as a part of s
 constexpr float kRowConnectors = 8.0f;               // connector lengths d in a row pitch
+// The labels stacked along a connector (the collector's pair, the trunk's pair, the next stage's name
+// and flow) need connectors at least this long for labels of the least size: a size whose own
+// connectors are shorter takes these where the rows still fit, the own ones where they do not.
+constexpr int kLeastConnectorMm = 2;
+constexpr float kLabelGapMm = 1.0f;  // between a label and the next column's name or facility
 constexpr float kLineMm = 5.0f;                      // a text line
 constexpr float kLeftMm = 25.0f;                     // left edge of column 0 (before centring)
 constexpr float kLeftSinglePondMm = 20.0f;           // ... with one stage of one pond
-constexpr float kTopMm = 45.0f;                      // top of stage row 1
+constexpr float kTopMm = 45.0f;                      // top of stage row 1, or lower:
+// under the title's base line, a gap and the first stage's name and flow labels of at most 4 mm
+constexpr float kUnderTitleMm = 1.0f, kFirstLabelsMm = 8.0f;
 constexpr float kTitleMm = 7.0f, kCaptionMm = 4.0f;  // character heights
 constexpr float kCaptionOffsetMm = 42.0f;            // caption right of the title's start
 constexpr float kStubMm = 2.0f;                      // stub below the legend anchor
@@ -106,18 +115,42 @@ private:
         return slot >= 1 && c >= 0 && c < columns_ ? c : -1;
     }
 
+    // The title and the caption on one base line, the title's top at the printable area's top.
     void titleAndCaption()
     {
-        pp_.prnText({.x = m_.PrintLeftMm, .y = m_.PrintTopMm, .text = kEvaluationTitle, .height = kTitleMm});
+        const float base = m_.PrintTopMm + kTitleMm;
+        pp_.prnText({.x = m_.PrintLeftMm, .y = base, .text = kEvaluationTitle, .height = kTitleMm});
         std::string caption = kEvaluationCaption;
         if (m_.AutoHydroCalc == kYesCode) caption += kEvaluationCaptionNoFacility;
-        pp_.prnUnitText({.x = m_.PrintLeftMm + kCaptionOffsetMm, .y = m_.PrintTopMm, .text = caption, .height = kCaptionMm});
+        pp_.prnUnitText({.x = m_.PrintLeftMm + kCaptionOffsetMm, .y = base, .text = caption, .height = kCaptionMm});
+    }
+
+    // The top of stage row 1.
+    float top() const { return std::max(kTopMm, m_.PrintTopMm + kTitleMm + kUnderTitleMm + kFirstLabelsMm); }
+    // The width (mm) of a label of `bytes` half-width characters in the least label height.
+    float labelWidth(int bytes) const
+    {
+        return static_cast<float>(bytes) * kEvaluationLeastLabelMm / 2 * m_.PrinterFontScale;
+    }
+    // The longest pond file name, and the longest flow label (the flows' mask between two blanks).
+    int nameBytes() const
+    {
+        int n = 0;
+        for (int l = 1; l <= stages_; ++l)
+            for (int p = 1; p <= m_.PondsPerStage.get(l); ++p) n = std::max(n, AnsiLenB(SplitPath(m_.PondFilePath.get(l, p)).file));
+        return n;
+    }
+    int valueBytes() const
+    {
+        return AnsiLenB(EvaluationFlowMask(m_.StageInflowTotals.get(stages_, 2), m_.FlowFormat)) + 2;
     }
 
     // Node size, column and row origins, and every node point.
     void layOut()
     {
-        const EvaluationNodeSize size = EvaluationNodeSizeFor(columns_, m_.StageCount, m_.PrintWidthMm, m_.LinesPerPage);
+        const EvaluationNodeSize size =
+            EvaluationNodeSizeFor(columns_, m_.StageCount, m_.PrintWidthMm, m_.LinesPerPage, labelWidth(nameBytes()),
+                                  labelWidth(valueBytes()), m_.PrintBottomMm - top());
         const float s = static_cast<float>(size.s), d = static_cast<float>(size.d), h = kFacilityWidth * s;
         const int offset = size.fitting > columns_ ? static_cast<int>(Int((size.fitting - columns_) / 2.0 + 0.5)) : 0;
         const float left = stages_ == 1 && columns_ == 2 ? kLeftSinglePondMm : kLeftMm;
@@ -150,7 +183,7 @@ private:
             for (int p = 0; p < kEvalPoints; ++p) m_.EvalPointX(c, p) = px[p];
         }
         for (int l = 1; l <= stages_; ++l) {
-            const float y = size.rowPitch * static_cast<float>(l - 1) + kTopMm;
+            const float y = size.rowPitch * static_cast<float>(l - 1) + top();
             float py[kEvalPoints];
             py[0] = y;
             py[1] = y;
@@ -264,7 +297,8 @@ private:
         const int trunk = kSlotCentre - slotMin_ + 1;
         for (int l = 1; l <= stages_; ++l) {
             const int first = column(l, 1), lastPond = column(l, m_.PondsPerStage.get(l));
-            if (first >= 0 && lastPond >= 0)
+            // (none under a stage of one pond, where it would be a dot on the line down)
+            if (first >= 0 && lastPond >= 0 && first != lastPond)
                 line(X(first, kCollector), Y(l, kCollector), X(lastPond, kCollector), Y(l, kCollector));
             if (l == stages_ || trunk < 0 || trunk >= columns_) continue;
             line(X(trunk, kCollector), Y(l, kCollector), X(trunk, kCollector), Y(l + 1, kTopLeft));
@@ -317,18 +351,41 @@ private:
 
 }  // namespace
 
-EvaluationNodeSize EvaluationNodeSizeFor(int columns, float stages, float widthMm, int linesPerPage)
+EvaluationNodeSize EvaluationNodeSizeFor(int columns, float stages, float widthMm, int linesPerPage, float nameMm,
+                                         float valueMm, float heightMm)
 {
-    for (int s = kLargestNode; s >= kSmallestNode; --s) {
-        EvaluationNodeSize size;
-        size.s = s;
-        size.d = static_cast<int>(RoundHalfEven((s - kSmallestNode) / 2.0));
-        size.columnPitch = static_cast<float>(s + size.d);
-        const float sf = static_cast<float>(s);
-        size.rowPitch = sf * kSqrt3Approx / 2 + kRowConnectors * static_cast<float>(size.d) + kFacilityWidth * sf;
-        size.fitting = static_cast<int>(Int(widthMm / size.columnPitch));
-        if (static_cast<float>(linesPerPage) * kLineMm / size.rowPitch >= stages && size.fitting >= columns) return size;
-    }
+    // first with the labels' connectors and pitch; then with their connectors and as much of their
+    // pitch as the width gives (the columns spread over it); then with the sizes' own
+    enum Pass { kLabelled, kSpread, kOwn };
+    for (const Pass pass : {kLabelled, kSpread, kOwn})
+        for (int s = kLargestNode; s >= kSmallestNode; --s) {
+            const bool labelled = pass != kOwn;
+            EvaluationNodeSize size;
+            size.s = s;
+            const int own = static_cast<int>(RoundHalfEven((s - kSmallestNode) / 2.0));
+            size.d = labelled ? std::max(kLeastConnectorMm, own) : own;
+            size.columnPitch = static_cast<float>(s + size.d);
+            if (labelled) {
+                // a flow label right of the centre line, or where an infiltration pair does not fit
+                // in its facility (H wide, H / 2 high), right of the facility
+                const float h = kFacilityWidth * static_cast<float>(s);
+                const bool inside = valueMm <= h && kEvaluationLeastLabelMm <= h / 4;
+                const float beside = inside ? h / 2 : h;
+                float pitch = std::max(nameMm + kLabelGapMm, kLabelGapMm + valueMm + beside + kLabelGapMm);
+                if (pass == kSpread && columns > 0) pitch = std::min(pitch, std::floor(widthMm / static_cast<float>(columns) * 10) / 10);
+                size.columnPitch = std::max(size.columnPitch, pitch);
+            }
+            const float sf = static_cast<float>(s);
+            size.rowPitch = sf * kSqrt3Approx / 2 + kRowConnectors * static_cast<float>(size.d) + kFacilityWidth * sf;
+            size.fitting = static_cast<int>(Int(widthMm / size.columnPitch));
+            // the final node down to its outflow labels: basin, connectors, facilities, two labels
+            const float df = static_cast<float>(size.d);
+            const float last = sf * kSqrt3Approx / 2 + 2 * df + kFacilityWidth * sf + kEvaluationOutflowBelowMm +
+                               2 * kEvaluationLeastLabelMm;
+            const bool foot = !labelled || heightMm <= 0 || (stages - 1) * size.rowPitch + last <= heightMm;
+            if (static_cast<float>(linesPerPage) * kLineMm / size.rowPitch >= stages && size.fitting >= columns && foot)
+                return size;
+        }
     EvaluationNodeSize smallest;
     smallest.fitting = static_cast<int>(Int(widthMm / smallest.columnPitch));
     return smallest;

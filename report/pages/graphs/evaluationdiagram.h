@@ -22,6 +22,11 @@ inline constexpr const char* kEvaluationLegend = "凡例";
 inline constexpr const char* kEvaluationLegendBasin = "流域";
 inline constexpr const char* kEvaluationLegendInfil = "浸透施設";
 inline constexpr const char* kEvaluationLegendStorage = "貯留施設";
+// The least height (mm) of the diagram's labels: at the report pages' font scale the least size of
+// the report's texts.
+inline constexpr float kEvaluationLeastLabelMm = 3.0f;
+// The final pond's outflow labels stand this far under its facility, clear of the stub below it.
+inline constexpr float kEvaluationOutflowBelowMm = 2.5f;
 
 // Node points of the diagram: a node's 21 points lie at fixed offsets from its column's left edge
 // and its stage's top (see evaluationdiagram.cpp).
@@ -31,15 +36,22 @@ inline constexpr int kEvalStageRows = 10; // stage rows 1..9 (row 0 unused)
 
 // The node size the diagram takes: the largest s (mm, 20 down to 5) whose column pitch lets
 // `columns` columns fit into `widthMm` and whose row pitch lets `stages` rows fit into
-// `linesPerPage` text lines of 5 mm; s = 5 when none does.
+// `linesPerPage` text lines of 5 mm, with connectors of at least 2 mm (room for the labels stacked
+// along them); without such a size the largest with its own connectors; s = 5 when none does.
 struct EvaluationNodeSize {
     int s = 5;               // side of the basin triangle (mm)
-    int d = 0;               // connector length (mm): (s - 5) / 2, halves to even
-    float columnPitch = 5;   // s + d
+    int d = 0;               // connector length (mm): (s - 5) / 2, halves to even, at least 2 where that fits
+    float columnPitch = 5;   // s + d, or wider for the labels
     float rowPitch = 8.83f;  // s·1.732/2 + 8d + 0.9s
     int fitting = 0;         // whole columns of that pitch in widthMm
 };
-EvaluationNodeSize EvaluationNodeSizeFor(int columns, float stages, float widthMm, int linesPerPage);
+// `nameMm` and `valueMm` are the widths of the widest pond name and flow label: a column is at least
+// as wide as a name and 1 mm, and leaves a flow label room right of a facility (or of its centre
+// line), clear of the next column's facility, where the columns still fit; else as much of that
+// as `widthMm` gives the columns; without 2 mm connectors the node's own pitch, s + d. With `heightMm` > 0 (the room from the diagram's top to the page's foot)
+// a size with such connectors also leaves the final stage's node its outflow labels above the foot.
+EvaluationNodeSize EvaluationNodeSizeFor(int columns, float stages, float widthMm, int linesPerPage,
+                                         float nameMm = 0, float valueMm = 0, float heightMm = 0);
 
 // The first and last diagram slot the diagram spans: slotMin..slotMax (UsedSlotMin, UsedSlotMax)
 // when they hold slot 5 within 1..10, else the slots the ponds of the network occupy.

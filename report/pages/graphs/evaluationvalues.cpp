@@ -22,6 +22,8 @@ namespace kelvo::report {
 namespace {
 
 constexpr float kLabelMm = 4.0f;            // label height before fitting
+constexpr float kLeastLabelMm = kEvaluationLeastLabelMm;  // a fitted label is never smaller
+constexpr float kLineGapMm = 0.5f;          // a label right of the line it names
 constexpr int kZeroTotalBlanks = 7;         // blanks fitted into a node without a total flow
 constexpr double kFour = 10000;             // four decimals of the limit comparisons
 constexpr int kRed = 12;
@@ -32,11 +34,13 @@ constexpr float kBlockLeftMm = 5;           // result lines right of the lower f
 constexpr float kResultPitch = 1.2f;
 constexpr float kCrestLeftMm = 10;
 constexpr float kOutflowLeftMm = 7;         // final outflow left of the facility's centre
-constexpr float kOutflowBelowMm = 2;        // ... and below its bottom
+constexpr float kOutflowBelowMm = kEvaluationOutflowBelowMm;  // ... and below its bottom
 constexpr int kWarningWidthMm = 50;
-constexpr float kJunctionGapMm = 0.5f;      // the junction's flow left of node 0's line
+constexpr float kJunctionGapMm = 0.5f;      // the junction's flow right of node 0's line
 constexpr float kQcGapMm = 0.1f;            // the Qc part after the Qo text
-constexpr float kBottomRight = 2;           // text anchor: its lower right corner at the point
+constexpr int kCentre = 7;                  // node point on the node's centre line (the connectors)
+constexpr int kFacilityRight = 9;           // node point on the facilities' right side
+constexpr int kUpperBoxLeft = 4, kUpperBoxRight = 5;  // node points of a mixed facility's upper box
 constexpr float kSupercriticalFroude = 1;   // a Froude number above this is supercritical
 constexpr int kSupercriticalMin = 100;      // warned about above this many supercritical points
 constexpr const char* kAreaMask = "#,###,##0.00";
@@ -88,14 +92,24 @@ private:
     std::string braced(double v) const { return "{" + FormatR(v, mask_) + "}"; }
     std::string sum(double v) const { return "=" + FormatR(v, mask_) + " "; }
 
+    // A label in the label height, or smaller where it is wider than `fit` mm (fit > 0), but never
+    // below the least label height.
+    float heightFor(const std::string& t, int fit) const
+    {
+        const float wide = static_cast<float>(AnsiLenB(t)) * h_ / 2 * m_.PrinterFontScale;
+        if (fit <= 0 || wide <= static_cast<float>(fit)) return h_;
+        return std::max(kLeastLabelMm, h_ * static_cast<float>(fit) / wide);
+    }
     void text(float x, float y, const std::string& t, int fit, int colour = 0)
     {
-        pp_.prnText({.x = x, .y = y, .fitWidth = fit, .text = t, .height = h_, .colour = colour});
+        pp_.prnText({.x = x, .y = y, .text = t, .height = heightFor(t, fit), .colour = colour});
     }
     void unitText(float x, float y, const std::string& t, int fit, int colour = 0)
     {
-        pp_.prnUnitText({.x = x, .y = y, .fitWidth = fit, .text = t, .height = h_, .colour = colour});
+        pp_.prnUnitText({.x = x, .y = y, .text = t, .height = heightFor(t, fit), .colour = colour});
     }
+    // The width (mm) of a label in the label height.
+    float widthOf(const std::string& t) const { return static_cast<float>(AnsiLenB(t)) * h_ / 2 * m_.PrinterFontScale; }
 
     void nameWidth()
     {
@@ -117,6 +131,7 @@ private:
         // the collector's pair H/4 + d apart.
         const float d = Y(1, 13) - Y(1, 12), facility = X(0, 9) - X(0, 8);
         if (d > 0) h_ = std::min({h_, 1.5f * d, 5 * d / 3, (facility / 4 + d) / 2});
+        h_ = std::max(h_, kLeastLabelMm);
     }
 
     // The labels of node j of stage l (node 0: the slot-5 pond of the next stage's own basin).
@@ -132,8 +147,23 @@ private:
             name = std::string(static_cast<std::size_t>(g / 2), ' ') + name + std::string(static_cast<std::size_t>(g - g / 2), ' ');
         const bool trunkPond = j >= 1 && l >= 2 && m_.PondSlot.get(l, j) == kSlotCentre;
         if (!trunkPond) {
-            text(X(c, 0), Y(l, 0) - h_, name, s_);
-            unitText(X(c, 0), Y(l, 0), basinFlow(sl, pn), s_);
+            // the name as wide as the column (short of the next one's) before it is made smaller
+            const int room = std::max(s_, static_cast<int>(X(1, 0) - X(0, 0)) - 1);
+            // over the first stage, where names wider than that stand in two rows, every other
+            // column's a line higher, each name then having its neighbours' room too
+            const std::string own = FileNameOf(m_, sl, pn);
+            const bool wide = static_cast<float>(AnsiLenB(own)) * heightFor(own, room) / 2 * m_.PrinterFontScale >
+                              static_cast<float>(room);
+            const float up = l == 1 && wide && c % 2 == 1 ? h_ : 0;
+            if (j == 0 && wide && up == 0) {
+                // node 0 stands left of the stage's ponds: its name ends at its basin's right corner
+                const float height = heightFor(own, room);
+                const float x = X(c, 0) + static_cast<float>(s_) - static_cast<float>(AnsiLenB(own)) * height / 2 * m_.PrinterFontScale;
+                text(std::max(m_.PrintLeftMm, x), Y(l, 0) - h_, own, room);
+            } else {
+                text(X(c, 0), Y(l, 0) - h_ - up, name, room);
+            }
+            unitText(X(c, 0), Y(l, 0), basinFlow(sl, pn), room);
         }
         if (j >= 1) facilityLabels(c, l, j);
     }
@@ -152,19 +182,34 @@ private:
     {
         const int cls = m_.PondFacilityClass.get(l, j);
         const bool last = l == stages_;
+        // The infiltration pair inside its facility box (the lower one, or a mixed facility's upper
+        // one, H wide and H / 2 high) where it fits in it; else standing on the lower facility's
+        // top, right of the line or the box above it (the final pond's result lines then stand
+        // right of the pair).
         const auto infiltration = [&](int p) {
             const double qs = m_.UpstreamQsAtPeak.get(l, j);
-            if (qs != 0) unitText(X(c, p), Y(l, p), plain(qs), s_);
-            text(X(c, p), Y(l, p) + h_, parenthesised(m_.PondQsDiagram.get(l, j)), s_);
+            const std::string upper = qs != 0 ? plain(qs) : std::string(), lower = parenthesised(m_.PondQsDiagram.get(l, j));
+            const float wide = std::max(widthOf(upper), widthOf(lower));
+            const float room = X(c, kFacilityRight) - X(c, p), facilityWidth = X(c, kFacilityRight) - X(c, 8);
+            float x = X(c, p), y = Y(l, p);
+            if (wide > room || h_ > facilityWidth / 4) {
+                y = Y(l, kCentre) - kLineGapMm - h_;
+                x = (cls == kFacilityClassMixed ? X(c, kUpperBoxRight) : X(c, kCentre)) + kLineGapMm;
+                if (last) finalPairRight_ = x + wide;
+            }
+            if (!upper.empty()) unitText(x, y, upper, 0);
+            text(x, y + h_, lower, 0);
         };
         if (cls == kFacilityClassInfilType) infiltration(18);
         if (cls == kFacilityClassMixed) infiltration(19);
         const bool facility = cls == kFacilityClassInfilType || cls == kFacilityClassStorage ||
                               cls == kFacilityClassMixed || cls == kFacilityClassNone;
         if (!facility || last) return;
+        // right of the connector down to the collector (and of the trunk below it)
         const double q = m_.UpstreamQAtPeak.get(l, j);
-        if (q != 0) unitText(X(c, 19), Y(l, 13), plain(q), s_);
-        text(X(c, 19), Y(l, 13) + h_, parenthesised(m_.PondQoDiagram.get(l, j)), s_);
+        const float x = X(c, kCentre) + kLineGapMm;
+        if (q != 0) unitText(x, Y(l, 13), plain(q), 0);
+        text(x, Y(l, 13) + h_, parenthesised(m_.PondQoDiagram.get(l, j)), 0);
     }
 
     // Where stage l meets the next: the next slot-5 pond's basin flow at the junction, the stage's
@@ -174,21 +219,28 @@ private:
         const int p5 = m_.SlotPond.get(l + 1, kSlotCentre);
         const int k1 = m_.PeakInflowStep.get(l + 1, p5), k = m_.PeakInflowStep.get(l, 1);
         const int zero = column(l, 0);
-        // left of node 0's line down to the junction, where no other label stands
+        // right of node 0's line down to the junction, left of the next column's line, where no other
+        // label stands (left of it, it would run past the printable area's left edge)
         if (k1 != 0 && m_.InflowFlows.get(l + 1, p5, k1) != 0 && zero >= 0)
-            pp_.prnUnitText({.x = X(zero, 17) - kJunctionGapMm, .y = Y(l, 17), .fitWidth = s_,
-                             .text = plain(m_.InflowFlows.get(l + 1, p5, k1)), .anchor = kBottomRight, .height = h_});
+            unitText(X(zero, 17) + kJunctionGapMm, Y(l, 17), plain(m_.InflowFlows.get(l + 1, p5, k1)), 0);
         const double upstream = m_.UpstreamInflowSum.get(l, k);
-        const float right = X(m_.MaxPondsPerStage, 20);
-        if (upstream != 0 && m_.AutoHydroCalc == kYesCode && right / h_ + 3 + 9 < m_.LinesPerPage) {
-            const float x = right + 3 * h_;
-            unitText(x, Y(l, 13), sum(upstream), 0);
-            unitText(x, Y(l, 13) + h_, braced(m_.StageInflowTotals.get(l, 1)), 0);
+        // the line of the stage's rightmost pond
+        int rightmost = std::max(0, column(l, m_.PondsPerStage.get(l)));
+        for (int j = 1; j <= m_.PondsPerStage.get(l); ++j) rightmost = std::max(rightmost, column(l, j));
+        const float right = X(rightmost, 20);
+        // right of the flow labels that stand right of that column's line, where it fits in the
+        // printable area
+        const float sumX = right + kLineGapMm + widthOf(plain(upstream)) + h_;
+        if (upstream != 0 && m_.AutoHydroCalc == kYesCode && sumX + widthOf(sum(upstream)) <= m_.PrintRightMm) {
+            unitText(sumX, Y(l, 13), sum(upstream), 0);
+            unitText(sumX, Y(l, 13) + h_, braced(m_.StageInflowTotals.get(l, 1)), 0);
         }
         if (k1 == 0) return;
         const int trunk = kSlotCentre - slotMin_ + 1;
-        unitText(X(trunk, 19), Y(l, 20), plain(m_.PondInflowSeries.get(l + 1, p5, k1)), s_);
-        if (m_.AutoHydroCalc == kYesCode) unitText(X(trunk, 19), Y(l, 20) + h_, braced(m_.StageInflowTotals.get(l + 1, 2)), s_);
+        // right of the trunk
+        const float x = X(trunk, kCentre) + kLineGapMm;
+        unitText(x, Y(l, 20), plain(m_.PondInflowSeries.get(l + 1, p5, k1)), 0);
+        if (m_.AutoHydroCalc == kYesCode) unitText(x, Y(l, 20) + h_, braced(m_.StageInflowTotals.get(l + 1, 2)), 0);
     }
 
     // The result lines of the final pond beside its lower facility.
@@ -211,10 +263,18 @@ private:
         const bool lateralNoOutlet = !twoTank && m_.LatOutletPresent.get(st, p) == kNoCode;
         const double hwl = lateralNoOutlet ? m_.StartSectionHWL.get(n, 1)
                                            : m_.OutletEntryLevel.get(n, 1, m_.OutletFacilityCount.get(n, 1) + 1);
-        const float x = X(c, 9) + kBlockLeftMm, y = Y(n, 9);
+        const float y = Y(n, 9);
         int line = 0;
         auto yAt = [&](int i) { return y + static_cast<float>(i) * kResultPitch * h_; };
 
+        // beside the facility, further left where the widest line (the Qo line with its Qc part, or
+        // the Hmax line with the HWL) would run past the printable area's right edge
+        const float qcWide = widthOf(":Qc=" + VbFormat(m_.AllowableQc.get(n, 1), mask_)) + kQcGapMm;
+        const float widest = std::max(widthOf(" Qo=" + VbFormat(m_.PondQoDiagram.get(n, 1), mask_) + "(m3/s)") + qcWide,
+                                      widthOf(" Hmax=" + VbFormat(hmax, LevelMask(m_.LevelDecimals)) + "(m):HWL=" +
+                                              VbFormat(hwl, LevelMask(m_.LevelDecimals))));
+        const float beside = std::max(X(c, 9) + kBlockLeftMm, finalPairRight_ + kLineGapMm);
+        const float x = std::max(X(c, 9) + kLineGapMm, std::min(beside, m_.PrintRightMm - widest));
         const int peak = m_.PeakInflowStep.get(n, 1);
         if (m_.PondInflowSeries.ubound(3) >= peak) {
             double qi = m_.PondInflowSeries.get(n, 1, peak);
@@ -270,20 +330,27 @@ private:
         const float x = X(finalColumn_, 9) + kBlockLeftMm, y9 = Y(stages_, 9);
         int counter = lines_;
         float below = nextLineY_;
+        // each in the label height, or smaller to keep within kWarningWidthMm, but never below the
+        // least label height, and inside the printable area's right edge
+        const auto warning = [&](float y, const std::string& t, bool unit) {
+            const float height = heightFor(t, kWarningWidthMm);
+            const float wide = static_cast<float>(AnsiLenB(t)) * height / 2 * m_.PrinterFontScale;
+            const float at = std::max(X(finalColumn_, 9) + kLineGapMm, std::min(x, m_.PrintRightMm - wide));
+            const TextArgs a{.x = at, .y = y, .text = t, .height = height, .colour = kRed};
+            if (unit) pp_.prnUnitText(a);
+            else pp_.prnText(a);
+        };
         if (LateralRunFailed(m_)) {
             ++counter;
             const float y = std::max(y9 + 4 * h_ + static_cast<float>(counter), below);
             below = y + h_;
-            pp_.prnUnitText({.x = x, .y = y, .fitWidth = kWarningWidthMm,
-                             .text = " " + LateralFailedText(m_),
-                             .height = h_, .colour = kRed});
+            warning(y, " " + LateralFailedText(m_), true);
         }
-        if (m_.FroudeMax > kSupercriticalFroude && m_.SupercriticalCount > kSupercriticalMin) {
-            pp_.prnText({.x = x, .y = std::max(y9 + 5 * h_ + static_cast<float>(counter), below), .fitWidth = kWarningWidthMm,
-                         .text = kEvalSupercriticalHead + VbFormat(m_.FroudeMax, kFroudeMask) + kEvalSupercriticalCount +
-                                 VbFormat(m_.SupercriticalCount, kCountMask) + ")",
-                         .height = h_, .colour = kRed});
-        }
+        if (m_.FroudeMax > kSupercriticalFroude && m_.SupercriticalCount > kSupercriticalMin)
+            warning(std::max(y9 + 5 * h_ + static_cast<float>(counter), below),
+                    kEvalSupercriticalHead + VbFormat(m_.FroudeMax, kFroudeMask) + kEvalSupercriticalCount +
+                        VbFormat(m_.SupercriticalCount, kCountMask) + ")",
+                    false);
     }
 
     PagePrinter& pp_;
@@ -295,6 +362,7 @@ private:
     std::string mask_;
     float h_ = kLabelMm;
     int finalColumn_ = -1;
+    float finalPairRight_ = 0;  // right end of the final pond's infiltration pair above its facility
     int lines_ = 3;
     float nextLineY_ = 0;  // where a line after the result lines would stand
 };

@@ -35,7 +35,7 @@ constexpr Layout kCompact{180, 50, 8.0f, 20, 20, 10};
 
 constexpr float kTitleMm = 5.0f;
 constexpr float kTitleLeftMm = 10, kTitleUpMm = 25;          // from the origin
-constexpr float kLevelCaptionLeftMm = 15;                     // from the origin
+constexpr float kLevelCaptionLeftMm = 15;                     // the compact view's, from the origin
 constexpr float kLevelCaptionPitchMm = 10;                    // 水, 位, (m) one below the other
 constexpr float kLevelUnitSmallerMm = 0.5f;                   // "(m)" is this much lower than the captions
 // Below the frame, the compact view's and (clear of the axes' 3 mm labels written downwards, which
@@ -184,8 +184,8 @@ private:
         pp_.prnText({.x = l_.x0 - kTitleLeftMm, .y = l_.y0 - kTitleUpMm, .text = m_.PrintText, .height = kTitleMm});
     }
 
-    // Steps 6 to 8: the level caption down the left, the volume and area captions with their
-    // legend lines under the frame.
+    // Steps 6 to 8: the level caption, the volume and area captions with their legend lines under
+    // the frame.
     void captions()
     {
         if (mode_ == kHvGraphPage) {

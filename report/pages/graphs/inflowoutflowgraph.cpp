@@ -10,6 +10,7 @@
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "report/pages/graphs/graphlabels.h"
 #include "report/pages/graphs/hydrographcurves.h"
 #include "report/print/graphaxes.h"
 #include "report/print/pageprinter.h"
@@ -37,6 +38,14 @@ constexpr int kWarningColour = 12;
 constexpr float kWarningLeftOfRightMm = 35;  // the warnings, left of the flow panel's right edge
 constexpr int kAxisPen = 7;
 constexpr float kMinutesPerHour = 60.0f;
+constexpr float kHalfWidthPerMm = 0.5f;  // width of a half-width character per mm of height
+// The legend of the curves: a row a curve, its sample line then its name.
+constexpr float kLegendRightOfLeftMm = 40, kLegendSampleMm = 4, kLegendPitchMm = 3;
+constexpr float kLegendTextDropMm = 1.5f;
+constexpr float kLabelStepMm = 5;  // the Qc label moves along its line in these steps
+// The infiltration values stand this far right of the flow panel's left edge, further right where
+// the Qomax texts and their marks reach past that column.
+constexpr float kInfilColumnMm = 40, kInfilGapMm = 1, kHorizontalColumnMm = 93;
 
 const char* const kTitle = "洪水調節計算結果(流入量・放流量)グラフ";
 const char* const kLateralTitle = "横越流式調節池の洪水調節計算(流入量・放流量)グラフ";
@@ -64,14 +73,23 @@ public:
         captions();
         axes();
         allowableLine();
-        peakValues();
-        warnings();
-        if (!lateral_) legend();
-        CurveTraces traces;
-        curves(traces);
-        // the lateral legend over the curves, clear of them where it can be, left of the warnings
-        if (lateral_)
-            DrawLateralCurveLegend(pp_, g_.flow, m_.PrintLoopLimit, traces, g_.flow.right - kWarningLeftOfRightMm - 1);
+        if (lateral_) {
+            peakValues();
+            warnings();
+            curves(traces_);
+            // the lateral legend over the curves, clear of them where it can be, left of the warnings
+            DrawLateralCurveLegend(pp_, g_.flow, m_.PrintLoopLimit, traces_, g_.flow.right - kWarningLeftOfRightMm - 1);
+        } else {
+            // the warnings stand at the panel's right; the curves are drawn before the labels, which
+            // then each take the first place clear of the other labels and of the curves' ink: the
+            // Qc label on its line, then the legend and the peak values, clear of that line too
+            warnings();
+            curves(traces_);
+            allowableLabel();
+            for (const auto& line : referenceLines_) traces_.push_back(line);
+            legend();
+            peakValues();
+        }
         pageEnd();
     }
 
@@ -110,13 +128,85 @@ private:
 
     void text(float x, float y, const std::string& s, float height, int colour = 0)
     {
+        if (collect_ && !s.empty()) {
+            collect_->push_back({.x = x, .y = y, .text = s, .height = height, .colour = colour, .unit = false});
+            return;
+        }
         m_.PrintText = s;
         pp_.prnText({.x = x, .y = y, .text = m_.PrintText, .height = height, .colour = colour});
     }
     void unitText(float x, float y, const std::string& s, float height, int colour = 0)
     {
+        if (collect_ && !s.empty()) {
+            collect_->push_back({.x = x, .y = y, .text = s, .height = height, .colour = colour, .unit = true});
+            return;
+        }
         m_.PrintText = s;
         pp_.prnUnitText({.x = x, .y = y, .text = m_.PrintText, .height = height, .colour = colour});
+    }
+
+    // One line of a label block, drawn once the block has its place; a legend row's line also has
+    // its sample line, `sample` long, from (x - kLegendSampleMm - 1, y - kLegendTextDropMm).
+    struct LabelLine {
+        float x, y;
+        std::string text;
+        float height;
+        int colour;
+        bool unit;
+        const CurvePen* sample = nullptr;
+    };
+    static GraphBox LineBox(const LabelLine& l)
+    {
+        GraphBox b = LabelBox(l.x, l.y, l.text, l.height, l.unit);
+        if (l.sample) {
+            const float y = l.y - kLegendTextDropMm;
+            b = BoxUnion(b, {.left = l.x - kLegendSampleMm - 1, .top = y, .right = l.x, .bottom = y});
+        }
+        return b;
+    }
+    static GraphBox BlockBox(const std::vector<LabelLine>& lines)
+    {
+        GraphBox box = LineBox(lines.front());
+        for (const LabelLine& l : lines) box = BoxUnion(box, LineBox(l));
+        return box;
+    }
+    GraphBox panelBox() const
+    {
+        return {.left = g_.flow.left, .top = g_.flow.top, .right = g_.flow.right, .bottom = g_.flow.bottom};
+    }
+    // Draws a block of label lines at the first of `places` (boxes of the block) the placer finds free.
+    void drawBlock(const std::vector<LabelLine>& lines, const std::vector<GraphBox>& places)
+    {
+        if (lines.empty()) return;
+        const GraphBox own = BlockBox(lines);
+        const GraphBox at = labels_.place(places);
+        const float dx = at.left - own.left, dy = at.top - own.top;
+        for (const LabelLine& l : lines) {
+            const float x = l.x + dx, y = l.y + dy;
+            if (l.sample) {
+                const CurvePen& pn = *l.sample;
+                const float ly = y - kLegendTextDropMm;
+                pp_.prnLine({.x1 = x - kLegendSampleMm - 1, .y1 = ly, .x2 = x - 1, .y2 = ly, .width = pn.width,
+                             .style = pn.style, .colour = pn.colour});
+            }
+            (l.unit ? unitText(x, y, l.text, l.height, l.colour) : text(x, y, l.text, l.height, l.colour));
+        }
+    }
+    // A block that may move up and down the flow panel's rows `pitch` apart, or to its other side.
+    void drawBlock(const std::vector<LabelLine>& lines, float pitch)
+    {
+        if (lines.empty()) return;
+        drawBlock(lines, LabelPlaces(BlockBox(lines), panelBox(), pitch));
+    }
+    // Gathers the texts that `write` prints as a block, then draws the block where it finds room.
+    template <class Write>
+    void placeBlock(Write write)
+    {
+        std::vector<LabelLine> block;
+        collect_ = &block;
+        write();
+        collect_ = nullptr;
+        drawBlock(block, kSmallMm);
     }
     float after(float x, const std::string& s) const { return x + kMarkWidthPerByteMm * static_cast<float>(AnsiLenB(s)); }
 
@@ -208,20 +298,31 @@ private:
         if ((type == kPondTypeInfiltration || type == kPondTypeNoFacility) && m_.PeakInflow.get(st_, p_) < qc) return;
         const float y = f.bottom - f.divisionMm / f.tickValue * qc;
         pp_.prnLine({.x1 = x0_, .y1 = y, .x2 = f.right, .y2 = y, .width = m_.PenWidth(kAxisPen), .style = m_.PenStyle(kAxisPen)});
+        referenceLines_.push_back({{x0_, y}, {f.right, y}});
         const std::string s = "Qc=" + VbFormat(qc, m_.FlowFormat) + kFlowUnit;
-        if (lateral_) {
-            unitText(f.right - 25, y - 0.1f, s, kSmallMm);
-        } else {
-            float ty = y - 0.1f;
-            if (std::fabs(ty - (f.top + 4)) < 4) ty += 4;  // clear of the "Qimax=" line
-            // clear of the "Qomax=" lines too: under the Qc line when the label would cover them
-            const float h = kSmallMm;
-            const int lines = std::max<int>(m_.SectionCaseCount.get(st_, p_), 1);
-            const float first = f.top + 20, last = first + h * static_cast<float>(lines - 1);
-            const auto covers = [&](float base) { return base > first - h && base < last + h; };
-            if (covers(ty) && !covers(y + h + 0.1f)) ty = y + h + 0.1f;
-            unitText(f.left + 5, ty, s, kSmallMm);
-        }
+        if (lateral_) unitText(f.right - 25, y - 0.1f, s, kSmallMm);
+        else qcY_ = y, qcText_ = s;
+    }
+
+    // The Qc label on its line: above it, else under it, at its own place near the panel's left,
+    // then at the panel's other side, then along the line kLabelStepMm apart, inside the panel.
+    void allowableLabel()
+    {
+        if (qcText_.empty()) return;
+        const GraphPanel& f = g_.flow;
+        const LabelLine l{.x = f.left + 5, .y = qcY_ - 0.1f, .text = qcText_, .height = kSmallMm, .colour = 0, .unit = true};
+        const GraphBox own = BlockBox({l});
+        const float width = own.right - own.left, height = own.bottom - own.top;
+        const float gap = qcY_ - own.bottom;
+        std::vector<float> xs{own.left, f.right - (own.left - f.left) - width};
+        for (float x = f.left + 5; x + width <= f.right; x += kLabelStepMm) xs.push_back(x);
+        std::vector<GraphBox> places;
+        for (const float x : xs)
+            for (const float top : {qcY_ - gap - height, qcY_ + gap})
+                if (x >= f.left && x + width <= f.right && top >= f.top && top + height <= f.bottom)
+                    places.push_back({.left = x, .top = top, .right = x + width, .bottom = top + height});
+        if (places.empty()) places.push_back(own);
+        drawBlock({l}, places);
     }
 
     void peakValues()
@@ -236,35 +337,74 @@ private:
                 unitText(x, y0 + kLateralPeakFirstMm + 3.0f * kLateralPeakPitchMm, "Qmax=" + VbFormat(m_.LatOutletQMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(8));
             return;
         }
-        unitText(x, y0 + 4, "Qimax=" + VbFormat(m_.PeakInflow.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(3));
-        const int shown = std::max<int>(m_.SectionCaseCount.get(st_, p_), 1);
-        if (guideline()) unitText(x, y0 + 20, "Qomax=" + VbFormat(m_.CaseQoMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(4));
-        for (int c = 1; c <= shown; ++c) {
-            const bool listedHere = hydroCase(c) || shown == 1 || m_.OrificeCaseMode == kPrintEveryCase;
-            if (!listedHere || m_.CaseSelect.get(st_, p_, c) != kYesCode) continue;
-            const float y = y0 + 20 + 3 * static_cast<float>(c - 1);
-            const std::string s =
-                CaseLabel("Qomax", c, hydroCase(c) || shown == 1) + VbFormat(m_.CaseQoMax.get(st_, p_, c), ff) + kFlowUnit;
-            unitText(x, y, s, kSmallMm, OutflowCasePen(m_, c, oneCase()).colour);
-            text(after(x, s), y, m_.SectionQOverMark.get(st_, p_, c), kVerdictMm, kWarningColour);
-        }
-        if (!(InfiltratingOutlets(m_, st_, p_) || m_.InfilZonePresent.get(st_, p_) == 1)) return;
+        // each block of lines is gathered, then drawn where the placer finds room for it
+        placeBlock([&] { unitText(x, y0 + 4, "Qimax=" + VbFormat(m_.PeakInflow.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(3)); });
+        // the peak outflows of the cases, a row a case, then their infiltrations and their
+        // discharges through the outlets, a column each
+        float end = x;  // the right end of the Qomax texts and their marks
+        placeBlock([&] {
+            const int shown = std::max<int>(m_.SectionCaseCount.get(st_, p_), 1);
+            if (guideline()) {
+                const std::string s = "Qomax=" + VbFormat(m_.CaseQoMax.get(st_, p_, 1), ff) + kFlowUnit;
+                unitText(x, y0 + 20, s, kSmallMm, pen(4));
+                end = std::max(end, textEnd(x, s));
+            }
+            for (int c = 1; c <= shown; ++c) {
+                const bool listedHere = hydroCase(c) || shown == 1 || m_.OrificeCaseMode == kPrintEveryCase;
+                if (!listedHere || m_.CaseSelect.get(st_, p_, c) != kYesCode) continue;
+                const float y = y0 + 20 + 3 * static_cast<float>(c - 1);
+                const std::string s =
+                    CaseLabel("Qomax", c, hydroCase(c) || shown == 1) + VbFormat(m_.CaseQoMax.get(st_, p_, c), ff) + kFlowUnit;
+                unitText(x, y, s, kSmallMm, OutflowCasePen(m_, c, oneCase()).colour);
+                const std::string& mark = m_.SectionQOverMark.get(st_, p_, c);
+                // a mark of blanks prints nothing
+                if (mark.find_first_not_of(' ') != std::string::npos) {
+                    text(after(x, s), y, mark, kVerdictMm, kWarningColour);
+                    end = std::max(end, textEnd(after(x, s), mark));
+                } else {
+                    end = std::max(end, textEnd(x, s));
+                }
+            }
+        });
+        if (InfiltratingOutlets(m_, st_, p_) || m_.InfilZonePresent.get(st_, p_) == 1) infiltrationValues(end);
+    }
+
+    // The right end (mm) of a small text at x.
+    static float textEnd(float x, const std::string& s)
+    {
+        return x + static_cast<float>(AnsiLenB(s)) * kSmallMm * kHalfWidthPerMm;
+    }
+
+    // The infiltration values of the cases on the Qomax rows, right of the Qomax texts ending at
+    // `valuesEnd`: the Qosin column, then the Qohor column, each placed as a block.
+    void infiltrationValues(float valuesEnd)
+    {
+        const GraphPanel& f = g_.flow;
+        const float shift = std::max(0.0f, valuesEnd + kInfilGapMm - (f.left + kInfilColumnMm));
+        const float left = f.left + shift, y0 = f.top;
+        const std::string& ff = m_.FlowFormat;
         const double atPeak = m_.PondInfilSeries.get(st_, p_, m_.PeakInflowStep.get(st_, p_));
-        if (guideline())
-            unitText(x0_ + 34, y0 + 20, "Qosin=" + VbFormat(m_.CaseQsMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(5));
-        else if (m_.SectionCaseCount.get(st_, p_) == 0)
-            unitText(x0_ + 34, y0 + 23, "Qosin=" + VbFormat(atPeak, ff) + kFlowUnit, kSmallMm, pen(5));
-        for (int c = 1; c <= cases_; ++c) {
-            if (!selected(c)) continue;
-            const float y = y0 + 20 + 3 * static_cast<float>(c - 1);
-            std::string s = CaseLabel("Qosin", c, single(c));
-            s += InfiltratingOutlets(m_, st_, p_) ? VbFormat(m_.CaseQsMax.get(st_, p_, c), ff) + kFlowUnit
-                                                  : VbFormat(atPeak, ff) + "(浸透処理区域内:m3/s)";
-            unitText(g_.flow.left + 40, y, s, kSmallMm, pen(5));
-            unitText(g_.flow.left + 93, y,
-                     CaseLabel("Qohor", c, single(c)) + VbFormat(m_.CaseQohorMax.get(st_, p_, c), ff) + kFlowUnit,
-                     kSmallMm, pen(6));
-        }
+        const auto row = [&](int c) { return y0 + 20 + 3 * static_cast<float>(c - 1); };
+        placeBlock([&] {
+            if (guideline())
+                unitText(left + 34, y0 + 20, "Qosin=" + VbFormat(m_.CaseQsMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(5));
+            else if (m_.SectionCaseCount.get(st_, p_) == 0)
+                unitText(left + 34, y0 + 23, "Qosin=" + VbFormat(atPeak, ff) + kFlowUnit, kSmallMm, pen(5));
+            for (int c = 1; c <= cases_; ++c) {
+                if (!selected(c)) continue;
+                std::string s = CaseLabel("Qosin", c, single(c));
+                s += InfiltratingOutlets(m_, st_, p_) ? VbFormat(m_.CaseQsMax.get(st_, p_, c), ff) + kFlowUnit
+                                                      : VbFormat(atPeak, ff) + "(浸透処理区域内:m3/s)";
+                unitText(left + kInfilColumnMm, row(c), s, kSmallMm, pen(5));
+            }
+        });
+        placeBlock([&] {
+            for (int c = 1; c <= cases_; ++c)
+                if (selected(c))
+                    unitText(left + kHorizontalColumnMm, row(c),
+                             CaseLabel("Qohor", c, single(c)) + VbFormat(m_.CaseQohorMax.get(st_, p_, c), ff) + kFlowUnit,
+                             kSmallMm, pen(6));
+        });
     }
 
     void warnings()
@@ -285,25 +425,28 @@ private:
         int count = 0;
         for (int c = 1; c <= cases_; ++c) {
             if (!selected(c) || !(static_cast<float>(m_.CaseQoMax.get(st_, p_, c)) > qc)) continue;
-            const std::string lead = single(c) ? std::string() : "Case(" + std::to_string(c) + ")";
-            text(x, y0 + 4 + 3 * static_cast<float>(count), lead + "放流量Over", kSmallMm, kWarningColour);
+            const std::string s = (single(c) ? std::string() : "Case(" + std::to_string(c) + ")") + "放流量Over";
+            const float y = y0 + 4 + 3 * static_cast<float>(count);
+            text(x, y, s, kSmallMm, kWarningColour);
+            labels_.occupy(LabelBox(x, y, s, kSmallMm));
             ++count;
         }
     }
 
     // The legend of the curves (a lateral pond's is drawn over its curves): a row a curve, the
-    // outflow a row for each drawn case in that case's pen.
+    // outflow a row for each drawn case in that case's pen, the rows placed as one block.
     void legend()
     {
         static const char* const kNames[] = {"", "", "", "(流入量)Qi", "(流出量)Qo", "(浸透量)Qosin"};
         static constexpr int kPens[] = {0, 0, 0, 3, 4, 5};
-        const float x = g_.flow.left + 40;
+        const float x = g_.flow.left + kLegendRightOfLeftMm + kLegendSampleMm + 1;
         const std::vector<int> cases = DrawnCurveCases(m_, st_, p_);
-        int j = 0;
+        std::vector<CurvePen> pens;  // the rows' pens, which the rows point to once all are in
+        std::vector<LabelLine> rows;
         const auto row = [&](const CurvePen& pn, const std::string& name) {
-            const float y = g_.flow.top + 3 * static_cast<float>(j++);
-            pp_.prnLine({.x1 = x, .y1 = y, .x2 = x + 4, .y2 = y, .width = pn.width, .style = pn.style, .colour = pn.colour});
-            text(x + 5, y + 1.5f, name, kSmallMm, pn.colour);
+            const float y = g_.flow.top + kLegendPitchMm * static_cast<float>(rows.size()) + kLegendTextDropMm;
+            pens.push_back(pn);
+            rows.push_back({.x = x, .y = y, .text = name, .height = kSmallMm, .colour = pn.colour, .unit = false});
         };
         for (int n = first(); n <= last(); ++n) {
             if (n != kCurveOutflow || cases.size() <= 1) {
@@ -312,6 +455,8 @@ private:
             }
             for (const int c : cases) row(OutflowCasePen(m_, c, false), std::string(kNames[n]) + "(" + std::to_string(c) + ")");
         }
+        for (std::size_t i = 0; i < rows.size(); ++i) rows[i].sample = &pens[i];
+        drawBlock(rows, kLegendPitchMm);
     }
     bool oneCase() const { return DrawnCurveCases(m_, st_, p_).size() <= 1; }
     int first() const { return lateral_ ? kCurveOutflow : kCurveInflow; }
@@ -364,6 +509,12 @@ private:
     HydrographPanels g_;
     float x0_ = 0, y0_ = 0;
     float flowTop_ = 0;
+    CurveTraces traces_;                // the curves' ink, and the Qc line once its label stands
+    CurveTraces referenceLines_;        // the Qc line
+    GraphLabelPlacer labels_{traces_};  // the labels' places
+    std::vector<LabelLine>* collect_ = nullptr;  // where text() gathers a label block, when set
+    float qcY_ = 0;
+    std::string qcText_;  // the Qc label, drawn after the curves
 };
 
 }  // namespace

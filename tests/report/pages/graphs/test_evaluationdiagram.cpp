@@ -13,6 +13,7 @@
 #include "report/pages/graphs/evaluationdiagram.h"
 #include "report/pages/graphs/evaluationvalues.h"
 #include "tests/report/pagebench.h"
+#include "tests/report/textlayout.h"
 
 namespace kelvo::testing {
 namespace {
@@ -139,7 +140,11 @@ TEST(EvaluationNodeSize, EachSizeWithItsGapAndPitches)
     const Row rows[] = {{20, 8, 28, 99.32f}, {19, 7, 26, 89.554f}, {18, 6, 24, 79.788f}, {17, 6, 23, 78.022f},
                         {16, 6, 22, 76.256f}, {15, 5, 20, 66.49f}, {14, 4, 18, 56.724f}, {13, 4, 17, 54.958f},
                         {12, 4, 16, 53.192f}, {11, 3, 14, 43.426f}, {10, 2, 12, 33.66f}, {9, 2, 11, 31.894f},
-                        {8, 2, 10, 30.128f}, {7, 1, 8, 20.362f}, {6, 0, 6, 10.596f}, {5, 0, 5, 8.83f}};
+                        {8, 2, 10, 30.128f},
+                        // below s = 9 the connectors keep 2 mm for the labels stacked along them ...
+                        {7, 2, 9, 28.362f}, {6, 2, 8, 26.596f}, {5, 2, 7, 24.83f},
+                        // ... unless no size fits with them: then the size's own connectors
+                        {6, 0, 6, 10.596f}, {5, 0, 5, 8.83f}};
     for (const Row& r : rows) {
         // one column exactly as wide as the pitch: this size fits, every larger one does not
         const EvaluationNodeSize size = EvaluationNodeSizeFor(1, 1, r.columnPitch, 48);
@@ -163,7 +168,7 @@ TEST(EvaluationNodeSize, PagesOfBothOrientations)
     const Case cases[] = {
         {"one pond, portrait", 2, 1, 160, 48, 20, 5},
         {"nine stages, landscape: row pitch at most 155 / 9 mm", 2, 9, 245, 31, 6, 40},
-        {"nine stages, portrait: 240 / 9 mm", 2, 9, 160, 48, 7, 20},
+        {"nine stages, portrait: 240 / 9 mm with 2 mm connectors", 2, 9, 160, 48, 6, 20},
         {"eleven columns, portrait: 160 / 11 mm", 11, 1, 160, 48, 11, 11},
         {"eleven columns and nine stages, landscape", 11, 9, 245, 31, 6, 40},
     };
@@ -464,10 +469,10 @@ TEST(EvaluationValues, JunctionTakesTheNextStagesSlotFivePond)
     const int trunk = 5 - m.UsedSlotMin + 1;
     bool junction = false, down = false;
     for (const Text& t : texts) {
-        // standing left of node 0's line: " 0.3750 " is 8 half-width characters of 4 mm
-        const double right = m.EvalPointX(zero, 17) - 0.5;
-        junction = junction || (t.text == " 0.3750 " && std::fabs(t.x + 8 * 4.0 / 2 * m.PrinterFontScale - right) < kTolMm);
-        down = down || (t.text == " 0.6250 " && std::fabs(t.x - m.EvalPointX(trunk, 19)) < kTolMm);
+        // standing right of node 0's line
+        junction = junction || (t.text == " 0.3750 " && std::fabs(t.x - (m.EvalPointX(zero, 17) + 0.5)) < kTolMm);
+        // right of the trunk
+        down = down || (t.text == " 0.6250 " && std::fabs(t.x - (m.EvalPointX(trunk, 7) + 0.5)) < kTolMm);
     }
     EXPECT_TRUE(junction);
     EXPECT_TRUE(down);
@@ -551,9 +556,10 @@ TEST(EvaluationValues, LateralWarningWithoutResults)
     for (const Text& t : texts) EXPECT_FALSE(t.text.starts_with(" Hmax=") || t.text.starts_with(" Vmax=")) << t.text;
 }
 
-// The label height: the height at which a flow label's blanks fit the node's width, and in small
-// nodes no more than the room of the short connectors d allows: 1.5 d, 5 d / 3, (H / 4 + d) / 2.
-TEST(EvaluationValues, LabelHeightFitsTheNode)
+// The label height: the height at which a flow label's blanks fit the node's width, in small nodes
+// no more than the room of the short connectors d allows (1.5 d, 5 d / 3, (H / 4 + d) / 2), but never
+// below the least height of 3 mm; every text of the page at least the least size, none over another.
+TEST(EvaluationValues, LabelHeightFitsTheNodeButNotBelowTheLeastSize)
 {
     struct Case {
         const char* what;
@@ -563,8 +569,8 @@ TEST(EvaluationValues, LabelHeightFitsTheNode)
     };
     const Case cases[] = {
         {"one stage: s = 20, d = 8, H = 18: 4 mm", 1, false, 4.0},
-        {"nine stages, portrait: s = 7, d = 1, H = 6.3: (1.575 + 1) / 2", 9, false, 1.2875},
-        {"five stages, portrait: s = 11, d = 3, H = 9.9: (2.475 + 3) / 2", 5, false, 2.7375},
+        {"nine stages, portrait: s = 5, d = 2, H = 4.5: (1.125 + 2) / 2, the least 3 mm", 9, false, 3.0},
+        {"five stages, portrait: s = 11, d = 3, H = 9.9: (2.475 + 3) / 2, the least 3 mm", 5, false, 3.0},
     };
     for (const Case& c : cases) {
         PageBench bench(PageBenchSetup{.landscape = c.landscape});
@@ -576,6 +582,10 @@ TEST(EvaluationValues, LabelHeightFitsTheNode)
         for (const auto& op : bench.canvas().document().pages.at(0))
             if (const auto* t = std::get_if<report::TextOp>(&op); t && t->text == "P11.kel") pt = t->font.pt;
         EXPECT_NEAR(pt, c.h / 0.35278 * m.PrinterFontScale, 0.01) << c.what;
+        // the least size 7.875 pt (3 mm at the printer's font scale) and an exponent's 5.25 pt, less
+        // a rounding
+        for (const std::string& f : testing::textlayout::Faults(bench.canvas().document(), 7.87, 5.24))
+            ADD_FAILURE() << c.what << ": " << f;
     }
 }
 

@@ -1,9 +1,10 @@
 // The inflow and outflow graph: its page for a small pond against the approved text, the outlet
-// list of one case and of several, a Qc of 100, and a two-tank pond's list of both tanks over both
-// hydrograph graphs.
+// list of one case and of several, a Qc of 100, the labels and the legend clear of each other and
+// of the curves, and a two-tank pond's list of both tanks over both hydrograph graphs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <variant>
@@ -16,6 +17,7 @@
 #include "tests/report/pagebench.h"
 #include "tests/report/pages/graphs/graphpond.h"
 #include "tests/report/pages/main/pagefixture.h"
+#include "tests/report/textlayout.h"
 
 namespace kelvo::report {
 namespace {
@@ -107,6 +109,136 @@ TEST(PrintInflowOutflowGraph, EveryCaseListsItsFirstFacilityAndItsPeak)
         EXPECT_FALSE(FindText(bench, "Qomax(" + n + ")=0." + std::to_string(5 + c) + "00").text.empty()) << c;
     }
     EXPECT_EQ(TextsStarting(bench, "(OK)").size(), 3u);
+}
+
+// The labels' and legend rows' ink boxes (twips) crossed by a drawn line or curve of the page, at
+// points of each segment 0.1 mm apart: "label / line from x".
+std::vector<std::string> LabelsCrossedByLines(const PageDocument& doc)
+{
+    constexpr double kTwipsPerMm = 56.7;
+    static const char* const kLabels[] = {"Qc=", "Qimax", "Qomax", "Qosin", "Qohor", "(流入量)", "(流出量)", "(浸透量)"};
+    const FixedPitchMetrics metrics;
+    std::vector<std::string> out;
+    const auto& page = doc.pages.front();
+    for (const auto& op : page) {
+        const auto* t = std::get_if<TextOp>(&op);
+        if (!t || std::none_of(std::begin(kLabels), std::end(kLabels),
+                               [&](const char* l) { return t->text.rfind(l, 0) == 0; }))
+            continue;
+        for (const testing::textlayout::Ink& ink : testing::textlayout::InkOf(*t, 1, metrics))
+            for (const auto& shape : page) {
+                const auto* s = std::get_if<ShapeOp>(&shape);
+                if (!s || (s->kind != ShapeOp::Line && s->kind != ShapeOp::Polyline)) continue;
+                bool crossed = false;
+                for (std::size_t i = 2; i + 1 < s->coords.size() && !crossed; i += 2) {
+                    const double x1 = s->coords[i - 2], y1 = s->coords[i - 1], x2 = s->coords[i], y2 = s->coords[i + 1];
+                    const int n = 1 + static_cast<int>(std::hypot(x2 - x1, y2 - y1) / (0.1 * kTwipsPerMm));
+                    for (int k = 0; k <= n && !crossed; ++k) {
+                        const double x = x1 + (x2 - x1) * k / n, y = y1 + (y2 - y1) * k / n;
+                        crossed = x > ink.x1 && x < ink.x2 && y > ink.y1 && y < ink.y2;
+                    }
+                }
+                if (crossed) out.push_back(t->text + " / line from " + std::to_string(s->coords[0] / kTwipsPerMm));
+            }
+    }
+    return out;
+}
+
+// Two cases, so that two Qomax rows stand under the Qimax row and the legend has two outflow rows;
+// with and without infiltrating outlets (their Qosin and Qohor values on the Qomax rows, a legend row
+// more, the first case over its Qc); the Qc line laid on each label row's and legend row's foot and
+// through its middle, in both orientations, with flat curves and with two inflow spikes whose ink
+// runs through the labels' own places and through the legend's.
+TEST(PrintInflowOutflowGraph, LabelsAndLegendClearOfEachOtherAndOfTheCurves)
+{
+    const auto fill = [](Model& m, bool inked, bool infiltration) {
+        FillTwoCaseGraphPond(m, 0.6, 0.2, 10.8, 0.1);
+        if (infiltration) {
+            m.OutletMix(1, 1) = kMixSomeInfiltrate;
+            m.PrintLoopLimit = 5;
+            for (auto* t : {&m.CaseQsMax, &m.CaseQohorMax}) t->growLast(2);
+            for (int c = 1; c <= 2; ++c) {
+                m.CaseQsMax(1, 1, c) = 0.05 * c;
+                m.CaseQohorMax(1, 1, c) = 0.5 * c;
+            }
+            m.SectionQOverMark(1, 1, 1) = "Over";
+            // the infiltration curve: 0.05 m3/s a case
+            const int f = m.OutletFacilityCount(1, 1);
+            m.RoutingResultTable.redimPreserve(2);
+            for (int c = 1; c <= 2; ++c)
+                for (int k = 1; k <= 30; ++k) m.RoutingResultTable(f + 4, k, c) = 0.05 * c;
+        }
+        if (!inked) return;
+        m.PondInflowSeries.growLast(30);
+        for (int k = 1; k <= 30; ++k) m.PondInflowSeries(1, 1, k) = k == 4 || k == 12 ? 1.5 : 0.1;
+    };
+    for (const bool infiltration : {false, true})
+        for (const bool landscape : {false, true})
+            for (const bool inked : {false, true}) {
+                // the panel's foot and its scale, from the dotted Qc line of the fixture's Qc of 1
+                float top = 0, bottom = 0, qcAtOne = 0;
+                {
+                    PageBench bench({.landscape = landscape});
+                    fill(bench.model(), inked, infiltration);
+                    PrintInflowOutflowGraph(bench.printer());
+                    top = bench.model().PrintTopMm + 15;
+                    bottom = top + (landscape ? 120 : 90);
+                    for (const auto& s : testing::ShapesOf(bench))
+                        if (s.penStyle == PenStyle::Dot) qcAtOne = static_cast<float>(s.coords[1] / 56.7);
+                }
+                ASSERT_GT(qcAtOne, top);
+                const float mmPerFlow = bottom - qcAtOne;
+                // the Qimax row, the legend rows and the two Qomax rows, under the panel's top
+                for (const float row : {1.5f, 4.0f, 4.5f, 7.5f, 10.5f, 20.0f, 23.0f})
+                    for (const float drop : {0.0f, 1.5f}) {
+                        PageBench bench({.landscape = landscape});
+                        Model& m = bench.model();
+                        fill(m, inked, infiltration);
+                        const float y = top + row - drop;
+                        m.AllowableQc(1, 1) = (bottom - y) / mmPerFlow;
+                        PrintInflowOutflowGraph(bench.printer());
+                        const std::string what = std::string(landscape ? "landscape" : "portrait") +
+                                                 (infiltration ? ", infiltrating" : "") + (inked ? ", inked" : ", flat") +
+                                                 ", Qc line " + std::to_string(row - drop) + " mm under the panel's top";
+                        ASSERT_FALSE(FindText(bench, "Qc=").text.empty()) << what;
+                        ASSERT_FALSE(FindText(bench, "Qomax(2)=").text.empty()) << what;
+                        ASSERT_FALSE(FindText(bench, "(流出量)Qo(2)").text.empty()) << what;
+                        if (infiltration) {
+                            ASSERT_FALSE(FindText(bench, "Qosin(2)=").text.empty()) << what;
+                            ASSERT_FALSE(FindText(bench, "(浸透量)Qosin").text.empty()) << what;
+                        }
+                        for (const std::string& f : testing::textlayout::Faults(bench.canvas().document(), 0, 0))
+                            ADD_FAILURE() << what << ": " << f;
+                        for (const std::string& f : LabelsCrossedByLines(bench.canvas().document()))
+                            ADD_FAILURE() << what << ": " << f;
+                    }
+            }
+}
+
+// The flow caption over the flow axis's top, from the printable area's left edge and as high as
+// the graph's other small texts (the margin left of the axis holds the axis's labels alone); a
+// two-tank pond's names its inflow tank.
+TEST(PrintInflowOutflowGraph, FlowCaptionOverTheAxisInsideThePrintableArea)
+{
+    struct Case {
+        bool twoTank;
+        const char* caption;
+    } cases[] = {{false, "流量(m"}, {true, "流入槽の流量(m"}};
+    for (const Case& c : cases)
+        for (const bool landscape : {false, true}) {
+            PageBench bench({.landscape = landscape});
+            Model& m = bench.model();
+            c.twoTank ? FillTwoTankGraphPond(m) : FillGraphPond(m);
+            PrintInflowOutflowGraph(bench.printer());
+            const testing::PageText t = FindText(bench, c.caption);
+            const std::string what = std::string(c.caption) + (landscape ? " landscape" : " portrait");
+            ASSERT_FALSE(t.text.empty()) << what;
+            EXPECT_NEAR(t.x, m.PrintLeftMm, 0.01) << what;
+            EXPECT_NEAR(t.bottom, m.PrintTopMm + 15 - 3, 0.05) << what << ": 3 mm over the panel's top";
+            EXPECT_NEAR(t.height, 3.0, 1e-3) << what;
+            for (const auto& other : TextsOf(bench))
+                EXPECT_TRUE(other.text != "流" && other.text != "量") << what << ": no caption down the left";
+        }
 }
 
 TEST(PrintInflowOutflowGraph, QcOfOneHundredDrawsNeitherLineNorWarning)
