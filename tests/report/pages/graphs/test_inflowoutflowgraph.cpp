@@ -14,6 +14,7 @@
 #include "report/pages/graphs/inflowoutflowgraph.h"
 #include "report/pages/graphs/rainlevelflowgraph.h"
 #include "report/pages/reportpages.h"
+#include "report/print/graphaxes.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pages/graphs/graphpond.h"
 #include "tests/report/pages/main/pagefixture.h"
@@ -234,7 +235,7 @@ TEST(PrintInflowOutflowGraph, FlowCaptionOverTheAxisInsideThePrintableArea)
             const std::string what = std::string(c.caption) + (landscape ? " landscape" : " portrait");
             ASSERT_FALSE(t.text.empty()) << what;
             EXPECT_NEAR(t.x, m.PrintLeftMm, 0.01) << what;
-            EXPECT_NEAR(t.bottom, m.PrintTopMm + 15 - 3, 0.05) << what << ": 3 mm over the panel's top";
+            EXPECT_NEAR(t.bottom, m.PrintTopMm + 15 - report::kAxisUnitAboveMm, 0.05) << what << ": over the panel's top";
             EXPECT_NEAR(t.height, 3.0, 1e-3) << what;
             for (const auto& other : TextsOf(bench))
                 EXPECT_TRUE(other.text != "流" && other.text != "量") << what << ": no caption down the left";
