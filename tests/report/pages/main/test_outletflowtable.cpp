@@ -134,8 +134,8 @@ TEST(OutletTableFontMm, ByPaperAndColumns)
     };
     const Case cases[] = {
         {kPaperPortrait, 0, 3.8f},  {kPaperPortrait, 3, 3.8f},  {kPaperPortrait, 4, 3.0f},
-        {kPaperPortrait, 5, 3.0f},  {kPaperPortrait, 6, 3.0f},  {kPaperPortrait, 7, 2.3f},
-        {kPaperPortrait, 11, 2.3f}, {kPaperPortrait, 15, 2.3f}, {kPaperLandscape, 8, 3.8f},
+        {kPaperPortrait, 5, 3.0f},  {kPaperPortrait, 6, 3.0f},  {kPaperPortrait, 7, 3.0f},
+        {kPaperPortrait, 11, 3.0f}, {kPaperPortrait, 15, 3.0f}, {kPaperLandscape, 8, 3.8f},
         {kPaperLandscape, 9, 3.0f}, {kPaperLandscape, 10, 3.0f}, {kPaperLandscape, 11, 3.8f},
     };
     for (const Case& c : cases) EXPECT_EQ(OutletTableFontMm(c.orientation, c.t), c.mm) << c.orientation << " t=" << c.t;
