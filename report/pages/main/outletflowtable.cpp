@@ -91,7 +91,7 @@ void WidenToCells(Model& m, std::vector<FlowColumn>& cols, const std::vector<int
 {
     for (FlowColumn& c : cols) {
         int room = 0;
-        for (std::size_t r = 0; r < c.head.size(); ++r) room = std::max(room, CellRoomBytes(c.head[r], r == 1));
+        for (const std::string& h : c.head) room = std::max(room, CellRoomBytes(h));
         for (int i : steps) {
             m.RowTimeMin = m.DeltaT * static_cast<float>(i - 1);
             room = std::max(room, CellRoomBytes(c.cell(i)));

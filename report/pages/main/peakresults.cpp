@@ -15,6 +15,7 @@
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "report/pages/main/tableblocks.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
 #include "report/print/printdispatch.h"
@@ -35,6 +36,7 @@ constexpr float kFontTwoTankArea = 3.2f;
 constexpr float kFontTwoTank = 4.0f;
 constexpr float kFontNoSections = 3.8f;
 constexpr float kNoteHeightMm = 3.0f;        // the note line's character height
+constexpr float kFontStepMm = 0.05f;         // a table too wide for the page is lowered by this step
 constexpr float kLineSlack = 0.001f;         // lines: a bottom this close to a line lies on it
 constexpr int kRowGapLines = 1;              // blank lines between a row of blocks and the next caption
 constexpr int kCaptionBlanks = 3;
@@ -324,7 +326,7 @@ private:
         m_.TableRuleCount = 2;
         m_.TableRuleRows(1) = 1;
         m_.TableRuleRows(2) = static_cast<int16_t>(dataRows);
-        float h = m_.TableFontSize;
+        float h = fittedHeight(1 + dataRows);
         PrintTableBuffer(pp_, tableX(), 0, 0, h, 0, 0);
     }
 
@@ -517,7 +519,9 @@ private:
             m_.TableRuleRows(4) = static_cast<int16_t>(adoption);
             m_.TableRuleCount = 4;
         }
-        float h = m_.TableFontSize;
+        // the two-tank table keeps its height: its ten columns do not fit the portrait width at the
+        // least height
+        float h = twoTank() ? m_.TableFontSize : fittedHeight(lastRow);
         PrintTableBuffer(pp_, tableX(), 0, 0, h, 0, 0);
         if (!twoTank()) {
             if (adoptedFailing_) noneFitLine();
@@ -527,14 +531,29 @@ private:
         pp_.printLine({.text = kLegendTwoTank, .advance = 0});
     }
 
+    // The height of the table of rows 1..lastRow in the page buffer, from TableFontSize: every column
+    // widened to its widest cell, the height lowered (never under the least height of a table) until
+    // the table ends inside the right margin. TableFontSize gets it.
+    float fittedHeight(int lastRow)
+    {
+        float h = m_.TableFontSize;
+        const std::vector<int> widths = WidenColumnsToCells(m_, lastRow);
+        const float room = m_.PrintRightMm - tableX();
+        while (h > kLeastTableMm && TableWidthMm(m_, widths, h) > room) h = std::max(kLeastTableMm, h - kFontStepMm);
+        for (std::size_t k = 0; k < widths.size(); ++k)
+            PadCentred(cell(1, static_cast<int>(k) + 1), RoomAtHeight(m_, widths[k], h));
+        m_.TableFontSize = h;
+        return h;
+    }
+
     // The line under the table that says the adopted case fails too: on the line below the
-    // table's bottom, shrunk to the table's width.
+    // table's bottom, shrunk only where it would run past the right margin.
     void noneFitLine()
     {
         m_.PrintLineNo = static_cast<int>(std::ceil((m_.TableBottomMm - m_.PrintTopMm) / kLineMm - kLineSlack)) + 1;
         pp_.prnText({.x = tableX(),
                      .y = pp_.lineY(),
-                     .fitWidth = std::max(1, static_cast<int>(m_.TableRightMm - m_.TableLeftMm)),
+                     .fitWidth = std::max(1, static_cast<int>(m_.PrintRightMm - tableX())),
                      .text = kNoneFitAdopted,
                      .height = noteHeight_});
     }

@@ -33,15 +33,13 @@ std::string_view Printed(std::string_view text)
 
 }  // namespace
 
-int CellRoomBytes(const std::string& text, bool setsWidth)
+int CellRoomBytes(const std::string& text)
 {
     const std::string_view t = Printed(text);
     const std::size_t first = t.find_first_not_of(' ');
     if (first == std::string_view::npos) return 0;
     const std::size_t last = t.find_last_not_of(' ');
-    // the whole text and a byte more, for the column's width is rounded to a whole millimetre (the
-    // cell that sets the width is as wide as the column: RoomAtHeight keeps it whole)
-    return std::max(AnsiLenB(t) + (setsWidth ? 0 : 1), AnsiLenB(t.substr(first, last - first + 1)) + kCellRoomBytes);
+    return std::max(AnsiLenB(t), AnsiLenB(t.substr(first, last - first + 1)) + kCellRoomBytes);
 }
 
 int RoomAtHeight(const Model& m, int bytes, float heightMm)
@@ -71,7 +69,7 @@ std::vector<int> WidenColumnsToCells(Model& m, int lastRow, const std::vector<in
     for (int k = 1; k <= columns; ++k) {
         int& r = room[static_cast<std::size_t>(k - 1)];
         if (static_cast<std::size_t>(k) <= atLeast.size()) r = atLeast[static_cast<std::size_t>(k - 1)];
-        for (int row = 1; row <= lastRow; ++row) r = std::max(r, CellRoomBytes(m.PageText(row, k), row == 1));
+        for (int row = 1; row <= lastRow; ++row) r = std::max(r, CellRoomBytes(m.PageText(row, k)));
     }
     // a heading over one column only is that column's cell as well
     for (int header = -1; header <= 0; ++header) {

@@ -37,10 +37,10 @@ struct BlockLayout {
 inline constexpr float kLeastTableMm = 3.0f;
 
 // Bytes a cell of the page buffer takes in its column for its text to print at full size with the
-// writer's room on both sides: the whole text and one more (the cell that sets the column's width,
-// `setsWidth`, the whole text only), and its printed characters (blanks at either end aside) and two
-// more; an underline mark is not printed. 0 for a blank cell.
-int CellRoomBytes(const std::string& text, bool setsWidth = false);
+// writer's room on both sides: the whole text, and its printed characters (blanks at either end
+// aside) and two more; an underline mark is not printed. 0 for a blank cell. (A column as wide as
+// its widest text then needs RoomAtHeight, so that the writer's rounding does not make it narrower.)
+int CellRoomBytes(const std::string& text);
 
 // The least width (bytes, at least `bytes`) of a column at character height `heightMm` whose
 // millimetres the page-table writer does not round down: a text as wide as its column then prints
