@@ -54,6 +54,14 @@ constexpr int kItemConditions = 2, kItemPeak = 3;
 constexpr const char* kHeading = ". 計算結果（仮定断面ごとの各項目最大値）";
 constexpr const char* kHeadingView = "　計算結果（仮定断面ごとの各項目最大値）";
 constexpr const char* kFinalPondMark = "(最終池)";
+// `text` without its blanks at either end.
+std::string Trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 // A column heading with blanks added on both sides until the column (as wide as its heading) holds
 // a value of `mask` with a blank to spare: the fine level mask has more decimals than the heading
 // has room for.
@@ -519,9 +527,7 @@ private:
             m_.TableRuleRows(4) = static_cast<int16_t>(adoption);
             m_.TableRuleCount = 4;
         }
-        // the two-tank table keeps its height: its ten columns do not fit the portrait width at the
-        // least height
-        float h = twoTank() ? m_.TableFontSize : fittedHeight(lastRow);
+        float h = fittedHeight(lastRow);
         PrintTableBuffer(pp_, tableX(), 0, 0, h, 0, 0);
         if (!twoTank()) {
             if (adoptedFailing_) noneFitLine();
@@ -537,8 +543,14 @@ private:
     float fittedHeight(int lastRow)
     {
         float h = m_.TableFontSize;
-        const std::vector<int> widths = WidenColumnsToCells(m_, lastRow);
+        std::vector<int> widths = WidenColumnsToCells(m_, lastRow);
         const float room = m_.PrintRightMm - tableX();
+        if (TableWidthMm(m_, widths, kLeastTableMm) > room) {
+            // too wide even at the least height: the headings give up the blanks they were widened
+            // with and the columns are as wide as their values need
+            for (int k = 1; k <= static_cast<int>(widths.size()); ++k) cell(1, k) = Trimmed(cell(1, k));
+            widths = WidenColumnsToCells(m_, lastRow);
+        }
         while (h > kLeastTableMm && TableWidthMm(m_, widths, h) > room) h = std::max(kLeastTableMm, h - kFontStepMm);
         for (std::size_t k = 0; k < widths.size(); ++k)
             PadCentred(cell(1, static_cast<int>(k) + 1), RoomAtHeight(m_, widths[k], h));
