@@ -16,13 +16,14 @@
 #include "core/vb/vbmath.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
+#include "report/pages/main/timerows.h"
 
 namespace kelvo::report {
 
 namespace {
 
 constexpr const char* kUnderlineMark = "%U";
-constexpr int kCellRoomBytes = 2;  // a cell's printed characters and this many bytes of room
+constexpr int kCellRoomBytes = 1;  // a cell's printed characters and a byte of room, over a millimetre
 
 // The text a cell prints: without the underline mark.
 std::string_view Printed(std::string_view text)
@@ -175,6 +176,24 @@ void TableBlocks::print(bool moreRows)
     else if (pp_.canvas().currentPage() == startPage) m.PrintLineNo = startLine;
     ClearTableBuffer(m);
     writeHeader_();
+}
+
+void PrintGatheredRainNote(PagePrinter& pp)
+{
+    Model& m = pp.model();
+    const std::string note = kGatheredRainNote;
+    const std::size_t lead = note.find_first_not_of(' ');
+    const std::size_t bracket = note.rfind("(Ri");
+    pp.canvas().setFontSize(pp.mmToPoints(kBodyTextMm));
+    const float width = TwipsToMm(static_cast<float>(pp.canvas().textWidth(note)));
+    ++m.PrintLineNo;
+    if (m.PrintLeftMm + width <= m.PrintRightMm || bracket == std::string::npos) {
+        pp.printLine({.text = note, .advance = 0});
+        return;
+    }
+    const std::string indent(lead, ' ');
+    pp.printLine({.text = note.substr(0, bracket), .advance = 1});
+    pp.printLine({.text = indent + note.substr(bracket), .advance = 0});
 }
 
 std::string PondListLabel(const Model& m, int st, int p)

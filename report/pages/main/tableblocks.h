@@ -37,9 +37,10 @@ struct BlockLayout {
 inline constexpr float kLeastTableMm = 3.0f;
 
 // Bytes a cell of the page buffer takes in its column for its text to print at full size with the
-// writer's room on both sides: the whole text, and its printed characters (blanks at either end
-// aside) and two more; an underline mark is not printed. 0 for a blank cell. (A column as wide as
-// its widest text then needs RoomAtHeight, so that the writer's rounding does not make it narrower.)
+// writer's half millimetre of room on both sides: the whole text, and its printed characters
+// (blanks at either end aside) and one more; an underline mark is not printed. 0 for a blank cell.
+// (A column as wide as its widest text then needs RoomAtHeight, so that the writer's rounding does
+// not make it narrower.)
 int CellRoomBytes(const std::string& text);
 
 // The least width (bytes, at least `bytes`) of a column at character height `heightMm` whose
@@ -102,6 +103,11 @@ private:
 };
 
 // --- what the time tables share
+
+// The note of a time table whose rows gather the rain of several rain intervals (kGatheredRainNote)
+// on the next text line; where it would run past the right margin, on the next two, broken before
+// its bracket "(Riはその平均)", which stands under the note's text.
+void PrintGatheredRainNote(PagePrinter& pp);
 
 // The heading of pond (st, p) in a table listed pond by pond: four blanks, the stage, "段目", the
 // pond's circled numeral and its data-file name in brackets, "(最終池)" after a pond of the last stage.

@@ -916,12 +916,20 @@ struct Reader {
         if (Contains(line, "流出量合計") || Contains(line, "放流量合計")) {
             outletsAfterTotal = (Contains(line, "ファイル出力") ? 1 : 0) + (Contains(line, "ピークカット") ? 1 : 0);
             outletsInfiltration = Contains(line, "(放流量計)");
+            outletsInfiltrationPart = false;
+        } else if (Contains(line, "(放流量計)") && !outletsInfiltrationPart) {
+            // a table too wide for the page prints its last columns as a part of their own: the
+            // release downstream is read there, not from the total of the part before
+            outletsInfiltrationPart = true;
+            table->maxima.erase("Qo");
+            table->last.erase("Qo");
         }
         bool all = false;
         // a landscape page prints two rows to a line, a narrow table blocks side by side: each is
         // read from its time on
         const auto row = RowNumbers(WithoutDates(line), &all);
-        if (!all || row.size() < 4) return;
+        const std::size_t least = outletsInfiltrationPart ? 3 : 4;  // the time and its flows
+        if (!all || row.size() < least) return;
         if (row[0].decimals == 4 || row[1].decimals != 4) return;
         beginRows();
         // a narrow table stands in blocks side by side: each block's row starts at its time, the one
@@ -932,12 +940,12 @@ struct Reader {
             blocks.back().push_back(n);
         }
         for (const auto& numbers : blocks)
-            if (numbers.size() >= 4) readOutletRow(numbers);
+            if (numbers.size() >= least) readOutletRow(numbers);
     }
     void readOutletRow(const std::vector<Printed>& numbers)
     {
         addValue("t", numbers[0]);
-        if (outletsInfiltration) {
+        if (outletsInfiltration || outletsInfiltrationPart) {
             // ... 流出量合計, ファイル出力計, (浸透計), (放流量計)
             addValue("Qo", numbers[numbers.size() - 1]);
             addValue("Qsin", numbers[numbers.size() - 2]);
@@ -949,6 +957,7 @@ struct Reader {
         }
     }
     bool outletsTwoTank = false, outletsInfiltration = false;
+    bool outletsInfiltrationPart = false;  // reading the part of the columns (浸透計), (放流量計)
     int outletsAfterTotal = 1;
 };
 
