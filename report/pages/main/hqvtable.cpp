@@ -81,6 +81,7 @@ std::string KindName(int kind, int i)
 struct ColumnPart {
     int first = 1, last = 0;
     bool volume = false;
+    float fontMm = 0;  // the character height of every part of the table
 };
 
 class HqvTable {
@@ -118,11 +119,27 @@ private:
     // The discharges split so that no part needs more than the page buffer's columns and header
     // cells or more than the printable width: the level column, the discharges, and the storage
     // column in the last part. Widths are those of the unit row, which sizes the columns.
+    // The parts at the height of the table's facilities, or at the largest height below it (not
+    // under the least height of a table) that needs no more parts than the least height does.
     std::vector<ColumnPart> columnParts() const
+    {
+        constexpr float kStepMm = 0.05f;
+        const std::size_t fewest = columnParts(kLeastTableMm).size();
+        float font = TableFont(n_, m_.PaperOrientation == kPaperLandscape);
+        std::vector<ColumnPart> parts = columnParts(font);
+        while (parts.size() > fewest && font - kStepMm >= kLeastTableMm) {
+            font -= kStepMm;
+            parts = columnParts(font);
+        }
+        if (parts.size() > fewest) parts = columnParts(font = kLeastTableMm);
+        for (ColumnPart& part : parts) part.fontMm = font;
+        return parts;
+    }
+
+    std::vector<ColumnPart> columnParts(float font) const
     {
         const int per = columnsPerDischarge();
         const int capacity = std::min((kPageTextColumns - 2) / per, kHeaderCells - 2);
-        const float font = TableFont(n_, m_.PaperOrientation == kPaperLandscape);
         const double room = m_.PrintWidthMm - kBlockLeadMm;
         // a column's millimetres as the table prints it: widened so that its rounding keeps its texts whole
         auto widthOf = [&](int bytes) { return TableWidthMm(m_, {bytes}, font); };
@@ -153,7 +170,7 @@ private:
     {
         heading(firstPart);
         ClearTableBuffer(m_);
-        m_.TableFontSize = TableFont(n_, m_.PaperOrientation == kPaperLandscape);
+        m_.TableFontSize = part.fontMm;
         headingRows(part);
         const int step = HqvRowStep(m_.HqvPrintPitch, m_.DischargePitch.get(st_, p_));
         note(step);

@@ -334,8 +334,7 @@ private:
         m_.TableRuleCount = 2;
         m_.TableRuleRows(1) = 1;
         m_.TableRuleRows(2) = static_cast<int16_t>(dataRows);
-        float h = fittedHeight(1 + dataRows);
-        PrintTableBuffer(pp_, tableX(), 0, 0, h, 0, 0);
+        printFitted(1 + dataRows);
     }
 
     struct RainMaxima {
@@ -527,8 +526,7 @@ private:
             m_.TableRuleRows(4) = static_cast<int16_t>(adoption);
             m_.TableRuleCount = 4;
         }
-        float h = fittedHeight(lastRow);
-        PrintTableBuffer(pp_, tableX(), 0, 0, h, 0, 0);
+        printFitted(lastRow);
         if (!twoTank()) {
             if (adoptedFailing_) noneFitLine();
             return;
@@ -540,6 +538,17 @@ private:
     // The height of the table of rows 1..lastRow in the page buffer, from TableFontSize: every column
     // widened to its widest cell, the height lowered (never under the least height of a table) until
     // the table ends inside the right margin. TableFontSize gets it.
+    // Prints the table of rows 1..lastRow at its fitted height; the page buffer keeps the headings
+    // the table composed (the blanks that widened them are the printing's own).
+    void printFitted(int lastRow)
+    {
+        std::vector<std::string> headings;
+        for (int k = 1; k <= kPageTextColumns; ++k) headings.push_back(cell(1, k));
+        float h = fittedHeight(lastRow);
+        PrintTableBuffer(pp_, tableX(), 0, 0, h, 0, 0);
+        for (int k = 1; k <= kPageTextColumns; ++k) cell(1, k) = headings[static_cast<std::size_t>(k - 1)];
+    }
+
     float fittedHeight(int lastRow)
     {
         float h = m_.TableFontSize;

@@ -392,7 +392,8 @@ TEST(PondPeakTable, TrenchColumnAlignsTheVoidStorageUnderTheTotal)
 
 // A two-tank pond: group headings over the inflow tank, the regulating pond and both, the crest of
 // the inflow tank as its limit, "Over" when the inflow tank reached its table's top, the legend
-// below the table; a level-and-volume table drops the area columns and prints at 4.0 mm.
+// below the table; a level-and-volume table drops the area columns and prints at 4.0 mm or, where
+// its columns are then wider than the page, lower.
 TEST(PondPeakTable, TwoTankPond)
 {
     for (int16_t mode : {kHvLevelArea, kHvLevelVolume}) {
@@ -428,7 +429,8 @@ TEST(PondPeakTable, TwoTankPond)
         }
         EXPECT_EQ(rows[6], "");
         EXPECT_EQ(Bands(m), (std::vector<int>{2, 1, 2}));
-        EXPECT_FLOAT_EQ(m.TableFontSize, areas ? 3.2f : 4.0f);
+        // a table wider than the page at 4.0 mm is lowered until it ends inside the right margin
+        EXPECT_FLOAT_EQ(m.TableFontSize, areas ? 3.2f : 3.75f);
         // the note on line 1, the header row, then the legend a line below the body's 5 rows
         EXPECT_EQ(m.PrintLineNo, 1 + 1 + 5 + 1);
         EXPECT_NE(bench.canvas().dump(1).find(
