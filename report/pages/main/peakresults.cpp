@@ -257,8 +257,16 @@ private:
         if (full) text += kNoteFull;
         m_.PrintLineNo += 1;
         m_.PrintText = text;
-        const float x = m_.PrintLeftMm + offset_ + (twoTank() ? kNoteTwoTankMm : kNoteSingleMm);
-        // shrunk to 115 mm, and to the room left of the right margin for a block to the right
+        // the note stands in from the block's left, moved left where at its full height it would run
+        // past the right margin (into the gap before the block, up to a millimetre from the block
+        // beside it, or to the left margin); only a note wider than that is shrunk, to 115 mm and the
+        // room left of the right margin
+        pp_.canvas().setFontSize(pp_.mmToPoints(noteHeight_));
+        const float width = TwipsToMm(static_cast<float>(pp_.canvas().textWidth(text)));
+        const float blockLeft = m_.PrintLeftMm + offset_;
+        const float leftmost = std::max(m_.PrintLeftMm, blockLeft - (kBlockGapMm - 1));
+        const float x = std::max(leftmost, std::min(blockLeft + (twoTank() ? kNoteTwoTankMm : kNoteSingleMm),
+                                                    m_.PrintRightMm - std::ceil(width)));  // the fit is whole mm
         const int fit = std::max(1, std::min(kNoteFitMm, static_cast<int>(m_.PrintRightMm - x)));
         pp_.prnText({.x = x,
                      .y = pp_.lineY(),

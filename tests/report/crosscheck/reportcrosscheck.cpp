@@ -80,7 +80,12 @@ enum class Section { None, Cover, Conditions, LevelTable, Peak, LateralPeak, Eva
 // The quantities a routing table's columns hold, from its heading.
 std::vector<std::string> RoutingColumns(const std::string& header)
 {
-    if (Contains(header, "Qim(")) return {"No", "t", "Qi", "Qoc1", "Qo", "Hm", "Vm", "Qic", "Qoc", "Hc", "Fc", "Vc"};
+    // a two-tank pond's table: both tanks, or (too wide for the page) one tank's part
+    const bool tank = Contains(header, "Qim("), pond = Contains(header, "Qic(");
+    if (tank && pond) return {"No", "t", "Qi", "Qoc1", "Qo", "Hm", "Vm", "Qic", "Qoc", "Hc", "Fc", "Vc"};
+    if (tank) return {"No", "t", "Qi", "Qoc1", "Qo", "Hm", "Vm"};
+    if (pond && Contains(header, "Fc(")) return {"No", "t", "Qic", "Qoc", "Hc", "Fc", "Vc"};
+    if (pond) return {"No", "t", "Qic", "Qoc", "Hc", "Vc"};
     if (Contains(header, "Ho(m)") && Contains(header, " Q(m")) return {"No", "t", "Qi", "Qo", "Ho", "Hm", "Σq", "Q", "H", "F", "V"};
     if (Contains(header, "Ho(m)")) return {"No", "t", "Qi", "Qo", "Ho", "Hm", "Σq", "H", "F", "V"};
     if (Contains(header, "Hr(m)")) return {"No", "t", "Qi", "Qo", "H", "Hr", "F", "V"};
@@ -867,8 +872,10 @@ struct Reader {
         if (!table) return;
         headingFacts(line);
         if (Contains(line, "放流量(内浸透量)")) routingInfiltration = true;
-        if (Contains(line, "Qi(") || Contains(line, "Qim(") || Contains(line, "H(m)")) {
-            if (!tableHasRows || routingColumns.empty()) routingColumns = RoutingColumns(line);
+        if (Contains(line, "Qi(") || Contains(line, "Qim(") || Contains(line, "Qic(") || Contains(line, "H(m)")) {
+            // a two-tank pond's parts have headings of their own
+            const bool part = Contains(line, "Qim(") != Contains(line, "Qic(");
+            if (!tableHasRows || routingColumns.empty() || part) routingColumns = RoutingColumns(line);
             return;
         }
         // an infiltration pond's outflow "0.4013(0.0555)" holds its infiltration: the release is the difference
