@@ -11,6 +11,7 @@
 #include "core/model/modelalloc.h"
 #include "report/pages/main/peakresults.h"
 #include "report/print/printdispatch.h"
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/pagebench.h"
 
 namespace kelvo::testing {
@@ -436,6 +437,34 @@ TEST(PondPeakTable, TwoTankPond)
         EXPECT_NE(bench.canvas().dump(1).find(
                       "\"   流入槽への(流入量):流入槽からの(放流量):調節池の(水位)(湛水面積)(貯留量)\""),
                   std::string::npos);
+    }
+}
+
+// A two-tank pond whose storages need every digit of their masks: its ten columns, each as wide as
+// its widest cell, stay inside the right margin on portrait paper, no text under the least size or
+// over another (they ran 4.5 mm into the margin).
+TEST(PondPeakTable, TwoTankTableInsideTheRightMargin)
+{
+    for (int16_t mode : {kHvLevelArea, kHvLevelVolume}) {
+        SCOPED_TRACE(mode);
+        PageBench bench;
+        Model& m = bench.model();
+        Network(m, {1}, 1);
+        m.PondKind(1, 1) = kPondKindTwoTank;
+        m.HvInputMode(1, 1) = mode;
+        m.TankOutletCount(1, 1, 1) = 1;
+        m.TankCalcSill(1, 1, 2, 1) = 11.25;
+        m.TankHvCount(1, 1, 1) = 2;
+        m.TankHvH(1, 1, 2, 1) = 12.1;
+        m.CaseHMax(1, 1, 2) = 12.0;
+        m.CaseFMax(1, 1, 1) = 1234567.0;
+        m.CaseFMax(1, 1, 2) = 1234567.0;
+        m.CaseVMax(1, 1, 1) = 1234567.0;
+        m.CaseVMax(1, 1, 2) = 7654321.0;
+        report::PrintPondPeakTable(bench.printer(), 0, 3.0f, false);
+        const report::PageDocument doc = layoutcheck::ReadRecording(bench.dump(), false);
+        for (const char* check : {"small", "outside", "overlap"})
+            EXPECT_EQ(layoutcheck::RunCheck(check, doc), std::vector<std::string>{}) << check;
     }
 }
 
