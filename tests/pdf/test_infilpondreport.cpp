@@ -104,13 +104,14 @@ std::map<int, double> RoutedLevels(const std::vector<std::string>& routing)
     return levels;
 }
 
-// The per-outlet table's rows: the time (min) and its flows.
-std::map<int, std::vector<double>> OutletFlows(const std::vector<std::string>& outlets)
+// The per-outlet table's rows of `words` words (a row of one part of its columns): the time (min)
+// and its flows.
+std::map<int, std::vector<double>> OutletFlows(const std::vector<std::string>& outlets, std::size_t words)
 {
     std::map<int, std::vector<double>> rows;
     for (const std::string& l : outlets) {
         const Words w = Split(l);
-        if (w.size() < 6 || !IsWhole(w[0]) || !IsDecimal(w[1])) continue;
+        if (w.size() != words || !IsWhole(w[0]) || !IsDecimal(w[1])) continue;
         std::vector<double> flows;
         for (std::size_t k = 1; k < w.size(); ++k) flows.push_back(Number(w[k]));
         rows[std::stoi(w[0])] = flows;
@@ -266,13 +267,21 @@ TEST(InfilPondReport, FacilitiesInTheOutletSheetsOrderOnEveryPage)
                                       "5.000×0.500"}));
         // the per-outlet table: its headings, and the columns under them
         const std::vector<std::string> outlets = Section(r.text, "計算時刻における各放流施設");
-        EXPECT_EQ(Split(LineStarting(outlets, "時 刻")),
-                  (Words{"時", "刻", "オリフィス", "浸透トレンチ", "浸透ます", "浸透池", "余水吐", "流出量合計",
-                         "ファイル出力計", "(浸透計)", "(放流量計)"}));
+        // (on portrait paper the columns print in two parts, each under the time column: the
+        // headings of the parts, in order)
+        Words columns;
+        for (const std::string& l : outlets)
+            if (l.rfind("時 刻", 0) == 0)
+                for (const std::string& w : Split(l))
+                    if (std::find(columns.begin(), columns.end(), w) == columns.end()) columns.push_back(w);
+        EXPECT_EQ(columns, (Words{"時", "刻", "オリフィス", "浸透トレンチ", "浸透ます", "浸透池", "余水吐", "流出量合計",
+                                  "ファイル出力計", "(浸透計)", "(放流量計)"}));
         EXPECT_EQ(Split(LineStarting(outlets, "HL1=")),
                   (Words{"HL1=10.000", "HL2=9.000", "HL3=8.500", "HL4=9.000", "HWL=13.000"}));
         const std::map<int, double> levels = RoutedLevels(routed);
-        const std::map<int, std::vector<double>> flows = OutletFlows(outlets);
+        // the rows of the first part: the time and a flow under each of its headings
+        const std::map<int, std::vector<double>> flows =
+            OutletFlows(outlets, Split(LineStarting(outlets, "時 刻")).size() - 1);
         int below = 0;
         for (const auto& [t, h] : levels) {
             if (!(h > 9.0 && h < kPondBottom) || !flows.count(t)) continue;
@@ -317,7 +326,9 @@ TEST(InfilPondReport, TheFirstOfTwoCasesKeepsItsFacilitiesInOrder)
         EXPECT_EQ(Split(LineStarting(outlets, "HL1=")),
                   (Words{"HL1=10.000", "HL2=9.000", "HL3=8.500", "HL4=9.000", "HWL=13.000"}));
         const std::map<int, double> levels = RoutedLevels(routed);
-        const std::map<int, std::vector<double>> flows = OutletFlows(outlets);
+        // the rows of the first part: the time and a flow under each of its headings
+        const std::map<int, std::vector<double>> flows =
+            OutletFlows(outlets, Split(LineStarting(outlets, "時 刻")).size() - 1);
         int below = 0;
         for (const auto& [t, h] : levels) {
             if (!(h > 9.0 && h < kPondBottom) || !flows.count(t)) continue;

@@ -206,9 +206,16 @@ TEST(MainReportPdf, FixtureProjectsPrintInsideThePageAsApproved)
             // The two-tank pond (1, 2): the routing table's largest level and storage of the inflow
             // tank are the calculation's (the level with LevelDecimals 3, the storage with 2 decimals as the peak table prints it).
             const Model& m = project.m;
+            // (a page too narrow for both tanks prints the inflow tank's table, then the regulating
+            // pond's under its own headings: the rows under those are not the inflow tank's)
             double hMax = 0, vMax = 0;
+            bool pondPart = false;
+            auto heads = [](const std::vector<std::string>& row, const char* unit) {
+                return std::any_of(row.begin(), row.end(), [&](const std::string& w) { return w.rfind(unit, 0) == 0; });
+            };
             for (const auto& row : SectionRows(text, "洪水調節計算結果 1段目2")) {
-                if (row.size() < 12 || row[0].find_first_not_of("0123456789") != std::string::npos ||
+                if (heads(row, "Qim(") || heads(row, "Qic(")) pondPart = !heads(row, "Qim(");
+                if (pondPart || row.size() < 7 || row[0].find_first_not_of("0123456789") != std::string::npos ||
                     row[2].find('.') == std::string::npos)
                     continue;
                 hMax = std::max(hMax, CellValue(row[5]));

@@ -13,6 +13,7 @@
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "report/pages/main/tableblocks.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
 
@@ -37,12 +38,13 @@ constexpr const char* kDischargeUnit = "  (m3/s)  ";
 // Bytes of the unit row's cells, which size the columns: level, discharge, spillway, storage.
 constexpr int kLevelUnitBytes = 9, kDischargeUnitBytes = 10, kSpillwayUnitBytes = 12, kVolumeUnitBytes = 13;
 
-// Character height (mm) of the table by the number of facilities and the paper.
+// Character height (mm) of the table by the number of facilities and the paper: landscape 3.0 from
+// nine facilities, else 3.8; portrait 3.8 up to three, else the least height of a table.
 float TableFont(int facilities, bool landscape)
 {
     if (landscape) return facilities >= 9 ? 3.0f : 3.8f;
     if (facilities <= 3) return 3.8f;
-    return facilities <= 6 ? 3.0f : 2.3f;
+    return kLeastTableMm;
 }
 
 // `name` centred in `bytes` bytes: half the spare blanks in front (halves to even), the rest behind.
@@ -79,6 +81,7 @@ std::string KindName(int kind, int i)
 struct ColumnPart {
     int first = 1, last = 0;
     bool volume = false;
+    float fontMm = 0;  // the character height of every part of the table
 };
 
 class HqvTable {
@@ -116,14 +119,34 @@ private:
     // The discharges split so that no part needs more than the page buffer's columns and header
     // cells or more than the printable width: the level column, the discharges, and the storage
     // column in the last part. Widths are those of the unit row, which sizes the columns.
+    // The parts at the height of the table's facilities, or at the largest height below it (not
+    // under the least height of a table) that needs no more parts than the least height does.
     std::vector<ColumnPart> columnParts() const
+    {
+        constexpr float kStepMm = 0.05f;
+        const std::size_t fewest = columnParts(kLeastTableMm).size();
+        float font = TableFont(n_, m_.PaperOrientation == kPaperLandscape);
+        std::vector<ColumnPart> parts = columnParts(font);
+        while (parts.size() > fewest && font - kStepMm >= kLeastTableMm) {
+            font -= kStepMm;
+            parts = columnParts(font);
+        }
+        if (parts.size() > fewest) parts = columnParts(font = kLeastTableMm);
+        for (ColumnPart& part : parts) part.fontMm = font;
+        return parts;
+    }
+
+    std::vector<ColumnPart> columnParts(float font) const
     {
         const int per = columnsPerDischarge();
         const int capacity = std::min((kPageTextColumns - 2) / per, kHeaderCells - 2);
-        const double byteMm = 2.0 * TableFont(n_, m_.PaperOrientation == kPaperLandscape) / 4 * m_.PrinterFontScale;
         const double room = m_.PrintWidthMm - kBlockLeadMm;
-        auto widthOf = [&](int bytes) { return bytes * byteMm; };
-        auto dischargeWidth = [&](int j) { return per * widthOf(j == n_ + 1 ? kSpillwayUnitBytes : kDischargeUnitBytes); };
+        // a column's millimetres as the table prints it: widened so that its rounding keeps its texts whole
+        auto widthOf = [&](int bytes) { return TableWidthMm(m_, {bytes}, font); };
+        auto dischargeWidth = [&](int j) {
+            const int unit = j == n_ + 1 ? kSpillwayUnitBytes : kDischargeUnitBytes;
+            return widthOf(dischargeBytes(j)) + (per - 1) * widthOf(unit);
+        };
         std::vector<ColumnPart> parts;
         ColumnPart part;
         double width = widthOf(kLevelUnitBytes);
@@ -147,7 +170,7 @@ private:
     {
         heading(firstPart);
         ClearTableBuffer(m_);
-        m_.TableFontSize = TableFont(n_, m_.PaperOrientation == kPaperLandscape);
+        m_.TableFontSize = part.fontMm;
         headingRows(part);
         const int step = HqvRowStep(m_.HqvPrintPitch, m_.DischargePitch.get(st_, p_));
         note(step);
@@ -155,6 +178,7 @@ private:
         const std::vector<int> printed = HqvPrintedRows(rows_, step);
         int top = m_.PrintLineNo;  // the first line of the current row of blocks
         int counter = 0, across = 1, count = 0;
+        std::vector<int> widths;  // the columns' widths (bytes) over the part's blocks so far
         for (std::size_t i = 0; i < printed.size(); ++i) {
             ++count;
             dataRow(part, count + kHeadingRows, printed[i]);
@@ -172,6 +196,13 @@ private:
             const float offset = BlockOffsetMm(m_, kBlockGapMm, counter - 1, kBlockLeadMm);
             m_.PrintLineNo = top;
             float h = m_.TableFontSize;
+            // every column as wide as its widest cell (a section wider than its unit), alike in
+            // every block of the part
+            widths = WidenColumnsToCells(m_, kHeadingRows + count, widths);
+            for (std::size_t k = 0; k < widths.size(); ++k) {
+                widths[k] = RoomAtHeight(m_, widths[k], h);
+                PadCentred(m_.PageText(1, static_cast<int>(k) + 1), widths[k]);
+            }
             PrintTableBuffer(pp_, m_.PrintLeftMm + offset, 0, 0, h, 0, 0);
             if (counter == 1) across = BlocksAcross(m_, kBlockGapMm);  // from the first block's width
             if (counter % across == 0 && !last) top = 0;  // the next block opens a page
@@ -267,29 +298,52 @@ private:
         m_.PageText(3, 1) = "断面";
         for (int j = part.first; j <= part.last; ++j) {
             ++col;
-            if (j <= n_) {
-                const int k = slotOf(j);
-                const int kind = m_.OutletRtShape.get(st_, p_, k, c_);
-                std::string name = m_.OutletNameSorted.get(st_, p_, k, c_);
-                if (name.empty()) name = KindName(kind, j);
-                column(Centred(name, 10), per, kDischargeUnit);
-                m_.PageText(2, col) = "HL" + VbFormat(j, "#0") + "=" + VbFormat(m_.OutletRtLevel.get(st_, p_, k, c_), kLevelMask);
-                m_.PageText(3, col) = sectionText(k, kind, false);
-            } else if (j == n_ + 1) {
-                std::string name = m_.OutletNameSorted.get(st_, p_, j, c_);
-                if (name.empty()) name = "洪水吐放流量";
-                column(Centred(name, 12), per, "   (m3/s)   ");
-                m_.PageText(2, col) = "HWL=" + VbFormat(m_.OutletEntryLevel.get(st_, p_, n_ + 1), "###0.000  ");
-                m_.PageText(3, col) = sectionText(j, m_.OutletRtShape.get(st_, p_, j, c_), true);
-            } else {
-                column("放流量合計", per, kDischargeUnit);
-            }
+            const DischargeHeads h = dischargeHeads(j);
+            column(h.name, per, h.unit);
+            m_.PageText(2, col) = h.level;
+            m_.PageText(3, col) = h.section;
             col += per - 1;
         }
         if (part.volume) {
             ++col;
             column("  貯 留 量   ", 1, "    V(m3)    ");
         }
+    }
+
+    // The heading cells of the table's j-th discharge: its name (row 0), unit (row 1, which sizes
+    // its columns), sill or crest level (row 2) and opening (row 3).
+    struct DischargeHeads {
+        std::string name, unit, level, section;
+    };
+    DischargeHeads dischargeHeads(int j) const
+    {
+        if (j <= n_) {
+            const int k = slotOf(j);
+            const int kind = m_.OutletRtShape.get(st_, p_, k, c_);
+            std::string name = m_.OutletNameSorted.get(st_, p_, k, c_);
+            if (name.empty()) name = KindName(kind, j);
+            return {Centred(name, 10), kDischargeUnit,
+                    "HL" + VbFormat(j, "#0") + "=" + VbFormat(m_.OutletRtLevel.get(st_, p_, k, c_), kLevelMask),
+                    sectionText(k, kind, false)};
+        }
+        if (j == n_ + 1) {
+            std::string name = m_.OutletNameSorted.get(st_, p_, j, c_);
+            if (name.empty()) name = "洪水吐放流量";
+            return {Centred(name, 12), "   (m3/s)   ", "HWL=" + VbFormat(m_.OutletEntryLevel.get(st_, p_, n_ + 1), "###0.000  "),
+                    sectionText(j, m_.OutletRtShape.get(st_, p_, j, c_), true)};
+        }
+        return {"放流量合計", kDischargeUnit, "", ""};
+    }
+
+    // Bytes of the j-th discharge's first column: its unit's, or the room its widest heading cell
+    // takes (the table widens a column to its widest cell).
+    int dischargeBytes(int j) const
+    {
+        const DischargeHeads h = dischargeHeads(j);
+        int bytes = AnsiLenB(h.unit);
+        for (const std::string* cell : {&h.level, &h.section}) bytes = std::max(bytes, CellRoomBytes(*cell));
+        if (columnsPerDischarge() == 1) bytes = std::max(bytes, CellRoomBytes(h.name));
+        return bytes;
     }
 
     // Row 3: the opening of facility i (the spillway with `spillway`) by its kind.

@@ -84,6 +84,22 @@ std::vector<std::vector<int>> ColumnParts(const Model& m, const std::vector<Flow
     return parts;
 }
 
+// Widens each column to its widest text: its unit row (row 1, by which the page-table writer sets
+// the column's width) gets blanks on both sides up to the room the widest of its headings and of its
+// cells over `steps` takes at full size (CellRoomBytes).
+void WidenToCells(Model& m, std::vector<FlowColumn>& cols, const std::vector<int>& steps)
+{
+    for (FlowColumn& c : cols) {
+        int room = 0;
+        for (const std::string& h : c.head) room = std::max(room, CellRoomBytes(h));
+        for (int i : steps) {
+            m.RowTimeMin = m.DeltaT * static_cast<float>(i - 1);
+            room = std::max(room, CellRoomBytes(c.cell(i)));
+        }
+        PadCentred(c.head[1], room);
+    }
+}
+
 // Prints the columns over the steps `steps` (ending with step `last`) in blocks of rows side by side
 // (at most two), part by part; `groups` names the groups of a heading row above the facility
 // headings (empty: none).
@@ -91,14 +107,23 @@ void PrintFlowColumns(PagePrinter& pp, const std::vector<FlowColumn>& cols, cons
                       const std::vector<int>& steps, int last, float heightMm)
 {
     Model& m = pp.model();
-    const std::vector<std::vector<int>> parts = ColumnParts(m, cols, heightMm);
+    std::vector<FlowColumn> wide = cols;
+    WidenToCells(m, wide, steps);
+    if (heightMm == 0) {
+        std::vector<int> widths;
+        for (const FlowColumn& c : wide) widths.push_back(AnsiLenB(c.head[1]));
+        heightMm = FittedTableMm(m, widths, kBlockLeadMm);
+    }
+    heightMm = std::max(heightMm, kLeastTableMm);
+    for (FlowColumn& c : wide) PadCentred(c.head[1], RoomAtHeight(m, AnsiLenB(c.head[1]), heightMm));
+    const std::vector<std::vector<int>> parts = ColumnParts(m, wide, heightMm);
     for (std::size_t n = 0; n < parts.size(); ++n) {
         const std::vector<int>& part = parts[n];
         if (n > 0) pp.breakPage(0);
-        auto header = [&m, &cols, &groups, &part] {
+        auto header = [&m, &wide, &groups, &part] {
             int k = 0, g = 0, lastGroup = -1;
             for (int index : part) {
-                const FlowColumn& c = cols[static_cast<std::size_t>(index)];
+                const FlowColumn& c = wide[static_cast<std::size_t>(index)];
                 ++k;
                 for (int r = 0; r <= kHeadingRows; ++r) m.PageText(r, k) = c.head[static_cast<std::size_t>(r)];
                 m.PageColumnWidths(1, k) = 1;
@@ -113,13 +138,13 @@ void PrintFlowColumns(PagePrinter& pp, const std::vector<FlowColumn>& cols, cons
         };
         TableBlocks blocks(pp, {.headerRows = kHeadingRows, .reserveLines = kBlockReserveLines, .gapMm = kBlockGapMm,
                                 .leadMm = kBlockLeadMm, .acrossSlack = 0.1, .widthMode = 0, .fontMm = heightMm,
-                                .maxAcross = kMaxBlocksAcross},
+                                .maxAcross = kMaxBlocksAcross, .fitCells = true},
                            header);
         blocks.start();
         for (int i : steps) {
             m.RowTimeMin = m.DeltaT * static_cast<float>(i - 1);
             int k = 0;
-            for (int index : part) blocks.cell(++k) = cols[static_cast<std::size_t>(index)].cell(i);
+            for (int index : part) blocks.cell(++k) = wide[static_cast<std::size_t>(index)].cell(i);
             blocks.endRow();
             if (i == last || blocks.full()) blocks.print(i != last);
         }
@@ -450,7 +475,7 @@ int OutletTableLastStep(const Model& m)
 
 float OutletTableFontMm(int paperOrientation, int t)
 {
-    if (paperOrientation == kPaperPortrait) return t <= 3 ? 3.8f : (t <= 6 ? 3.0f : 2.3f);
+    if (paperOrientation == kPaperPortrait) return t <= 3 ? 3.8f : kLeastTableMm;
     return t == 9 || t == 10 ? 3.0f : 3.8f;
 }
 

@@ -40,7 +40,8 @@ int OutletTableLastStep(const Model& m);
 
 // The character height (mm) of the single-tank table by the paper (PaperOrientation) and t, the
 // facilities plus the file-output and peak-cut columns plus 2 for the infiltration split: portrait
-// 3.8 up to t = 3, 3.0 up to 6, else 2.3; landscape 3.0 for t = 9 or 10, else 3.8.
+// 3.8 up to t = 3, else 3.0; landscape 3.0 for t = 9 or 10, else 3.8. A table whose columns are
+// then wider than the page prints them in parts, one part after the other, each with the time column.
 float OutletTableFontMm(int paperOrientation, int t);
 
 // The heading (page-buffer row 0) of facility `slot` (kind code `kind`, name `name` as entered) or,

@@ -15,6 +15,7 @@
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "report/pages/main/tableblocks.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
 #include "report/print/printdispatch.h"
@@ -35,6 +36,7 @@ constexpr float kFontTwoTankArea = 3.2f;
 constexpr float kFontTwoTank = 4.0f;
 constexpr float kFontNoSections = 3.8f;
 constexpr float kNoteHeightMm = 3.0f;        // the note line's character height
+constexpr float kFontStepMm = 0.05f;         // a table too wide for the page is lowered by this step
 constexpr float kLineSlack = 0.001f;         // lines: a bottom this close to a line lies on it
 constexpr int kRowGapLines = 1;              // blank lines between a row of blocks and the next caption
 constexpr int kCaptionBlanks = 3;
@@ -52,6 +54,14 @@ constexpr int kItemConditions = 2, kItemPeak = 3;
 constexpr const char* kHeading = ". 計算結果（仮定断面ごとの各項目最大値）";
 constexpr const char* kHeadingView = "　計算結果（仮定断面ごとの各項目最大値）";
 constexpr const char* kFinalPondMark = "(最終池)";
+// `text` without its blanks at either end.
+std::string Trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 // A column heading with blanks added on both sides until the column (as wide as its heading) holds
 // a value of `mask` with a blank to spare: the fine level mask has more decimals than the heading
 // has room for.
@@ -247,8 +257,16 @@ private:
         if (full) text += kNoteFull;
         m_.PrintLineNo += 1;
         m_.PrintText = text;
-        const float x = m_.PrintLeftMm + offset_ + (twoTank() ? kNoteTwoTankMm : kNoteSingleMm);
-        // shrunk to 115 mm, and to the room left of the right margin for a block to the right
+        // the note stands in from the block's left, moved left where at its full height it would run
+        // past the right margin (into the gap before the block, up to a millimetre from the block
+        // beside it, or to the left margin); only a note wider than that is shrunk, to 115 mm and the
+        // room left of the right margin
+        pp_.canvas().setFontSize(pp_.mmToPoints(noteHeight_));
+        const float width = TwipsToMm(static_cast<float>(pp_.canvas().textWidth(text)));
+        const float blockLeft = m_.PrintLeftMm + offset_;
+        const float leftmost = std::max(m_.PrintLeftMm, blockLeft - (kBlockGapMm - 1));
+        const float x = std::max(leftmost, std::min(blockLeft + (twoTank() ? kNoteTwoTankMm : kNoteSingleMm),
+                                                    m_.PrintRightMm - std::ceil(width)));  // the fit is whole mm
         const int fit = std::max(1, std::min(kNoteFitMm, static_cast<int>(m_.PrintRightMm - x)));
         pp_.prnText({.x = x,
                      .y = pp_.lineY(),
@@ -324,8 +342,7 @@ private:
         m_.TableRuleCount = 2;
         m_.TableRuleRows(1) = 1;
         m_.TableRuleRows(2) = static_cast<int16_t>(dataRows);
-        float h = m_.TableFontSize;
-        PrintTableBuffer(pp_, tableX(), 0, 0, h, 0, 0);
+        printFitted(1 + dataRows);
     }
 
     struct RainMaxima {
@@ -517,8 +534,7 @@ private:
             m_.TableRuleRows(4) = static_cast<int16_t>(adoption);
             m_.TableRuleCount = 4;
         }
-        float h = m_.TableFontSize;
-        PrintTableBuffer(pp_, tableX(), 0, 0, h, 0, 0);
+        printFitted(lastRow);
         if (!twoTank()) {
             if (adoptedFailing_) noneFitLine();
             return;
@@ -527,14 +543,46 @@ private:
         pp_.printLine({.text = kLegendTwoTank, .advance = 0});
     }
 
+    // The height of the table of rows 1..lastRow in the page buffer, from TableFontSize: every column
+    // widened to its widest cell, the height lowered (never under the least height of a table) until
+    // the table ends inside the right margin. TableFontSize gets it.
+    // Prints the table of rows 1..lastRow at its fitted height; the page buffer keeps the headings
+    // the table composed (the blanks that widened them are the printing's own).
+    void printFitted(int lastRow)
+    {
+        std::vector<std::string> headings;
+        for (int k = 1; k <= kPageTextColumns; ++k) headings.push_back(cell(1, k));
+        float h = fittedHeight(lastRow);
+        PrintTableBuffer(pp_, tableX(), 0, 0, h, 0, 0);
+        for (int k = 1; k <= kPageTextColumns; ++k) cell(1, k) = headings[static_cast<std::size_t>(k - 1)];
+    }
+
+    float fittedHeight(int lastRow)
+    {
+        float h = m_.TableFontSize;
+        std::vector<int> widths = WidenColumnsToCells(m_, lastRow);
+        const float room = m_.PrintRightMm - tableX();
+        if (TableWidthMm(m_, widths, kLeastTableMm) > room) {
+            // too wide even at the least height: the headings give up the blanks they were widened
+            // with and the columns are as wide as their values need
+            for (int k = 1; k <= static_cast<int>(widths.size()); ++k) cell(1, k) = Trimmed(cell(1, k));
+            widths = WidenColumnsToCells(m_, lastRow);
+        }
+        while (h > kLeastTableMm && TableWidthMm(m_, widths, h) > room) h = std::max(kLeastTableMm, h - kFontStepMm);
+        for (std::size_t k = 0; k < widths.size(); ++k)
+            PadCentred(cell(1, static_cast<int>(k) + 1), RoomAtHeight(m_, widths[k], h));
+        m_.TableFontSize = h;
+        return h;
+    }
+
     // The line under the table that says the adopted case fails too: on the line below the
-    // table's bottom, shrunk to the table's width.
+    // table's bottom, shrunk only where it would run past the right margin.
     void noneFitLine()
     {
         m_.PrintLineNo = static_cast<int>(std::ceil((m_.TableBottomMm - m_.PrintTopMm) / kLineMm - kLineSlack)) + 1;
         pp_.prnText({.x = tableX(),
                      .y = pp_.lineY(),
-                     .fitWidth = std::max(1, static_cast<int>(m_.TableRightMm - m_.TableLeftMm)),
+                     .fitWidth = std::max(1, static_cast<int>(m_.PrintRightMm - tableX())),
                      .text = kNoneFitAdopted,
                      .height = noteHeight_});
     }

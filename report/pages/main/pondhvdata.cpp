@@ -126,11 +126,16 @@ private:
             int rows = sediment_ ? m_.HvEntRowCount.get(st_, p_) + 4 : m_.LevelTableRowCount.get(st_, p_) + 2;
             if (areas_) rows += 2;
             pp_.pageCheck(LevelTableLines(m_, rows), 0, BlockFit::ReachesLastLine);
+            if (volumeSentenceApplies()) volumeSentenceHere();
             text(Blanks(4) + PondName(st_, p_) + kFinalPondMark + "(" + m_.PondFileName.get(st_, p_) + ")");
+            // with the sentence above the names, the table follows the name as an upstream pond's does
+            const bool twoTank = m_.PondKind.get(st_, p_) == kPondKindTwoTank && pages_.PrintHVTableB;
+            if (volumeSentenceDone_ && areas_ && !sediment_ && !twoTank) m_.PrintLineNo -= 1;
         }
         // 5. A two-tank pond: the inflow tank's table, then the regulating pond's.
         if (m_.PondKind.get(st_, p_) == kPondKindTwoTank && pages_.PrintHVTableB) {
             m_.PrintLineNo += 1;
+            if (volumeSentenceApplies()) volumeSentenceHere();
             text(Blanks(4) + "(流入槽)");
             pages_.PrintHVTableB(pp_);
             pp_.pageCheck(rowsPerBlock(m_.HvUsedRowCountBase.get(st_, p_)) + (areas_ ? 3 : 1), -1,
@@ -144,6 +149,21 @@ private:
         if (sediment_) sedimentPart();
         inputDataTable();
         computedData();
+    }
+
+    // The sentence on how the volumes of a table of levels and areas are summed stands once in the
+    // section, before the first table it applies to: this pond's own table of entered levels and
+    // areas, or an upstream pond's table of levels and areas listed before it.
+    bool volumeSentenceApplies() const { return areas_ && at_ == kSedimentAtEntered; }
+    // The sentence (once in the section) from the current line on, PrintLineNo left on the line
+    // under it, where the name of the pond it applies to goes.
+    void volumeSentenceHere()
+    {
+        if (volumeSentenceDone_) return;
+        volumeSentenceDone_ = true;
+        m_.PrintLineNo -= 1;
+        pp_.printWrappedLine(kVolumeSentence, 4, 5);
+        m_.PrintLineNo += 1;
     }
 
     std::string sectionNumber() const
@@ -173,6 +193,7 @@ private:
                 m_.CurPond = static_cast<int16_t>(q);
                 std::string name = Blanks(4) + PondName(s, q) + "(" + m_.PondFileName.get(s, q) + ")";
                 if (m_.HvEntV.get(s, q, rows) == 0.0) name += "(池無し)";
+                if (m_.HvInputMode.get(s, q) == kHvLevelArea) volumeSentenceHere();
                 text(name);
                 const int16_t kind = m_.PondKind.get(s, q);
                 if (kind == kPondKindSingle) {
@@ -264,7 +285,8 @@ private:
         }
         if (areas_) {
             if (at_ == kSedimentAtEntered) {
-                pp_.printWrappedLine(kVolumeSentence, 4, 5);
+                if (!volumeSentenceDone_) pp_.printWrappedLine(kVolumeSentence, 4, 5);
+                volumeSentenceDone_ = true;
             } else if (at_ == kSedimentAtPitch) {
                 m_.PrintLineNo += 1;
                 text(Blanks(6) + (sediment_ ? "○堆砂量考慮データ" : "○入力データ"));
@@ -566,6 +588,7 @@ private:
     int st_, p_, c_;
     std::string word_;
     bool lateral_ = false, areas_ = true, sediment_ = false, finalOfNetwork_ = false;
+    bool volumeSentenceDone_ = false;  // the sentence on the volumes of a table of areas is printed
     int caseCount_ = 0, at_ = 0, trench_ = 0, figuresDrawn_ = 0;
 };
 

@@ -123,8 +123,7 @@ public:
                 ++m_.PrintLineNo;
                 text(0, PondListLabel(m_, s, p));
                 if (gathersRain(s, p)) {
-                    ++m_.PrintLineNo;
-                    text(0, kGatheredRainNote);
+                    PrintGatheredRainNote(pp_);
                 }
                 timeTable(s, p);
             });
@@ -399,8 +398,7 @@ private:
         // a table whose rows leave out the end of a rain interval says what its rows' rain is (in a
         // network's list, under its pond's label)
         if (!(m_.CurStage >= stages() && stages() > 1) && gathersRain(st_, p_)) {
-            ++m_.PrintLineNo;
-            text(0, kGatheredRainNote);
+            PrintGatheredRainNote(pp_);
         }
         ++m_.PrintLineNo;
         if (method() == kRunoffTriangular) {

@@ -71,8 +71,7 @@ public:
         // a table whose rows leave out the end of a rain interval says what its rows' rain is (in a
         // network's list, under its pond's label)
         if (!multi_ && gathersRain(st_, p_)) {
-            ++m_.PrintLineNo;
-            text(0, kGatheredRainNote);
+            PrintGatheredRainNote(pp_);
         }
         ++m_.PrintLineNo;
         if (m_.RunoffMethod == kRunoffTriangular) {
@@ -83,8 +82,7 @@ public:
         for (const auto& [s, p] : ponds_) {
             show(s, p);
             if (multi_ && gathersRain(s, p)) {
-                ++m_.PrintLineNo;
-                text(0, kGatheredRainNote);
+                PrintGatheredRainNote(pp_);
             }
             timeTable(s, p);
         }

@@ -86,7 +86,7 @@ public:
         const RoutingPeaks peaks = RoutingPeakSteps(m_, last);
         const int peak = peaks.outflow > 0 ? peaks.outflow : peaks.storage;
         TableBlocks blocks(pp_, {.headerRows = 2, .reserveLines = 4, .gapMm = 10, .leadMm = 4, .acrossSlack = 0.1,
-                                 .widthMode = 0, .fontMm = fontMm()},
+                                 .widthMode = 0, .fontMm = fontMm(), .fitCells = true},
                            [this] { header(); });
         blocks.start();
         TimeRowRule rule = TimeRowRule(last, m_.OutputPitchSteps);
@@ -222,13 +222,13 @@ private:
         text(listMm, line);
     }
 
-    // The table's character height by the rainfall, the river-level column, the peak-cut and the paper.
+    // The table's character height by the rainfall, the river-level column, the peak-cut and the
+    // paper: the least height of a table with the peak-cut's columns, or on portrait paper with a
+    // river level or a recorded rainfall's date; else 3.6 mm.
     float fontMm() const
     {
         const bool portrait = m_.PaperOrientation == kPaperPortrait;
-        if (peakCut_) return portrait ? 2.5f : 3.0f;  // every rainfall
-        if (portrait && river_) return recorded_ ? 2.75f : 3.0f;
-        if (portrait && recorded_) return 3.0f;
+        if (peakCut_ || (portrait && (river_ || recorded_))) return kLeastTableMm;
         return 3.6f;
     }
 

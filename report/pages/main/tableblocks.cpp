@@ -3,18 +3,107 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include "core/calc/hyetograph.h"
 #include "core/files/pitch.h"
 #include "core/files/resultfile.h"
 #include "core/model/model.h"
+#include "core/model/pagetablevalues.h"
+#include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
+#include "report/pages/main/timerows.h"
 
 namespace kelvo::report {
+
+namespace {
+
+constexpr const char* kUnderlineMark = "%U";
+constexpr int kCellRoomBytes = 1;  // a cell's printed characters and a byte of room, over a millimetre
+
+// The text a cell prints: without the underline mark.
+std::string_view Printed(std::string_view text)
+{
+    if (text.rfind(kUnderlineMark, 0) == 0) text.remove_prefix(2);
+    return text;
+}
+
+}  // namespace
+
+int CellRoomBytes(const std::string& text)
+{
+    const std::string_view t = Printed(text);
+    const std::size_t first = t.find_first_not_of(' ');
+    if (first == std::string_view::npos) return 0;
+    const std::size_t last = t.find_last_not_of(' ');
+    return std::max(AnsiLenB(t), AnsiLenB(t.substr(first, last - first + 1)) + kCellRoomBytes);
+}
+
+int RoomAtHeight(const Model& m, int bytes, float heightMm)
+{
+    const auto mm = [&](int b) { return static_cast<double>(b) * 2 * heightMm / 4 * m.PrinterFontScale; };
+    constexpr double kSlackMm = 0.001;
+    int b = bytes;
+    while (b > 0 && CInt(mm(b)) < mm(b) - kSlackMm) ++b;
+    return b;
+}
+
+void PadCentred(std::string& text, int bytes)
+{
+    const int pad = bytes - AnsiLenB(Printed(text));
+    if (pad <= 0) return;
+    const std::size_t at = text.size() - Printed(text).size();  // after an underline mark
+    text.insert(at, static_cast<std::size_t>(pad / 2), ' ');
+    text.append(static_cast<std::size_t>(pad - pad / 2), ' ');
+}
+
+std::vector<int> WidenColumnsToCells(Model& m, int lastRow, const std::vector<int>& atLeast)
+{
+    int columns = 0;
+    for (int k = kPageTextColumns; k >= 1 && columns == 0; --k)
+        if (!m.PageText(1, k).empty()) columns = k;
+    std::vector<int> room(static_cast<std::size_t>(columns), 0);
+    for (int k = 1; k <= columns; ++k) {
+        int& r = room[static_cast<std::size_t>(k - 1)];
+        if (static_cast<std::size_t>(k) <= atLeast.size()) r = atLeast[static_cast<std::size_t>(k - 1)];
+        for (int row = 1; row <= lastRow; ++row) r = std::max(r, CellRoomBytes(m.PageText(row, k)));
+    }
+    // a heading over one column only is that column's cell as well
+    for (int header = -1; header <= 0; ++header) {
+        const int spanRow = header + 1;
+        int column = 0;
+        for (int cell = 1; cell <= kHeaderCells && column < columns; ++cell) {
+            const int span = static_cast<int>(m.PageColumnWidths(spanRow, cell));
+            if (span == 1)
+                room[static_cast<std::size_t>(column)] =
+                    std::max(room[static_cast<std::size_t>(column)], CellRoomBytes(m.PageText(header, cell)));
+            column += std::max(span, 0);
+        }
+    }
+    for (int k = 1; k <= columns; ++k) PadCentred(m.PageText(1, k), room[static_cast<std::size_t>(k - 1)]);
+    return room;
+}
+
+float TableWidthMm(const Model& m, const std::vector<int>& widths, float heightMm)
+{
+    double mm = 0;
+    for (int w : widths)
+        mm += CInt(static_cast<double>(RoomAtHeight(m, w, heightMm)) * 2 * heightMm / 4 * m.PrinterFontScale);
+    return static_cast<float>(mm);
+}
+
+float FittedTableMm(const Model& m, const std::vector<int>& widths, float leadMm)
+{
+    constexpr float kStartMm = 4.0f, kStepMm = 0.05f;
+    const float room = m.PrintWidthMm - leadMm;
+    for (float f = kStartMm; f > kLeastTableMm; f -= kStepMm)
+        if (TableWidthMm(m, widths, f) <= room) return f;
+    return kLeastTableMm;
+}
 
 TableBlocks::TableBlocks(PagePrinter& pp, const BlockLayout& layout, std::function<void()> writeHeader)
     : pp_(pp), layout_(layout), writeHeader_(std::move(writeHeader))
@@ -55,7 +144,20 @@ void TableBlocks::print(bool moreRows)
                                                                  static_cast<float>(block_ - 1) +
                                                              layout_.leadMm));
     float height = layout_.fontMm;
-    m.TableFontSize = layout_.fontMm;
+    if (layout_.fitCells) {
+        widths_ = WidenColumnsToCells(m, layout_.headerRows + rows_, widths_);
+        if (height == 0) {
+            // fitted once, on the first block: the blocks after it print at the same height
+            if (fittedMm_ == 0) fittedMm_ = FittedTableMm(m, widths_, layout_.leadMm);
+            height = fittedMm_;
+        }
+        height = std::max(height, kLeastTableMm);
+        for (std::size_t k = 0; k < widths_.size(); ++k) {
+            widths_[k] = RoomAtHeight(m, widths_[k], height);
+            PadCentred(m.PageText(1, static_cast<int>(k) + 1), widths_[k]);
+        }
+    }
+    m.TableFontSize = height;
     const int16_t startLine = m.PrintLineNo;
     const int startPage = pp_.canvas().currentPage();
     PrintTableBuffer(pp_, m.PrintLeftMm + offset_, 0, 0, height, layout_.widthMode, 0);
@@ -74,6 +176,24 @@ void TableBlocks::print(bool moreRows)
     else if (pp_.canvas().currentPage() == startPage) m.PrintLineNo = startLine;
     ClearTableBuffer(m);
     writeHeader_();
+}
+
+void PrintGatheredRainNote(PagePrinter& pp)
+{
+    Model& m = pp.model();
+    const std::string note = kGatheredRainNote;
+    const std::size_t lead = note.find_first_not_of(' ');
+    const std::size_t bracket = note.rfind("(Ri");
+    pp.canvas().setFontSize(pp.mmToPoints(kBodyTextMm));
+    const float width = TwipsToMm(static_cast<float>(pp.canvas().textWidth(note)));
+    ++m.PrintLineNo;
+    if (m.PrintLeftMm + width <= m.PrintRightMm || bracket == std::string::npos) {
+        pp.printLine({.text = note, .advance = 0});
+        return;
+    }
+    const std::string indent(lead, ' ');
+    pp.printLine({.text = note.substr(0, bracket), .advance = 1});
+    pp.printLine({.text = indent + note.substr(bracket), .advance = 0});
 }
 
 std::string PondListLabel(const Model& m, int st, int p)

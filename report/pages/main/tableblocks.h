@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace kelvo {
 struct Model;
@@ -26,7 +27,46 @@ struct BlockLayout {
     int widthMode = 0;           // the page-table writer's width mode
     float fontMm = 3.5f;         // character height of the table (0: fitted by the writer)
     int maxAcross = 0;           // at most this many blocks side by side; 0 as many as fit
+    // Every column as wide as its widest cell (WidenColumnsToCells) and the character height never
+    // under kLeastTableMm; a fitted height (fontMm 0) is fitted to the widened columns.
+    bool fitCells = false;
 };
+
+// The least character height (mm) of a table of the main report: three quarters of the 4 mm body,
+// the least size a printed text may have.
+inline constexpr float kLeastTableMm = 3.0f;
+
+// Bytes a cell of the page buffer takes in its column for its text to print at full size with the
+// writer's half millimetre of room on both sides: the whole text, and its printed characters
+// (blanks at either end aside) and one more; an underline mark is not printed. 0 for a blank cell.
+// (A column as wide as its widest text then needs RoomAtHeight, so that the writer's rounding does
+// not make it narrower.)
+int CellRoomBytes(const std::string& text);
+
+// The least width (bytes, at least `bytes`) of a column at character height `heightMm` whose
+// millimetres the page-table writer does not round down: a text as wide as its column then prints
+// at that height, not shrunk to fit.
+int RoomAtHeight(const Model& m, int bytes, float heightMm);
+
+// `text` with blanks on both sides (after an underline mark) up to `bytes` bytes; a longer text stays.
+void PadCentred(std::string& text, int bytes);
+
+// Widens the columns of the page buffer's table whose cells (body rows 1..lastRow, and a heading of
+// row -1 or 0 that stands over one column only) do not fit at full size: the column's row-1 cell,
+// which sets its width, gets blanks on both sides up to the widest cell's CellRoomBytes, or to
+// `atLeast[k - 1]` bytes for column k where that is wider (the widths kept from the blocks printed
+// before). Returns the row-1 widths (bytes) of the columns, column 1 first. With fitCells the block
+// then widens each column to RoomAtHeight at the height it prints in.
+std::vector<int> WidenColumnsToCells(Model& m, int lastRow, const std::vector<int>& atLeast = {});
+
+// The width (mm) of a table of columns `widths` bytes wide at character height `heightMm`, each
+// column widened to RoomAtHeight and rounded to a whole millimetre as the page-table writer does.
+float TableWidthMm(const Model& m, const std::vector<int>& widths, float heightMm);
+
+// The character height (mm) at which a table of columns `widths` bytes wide, `leadMm` right of the
+// left margin, fits on the printable width: from 4.0 down in 0.05 mm steps, never under
+// kLeastTableMm (a table that is wider even then prints its columns in parts).
+float FittedTableMm(const Model& m, const std::vector<int>& widths, float leadMm);
 
 class TableBlocks {
 public:
@@ -58,9 +98,16 @@ private:
     int block_ = 0;   // blocks printed on the current page row
     int across_ = 1;  // blocks side by side
     float offset_ = 0;
+    std::vector<int> widths_;  // with fitCells: the row-1 widths (bytes) of the blocks printed so far
+    float fittedMm_ = 0;       // with fitCells and a fitted height: the height of the first block
 };
 
 // --- what the time tables share
+
+// The note of a time table whose rows gather the rain of several rain intervals (kGatheredRainNote)
+// on the next text line; where it would run past the right margin, on the next two, broken before
+// its bracket "(Riはその平均)", which stands under the note's text.
+void PrintGatheredRainNote(PagePrinter& pp);
 
 // The heading of pond (st, p) in a table listed pond by pond: four blanks, the stage, "段目", the
 // pond's circled numeral and its data-file name in brackets, "(最終池)" after a pond of the last stage.

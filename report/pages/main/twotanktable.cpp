@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/files/resultfile.h"
 #include "core/format/formatr.h"
@@ -16,6 +18,7 @@
 #include "report/pages/main/tableblocks.h"
 #include "report/pages/main/timerows.h"
 #include "report/print/pageprinter.h"
+#include "report/print/pagetable.h"
 
 namespace kelvo::report {
 
@@ -89,21 +92,48 @@ public:
         title();
         masks(last);
         peaks_ = TwoTankPeakSteps(m_, last);
-        TableBlocks blocks(pp_, {.headerRows = 3, .reserveLines = 4, .gapMm = 10, .leadMm = 4, .acrossSlack = 0.1,
-                                 .widthMode = 0, .fontMm = 0},
-                           [this] { header(); });
-        blocks.start();
         const TimeRowRule rule = TimeRowRule(last, m_.OutputPitchSteps).peak(peaks_.tank).peak(peaks_.pond);
-        int q = 0;
-        for (int i : rule.steps()) {
-            row(blocks, i, ++q);
-            blocks.endRow();
-            if (i == last || blocks.full()) blocks.print(i != last);
+        // both tanks side by side when their columns fit across the page at the least height, else
+        // the inflow tank's table and then, from a new page, the regulating pond's
+        const std::vector<Part> parts =
+            fitsWhole() ? std::vector<Part>{Part::Both} : std::vector<Part>{Part::Tank, Part::Pond};
+        for (std::size_t n = 0; n < parts.size(); ++n) {
+            part_ = parts[n];
+            if (n > 0) pp_.breakPage(0);
+            TableBlocks blocks(pp_, {.headerRows = 3, .reserveLines = 4, .gapMm = kBlockGapMm, .leadMm = kBlockLeadMm,
+                                     .acrossSlack = 0.1, .widthMode = 0, .fontMm = 0, .fitCells = true},
+                               [this] { header(); });
+            blocks.start();
+            int q = 0;
+            for (int i : rule.steps()) {
+                row(blocks, i, ++q);
+                blocks.endRow();
+                if (i == last || blocks.full()) blocks.print(i != last);
+            }
         }
         pp_.endSection(pp_.endsReport(kItemRoutingTable));
     }
 
 private:
+    // The columns a table prints: both tanks', or one tank's (the leading columns in every table).
+    enum class Part { Both, Tank, Pond };
+    static constexpr float kBlockGapMm = 10, kBlockLeadMm = 4;
+
+    // Whether the table shows columns of `columns` (Both: the leading columns, in every table).
+    bool shows(Part columns) const { return columns == Part::Both || part_ == Part::Both || part_ == columns; }
+
+    // Whether the whole table's headings (whose widths follow the columns' masks) fit across the
+    // printable width at the least height of a table.
+    bool fitsWhole()
+    {
+        part_ = Part::Both;
+        ClearTableBuffer(m_);
+        header();
+        const std::vector<int> widths = WidenColumnsToCells(m_, 3);
+        ClearTableBuffer(m_);
+        return TableWidthMm(m_, widths, kLeastTableMm) <= m_.PrintWidthMm - kBlockLeadMm;
+    }
+
     float lineY() const { return pp_.lineY(); }
     void text(float dx, const std::string& s) { pp_.prnText({.x = m_.PrintLeftMm + dx, .y = lineY(), .text = s}); }
     void unitText(float dx, const std::string& s) { pp_.prnUnitText({.x = m_.PrintLeftMm + dx, .y = lineY(), .text = s}); }
@@ -191,7 +221,9 @@ private:
     void header()
     {
         int k = 0;
+        Part group = Part::Both;  // the tank of the columns that follow
         auto head = [&](const std::string& h1, const std::string& h2, const std::string& h3) {
+            if (!shows(group)) return;
             ++k;
             m_.PageText(1, k) = h1;
             m_.PageText(2, k) = h2;
@@ -200,19 +232,24 @@ private:
         // the group row: the leading columns, the inflow tank's five, the regulating pond's five (the
         // pond's span stays five also without the area column)
         m_.PageText(0, 1) = "";
-        m_.PageText(0, 2) = "流入槽";
-        m_.PageText(0, 3) = "調節池";
         m_.PageColumnWidths(1, 1) = recorded_ ? 3.0f : 2.0f;
-        m_.PageColumnWidths(1, 2) = 5;
-        m_.PageColumnWidths(1, 3) = 5;
+        int cell = 1;
+        for (const auto& [columns, name] : {std::pair{Part::Tank, "流入槽"}, std::pair{Part::Pond, "調節池"}})
+            if (shows(columns)) {
+                ++cell;
+                m_.PageText(0, cell) = name;
+                m_.PageColumnWidths(1, cell) = 5;
+            }
         head("  No  ", "", "");
         if (recorded_) head(m_.MieRainPattern == kPatternRain ? " 実績時分 " : "    実績降雨日時    ", "", "");
         head(recorded_ ? " 時　刻 " : " 時  刻 ", "", "(分)");
+        group = Part::Tank;
         head(CenterInColumn(" 流入量 ", inflowMask_), "", "Qim(m3/s)");
         head(CenterInColumn(" 流入量 ", backMask_), "(池から)", "Qoc(m3/s)");
         head(CenterInColumn(" 放流量 ", downMask_), "(下流へ)", "Qom(m3/s)");
         head(CenterInColumn(" 水位 ", hmHead_), "", "Hm(m)");
         head(CenterInColumn(" 貯留量 ", vmMask_), "", "Vm(m3)");
+        group = Part::Pond;
         head(CenterInColumn(" 流入量 ", overMask_), "(越流量)", "Qic(m3/s)");
         const bool pump = m_.OutletRtShape.get(st_, p_, 1, 1) == kOutletPump;
         head(CenterInColumn(" 放流量 ", outMask_), pump ? "(ポンプ)" : "(流入槽へ)", "Qoc(m3/s)");
@@ -224,20 +261,26 @@ private:
     void row(TableBlocks& blocks, int i, int q)
     {
         int col = 0;
-        auto put = [&](const std::string& s) { blocks.cell(++col) = s; };
+        Part group = Part::Both;  // the tank of the cells that follow
+        auto put = [&](const std::string& s) {
+            if (shows(group)) blocks.cell(++col) = s;
+        };
         const std::string tankMark = i == peaks_.tank ? kPeakMark : "";
         const std::string pondMark = i == peaks_.pond ? kPeakMark : "";
-        const std::string mark = tankMark.empty() ? pondMark : tankMark;
+        // the leading cells underline the peak of either tank the table shows
+        const std::string mark = shows(Part::Tank) && !tankMark.empty() ? tankMark : (shows(Part::Pond) ? pondMark : "");
         const float t = static_cast<float>(i - 1) * m_.DeltaT;
         m_.RowTimeMin = t;
         put(mark + FormatR(q, "####0"));
         if (recorded_) put(dateCell(i, mark));
         put(mark + FormatR(t, m_.DeltaTFormat));
+        group = Part::Tank;
         put(tankMark + FormatR(m_.PondInflowSeries.get(st_, p_, i), inflowMask_));
         put(tankMark + FormatR(m_.TankReturnSeries.get(st_, p_, i), backMask_));
         put(tankMark + FormatR(downstream(i), downMask_));
         put(tankMark + FormatR(m_.ResLevel.get(i, kTank), levelMask_));
         put(tankMark + FormatR(m_.ResStorage.get(i, kTank), vmMask_));
+        group = Part::Pond;
         put(pondMark + FormatR(m_.TankOverflowSeries.get(st_, p_, i), overMask_));
         put(pondMark + FormatR(pondOutflow(i), outMask_));
         put(pondMark + FormatR(m_.ResLevel.get(i, kPond), levelMask_));
@@ -268,6 +311,7 @@ private:
     bool recorded_ = false, area_ = false;
     float lastMinutes_ = 0;  // the time of the table's last row
     TwoTankPeaks peaks_;
+    Part part_ = Part::Both;
     std::string inflowMask_, backMask_, downMask_, hmHead_, vmMask_, overMask_, outMask_, hcHead_, fcMask_, vcMask_;
     std::string levelMask_;
 };

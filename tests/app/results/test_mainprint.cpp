@@ -228,7 +228,10 @@ TEST_F(MainPrintTest, ResultValuesShowThePeakResultsPage)
         if (const auto* t = std::get_if<report::TextOp>(&op)) texts.push_back(t->text);
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts[0], "　計算結果（仮定断面ごとの各項目最大値）");
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "仮定断面"), texts.end());
+    // (the heading centred in its column, as wide as its widest cell)
+    EXPECT_NE(std::find_if(texts.begin(), texts.end(),
+                           [](const std::string& t) { return t.find_first_not_of(' ') == t.find("仮定断面"); }),
+              texts.end());
     EXPECT_NE(std::find(texts.begin(), texts.end(), "No 1"), texts.end());
 }
 

@@ -80,7 +80,12 @@ enum class Section { None, Cover, Conditions, LevelTable, Peak, LateralPeak, Eva
 // The quantities a routing table's columns hold, from its heading.
 std::vector<std::string> RoutingColumns(const std::string& header)
 {
-    if (Contains(header, "Qim(")) return {"No", "t", "Qi", "Qoc1", "Qo", "Hm", "Vm", "Qic", "Qoc", "Hc", "Fc", "Vc"};
+    // a two-tank pond's table: both tanks, or (too wide for the page) one tank's part
+    const bool tank = Contains(header, "Qim("), pond = Contains(header, "Qic(");
+    if (tank && pond) return {"No", "t", "Qi", "Qoc1", "Qo", "Hm", "Vm", "Qic", "Qoc", "Hc", "Fc", "Vc"};
+    if (tank) return {"No", "t", "Qi", "Qoc1", "Qo", "Hm", "Vm"};
+    if (pond && Contains(header, "Fc(")) return {"No", "t", "Qic", "Qoc", "Hc", "Fc", "Vc"};
+    if (pond) return {"No", "t", "Qic", "Qoc", "Hc", "Vc"};
     if (Contains(header, "Ho(m)") && Contains(header, " Q(m")) return {"No", "t", "Qi", "Qo", "Ho", "Hm", "Σq", "Q", "H", "F", "V"};
     if (Contains(header, "Ho(m)")) return {"No", "t", "Qi", "Qo", "Ho", "Hm", "Σq", "H", "F", "V"};
     if (Contains(header, "Hr(m)")) return {"No", "t", "Qi", "Qo", "H", "Hr", "F", "V"};
@@ -867,8 +872,10 @@ struct Reader {
         if (!table) return;
         headingFacts(line);
         if (Contains(line, "放流量(内浸透量)")) routingInfiltration = true;
-        if (Contains(line, "Qi(") || Contains(line, "Qim(") || Contains(line, "H(m)")) {
-            if (!tableHasRows || routingColumns.empty()) routingColumns = RoutingColumns(line);
+        if (Contains(line, "Qi(") || Contains(line, "Qim(") || Contains(line, "Qic(") || Contains(line, "H(m)")) {
+            // a two-tank pond's parts have headings of their own
+            const bool part = Contains(line, "Qim(") != Contains(line, "Qic(");
+            if (!tableHasRows || routingColumns.empty() || part) routingColumns = RoutingColumns(line);
             return;
         }
         // an infiltration pond's outflow "0.4013(0.0555)" holds its infiltration: the release is the difference
@@ -916,12 +923,20 @@ struct Reader {
         if (Contains(line, "流出量合計") || Contains(line, "放流量合計")) {
             outletsAfterTotal = (Contains(line, "ファイル出力") ? 1 : 0) + (Contains(line, "ピークカット") ? 1 : 0);
             outletsInfiltration = Contains(line, "(放流量計)");
+            outletsInfiltrationPart = false;
+        } else if (Contains(line, "(放流量計)") && !outletsInfiltrationPart) {
+            // a table too wide for the page prints its last columns as a part of their own: the
+            // release downstream is read there, not from the total of the part before
+            outletsInfiltrationPart = true;
+            table->maxima.erase("Qo");
+            table->last.erase("Qo");
         }
         bool all = false;
         // a landscape page prints two rows to a line, a narrow table blocks side by side: each is
         // read from its time on
         const auto row = RowNumbers(WithoutDates(line), &all);
-        if (!all || row.size() < 4) return;
+        const std::size_t least = outletsInfiltrationPart ? 3 : 4;  // the time and its flows
+        if (!all || row.size() < least) return;
         if (row[0].decimals == 4 || row[1].decimals != 4) return;
         beginRows();
         // a narrow table stands in blocks side by side: each block's row starts at its time, the one
@@ -932,12 +947,12 @@ struct Reader {
             blocks.back().push_back(n);
         }
         for (const auto& numbers : blocks)
-            if (numbers.size() >= 4) readOutletRow(numbers);
+            if (numbers.size() >= least) readOutletRow(numbers);
     }
     void readOutletRow(const std::vector<Printed>& numbers)
     {
         addValue("t", numbers[0]);
-        if (outletsInfiltration) {
+        if (outletsInfiltration || outletsInfiltrationPart) {
             // ... 流出量合計, ファイル出力計, (浸透計), (放流量計)
             addValue("Qo", numbers[numbers.size() - 1]);
             addValue("Qsin", numbers[numbers.size() - 2]);
@@ -949,6 +964,7 @@ struct Reader {
         }
     }
     bool outletsTwoTank = false, outletsInfiltration = false;
+    bool outletsInfiltrationPart = false;  // reading the part of the columns (浸透計), (放流量計)
     int outletsAfterTotal = 1;
 };
 

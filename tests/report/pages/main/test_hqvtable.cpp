@@ -176,7 +176,9 @@ TEST(HqvTable, LongTableInBlocksAcrossPages)
 // The discharges after the rain double the discharge columns: 8 facilities need 2 × 10 + 2 = 22
 // columns, more than the page buffer's 20, and are wider than the page; the table prints in parts
 // of columns, each with the level column and the heading, the last with the total and the storage,
-// and no part runs past the right margin.
+// and no part runs past the right margin. Every column is as wide as its widest cell (a level
+// "HL1=10.000" or a section "□0.300×0.200" wider than its unit) at the least height or above, so
+// that 10 facilities take two parts as well, and 8 facilities after the rain three on portrait paper.
 TEST(HqvTable, WideTablesPrintInPartsOfColumnsWithinTheMargins)
 {
     struct Case {
@@ -185,8 +187,8 @@ TEST(HqvTable, WideTablesPrintInPartsOfColumnsWithinTheMargins)
         int16_t raised;
         int parts;
     };
-    for (const Case c : {Case{true, 8, 1, 2}, Case{false, 8, 1, 2}, Case{false, 3, 1, 2}, Case{false, 10, 0, 1},
-                         Case{true, 10, 0, 1}}) {
+    for (const Case c : {Case{true, 8, 1, 2}, Case{false, 8, 1, 3}, Case{false, 3, 1, 2}, Case{false, 10, 0, 2},
+                         Case{true, 10, 0, 2}}) {
         SCOPED_TRACE(std::to_string(c.facilities) + (c.landscape ? " landscape" : " portrait") +
                      (c.raised ? " raised" : ""));
         PageBench bench({.landscape = c.landscape});
@@ -200,7 +202,7 @@ TEST(HqvTable, WideTablesPrintInPartsOfColumnsWithinTheMargins)
         for (int page = 1; page <= c.parts; ++page) {
             const std::string text = bench.canvas().dump(page);
             EXPECT_NE(text.find("\"5. 水位・放流量・貯留量"), std::string::npos) << page;
-            EXPECT_NE(text.find("\"  H(m)   \""), std::string::npos) << page;
+            EXPECT_NE(text.find(" H(m) "), std::string::npos) << page;
             EXPECT_EQ(text.find("放流量合計") != std::string::npos, page == c.parts) << page;
             EXPECT_EQ(text.find("V(m ") != std::string::npos, page == c.parts) << page;
             for (const report::DrawOp& op : bench.canvas().document().pages[static_cast<std::size_t>(page - 1)]) {
@@ -230,7 +232,7 @@ TEST(HqvTable, CentredOnLandscapePaper)
     };
     const Case cases[] = {
         {"one block", 11, 3, 0, 1, false},
-        {"blocks side by side", 200, 1, 0, 5, false},
+        {"blocks side by side", 200, 1, 0, 9, false},  // one block a sheet: its orifice column fits its section
         {"parts of columns", 11, 8, 1, 2, true},
     };
     for (const Case& c : cases) {

@@ -33,6 +33,13 @@ using testing::TextsAt;
 
 bool Has(const std::string& text, const std::string& what) { return text.find(what) != std::string::npos; }
 
+// `text` without its blanks at either end.
+std::string Trimmed(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 // The minutes of the printed rows over every page: the whole-number texts of the time column.
 std::set<int> PrintedMinutes(PageBench& bench)
 {
@@ -40,7 +47,7 @@ std::set<int> PrintedMinutes(PageBench& bench)
     for (int p = 1; p <= bench.canvas().pageCount(); ++p) {
         const std::vector<RecordedText> texts = RecordedTexts(bench.canvas().dump(p));
         for (const RecordedText& head : texts) {
-            if (head.text != " T(分) ") continue;  // a block's time column
+            if (Trimmed(head.text) != "T(分)") continue;  // a block's time column, as wide as its widest cell
             for (const RecordedText& t : texts)
                 if (t.y > head.y && std::abs(t.x - head.x) < 300 && !t.text.empty() &&
                     t.text.find_first_not_of(" 0123456789") == std::string::npos)
@@ -134,8 +141,8 @@ TEST(OutletTableFontMm, ByPaperAndColumns)
     };
     const Case cases[] = {
         {kPaperPortrait, 0, 3.8f},  {kPaperPortrait, 3, 3.8f},  {kPaperPortrait, 4, 3.0f},
-        {kPaperPortrait, 5, 3.0f},  {kPaperPortrait, 6, 3.0f},  {kPaperPortrait, 7, 2.3f},
-        {kPaperPortrait, 11, 2.3f}, {kPaperPortrait, 15, 2.3f}, {kPaperLandscape, 8, 3.8f},
+        {kPaperPortrait, 5, 3.0f},  {kPaperPortrait, 6, 3.0f},  {kPaperPortrait, 7, 3.0f},
+        {kPaperPortrait, 11, 3.0f}, {kPaperPortrait, 15, 3.0f}, {kPaperLandscape, 8, 3.8f},
         {kPaperLandscape, 9, 3.0f}, {kPaperLandscape, 10, 3.0f}, {kPaperLandscape, 11, 3.8f},
     };
     for (const Case& c : cases) EXPECT_EQ(OutletTableFontMm(c.orientation, c.t), c.mm) << c.orientation << " t=" << c.t;
@@ -173,7 +180,7 @@ std::set<int> MinutesUnder(PageBench& bench, const std::string& timeHead)
     for (int p = 1; p <= bench.canvas().pageCount(); ++p) {
         const std::vector<RecordedText> texts = RecordedTexts(bench.canvas().dump(p));
         for (const RecordedText& head : texts) {
-            if (head.text != timeHead) continue;
+            if (Trimmed(head.text) != Trimmed(timeHead)) continue;  // blanks widen a column to its widest cell
             for (const RecordedText& t : texts)
                 if (t.y > head.y && std::abs(t.x - head.x) < 300 && !t.text.empty() &&
                     t.text.find_first_not_of(" 0123456789") == std::string::npos)
@@ -321,7 +328,10 @@ TEST(PrintOutletFlowTable, RaisedOrificeHeights)
         m.OutletRtM2(1, 1, k, 1) = 0.1f * static_cast<float>(k + 5);
     }
     PrintOutletFlowTable(bench.printer());
-    const std::vector<RecordedText> texts = RecordedTexts(bench.canvas().dump(1));
+    // on portrait paper the columns after the facilities stand in a part of their own
+    int page = 1;
+    while (page < bench.canvas().pageCount() && !Has(bench.canvas().dump(page), "\"流出量合計\"")) ++page;
+    const std::vector<RecordedText> texts = RecordedTexts(bench.canvas().dump(page));
     const RecordedText* total = FindText(texts, "流出量合計");
     const RecordedText* file = FindText(texts, "ﾌｧｲﾙ出力計");
     const RecordedText* first = FindText(texts, "(0.600)");
@@ -335,9 +345,10 @@ TEST(PrintOutletFlowTable, RaisedOrificeHeights)
 }
 
 // Ten facilities with every optional column are 17 columns, more than a heading row holds: the
-// table prints in two parts, the second after the first on a new page, each with the time column,
-// no page past the page's width or 14 columns, every facility in the first part once a block; the
-// peak-cut flag the flag table does not have (slot 12) counts as "no". Landscape and portrait.
+// table prints in parts, each after the one before on a new page, each with the time column, no page
+// past the page's width or 14 columns, every facility in one part and there once a block, the last
+// columns in the last part; the peak-cut flag the flag table does not have (slot 12) counts as
+// "no". Landscape and portrait (where the columns, each as wide as its widest cell, take three parts).
 TEST(PrintOutletFlowTable, TooWideTableInParts)
 {
     for (bool landscape : {false, true}) {
@@ -351,23 +362,25 @@ TEST(PrintOutletFlowTable, TooWideTableInParts)
         m.LastPrintItem = 7;
         ASSERT_LT(m.HydroFileFacilityOut.ubound(3), 12);
         PrintOutletFlowTable(bench.printer());
-        std::vector<int> partOfPage;  // 1 or 2 for each page with a block
+        std::vector<int> partOfPage;  // for each page with a block: 1 the first part, 3 the last, 2 between
+        std::set<int> facilities;     // the facilities of every part
         for (int p = 1; p <= bench.canvas().pageCount(); ++p) {
             const std::string d = bench.canvas().dump(p);
             const std::vector<RecordedText> texts = RecordedTexts(d);
             const RecordedText* time = FindText(texts, " 時  刻 ");
             if (time == nullptr) continue;
-            const bool first = Has(d, "\"HL1="), second = Has(d, "\"(放流量計)\"");
-            EXPECT_NE(first, second) << "page " << p << " holds columns of one part";
-            partOfPage.push_back(first ? 1 : 2);
+            const bool first = Has(d, "\"HL1="), last = Has(d, "\"(放流量計)\"");
+            EXPECT_FALSE(first && last) << "page " << p << " holds columns of one part";
+            partOfPage.push_back(first ? 1 : (last ? 3 : 2));
             const int blocks = static_cast<int>(std::count_if(
                 texts.begin(), texts.end(), [](const RecordedText& t) { return t.text == " 時  刻 "; }));
-            for (int k = 1; first && k <= 10; ++k) {
+            for (int k = 1; k <= 10; ++k) {
                 const std::string head = "HL" + std::to_string(k) + "=";
-                EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
-                                        [&](const RecordedText& t) { return t.text.rfind(head, 0) == 0; }),
-                          blocks)
-                    << "page " << p << ", facility " << k;
+                const auto count = std::count_if(texts.begin(), texts.end(),
+                                                 [&](const RecordedText& t) { return t.text.rfind(head, 0) == 0; });
+                if (count == 0) continue;
+                facilities.insert(k);
+                EXPECT_EQ(count, blocks) << "page " << p << ", facility " << k;
             }
             EXPECT_LE(TextsAt(texts, time->y).size(), static_cast<std::size_t>(14 * blocks)) << "page " << p;
             double right = 0;
@@ -375,8 +388,9 @@ TEST(PrintOutletFlowTable, TooWideTableInParts)
             EXPECT_LT(TwipsToMm(static_cast<float>(right)), m.PrintLeftMm + m.PrintWidthMm) << "page " << p;
         }
         ASSERT_FALSE(partOfPage.empty());
+        EXPECT_EQ(facilities.size(), 10u) << landscape;
         EXPECT_EQ(partOfPage.front(), 1) << landscape;
-        EXPECT_EQ(partOfPage.back(), 2) << landscape;
+        EXPECT_EQ(partOfPage.back(), 3) << landscape;
         EXPECT_TRUE(std::is_sorted(partOfPage.begin(), partOfPage.end())) << landscape;
         const std::string d = bench.dump();
         EXPECT_TRUE(Has(d, "\"ﾋﾟｰｸｶｯﾄ量\"") && Has(d, "\"ﾌｧｲﾙ出力計\""));
@@ -514,7 +528,7 @@ TEST(PrintOutletFlowTableTwoTank, Variants)
         PrintOutletFlowTableTwoTank(bench.printer());
         EXPECT_TRUE(Has(bench.dump(), "\"  ﾎﾟﾝﾌﾟ  \""));
     }
-    // ten inflow-tank facilities: 16 columns, printed in two parts
+    // ten inflow-tank facilities: 16 columns, each as wide as its widest cell, printed in three parts
     {
         PageBench bench;
         Model& m = bench.model();
@@ -524,7 +538,7 @@ TEST(PrintOutletFlowTableTwoTank, Variants)
         int parts = 0;
         for (int p = 1; p <= bench.canvas().pageCount(); ++p)
             if (Has(bench.canvas().dump(p), "\" 時  刻 \"")) ++parts;
-        EXPECT_EQ(parts, 2);
+        EXPECT_EQ(parts, 3);
         EXPECT_TRUE(Has(bench.dump(), "\" 池天端 \""));
     }
 }

@@ -11,6 +11,7 @@
 #include "core/model/modelalloc.h"
 #include "report/pages/main/peakresults.h"
 #include "report/print/printdispatch.h"
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/pagebench.h"
 
 namespace kelvo::testing {
@@ -392,7 +393,8 @@ TEST(PondPeakTable, TrenchColumnAlignsTheVoidStorageUnderTheTotal)
 
 // A two-tank pond: group headings over the inflow tank, the regulating pond and both, the crest of
 // the inflow tank as its limit, "Over" when the inflow tank reached its table's top, the legend
-// below the table; a level-and-volume table drops the area columns and prints at 4.0 mm.
+// below the table; a level-and-volume table drops the area columns and prints at 4.0 mm or, where
+// its columns are then wider than the page, lower.
 TEST(PondPeakTable, TwoTankPond)
 {
     for (int16_t mode : {kHvLevelArea, kHvLevelVolume}) {
@@ -428,12 +430,41 @@ TEST(PondPeakTable, TwoTankPond)
         }
         EXPECT_EQ(rows[6], "");
         EXPECT_EQ(Bands(m), (std::vector<int>{2, 1, 2}));
-        EXPECT_FLOAT_EQ(m.TableFontSize, areas ? 3.2f : 4.0f);
+        // a table wider than the page at 4.0 mm is lowered until it ends inside the right margin
+        EXPECT_FLOAT_EQ(m.TableFontSize, areas ? 3.2f : 3.75f);
         // the note on line 1, the header row, then the legend a line below the body's 5 rows
         EXPECT_EQ(m.PrintLineNo, 1 + 1 + 5 + 1);
         EXPECT_NE(bench.canvas().dump(1).find(
                       "\"   流入槽への(流入量):流入槽からの(放流量):調節池の(水位)(湛水面積)(貯留量)\""),
                   std::string::npos);
+    }
+}
+
+// A two-tank pond whose storages need every digit of their masks: its ten columns, each as wide as
+// its widest cell, stay inside the right margin on portrait paper, no text under the least size or
+// over another (they ran 4.5 mm into the margin).
+TEST(PondPeakTable, TwoTankTableInsideTheRightMargin)
+{
+    for (int16_t mode : {kHvLevelArea, kHvLevelVolume}) {
+        SCOPED_TRACE(mode);
+        PageBench bench;
+        Model& m = bench.model();
+        Network(m, {1}, 1);
+        m.PondKind(1, 1) = kPondKindTwoTank;
+        m.HvInputMode(1, 1) = mode;
+        m.TankOutletCount(1, 1, 1) = 1;
+        m.TankCalcSill(1, 1, 2, 1) = 11.25;
+        m.TankHvCount(1, 1, 1) = 2;
+        m.TankHvH(1, 1, 2, 1) = 12.1;
+        m.CaseHMax(1, 1, 2) = 12.0;
+        m.CaseFMax(1, 1, 1) = 1234567.0;
+        m.CaseFMax(1, 1, 2) = 1234567.0;
+        m.CaseVMax(1, 1, 1) = 1234567.0;
+        m.CaseVMax(1, 1, 2) = 7654321.0;
+        report::PrintPondPeakTable(bench.printer(), 0, 3.0f, false);
+        const report::PageDocument doc = layoutcheck::ReadRecording(bench.dump(), false);
+        for (const char* check : {"small", "outside", "overlap"})
+            EXPECT_EQ(layoutcheck::RunCheck(check, doc), std::vector<std::string>{}) << check;
     }
 }
 

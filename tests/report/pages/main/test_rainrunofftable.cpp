@@ -376,7 +376,9 @@ TEST(PrintRainRunoffTable, RainOfEveryBlockOnTheNextPrintedRow)
     EXPECT_TRUE(Has(d, "\" 22.500\"")) << "their mean intensity";
     EXPECT_FALSE(Has(d, "\" 45.000\""));
     EXPECT_TRUE(Has(d, "\"区間雨量\""));
-    EXPECT_TRUE(Has(d, "区間雨量R:前の行の時刻より後､この行の時刻までに終わる降雨時間間隔の雨量の計(Riはその平均)"));
+    // the note, too wide for the portrait line, breaks before its bracket
+    EXPECT_TRUE(Has(d, "\"    区間雨量R:前の行の時刻より後､この行の時刻までに終わる降雨時間間隔の雨量の計\""));
+    EXPECT_TRUE(Has(d, "\"    (Riはその平均)\""));
 }
 
 // A two-tank pond prints the steps around the storage peak of each tank in full.

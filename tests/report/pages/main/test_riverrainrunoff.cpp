@@ -101,7 +101,9 @@ TEST(PrintRiverRainRunoffTable, OnePondPages)
     EXPECT_TRUE(Has(d2, "\"  5.000\"")) << "the second and third blocks' rain on the row at 30 minutes";
     EXPECT_TRUE(Has(d2, "\" 15.000\"")) << "their mean intensity";
     EXPECT_TRUE(Has(d2, "\"区間雨量\""));
-    EXPECT_TRUE(Has(d2, std::string("\"") + kGatheredRainNote + "\""));
+    // the note, too wide for the portrait line, breaks before its bracket
+    EXPECT_TRUE(Has(d2, "\"    区間雨量R:前の行の時刻より後､この行の時刻までに終わる降雨時間間隔の雨量の計\""));
+    EXPECT_TRUE(Has(d2, "\"    (Riはその平均)\""));
     EXPECT_EQ(bench.approve("riverrainrunoff"), "");
 }
 

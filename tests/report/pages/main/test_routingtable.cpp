@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -137,13 +138,13 @@ TEST(PrintRoutingResultTable, LevelMaskFontAndPeakCut)
 {
     struct Case {
         bool landscape, peakCut;
-        const char* font;  // points of the table's text: mm / 0.35278 x 0.926 (3.6, 3.0, 2.5 mm)
+        const char* font;  // points of the table's text: mm / 0.35278 x 0.926 (3.6, 3.0 mm: the least)
         const char* level;
     };
     const Case cases[] = {
         {true, false, "9.4", "10.8500\""},
         {false, false, "7.9", "10.8500\""},
-        {false, true, "6.6", "10.8500\""},
+        {false, true, "7.9", "10.8500\""},
     };
     for (const Case& c : cases) {
         PageBench bench(PageBenchSetup{.landscape = c.landscape});
@@ -162,7 +163,7 @@ TEST(PrintRoutingResultTable, LevelMaskFontAndPeakCut)
         const std::string d = bench.dump();
         const std::string level = LineOf(d, c.level);
         EXPECT_TRUE(Has(level, std::string("ＭＳ ゴシック ") + c.font)) << level;
-        EXPECT_TRUE(Has(d, "\"  河川水位   \""));
+        EXPECT_TRUE(Has(d, "  河川水位   "));  // widened to its widest cell
         EXPECT_EQ(Has(d, "\" ﾋﾟｰｸｶｯﾄ量\""), c.peakCut);
         EXPECT_EQ(Has(d, "ピークカット法により計算(許容放流量Qc=0.500(m"), c.peakCut);
         if (c.peakCut) {
@@ -238,7 +239,11 @@ TEST(PrintRoutingResultTable, InfiltrationModelLayouts)
         PrintRoutingResultTable(bench.printer());
         const std::string d = bench.dump();
         EXPECT_TRUE(Has(d, c.name)) << c.model;
-        for (const char* h : c.headings) EXPECT_TRUE(Has(d, h)) << c.model << " " << h;
+        for (const char* h : c.headings) {
+            // the heading (its quotes aside), which blanks may widen to its column's widest cell
+            const std::string heading = std::string(h).substr(1, std::strlen(h) - 2);
+            EXPECT_TRUE(Has(d, heading)) << c.model << " " << h;
+        }
         EXPECT_FALSE(Has(d, c.absent)) << c.model;
         EXPECT_FALSE(Has(d, "出力打切継続時刻")) << c.model;
     }

@@ -51,7 +51,9 @@ TEST(PrintRoutingTableTwoTank, IsTheProgramsPageForItemSixOfATwoTankPond)
 
 // 30 steps of 5 minutes printed every 10 minutes: the odd steps, steps 2..22 around the inflow
 // tank's peak at step 12 (55 minutes) and 10..30 around the regulating pond's at step 20 (95
-// minutes), the last step; the report's last page is not followed by an empty one.
+// minutes), the last step; the report's last page is not followed by an empty one. Both tanks'
+// columns are wider than the portrait page at the least height: the inflow tank's table, then the
+// regulating pond's on a page of its own, each over every printed row.
 TEST(PrintRoutingTableTwoTank, SmallPondPage)
 {
     PageBench bench;
@@ -59,16 +61,16 @@ TEST(PrintRoutingTableTwoTank, SmallPondPage)
     FillTwoTankFixture(m, {});
     m.LastPrintItem = 6;
     PrintRoutingTableTwoTank(bench.printer());
-    EXPECT_EQ(bench.canvas().pageCount(), 1);
+    EXPECT_EQ(bench.canvas().pageCount(), 2);
     const std::string d = bench.dump();
     EXPECT_TRUE(Has(d, "\"6.洪水調節計算結果 \"")) << d;
     EXPECT_TRUE(Has(d, "\"(出力打切継続時刻 0,145分／池空迄   145分)\"")) << d;
-    EXPECT_TRUE(Has(d, "\"流入槽\"") && Has(d, "\"調節池\""));
-    const std::vector<RecordedText> texts = RecordedTexts(bench.canvas().dump(1));
+    EXPECT_TRUE(Has(bench.canvas().dump(1), "\"流入槽\"") && Has(bench.canvas().dump(2), "\"調節池\""));
     std::set<int> expected;
     for (int i = 1; i <= 30; ++i)
         if (i % 2 == 1 || (i >= 2 && i <= 22) || (i >= 10 && i <= 30)) expected.insert(5 * (i - 1));
-    EXPECT_EQ(PrintedMinutes(texts, " 時  刻 "), expected);
+    for (int page : {1, 2})
+        EXPECT_EQ(PrintedMinutes(RecordedTexts(bench.canvas().dump(page)), " 時  刻 "), expected) << page;
     EXPECT_EQ(bench.approve("routingtable_twotank"), "");
 }
 
@@ -88,23 +90,26 @@ TEST(PrintRoutingTableTwoTank, CutOffLine)
     EXPECT_TRUE(Has(bench.dump(), "\"(出力打切継続時刻 0,145分／池空迄 1,450分)\"")) << bench.dump();
 }
 
-// Each tank's peak row is underlined in the number, the time and that tank's cells only; a pond
-// that stays empty has no peak (steps 1..10 print in full) and no underlined cell.
+// Each tank's peak row is underlined in the number, the time and that tank's cells only, in the
+// tank's own table (the portrait page holds one tank's columns); a pond that stays empty has no peak
+// (steps 1..10 print in full) and no underlined cell.
 TEST(PrintRoutingTableTwoTank, PeakRowsUnderlinedPerTank)
 {
     struct Case {
         int pondPeak;
-        int underlinedAt55, underlinedAt95;  // underlined cells on the rows of 55 and 95 minutes
+        int tankAt55, tankAt95, pondAt55, pondAt95;  // underlined cells on the rows of 55 and 95 minutes
     };
-    // a row holds No, time, 5 inflow-tank cells and 5 regulating-pond cells (with the area)
-    const Case cases[] = {{20, 7, 7}, {0, 7, 0}};
+    // a row holds No, time and 5 inflow-tank cells, or No, time and 5 regulating-pond cells (with the area)
+    const Case cases[] = {{20, 7, 0, 0, 7}, {0, 7, 0, 0, 0}};
     for (const Case& c : cases) {
         PageBench bench;
         Model& m = bench.model();
         FillTwoTankFixture(m, {.pondPeak = c.pondPeak});
         PrintRoutingTableTwoTank(bench.printer());
-        const std::vector<RecordedText> texts = RecordedTexts(bench.canvas().dump(1));
-        auto underlinedOnRow = [&](const std::string& minutes) {
+        ASSERT_GE(bench.canvas().pageCount(), 2);
+        const std::vector<RecordedText> tank = RecordedTexts(bench.canvas().dump(1));
+        const std::vector<RecordedText> pond = RecordedTexts(bench.canvas().dump(2));
+        auto underlinedOnRow = [&](const std::vector<RecordedText>& texts, const std::string& minutes) {
             const RecordedText* at = nullptr;
             for (const RecordedText& t : texts)
                 if (t.text == minutes && t.x > 1900) at = &t;
@@ -113,10 +118,12 @@ TEST(PrintRoutingTableTwoTank, PeakRowsUnderlinedPerTank)
             for (const RecordedText& t : TextsAt(texts, at->y)) n += t.underlined ? 1 : 0;
             return n;
         };
-        EXPECT_EQ(underlinedOnRow("   55"), c.underlinedAt55) << c.pondPeak;
-        EXPECT_EQ(underlinedOnRow("   95"), c.underlinedAt95) << c.pondPeak;
+        EXPECT_EQ(underlinedOnRow(tank, "   55"), c.tankAt55) << c.pondPeak;
+        EXPECT_EQ(underlinedOnRow(tank, "   95"), c.tankAt95) << c.pondPeak;
+        EXPECT_EQ(underlinedOnRow(pond, "   55"), c.pondAt55) << c.pondPeak;
+        EXPECT_EQ(underlinedOnRow(pond, "   95"), c.pondAt95) << c.pondPeak;
         if (c.pondPeak == 0) {
-            const std::set<int> minutes = PrintedMinutes(texts, " 時  刻 ");
+            const std::set<int> minutes = PrintedMinutes(tank, " 時  刻 ");
             for (int t = 0; t <= 45; t += 5) EXPECT_TRUE(minutes.count(t)) << "step at " << t << " minutes";
         }
     }
@@ -290,7 +297,7 @@ TEST(PrintRoutingTableTwoTank, Variants)
         const std::string d = bench.dump();
         EXPECT_TRUE(Has(d, "\"(実績降雨  2026.06.01 10:00 ～ 2026.06.01 12:25)\"")) << d;
         EXPECT_TRUE(Has(d, "\" 時　刻 \""));
-        EXPECT_TRUE(Has(d, "\"    実績降雨日時    \""));
+        EXPECT_TRUE(Has(d, "    実績降雨日時    "));  // widened to its dates
         const std::vector<RecordedText> texts = RecordedTexts(bench.canvas().dump(1));
         const RecordedText* at = FindText(texts, "2026.06.01 10:55");
         ASSERT_NE(at, nullptr);
@@ -316,7 +323,8 @@ TEST(PrintRoutingTableTwoTank, NewPageUnlessTheReportEndsHere)
         FillTwoTankFixture(m, {});
         m.LastPrintItem = static_cast<int16_t>(lastItem);
         PrintRoutingTableTwoTank(bench.printer());
-        EXPECT_EQ(bench.canvas().pageCount(), lastItem == 6 ? 1 : 2) << lastItem;
+        // the inflow tank's table and the regulating pond's, then the next item's page
+        EXPECT_EQ(bench.canvas().pageCount(), lastItem == 6 ? 2 : 3) << lastItem;
     }
 }
 
