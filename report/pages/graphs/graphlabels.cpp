@@ -39,6 +39,24 @@ GraphBox BoxUnion(const GraphBox& a, const GraphBox& b)
             .bottom = std::max(a.bottom, b.bottom)};
 }
 
+GraphBox LabelLineBox(const LabelLine& l)
+{
+    GraphBox b = LabelBox(l.x, l.y, l.text, l.height, l.unit);
+    if (l.fitWidth > 0) b.right = std::min(b.right, l.x + static_cast<float>(l.fitWidth));
+    if (l.sample) {
+        const float y = l.y - l.sampleDropMm;
+        b = BoxUnion(b, {.left = l.x - l.sampleMm - 1, .top = y, .right = l.x, .bottom = y});
+    }
+    return b;
+}
+
+GraphBox LabelBlockBox(const std::vector<LabelLine>& lines)
+{
+    GraphBox box = LabelLineBox(lines.front());
+    for (const LabelLine& l : lines) box = BoxUnion(box, LabelLineBox(l));
+    return box;
+}
+
 bool BoxesOverlap(const GraphBox& a, const GraphBox& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;

@@ -18,6 +18,26 @@ GraphBox LabelBox(float x, float y, const std::string& text, float height, bool 
 // The smallest box holding both.
 GraphBox BoxUnion(const GraphBox& a, const GraphBox& b);
 
+// One line of a block of labels that moves as a whole, drawn once the block has its place: its
+// text's bottom-left corner at (x, y), fitted into fitWidth mm when that is above 0. A legend row's
+// line also holds its sample line, drawn with `sample`, sampleMm long, ending 1 mm left of the text
+// and sampleDropMm above its foot.
+struct LabelLine {
+    float x = 0, y = 0;
+    std::string text;
+    float height = 0;
+    int colour = 0;
+    bool unit = false;
+    int fitWidth = 0;
+    const CurvePen* sample = nullptr;
+    float sampleMm = 0, sampleDropMm = 0;
+};
+
+// The box of a line with its sample line; of a block, the smallest box holding its lines' (a block
+// has at least one line).
+GraphBox LabelLineBox(const LabelLine& line);
+GraphBox LabelBlockBox(const std::vector<LabelLine>& lines);
+
 // Whether two boxes overlap (touching edges do not).
 bool BoxesOverlap(const GraphBox& a, const GraphBox& b);
 

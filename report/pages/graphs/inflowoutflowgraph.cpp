@@ -145,31 +145,6 @@ private:
         pp_.prnUnitText({.x = x, .y = y, .text = m_.PrintText, .height = height, .colour = colour});
     }
 
-    // One line of a label block, drawn once the block has its place; a legend row's line also has
-    // its sample line, `sample` long, from (x - kLegendSampleMm - 1, y - kLegendTextDropMm).
-    struct LabelLine {
-        float x, y;
-        std::string text;
-        float height;
-        int colour;
-        bool unit;
-        const CurvePen* sample = nullptr;
-    };
-    static GraphBox LineBox(const LabelLine& l)
-    {
-        GraphBox b = LabelBox(l.x, l.y, l.text, l.height, l.unit);
-        if (l.sample) {
-            const float y = l.y - kLegendTextDropMm;
-            b = BoxUnion(b, {.left = l.x - kLegendSampleMm - 1, .top = y, .right = l.x, .bottom = y});
-        }
-        return b;
-    }
-    static GraphBox BlockBox(const std::vector<LabelLine>& lines)
-    {
-        GraphBox box = LineBox(lines.front());
-        for (const LabelLine& l : lines) box = BoxUnion(box, LineBox(l));
-        return box;
-    }
     GraphBox panelBox() const
     {
         return {.left = g_.flow.left, .top = g_.flow.top, .right = g_.flow.right, .bottom = g_.flow.bottom};
@@ -178,15 +153,15 @@ private:
     void drawBlock(const std::vector<LabelLine>& lines, const std::vector<GraphBox>& places)
     {
         if (lines.empty()) return;
-        const GraphBox own = BlockBox(lines);
+        const GraphBox own = LabelBlockBox(lines);
         const GraphBox at = labels_.place(places);
         const float dx = at.left - own.left, dy = at.top - own.top;
         for (const LabelLine& l : lines) {
             const float x = l.x + dx, y = l.y + dy;
             if (l.sample) {
                 const CurvePen& pn = *l.sample;
-                const float ly = y - kLegendTextDropMm;
-                pp_.prnLine({.x1 = x - kLegendSampleMm - 1, .y1 = ly, .x2 = x - 1, .y2 = ly, .width = pn.width,
+                const float ly = y - l.sampleDropMm;
+                pp_.prnLine({.x1 = x - l.sampleMm - 1, .y1 = ly, .x2 = x - 1, .y2 = ly, .width = pn.width,
                              .style = pn.style, .colour = pn.colour});
             }
             (l.unit ? unitText(x, y, l.text, l.height, l.colour) : text(x, y, l.text, l.height, l.colour));
@@ -196,7 +171,7 @@ private:
     void drawBlock(const std::vector<LabelLine>& lines, float pitch)
     {
         if (lines.empty()) return;
-        drawBlock(lines, LabelPlaces(BlockBox(lines), panelBox(), pitch));
+        drawBlock(lines, LabelPlaces(LabelBlockBox(lines), panelBox(), pitch));
     }
     // Gathers the texts that `write` prints as a block, then draws the block where it finds room.
     template <class Write>
@@ -311,7 +286,7 @@ private:
         if (qcText_.empty()) return;
         const GraphPanel& f = g_.flow;
         const LabelLine l{.x = f.left + 5, .y = qcY_ - 0.1f, .text = qcText_, .height = kSmallMm, .colour = 0, .unit = true};
-        const GraphBox own = BlockBox({l});
+        const GraphBox own = LabelBlockBox({l});
         const float width = own.right - own.left, height = own.bottom - own.top;
         const float gap = qcY_ - own.bottom;
         std::vector<float> xs{own.left, f.right - (own.left - f.left) - width};
@@ -455,7 +430,11 @@ private:
             }
             for (const int c : cases) row(OutflowCasePen(m_, c, false), std::string(kNames[n]) + "(" + std::to_string(c) + ")");
         }
-        for (std::size_t i = 0; i < rows.size(); ++i) rows[i].sample = &pens[i];
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            rows[i].sample = &pens[i];
+            rows[i].sampleMm = kLegendSampleMm;
+            rows[i].sampleDropMm = kLegendTextDropMm;
+        }
         drawBlock(rows, kLegendPitchMm);
     }
     bool oneCase() const { return DrawnCurveCases(m_, st_, p_).size() <= 1; }

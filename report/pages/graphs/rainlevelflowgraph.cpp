@@ -229,25 +229,6 @@ private:
         m_.PrintText = s;
         pp_.prnUnitText({.x = x, .y = y, .fitWidth = fitWidth, .text = m_.PrintText, .height = height, .colour = colour});
     }
-    // One line of a label block, drawn once the block has its place.
-    struct LabelLine {
-        float x, y;
-        std::string text;
-        float height;
-        int colour;
-        bool unit;
-        int fitWidth = 0;
-    };
-    static GraphBox BlockBox(const std::vector<LabelLine>& lines)
-    {
-        GraphBox box = LabelBox(lines.front().x, lines.front().y, lines.front().text, lines.front().height, lines.front().unit);
-        for (const LabelLine& l : lines) {
-            GraphBox b = LabelBox(l.x, l.y, l.text, l.height, l.unit);
-            if (l.fitWidth > 0) b.right = std::min(b.right, l.x + static_cast<float>(l.fitWidth));
-            box = BoxUnion(box, b);
-        }
-        return box;
-    }
     static GraphBox PanelBox(const GraphPanel& panel)
     {
         return {.left = panel.left, .top = panel.top, .right = panel.right, .bottom = panel.bottom};
@@ -256,7 +237,7 @@ private:
     void drawBlock(const std::vector<LabelLine>& lines, const std::vector<GraphBox>& places)
     {
         if (lines.empty()) return;
-        const GraphBox own = BlockBox(lines);
+        const GraphBox own = LabelBlockBox(lines);
         const GraphBox at = labels_.place(places);
         const float dx = at.left - own.left, dy = at.top - own.top;
         for (const LabelLine& l : lines)
@@ -267,14 +248,14 @@ private:
     void drawBlock(const std::vector<LabelLine>& lines, const GraphPanel& panel, float pitch)
     {
         if (lines.empty()) return;
-        drawBlock(lines, LabelPlaces(BlockBox(lines), PanelBox(panel), pitch));
+        drawBlock(lines, LabelPlaces(LabelBlockBox(lines), PanelBox(panel), pitch));
     }
     // A label that names a reference line at y: above the line, else under it, at its own place
     // along the line, then at the panel's other side, then along the line `step` mm apart, inside
     // the panel; a place above the line may also stand over the panel's open top (`overTop`).
     void drawLineLabel(const LabelLine& l, const GraphPanel& panel, float y, float step, bool overTop = false)
     {
-        const GraphBox own = BlockBox({l});
+        const GraphBox own = LabelBlockBox({l});
         const float width = own.right - own.left, height = own.bottom - own.top;
         const float gap = y - own.bottom;  // the label's foot above the line
         const float ceiling = overTop ? std::min(panel.top, y - gap - height) : panel.top;
