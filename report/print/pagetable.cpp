@@ -73,6 +73,14 @@ public:
         for (int k = 1; k <= bodyColumns_; ++k) bodyWidths_.push_back(CInt(bodyTerm(k)));
     }
 
+    // The width (mm) of the table's body as it will be printed.
+    float bodyWidth() const
+    {
+        int w = 0;
+        for (int k : bodyWidths_) w += k;
+        return static_cast<float>(w);
+    }
+
     void print()
     {
         std::vector<Group> heading, rest;
@@ -426,9 +434,9 @@ std::string TrimBlanksRight(std::string text)
     return text;
 }
 
-// Breaks the cells of body column fit.wrapColumn longer than fit.wrapBytes onto rows inserted below
-// their own, each row group growing by the rows inserted into it.
-void WrapColumnCells(Model& m, const CellFit& fit)
+}  // namespace
+
+void WrapTableCells(Model& m, const CellFit& fit)
 {
     if (fit.wrapColumn < 1 || fit.wrapColumn > kPageTextColumns || fit.wrapBytes <= 0) return;
     int row = 1;
@@ -450,7 +458,11 @@ void WrapColumnCells(Model& m, const CellFit& fit)
     }
 }
 
-}  // namespace
+float TableBodyWidthMm(PagePrinter& printer, float height, const CellFit& fit)
+{
+    WrapTableCells(printer.model(), fit);
+    return TableWriter(printer, 0, 0, 0, height, 0, 0, fit.widenThrough).bodyWidth();
+}
 
 std::vector<std::string> WrapCellText(const std::string& text, int bytes)
 {
@@ -504,7 +516,7 @@ void PrintTableBuffer(PagePrinter& printer, float x, float y, int ruleStyle, flo
 void PrintTableBuffer(PagePrinter& printer, float x, float y, int ruleStyle, float& height, int widthMode,
                       int rowHeightMode, const CellFit& fit)
 {
-    WrapColumnCells(printer.model(), fit);
+    WrapTableCells(printer.model(), fit);
     float h = height;
     if (h == 0.0f) {
         height = FitHeight(printer.model());

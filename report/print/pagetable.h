@@ -75,6 +75,14 @@ struct CellFit {
 void PrintTableBuffer(PagePrinter& printer, float x, float y, int ruleStyle, float& height, int widthMode,
                       int rowHeightMode, const CellFit& fit);
 
+// Breaks the long cells of fit.wrapColumn as PrintTableBuffer does (a table already broken stays).
+void WrapTableCells(Model& m, const CellFit& fit);
+
+// The width (mm) PrintTableBuffer would give the body of the table in PageText at character height
+// `height` (mm), widths by text, its cells fitted (and first broken) as `fit` asks. A page that
+// chooses its table's size from the room it has measures with this.
+float TableBodyWidthMm(PagePrinter& printer, float height, const CellFit& fit);
+
 // `text` broken into pieces of at most `bytes` bytes (AnsiLenB) each, at a character boundary,
 // preferring the last blank or "・" within the piece when one lies past its middle; trailing blanks
 // of a piece dropped. A text no longer than `bytes` is the one piece. Never loses a printed character.
