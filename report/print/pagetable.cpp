@@ -207,11 +207,15 @@ private:
                                                       : m_.PrintTopMm + static_cast<float>(line) * r_;
     }
 
-    // Body rows that fit between `top` and the page bottom.
+    // Body rows that fit between `top` and the page bottom: in the main report its last text line,
+    // which keeps the rows clear of the page number at the foot.
     int RowsFitting(float top) const
     {
+        float bottom = m_.PrintBottomMm;
+        if (m_.PrintJobKind == kPrintJobMainReport && m_.LinesPerPage > 0)
+            bottom = std::min(bottom, LineTopMm(m_, m_.LinesPerPage) + kFrameDrop);
         int k = 0;
-        while (top + static_cast<float>(k + 1) * r_ + kFrameDrop <= m_.PrintBottomMm + kSplitSlackMm) ++k;
+        while (top + static_cast<float>(k + 1) * r_ + kFrameDrop <= bottom + kSplitSlackMm) ++k;
         return k;
     }
 

@@ -98,8 +98,8 @@ public:
         m_.TableRuleRows(3) = static_cast<int16_t>(totals);
         m_.TableFontSize = wide_ ? kWideTableMm : kTableMm;
         float h = m_.TableFontSize;
-        PrintTableBuffer(pp_, m_.PrintLeftMm + kTableIndentMm + place.offsetMm - (wide_ ? kWideShiftMm : 0), 0, 0, h, 0, 0,
-                         fit());
+        const float x = m_.PrintLeftMm + kTableIndentMm + place.offsetMm - (wide_ ? kWideShiftMm : 0);
+        PrintTableBuffer(pp_, x, 0, 0, h, 0, 0, fit(x, h));
         CloseBlock(m_, tallest_);
         if (rate_ && infil_) {
             m_.PrintLineNo += 2;
@@ -114,12 +114,18 @@ private:
     // The wide portrait table keeps its columns (it has no room to widen them); the amount layout
     // widens its facility columns too, the rate layout only its key columns (its facility columns
     // hold the packed numbers under their unit rows).
-    CellFit fit() const
+    // A widening that would run the table past the right margin is given up, the facility columns'
+    // first.
+    CellFit fit(float x, float height)
     {
         if (wide_) return {};
         CellFit f = kLandUseCellFit;
         if (!rate_) f.widenThrough = kAmountWidenThrough;
-        return f;
+        for (;;) {
+            if (x + TableBodyWidthMm(pp_, height, f) <= m_.PrintRightMm) return f;
+            if (f.widenThrough > kLandUseCellFit.widenThrough) f.widenThrough = kLandUseCellFit.widenThrough;
+            else return {.wrapColumn = f.wrapColumn, .wrapBytes = f.wrapBytes};
+        }
     }
 
     void heading(const Placement& place)

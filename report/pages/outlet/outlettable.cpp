@@ -36,6 +36,7 @@ constexpr float kFitStepMm = 0.05f, kFitSlackMm = 0.001f;  // the table's size s
 constexpr int kNameColumn = 3;            // the facility name, broken onto a second line beyond
 constexpr int kNameWrapBytes = 16;        // this many bytes (or its heading's width, when wider)
 constexpr int kGuidelineKeyColumns = 5;   // Case, stage, name, sill, kind: repeated before each part
+constexpr int kPlainKeyColumns = 4;       // Case, stage, name, sill
 
 constexpr const char* kRaiseNote = "※降雨継続時間内と時間後でオリフィスの高さが変化（静岡県榊野市）";
 constexpr const char* kCircularNote = "※円形断面の場合は､円の中心と断面積を同じくした正方形断面に換算";
@@ -648,7 +649,7 @@ private:
                           .wrapBytes = std::max(kNameWrapBytes, static_cast<int>(AnsiLenB(m_.PageText(1, kNameColumn))))};
         const float room = m_.PrintWidthMm - kTableIndentMm;
         const int last = lastColumn();
-        const int keys = guideline_ ? kGuidelineKeyColumns : last;
+        const int keys = guideline_ ? kGuidelineKeyColumns : kPlainKeyColumns;
         if (keys >= last || fits(fit, kLeastTextMm, room)) {
             printPart(fit, fittedHeight(fit, size, room));
             return;
@@ -722,12 +723,17 @@ private:
         return height;
     }
 
-    // The table in PageText at `height`, then the text lines below it.
+    // The table in PageText at `height`, then the text lines below it. A part that does not fit its
+    // line even at the least size (one column wider than the line after the keys) keeps its columns
+    // as its first row sets them and draws its widest cells smaller, so that nothing leaves the page.
     void printPart(const CellFit& fit, float height)
     {
         m_.TableFontSize = height;
         const int pageBefore = pp_.canvas().pageCount();
-        PrintTableBuffer(pp_, m_.PrintLeftMm + kTableIndentMm, 0, 0, height, 0, kRowsFromHeight, fit);
+        const float room = m_.PrintWidthMm - kTableIndentMm;
+        CellFit used = fit;
+        if (!fits(fit, height, room)) used.widenThrough = 0;
+        PrintTableBuffer(pp_, m_.PrintLeftMm + kTableIndentMm, 0, 0, height, 0, kRowsFromHeight, used);
         const int rows = m_.TableRuleRows(1) + m_.TableRuleRows(2) + m_.TableRuleRows(3);
         if (pp_.canvas().pageCount() == pageBefore) {
             m_.PrintLineNo += static_cast<int>(RoundHalfEven(static_cast<double>(rows) * m_.TableFontSize / 4));
