@@ -168,7 +168,11 @@ private:
         int bytes = 0;
         int last = 0;
         for (int g = 1; g <= m_.TableRuleCount; ++g) last += m_.TableRuleRows(g);
-        for (int row = 1; row <= std::max(last, 1); ++row) bytes = std::max(bytes, CellBytes(m_.PageText(row, k)));
+        for (int row = 1; row <= std::max(last, 1); ++row) {
+            const std::string& text = m_.PageText(row, k);
+            const int mark = text.rfind(kUnderlineMark, 0) == 0 ? 2 : 0;  // the underline mark is not printed
+            bytes = std::max(bytes, CellBytes(text) - mark);
+        }
         for (int row : {-1, 0}) {
             const int spanRow = row == -1 ? kHeaderSpanRowUpper : kHeaderSpanRowLower;
             for (int c = 1, e = 0; c <= kHeaderCells && e < k; ++c) {
