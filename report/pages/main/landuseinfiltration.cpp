@@ -111,14 +111,12 @@ public:
     }
 
 private:
-    // The wide portrait table keeps its columns (it has no room to widen them); the amount layout
-    // widens its facility columns too, the rate layout only its key columns (its facility columns
-    // hold the packed numbers under their unit rows).
+    // The amount layout widens its facility columns too, the rate layout only its key columns (its
+    // facility columns hold the packed numbers under their unit rows, wider than any page).
     // A widening that would run the table past the right margin is given up, the facility columns'
     // first.
     CellFit fit(float x, float height)
     {
-        if (wide_) return {};
         CellFit f = kLandUseCellFit;
         if (!rate_) f.widenThrough = kAmountWidenThrough;
         for (;;) {
