@@ -37,6 +37,9 @@ using kelvo::TwipsToMm;
 
 // Character height (mm) of an ordinary text line of the reports.
 inline constexpr float kBodyTextMm = 4.0f;
+// The least character height (mm) of a report text: the body size less a small step, three
+// quarters of it. A table or a figure that would need smaller type widens, wraps or splits.
+inline constexpr float kLeastTextMm = kBodyTextMm * 0.75f;
 // The pen colour table's entry of the black strokes of the figure symbols and the formula bars.
 inline constexpr int kSymbolPenBlack = 6;
 // The text line pitch of the reports: text line n of a page stands with its bottom at

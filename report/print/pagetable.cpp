@@ -58,8 +58,10 @@ enum class Frame {
 
 class TableWriter {
 public:
-    TableWriter(PagePrinter& pp, float x, float y, int ruleStyle, float h, int widthMode, int rowHeightMode)
-        : pp_(pp), m_(pp.model()), x0_(x), y_(y), ruleStyle_(ruleStyle), h_(h), widthMode_(widthMode)
+    TableWriter(PagePrinter& pp, float x, float y, int ruleStyle, float h, int widthMode, int rowHeightMode,
+                int widenThrough)
+        : pp_(pp), m_(pp.model()), x0_(x), y_(y), ruleStyle_(ruleStyle), h_(h), widthMode_(widthMode),
+          widenThrough_(widenThrough)
     {
         s_ = m_.PrinterFontScale;
         if (rowHeightMode == kRowsFromHeight)
@@ -69,6 +71,14 @@ public:
         headerRows_ = HeaderRowCount();
         bodyColumns_ = LastColumn(1);
         for (int k = 1; k <= bodyColumns_; ++k) bodyWidths_.push_back(CInt(bodyTerm(k)));
+    }
+
+    // The width (mm) of the table's body as it will be printed.
+    float bodyWidth() const
+    {
+        int w = 0;
+        for (int k : bodyWidths_) w += k;
+        return static_cast<float>(w);
     }
 
     void print()
@@ -144,13 +154,37 @@ private:
 
     double bytesWide(int bytes) const { return static_cast<double>(bytes) * 2 * h_ / 4 * s_; }
 
-    // Unrounded width (mm) of body column k, measured on row 1.
+    // The bytes a cell's text takes in its column (a power's marks take one).
+    static int CellBytes(const std::string& cell) { return AnsiLenB(cell) - (Contains(cell, kPowerMark) ? 1 : 0); }
+
+    // Unrounded width (mm) of body column k, measured on row 1; a widened column on its widest cell
+    // of any body row and of the header cells that span it alone, with its padding.
     double bodyTerm(int k) const
     {
         const std::string& cell = m_.PageText(1, k);
         if (widthMode_ == kWidthFixedColumns)
             return k <= 2 ? bytesWide(AnsiLenB(cell)) : static_cast<double>(h_) * kFixedColumnBytes / 4 * s_;
-        return bytesWide(AnsiLenB(cell) - (Contains(cell, kPowerMark) ? 1 : 0));
+        if (k > widenThrough_) return bytesWide(CellBytes(cell));
+        int bytes = 0;
+        int last = 0;
+        for (int g = 1; g <= m_.TableRuleCount; ++g) last += m_.TableRuleRows(g);
+        for (int row = 1; row <= std::max(last, 1); ++row) {
+            const std::string& text = m_.PageText(row, k);
+            const int mark = text.rfind(kUnderlineMark, 0) == 0 ? 2 : 0;  // the underline mark is not printed
+            bytes = std::max(bytes, CellBytes(text) - mark);
+        }
+        for (int row : {-1, 0}) {
+            const int spanRow = row == -1 ? kHeaderSpanRowUpper : kHeaderSpanRowLower;
+            for (int c = 1, e = 0; c <= kHeaderCells && e < k; ++c) {
+                const int span = static_cast<int>(m_.PageColumnWidths(spanRow, c));
+                if (span <= 0) break;
+                if (span == 1 && e + 1 == k) bytes = std::max(bytes, CellBytes(m_.PageText(row, c)));
+                e += span;
+            }
+        }
+        // and the room a cell keeps from its rules on either side, up to a whole millimetre (the
+        // columns are whole millimetres), so no cell is drawn smaller
+        return std::ceil(bytesWide(bytes) + 2.0 * kCellPadMm - kPadSlackMm);
     }
 
     // Widths of the cells of header row `row` (-1 or 0): each the sum of the body columns it spans,
@@ -177,11 +211,15 @@ private:
                                                       : m_.PrintTopMm + static_cast<float>(line) * r_;
     }
 
-    // Body rows that fit between `top` and the page bottom.
+    // Body rows that fit between `top` and the page bottom: in the main report its last text line,
+    // which keeps the rows clear of the page number at the foot.
     int RowsFitting(float top) const
     {
+        float bottom = m_.PrintBottomMm;
+        if (m_.PrintJobKind == kPrintJobMainReport && m_.LinesPerPage > 0)
+            bottom = std::min(bottom, LineTopMm(m_, m_.LinesPerPage) + kFrameDrop);
         int k = 0;
-        while (top + static_cast<float>(k + 1) * r_ + kFrameDrop <= m_.PrintBottomMm + kSplitSlackMm) ++k;
+        while (top + static_cast<float>(k + 1) * r_ + kFrameDrop <= bottom + kSplitSlackMm) ++k;
         return k;
     }
 
@@ -370,6 +408,7 @@ private:
     int ruleStyle_;
     float h_, s_ = 1, r_ = kLineMm;
     int widthMode_;
+    int widenThrough_ = 0;
     int headerRows_ = 0;
     int bodyColumns_ = 0;
     std::vector<int> bodyWidths_;
@@ -388,7 +427,78 @@ float FitHeight(const Model& m)
     return 0.0f;
 }
 
+// The bytes of the UTF-8 character that starts at `at`.
+std::size_t CharLength(const std::string& text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    return std::min(n, text.size() - at);
+}
+
+std::string TrimBlanksRight(std::string text)
+{
+    const std::size_t end = text.find_last_not_of(' ');
+    text.erase(end == std::string::npos ? 0 : end + 1);
+    return text;
+}
+
 }  // namespace
+
+void WrapTableCells(Model& m, const CellFit& fit)
+{
+    if (fit.wrapColumn < 1 || fit.wrapColumn > kPageTextColumns || fit.wrapBytes <= 0) return;
+    int row = 1;
+    for (int g = 1; g <= m.TableRuleCount; ++g) {
+        const int groupEnd = row + m.TableRuleRows(g);
+        for (int end = groupEnd; row < end; ++row) {
+            const std::vector<std::string> pieces = WrapCellText(m.PageText(row, fit.wrapColumn), fit.wrapBytes);
+            const int extra = static_cast<int>(pieces.size()) - 1;
+            if (extra <= 0) continue;
+            for (int r = m.PageText.rows(); r > row; --r)
+                for (int k = 1; k <= kPageTextColumns; ++k) m.PageText(r + extra, k) = std::move(m.PageText(r, k));
+            for (int r = row + 1; r <= row + extra; ++r)
+                for (int k = 1; k <= kPageTextColumns; ++k) m.PageText(r, k).clear();
+            for (int j = 0; j <= extra; ++j) m.PageText(row + j, fit.wrapColumn) = pieces[static_cast<std::size_t>(j)];
+            m.TableRuleRows(g) = static_cast<int16_t>(m.TableRuleRows(g) + extra);
+            row += extra;
+            end += extra;
+        }
+    }
+}
+
+float TableBodyWidthMm(PagePrinter& printer, float height, const CellFit& fit)
+{
+    WrapTableCells(printer.model(), fit);
+    return TableWriter(printer, 0, 0, 0, height, 0, 0, fit.widenThrough).bodyWidth();
+}
+
+std::vector<std::string> WrapCellText(const std::string& text, int bytes)
+{
+    if (bytes <= 0 || AnsiLenB(text) <= bytes) return {text};
+    static const std::string kMiddleDot = "・";
+    std::vector<std::string> pieces;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        // the longest run of whole characters from `at` within `bytes`, and its last good break
+        std::size_t end = at, breakAt = std::string::npos;
+        int used = 0;
+        while (end < text.size()) {
+            const std::size_t n = CharLength(text, end);
+            const int w = AnsiLenB(std::string_view(text).substr(end, n));
+            if (used + w > bytes && end > at) break;
+            used += w;
+            end += n;
+            const bool blank = text[end - n] == ' ', dot = text.compare(end - n, n, kMiddleDot) == 0;
+            if ((blank || dot) && used * 2 > bytes) breakAt = end;
+        }
+        if (end < text.size() && breakAt != std::string::npos) end = breakAt;
+        std::string piece = TrimBlanksRight(text.substr(at, end - at));
+        at = end;
+        while (at < text.size() && text[at] == ' ') ++at;
+        if (!piece.empty() || pieces.empty()) pieces.push_back(std::move(piece));
+    }
+    return pieces;
+}
 
 void SizePageText(Model& m, int rows)
 {
@@ -408,12 +518,19 @@ void ClearTableBuffer(Model& m)
 void PrintTableBuffer(PagePrinter& printer, float x, float y, int ruleStyle, float& height, int widthMode,
                       int rowHeightMode)
 {
+    PrintTableBuffer(printer, x, y, ruleStyle, height, widthMode, rowHeightMode, CellFit{});
+}
+
+void PrintTableBuffer(PagePrinter& printer, float x, float y, int ruleStyle, float& height, int widthMode,
+                      int rowHeightMode, const CellFit& fit)
+{
+    WrapTableCells(printer.model(), fit);
     float h = height;
     if (h == 0.0f) {
         height = FitHeight(printer.model());
         h = height != 0.0f ? height : kFitHeightMin;
     }
-    TableWriter(printer, x, y, ruleStyle, h, widthMode, rowHeightMode).print();
+    TableWriter(printer, x, y, ruleStyle, h, widthMode, rowHeightMode, fit.widenThrough).print();
 }
 
 RowBlocks TableRowsPerBlock(Model& m, int rows)

@@ -4,6 +4,9 @@
 // block holds, how many blocks stand side by side and where each stands.
 #pragma once
 
+#include <string>
+#include <vector>
+
 namespace kelvo {
 struct Model;
 }
@@ -54,6 +57,36 @@ void ClearTableBuffer(Model& m);
 // last part.
 void PrintTableBuffer(PagePrinter& printer, float x, float y, int ruleStyle, float& height, int widthMode,
                       int rowHeightMode);
+
+// How a table's cells keep their size. PrintTableBuffer measures its columns on row 1 and prints a
+// cell wider than its column smaller. Body columns 1..widenThrough instead take the width of their
+// widest cell of any body row (and of a header cell spanning that column alone), so their cells
+// print at the table's height. A cell of body column `wrapColumn` longer than `wrapBytes` bytes
+// breaks onto the lines below it (rows inserted under its row, the other cells of those rows empty,
+// its row group one row taller for each), so a long entered name keeps its whole text at full size
+// in a column of bounded width; TableRuleRows and PageText are left as the table was printed.
+struct CellFit {
+    int widenThrough = 0;
+    int wrapColumn = 0;
+    int wrapBytes = 0;
+};
+
+// PrintTableBuffer with the cells fitted as `fit` asks.
+void PrintTableBuffer(PagePrinter& printer, float x, float y, int ruleStyle, float& height, int widthMode,
+                      int rowHeightMode, const CellFit& fit);
+
+// Breaks the long cells of fit.wrapColumn as PrintTableBuffer does (a table already broken stays).
+void WrapTableCells(Model& m, const CellFit& fit);
+
+// The width (mm) PrintTableBuffer would give the body of the table in PageText at character height
+// `height` (mm), widths by text, its cells fitted (and first broken) as `fit` asks. A page that
+// chooses its table's size from the room it has measures with this.
+float TableBodyWidthMm(PagePrinter& printer, float height, const CellFit& fit);
+
+// `text` broken into pieces of at most `bytes` bytes (AnsiLenB) each, at a character boundary,
+// preferring the last blank or "・" within the piece when one lies past its middle; trailing blanks
+// of a piece dropped. A text no longer than `bytes` is the one piece. Never loses a printed character.
+std::vector<std::string> WrapCellText(const std::string& text, int bytes);
 
 // --- a long table in blocks
 

@@ -7,6 +7,7 @@
 
 #include "core/model/model.h"
 #include "report/print/pageprinter.h"
+#include "report/print/pagetable.h"
 
 namespace kelvo::report::basinblocks {
 
@@ -16,8 +17,14 @@ inline constexpr float kBlockGapMm = 5;       // between blocks of a row
 inline constexpr float kHeadingMm = 4.0f;
 inline constexpr float kFcLineMm = 3.5f;
 inline constexpr int kLandUseNameBytes = 14;
+// A land-use name longer than this many bytes breaks onto the next line of its table.
+inline constexpr int kLandUseWrapBytes = 20;
 inline constexpr int16_t kZoneInfiltration = 1, kZoneDirect = 2;
 inline constexpr int16_t kRateLayout = 1;     // InfilTableKind of the rate layout
+
+// The basin tables' key columns (zone, land use, area, runoff coefficient) as wide as their widest
+// cell, the land-use name broken onto a second line beyond kLandUseWrapBytes.
+inline constexpr CellFit kLandUseCellFit{.widenThrough = 4, .wrapColumn = 2, .wrapBytes = kLandUseWrapBytes};
 
 // Where a block stands in its row: its x offset (mm) from the table's place.
 struct Placement {

@@ -24,6 +24,7 @@ constexpr int kRateHeadRows = 3, kAmountHeadRows = 2;
 constexpr int16_t kModelStorage = 3;     // InfilModel: the storage-infiltration model
 constexpr int16_t kAmountWithHead = 2;   // InfilTableKind of the amount layout that has a head table
 constexpr int kPortraitColumns = 10;     // columns of the first table on portrait paper
+constexpr int kLandUseColumn = 2;        // the land-use table's names
 constexpr int kSecondTableLines = 4;     // room beyond the land-use rows before the second table
 constexpr int kHeadTableLines = 8;       // room before the average design head
 constexpr int kFacilityLines = 5;        // room before the integrated facility
@@ -252,7 +253,7 @@ private:
         const int columns = 4 + own;
         if (!portrait_ || columns <= kPortraitColumns) {
             groupRow(groups);
-            table(place);
+            table(place, kLandUseColumn);
             CloseBlock(m_, tallest_);
             return;
         }
@@ -273,8 +274,8 @@ private:
             span += g.span;
         }
         groupRow(firstGroups);
-        table(place);
-        m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + lastRow);
+        table(place, kLandUseColumn);
+        m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + PrintedRows());
         ClearTableBuffer(m_);
         if (pp_.pageCheck(rows + kSecondTableLines, -1, BlockFit::ReachesLastLine)) tallest_ = 0;
         m_.PrintLineNo += 1;
@@ -325,8 +326,8 @@ private:
         } else {
             groupRow({{"流域諸元", 1}, {"平均設計水頭H(m)", 3}});
         }
-        table(place);
-        tallest_ = 2 + lines + 1;
+        table(place, 1);
+        tallest_ = PrintedRows();
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + tallest_);
     }
 
@@ -361,6 +362,9 @@ private:
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + tallest_);
     }
 
+    // The rows of the table printed last, a long name's second lines included.
+    int PrintedRows() const { return m_.TableRuleRows(1) + m_.TableRuleRows(2) + m_.TableRuleRows(3); }
+
     void sections(int heads, int body, int totals)
     {
         m_.TableRuleCount = static_cast<int16_t>(totals > 0 ? 3 : 2);
@@ -378,11 +382,18 @@ private:
         }
     }
 
-    void table(const Placement& place)
+    // Every column as wide as its widest cell and a long land-use name (column `nameColumn`) on two
+    // lines, so that no cell prints smaller than the table; a widening that would run the table past
+    // the right margin is given up, the facility columns' first.
+    void table(const Placement& place, int nameColumn = 0)
     {
         m_.TableFontSize = kTableMm;
         float h = m_.TableFontSize;
-        PrintTableBuffer(pp_, m_.PrintLeftMm + kTableIndentMm + place.offsetMm, 0, 0, h, 0, 0);
+        const float x = m_.PrintLeftMm + kTableIndentMm + place.offsetMm;
+        CellFit fit{.widenThrough = kPageTextColumns, .wrapColumn = nameColumn, .wrapBytes = kLandUseWrapBytes};
+        for (int through : {kLandUseCellFit.widenThrough, 0})
+            if (x + TableBodyWidthMm(pp_, h, fit) > m_.PrintRightMm) fit.widenThrough = through;
+        PrintTableBuffer(pp_, x, 0, 0, h, 0, 0, fit);
     }
 
     PagePrinter& pp_;

@@ -21,6 +21,7 @@ constexpr float kTableMm = 3.8f, kWideTableMm = 3.0f;
 constexpr float kPondNameFitMm = 50;
 constexpr int kRateHeaderRows = 3, kAmountHeaderRows = 2;
 constexpr int kTotalLabelColumn = 2;
+constexpr int kAmountWidenThrough = 6;
 
 // The header texts (exact blank counts: the columns of the joined cells line up under them).
 const std::string kRateHead11 = "流域";
@@ -97,7 +98,8 @@ public:
         m_.TableRuleRows(3) = static_cast<int16_t>(totals);
         m_.TableFontSize = wide_ ? kWideTableMm : kTableMm;
         float h = m_.TableFontSize;
-        PrintTableBuffer(pp_, m_.PrintLeftMm + kTableIndentMm + place.offsetMm - (wide_ ? kWideShiftMm : 0), 0, 0, h, 0, 0);
+        const float x = m_.PrintLeftMm + kTableIndentMm + place.offsetMm - (wide_ ? kWideShiftMm : 0);
+        PrintTableBuffer(pp_, x, 0, 0, h, 0, 0, fit(x, h));
         CloseBlock(m_, tallest_);
         if (rate_ && infil_) {
             m_.PrintLineNo += 2;
@@ -109,6 +111,21 @@ public:
     }
 
 private:
+    // The amount layout widens its facility columns too, the rate layout only its key columns (its
+    // facility columns hold the packed numbers under their unit rows, wider than any page).
+    // A widening that would run the table past the right margin is given up, the facility columns'
+    // first.
+    CellFit fit(float x, float height)
+    {
+        CellFit f = kLandUseCellFit;
+        if (!rate_) f.widenThrough = kAmountWidenThrough;
+        for (;;) {
+            if (x + TableBodyWidthMm(pp_, height, f) <= m_.PrintRightMm) return f;
+            if (f.widenThrough > kLandUseCellFit.widenThrough) f.widenThrough = kLandUseCellFit.widenThrough;
+            else return {.wrapColumn = f.wrapColumn, .wrapBytes = f.wrapBytes};
+        }
+    }
+
     void heading(const Placement& place)
     {
         if (Stages(m_) <= 1) return;

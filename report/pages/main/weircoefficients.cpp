@@ -43,7 +43,8 @@ void PrintWeirCoefficientTable(PagePrinter& pp, float xMm, float heightMm)
     m.TableRuleRows(1) = kHeadingRows;
     m.TableRuleRows(2) = kCaseRows;
     float height = heightMm;
-    PrintTableBuffer(pp, xMm, 0, 0, height, 0, 0);
+    // every column as wide as its widest cell, so the headings print at the table's size
+    PrintTableBuffer(pp, xMm, 0, 0, height, 0, 0, CellFit{.widenThrough = kTableColumns});
     m.PrintLineNo += kHeadingRows + kCaseRows;
 }
 

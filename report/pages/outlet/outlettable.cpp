@@ -32,6 +32,11 @@ constexpr float kManualC1 = 9.0f;         // C1 of 9 or more: a code of the pref
 constexpr int kFirstConditionColumn = 6;  // guideline layout: the "条件" headings start here
 constexpr double kSecondsPerHour = 3600, kMmPerM = 1000, kM2PerHa = 10000;
 constexpr float kFontNine = 3.7f, kFontPlain = 3.8f, kFontGuideline = 4.0f;
+constexpr float kFitStepMm = 0.05f, kFitSlackMm = 0.001f;  // the table's size steps down to fit its line
+constexpr int kNameColumn = 3;            // the facility name, broken onto a second line beyond
+constexpr int kNameWrapBytes = 16;        // this many bytes (or its heading's width, when wider)
+constexpr int kGuidelineKeyColumns = 5;   // Case, stage, name, sill, kind: repeated before each part
+constexpr int kPlainKeyColumns = 4;       // Case, stage, name, sill
 
 constexpr const char* kRaiseNote = "※降雨継続時間内と時間後でオリフィスの高さが変化（静岡県榊野市）";
 constexpr const char* kCircularNote = "※円形断面の場合は､円の中心と断面積を同じくした正方形断面に換算";
@@ -606,7 +611,8 @@ private:
         return r;
     }
 
-    // The character size of the table, and in the guideline layout its "条件" headings.
+    // The character size the table starts from (printPart makes it smaller to fit its line), and in
+    // the guideline layout its "条件" headings.
     float conditionHeadings(int r)
     {
         if (!guideline_) {
@@ -620,14 +626,11 @@ private:
             const int p = std::max(0, static_cast<int>(RoundHalfEven((w + 2 - 5) / 2.0)));
             m_.PageText(1, col) = Blanks(p) + "条件" + std::to_string(k) + Blanks(p);
         }
-        double e = RoundHalfEven(m_.PrintLeftMm + kTableIndentMm);
-        for (int col = 1; col <= maxColumns_; ++col) e += 2.0 * AnsiLenB(m_.PageText(1, col));
-        return e >= m_.PrintWidthMm ? static_cast<float>(kFontGuideline * m_.PrintWidthMm / e) : kFontGuideline;
+        return kFontGuideline;
     }
 
     void printTable(int r, int tankLast, float size)
     {
-        m_.TableFontSize = size;
         m_.TableRuleRows(1) = kHeadingRows;
         if (twoTank_) {
             m_.TableRuleCount = 3;
@@ -638,10 +641,100 @@ private:
             m_.TableRuleRows(2) = static_cast<int16_t>(std::max(r - kHeadingRows, 1));
             m_.TableRuleRows(3) = 0;
         }
-        const int rows = m_.TableRuleRows(1) + m_.TableRuleRows(2) + m_.TableRuleRows(3);
+        // Every column as wide as its widest cell, a long facility name on two lines; the table at
+        // its layout's size or smaller to fit the line, never under the least size: a table that
+        // would need smaller type prints its condition columns in as many tables as they need,
+        // each after the columns that name the facility.
+        const CellFit fit{.widenThrough = kPageTextColumns, .wrapColumn = kNameColumn,
+                          .wrapBytes = std::max(kNameWrapBytes, static_cast<int>(AnsiLenB(m_.PageText(1, kNameColumn))))};
+        const float room = m_.PrintWidthMm - kTableIndentMm;
+        const int last = lastColumn();
+        const int keys = guideline_ ? kGuidelineKeyColumns : kPlainKeyColumns;
+        if (keys >= last || fits(fit, kLeastTextMm, room)) {
+            printPart(fit, fittedHeight(fit, size, room));
+            return;
+        }
+        const PageTextBuffer all = m_.PageText;
+        const std::array<int16_t, 3> groups{m_.TableRuleRows(1), m_.TableRuleRows(2), m_.TableRuleRows(3)};
+        // as few parts as hold the columns at the least size, the columns shared out evenly among
+        // them where that fits too, and every part at the size the tightest of them allows
+        std::vector<std::pair<int, int>> parts;
+        for (int from = keys + 1; from <= last;) {
+            int to = last;
+            for (; to > from; --to) {
+                compose(all, groups, keys, from, to);
+                if (fits(fit, kLeastTextMm, room)) break;
+            }
+            parts.emplace_back(from, to);
+            from = to + 1;
+        }
+        const int columns = last - keys, count = static_cast<int>(parts.size());
+        std::vector<std::pair<int, int>> even;
+        for (int k = 0, from = keys + 1; k < count; ++k) {
+            const int to = from + columns / count + (k < columns % count ? 1 : 0) - 1;
+            compose(all, groups, keys, from, to);
+            if (!fits(fit, kLeastTextMm, room)) break;
+            even.emplace_back(from, to);
+            from = to + 1;
+        }
+        if (static_cast<int>(even.size()) == count) parts = even;
+        float height = size;
+        for (const auto& [from, to] : parts) {
+            compose(all, groups, keys, from, to);
+            height = std::min(height, fittedHeight(fit, size, room));
+        }
+        for (const auto& [from, to] : parts) {
+            compose(all, groups, keys, from, to);
+            printPart(fit, height);
+        }
+    }
+
+    int lastColumn() const
+    {
+        for (int k = kPageTextColumns; k >= 1; --k)
+            if (!m_.PageText(1, k).empty()) return k;
+        return 0;
+    }
+
+    bool fits(const CellFit& fit, float height, float room)
+    {
+        return TableBodyWidthMm(pp_, height, fit) <= room;
+    }
+
+    // PageText as `all` with only the key columns 1..keys and the columns from..to (moved left to
+    // follow the keys).
+    void compose(const PageTextBuffer& all, const std::array<int16_t, 3>& groups, int keys, int from, int to)
+    {
+        m_.PageText = all;
+        for (int g = 1; g <= 3; ++g) m_.TableRuleRows(g) = groups[static_cast<std::size_t>(g - 1)];
+        for (int row = kPageTextFirstRow; row <= all.rows(); ++row)
+            for (int k = keys + 1; k <= kPageTextColumns; ++k) {
+                const int source = from + (k - keys - 1);
+                m_.PageText(row, k) = source <= to ? all(row, source) : std::string();
+            }
+    }
+
+    // The largest size from `size` down (in steps) at which the table in PageText fits `room`, and
+    // at least the least size.
+    float fittedHeight(const CellFit& fit, float size, float room)
+    {
+        float height = size;
+        while (height - kFitStepMm >= kLeastTextMm - kFitSlackMm && !fits(fit, height, room)) height -= kFitStepMm;
+        return height;
+    }
+
+    // The table in PageText at `height`, then the text lines below it. A part that does not fit its
+    // line even at the least size (one column wider than the line after the keys) keeps its columns
+    // as its first row sets them and draws its widest cells smaller, so that nothing leaves the page.
+    void printPart(const CellFit& fit, float height)
+    {
+        m_.TableFontSize = height;
         const int pageBefore = pp_.canvas().pageCount();
-        float height = m_.TableFontSize;
-        PrintTableBuffer(pp_, m_.PrintLeftMm + kTableIndentMm, 0, 0, height, 0, kRowsFromHeight);
+        const float room = m_.PrintWidthMm - kTableIndentMm;
+        CellFit used = fit;
+        if (!fits(fit, height, room)) used.widenThrough = 0;
+        PrintTableBuffer(pp_, m_.PrintLeftMm + kTableIndentMm, 0, 0, height, 0, kRowsFromHeight, used);
+        const int rows = m_.TableRuleRows(1) + m_.TableRuleRows(2) + m_.TableRuleRows(3);
         if (pp_.canvas().pageCount() == pageBefore) {
             m_.PrintLineNo += static_cast<int>(RoundHalfEven(static_cast<double>(rows) * m_.TableFontSize / 4));
         } else {

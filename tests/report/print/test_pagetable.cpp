@@ -473,7 +473,9 @@ TEST_F(PageTableTest, LongTableSplitsWithItsHeadingRepeated)
         SCOPED_TRACE(page);
         EXPECT_NE(text("時刻", page), nullptr);
         EXPECT_NE(text("(分)", page), nullptr);
-        for (const LineMm& l : lines(page)) EXPECT_LE(std::max(l.y1, l.y2), m.PrintBottomMm + kTolMm);
+        // clear of the page number at the foot: no row below the page's last text line
+        for (const LineMm& l : lines(page))
+            EXPECT_LE(std::max(l.y1, l.y2), LineTopMm(m, m.LinesPerPage) + 0.5 + kTolMm);
         for (const TextOp& t : texts(page))
             if (t.text[0] == 'q') ++printed;
     }
@@ -481,6 +483,58 @@ TEST_F(PageTableTest, LongTableSplitsWithItsHeadingRepeated)
     EXPECT_NE(text("q" + std::to_string(dataRows), pages), nullptr);
     EXPECT_EQ(m.PrintLineNo, 1) << "the last page's header row";
     EXPECT_LE(m.TableBottomMm, m.PrintBottomMm);
+}
+
+// A cell is broken at a character boundary into pieces of at most the given bytes, at a blank or
+// "・" past the piece's middle when there is one; nothing printed is lost.
+TEST(WrapCellText, BreaksAtCharactersPreferringBlanksAndDotsPastTheMiddle)
+{
+    const struct {
+        std::string text;
+        int bytes;
+        std::vector<std::string> pieces;
+    } cases[] = {
+        {"住宅地", 14, {"住宅地"}},
+        {"住宅地        ", 14, {"住宅地        "}},  // a padded name stays as it is
+        {"ABCDEFGHIJ", 4, {"ABCD", "EFGH", "IJ"}},
+        {"ab cd efgh", 6, {"ab cd", "efgh"}},
+        {"公園・緑地帯と調整池", 10, {"公園・", "緑地帯と調", "整池"}},
+        {"あいう", 3, {"あ", "い", "う"}},  // a full-width character is never halved
+        {"あいう", 1, {"あ", "い", "う"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(WrapCellText(c.text, c.bytes), c.pieces) << c.text << " / " << c.bytes;
+}
+
+// Widened columns take their widest cell of any row with room for the padding, so every cell
+// prints at the table's height; a long name of the wrapped column goes onto inserted rows of its
+// group, its row's other cells staying on its first line.
+TEST_F(PageTableTest, WidenedColumnsAndAWrappedNameKeepEveryCellAtTheTablesHeight)
+{
+    const std::string name = "市街化調整区域内既存宅地";  // 24 bytes
+    body({"名称", "面積"}, 3);
+    m.PageText(2, 1) = name;
+    m.PageText(2, 2) = "12.3456";
+    m.PageText(3, 1) = "道路";
+    m.PageText(3, 2) = "0.5";
+    float h = 4.0f;
+    PrintTableBuffer(pp, 30.0f, 0, 0, h, 0, 0, CellFit{.widenThrough = 2, .wrapColumn = 1, .wrapBytes = 12});
+    EXPECT_EQ(m.TableRuleRows(1), 4) << "one row inserted for the name's second piece";
+    EXPECT_EQ(m.PageText(2, 1) + m.PageText(3, 1), name);
+    EXPECT_EQ(m.PageText(2, 2), "12.3456");
+    EXPECT_EQ(m.PageText(3, 2), "");
+    EXPECT_EQ(m.PageText(4, 1), "道路");
+    const std::vector<double> xs = verticalXs();
+    ASSERT_EQ(xs.size(), 3u);
+    for (const TextOp& t : texts()) {
+        SCOPED_TRACE(t.text);
+        EXPECT_DOUBLE_EQ(t.font.pt, texts().front().font.pt) << "no cell drawn smaller";
+        const double left = t.x / kTwipsPerMm, right = left + AnsiLenB(t.text) * 2.0;  // 4 mm, scale 1
+        const auto column = std::upper_bound(xs.begin(), xs.end(), left);
+        ASSERT_NE(column, xs.begin());
+        ASSERT_NE(column, xs.end());
+        EXPECT_GE(left, *(column - 1) + 0.5 - kTolMm);
+        EXPECT_LE(right, *column - 0.5 + kTolMm);
+    }
 }
 
 // ClearTableBuffer empties the cells and the spans and keeps the row groups; the buffer grows for

@@ -387,7 +387,10 @@ TEST(OutletTable, HeadingsNotesAndFontSize)
     report::PrintOutletTable(b.bench.printer(), {});
     EXPECT_EQ(b.m.PageText(1, 7), "高2(継続時");
     EXPECT_EQ(b.m.PageText(2, 7), "間後)DL2(m)");
-    EXPECT_FLOAT_EQ(b.m.TableFontSize, 3.7f);
+    // the nine-column layout starts at 3.7 mm and steps down until its widened columns fit the line
+    EXPECT_LE(b.m.TableFontSize, 3.7f);
+    EXPECT_GE(b.m.TableFontSize, report::kLeastTextMm);
+    EXPECT_LE(b.m.TableRightMm, b.m.PrintRightMm);
     const auto texts = b.texts(1);
     const std::string blanks(10, ' ');
     EXPECT_EQ(TableBench::count(texts, blanks + "※降雨継続時間内と時間後でオリフィスの高さが変化（静岡県榊野市）"), 1);
