@@ -105,7 +105,9 @@ Box VerticalTextBox(float x, float y, const std::string& t)
 }
 
 // The bed-level texts of a figure: level, slope (when shown) and roughness, one under the other.
-std::string BedLevelText(float level) { return "河床敷高=" + VbFormat(level, kLengthMask); }
+std::string BedLevelText(float level) { return "河床敷高=" + VbFormat(level, kLengthMask) + "(m)"; }
+// A dimension's label with its unit, as the facilities' sketches write theirs ("BL=0.450(m)").
+std::string LengthText(const char* name, float value) { return std::string(name) + "=" + VbFormat(value, kLengthMask) + "(m)"; }
 std::string BedSlopeText(float slope) { return "河床勾配 1/" + VbFormat(slope, kBedSlopeMask); }
 std::string RoughnessText(float n) { return "粗度係数=" + VbFormat(n, kRoughnessMask); }
 
@@ -355,16 +357,16 @@ public:
             slopeLabel(q[1], q[2], true, "1:" + VbFormat(s_.UL, kSlopeRatioMask));
             slopeLabel(q[8], q[7], false, "1:" + VbFormat(s_.UR, kSlopeRatioMask));
         }
-        horizontalLabel(bedDimL, bedDimR, "B=" + VbFormat(s_.B, kLengthMask));
+        horizontalLabel(bedDimL, bedDimR, LengthText("B", s_.B));
         if (compound) {
-            horizontalLabel(blL, blR, "BL=" + VbFormat(s_.BL, kLengthMask), true);
-            horizontalLabel(brL, brR, "BR=" + VbFormat(s_.BR, kLengthMask), true);
+            horizontalLabel(blL, blR, LengthText("BL", s_.BL), true);
+            horizontalLabel(brL, brR, LengthText("BR", s_.BR), true);
         }
-        verticalLabel(hlTop, hlBottom, "HL=" + VbFormat(s_.HL, kLengthMask));
-        verticalLabel(hrTop, hrBottom, "HR=" + VbFormat(s_.HR, kLengthMask));
+        verticalLabel(hlTop, hlBottom, LengthText("HL", s_.HL));
+        verticalLabel(hrTop, hrBottom, LengthText("HR", s_.HR));
         if (compound) {
-            verticalLabel(hulTop, hulBottom, "HUL=" + VbFormat(s_.HUL, kLengthMask));
-            verticalLabel(hurTop, hurBottom, "HUR=" + VbFormat(s_.HUR, kLengthMask));
+            verticalLabel(hulTop, hulBottom, LengthText("HUL", s_.HUL));
+            verticalLabel(hurTop, hurBottom, LengthText("HUR", s_.HUR));
         }
         bedTexts(RT.x, RT.y, kLabelDxMm, s_.bedLevel);
         m_.SectionFigureNextX = E.x + kNextGapMm;

@@ -177,7 +177,7 @@ TEST(ReportCrossCheck, NamesAPlantedFaultOfAnyReportWithBothValues)
 TEST(ReportCrossCheck, NamesAPlantedLateralFaultWithBothValues)
 {
     const Planted cases[] = {
-        {"lateral-figure-vs-conditions", "B=3.500 B=3.000", "B=4.000 B=3.000", "B 3.000, 4.000 ≠ conditions p.5 越流堰上流端 3.000, 越流堰下流端 3.500"},
+        {"lateral-figure-vs-conditions", "B=3.500(m) B=3.000(m)", "B=4.000(m) B=3.000(m)", "B 3.000, 4.000 ≠ conditions p.5 越流堰上流端 3.000, 越流堰下流端 3.500"},
         {"lateral-figure-vs-conditions", "河床敷高=100.020", "河床敷高=100.000", "Hd 100.000, 100.060 ≠ conditions p.5 越流堰下流端 100.020"},
         {"section-max-vs-peak", "1 0.000 101.596 10", "1 0.000 101.592 10", "No1 Hoi 101.592 ≠ peak results Homax 101.596"},
         {"section-max-vs-peak", "16 30.000 101.584 10", "16 30.000 101.604 10", "highest Hoi 101.604 ≠ routing table p.10 Hm max 101.596"},

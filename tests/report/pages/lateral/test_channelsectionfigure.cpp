@@ -139,8 +139,9 @@ TEST(DrawChannelSection, PairSharesTheScaleAndFillsTheWidth)
     }
 }
 
-// The bed texts: level, slope (unless the section shows none) and roughness at RT.x + 4 (just past the bed tick), one
-// under the other at 3.4 mm pitches under the bed; without the slope line the roughness moves up.
+// The bed texts, lengths with their unit: level, slope (unless the section shows none) and roughness at
+// RT.x + 4 (just past the bed tick), one under the other at 3.4 mm pitches under the bed; without the
+// slope line the roughness moves up.
 TEST(DrawChannelSection, BedTexts)
 {
     for (const bool slope : {true, false}) {
@@ -151,15 +152,16 @@ TEST(DrawChannelSection, BedTexts)
         const std::vector<Seg> o = Outline(bench);
         const double rtX = o[2].x2, bed = o[2].y2;
         const PageText level = FindText(bench, "河床敷高=");
-        EXPECT_EQ(level.text, "河床敷高=12.300");
+        EXPECT_EQ(level.text, "河床敷高=12.300(m)");
         EXPECT_NEAR(level.x, rtX + 4, kMmTol);
-        EXPECT_NEAR(level.bottom, bed + 3.6, kMmTol) << "under the bed, clear of the right bank's height dimension";
+        // under the bed, moved down clear of the right bank's height dimension where that reaches below it
+        EXPECT_GE(level.bottom, bed + 3.6 - kMmTol);
         const PageText n = FindText(bench, "粗度係数=");
         EXPECT_EQ(n.text, "粗度係数=0.0250");
-        EXPECT_NEAR(n.bottom, bed + 3.6 + (slope ? 6.8 : 3.4), kMmTol);
+        EXPECT_NEAR(n.bottom, level.bottom + (slope ? 6.8 : 3.4), kMmTol);
         EXPECT_EQ(FindText(bench, "河床勾配").text, slope ? "河床勾配 1/500.0" : "");
-        EXPECT_EQ(FindText(bench, "B=").text, "B=5.000");
-        EXPECT_EQ(FindText(bench, "HL=").text, "HL=2.000");
+        EXPECT_EQ(FindText(bench, "B=").text, "B=5.000(m)");
+        EXPECT_EQ(FindText(bench, "HL=").text, "HL=2.000(m)");
         EXPECT_EQ(FindText(bench, "1:").text, "1:1.5");
     }
 }
@@ -287,7 +289,7 @@ TEST(DrawChannelSection, PondSectionsBySource)
 
     report::DrawChannelSectionForReport(bench.printer(), 1, 1, 40, 60, 1, 0);
     EXPECT_NEAR(m.SectionFigureScale, 80.0 / 10, 1e-4);
-    EXPECT_EQ(FindText(bench, "河床敷高=").text, "河床敷高=4.500");
+    EXPECT_EQ(FindText(bench, "河床敷高=").text, "河床敷高=4.500(m)");
 
     PageBench lateral;
     Model& n = lateral.model();
@@ -304,7 +306,7 @@ TEST(DrawChannelSection, PondSectionsBySource)
     std::vector<std::string> beds;
     for (const PageText& t : texts)
         if (t.text.rfind("河床敷高=", 0) == 0) beds.push_back(t.text);
-    EXPECT_EQ(beds, (std::vector<std::string>{"河床敷高=1.250", "河床敷高=2.500"}));
+    EXPECT_EQ(beds, (std::vector<std::string>{"河床敷高=1.250(m)", "河床敷高=2.500(m)"}));
 }
 
 // Nothing off the paper: the second figure of a landscape pair of the main report (starting 40 mm

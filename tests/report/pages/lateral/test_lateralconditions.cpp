@@ -272,8 +272,8 @@ TEST(LateralConditions, FiguresDrawTheRowsTheCaptionNames)
         if (t.text.rfind("河床勾配 1/", 0) == 0) slopes.push_back(t.text);
         if (t.text.rfind("粗度係数=", 0) == 0) roughness.push_back(t.text);
     }
-    EXPECT_EQ(widths, (std::vector<std::string>{"B=3.500", "B=3.000"}));
-    EXPECT_EQ(beds, (std::vector<std::string>{"河床敷高=100.020", "河床敷高=100.040"}));
+    EXPECT_EQ(widths, (std::vector<std::string>{"B=3.500(m)", "B=3.000(m)"}));
+    EXPECT_EQ(beds, (std::vector<std::string>{"河床敷高=100.020(m)", "河床敷高=100.040(m)"}));
     EXPECT_EQ(slopes, (std::vector<std::string>{"河床勾配 1/500.0", "河床勾配 1/250.0"}));
     EXPECT_EQ(roughness, (std::vector<std::string>{"粗度係数=0.0300", "粗度係数=0.0350"}));
 }
