@@ -75,6 +75,8 @@ void InfilPage::formulaLines(float firstLine)
     anchor_ = firstLine - static_cast<float>(kAtLineStep);
 }
 
+float InfilPage::formulaPitchMm() const { return static_cast<float>(kAtLineStep) * a_.scale * stretch_; }
+
 void InfilPage::labelForm(float x, float y)
 {
     a_.x = x;

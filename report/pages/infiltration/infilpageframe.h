@@ -85,12 +85,12 @@ public:
     // the sketch.
     void formulaLines(float firstLine);
     // The distance (mm) of two formula lines 2 units apart.
-    float formulaPitchMm() const { return static_cast<float>(2) * a_.scale * stretch_; }
+    float formulaPitchMm() const;
     // Whether the label form was asked for (set by labelForm).
     bool label() const { return label_; }
     // The label form: origin (x, y) and text height written into the arguments.
     void labelForm(float x, float y);
-    // The point (a, b) in mm.
+    // The point (a, b) in mm; under the formula block's start, b follows the block's pitch (formulaLines).
     float X(float a) const { return a_.x + a * a_.scale; }
     float Y(float b) const
     {

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "report/pages/infiltration/infilpageframe.h"
 #include "report/print/printdispatch.h"
 #include "report/pages/reportpages.h"
 #include "tests/report/layoutcheck/layoutcheck.h"
