@@ -293,7 +293,7 @@ void PrintCylBasinPage(PagePrinter& pp, InfilPageArgs& a)
         Arrows(k, v);
         return;
     }
-    k.formulaLines();
+    k.formulaLines(kReportFirstLine);
     Formulas f(k, v, kReportFirstLine);
     if (v.unit) {
         f.line() += kUnitHeadingStep;

@@ -67,10 +67,15 @@ float InfilPage::lineHeight() const
     return label_ ? std::min(a_.height, kInfilLabelLineShare * static_cast<float>(kAtLineStep) * a_.scale) : a_.height;
 }
 
-void InfilPage::formulaLines()
+void InfilPage::formulaLines(float firstLine)
 {
-    if (facilityMode() && !label_) a_.height *= a_.formulaShare;
+    if (!facilityMode() || label_ || !a_.reportFormulas) return;
+    const float natural = static_cast<float>(kAtLineStep) * a_.scale;
+    stretch_ = std::max(1.0f, kInfilReportFormulaPitch * a_.height / natural);
+    anchor_ = firstLine - static_cast<float>(kAtLineStep);
 }
+
+float InfilPage::formulaPitchMm() const { return static_cast<float>(kAtLineStep) * a_.scale * stretch_; }
 
 void InfilPage::labelForm(float x, float y)
 {
@@ -183,7 +188,15 @@ std::string InfilPage::correction(int code, int layout, int form, float d, float
 
 int InfilPage::atLines(std::string text, float xMm, float base, int line, float heightMm)
 {
-    return PrintAtLines(pp_, text, "@", xMm, base, line, a_.scale, kAtLineStep, heightMm > 0 ? heightMm : h());
+    // the base line in units under the origin, so that the lines follow the formula block's pitch
+    const float baseUnits = (base - a_.y) / a_.scale;
+    for (const std::string& piece : AtLinePieces(text, "@")) {
+        line += kAtLineStep;
+        m_.PrintText = piece;
+        pp_.prnUnitText({.x = xMm, .y = Y(baseUnits + static_cast<float>(line)), .text = m_.PrintText,
+                         .height = heightMm > 0 ? heightMm : h()});
+    }
+    return line;
 }
 
 int InfilPage::qdLine(float xMm, float base, int line)

@@ -32,8 +32,9 @@ inline constexpr float kInfilOutlineMm = 0.5f;
 inline constexpr float kInfilLabelLineShare = 0.8f;
 // The case titles of the unit design value form stand this high (mm) whatever the scale.
 inline constexpr float kInfilCaseTitleMm = 3.0f;
-// The report's formula lines are this share of the page's text height.
-inline constexpr float kInfilReportFormulaShare = 0.9f;
+// The report's formula lines stand this many times their text height apart, so that a raised unit
+// or power ("m3") clears the line above it.
+inline constexpr float kInfilReportFormulaPitch = 4.0f / 3.0f;
 
 // The arguments of a page, origin and text height in and out.
 struct InfilPageArgs {
@@ -44,7 +45,7 @@ struct InfilPageArgs {
     float height = 0;    // text height (mm); replaced in the label form
     int item = 0;        // facility mode: the facility's number (compact order 1..10, 0 none); unit mode: the kind 1..6
     int position = 0;    // unit mode: the infiltration position 1..5; facility mode: not read
-    float formulaShare = 1;  // value form of facility mode: the formula lines' share of the text height
+    bool reportFormulas = false;  // value form of facility mode: the formula lines at the report's pitch
 };
 
 // The text of infiltration position `code` (1 "側面･底面浸透" .. 5 "片側面浸透"); "" for another.
@@ -77,18 +78,24 @@ public:
     // whose text may be as high as its lines stand apart, at most kInfilLabelLineShare of that pitch,
     // so that a raised unit or power clears the line above.
     float lineHeight() const;
-    // The formula block's text height in facility mode's value form: formulaShare of the page's,
-    // whose sketch labels and heading stand at the page's size (the report passes a tenth less, so
-    // that a raised unit ("m3") clears the formula line 2 units above it). Called once, after the
-    // sketch.
-    void formulaLines();
+    // Starts the formula block, whose first line stands `firstLine` units under the origin. In the
+    // report's value form (reportFormulas) the block's lines, 2 units apart elsewhere, stand
+    // kInfilReportFormulaPitch text heights apart: every point more than 2 units above the first
+    // line (the sketch) stays, every point under it moves down with the lines. Called once, after
+    // the sketch.
+    void formulaLines(float firstLine);
+    // The distance (mm) of two formula lines 2 units apart.
+    float formulaPitchMm() const;
     // Whether the label form was asked for (set by labelForm).
     bool label() const { return label_; }
     // The label form: origin (x, y) and text height written into the arguments.
     void labelForm(float x, float y);
-    // The point (a, b) in mm.
+    // The point (a, b) in mm; under the formula block's start, b follows the block's pitch (formulaLines).
     float X(float a) const { return a_.x + a * a_.scale; }
-    float Y(float b) const { return a_.y + b * a_.scale; }
+    float Y(float b) const
+    {
+        return b <= anchor_ ? a_.y + b * a_.scale : a_.y + (anchor_ + (b - anchor_) * stretch_) * a_.scale;
+    }
     // Moves the origin by (da, db) drawing units (the caller's variables).
     void moveOrigin(float da, float db);
 
@@ -151,6 +158,10 @@ private:
     Model& m_;
     InfilPageArgs& a_;
     bool label_ = false;
+    // The formula block's stretch: points more than anchor_ units under the origin stand stretch_
+    // times as far under it.
+    float anchor_ = 0;
+    float stretch_ = 1;
     int headFlag_ = 1;
     int position_ = 1;
 };

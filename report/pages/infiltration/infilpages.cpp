@@ -48,7 +48,7 @@ void PrintInfiltrationPage(PagePrinter& pp, int kind, float unitMm, float x, flo
     const Page page = PageOf(kind);
     if (!page) return PrintInfiltrationPageII(pp, kind, unitMm, x, y, heightMm, facility);
     InfilPageArgs a{.mode = kInfilFacilityMode, .scale = unitMm, .x = x, .y = y, .height = heightMm, .item = facility,
-                    .position = 0, .formulaShare = kInfilReportFormulaShare};
+                    .position = 0, .reportFormulas = true};
     page(pp, a);
 }
 

@@ -16,8 +16,9 @@ class PagePrinter;
 bool HasInfiltrationPage(int kind);
 
 // The page of facility `facility` (compact order) of the current pond, of outlet kind `kind`, in
-// the value form: `unitMm` mm a drawing unit, the heading's base line at (x, y) mm, texts nine
-// tenths of heightMm high (a raised unit then clears the line above it). A kind without a page here draws nothing.
+// the value form: `unitMm` mm a drawing unit, the heading's base line at (x, y) mm, texts heightMm
+// high, the formula lines kInfilReportFormulaPitch text heights apart (a raised unit then clears the
+// line above it). A kind without a page here draws nothing.
 void PrintInfiltrationPage(PagePrinter& pp, int kind, float unitMm, float x, float y, float heightMm, int facility);
 
 // The detailed outlet sheet's sketch of kind `kind` at zoom `scale`: the page's label form without

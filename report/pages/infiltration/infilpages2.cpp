@@ -32,7 +32,7 @@ void PrintInfiltrationPageII(PagePrinter& pp, int kind, float unitMm, float x, f
     const Page page = PageOf(kind);
     if (!page) return;
     InfilPageArgs a{.mode = kInfilFacilityMode, .scale = unitMm, .x = x, .y = y, .height = heightMm,
-                    .item = facility, .position = 0, .formulaShare = kInfilReportFormulaShare};
+                    .item = facility, .position = 0, .reportFormulas = true};
     page(pp, a);
 }
 

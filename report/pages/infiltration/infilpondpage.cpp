@@ -95,7 +95,7 @@ void PrintInfilPondPage(PagePrinter& pp, InfilPageArgs& a)
                colour);
     }
     if (unit && value) k.unitText(0, 25, "浸透池(底面浸透の場合)", kInfilBlack, kInfilCaseTitleMm);
-    k.formulaLines();
+    k.formulaLines(kFormulaLine);
     int line = kFormulaLine;
     k.unitText(0, static_cast<float>(line),
                quantity + "=ko×(0.014×H+1.287)×" + (value ? cwCm : std::string("Cw×Cm")) + factor);

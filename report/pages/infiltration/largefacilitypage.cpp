@@ -2,6 +2,7 @@
 #include "report/pages/infiltration/largefacilitypage.h"
 
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "core/model/facilitymatch.h"
@@ -181,7 +182,8 @@ public:
     Lines(InfilPage& s, const Values& v) : s_(s), v_(v), offset_(-v.pitch) {}
     void advance() { offset_ += v_.pitch; }
     float y() const { return s_.Y(kFormulaTop) + offset_; }
-    float offset() const { return offset_; }
+    // The lines advanced so far, counted from the formula lines' base.
+    int lineNo() const { return static_cast<int>(std::lround(offset_ / v_.pitch)); }
     void setOffset(float o) { offset_ = o; }
     float column(float c) const { return s_.X(c); }
     void unit(float col, const std::string& t, float heightMm = 0)
@@ -303,7 +305,8 @@ void PrintLargeFacilityPage(PagePrinter& pp, InfilPageArgs& a)
     const bool right = pos != kBottom, bottom = pos != kSides;
     Arrows(s, v, right || sheetSketch, right || sheetSketch, bottom || sheetSketch);
 
-    s.formulaLines();
+    s.formulaLines(kFormulaTop);
+    if (!v.unit && v.value) v.pitch = s.formulaPitchMm();
     if (!v.unit && v.value) v.byteMm = sketchArgs.height * kHalfWidthShare;
     Lines lines(s, v);
     const float indent = pos == kSides ? -3 : -5;
@@ -336,9 +339,9 @@ void PrintLargeFacilityPage(PagePrinter& pp, InfilPageArgs& a)
         const int same = FindSameFacility(m, a.item);
         if (same > 0) {
             std::string qd = "H=Dの浸透量Qd=" + m.OutletQdText(m.CurStage, m.CurPond, same);
-            lines.setOffset(static_cast<float>(PrintAtLines(pp, qd, "@", lines.column(-3), s.Y(kFormulaTop),
-                                                            static_cast<int>(lines.offset()), 1.0f,
-                                                            static_cast<int>(v.pitch), s.h())));
+            const int line = PrintAtLines(pp, qd, "@", lines.column(-3), s.Y(kFormulaTop), lines.lineNo(), v.pitch,
+                                          1, s.h());
+            lines.setOffset(static_cast<float>(line) * v.pitch);
         }
     }
     lines.line(indent, std::string(note ? "※2" : "※") +
@@ -348,8 +351,8 @@ void PrintLargeFacilityPage(PagePrinter& pp, InfilPageArgs& a)
     if (v.unit) beta = k.correction(kCorrLarge, pos, 1);
     else if (k.hasFacility()) beta = k.correction(kCorrLarge, pos, 2, v.d, v.w, v.l);
     else beta = k.correction(kCorrLarge, kCorrEveryLine, 0);
-    PrintAtLines(pp, beta, "@", lines.column(indent) + kCorrectionIndentMm, s.Y(kFormulaTop),
-                 static_cast<int>(lines.offset()), 1.0f, static_cast<int>(v.pitch), s.h());
+    PrintAtLines(pp, beta, "@", lines.column(indent) + kCorrectionIndentMm, s.Y(kFormulaTop), lines.lineNo(), v.pitch, 1,
+                 s.h());
 }
 
 }  // namespace kelvo::report

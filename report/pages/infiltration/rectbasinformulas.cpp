@@ -13,7 +13,7 @@ namespace kelvo::report {
 
 namespace {
 
-constexpr int kFacilityFirstLine = 41, kUnitFirstLine = 43;
+constexpr int kUnitFirstLine = 43;
 constexpr float kPlanShift = 35;          // the plan view's shift, taken back before the formulas
 constexpr float kHeadTextMm = 2.0f;       // the square's β text stands this far right of the origin (mm)
 constexpr float kTitleX = -3;
@@ -123,7 +123,7 @@ void Section::run()
     const int pos = k_.position();
     const bool square = InfilSquareBasin(v_.w, v_.l);
     if (k_.facilityMode()) {
-        line_ = kFacilityFirstLine;
+        line_ = kRectBasinFormulaLine;
         if (k_.label()) {
             RightSide(k_);
             LeftSide(k_);

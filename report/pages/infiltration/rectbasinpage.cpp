@@ -166,7 +166,7 @@ void PrintRectBasinPage(PagePrinter& pp, InfilPageArgs& a)
         if (k.label()) k.labelForm(kUnitLabelX * a.scale, kUnitLabelY * a.scale);
         UnitSketch(k);
     }
-    k.formulaLines();
+    k.formulaLines(kRectBasinFormulaLine);
     PrintRectBasinFormulas(k, v);
 }
 

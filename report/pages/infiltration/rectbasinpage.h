@@ -27,6 +27,8 @@ RectBasinValues RectBasinPageValues(InfilPage& k);
 // The depth of the facility label form's block (drawing units from the paper's top at scale 1):
 // the origin 5 and the base line of its last formula line, 125 units under the origin.
 inline constexpr float kRectBasinLabelDepth = 130;
+// The facility mode's first formula line, in units under the origin.
+inline constexpr int kRectBasinFormulaLine = 41;
 
 // Draws the rectangular basin's block (see infilpageframe.h for the arguments). The label form
 // takes the origin (5, 5), (10, 5) or (7, 5) × scale for a scale up to 1, up to 2 and above in

@@ -18,6 +18,7 @@ constexpr float kGravelRadius = 0.8f;      // drawing units
 constexpr float kFilterDotMm = 0.1f;
 constexpr float kUnitPipeRadius = 4.0f;
 constexpr int kGuidelineUsed = 2;
+constexpr float kFirstFormulaLine = 12;    // the facility's first formula line, units under the block's base
 constexpr int kSideAbove = 1, kSideBelow = 2, kSideUnder = 3;
 constexpr int kEndLower = 1, kEndUpper = 0;
 // Where the void ratio stands: its name on the side face, its value right of the body.
@@ -211,8 +212,9 @@ void PrintTrenchPage(PagePrinter& pp, InfilPageArgs& a)
         UnitSketch(k);
     }
     if (m.GuidelineInfiltration != kGuidelineUsed) return;
-    k.formulaLines();
-    FormulaBlock(k, unit ? 30.0f : 25.0f);
+    const float base = unit ? 30.0f : 25.0f;
+    k.formulaLines(base + kFirstFormulaLine);
+    FormulaBlock(k, base);
 }
 
 }  // namespace kelvo::report

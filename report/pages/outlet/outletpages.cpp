@@ -33,8 +33,9 @@ constexpr int kTankWeirPage = 3;           // its page kind of the inflow tank's
 constexpr int kShapeSquare = 1, kShapeRound = 2;
 constexpr int kCircularAsCircle = 2;       // CircularOrificeCalc: circular orifices routed as circles
 
-// The pages' heights in 5 mm lines at the natural size (a 1 mm sketch unit), by kind.
-constexpr std::array<int, 14> kPageLines = {8, 8, 10, 8, 7, 12, 6, 8, 8, 9, 13, 17, 14, 6};
+// The pages' heights in 5 mm lines at the natural size (a 1 mm sketch unit), by kind; the
+// infiltration pages' with their formula lines at the report's full text size.
+constexpr std::array<int, 14> kPageLines = {8, 8, 10, 8, 7, 14, 6, 8, 8, 9, 16, 17, 14, 6};
 
 int FacilityCount(const Model& m, int tank)
 {

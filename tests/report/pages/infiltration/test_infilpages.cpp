@@ -17,6 +17,7 @@
 #include "report/pages/outlet/outletpages.h"
 #include "report/pages/reportpages.h"
 #include "tests/report/approvedtext.h"
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/pages/infiltration/infilfixture.h"
 #include "tests/report/textlayout.h"
 
@@ -361,6 +362,43 @@ TEST(InfilPages, TheOutletPagesDrawTheTrenchAndTheBasinInTheirRows)
         for (int k = 1; k <= 5; ++k) EXPECT_TRUE(Has(bench, "No1-" + std::to_string(k) + "段目 浸透")) << k;
         EXPECT_EQ(textlayout::Faults(bench.canvas().document(), 7.0, 4.6), std::vector<std::string>{}) << landscape;
     }
+}
+
+// Every kind's formula block at the report's size, in rows one under another over page breaks: no
+// text under the least size, none over another, none outside the printable area.
+TEST(InfilPages, TheReportsFormulaBlocksStandClearAtFullSize)
+{
+    struct Case {
+        const char* name;
+        int16_t kind;
+        std::vector<int> positions;
+        float w, c1;  // the width, and the basin's length (0: not read)
+    };
+    const Case cases[] = {
+        {"trench", kOutletTrench, {1, 2, 3, 4, 5}, 0.5f, 0},
+        {"infiltration pond", kOutletInfilPond, {2, 2}, 20.0f, 0},
+        {"cylindrical basin", kOutletCylBasin, {1, 2, 3, 1}, 0.8f, 0},
+        {"square basin", kOutletRectBasin, {1, 2, 3, 1}, 1.5f, 1.5f},
+        {"oblong basin", kOutletRectBasin, {1, 2, 3, 1}, 0.8f, 2.0f},
+        {"large facility", kOutletLargeInfil, {1, 2, 3, 1}, 7.5f, 12.0f},
+    };
+    namespace lc = layoutcheck;
+    for (const Case& c : cases)
+        for (const bool landscape : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (landscape ? " landscape" : " portrait"));
+            PageBench bench({.landscape = landscape});
+            std::vector<InfilFacility> facilities;
+            for (const int pos : c.positions)
+                facilities.push_back({.kind = c.kind, .d = 1.0f, .w = c.w, .lenN = 4, .c1 = c.c1, .position = pos,
+                                      .addHead = 2});
+            InfilPond(bench.model(), facilities);
+            bench.model().PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
+            ReportPages().PrintOutletPages(bench.printer(), kOutletPagesPond);
+            EXPECT_TRUE(Has(bench, "設計浸透量Q"));
+            const report::PageDocument& doc = bench.canvas().document();
+            for (const char* check : {"small", "overlap", "outside"})
+                EXPECT_EQ(lc::RunCheck(check, doc), std::vector<std::string>{}) << check;
+        }
 }
 
 }  // namespace

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "report/pages/infiltration/infilpageframe.h"
 #include "report/print/printdispatch.h"
 #include "report/pages/reportpages.h"
 #include "tests/report/layoutcheck/layoutcheck.h"
@@ -51,18 +50,18 @@ TEST(OutletPages, RowsByOrientationAndTheirHeights)
     const Case cases[] = {
         {{1, 2, 4, 8}, 1, {12, 15, 11, 12}},  // portrait: three facilities and a spillway, one a row
         {{1, 2, 4, 8}, 2, {15, 12}},          // landscape: two rows of two
-        {{5, 8}, 2, {18}},                    // a trench beside a weir: 18 lines
-        {{5, 8}, 1, {18, 12}},
+        {{5, 8}, 2, {21}},                    // a trench beside a weir: 21 lines
+        {{5, 8}, 1, {21, 12}},
         {{0, 3, 6, 7, 9, 11, 12}, 2, {12, 12, 26, 21}},
-        {{4, 10, 13}, 1, {11, 20, 9}},
+        {{4, 10, 13}, 1, {11, 24, 9}},
     };
     for (const Case& c : cases) {
         Model m;
         Pond(m, c.kinds);
         EXPECT_EQ(OutletPageRows(m, kOutletPagesPond, c.perRow), c.rows) << c.kinds.size();
     }
-    // one and a half times the natural heights 8, 8, 10, 8, 7, 12, 6, 8, 8, 9, 13, 17, 14, 6, rounded up
-    const int lines[] = {12, 12, 15, 12, 11, 18, 9, 12, 12, 14, 20, 26, 21, 9};
+    // one and a half times the natural heights 8, 8, 10, 8, 7, 14, 6, 8, 8, 9, 16, 17, 14, 6, rounded up
+    const int lines[] = {12, 12, 15, 12, 11, 21, 9, 12, 12, 14, 24, 26, 21, 9};
     for (int kind = 0; kind <= 13; ++kind) EXPECT_EQ(OutletPageLines(kind), lines[kind]) << kind;
     EXPECT_EQ(OutletPageLines(14), 0);
 }
@@ -357,14 +356,7 @@ TEST(OutletPages, EverySketchsLabelsAtTheLeastSizeClearOfItsLinesAndOfEachOther)
                 const report::PageDocument& doc = bench.canvas().document();
                 EXPECT_EQ(lc::RunCheck("crossed", doc), std::vector<std::string>{});
                 EXPECT_EQ(lc::RunCheck("overlap", doc), std::vector<std::string>{});
-                // under the least size only the infiltration pages' formula lines and their exponents
-                const bool infiltration = c.kinds.front() == kOutletTrench;
-                const double formula = bench.printer().mmToPoints(3 * report::kInfilReportFormulaShare);
-                for (const std::string& fault : lc::RunCheck("small", doc)) {
-                    const double pt = std::stod(fault.substr(fault.find(" at ") + 4));
-                    const bool formulaSize = std::abs(pt - formula) < 0.01 || std::abs(pt - formula * 2 / 3) < 0.01;
-                    EXPECT_TRUE(infiltration && formulaSize) << fault;
-                }
+                EXPECT_EQ(lc::RunCheck("small", doc), std::vector<std::string>{});
             }
 }
 
