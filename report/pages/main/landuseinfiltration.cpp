@@ -124,8 +124,9 @@ private:
 
     // --- the rate layout of a basin with infiltration land
 
-    // The zone and land-use cells of the printed rows from table row `first` on, with the rows'
-    // infiltration-zone flags; the row after the last.
+    // The zone and land-use cells (with `keys` the area and runoff coefficient too) of the printed
+    // rows from table row `first` on, a row left out keeping its line; the infiltration-zone rows
+    // into `zoneRows`; the table row after the last.
     int wideKeyRows(int first, int rows, bool keys, std::vector<int>& zoneRows)
     {
         auto& t = m_.PageText;
@@ -145,8 +146,9 @@ private:
         return first + rows;
     }
 
-    // Prints the table in PageText with `bodyRows` land-use rows and `totals` total rows at height
-    // h, every column as wide as its widest cell, then moves below it (and a blank line).
+    // Prints the table in PageText with `rows` land-use rows and `totals` total rows at height h,
+    // every column as wide as its widest cell; the last closes the block, the others move below
+    // themselves and a blank line.
     void wideTable(float x, float h, int rows, int totals, bool last)
     {
         m_.TableRuleCount = static_cast<int16_t>(totals > 0 ? 3 : 2);

@@ -1,5 +1,6 @@
 // The land-use table of a pond's basin: the header texts by layout, orientation and void storage,
-// the joined facility and void-storage cells, rows left out on their own line, the zone totals,
+// the rate layout of infiltration land in tables of a column a number, the amount layout's joined
+// void-storage cells, rows left out on their own line, the zone totals, every text readable and clear,
 // the Fc line, the storage-infiltration note's flag, the pond heading, small tables side by side
 // in a row of blocks, and the approved recordings of a rate-layout and an amount-layout pond.
 #include "report/pages/main/landuseinfiltration.h"
