@@ -35,9 +35,11 @@ constexpr int kFcLeadBlanks = 7;
 
 const char* const kModelNames[] = {"-(有効降雨モデル)", "-(一定量差し引きモデル)", "-(貯留浸透モデル)"};
 
-const std::string kTrench1 = "  浸  透   ", kTrench2 = "トレンチ";
-const std::string kBasins1 = "  浸  透   ", kBasins2 = "ま  す";
-const std::string kPavement1 = "  透水性   ", kPavement2 = "舗  装";
+// The facility headings hold no blanks around their text: the columns are as wide as their widest
+// cell, and a padded heading would widen every one of them beyond what a portrait line holds.
+const std::string kTrench1 = "浸  透", kTrench2 = "トレンチ";
+const std::string kBasins1 = "浸  透", kBasins2 = "ま  す";
+const std::string kPavement1 = "透水性", kPavement2 = "舗  装";
 const char* const kValueMask = "####0.000";
 const char* const kSizeMask = "#####0.00";
 
@@ -105,9 +107,9 @@ const std::vector<Column>& RateHeadColumns()
         {kTrench1, kTrench2, "", ROW(BasinRowVoidTrench), TOTAL(BasinVoidTrenchTotal), kValueMask},
         {kBasins1, kBasins2, "", ROW(BasinRowVoidBasins), TOTAL(BasinVoidBasinsTotal), kValueMask},
         {kPavement1, kPavement2, "", ROW(BasinRowVoidPavement), TOTAL(BasinVoidPavementTotal), kValueMask},
-        {"    ④    ", "Σ①×②×③", "", ROW(BasinRowQHTotal), TOTAL(BasinQHTotal), kValueMask},
-        {"    ⑤    ", "  Σ①×②  ", "", ROW(BasinRowQNTotal), TOTAL(BasinInfilQNTotal), kValueMask},
-        {"  ④/⑤  ", " H(m)  ", "", ROW(BasinRowMeanHead), TOTAL(BasinMeanHead), "##0.000"},
+        {"④", "Σ①×②×③", "", ROW(BasinRowQHTotal), TOTAL(BasinQHTotal), kValueMask},
+        {"⑤", "Σ①×②", "", ROW(BasinRowQNTotal), TOTAL(BasinInfilQNTotal), kValueMask},
+        {"④/⑤", "H(m)", "", ROW(BasinRowMeanHead), TOTAL(BasinMeanHead), "##0.000"},
     };
     return c;
 }

@@ -34,6 +34,9 @@ constexpr float kRiverMethodComputed = 1.0f;
 constexpr float kRiverRainOwn = 1.0f, kRiverRainOther = 2.0f;
 constexpr const char* kRainMask = "##0.000";
 constexpr const char* kPeakMark = "%U";
+// The most columns of the upstream inflow table a portrait line holds at the least table height;
+// a table of more upstream ponds prints its ponds in parts, the sums with the last.
+constexpr int kUpstreamPartColumns = 11;
 
 // The design rows with the step rain, the river runoff and the unit-hydrograph depth beside them.
 struct DesignRowFull : DesignRow {
@@ -622,22 +625,48 @@ private:
         for (int u = 1; u <= st_ - 1; ++u) upstreamTable(u);
     }
 
-    void upstreamHeader(int u)
+    // The ponds first..last of stage u in one part of its upstream table, and whether the part
+    // carries the sums.
+    struct UpstreamPart {
+        int first = 1, last = 0;
+        bool sums = true;
+    };
+
+    // The parts of stage u's upstream table: the ponds in as few parts as hold at most
+    // kUpstreamPartColumns columns each (time and number columns included, the sums in the last).
+    std::vector<UpstreamPart> upstreamParts(int u, bool wide) const
+    {
+        const int ponds = m_.PondsPerStage(u);
+        const int sums = intoFinal(u) ? 3 : 1;
+        const int perPart = kUpstreamPartColumns - 2;
+        if (!wide || ponds + sums <= perPart) return {{1, ponds, true}};
+        std::vector<UpstreamPart> parts;
+        const int count = (ponds + sums + perPart - 1) / perPart;
+        const int each = (ponds + count - 1) / count;  // ponds shared evenly
+        for (int first = 1; first <= ponds; first += each)
+            parts.push_back({first, std::min(ponds, first + each - 1), false});
+        parts.back().sums = true;
+        return parts;
+    }
+
+    void upstreamHeader(int u, const UpstreamPart& part)
     {
         Model& m = m_;
-        const int ponds = m.PondsPerStage(u);
         m.PageText(1, 1) = "  No  ";
         m.PageText(1, 2) = " 時刻 ";
         m.PageText(2, 2) = " (分)";
-        for (int p = 1; p <= ponds; ++p) {
+        for (int p = part.first; p <= part.last; ++p) {
+            const int col = 2 + p - part.first + 1;
             const bool main = u >= 2 && m.PondSlot.get(u, p) == kMainSlot;
             // a blank either side of a file name keeps the neighbouring headings apart (row 1 sets
             // the column's width)
-            m.PageText(1, 2 + p) =
+            m.PageText(1, col) =
                 main ? std::to_string(u) + "段目" + CircledNumeral(mainPond(u)) : " " + m.PondFileName(u, p) + " ";
             // the flood arrival time to the pond, in the minutes the section's heading promises
-            m.PageText(2, 2 + p) = "(" + FormatR(m.PondLinkTime.get(u, p), "0") + "分)";
+            m.PageText(2, col) = "(" + FormatR(m.PondLinkTime.get(u, p), "0") + "分)";
         }
+        if (!part.sums) return;
+        const int ponds = part.last - part.first + 1;
         m.PageText(1, 3 + ponds) = finalStage() ? "流入小計 " : "  TOTAL ";
         m.PageText(2, 3 + ponds) = "Qok(m3/s)";
         if (intoFinal(u)) {
@@ -664,18 +693,24 @@ private:
         return at;
     }
 
-    void upstreamTable(int u)
+    void upstreamCaption(int u)
     {
-        ++m_.PrintLineNo;
         const int next = mainPond(u + 1);
         unitText(kCaptionIndentMm, "(" + std::to_string(u) + ") " + std::to_string(u + 1) + "段目の" +
                                        CircledNumeral(next) + (u + 1 == stages() ? "(最終池)" : "池") + "(" +
                                        m_.PondFileName(u + 1, next) + ")" + "への流入");
+    }
+
+    void upstreamTable(int u)
+    {
+        ++m_.PrintLineNo;
+        upstreamCaption(u);
         const int upstreamPonds = m_.PondsPerStage(std::max(m_.CurStage - 1, 1));
         const float width = static_cast<float>(((upstreamPonds + 1) * 10 + 11) * 2);
-        TableBlocks blocks(pp_, {.headerRows = 2, .reserveLines = 4, .gapMm = 5, .leadMm = 6, .acrossSlack = 0.05,
-                                 .widthMode = kWidthFixedColumns, .fontMm = width >= m_.PrintWidthMm ? 2.5f : 3.6f},
-                           [&] { upstreamHeader(u); });
+        // A table of many upstream ponds, too wide for its fixed columns, takes each column as wide
+        // as its widest cell at the height that fits the line, never under the least table height,
+        // and prints its ponds in parts where even that is too wide.
+        const bool wide = width >= m_.PrintWidthMm;
         const int n = m_.RecRainSpanCount.get(u);
         const int ponds = m_.PondsPerStage(u);
         const double f = m_.FlowRoundFactor;
@@ -701,7 +736,20 @@ private:
         const bool lastOutput = lastTable && !riverTableFollows() && m_.CurSectionCase == m_.AdoptedCase &&
                                 m_.CurStage == m_.PrintStage && m_.CurPond == m_.PrintPond &&
                                 m_.LastPrintItem == kItemRainTable;
-        if (n > 0) {
+        const std::vector<UpstreamPart> parts = upstreamParts(u, wide);
+        for (std::size_t k = 0; k < parts.size(); ++k) {
+            const UpstreamPart& part = parts[k];
+            if (k > 0) {
+                // the next part on a page of its own, under the caption again
+                pp_.endSection(false);
+                ++m_.PrintLineNo;
+                upstreamCaption(u);
+            }
+            TableBlocks blocks(pp_, {.headerRows = 2, .reserveLines = 4, .gapMm = 5, .leadMm = 6, .acrossSlack = 0.05,
+                                     .widthMode = wide ? 0 : kWidthFixedColumns, .fontMm = wide ? 0 : 3.6f,
+                                     .fitCells = wide},
+                               [&] { upstreamHeader(u, part); });
+            if (n <= 0) continue;
             blocks.start();
             const std::string& flow = m_.FlowFormat;
             const int own = mainPond(m_.CurStage);
@@ -715,13 +763,15 @@ private:
                 m_.RowTimeMin = t;
                 put(FormatR(q, "####0"));
                 put(FormatR(t, m_.DeltaTFormat));
-                for (int p = 1; p <= ponds; ++p) put(FormatR(m_.UpstreamLagged.get(u, p, j), flow));
-                const double sum = m_.UpstreamInflowSum.get(u, j);
-                put(FormatR(sum, flow));
-                if (finalStage() && intoFinal(u)) {
-                    const double total = m_.PondInflowSeries.get(u + 1, own, j);
-                    put(FormatR(Int((total - sum) * f + 0.5001) / f, flow));
-                    put(FormatR(total, flow));
+                for (int p = part.first; p <= part.last; ++p) put(FormatR(m_.UpstreamLagged.get(u, p, j), flow));
+                if (part.sums) {
+                    const double sum = m_.UpstreamInflowSum.get(u, j);
+                    put(FormatR(sum, flow));
+                    if (finalStage() && intoFinal(u)) {
+                        const double total = m_.PondInflowSeries.get(u + 1, own, j);
+                        put(FormatR(Int((total - sum) * f + 0.5001) / f, flow));
+                        put(FormatR(total, flow));
+                    }
                 }
                 blocks.endRow();
                 if (j == n || blocks.full()) blocks.print(j != n);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "report/pages/main/landuseinfiltration.h"
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/pages/main/basinfixture.h"
 #include "tests/report/pages/main/pagefixture.h"
 
@@ -165,6 +166,31 @@ TEST(PrintInfiltrationModel, DesignHeadFacilityAndFc)
     // the amount layout with it: its own head table
     ModelPond amountStorage({.tableKind = 2}, true);
     EXPECT_FALSE(FindText(amountStorage.bench, "      平均設計水頭の計算").text.empty());
+}
+
+// Every layout, both orientations: every text of the page at the least size or larger, clear of the
+// other texts and of the rules, inside the printable area (the design head table of the rate layout
+// with the storage model has ten columns, more than a portrait line holds at the least size).
+TEST(PrintInfiltrationModel, EveryTextReadableAndClear)
+{
+    const struct {
+        const char* what;
+        BasinSetup b;
+        bool landscape;
+    } cases[] = {
+        {"rate, storage, portrait", {}, false},
+        {"rate, storage, landscape", {}, true},
+        {"rate, effective rain, portrait", {.model = 1}, false},
+        {"amount, storage, portrait", {.tableKind = 2}, false},
+        {"amount, storage, landscape", {.tableKind = 2}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ModelPond pond(c.b, c.landscape);
+        const report::PageDocument& doc = pond.bench.canvas().document();
+        for (const auto& check : layoutcheck::Checks())
+            EXPECT_EQ(layoutcheck::RunCheck(check.name, doc), std::vector<std::string>{}) << check.name;
+    }
 }
 
 TEST(PrintInfiltrationModel, ApprovedRecordings)

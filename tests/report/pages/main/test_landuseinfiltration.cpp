@@ -1,5 +1,6 @@
 // The land-use table of a pond's basin: the header texts by layout, orientation and void storage,
-// the joined facility and void-storage cells, rows left out on their own line, the zone totals,
+// the rate layout of infiltration land in tables of a column a number, the amount layout's joined
+// void-storage cells, rows left out on their own line, the zone totals, every text readable and clear,
 // the Fc line, the storage-infiltration note's flag, the pond heading, small tables side by side
 // in a row of blocks, and the approved recordings of a rate-layout and an amount-layout pond.
 #include "report/pages/main/landuseinfiltration.h"
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/pages/main/basinfixture.h"
 #include "tests/report/pages/main/pagefixture.h"
 
@@ -46,15 +48,6 @@ TEST(PrintLandUseInfiltration, HeaderTextsByLayout)
         int rows;  // header rows
         const char *c12, *c15, *c25, *c35, *c16;
     } cases[] = {
-        {"rate, void, portrait", {}, false, 3, "土地利用", "単位設計浸透量(Q)と設置数量(N) 設計浸透量(Q×N)",
-         " 浸透ます   浸透ﾄﾚﾝﾁ等  浸透舗装等  浸透ます 浸透ﾄﾚﾝﾁ等 浸透舗装等　 計",
-         "(m3/hr･個) (個)   (m3/hr･m) (m)  (m3/hr･m2) (m2)    (m3/hr)      (m3/hr)        (m3/hr)       (m3/hr)",
-         "空隙貯留量(底面積･高･空隙率)"},
-        {"rate, no void, landscape", {.voidStorage = false}, true, 3, "   土地利用   ",
-         "     単位設計浸透量(Q)と設置数量(N)                    設計浸透量(Q×N)           ",
-         "浸透ます   浸透ﾄﾚﾝﾁ等   浸透舗装等    浸透ます  浸透ﾄﾚﾝﾁ等   浸透舗装等　  計 ",
-         " (m3/hr･個) (個)  (m3/hr･m)  (m)   (m3/hr･m2)  (m2)      (m3/hr)        (m3/hr)           (m3/hr)       (m3/hr)",
-         ""},
         {"rate, direct only", {.infiltration = false}, false, 3, "土地利用", "", "", "", ""},
         {"amount, void, landscape", {.tableKind = 2}, true, 2, "    土地利用    ", "浸透量(Q)", "(m3/s)", "",
          "          空隙貯留量(底面積・高さ・空隙率)          "},
@@ -80,32 +73,32 @@ TEST(PrintLandUseInfiltration, RowsAndTotals)
 {
     OnePond one({});
     const Model& m = one.m();
-    // row 1 (住宅地, zone 1) on table row 4; row 2 direct; row 3 zone 1
-    EXPECT_EQ(m.PageText(4, 1), "浸透");
-    EXPECT_EQ(m.PageText(4, 2), "住宅地        ");  // 14 bytes
-    EXPECT_EQ(m.PageText(4, 3), "  1.200");
-    EXPECT_EQ(m.PageText(4, 4), "0.800");
-    // Q, N, Q, N, Q, N with the void-storage masks, then the Q×N of the three kinds and their sum
-    EXPECT_EQ(m.PageText(4, 5), std::string("   0.500") + "   10   " + "   0.250 " + "  100  " + "   0.010 " + " 1000  " +
-                                    "     5.000   " + "    25.000     " + "    10.000    " + "    40.000");
-    EXPECT_EQ(m.PageText(4, 6), std::string("    0.050   ") + "0.5   " + "  250.000    " + "30    " + "    75.000");
-    EXPECT_EQ(m.PageText(5, 1), "直接");
-    EXPECT_EQ(m.PageText(5, 2), "道路          ");
-    EXPECT_EQ(m.PageText(5, 5), "");
-    EXPECT_EQ(m.PageText(6, 2), "公園緑地      ");
-    // totals after all three rows
-    EXPECT_EQ(m.PageText(7, 1), "");
-    EXPECT_EQ(m.PageText(7, 2), "浸透処理区域計");
-    EXPECT_EQ(m.PageText(7, 3), "  1.500");
-    EXPECT_EQ(m.PageText(7, 5), std::string(48, ' ') + "    50.000   " + "   250.000     " + "   100.000    " + "   123.456");
-    EXPECT_EQ(m.PageText(7, 6), std::string("    0.200        ") + "  1000.000          " + "   300.000");
-    EXPECT_EQ(m.PageText(8, 2), "直接流出域計　");
-    EXPECT_EQ(m.PageText(9, 2), "　　　計　　　");
-    EXPECT_EQ(m.PageText(9, 3), "  2.000");
-    EXPECT_EQ(m.PageText(9, 4), "0.750");
+    // the void-storage table printed last: row 1 (住宅地, zone 1) on table row 3 under the two
+    // heading rows; row 2 direct; row 3 zone 1
+    EXPECT_EQ(m.PageText(3, 1), "浸透");
+    EXPECT_EQ(m.PageText(3, 2), "住宅地        ");  // 14 bytes
+    const std::vector<std::string> row1 = {"    0.050", "0.5", "  250.000", "30", "    75.000"};
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(m.PageText(3, 3 + k), row1[static_cast<std::size_t>(k)]) << k;
+    EXPECT_EQ(m.PageText(4, 1), "直接");
+    EXPECT_EQ(m.PageText(4, 2), "道路          ");
+    EXPECT_EQ(m.PageText(4, 3), "");
+    EXPECT_EQ(m.PageText(5, 2), "公園緑地      ");
+    // its total: the infiltration zone's only
+    EXPECT_EQ(m.PageText(6, 2), "浸透処理区域計");
+    EXPECT_EQ(m.PageText(6, 3), "    0.200");
+    EXPECT_EQ(m.PageText(6, 5), "  1000.000");
+    EXPECT_EQ(m.PageText(6, 7), "   300.000");
+    EXPECT_EQ(m.TableRuleRows(1), 2);
     EXPECT_EQ(m.TableRuleRows(2), 3);
-    EXPECT_EQ(m.TableRuleRows(3), 3);
+    EXPECT_EQ(m.TableRuleRows(3), 1);
     EXPECT_EQ(m.StorageInfilNote, 1);
+    // the zone totals under the first table: areas and coefficients
+    for (const char* label : {"浸透処理区域計", "直接流出域計　", "　　　計　　　"})
+        EXPECT_FALSE(FindText(one.bench, label).text.empty()) << label;
+    // the packed rows of the amount layout: Q×N and the void storage in one cell each
+    OnePond amount({.tableKind = 2}, true);
+    EXPECT_EQ(amount.m().PageText(3, 5), "  40.000");
+    EXPECT_EQ(amount.m().PageText(6, 2), "浸透処理区域計");
 }
 
 // A row with no area, no coefficient or another zone keeps its line empty; the totals still come
@@ -148,8 +141,9 @@ TEST(PrintLandUseInfiltration, FcLineInTheRateLayout)
 {
     OnePond rate({});
     const Model& m = rate.m();
-    // the table's 9 rows below line 4, then two lines down
-    EXPECT_EQ(m.PrintLineNo, 4 + 9 + 2 + 1);
+    // below line 4 the three tables (2 group rows and 8 rows, then 1 and 6 twice) a blank line
+    // apart, then two lines down
+    EXPECT_EQ(m.PrintLineNo, 4 + (2 + 8) + 1 + (1 + 6) + 1 + (1 + 6) + 2 + 1);
     // (the unit texts raise the 3 of m3)
     const PageText lead = FindText(rate.bench, std::string(10, ' ') + "浸透量Fc(m");
     ASSERT_FALSE(lead.text.empty());
@@ -277,6 +271,81 @@ TEST(PrintLandUseInfiltration, NoRowsPrintsNothing)
     EXPECT_TRUE(TextsOf(bench).empty());
     EXPECT_EQ(m.PrintLineNo, 4);
     EXPECT_EQ(tallest, 2);
+}
+
+// The rate layout in both orientations, and the amount layout's landscape table: every text of the
+// page at the least size or larger (an exponent on its base's line), clear of the other texts and of
+// the rules, inside the printable area. The rate layout holds more columns than a line at the least
+// size.
+TEST(PrintLandUseInfiltration, EveryTextReadableAndClear)
+{
+    const struct {
+        const char* what;
+        BasinSetup b;
+        bool landscape;
+    } cases[] = {
+        {"rate, void storage, portrait", {}, false},
+        {"rate, void storage, landscape", {}, true},
+        {"rate, no void storage, portrait", {.voidStorage = false}, false},
+        {"rate, no void storage, landscape", {.voidStorage = false}, true},
+        {"amount, void storage, landscape", {.tableKind = 2}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OnePond one(c.b, c.landscape, {2, 1});
+        const report::PageDocument& doc = one.bench.canvas().document();
+        for (const auto& check : layoutcheck::Checks())
+            EXPECT_EQ(layoutcheck::RunCheck(check.name, doc), std::vector<std::string>{}) << check.name;
+    }
+}
+
+// The rate layout of infiltration land in tables one under the other (the void storage's only with
+// void storage), each under its zone and land-use columns, every number in a column of its own.
+TEST(PrintLandUseInfiltration, RateLayoutInParts)
+{
+    const struct {
+        const char* what;
+        BasinSetup b;
+        bool landscape;
+        std::vector<std::string> groups, absent;
+    } cases[] = {
+        {"void storage, portrait", {}, false,
+         {"単位設計浸透量(Q)と設置数量(N)", "設計浸透量(Q×N)", "空隙貯留量(底面積･高･空隙率)"}, {}},
+        {"no void storage, landscape", {.voidStorage = false}, true, {"単位設計浸透量(Q)と設置数量(N)", "設計浸透量(Q×N)"},
+         {"空隙貯留量(底面積･高･空隙率)"}},
+    };
+    for (const auto& c : cases) {
+        OnePond one(c.b, c.landscape);
+        double last = 0;
+        for (const std::string& g : c.groups) {
+            const PageText t = FindText(one.bench, g);
+            EXPECT_EQ(t.text, g) << c.what;
+            EXPECT_GT(t.bottom, last) << c.what << " " << g;
+            last = t.bottom;
+        }
+        for (const std::string& g : c.absent) EXPECT_TRUE(FindText(one.bench, g).text.empty()) << c.what;
+        for (const char* head : {"浸透ます", "浸透ﾄﾚﾝﾁ等", "浸透舗装等", "(m"})
+            EXPECT_FALSE(FindText(one.bench, head).text.empty()) << c.what << " " << head;
+    }
+    OnePond one({});
+    std::vector<PageText> zones;
+    for (const PageText& t : TextsOf(one.bench))
+        if (t.text == "流域") zones.push_back(t);
+    ASSERT_EQ(zones.size(), 3u);
+    for (std::size_t k = 1; k < zones.size(); ++k) {
+        EXPECT_NEAR(zones[k].x, zones[0].x, kMmTol);
+        EXPECT_GT(zones[k].bottom, zones[k - 1].bottom + 5.0 * 7);  // below the last table's 2 + 3 + 1 rows
+    }
+    const std::vector<PageText> texts = TextsOf(one.bench);
+    const auto printed = [&](const std::string& number) {
+        for (const PageText& t : texts)
+            if (t.text.find_first_not_of(' ') != std::string::npos && t.text.substr(t.text.find_first_not_of(' ')) == number)
+                return true;
+        return false;
+    };
+    for (const char* number : {"0.500", "10", "0.250", "100", "0.010", "1000", "5.000", "25.000", "40.000", "0.050",
+                               "0.5", "250.000", "30", "75.000", "50.000", "123.456", "1000.000", "300.000"})
+        EXPECT_TRUE(printed(number)) << number;
 }
 
 TEST(PrintLandUseInfiltration, ApprovedRecordings)

@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "report/pages/main/rainrunofftable.h"
 #include "report/print/pageprinter.h"
 #include "report/pages/reportpages.h"
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pages/main/printareamargins.h"
 #include "tests/report/pages/main/routingfixture.h"
@@ -177,6 +179,7 @@ namespace {
 // steps of 5 minutes printed every 20 minutes. Pond (1, 1) peaks at step 8, pond (1, 2) at step 12,
 // so the upstream table prints steps 1..22 in full, then 25, 29, 33, 37 and the last step 40; its
 // row with the largest total inflow of the final pond (step 14) is underlined.
+// With `upstream` ponds over one, pond (1, p) peaks at step 4 + 4 p, 5 p minutes from the final pond.
 struct TwoStageNetwork {
     PageBench bench;
     Model& m = bench.model();
@@ -184,9 +187,9 @@ struct TwoStageNetwork {
 
     static double Hump(int j, int top, double height) { return std::max(0.0, height * (1.0 - std::abs(j - top) / 10.0)); }
 
-    TwoStageNetwork()
+    explicit TwoStageNetwork(int upstream = 2)
     {
-        FillRoutingFixture(m, {.stages = 2, .ponds = 2, .steps = kSteps, .deltaT = 5, .printPitch = 20});
+        FillRoutingFixture(m, {.stages = 2, .ponds = upstream, .steps = kSteps, .deltaT = 5, .printPitch = 20});
         m.PondsPerStage(2) = 1;
         m.CurStage = 2;
         m.CurPond = 1;
@@ -203,22 +206,23 @@ struct TwoStageNetwork {
         m.SlotPond(1, 5) = 1;
         m.SlotPond(1, 6) = 2;
         m.SlotPond(2, 5) = 1;
-        m.PondLinkTime(1, 1) = 10;
-        m.PondLinkTime(1, 2) = 15;
         m.RecRainSpanCount(1) = kSteps;
-        m.RainPitch(1, 1) = m.RainPitch(1, 2) = m.RainPitch(2, 1) = 10;
-        m.AreaTotal(1, 1) = m.AreaTotal(1, 2) = m.AreaTotal(2, 1) = 1.0;
+        m.RainPitch(2, 1) = 10;
+        m.AreaTotal(2, 1) = 1.0;
         m.InflowFlows.growLast(kSteps + 1);
         m.UpstreamLagged.growLast(kSteps + 1);
         m.UpstreamInflowSum.growLast(kSteps + 1);
-        const int tops[] = {8, 12};
-        for (int p = 1; p <= 2; ++p) {
+        for (int p = 1; p <= upstream; ++p) {
+            const int top = 4 + 4 * p;
+            m.PondLinkTime(1, p) = static_cast<float>(5 + 5 * p);
+            m.RainPitch(1, p) = 10;
+            m.AreaTotal(1, p) = 1.0;
             m.PondStepCount(1, p) = kSteps;
             double peak = 0;
             for (int j = 1; j <= kSteps; ++j) {
-                const double q = Hump(j, tops[p - 1], 1.0 * p);
+                const double q = Hump(j, top, 1.0 * p);
                 m.PondInflowSeries(1, p, j) = q;
-                m.UpstreamLagged(1, p, j) = Hump(j, tops[p - 1] + 2, 0.5 * p);
+                m.UpstreamLagged(1, p, j) = Hump(j, top + 2, 0.5 * p);
                 peak = std::max(peak, q);
             }
             m.PeakInflow(1, p) = peak;
@@ -226,7 +230,8 @@ struct TwoStageNetwork {
         m.PondStepCount(2, 1) = kSteps;
         double peak = 0;
         for (int j = 1; j <= kSteps; ++j) {
-            const double sum = m.UpstreamLagged(1, 1, j) + m.UpstreamLagged(1, 2, j);
+            double sum = 0;
+            for (int p = 1; p <= upstream; ++p) sum += m.UpstreamLagged(1, p, j);
             m.UpstreamInflowSum(1, j) = sum;
             m.InflowFlows(2, 1, j) = Hump(j, 10, 0.4);
             m.PondInflowSeries(2, 1, j) = sum + m.InflowFlows(2, 1, j);
@@ -260,6 +265,33 @@ TEST(PrintRainRunoffTable, FinalPondOfATwoStageNetwork)
     EXPECT_TRUE(Has(last, "全流入量")) << "the report ends on the upstream table's page";
     EXPECT_EQ(Count(last, " U #"), 7) << "the underlined row: 7 cells";
     EXPECT_EQ(net.bench.approve("rainrunofftable_network"), "");
+}
+
+// The upstream inflow table of few and of many upstream ponds (too many for one line: their columns
+// in parts, the sums in the last): its column heads and cells at the least size or larger, clear of
+// each other and of the rules, inside the printable area, and every pond's column printed.
+TEST(PrintRainRunoffTable, UpstreamInflowTableReadableAndClear)
+{
+    for (const int upstream : {2, 7, 8, 10}) {
+        SCOPED_TRACE(std::to_string(upstream) + " upstream ponds");
+        TwoStageNetwork net(upstream);
+        PrintRainRunoffTable(net.bench.printer(), ReportPages());
+        report::PageDocument upstreamPages = net.bench.canvas().document();
+        upstreamPages.pages.clear();
+        for (const auto& page : net.bench.canvas().document().pages)
+            for (const auto& op : page)
+                if (const auto* t = std::get_if<report::TextOp>(&op); t && t->text.find("への流入") != std::string::npos) {
+                    upstreamPages.pages.push_back(page);
+                    break;
+                }
+        ASSERT_FALSE(upstreamPages.pages.empty());
+        for (const auto& check : testing::layoutcheck::Checks())
+            EXPECT_EQ(testing::layoutcheck::RunCheck(check.name, upstreamPages), std::vector<std::string>{}) << check.name;
+        const std::string d = net.bench.dump();
+        EXPECT_TRUE(Has(d, "\"Qc=Qo+Qok\""));
+        for (int p = 1; p <= upstream; ++p)
+            EXPECT_TRUE(Has(d, " " + net.m.PondFileName(1, p) + " ")) << net.m.PondFileName(1, p);
+    }
 }
 
 // Not a receiving pond: no upstream section, whatever the network.
