@@ -57,6 +57,10 @@ public:
         // the block's own fullness test (rows gathered, extra rows of the item); empty: the
         // standard test
         std::function<bool(int rows)> full{};
+        // A block too wide for the room right of it at its font is printed in parts one under the
+        // other, each with the first keepColumns columns (the row's number and time) and as many of
+        // the others as fit; 0: a block too wide is drawn smaller instead.
+        int keepColumns = 0;
     };
     LateralBlocks(PagePrinter& pp, const Layout& layout, std::function<void()> writeHeader);
 
@@ -89,6 +93,12 @@ private:
     int band_ = 0;         // the tallest block of the current row of blocks (heading rows included)
     int reserve_ = 2;
     bool printed_ = false;
+    int below_ = -1;       // the line below the last block printed in parts (-1: none)
+
+    // The columns (1-based) of each part the gathered block prints in: one part of all columns
+    // unless keepColumns is set and the block does not fit at its font.
+    std::vector<std::vector<int>> parts() const;
+    void printParts(const std::vector<std::vector<int>>& parts, float x);
 };
 
 // Fills a time table of the current pond: the steps of TimeRowRule(LateralLastStep, OutputPitchSteps)
