@@ -28,6 +28,7 @@ constexpr int kColumns = 20;
 constexpr float kRuleSlackMm = 0.6f;    // a column's rules and the rounding of its width
 constexpr float kFontStepMm = 0.05f;    // a block too wide is drawn smaller by this step
 constexpr const char* kLevelFlowLevelMask = "##0.000";
+constexpr int kPartSpare = 2;           // a part's columns are measured a blank wider: widened to their cells
 
 // The cell's text without its underline mark.
 std::string Shown(const std::string& cell) { return cell.rfind(kUnderlineMark, 0) == 0 ? cell.substr(2) : cell; }
@@ -61,7 +62,7 @@ float BlockWidthMm(const Model& m, const std::vector<int>& widths, float h)
 }
 
 // The widths (bytes) WidenHeadings gives the columns of PageText rows 1..rows, without widening.
-std::vector<int> ColumnBytes(const Model& m, int rows)
+std::vector<int> ColumnBytes(const Model& m, int rows, int spare)
 {
     std::vector<int> widths;
     for (int k = 1; k <= kColumns; ++k) {
@@ -69,7 +70,7 @@ std::vector<int> ColumnBytes(const Model& m, int rows)
         if (head.empty()) break;
         int widest = AnsiLenB(head);
         for (int r = 2; r <= rows; ++r) widest = std::max(widest, static_cast<int>(AnsiLenB(Shown(m.PageText(r, k)))));
-        widths.push_back(widest + 1);
+        widths.push_back(widest + spare);
     }
     return widths;
 }
@@ -124,23 +125,26 @@ std::string& LateralBlocks::cell(int row, int col) { return pp_.model().PageText
 bool LateralBlocks::full() const
 {
     const Model& m = pp_.model();
-    if (layout_.full) return layout_.full(rows_);
-    const int capacity = static_cast<int>(Int(static_cast<double>(m.LinesPerPage) * kBodyFontMm / layout_.fontMm));
-    // a block printed in parts takes its rows and its headings once a part
+    // a block printed in parts takes its rows and its headings (and a gap) once a part
     const int n = static_cast<int>(parts().size());
-    return capacity <= m.PrintLineNo + n * rows_ + (n - 1) * (kHeaderRows + 1) + reserve_ + kRoomSpareRows;
+    const int rows = n * rows_ + (n - 1) * (kHeaderRows + 1);
+    if (layout_.full) return layout_.full(rows);
+    const int capacity = static_cast<int>(Int(static_cast<double>(m.LinesPerPage) * kBodyFontMm / layout_.fontMm));
+    return capacity <= m.PrintLineNo + rows + reserve_ + kRoomSpareRows;
 }
 
 std::vector<std::vector<int>> LateralBlocks::parts() const
 {
     const Model& m = pp_.model();
-    const std::vector<int> widths = ColumnBytes(m, kHeaderRows + rows_);
+    std::vector<int> widths = ColumnBytes(m, kHeaderRows + rows_, 1);
     const int n = static_cast<int>(widths.size());
     std::vector<int> all(static_cast<std::size_t>(n));
     for (int k = 0; k < n; ++k) all[static_cast<std::size_t>(k)] = k + 1;
     const float room = m.PrintRightMm - ((layout_.fromPageEdge ? 0 : m.PrintLeftMm) + layout_.offsetMm);
     const int keep = std::min(layout_.keepColumns, n);
-    if (keep <= 0 || BlockWidthMm(m, widths, layout_.fontMm) <= room) return {all};
+    // a block that fits drawn smaller, but not under the least size, stays whole
+    if (keep <= 0 || BlockWidthMm(m, widths, std::min(layout_.fontMm, kLeastTextMm)) <= room) return {all};
+    widths = ColumnBytes(m, kHeaderRows + rows_, kPartSpare);
     const std::vector<int> kept(widths.begin(), widths.begin() + keep);
     std::vector<std::vector<int>> parts;
     std::vector<int> part, partWidths;
@@ -188,7 +192,9 @@ void LateralBlocks::printParts(const std::vector<std::vector<int>>& parts, float
         WidenHeadings(m, rows);
         float height = layout_.fontMm;
         m.TableFontSize = height;
-        PrintTableBuffer(pp_, x, 0, 0, height, 0, kRowsFromHeight);
+        // every column as wide as its widest cell, so that no cell is drawn smaller
+        PrintTableBuffer(pp_, x, 0, 0, height, 0, kRowsFromHeight,
+                         CellFit{.widenThrough = static_cast<int>(parts[i].size())});
     }
     below_ = static_cast<int>(std::ceil((m.TableBottomMm - m.PrintTopMm) / kReportLineMm));
 }

@@ -54,12 +54,13 @@ public:
         bool bandAdvance = false;     // after the table PrintLineNo grows by the tallest band × stepMm / 4
         float stepMm = 0;             // the font step lines are counted with (0: fontMm)
         bool fromPageEdge = false;    // offsetMm is measured from the paper's left edge
-        // the block's own fullness test (rows gathered, extra rows of the item); empty: the
-        // standard test
+        // the block's own fullness test (the rows the block takes, those of all its parts; extra
+        // rows of the item); empty: the standard test
         std::function<bool(int rows)> full{};
-        // A block too wide for the room right of it at its font is printed in parts one under the
-        // other, each with the first keepColumns columns (the row's number and time) and as many of
-        // the others as fit; 0: a block too wide is drawn smaller instead.
+        // A block too wide for the room right of it even at the least report size is printed at its
+        // font in parts one under the other, each with the first keepColumns columns (the row's
+        // number and time) and as many of the others as fit; 0: a block too wide is only drawn
+        // smaller.
         int keepColumns = 0;
     };
     LateralBlocks(PagePrinter& pp, const Layout& layout, std::function<void()> writeHeader);
