@@ -197,6 +197,10 @@ void LateralBlocks::printParts(const std::vector<std::vector<int>>& parts, float
                          CellFit{.widenThrough = static_cast<int>(parts[i].size())});
     }
     below_ = static_cast<int>(std::ceil((m.TableBottomMm - m.PrintTopMm) / kReportLineMm));
+    // the buffer holds the whole block again, as after a block printed whole
+    ClearTableBuffer(m);
+    for (int r = 1; r <= rows; ++r)
+        for (int k = 1; k <= kColumns; ++k) m.PageText(r, k) = saved[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)];
 }
 
 void LateralBlocks::flush(bool more)
