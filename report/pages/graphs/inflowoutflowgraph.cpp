@@ -74,11 +74,16 @@ public:
         axes();
         allowableLine();
         if (lateral_) {
-            peakValues();
+            // the warnings at the panel's right, then the curves; the Qc label on its line, the
+            // legend over the curves, clear of them and of that line where it can be, left of the
+            // warnings, then the peak values as a block at the first place clear of them all
             warnings();
             curves(traces_);
-            // the lateral legend over the curves, clear of them where it can be, left of the warnings
-            DrawLateralCurveLegend(pp_, g_.flow, m_.PrintLoopLimit, traces_, g_.flow.right - kWarningLeftOfRightMm - 1);
+            allowableLabel();
+            for (const auto& line : referenceLines_) traces_.push_back(line);
+            labels_.occupy(DrawLateralCurveLegend(pp_, g_.flow, m_.PrintLoopLimit, traces_,
+                                                  g_.flow.right - kWarningLeftOfRightMm - 1));
+            peakValues();
         } else {
             // the warnings stand at the panel's right; the curves are drawn before the labels, which
             // then each take the first place clear of the other labels and of the curves' ink: the
@@ -275,17 +280,17 @@ private:
         pp_.prnLine({.x1 = x0_, .y1 = y, .x2 = f.right, .y2 = y, .width = m_.PenWidth(kAxisPen), .style = m_.PenStyle(kAxisPen)});
         referenceLines_.push_back({{x0_, y}, {f.right, y}});
         const std::string s = "Qc=" + VbFormat(qc, m_.FlowFormat) + kFlowUnit;
-        if (lateral_) unitText(f.right - 25, y - 0.1f, s, kSmallMm);
-        else qcY_ = y, qcText_ = s;
+        qcY_ = y, qcText_ = s;
     }
 
-    // The Qc label on its line: above it, else under it, at its own place near the panel's left,
-    // then at the panel's other side, then along the line kLabelStepMm apart, inside the panel.
+    // The Qc label on its line: above it, else under it, at its own place (near the panel's left; a
+    // lateral pond's near its right), then at the panel's other side, then along the line
+    // kLabelStepMm apart, inside the panel.
     void allowableLabel()
     {
         if (qcText_.empty()) return;
         const GraphPanel& f = g_.flow;
-        const LabelLine l{.x = f.left + 5, .y = qcY_ - 0.1f, .text = qcText_, .height = kSmallMm, .colour = 0, .unit = true};
+        const LabelLine l{.x = lateral_ ? f.right - 25 : f.left + 5, .y = qcY_ - 0.1f, .text = qcText_, .height = kSmallMm, .colour = 0, .unit = true};
         const GraphBox own = LabelBlockBox({l});
         const float width = own.right - own.left, height = own.bottom - own.top;
         const float gap = qcY_ - own.bottom;
@@ -305,11 +310,14 @@ private:
         const float x = g_.flow.left + 5, y0 = g_.flow.top;
         const std::string& ff = m_.FlowFormat;
         if (lateral_) {
-            unitText(x, y0 + kLateralPeakFirstMm, "Qimax=" + VbFormat(m_.PeakInflow.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(4));
-            unitText(x, y0 + kLateralPeakFirstMm + 1.0f * kLateralPeakPitchMm, "Qomax=" + VbFormat(m_.CaseQoMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(5));
-            unitText(x, y0 + kLateralPeakFirstMm + 2.0f * kLateralPeakPitchMm, "Σqmax=" + VbFormat(m_.OverflowSumMax.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(6));
-            if (m_.LatOutletPresent.get(st_, p_) == 1)
-                unitText(x, y0 + kLateralPeakFirstMm + 3.0f * kLateralPeakPitchMm, "Qmax=" + VbFormat(m_.LatOutletQMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(8));
+            // the peak flows, a row each, move as one block
+            placeBlock([&] {
+                unitText(x, y0 + kLateralPeakFirstMm, "Qimax=" + VbFormat(m_.PeakInflow.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(4));
+                unitText(x, y0 + kLateralPeakFirstMm + 1.0f * kLateralPeakPitchMm, "Qomax=" + VbFormat(m_.CaseQoMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(5));
+                unitText(x, y0 + kLateralPeakFirstMm + 2.0f * kLateralPeakPitchMm, "Σqmax=" + VbFormat(m_.OverflowSumMax.get(st_, p_), ff) + kFlowUnit, kSmallMm, pen(6));
+                if (m_.LatOutletPresent.get(st_, p_) == 1)
+                    unitText(x, y0 + kLateralPeakFirstMm + 3.0f * kLateralPeakPitchMm, "Qmax=" + VbFormat(m_.LatOutletQMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(8));
+            });
             return;
         }
         // each block of lines is gathered, then drawn where the placer finds room for it
@@ -387,13 +395,16 @@ private:
         const float x = g_.flow.right - kWarningLeftOfRightMm, y0 = g_.flow.top;
         const float qc = m_.AllowableQc.get(st_, p_);
         if (lateral_) {
+            const auto warning = [&](float y, const char* s) {
+                text(x, y, s, kSmallMm, kWarningColour);
+                labels_.occupy(LabelBox(x, y, s, kSmallMm));
+            };
             if (qc != kNoAllowableLimit && static_cast<float>(m_.CaseQoMax.get(st_, p_, 1)) > qc)
-                text(x, y0 + 4, "調節後流量Over", kSmallMm, kWarningColour);
-            if (m_.CaseHMax.get(st_, p_, 1) > m_.StartSectionHWL.get(st_, p_))
-                text(x, y0 + 7, "遊水池水位Over", kSmallMm, kWarningColour);
+                warning(y0 + 4, "調節後流量Over");
+            if (m_.CaseHMax.get(st_, p_, 1) > m_.StartSectionHWL.get(st_, p_)) warning(y0 + 7, "遊水池水位Over");
             if (m_.LatOutletPresent.get(st_, p_) == 1 &&
                 Round5001(m_.LatOutletQMax.get(st_, p_, 1), m_.RoundFactor4) > Round5001(qc, m_.RoundFactor4))
-                text(x, y0 + 10, "遊水池放流量Over", kSmallMm, kWarningColour);
+                warning(y0 + 10, "遊水池放流量Over");
             return;
         }
         if (qc == kNoAllowableLimit) return;

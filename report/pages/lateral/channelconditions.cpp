@@ -130,9 +130,15 @@ private:
             size = landscape ? (large ? 3.6f : 3.8f) : (large ? 2.3f : 2.5f);
             step_ = landscape ? 4.0f : 2.5f;
         }
+        // never under the least report size: a table too wide for the page then prints in parts,
+        // each with the point's number and name
+        if (size < kLeastTextMm) {
+            size = kLeastTextMm;
+            step_ = std::max(step_, kLeastTextMm);
+        }
         int extra = 0;
         LateralBlocks::Layout layout{.offsetMm = kTableMm, .fontMm = size, .reserve = 0, .bandAdvance = true,
-                                     .stepMm = step_};
+                                     .stepMm = step_, .keepColumns = 2};
         if (formA)
             layout.full = [&](int rows) {
                 return static_cast<float>(m_.LinesPerPage) * 4 / (step_ + 1) <=
@@ -220,7 +226,8 @@ private:
     {
         pp_.pageCheck(10, -1);
         ++m_.PrintLineNo;
-        LateralBlocks blocks(pp_, {.offsetMm = kTableMm, .fontMm = size, .reserve = 0, .bandAdvance = true, .stepMm = step_},
+        LateralBlocks blocks(pp_, {.offsetMm = kTableMm, .fontMm = size, .reserve = 0, .bandAdvance = true, .stepMm = step_,
+                                   .keepColumns = 2},
                              [this] {
                                  m_.PageText(1, 1) = " No ";
                                  m_.PageText(1, 2) = " 　断面名称　 ";

@@ -2,6 +2,7 @@
 #include "report/pages/lateral/lateralblocks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@ constexpr int kColumns = 20;
 constexpr float kRuleSlackMm = 0.6f;    // a column's rules and the rounding of its width
 constexpr float kFontStepMm = 0.05f;    // a block too wide is drawn smaller by this step
 constexpr const char* kLevelFlowLevelMask = "##0.000";
+constexpr int kPartSpare = 2;           // a part's columns are measured a blank wider: widened to their cells
 
 // The cell's text without its underline mark.
 std::string Shown(const std::string& cell) { return cell.rfind(kUnderlineMark, 0) == 0 ? cell.substr(2) : cell; }
@@ -47,6 +49,28 @@ std::vector<int> WidenHeadings(Model& m, int rows)
         head = std::string(static_cast<std::size_t>(add / 2), ' ') + head +
                std::string(static_cast<std::size_t>(add - add / 2), ' ');
         widths.push_back(AnsiLenB(head));
+    }
+    return widths;
+}
+
+// The width (mm) of a block whose columns are `widths` bytes wide at character height h.
+float BlockWidthMm(const Model& m, const std::vector<int>& widths, float h)
+{
+    float w = 0;
+    for (int b : widths) w += static_cast<float>(b) * h / 2 * m.PrinterFontScale + kRuleSlackMm;
+    return w;
+}
+
+// The widths (bytes) WidenHeadings gives the columns of PageText rows 1..rows, without widening.
+std::vector<int> ColumnBytes(const Model& m, int rows, int spare)
+{
+    std::vector<int> widths;
+    for (int k = 1; k <= kColumns; ++k) {
+        const std::string& head = m.PageText(1, k);
+        if (head.empty()) break;
+        int widest = AnsiLenB(head);
+        for (int r = 2; r <= rows; ++r) widest = std::max(widest, static_cast<int>(AnsiLenB(Shown(m.PageText(r, k)))));
+        widths.push_back(widest + spare);
     }
     return widths;
 }
@@ -101,9 +125,82 @@ std::string& LateralBlocks::cell(int row, int col) { return pp_.model().PageText
 bool LateralBlocks::full() const
 {
     const Model& m = pp_.model();
-    if (layout_.full) return layout_.full(rows_);
+    // a block printed in parts takes its rows and its headings (and a gap) once a part
+    const int n = static_cast<int>(parts().size());
+    const int rows = n * rows_ + (n - 1) * (kHeaderRows + 1);
+    if (layout_.full) return layout_.full(rows);
     const int capacity = static_cast<int>(Int(static_cast<double>(m.LinesPerPage) * kBodyFontMm / layout_.fontMm));
-    return capacity <= m.PrintLineNo + rows_ + reserve_ + kRoomSpareRows;
+    return capacity <= m.PrintLineNo + rows + reserve_ + kRoomSpareRows;
+}
+
+std::vector<std::vector<int>> LateralBlocks::parts() const
+{
+    const Model& m = pp_.model();
+    std::vector<int> widths = ColumnBytes(m, kHeaderRows + rows_, 1);
+    const int n = static_cast<int>(widths.size());
+    std::vector<int> all(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k) all[static_cast<std::size_t>(k)] = k + 1;
+    const float room = m.PrintRightMm - ((layout_.fromPageEdge ? 0 : m.PrintLeftMm) + layout_.offsetMm);
+    const int keep = std::min(layout_.keepColumns, n);
+    // a block that fits drawn smaller, but not under the least size, stays whole
+    if (keep <= 0 || BlockWidthMm(m, widths, std::min(layout_.fontMm, kLeastTextMm)) <= room) return {all};
+    widths = ColumnBytes(m, kHeaderRows + rows_, kPartSpare);
+    const std::vector<int> kept(widths.begin(), widths.begin() + keep);
+    std::vector<std::vector<int>> parts;
+    std::vector<int> part, partWidths;
+    for (int k = keep + 1; k <= n; ++k) {
+        std::vector<int> trial = kept;
+        trial.insert(trial.end(), partWidths.begin(), partWidths.end());
+        trial.push_back(widths[static_cast<std::size_t>(k - 1)]);
+        if (!part.empty() && BlockWidthMm(m, trial, layout_.fontMm) > room) {
+            parts.push_back(part);
+            part.clear();
+            partWidths.clear();
+        }
+        part.push_back(k);
+        partWidths.push_back(widths[static_cast<std::size_t>(k - 1)]);
+    }
+    if (!part.empty()) parts.push_back(part);
+    for (std::vector<int>& p : parts) {
+        std::vector<int> columns(all.begin(), all.begin() + keep);
+        columns.insert(columns.end(), p.begin(), p.end());
+        p = columns;
+    }
+    return parts;
+}
+
+// Prints the gathered block in parts one under the other, each part's columns copied to the front
+// of the page buffer; the line below the last part is kept for finish().
+void LateralBlocks::printParts(const std::vector<std::vector<int>>& parts, float x)
+{
+    Model& m = pp_.model();
+    const int rows = kHeaderRows + rows_;
+    std::vector<std::vector<std::string>> saved(static_cast<std::size_t>(rows) + 1,
+                                                std::vector<std::string>(kColumns + 1));
+    for (int r = 1; r <= rows; ++r)
+        for (int k = 1; k <= kColumns; ++k) saved[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)] = m.PageText(r, k);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (i > 0) m.PrintLineNo = static_cast<int16_t>(std::ceil((m.TableBottomMm - m.PrintTopMm) / kReportLineMm) + 1);
+        ClearTableBuffer(m);
+        for (int r = 1; r <= rows; ++r) {
+            int k = 0;
+            for (int c : parts[i]) m.PageText(r, ++k) = saved[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+        }
+        m.TableRuleCount = 2;
+        m.TableRuleRows(1) = kHeaderRows;
+        m.TableRuleRows(2) = static_cast<int16_t>(rows_);
+        WidenHeadings(m, rows);
+        float height = layout_.fontMm;
+        m.TableFontSize = height;
+        // every column as wide as its widest cell, so that no cell is drawn smaller
+        PrintTableBuffer(pp_, x, 0, 0, height, 0, kRowsFromHeight,
+                         CellFit{.widenThrough = static_cast<int>(parts[i].size())});
+    }
+    below_ = static_cast<int>(std::ceil((m.TableBottomMm - m.PrintTopMm) / kReportLineMm));
+    // the buffer holds the whole block again, as after a block printed whole
+    ClearTableBuffer(m);
+    for (int r = 1; r <= rows; ++r)
+        for (int k = 1; k <= kColumns; ++k) m.PageText(r, k) = saved[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)];
 }
 
 void LateralBlocks::flush(bool more)
@@ -112,7 +209,10 @@ void LateralBlocks::flush(bool more)
     if (rows_ == 0) return;
     ++block_;
     reserve_ = 0;
-    if (block_ == 2) {
+    const std::vector<std::vector<int>> split = parts();
+    // a block printed in parts fills the width: the next block goes under it, on the next page
+    if (split.size() > 1) across_ = 1;
+    else if (block_ == 2) {
         const float width = m.TableRightMm - m.TableLeftMm + kBlockGapMm;
         across_ = width > 0 ? std::max(1, static_cast<int>(Int(static_cast<double>(m.PrintWidthMm / width) + kAcrossSlack)))
                             : 1;
@@ -129,17 +229,17 @@ void LateralBlocks::flush(bool more)
     const float x = (layout_.fromPageEdge ? 0 : m.PrintLeftMm) + layout_.offsetMm +
                     (block_ == 1 ? 0.0f : (m.TableRightMm - m.TableLeftMm + kBlockGapMm) * static_cast<float>(block_ - 1));
     if (block_ == 1) noted_ = m.PrintLineNo + 2 * kHeaderRows + rows_;
-    // nothing off the paper: a block wider than the room right of x is drawn in a smaller font
-    const std::vector<int> widths = WidenHeadings(m, kHeaderRows + rows_);
-    float height = layout_.fontMm;
-    const auto blockWidth = [&](float h) {
-        float w = 0;
-        for (int b : widths) w += static_cast<float>(b) * h / 2 * m.PrinterFontScale + kRuleSlackMm;
-        return w;
-    };
-    while (height > kFontStepMm * 2 && x + blockWidth(height) > m.PrintRightMm) height -= kFontStepMm;
-    m.TableFontSize = height;
-    PrintTableBuffer(pp_, x, 0, 0, height, 0, kRowsFromHeight);
+    if (split.size() > 1) {
+        printParts(split, x);
+    } else {
+        // nothing off the paper: a block wider than the room right of x is drawn in a smaller font
+        below_ = -1;
+        const std::vector<int> widths = WidenHeadings(m, kHeaderRows + rows_);
+        float height = layout_.fontMm;
+        while (height > kFontStepMm * 2 && x + BlockWidthMm(m, widths, height) > m.PrintRightMm) height -= kFontStepMm;
+        m.TableFontSize = height;
+        PrintTableBuffer(pp_, x, 0, 0, height, 0, kRowsFromHeight);
+    }
     printed_ = true;
     rows_ = 0;
     if (!more) return;
@@ -154,6 +254,10 @@ void LateralBlocks::finish()
 {
     Model& m = pp_.model();
     if (!printed_) return;
+    if (below_ >= 0) {
+        m.PrintLineNo = static_cast<int16_t>(std::max<int>(m.PrintLineNo, below_));
+        return;
+    }
     if (layout_.bandAdvance) {
         const float step = layout_.stepMm > 0 ? layout_.stepMm : layout_.fontMm;
         m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + RoundHalfEven(static_cast<double>(band_) * step / kBodyFontMm));

@@ -54,9 +54,14 @@ public:
         bool bandAdvance = false;     // after the table PrintLineNo grows by the tallest band × stepMm / 4
         float stepMm = 0;             // the font step lines are counted with (0: fontMm)
         bool fromPageEdge = false;    // offsetMm is measured from the paper's left edge
-        // the block's own fullness test (rows gathered, extra rows of the item); empty: the
-        // standard test
+        // the block's own fullness test (the rows the block takes, those of all its parts; extra
+        // rows of the item); empty: the standard test
         std::function<bool(int rows)> full{};
+        // A block too wide for the room right of it even at the least report size is printed at its
+        // font in parts one under the other, each with the first keepColumns columns (the row's
+        // number and time) and as many of the others as fit; 0: a block too wide is only drawn
+        // smaller.
+        int keepColumns = 0;
     };
     LateralBlocks(PagePrinter& pp, const Layout& layout, std::function<void()> writeHeader);
 
@@ -89,6 +94,12 @@ private:
     int band_ = 0;         // the tallest block of the current row of blocks (heading rows included)
     int reserve_ = 2;
     bool printed_ = false;
+    int below_ = -1;       // the line below the last block printed in parts (-1: none)
+
+    // The columns (1-based) of each part the gathered block prints in: one part of all columns
+    // unless keepColumns is set and the block does not fit at its font.
+    std::vector<std::vector<int>> parts() const;
+    void printParts(const std::vector<std::vector<int>>& parts, float x);
 };
 
 // Fills a time table of the current pond: the steps of TimeRowRule(LateralLastStep, OutputPitchSteps)

@@ -54,7 +54,10 @@ public:
     {
         if (m_.CurStage == static_cast<int>(m_.stageBound()) || m_.PrintEveryStage == 1) m_.SectionIndex = kItemRoutingTable;
         headings();
-        LateralBlocks blocks(pp_, {.offsetMm = 3, .fontMm = FontMm(m_, outlets_, recorded_)}, [this] { header(); });
+        // a table too wide for the page at its font is printed in parts, each with the row's number
+        // and its time (and date)
+        LateralBlocks blocks(pp_, {.offsetMm = 3, .fontMm = FontMm(m_, outlets_, recorded_), .keepColumns = recorded_ ? 3 : 2},
+                             [this] { header(); });
         FillLateralStepRows(blocks, m_, [&](int s, int number, bool peak) { row(blocks, blocks.addRow(), s, number, peak); });
         pp_.endSection(pp_.endsReport(kItemRoutingTable));
     }

@@ -78,6 +78,13 @@ enum class Section { None, Cover, Conditions, LevelTable, Peak, LateralPeak, Eva
                      Outlets, Graph, Other, LateralChannel, LateralFigure, SectionMax, SectionLevels };
 
 // The quantities a routing table's columns hold, from its heading.
+// Whether a heading line of a lateral pond's routing table is that of its later part: the storage
+// columns without the flows and levels.
+bool LateralRoutingPart(const std::string& header)
+{
+    return (Contains(header, "V(m") || Contains(header, "F(m")) && !Contains(header, "Qi(") && !Contains(header, "H(m)");
+}
+
 std::vector<std::string> RoutingColumns(const std::string& header)
 {
     // a two-tank pond's table: both tanks, or (too wide for the page) one tank's part
@@ -86,8 +93,17 @@ std::vector<std::string> RoutingColumns(const std::string& header)
     if (tank) return {"No", "t", "Qi", "Qoc1", "Qo", "Hm", "Vm"};
     if (pond && Contains(header, "Fc(")) return {"No", "t", "Qic", "Qoc", "Hc", "Fc", "Vc"};
     if (pond) return {"No", "t", "Qic", "Qoc", "Hc", "Vc"};
-    if (Contains(header, "Ho(m)") && Contains(header, " Q(m")) return {"No", "t", "Qi", "Qo", "Ho", "Hm", "Σq", "Q", "H", "F", "V"};
-    if (Contains(header, "Ho(m)")) return {"No", "t", "Qi", "Qo", "Ho", "Hm", "Σq", "H", "F", "V"};
+    // a lateral pond's table too wide for the page prints in parts, each with No and t: the part's
+    // own columns
+    if (Contains(header, "Ho(m)") || Contains(header, " Ho-part")) {
+        std::vector<std::string> columns{"No", "t"};
+        if (Contains(header, "Ho(m)")) columns.insert(columns.end(), {"Qi", "Qo", "Ho", "Hm", "Σq"});
+        if (Contains(header, " Q(m")) columns.push_back("Q");
+        if (Contains(header, "H(m)")) columns.push_back("H");
+        if (Contains(header, "F(m")) columns.push_back("F");
+        if (Contains(header, "V(m")) columns.push_back("V");
+        return columns;
+    }
     if (Contains(header, "Hr(m)")) return {"No", "t", "Qi", "Qo", "H", "Hr", "F", "V"};
     return {"No", "t", "Qi", "Qo", "H", "F", "V"};
 }
@@ -193,6 +209,7 @@ struct Reader {
         flushTable();
         table = TimeTable{};
         table->kind = kind;
+        lateralRouting = false;
         rainMinutes.clear();
         headingFacts(line);
     }
@@ -640,13 +657,25 @@ struct Reader {
         if (!ParseNumber(tokens[1])) row.name = tokens[i++];
         const auto form = std::find_if(tokens.begin() + static_cast<long>(i), tokens.end(),
                                        [](const std::string& t) { return t == "単断面" || t == "複断面"; });
+        std::vector<ChannelRow>& rows = current().channelRows;
+        if (form == tokens.end()) {
+            // the row's next part (a table too wide for the page prints in parts, each with No and name)
+            const auto first = std::find_if(rows.rbegin(), rows.rend(), [&](const ChannelRow& r) { return r.no == row.no; });
+            if (first != rows.rend() && first->hdInNextPart > 0) {
+                const std::size_t hd = i + static_cast<std::size_t>(first->hdInNextPart) - 1;
+                if (hd < tokens.size()) first->Hd = ParseNumber(tokens[hd]);
+                first->hdInNextPart = 0;
+                return;
+            }
+        }
         if (form != tokens.end()) {
             const std::size_t f = static_cast<std::size_t>(form - tokens.begin());
             const std::size_t hd = f + (*form == "複断面" ? 10 : 6);
             if (f + 1 < tokens.size()) row.B = ParseNumber(tokens[f + 1]);
             if (hd < tokens.size()) row.Hd = ParseNumber(tokens[hd]);
+            else row.hdInNextPart = static_cast<int>(hd - tokens.size()) + 1;
         }
-        current().channelRows.push_back(row);
+        rows.push_back(row);
     }
 
     void readFigure(const std::string& line)
@@ -872,10 +901,13 @@ struct Reader {
         if (!table) return;
         headingFacts(line);
         if (Contains(line, "放流量(内浸透量)")) routingInfiltration = true;
-        if (Contains(line, "Qi(") || Contains(line, "Qim(") || Contains(line, "Qic(") || Contains(line, "H(m)")) {
-            // a two-tank pond's parts have headings of their own
-            const bool part = Contains(line, "Qim(") != Contains(line, "Qic(");
-            if (!tableHasRows || routingColumns.empty() || part) routingColumns = RoutingColumns(line);
+        if (Contains(line, "Ho(m)")) lateralRouting = true;
+        const bool lateralPart = lateralRouting && LateralRoutingPart(line);
+        if (Contains(line, "Qi(") || Contains(line, "Qim(") || Contains(line, "Qic(") || Contains(line, "H(m)") || lateralPart) {
+            // a two-tank pond's parts and a lateral pond's have headings of their own
+            const bool part = Contains(line, "Qim(") != Contains(line, "Qic(") || Contains(line, "Ho(m)") || lateralPart;
+            if (!tableHasRows || routingColumns.empty() || part) routingColumns = lateralPart ? RoutingColumns(line + " Ho-part")
+                                                                                               : RoutingColumns(line);
             return;
         }
         // an infiltration pond's outflow "0.4013(0.0555)" holds its infiltration: the release is the difference
@@ -902,13 +934,25 @@ struct Reader {
         if (numbers[0].decimals != 0) return;
         beginRows();
         for (std::size_t k = 1; k < numbers.size(); ++k) addValue(routingColumns[k], numbers[k]);
-        if (lateral) {
-            table->rows.emplace_back();
-            for (std::size_t k = 0; k < numbers.size(); ++k) table->rows.back()[routingColumns[k]] = numbers[k];
+        const bool later = std::count(routingColumns.begin(), routingColumns.end(), "Qi") == 0 &&
+                           std::count(routingColumns.begin(), routingColumns.end(), "Qic") == 0;
+        if (lateral || later) {
+            // a later part's row completes the row of its number
+            auto at = table->rows.end();
+            if (later)
+                at = std::find_if(table->rows.begin(), table->rows.end(), [&](const auto& r) {
+                    return r.count("No") && r.at("No").text == numbers[0].text && !r.count(routingColumns.back());
+                });
+            if (at == table->rows.end()) {
+                table->rows.emplace_back();
+                at = table->rows.end() - 1;
+            }
+            for (std::size_t k = 0; k < numbers.size(); ++k) (*at)[routingColumns[k]] = numbers[k];
         }
         if (infiltration) addValue("Qsin", *infiltration);
     }
     bool routingInfiltration = false;
+    bool lateralRouting = false;  // the table has a lateral pond's columns
 
     void readOutlets(const std::string& line)
     {

@@ -180,11 +180,11 @@ TEST(ReportCrossCheck, NamesAPlantedLateralFaultWithBothValues)
         {"lateral-figure-vs-conditions", "B=3.500(m) B=3.000(m)", "B=4.000(m) B=3.000(m)", "B 3.000, 4.000 ≠ conditions p.5 越流堰上流端 3.000, 越流堰下流端 3.500"},
         {"lateral-figure-vs-conditions", "河床敷高=100.020", "河床敷高=100.000", "Hd 100.000, 100.060 ≠ conditions p.5 越流堰下流端 100.020"},
         {"section-max-vs-peak", "1 0.000 101.596 10", "1 0.000 101.592 10", "No1 Hoi 101.592 ≠ peak results Homax 101.596"},
-        {"section-max-vs-peak", "16 30.000 101.584 10", "16 30.000 101.604 10", "highest Hoi 101.604 ≠ routing table p.10 Hm max 101.596"},
-        {"lateral-sections", "2 2.000 101.594 10", "2 2.000 101.604 10", "section 2: 101.604 ≠ section levels table p.11 max 101.594"},
+        {"section-max-vs-peak", "16 30.000 101.584 10", "16 30.000 101.604 10", "highest Hoi 101.604 ≠ routing table p.11 Hm max 101.596"},
+        {"lateral-sections", "2 2.000 101.594 10", "2 2.000 101.604 10", "section 2: 101.604 ≠ section levels table p.12 max 101.594"},
         {"lateral-sections", "1 0.000 101.596 10", "0 0.000 101.596 10", "list sections 0,2,3,"},
-        {"lateral-rows", "4 30 8.4034 8.4034 101.315", "4 30 8.4034 8.3034 101.315", "routing table p.10 t 30: Qo 8.3034 ≠ Qi 8.4034 − Σq 0.0000"},
-        {"lateral-rows", "0.0000 274.26 101.446", "0.0000 274.26 101.456", "section levels table p.11 t 20: Ho 101.456 ≠ routing table p.10 t 20 101.446"},
+        {"lateral-rows", "4 30 8.4034 8.4034 101.315", "4 30 8.4034 8.3034 101.315", "routing table p.11 t 30: Qo 8.3034 ≠ Qi 8.4034 − Σq 0.0000"},
+        {"lateral-rows", "0.0000 274.26 101.446", "0.0000 274.26 101.456", "section levels table p.12 t 20: Ho 101.456 ≠ routing table p.11 t 20 101.446"},
     };
     for (const Planted& c : cases) ExpectNamed("mainreport_lateral_outlets_portrait", "irregular_rain.dat", c);
 }

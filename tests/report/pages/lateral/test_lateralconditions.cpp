@@ -17,6 +17,7 @@
 namespace kelvo::testing {
 namespace {
 
+using report::kLeastTextMm;
 using report::PrintLateralConditions;
 
 // Single sections at the two ends of the weir (points 1..3), dimension data.
@@ -216,9 +217,9 @@ TEST(LateralConditions, LevelFlowTablesRowsAndPlaces)
     }
 }
 
-// Compound points: the four extra columns, the UR heading "法面勾配1:UR", the 1.6 mm font on
-// portrait paper with the 11-point print font, or smaller where the table would pass the
-// printable width at 1.6 mm.
+// Compound points: the four extra columns, the UR heading "法面勾配1:UR"; on portrait paper with
+// the 11-point print font the table is too wide at the least report size, so it prints at that
+// size in parts, each headed by the point's number and name, none past the printable width.
 TEST(LateralConditions, CompoundColumns)
 {
     PageBench bench({.fontScale = kFontScale11pt});
@@ -231,8 +232,16 @@ TEST(LateralConditions, CompoundColumns)
     EXPECT_NE(all.find("法面勾配1:UR"), std::string::npos);
     EXPECT_EQ(all.find("法面勾配1:DU"), std::string::npos);
     const PageText head = FindText(bench, "左岸側高水");
-    EXPECT_LE(head.height, 1.6 + 0.01);
-    EXPECT_GT(head.height, 1.0);
+    EXPECT_GE(head.height, kLeastTextMm - 0.01);
+    int names = 0;
+    for (const PageText& t : AllTexts(bench)) {
+        const bool name = t.text.find("断面名称") != std::string::npos;
+        if (name || t.text.find("左岸側") != std::string::npos || t.text.find("法面勾配") != std::string::npos) {
+            EXPECT_GE(t.height, kLeastTextMm - 0.01) << t.text;
+        }
+        names += name;
+    }
+    EXPECT_GE(names, 2);
     for (const PageText& t : AllTexts(bench))
         EXPECT_LE(t.x + static_cast<double>(AnsiLenB(t.text)) * t.height / 2 * m.PrinterFontScale, m.PrintRightMm + 0.5)
             << t.text;

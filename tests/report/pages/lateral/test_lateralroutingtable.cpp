@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "report/pages/lateral/lateralblocks.h"
 #include "report/pages/reportpages.h"
+#include "report/print/pageprinter.h"
 #include "tests/report/pages/lateral/lateralpagefixture.h"
 
 namespace kelvo::testing {
@@ -110,6 +112,46 @@ TEST(LateralRoutingTable, ColumnsByOutletsAreasAndRecordedRain)
         int columns = 0;
         while (columns < 20 && !m.PageText(1, columns + 1).empty()) ++columns;
         EXPECT_EQ(columns, c.columns) << c.outlets << c.areas << c.recorded;
+    }
+}
+
+// On portrait paper a table too wide at the least report size prints at its own size in parts one
+// under the other, each headed by the row number and the time (and the date), every other column
+// once; nothing past the printable width, no text under the least size (a unit's raised exponent
+// not under two thirds of it).
+TEST(LateralRoutingTable, TooWideTablePrintsInPartsAtTheLeastSizeOrLarger)
+{
+    struct Case {
+        bool outlets, areas, recorded;
+        float fontScale;
+    };
+    for (const Case c : {Case{true, true, false, kFontScale11pt}, Case{true, true, true, kFontScale11pt},
+                         Case{true, true, true, 1.0f}, Case{false, true, false, 1.0f}}) {
+        SCOPED_TRACE(std::to_string(c.outlets) + std::to_string(c.areas) + std::to_string(c.recorded));
+        PageBench bench({.fontScale = c.fontScale});
+        Model& m = bench.model();
+        SetUpLateralPond(m, {.steps = 12, .peak = 5, .outlets = c.outlets, .areas = c.areas});
+        if (c.recorded) {
+            m.HyetoShape(1, 1) = kHyetoShapeRecorded;
+            m.StepDateTime.growLast(12);
+        }
+        PrintLateralRoutingTable(bench.printer());
+        int numbers = 0, times = 0, storages = 0, levels = 0;
+        for (const PageText& t : AllTexts(bench)) {
+            const std::string s = Trimmed(t.text);
+            const bool exponent = s == "2" || s == "3";
+            EXPECT_GE(t.height, (exponent ? report::kLeastTextMm * 2 / 3 : report::kLeastTextMm) - 0.01) << t.text;
+            EXPECT_LE(t.x + static_cast<double>(AnsiLenB(t.text)) * t.height / 2 * m.PrinterFontScale, m.PrintRightMm + 0.5)
+                << t.text;
+            numbers += s == "Ｎo";
+            times += s == "時　刻";
+            storages += s == "遊水池貯留量";
+            levels += s == "最下流河道";
+        }
+        EXPECT_GE(numbers, 2);
+        EXPECT_EQ(times, numbers);
+        EXPECT_EQ(storages, 1);
+        EXPECT_EQ(levels, 1);
     }
 }
 
