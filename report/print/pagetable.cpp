@@ -195,12 +195,17 @@ private:
 
     // `sum` mm of columns and body column k after it, in whole millimetres. Where row 1 is a head
     // with units (the first of two row groups or more, holding a raised part, under no header
-    // rows) the column is rounded up, so that the head the columns are measured on keeps its size;
-    // otherwise to the nearest.
+    // rows) the column is rounded up, and widened where the head's letters would otherwise come
+    // closer than kCellPadMm to a rule, so that the head the columns are measured on keeps its
+    // size; otherwise to the nearest.
     int columnWidth(int sum, int k) const
     {
-        const double term = bodyTerm(k);
-        if (raisedHead_) return sum + static_cast<int>(std::ceil(term - kPadSlackMm));
+        double term = bodyTerm(k);
+        if (raisedHead_) {
+            const Ink ink = InkOf(m_.PageText(1, k));
+            term = std::max(term, bytesWide(ink.end - ink.lead) + 2.0 * kCellPadMm);
+            return sum + static_cast<int>(std::ceil(term - kPadSlackMm));
+        }
         return static_cast<int>(CInt(sum + term));
     }
 
