@@ -32,6 +32,10 @@ constexpr const char* kUnderlineMark = "%U";
 constexpr const char* kOverMark = "Over";
 constexpr const char* kFullMark = "満水";  // a level full at the HWL: a warning as Over is
 constexpr const char* kPowerMark = "**";
+// The marks the page printer prints as raised parts; a body whose first row holds one starts that
+// row lower by kLiftPerHeight of the character height, so that the part clears the frame's top.
+constexpr const char* kRaisedMarks[] = {"m2", "m3", kPowerMark, "^^"};
+constexpr float kLiftPerHeight = 0.25f;
 
 // Width mode 2: a column of the rainfall table whose rows 1 and 3 both hold a text is a fraction,
 // row 1 its numerator and row 3 its denominator; row 2 holds what stands left of the bar ("Q="), a
@@ -70,7 +74,9 @@ public:
             r_ = kLineMm;
         headerRows_ = HeaderRowCount();
         bodyColumns_ = LastColumn(1);
-        for (int k = 1; k <= bodyColumns_; ++k) bodyWidths_.push_back(CInt(bodyTerm(k)));
+        raisedHead_ = headerRows_ == 0 && m_.TableRuleCount >= 2 && RaisesPart(1);
+        lift_ = raisedHead_ ? h_ * kLiftPerHeight : 0.0f;
+        for (int k = 1; k <= bodyColumns_; ++k) bodyWidths_.push_back(columnWidth(0, k));
     }
 
     // The width (mm) of the table's body as it will be printed.
@@ -187,6 +193,34 @@ private:
         return std::ceil(bytesWide(bytes) + 2.0 * kCellPadMm - kPadSlackMm);
     }
 
+    // `sum` mm of columns and body column k after it, in whole millimetres. Where row 1 is a head
+    // with units (the first of two row groups or more, holding a raised part, under no header
+    // rows) the column is rounded up, and widened where the head's letters would otherwise come
+    // closer than kCellPadMm to a rule, so that the head the columns are measured on keeps its
+    // size; otherwise to the nearest.
+    int columnWidth(int sum, int k) const
+    {
+        double term = bodyTerm(k);
+        if (raisedHead_) {
+            const Ink ink = InkOf(m_.PageText(1, k));
+            term = std::max(term, bytesWide(ink.end - ink.lead) + 2.0 * kCellPadMm);
+            return sum + static_cast<int>(std::ceil(term - kPadSlackMm));
+        }
+        return static_cast<int>(CInt(sum + term));
+    }
+
+    // Whether a cell of body row `row` prints a raised part (a unit's exponent or a power), which
+    // stands above the row's letters.
+    bool RaisesPart(int row) const
+    {
+        for (int k = 1; k <= kPageTextColumns; ++k) {
+            const std::string& text = m_.PageText(row, k);
+            for (const char* mark : kRaisedMarks)
+                if (Contains(text, mark)) return true;
+        }
+        return false;
+    }
+
     // Widths of the cells of header row `row` (-1 or 0): each the sum of the body columns it spans,
     // rounded after every term.
     std::vector<int> headerWidths(int row, int n) const
@@ -196,10 +230,10 @@ private:
         int e = 0;
         for (int k = 1; k <= n; ++k) {
             const int span = k <= kHeaderCells ? static_cast<int>(m_.PageColumnWidths(spanRow, k)) : 0;
-            double w = 0;
-            for (int j = e + 1; j <= e + span && j <= kPageTextColumns; ++j) w = CInt(w + bodyTerm(j));
+            int w = 0;
+            for (int j = e + 1; j <= e + span && j <= kPageTextColumns; ++j) w = columnWidth(w, j);
             e += span;
-            widths.push_back(static_cast<int>(w));
+            widths.push_back(w);
         }
         return widths;
     }
@@ -219,7 +253,7 @@ private:
         if (m_.PrintJobKind == kPrintJobMainReport && m_.LinesPerPage > 0)
             bottom = std::min(bottom, LineTopMm(m_, m_.LinesPerPage) + kFrameDrop);
         int k = 0;
-        while (top + static_cast<float>(k + 1) * r_ + kFrameDrop <= bottom + kSplitSlackMm) ++k;
+        while (top + lift_ + static_cast<float>(k + 1) * r_ + kFrameDrop <= bottom + kSplitSlackMm) ++k;
         return k;
     }
 
@@ -243,7 +277,7 @@ private:
         const float right = band(body, bodyWidths_, top, frame);
         m_.TableLeftMm = x0_;
         m_.TableRightMm = right;
-        m_.TableBottomMm = top + static_cast<float>(Rows(body)) * r_ + kFrameDrop;
+        m_.TableBottomMm = top + lift_ + static_cast<float>(Rows(body)) * r_ + kFrameDrop;
     }
 
     // One header row and the body share a frame when every cell of the row spans one column.
@@ -255,7 +289,8 @@ private:
         return true;
     }
 
-    // Prints the rows of `groups` as one band at `y0` in columns of `widths` mm; returns its right edge.
+    // Prints the rows of `groups` as one band at `y0` in columns of `widths` mm, the rows lift_ lower
+    // under the band's top; returns its right edge.
     float band(const std::vector<Group>& groups, const std::vector<int>& widths, float y0, Frame frame)
     {
         const int n = static_cast<int>(widths.size());
@@ -266,13 +301,14 @@ private:
                 float c = 0;
                 for (int k = 1; k <= n; ++k) {
                     const float w = static_cast<float>(widths[k - 1]);
-                    cell(row, k, x0_ + c, w, y0 + static_cast<float>(index) * r_, index == kBarRow && row == kBarRow);
+                    cell(row, k, x0_ + c, w, y0 + lift_ + static_cast<float>(index) * r_,
+                         index == kBarRow && row == kBarRow);
                     c += w;
                 }
             }
         float xr = x0_;
         for (int w : widths) xr += static_cast<float>(w);
-        const float yb = y0 + static_cast<float>(index) * r_;
+        const float yb = y0 + lift_ + static_cast<float>(index) * r_;
         const float lw = m_.ThinLineWidth;
         const float top = y0 + kFrameDrop, bottom = yb + kFrameDrop;
         switch (frame) {
@@ -301,7 +337,7 @@ private:
             pp_.prnLine({.x1 = x, .y1 = top, .x2 = x, .y2 = bottom, .width = lw, .style = kPenSolid});
         }
         const int count = static_cast<int>(groups.size());
-        float y = y0;
+        float y = y0 + lift_;
         for (int g = 1; g <= count - 1; ++g) {
             y += static_cast<float>(groups[g - 1].rows) * r_;
             const bool dotted = ruleStyle_ == kRulesDotted && g != 1 && g != count - 1;
@@ -411,6 +447,8 @@ private:
     int widenThrough_ = 0;
     int headerRows_ = 0;
     int bodyColumns_ = 0;
+    bool raisedHead_ = false;  // row 1 is the body's head and prints a raised part
+    float lift_ = 0;           // how much lower than its place the body's first row stands (mm)
     std::vector<int> bodyWidths_;
 };
 

@@ -50,6 +50,11 @@ void ClearTableBuffer(Model& m);
 // PenColor(7), the others in PenColor(6). Sets TableLeftMm, TableRightMm and TableBottomMm (of the
 // body's frame) and leaves PrintUnderline 0.
 //
+// A table under no header rows whose row 1 is its head (the first of two row groups or more) and
+// prints a unit's exponent or a power keeps that head at the table's height: its columns round up
+// and widen to keep the head's letters half a millimetre clear of the rules; and the body's rows
+// stand a quarter of the height lower under the frame's top, so the raised parts clear it.
+//
 // A table whose body runs below PrintBottomMm is split: the rows that fit are framed on this page,
 // the page is ended through PagePrinter::breakPage(), and the rest continues from the top of the
 // next page under the header rows and the body's first row group (the column headings) printed

@@ -30,6 +30,10 @@ constexpr float kLandscapeShiftMm = 50;
 constexpr float kLineMm = 5;
 constexpr float kStageTitleMm = 7.0f, kMainTitleMm = 6.5f, kSubtitleMm = 6.0f;
 constexpr float kMainTitleTopMm = 10, kSubtitleTopMm = 20, kBodyTopMm = 20;
+// The pond's stage title stands with its foot this far below the top margin: its letters, taller
+// than a text line, then start inside the printable area (a line pitch above the margin) as every
+// page's first line does, and end above the main title.
+constexpr float kStageTitleDropMm = kStageTitleMm - kLineMm + 0.5f;
 constexpr float kTitleWidthFontMm = 7;  // the font height the centring of both titles estimates with
 constexpr int kBodyStartPortrait = 6, kBodyStartLandscape = 2;
 constexpr float kLabelIndentMm = 25, kFinalPondIndentMm = 30, kItemIndentMm = 35;
@@ -128,7 +132,8 @@ void PrintMainCover(PagePrinter& pp, int /*lateralFlag*/)
     if (!finalStage) {
         std::string title = std::to_string(st) + "段目" + kCircledNumerals.at(static_cast<std::size_t>(p - 1));
         if (m.PondSlot(st, p) == kCentreSlot) title += "(流入池)";
-        pp.prnText({.x = m.PrintLeftMm + x0 / 2, .y = m.PrintTopMm, .text = title, .height = kStageTitleMm});
+        pp.prnText({.x = m.PrintLeftMm + x0 / 2, .y = m.PrintTopMm + kStageTitleDropMm, .text = title,
+                    .height = kStageTitleMm});
     }
     const std::string mainTitle = stages != 1 ? "雨水流出抑制施設の総合設計" : m.PondTypeName.get(st, p);
     pp.prnText({.x = m.PrintLeftMm + CentredOffset(m, mainTitle), .y = m.PrintTopMm + kMainTitleTopMm,

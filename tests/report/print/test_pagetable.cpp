@@ -361,6 +361,70 @@ TEST_F(PageTableTest, UnderlineAndOverMarks)
 
 // Height 0 fits row 1 to the line: CharsPerLine × 8 / f / scale bytes must exceed its bytes.
 // Portrait (37 characters) at scale 0.926: 79 bytes fit at 4.0, 80 at 3.95; nothing fits 600.
+// A head row with units (under no header rows) keeps its letters at the table's height, and their
+// raised 2 or 3 clear of the frame's top: the row stands lower by a quarter of the height,
+// the rows under it with it, all still inside the frame.
+TEST_F(PageTableTest, AHeadWithUnitsKeepsItsSizeAndItsRaisedPartsUnderTheTopRule)
+{
+    constexpr double kPtPerMm = 72 / 25.4;
+    constexpr double kClearMm = 0.2;  // the least room between a raised part and the rule above it
+    struct Case {
+        const char* name;
+        std::vector<std::string> heads;
+        float h;
+        int jobKind, rowMode;
+        float y;
+    };
+    const Case cases[] = {
+        {"level table of the main report", {"水位H(m) ", "湛水面積F(m2)", "  湛水容量V(m3)  "}, 3.7f,
+         kPrintJobMainReport, kRowsFromHeight, 0},
+        {"level-area table of the graph page", {" 水位H(m)  ", " 湛水面積F(m2)  ", "   湛水容量V(m3)    "}, 3.0f,
+         kPrintJobIntensityTools, kRowsFromHeight, 60},
+        {"a unit in 5 mm rows", {"  No  ", "流量Q(m3/s)"}, 4.0f, kPrintJobMainReport, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingCanvas fresh(metrics);
+        fresh.startDoc(DocSetup{});
+        PagePrinter printer(fresh, m);
+        m.PrintJobKind = c.jobKind;
+        ClearTableBuffer(m);
+        for (std::size_t k = 0; k < c.heads.size(); ++k) {
+            m.PageText(1, static_cast<int>(k) + 1) = c.heads[k];
+            m.PageText(2, static_cast<int>(k) + 1) = "1.5";
+            m.PageText(3, static_cast<int>(k) + 1) = "2.0";
+        }
+        m.TableRuleCount = 2;
+        m.TableRuleRows(1) = 1;
+        m.TableRuleRows(2) = 2;
+        m.PrintLineNo = 2;
+        float h = c.h;
+        PrintTableBuffer(printer, 30.0f, c.y, 0, h, 0, c.rowMode);
+        double top = 1e9, bottom = -1e9;
+        for (const DrawOp& op : fresh.document().pages[0])
+            if (const auto* s = std::get_if<ShapeOp>(&op); s && std::abs(s->coords[1] - s->coords[3]) < 0.1) {
+                top = std::min(top, s->coords[1] / kTwipsPerMm);
+                bottom = std::max(bottom, s->coords[1] / kTwipsPerMm);
+            }
+        int raised = 0;
+        for (const DrawOp& op : fresh.document().pages[0]) {
+            const auto* t = std::get_if<TextOp>(&op);
+            if (t == nullptr || t->text.empty()) continue;
+            const double y = t->y / kTwipsPerMm, height = t->font.pt / kPtPerMm;
+            if (t->text.find_first_not_of("234") == std::string::npos) {  // a raised part
+                ++raised;
+                EXPECT_GE(y, top + kClearMm) << t->text;
+                continue;
+            }
+            EXPECT_NEAR(t->font.pt, c.h * kPtPerMm, 0.05) << t->text;  // not fitted smaller
+            EXPECT_GE(y, top) << t->text;
+            EXPECT_LE(y + height, bottom + kTolMm) << t->text;
+        }
+        EXPECT_EQ(raised, static_cast<int>(c.heads.size()) - 1);
+        EXPECT_NEAR(m.TableBottomMm, bottom, kTolMm);
+    }
+}
+
 TEST_F(PageTableTest, HeightFitting)
 {
     m.PrinterFontScale = 0.926f;

@@ -107,19 +107,20 @@ INSTANTIATE_TEST_SUITE_P(
                    {"市役所", 151 - 3 * 1.875, 146, 4},  // 4 mm above the frame's foot
                    {"2026/04/01", 151 - 10, 160, 4}},
                   {85, 48, 212, 150}},
-        // A pond of stage 1 in a network: the stage title 7 mm at the top, the network title (26
-        // bytes, E = 84.266, offset 38), no subtitle.
+        // A pond of stage 1 in a network: the stage title 7 mm, its foot 2.5 mm below the top so that
+        // its letters start inside the printable area (a 5 mm line above the top) and end above the
+        // network title (26 bytes, E = 84.266, offset 38), no subtitle.
         PlaceCase{"FirstStageOfANetwork",
                   false,
                   {2, 1},
                   1,
-                  {{"1段目①(流入池)", 25, 25, 7}, {"雨水流出抑制施設の総合設計", 25 + 38, 35, 6.5}, {"計算条件", 60, 105, 4}},
+                  {{"1段目①(流入池)", 25, 27.5, 7}, {"雨水流出抑制施設の総合設計", 25 + 38, 35, 6.5}, {"計算条件", 60, 105, 4}},
                   {50, 65, 160, 172}},
         PlaceCase{"FirstStageLandscape",
                   true,
                   {2, 1},
                   1,
-                  {{"1段目①(流入池)", 50, 25, 7}, {"雨水流出抑制施設の総合設計", 25 + 80, 35, 6.5}},
+                  {{"1段目①(流入池)", 50, 27.5, 7}, {"雨水流出抑制施設の総合設計", 25 + 80, 35, 6.5}},
                   {85, 48, 212, 150}}),
     [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
 
