@@ -707,9 +707,9 @@ private:
         upstreamCaption(u);
         const int upstreamPonds = m_.PondsPerStage(std::max(m_.CurStage - 1, 1));
         const float width = static_cast<float>(((upstreamPonds + 1) * 10 + 11) * 2);
-        // A table of many upstream ponds, too wide for its fixed columns, takes each column as wide
-        // as its widest cell at the height that fits the line, never under the least table height,
-        // and prints its ponds in parts where even that is too wide.
+        // Each column takes its widest cell, so that no cell shrinks under the least table height; a
+        // table of many upstream ponds, too wide for the line, takes the height that fits it and prints
+        // its ponds in parts where even that is too wide.
         const bool wide = width >= m_.PrintWidthMm;
         const int n = m_.RecRainSpanCount.get(u);
         const int ponds = m_.PondsPerStage(u);
@@ -746,8 +746,7 @@ private:
                 upstreamCaption(u);
             }
             TableBlocks blocks(pp_, {.headerRows = 2, .reserveLines = 4, .gapMm = 5, .leadMm = 6, .acrossSlack = 0.05,
-                                     .widthMode = wide ? 0 : kWidthFixedColumns, .fontMm = wide ? 0 : 3.6f,
-                                     .fitCells = wide},
+                                     .widthMode = 0, .fontMm = wide ? 0 : 3.6f, .fitCells = true},
                                [&] { upstreamHeader(u, part); });
             if (n <= 0) continue;
             blocks.start();

@@ -161,7 +161,7 @@ TEST(ReportCrossCheck, NamesAPlantedFaultOfAnyReportWithBothValues)
         {"mainreport_infiltration_facilities_landscape", "pond1_1.dat",
          {"sketch-vs-conditions", "BL=0.400(m) 敷高HL=10.000(m)", "BL=0.400(m) 敷高HL=10.500(m)", "No1-1段目·No1-2段目: HL 10.500 is neither row's"}},
         {"mainreport_three_stages_river", "pond3_1.dat 河川用",
-         {"rain-total", "4 30 4.146 8.292 1.3820", "4 30 4.416 8.292 1.3820", "rain table p.37: ΣR 211.510 ≠ design rain 211.237"}},
+         {"rain-total", "4 30 4.146 8.292 1.3820", "4 30 4.416 8.292 1.3820", "rain table p.39: ΣR 211.510 ≠ design rain 211.237"}},
         {"kanben_mixed_area_portrait", "東谷団地.knb", {"tool-values", "(V1)5.252(11.198)", "(V1)5.352(11.198)", "V1 p.6 5.252 ≠ p.3 5.352"}},
         {"probrain_one_duration", "(report)",
          {"tool-values", "100 29.009 31.106", "100 29.009 31.206", "T 100 Gumbel 31.206 ≠ 14.590+3.590·Y = 31.105"}},

@@ -257,7 +257,7 @@ TEST(PrintRainRunoffTable, FinalPondOfATwoStageNetwork)
     EXPECT_TRUE(Has(d, "\"上流池からの流\""));
     EXPECT_TRUE(Has(d, "\"5. 上流池からの流入量(Qoki(m /s)) （()は池迄の洪水到達時間(分)）\""));
     EXPECT_TRUE(Has(d, "\"(1) 2段目の①(最終池)(Pond21)への流入\""));
-    EXPECT_TRUE(Has(d, "\"流入小計 \""));
+    EXPECT_TRUE(Has(d, "\"流入小計 "));
     EXPECT_TRUE(Has(d, "\" 全流入量 \""));
     EXPECT_TRUE(Has(d, "\"(15分)\""));  // in the minutes the heading promises
     const int pages = net.bench.canvas().pageCount();
