@@ -13,6 +13,7 @@ namespace {
 constexpr float kHalfWidthPerMm = 0.5f;  // width of a half-width character per mm of height
 constexpr float kInkMarginMm = 0.5f;  // a curve keeps this far from a label's letters (pen, side bearing)
 constexpr float kExponentRisePerMm = 0.2f;  // how far a unit's raised exponent stands above the text
+constexpr float kColumnStepMm = 5.0f;       // the columns a label tries across its area, last
 
 GraphBox Shifted(const GraphBox& b, float dx, float dy)
 {
@@ -79,6 +80,21 @@ std::vector<GraphBox> LabelPlaces(const GraphBox& box, const GraphBox& area, flo
     // the other side: as far from the right edge as the box stands from the left, or the reverse
     const float fromLeft = box.left - area.left, fromRight = area.right - box.right;
     side(fromLeft <= fromRight ? (area.right - fromLeft) - box.right : (area.left + fromRight) - box.left);
+    // last, for a label that finds no room on either side: the same rows at every column across the
+    // area, nearest its own place first
+    const float width = box.right - box.left;
+    std::vector<float> columns;
+    for (float x = area.left; x + width <= area.right; x += kColumnStepMm) columns.push_back(x);
+    std::stable_sort(columns.begin(), columns.end(),
+                     [&](float a, float b) { return std::fabs(a - box.left) < std::fabs(b - box.left); });
+    for (const float x : columns) {
+        const float dx = x - box.left;
+        for (int k = 0; k <= rows; ++k)
+            for (const float dy : {static_cast<float>(k) * pitch, -static_cast<float>(k) * pitch}) {
+                if (k == 0 && dy < 0) continue;
+                if (const GraphBox b = Shifted(box, dx, dy); Inside(b, area)) places.push_back(b);
+            }
+    }
     return places;
 }
 

@@ -44,7 +44,8 @@ bool BoxesOverlap(const GraphBox& a, const GraphBox& b);
 // The places a label (or a block of label lines) in `box` may stand at inside `area`, nearest its
 // own place first: its own place, then the rows `pitch` mm apart up and down the area on its own
 // side, then the same rows on the area's other side (the label as far from the right edge as it
-// stood from the left).
+// stood from the left), and last the same rows at columns 5 mm apart across the area, nearest its
+// own place first.
 std::vector<GraphBox> LabelPlaces(const GraphBox& box, const GraphBox& area, float pitch);
 
 class GraphLabelPlacer {
