@@ -282,11 +282,17 @@ std::vector<std::string> CalculateForWholeReport(Model& m, const std::string& da
     for (const auto& e : prompt.events) said.push_back(e.text);
     m.CurStage = static_cast<int16_t>(m.StageCount);
     m.CurPond = 1;
+    ChooseWholeReport(m, false);
+    return said;
+}
+
+void ChooseWholeReport(Model& m, bool landscape)
+{
     m.PrintJobKind = kPrintJobMainReport;
     m.PreviewKind = kPreviewWholeReport;
     m.ResultPrintOn = kYesCode;
     m.OrificeCaseMode = kPrintEveryCase;
-    m.PaperOrientation = kPaperPortrait;
+    m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
     m.PageNumberStart = 1;
     for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = kYesCode;
     for (int st = 1; st <= m.StageCount; ++st)
@@ -294,7 +300,6 @@ std::vector<std::string> CalculateForWholeReport(Model& m, const std::string& da
             m.PrintPondSelect(st, p) = kYesCode;
             for (int c = 1; c <= m.SectionCaseCount(st, p); ++c) m.CaseSelect(st, p, c) = kYesCode;
         }
-    return said;
 }
 
 std::vector<std::string> OpenAndCalculateLateralPond(Model& m, const std::string& path, const std::string& dataFolder,

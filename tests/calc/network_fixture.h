@@ -83,6 +83,10 @@ void MakeRecordedRainPond(Model& m, int st, int p);
 // calculated).
 std::vector<std::string> CalculateForWholeReport(Model& m, const std::string& dataFolder, const std::string& coverDate);
 
+// Chooses the whole main report as the report choice does, every item, pond and case ticked, on
+// landscape or portrait paper.
+void ChooseWholeReport(Model& m, bool landscape);
+
 // Opens the second product mode's pond file `path` as the main window's "開く" opens it in a program
 // started without a settings file (the settings' defaults, routed by `routingOption`), its data
 // folder `dataFolder`; then MainCalc calculates it. Returns what the opening and the calculation

@@ -48,15 +48,7 @@ TEST(LateralGraphLayout, ValuesLegendAndTitleStandClearOfTheCurvesAndOfEachOther
             const std::string path = std::string(KELVO_TESTS_DIR) + "/data/lateral/" + file;
             ASSERT_EQ(fixture::OpenAndCalculateLateralPond(m, path, folder / "data", kRoutingDirect),
                       std::vector<std::string>{});
-            m.PrintJobKind = kPrintJobMainReport;
-            m.PreviewKind = kPreviewWholeReport;
-            m.ResultPrintOn = kYesCode;
-            m.OrificeCaseMode = kPrintEveryCase;
-            m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
-            m.PageNumberStart = 1;
-            for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = kYesCode;
-            m.PrintPondSelect(1, 1) = kYesCode;
-            for (int c = 1; c <= m.SectionCaseCount(1, 1); ++c) m.CaseSelect(1, 1, c) = kYesCode;
+            fixture::ChooseWholeReport(m, landscape);
             NullProgress progress;
             const auto drawn = RenderMainView(m, 1, report::ReportPages(), metrics, progress);
             ASSERT_TRUE(drawn);

@@ -48,15 +48,7 @@ TEST_P(LateralLayoutCheckPdf, SavedPondsReportsHoldOnlyTheirExpectedFaults)
         ASSERT_EQ(m.NonConvergeCount, 0);
         // the whole main report as the report choice gives it with every item, the pond and its cases ticked
         m.CoverDateText = "2026/12/18";
-        m.PrintJobKind = kPrintJobMainReport;
-        m.PreviewKind = kPreviewWholeReport;
-        m.ResultPrintOn = kYesCode;
-        m.OrificeCaseMode = kPrintEveryCase;
-        m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
-        m.PageNumberStart = 1;
-        for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = kYesCode;
-        m.PrintPondSelect(1, 1) = kYesCode;
-        for (int c = 1; c <= m.SectionCaseCount(1, 1); ++c) m.CaseSelect(1, 1, c) = kYesCode;
+        fixture::ChooseWholeReport(m, landscape);
         NullProgress progress;
         const auto drawn = RenderMainView(m, 1, report::ReportPages(), metrics, progress);
         ASSERT_TRUE(drawn);

@@ -3,7 +3,15 @@
 // bottom at 10 m, its HWL at 11 m, Qc 1 m3/s, an emptying time of 3 hours.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <variant>
+#include <vector>
+
 #include "core/model/model.h"
+#include "report/canvas/pagecanvas.h"
+#include "tests/report/textlayout.h"
 #include "tests/report/pages/main/routingfixture.h"
 #include "tests/report/pages/main/twotankfixture.h"
 
@@ -64,6 +72,38 @@ inline void FillTwoTankGraphPond(Model& m)
 {
     FillTwoTankFixture(m, {});
     FillGraphValues(m);
+}
+
+
+// The texts of the first page beginning with one of `labels` whose ink boxes (twips) a drawn line or
+// curve of the page crosses, at points of each segment 0.1 mm apart: "label / line from x".
+inline std::vector<std::string> LabelsCrossedByLines(const report::PageDocument& doc, const std::vector<std::string>& labels)
+{
+    constexpr double kTwipsPerMm = 56.7;
+    const report::FixedPitchMetrics metrics;
+    std::vector<std::string> out;
+    const auto& page = doc.pages.front();
+    for (const auto& op : page) {
+        const auto* t = std::get_if<report::TextOp>(&op);
+        if (!t || std::none_of(labels.begin(), labels.end(), [&](const std::string& l) { return t->text.rfind(l, 0) == 0; }))
+            continue;
+        for (const textlayout::Ink& ink : textlayout::InkOf(*t, 1, metrics))
+            for (const auto& shape : page) {
+                const auto* s = std::get_if<report::ShapeOp>(&shape);
+                if (!s || (s->kind != report::ShapeOp::Line && s->kind != report::ShapeOp::Polyline)) continue;
+                bool crossed = false;
+                for (std::size_t i = 2; i + 1 < s->coords.size() && !crossed; i += 2) {
+                    const double x1 = s->coords[i - 2], y1 = s->coords[i - 1], x2 = s->coords[i], y2 = s->coords[i + 1];
+                    const int n = 1 + static_cast<int>(std::hypot(x2 - x1, y2 - y1) / (0.1 * kTwipsPerMm));
+                    for (int k = 0; k <= n && !crossed; ++k) {
+                        const double x = x1 + (x2 - x1) * k / n, y = y1 + (y2 - y1) * k / n;
+                        crossed = x > ink.x1 && x < ink.x2 && y > ink.y1 && y < ink.y2;
+                    }
+                }
+                if (crossed) out.push_back(t->text + " / line from " + std::to_string(s->coords[0] / kTwipsPerMm));
+            }
+    }
+    return out;
 }
 
 }  // namespace kelvo::testing

@@ -144,38 +144,10 @@ TEST(PrintRainLevelFlowGraph, AllowableDischargeLine)
     }
 }
 
-// The value labels' ink boxes (twips) crossed by a drawn line or curve of the page: "label / line".
+// The graph's labels and legend rows crossed by a drawn line or curve of its page.
 std::vector<std::string> LabelsCrossedByLines(const PageDocument& doc)
 {
-    static const char* const kLabels[] = {"Qc=",        "Qimax",      "Qomax",      "Hmax",     "HWL=",
-                                          "Rmax",       "(流入量)",   "(流出量)",   "(浸透量)", "(水位)",
-                                          "(池水位)",   "(河川水位)"};
-    const FixedPitchMetrics metrics;
-    std::vector<std::string> out;
-    const auto& page = doc.pages.front();
-    for (const auto& op : page) {
-        const auto* t = std::get_if<TextOp>(&op);
-        if (!t || std::none_of(std::begin(kLabels), std::end(kLabels),
-                               [&](const char* l) { return t->text.rfind(l, 0) == 0; }))
-            continue;
-        for (const testing::textlayout::Ink& ink : testing::textlayout::InkOf(*t, 1, metrics))
-            for (const auto& shape : page) {
-                const auto* s = std::get_if<ShapeOp>(&shape);
-                if (!s || (s->kind != ShapeOp::Line && s->kind != ShapeOp::Polyline)) continue;
-                // the points of each segment, 0.1 mm apart
-                bool crossed = false;
-                for (std::size_t i = 2; i + 1 < s->coords.size() && !crossed; i += 2) {
-                    const double x1 = s->coords[i - 2], y1 = s->coords[i - 1], x2 = s->coords[i], y2 = s->coords[i + 1];
-                    const int n = 1 + static_cast<int>(std::hypot(x2 - x1, y2 - y1) / (0.1 * kTwipsPerMm));
-                    for (int k = 0; k <= n && !crossed; ++k) {
-                        const double x = x1 + (x2 - x1) * k / n, y = y1 + (y2 - y1) * k / n;
-                        crossed = x > ink.x1 && x < ink.x2 && y > ink.y1 && y < ink.y2;
-                    }
-                }
-                if (crossed) out.push_back(t->text + " / line from " + std::to_string(s->coords[0] / kTwipsPerMm));
-            }
-    }
-    return out;
+    return testing::LabelsCrossedByLines(doc, {"Qc=", "Qimax", "Qomax", "Hmax", "HWL=", "Rmax", "(流入量)", "(流出量)", "(浸透量)", "(水位)", "(池水位)", "(河川水位)"});
 }
 
 TEST(PrintRainLevelFlowGraph, ValueLabelsClearOfEachOtherAndOfTheCurves)
