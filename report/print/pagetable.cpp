@@ -492,8 +492,13 @@ void WrapTableCells(Model& m, const CellFit& fit)
             const std::vector<std::string> pieces = WrapCellText(m.PageText(row, fit.wrapColumn), fit.wrapBytes);
             const int extra = static_cast<int>(pieces.size()) - 1;
             if (extra <= 0) continue;
+            // each cell is taken out before its new row is reached: reaching a row past the end grows
+            // the buffer, which would leave a reference into the old one dangling
             for (int r = m.PageText.rows(); r > row; --r)
-                for (int k = 1; k <= kPageTextColumns; ++k) m.PageText(r + extra, k) = std::move(m.PageText(r, k));
+                for (int k = 1; k <= kPageTextColumns; ++k) {
+                    std::string cell = std::move(m.PageText(r, k));
+                    m.PageText(r + extra, k) = std::move(cell);
+                }
             for (int r = row + 1; r <= row + extra; ++r)
                 for (int k = 1; k <= kPageTextColumns; ++k) m.PageText(r, k).clear();
             for (int j = 0; j <= extra; ++j) m.PageText(row + j, fit.wrapColumn) = pieces[static_cast<std::size_t>(j)];
