@@ -145,8 +145,8 @@ KanbenVolumeResult SINTOKEISAN2(Model& m)
         return result;
     }
     result.view = KanbenResultRows(m);
-    if (result.view.count > 0) m.KanbenTAdopted = m.KanbenSolutionT(result.view.count);
     KanbenFinishVolumeStep(m, result.view);
+    if (result.view.count > 0) m.KanbenTAdopted = m.KanbenSolutionT(KanbenChoice(m));
     return result;
 }
 

@@ -45,7 +45,7 @@ KanbenSearchResult SINTOKEISAN1(Model& m);
 
 // SINTOKEISAN2: the volume at the adopted time (KanbenTiMax, or with KanbenTimeChange 1 the typed
 // time), one or two candidates (two when both roots are positive; their times rounded to 0.001), the
-// adopted volumes (whole hundreds from 10000 up), the default candidate (the smaller volume, a tie to
+// adopted volumes (whole hundreds from 10000 up), the default candidate (the larger volume, a tie to
 // the shorter time) unless KanbenTimeChangeArmed is 1, RoughVolume = the unrounded volume in use,
 // KanbenTimeChange back at 2. Same guard as SINTOKEISAN1. The value choice stays hidden in this
 // kind (view.showValueChoice false, view.rcText empty). When the volume is undefined at a time to

@@ -12,7 +12,9 @@ void KanbenFinishVolumeStep(Model& m, KanbenResultView& view)
     double shown = m.KanbenTiMax;
     if (m.KanbenSolutionCount == 2) {
         if (m.KanbenTimeChangeArmed == 0) {
-            const bool second = m.KanbenRootV(1) > m.KanbenRootV(2) ||
+            // The required volume is the largest storage the storm needs: of a local minimum and a
+            // local maximum of V(t), the maximum.
+            const bool second = m.KanbenRootV(2) > m.KanbenRootV(1) ||
                                 (m.KanbenRootV(1) == m.KanbenRootV(2) && m.KanbenSolutionT(1) > m.KanbenSolutionT(2));
             m.KanbenValueChoice = second ? 2 : 1;
         }

@@ -137,7 +137,7 @@ std::optional<KanbenMessage> KanbenSetSolutions(KanbenTool& t, VolumeAt volumeAt
 }
 
 // The end of the volume step: the time change back at "なし"; with two candidates the default choice
-// (the smaller volume, a tie to the shorter time) unless the time change was armed; Text12 with the
+// (the larger volume, a tie to the shorter time) unless the time change was armed; Text12 with the
 // time in use; RoughVolume the unrounded volume in use.
 void KanbenFinishVolumeStep(Model& m, KanbenResultView& view);
 

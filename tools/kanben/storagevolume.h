@@ -80,7 +80,7 @@ KanbenSearchResult CHORYUKEISAN1(Model& m);
 
 // CHORYUKEISAN2: the volume at the adopted time (KanbenTiMax, or with KanbenTimeChange 1 the typed
 // time), the one or two candidate solutions (two when both roots are positive), their volumes and
-// adopted volumes (whole hundreds from 10000 up), the default choice (the smaller V', a tie to the
+// adopted volumes (whole hundreds from 10000 up), the default choice (the larger V', a tie to the
 // shorter time) unless KanbenTimeChangeArmed is 1, RoughVolume = the unrounded V' in use, and both
 // change options back at 2. Same guard as CHORYUKEISAN1. When the intensity is undefined at a time
 // to evaluate, the step changes nothing and hands back the message kKanbenIntensityBracket.

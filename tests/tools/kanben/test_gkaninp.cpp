@@ -154,7 +154,7 @@ TEST(GkaninpScreen, NothingIsCalculatedWhileAOrMIsZero)
     EXPECT_TRUE(s.messages().empty());
 }
 
-TEST(GkaninpScreen, TwoSolutionsAreBothShownWithTheSmallerVolumeChosen)
+TEST(GkaninpScreen, TwoSolutionsAreBothShownWithTheLargerVolumeChosen)
 {
     // b < 0 with n/m < 1: both roots positive
     GkScreen s;
@@ -169,11 +169,12 @@ TEST(GkaninpScreen, TwoSolutionsAreBothShownWithTheSmallerVolumeChosen)
     EXPECT_TRUE(s.st().shown("Frame5"));
     EXPECT_EQ(s.st().text("Label31_0"), "(値1)");
     EXPECT_EQ(s.st().text("Label32_1"), "(値2)");
-    const int smaller = s.m.KanbenRootV(1) <= s.m.KanbenRootV(2) ? 1 : 2;
-    EXPECT_EQ(s.m.KanbenValueChoice, smaller);
-    EXPECT_TRUE(s.st().checked(smaller == 1 ? "Option9" : "Option10"));
-    s.screen.chooseValue(smaller == 1 ? 2 : 1);  // recomputes nothing
-    EXPECT_DOUBLE_EQ(s.m.RoughVolume, s.m.KanbenRootV(smaller));
+    const int larger = s.m.KanbenRootV(1) >= s.m.KanbenRootV(2) ? 1 : 2;
+    ASSERT_GT(s.m.KanbenRootV(larger), s.m.KanbenRootV(3 - larger));
+    EXPECT_EQ(s.m.KanbenValueChoice, larger);
+    EXPECT_TRUE(s.st().checked(larger == 1 ? "Option9" : "Option10"));
+    s.screen.chooseValue(larger == 1 ? 2 : 1);  // recomputes nothing
+    EXPECT_DOUBLE_EQ(s.m.RoughVolume, s.m.KanbenRootV(larger));
 }
 
 TEST(GkaninpScreen, ANegativeIntensityShowsTheTableOfAllDurations)

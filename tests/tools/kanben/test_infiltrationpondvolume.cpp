@@ -126,9 +126,11 @@ TEST(InfiltrationPondVolume, TwoPositiveRootsGiveTwoCandidates)
         EXPECT_DOUBLE_EQ(m->KanbenSolutionT(i), Round5To3(std::pow(x, 2.0))) << i;  // X^(1/k)
         EXPECT_DOUBLE_EQ(m->KanbenRootV(i), *KanbenInfilPondVolume(*m, m->KanbenSolutionT(i))) << i;
     }
-    const int smaller = m->KanbenRootV(1) <= m->KanbenRootV(2) ? 1 : 2;
-    EXPECT_EQ(m->KanbenValueChoice, smaller);
-    EXPECT_DOUBLE_EQ(m->RoughVolume, m->KanbenRootV(smaller));
+    const int larger = m->KanbenRootV(1) >= m->KanbenRootV(2) ? 1 : 2;
+    ASSERT_GT(m->KanbenRootV(larger), m->KanbenRootV(3 - larger));
+    EXPECT_EQ(m->KanbenValueChoice, larger);
+    EXPECT_DOUBLE_EQ(m->RoughVolume, m->KanbenRootV(larger));
+    EXPECT_DOUBLE_EQ(m->KanbenTAdopted, m->KanbenSolutionT(larger));
     EXPECT_TRUE(v.view.showSecondRow);
     EXPECT_FALSE(v.view.showValueChoice);  // kind 2 keeps the choice hidden
     EXPECT_EQ(v.view.rows[1].tag, "(値2)");

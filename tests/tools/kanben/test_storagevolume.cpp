@@ -158,7 +158,7 @@ std::unique_ptr<Model> TwoRootCase()
     return m;
 }
 
-TEST(StorageVolume, TwoPositiveRootsGiveTwoSolutionsAndTheSmallerVolumeByDefault)
+TEST(StorageVolume, TwoPositiveRootsGiveTwoSolutionsAndTheLargerVolumeByDefault)
 {
     auto m = TwoRootCase();
     ASSERT_FALSE(CHORYUKEISAN1(*m).message);
@@ -174,17 +174,19 @@ TEST(StorageVolume, TwoPositiveRootsGiveTwoSolutionsAndTheSmallerVolumeByDefault
     }
     EXPECT_EQ(m->KanbenSignText(1), "+");
     EXPECT_EQ(m->KanbenSignText(2), "-");
-    const int smaller = m->KanbenRootV(1) <= m->KanbenRootV(2) ? 1 : 2;
-    EXPECT_EQ(m->KanbenValueChoice, smaller);
-    EXPECT_EQ(v.view.valueChoice, smaller);
-    EXPECT_DOUBLE_EQ(m->RoughVolume, m->KanbenRootV(smaller));
+    // the local maximum of V, not the local minimum
+    const int larger = m->KanbenRootV(1) >= m->KanbenRootV(2) ? 1 : 2;
+    ASSERT_GT(m->KanbenRootV(larger), m->KanbenRootV(3 - larger));
+    EXPECT_EQ(m->KanbenValueChoice, larger);
+    EXPECT_EQ(v.view.valueChoice, larger);
+    EXPECT_DOUBLE_EQ(m->RoughVolume, m->KanbenRootV(larger));
     EXPECT_TRUE(v.view.showSecondRow);
     EXPECT_TRUE(v.view.showValueChoice);
     EXPECT_EQ(v.view.rows[0].tag, "(値1)");
     EXPECT_EQ(v.view.rows[1].tag, "(値2)");
 
     // Once the time change is armed, the user's choice stays.
-    const int other = 3 - smaller;
+    const int other = 3 - larger;
     m->KanbenValueChoice = static_cast<int16_t>(other);
     m->KanbenTimeChangeArmed = 1;
     ASSERT_FALSE(CHORYUKEISAN2(*m).message);
