@@ -79,6 +79,17 @@ void Kind1OffSiteHours(Model& m)
     StorageCalculate(m);
 }
 
+// Kind 1 off site, form 0, ti in minutes: A 30 ha, f 0.6, r = 81 / (t^(2/5) - 0.841), T 60 min,
+// Qc 0.3 m3/s: two solutions, V falling to a local minimum near 2.4 min and rising to its maximum
+// near 1,099 min.
+void Kind1TwoSolutions(Model& m)
+{
+    Common(m, kKanbenKindStorage, kKanbenOffSite, kFormulaFormGeneral, kKanbenTiMinutes);
+    m.KanbenArea = 30, m.KanbenCoefF = 0.6f, m.KanbenA = 81, m.KanbenB = -0.841, m.KanbenN = 2, m.KanbenM = 5;
+    m.KanbenDuration = 60, m.KanbenQc = 0.3f;
+    StorageCalculate(m);
+}
+
 // Kind 2, form 0: A 10 ha, f 0.8, r = 1000 / (t + 10), T 60 min, K 0.001 cm/s, a' 1000 m2.
 void Kind2(Model& m)
 {
@@ -202,6 +213,7 @@ const Case kCases[] = {
     {"kanben_storage_onsite_portrait", Kind1OnSite, false},
     {"kanben_storage_onsite_landscape", Kind1OnSite, true},
     {"kanben_storage_offsite_hours", Kind1OffSiteHours, false},
+    {"kanben_storage_two_solutions", Kind1TwoSolutions, false},
     {"kanben_infiltration_pond", Kind2, false},
     {"kanben_with_infil_onsite", Kind3OnSite, false},
     {"kanben_mixed_area_portrait", Kind3OffSite, false},
@@ -325,6 +337,14 @@ TEST(KanbenReportPdf, FixtureReportsPrintInsideThePageAsApproved)
         EXPECT_GT(adopted, 0);
         EXPECT_NE(text.find(VolumeText(adopted)), std::string::npos) << VolumeText(adopted);
         if (r.m.KanbenKind == kKanbenKindWithStorage) CheckInfiltrationReduction(r.m, text);
+        // of two solutions the page adopts the root of the larger volume
+        if (r.m.KanbenSolutionCount == 2) {
+            const int choice = r.m.KanbenValueChoice == 2 ? 2 : 1;
+            EXPECT_GT(r.m.KanbenRootV(choice), r.m.KanbenRootV(3 - choice));
+            char adoptedRoot[64];
+            std::snprintf(adoptedRoot, sizeof adoptedRoot, "X=%.3fを採用", r.m.KanbenSolutionX(choice));
+            EXPECT_NE(text.find(adoptedRoot), std::string::npos) << adoptedRoot;
+        }
         // the scan of formula forms 1 and 2 states its Vi as computed, the value the summary works
         // on; a rounded design value follows on its own line
         const std::size_t scanAt = text.find("必要調節容量 Vi=");

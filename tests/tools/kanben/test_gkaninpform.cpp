@@ -105,6 +105,28 @@ TEST(GkaninpWindow, TwoSolutionsShowTheValueChoice)
     EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
 }
 
+TEST(GkaninpWindow, OfTwoSolutionsTheLargerVolumeIsChosenAndHandedOn)
+{
+    // off site, r = 81 / (t^(2/5) - 0.841): 986.806 m3 at 2.416 min, 7,208.489 m3 at 1,099.028 min
+    GkaninpUnderTest s(1, kKanbenOffSite);
+    s.h.m.KanbenArea = 30;
+    s.h.m.KanbenCoefF = 0.6f;
+    s.h.m.KanbenQc = 0.3f;
+    s.h.m.KanbenZ = 2;
+    s.h.m.KanbenA = 81;
+    s.h.m.KanbenB = -0.841;
+    s.h.m.KanbenN = 2;
+    s.h.m.KanbenM = 5;
+    s.open();
+    ASSERT_EQ(s.h.m.KanbenSolutionCount, 2);
+    EXPECT_EQ(s.h.text("Label19_0"), "      7208");
+    EXPECT_EQ(s.h.text("Label19_1"), "       987");
+    EXPECT_TRUE(s.screen->state().checked("Option9"));
+    EXPECT_FALSE(s.screen->state().checked("Option10"));
+    EXPECT_NEAR(s.h.m.RoughVolume, 7208.489, 5e-3);
+    EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
+}
+
 TEST(GkaninpWindow, ANegativeIntensityShowsItsTableOverTheResults)
 {
     GkaninpUnderTest s;
