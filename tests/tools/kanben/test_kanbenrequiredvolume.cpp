@@ -8,12 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <set>
-#include <cstdio>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/model/model.h"
@@ -77,8 +77,9 @@ Peak BruteForceMaximum(const std::function<std::optional<double>(double)>& v, do
     return best;
 }
 
-// The durations a volume is sought over (the formula's unit, minutes here): from 1 min, up to the
-// end of the tool's scan for forms 1 and 2; the closed form of form 0 has no end.
+// The durations a volume is sought over (the formula's unit, minutes here): under form 0 from 1 min,
+// the shortest duration the intensity check takes (past the pole a formula with b < 0 has below it),
+// and without end, as its closed form; under forms 1 and 2 the durations of the tool's scan.
 double FirstDuration(int16_t form) { return form == kFormulaFormGeneral ? 1 : kKanbenScanStep; }
 double LastDuration(int16_t form) { return form == kFormulaFormGeneral ? 1e12 : kKanbenScanSteps * kKanbenScanStep - 0.1; }
 
@@ -240,7 +241,7 @@ TEST(KanbenRequiredVolume, OfTwoSolutionsTheLocalMaximumIsTheDefault)
     EXPECT_NEAR(m->KanbenSolutionT(3 - c), 2.416, 5e-3);
 }
 
-const std::set<std::string> kInfiltrationAfterTheRain = {
+const std::set<std::string> kInfiltrationAfterTheRainOrANegativeVolume = {
     "combined form 0 a 1000 b 0.5 n/m 2/5 T 1440 rc 1 A 2",
     "combined form 0 a 1000 b 0.5 n/m 2/5 T 1440 rc 1 A 30",
     "combined form 0 a 1000 b 0.5 n/m 2/5 T 60 rc 1 A 2",
@@ -425,7 +426,7 @@ TEST(KanbenRequiredVolume, EqualsTheBruteForceMaximumOverAGrid)
                     for (const double area : {2.0, 30.0}) {
                         const Basin basin{area, 0.8, rc, duration};
                         const std::string name = CaseName(kind, fm, basin);
-                        if (kInfiltrationAfterTheRain.count(name)) {
+                        if (kInfiltrationAfterTheRainOrANegativeVolume.count(name)) {
                             ++skipped;
                             continue;
                         }
@@ -453,7 +454,7 @@ TEST(KanbenRequiredVolume, EqualsTheBruteForceMaximumOverAGrid)
                     }
     EXPECT_GT(checked, 1000);
     EXPECT_GT(twoSolutions, 50);
-    EXPECT_EQ(skipped, static_cast<int>(kInfiltrationAfterTheRain.size()));
+    EXPECT_EQ(skipped, static_cast<int>(kInfiltrationAfterTheRainOrANegativeVolume.size()));
 }
 
 }  // namespace
