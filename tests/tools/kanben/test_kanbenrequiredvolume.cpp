@@ -20,6 +20,7 @@
 #include "tools/kanben/combinedvolume.h"
 #include "tools/kanben/infiltrationpondvolume.h"
 #include "tools/kanben/kanbencalc.h"
+#include "tools/kanben/offsitevolume.h"
 #include "tools/kanben/storagevolume.h"
 
 namespace kelvo {
@@ -387,6 +388,36 @@ const std::set<std::string> kInfiltrationAfterTheRainOrANegativeVolume = {
     "combined form 2 a 81 b 5 n/m 3/4 T 1440 rc 10 A 2",
     "combined form 2 a 81 b 5 n/m 3/4 T 1440 rc 10 A 30",
 };
+
+TEST(KanbenRequiredVolume, TheTwoZoneMethodTakesTheLocalMaximumOfEachZone)
+{
+    // off site, r = 81 / (t^0.4 - 0.841), Qc 0.002 m3/s: zone 1 of 1000 m2 (f 0.9, 10 basins of
+    // 0.5 m3/hr), zone 2 of 500 m2 (f 0.5), each with two solutions
+    Model m;
+    m.KanbenFormulaForm = kFormulaFormGeneral;
+    m.KanbenA = 81, m.KanbenB = -0.841, m.KanbenN = 2, m.KanbenM = 5;
+    m.KanbenOffTpch = 10, m.KanbenDuration = 60, m.KanbenQc = 0.002f, m.KanbenZ = 2;
+    m.KanbenTiUnit = kKanbenTiMinutes, m.KanbenTiFactor = 1, m.KanbenTimeBasis = kKanbenTimeBasisResult;
+    m.KanbenRowZone(1) = kKanbenZoneInfil, m.KanbenFacArea(1) = 1000, m.KanbenSubCoef(1) = 0.9f;
+    m.KanbenSubBasinQ(1) = 0.5, m.KanbenSubBasinN(1) = 10;
+    m.KanbenRowZone(2) = kKanbenZoneDirect, m.KanbenFacArea(2) = 500, m.KanbenSubCoef(2) = 0.5f;
+    m.KanbenFacilityRows = 2;
+    KanbenSubAreaSums(m);
+    ASSERT_TRUE(OFFSIOTKEISAN(m).ran);
+    ASSERT_FALSE(m.KanbenNoMaximum);
+    for (int z = 1; z <= 2; ++z) {
+        ASSERT_EQ(m.KanbenRootValid(z), 2) << z;
+        const double p = m.KanbenOffRcZFc(z), f6 = m.KanbenOffFA6(z);
+        const auto volume = [&](double t) -> std::optional<double> {
+            const auto r = Formula{kFormulaFormGeneral, 81, -0.841, 2, 5}.r(t);
+            if (!r) return std::nullopt;
+            return (*r - p) * f6 * t;
+        };
+        const Peak ref = BruteForceMaximum(volume, 1, 1e12);
+        EXPECT_NEAR(z == 1 ? m.KanbenV1 : m.KanbenV2, ref.v, ref.v * 1e-3) << z;
+        EXPECT_NEAR(m.KanbenOffRootV(z, m.KanbenRootPick(z)), ref.v, ref.v * 1e-3) << z;
+    }
+}
 
 // The formulas of the grid: every form with a, b and n/m crossed, and the formulas with b < 0 whose
 // volume rises past its local minimum to a larger local maximum (b < 0 puts the formula's pole just
