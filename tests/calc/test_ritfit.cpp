@@ -265,22 +265,28 @@ TEST(RitFit, NormalVariateOfEveryReturnPeriodIsTheQuantileOfItsDefinition)
 // length the classical table gave wrong, the others at the return periods it gave wrong.
 TEST(RitFit, ProbableRainfallOfEachMethodMeetsARecomputation)
 {
+    // The saved record of the reproducers: 102, 103, ..., 121 mm in the first duration.
+    std::vector<float> saved;
+    for (int j = 1; j <= 20; ++j) saved.push_back(static_cast<float>(101 + j));
     struct Case {
         const char* name;
+        const std::vector<float>& record;
         int slot;
         int years;
         int k;           // return-period index
         int16_t plusOne; // 1: the period counted one year larger
     };
     const Case cases[] = {
-        {"Gumbel N 17, 1/100", kRitSlotGumbel, 17, kT100, 2},
-        {"log-normal 1/6", kRitSlotLogNormal, 20, 20, 2},
-        {"Iwai one-sided 1/9", kRitSlotIwai1, 20, 17, 2},
-        {"Iwai two-sided 1/7", kRitSlotIwai2, 20, 19, 2},
-        {"log-normal 1/(150 + 1)", kRitSlotLogNormal, 20, 6, 1},
+        {"Gumbel N 17, 1/100", kSample, kRitSlotGumbel, 17, kT100, 2},
+        {"log-normal 1/6", kSample, kRitSlotLogNormal, 20, 20, 2},
+        {"Iwai one-sided 1/9", kSample, kRitSlotIwai1, 20, 17, 2},
+        {"Iwai two-sided 1/7", kSample, kRitSlotIwai2, 20, 19, 2},
+        {"log-normal 1/(150 + 1)", kSample, kRitSlotLogNormal, 20, 6, 1},
+        {"saved record, log-normal 1/6", saved, kRitSlotLogNormal, 20, 20, 2},
+        {"saved record, Iwai two-sided 1/6", saved, kRitSlotIwai2, 20, 20, 2},
     };
     for (const Case& c : cases) {
-        const std::vector<float> rain(kSample.begin(), kSample.begin() + c.years);
+        const std::vector<float> rain(c.record.begin(), c.record.begin() + c.years);
         RitTool in = Record({60}, {rain});
         in.RitYearPlusOne = c.plusOne;
         const RitResults r = RitFit(in, 1000);
