@@ -1,7 +1,7 @@
 // The fixed tables of the probability-rainfall tool: the probability paper on which its graphs plot
 // the annual maxima, the logarithmic rainfall axis of those graphs, and Gumbel's table of the
 // expected mean and standard deviation of the reduced extremes for a record of n years. They are
-// constants of the program: the tool's graphs and probability calculation read them directly.
+// constants of the program: the tool's graphs read the paper and the axis directly.
 #pragma once
 
 #include <array>
@@ -41,8 +41,9 @@ extern const std::array<float, kRainAxisRows> kRainAxisValues;
 // Single. Rows outside 1..30 give 0.
 float RainAxisLog(int row);
 
-// Gumbel's table, rows in increasing n: 15..60 in steps of 1, then 62..100 in steps of 2. For a
-// record length between two rows the probability calculation takes the mean of the neighbours.
+// Gumbel's table, rows in increasing n: 15..60 in steps of 1, then 62..100 in steps of 2, as it is
+// printed (some rows a few units off in the last places). The probability calculation does not read
+// it: it computes ȳn and σn of every record length from their definition.
 extern const std::array<GumbelRow, kGumbelRows> kGumbelTable;
 
 }  // namespace kelvo

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 #include <vector>
 
 #include "core/calc/intensitytools.h"
-#include "core/calc/probtables.h"
 #include "core/calc/ritnormal.h"
 #include "core/vb/utf8.h"
 #include "core/vb/vbmath.h"
@@ -18,16 +18,51 @@ namespace {
 
 constexpr const std::array<float, kRitReturnPeriods>& kReturnPeriods = kRitReturnPeriodYears;
 
-// Normal variate ξ (the quantile of 1 − 1/T divided by √2; −2 for T = 1) of each return period,
-// with the periods as they are and with every period one year larger.
-constexpr std::array<float, kRitReturnPeriods> kXiPlain = {
-    2.035f,  1.985f,  1.9184f, 1.8753f, 1.8215f, 1.7499f, 1.645f,  1.5849f, 1.5047f,
-    1.452f,  1.386f,  1.2967f, 1.238f,  1.163f,  1.0614f, 0.9062f, 0.8634f, 0.8134f,
-    0.7547f, 0.6858f, 0.5951f, 0.4769f, 0.3045f, 0.0f,    -2.0f};
-constexpr std::array<float, kRitReturnPeriods> kXiPlusOne = {
-    2.0354f, 1.9856f, 1.9192f, 1.8762f, 1.8227f, 1.7507f, 1.6476f, 1.5883f, 1.5094f,
-    1.4578f, 1.3932f, 1.3069f, 1.2509f, 1.1798f, 1.0848f, 0.9442f, 0.9062f, 0.8634f,
-    0.8134f, 0.7547f, 0.6858f, 0.5951f, 0.4769f, 0.3045f, 0.0f};
+// The standard normal variate z whose upper-tail probability is q (0 < q < 1): a rational
+// approximation of the quantile (relative error about 1e-9), then one third-order correction with
+// the exact tail Q(z) = erfc(z / √2) / 2, which brings it to double precision. The tail itself is
+// the argument, so that q = 1/T of a long return period loses no digits to 1 − 1/T.
+double UpperNormalQuantile(double q)
+{
+    static constexpr double a[] = {-3.969683028665376e+01, 2.209460984245205e+02, -2.759285104469687e+02,
+                                   1.383577518672690e+02,  -3.066479806614716e+01, 2.506628277459239e+00};
+    static constexpr double b[] = {-5.447609879822406e+01, 1.615858368580409e+02, -1.556989798598866e+02,
+                                   6.680131188771972e+01,  -1.328068155288572e+01};
+    static constexpr double c[] = {-7.784894002430293e-03, -3.223964580411365e-01, -2.400758277161838e+00,
+                                   -2.549732539343734e+00, 4.374664141464968e+00,  2.938163982698783e+00};
+    static constexpr double d[] = {7.784695709041462e-03, 3.224671290700398e-01, 2.445134137142996e+00,
+                                   3.754408661907416e+00};
+    constexpr double kTail = 0.02425;
+    // The quantile z of the non-exceedance probability p = 1 − q.
+    const double p = 1.0 - q;
+    double z;
+    if (q > 1.0 - kTail) {
+        const double t = std::sqrt(-2.0 * std::log(1.0 - q));
+        z = (((((c[0] * t + c[1]) * t + c[2]) * t + c[3]) * t + c[4]) * t + c[5]) /
+            ((((d[0] * t + d[1]) * t + d[2]) * t + d[3]) * t + 1.0);
+    } else if (q < kTail) {
+        const double t = std::sqrt(-2.0 * std::log(q));
+        z = -(((((c[0] * t + c[1]) * t + c[2]) * t + c[3]) * t + c[4]) * t + c[5]) /
+            ((((d[0] * t + d[1]) * t + d[2]) * t + d[3]) * t + 1.0);
+    } else {
+        const double u = p - 0.5, r = u * u;
+        z = (((((a[0] * r + a[1]) * r + a[2]) * r + a[3]) * r + a[4]) * r + a[5]) * u /
+            (((((b[0] * r + b[1]) * r + b[2]) * r + b[3]) * r + b[4]) * r + 1.0);
+    }
+    const double e = 0.5 * std::erfc(z / std::sqrt(2.0)) - q;  // Q(z) − q
+    const double u = e * std::sqrt(2.0 * std::numbers::pi) * std::exp(z * z / 2.0);
+    z += u / (1.0 - z * u / 2.0);
+    return z;
+}
+
+// Normal variate ξ of a return period of t years: the standard normal quantile of 1 − 1/t divided
+// by √2, so that erfc(ξ) = 2/t; 0 at two years, and −2 for one year, which has no quantile.
+float IwaiXiOf(float t)
+{
+    if (t == 2.0f) return 0.0f;
+    if (!(t > 1.0f)) return -2.0f;
+    return static_cast<float>(UpperNormalQuantile(1.0 / static_cast<double>(t)) / std::sqrt(2.0));
+}
 
 const char* const kFormulaNames[4] = {"君島式", "久野・石黒式", "Sherman式", "Talbot式"};
 
@@ -219,35 +254,23 @@ void PlotMethod(const RitTool& in, int D, int N, RitResults& r)
     }
 }
 
-// ȳn and σn of Gumbel's table for N years (the mean of the neighbouring rows between two rows); for a
-// record outside the table they are the mean and standard deviation of −ln(−ln(i / (N + 1))).
+// ȳn and σn for N years: the mean and the standard deviation (divisor N) of the reduced variates
+// −ln(−ln(i / (N + 1))), i = 1..N, of the ranks' Thomas positions.
 void GumbelCoefficients(int N, float& yn, float& sn)
 {
-    const int first = kGumbelTable.front().n, last = kGumbelTable.back().n;
-    if (N >= first && N <= last) {
-        for (std::size_t i = 0; i < kGumbelTable.size(); ++i) {
-            if (kGumbelTable[i].n == N) {
-                yn = kGumbelTable[i].yn;
-                sn = kGumbelTable[i].sn;
-                return;
-            }
-            if (kGumbelTable[i].n > N) {
-                yn = (kGumbelTable[i].yn + kGumbelTable[i - 1].yn) / 2.0f;
-                sn = (kGumbelTable[i].sn + kGumbelTable[i - 1].sn) / 2.0f;
-                return;
-            }
-        }
-    }
-    double sum = 0, sum2 = 0;
+    yn = sn = 0;
+    if (N < 1) return;
+    std::vector<double> y(static_cast<std::size_t>(N));
+    double sum = 0;
     for (int i = 1; i <= N; ++i) {
-        const double y = -std::log(-std::log(static_cast<double>(i) / (N + 1)));
-        sum += y;
-        sum2 += y * y;
+        y[static_cast<std::size_t>(i - 1)] = -std::log(-std::log(static_cast<double>(i) / (N + 1)));
+        sum += y[static_cast<std::size_t>(i - 1)];
     }
-    const double mean = N > 0 ? sum / N : 0;
-    const double var = N > 0 ? sum2 / N - mean * mean : 0;
+    const double mean = sum / N;
+    double ss = 0;
+    for (double v : y) ss += (v - mean) * (v - mean);
     yn = static_cast<float>(mean);
-    sn = static_cast<float>(var > 0 ? std::sqrt(var) : 0);
+    sn = static_cast<float>(std::sqrt(ss / N));
 }
 
 void GumbelMethod(const RitTool& in, int D, int N, RitResults& r)
@@ -639,8 +662,7 @@ void RitFit(const RitTool& in, float coefBRoundFactor, RitResults& r)
         r.ThomasPos(i) = static_cast<float>(i) / static_cast<float>(N + 1);
         r.HazenPos(i) = static_cast<float>(2 * i - 1) / static_cast<float>(2 * N);
     }
-    const std::array<float, kRitReturnPeriods>& xi = in.RitYearPlusOne == 1 ? kXiPlusOne : kXiPlain;
-    for (int k = 1; k <= kRitReturnPeriods; ++k) r.IwaiXi(k) = xi[static_cast<std::size_t>(k - 1)];
+    for (int k = 1; k <= kRitReturnPeriods; ++k) r.IwaiXi(k) = IwaiXiOf(PeriodT(in, k));
 
     const int16_t method = in.RitMethod;
     const bool all = method == kRitMethodAll;

@@ -84,7 +84,7 @@ struct RitResults {
     // Tables of the run.
     FixedTable<float, 1> ReturnPeriods{{kRitReturnPeriods}};      // 500, 400, ..., 2, 1 (years)
     FixedTable<int16_t, 1> ReturnPeriodsUp{{kRitReturnPeriods}};  // 1, 2, ..., 500
-    FixedTable<float, 1> IwaiXi{{kRitReturnPeriods}};  // normal variate ξ of period k (RitYearPlusOne's column)
+    FixedTable<float, 1> IwaiXi{{kRitReturnPeriods}};  // normal variate ξ of period k (a year longer by RitYearPlusOne)
     FixedTable<float, 1> GumbelY{{kRitReturnPeriods}};        // Gumbel reduced variate of period k
     FixedTable<float, 1> PlotNonExceed{{kRitReturnPeriods}};  // non-exceedance probability of the plot method
     FixedTable<std::string, 1> RitMethodNames{{kRitMethodCodes}};     // name of RitMethod 1..6
@@ -120,7 +120,7 @@ struct RitResults {
     // Parameters per duration d (valid where ProbRainComputed of their method is 1).
     FixedTable<float, 1> PlotSlope{{kRitDurations}};      // line z = slope × log10 x + intercept
     FixedTable<float, 1> PlotIntercept{{kRitDurations}};
-    float GumbelYn = 0;                                   // ȳn and σn used for N years
+    float GumbelYn = 0;                                   // ȳn and σn of N years (their definition)
     float GumbelSn = 0;
     FixedTable<float, 1> GumbelInvA{{kRitDurations}};     // 1/a
     FixedTable<float, 1> GumbelX0{{kRitDurations}};       // x0

@@ -2,8 +2,11 @@
 // intensity-formula fits, and the cases that cannot be computed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calc/ritfit.h"
@@ -178,30 +181,165 @@ TEST(RitFit, RecordPeriodTextsFromEraLettersOrWesternYears)
     }
 }
 
-TEST(RitFit, GumbelCoefficientsFromTheTableAndBeyondIt)
+// A record of `years` years at 60 min, the sample repeated with a small drift.
+RitTool LongRecord(int years)
 {
-    struct Case {
-        int years;
-        float yn, sn;
-        float tol;
-    };
-    const Case cases[] = {
-        {15, 0.5128f, 1.0206f, 0},
-        {56, 0.5508f, 1.1696f, 0},
-        {61, (0.5521f + 0.5527f) / 2, (1.1747f + 1.1770f) / 2, 0},
-        {100, 0.5600f, 1.2065f, 0},
-        {150, 0.5646f, 1.2253f, 1e-4f},
-        {200, 0.5672f, 1.2360f, 1e-4f},
-    };
-    for (const Case& c : cases) {
-        std::vector<float> rain;
-        for (int j = 0; j < c.years; ++j) rain.push_back(kSample[static_cast<std::size_t>(j % 20)] + 0.25f * j);
-        RitTool in = Record({60}, {rain});
+    std::vector<float> rain;
+    for (int j = 0; j < years; ++j) rain.push_back(kSample[static_cast<std::size_t>(j % 20)] + 0.25f * j);
+    return Record({60}, {rain});
+}
+
+// ȳn and σn straight from their definition: the mean and the deviation (divisor n) of the reduced
+// variates -ln(-ln(i / (n + 1))), summed in long double.
+std::pair<double, double> ReducedMoments(int n)
+{
+    long double s = 0, s2 = 0;
+    for (int i = 1; i <= n; ++i) {
+        const long double y = -std::log(-std::log(static_cast<long double>(i) / (n + 1)));
+        s += y;
+        s2 += y * y;
+    }
+    const long double mean = s / n;
+    return {static_cast<double>(mean), static_cast<double>(std::sqrt(s2 / n - mean * mean))};
+}
+
+TEST(RitFit, GumbelCoefficientsAreTheMomentsOfTheReducedVariatesForEveryRecordLength)
+{
+    for (int n = 15; n <= kRitYears; ++n) {
+        RitTool in = LongRecord(n);
         in.RitMethod = kRitMethodGumbel;
         const RitResults r = RitFit(in, 1000);
-        EXPECT_NEAR(r.GumbelYn, c.yn, c.tol) << c.years;
-        EXPECT_NEAR(r.GumbelSn, c.sn, c.tol) << c.years;
-        EXPECT_TRUE(r.ProbRainOk(kRitSlotGumbel, 1)) << c.years;
+        const auto [yn, sn] = ReducedMoments(n);
+        EXPECT_NEAR(r.GumbelYn, yn, 1e-6) << n;
+        EXPECT_NEAR(r.GumbelSn, sn, 1e-6) << n;
+        EXPECT_TRUE(r.ProbRainOk(kRitSlotGumbel, 1)) << n;
+    }
+    // The classical four-decimal rows where they are right, and the lengths it gave wrong
+    // (17: 0.5181 / 1.0411, 21: 0.5252 / 1.0696).
+    struct Case {
+        int years;
+        double yn, sn, tol;
+    };
+    const Case cases[] = {
+        {15, 0.5128, 1.0206, 5e-5}, {17, 0.517680, 1.039730, 1e-6}, {21, 0.525224, 1.069377, 1e-6},
+        {30, 0.5362, 1.1124, 5e-5}, {100, 0.5600, 1.2065, 5e-5},   {200, 0.5672, 1.2360, 1e-4},
+    };
+    for (const Case& c : cases) {
+        const auto [yn, sn] = ReducedMoments(c.years);
+        EXPECT_NEAR(yn, c.yn, c.tol) << c.years;
+        EXPECT_NEAR(sn, c.sn, c.tol) << c.years;
+    }
+}
+
+// ξ of a return period of t years, erfc(ξ) = 2 / t, by bisection; 0 at 2 years, -2 at 1 year.
+double XiByBisection(double t)
+{
+    if (t == 1) return -2;
+    double lo = -1, hi = 6;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (lo + hi) / 2;
+        (std::erfc(mid) > 2 / t ? lo : hi) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
+TEST(RitFit, NormalVariateOfEveryReturnPeriodIsTheQuantileOfItsDefinition)
+{
+    // The reference itself against the figures quoted for the classical table's worst rows.
+    EXPECT_NEAR(XiByBisection(6), 0.684070, 1e-6);
+    EXPECT_NEAR(XiByBisection(151), 1.751583, 1e-6);
+    EXPECT_NEAR(XiByBisection(2), 0.0, 1e-12);
+    for (int16_t plusOne : {2, 1}) {
+        RitTool in = Record({60}, {kSample});
+        in.RitYearPlusOne = plusOne;
+        const RitResults r = RitFit(in, 1000);
+        for (int k = 1; k <= kRitReturnPeriods; ++k) {
+            const double t = r.ReturnPeriods(k) + (plusOne == 1 ? 1 : 0);
+            const double want = XiByBisection(t);
+            EXPECT_NEAR(r.IwaiXi(k), want, 2e-7 * std::max(1.0, std::fabs(want))) << "T " << t;
+        }
+    }
+}
+
+// One probable rainfall of each method recomputed from the record: the Gumbel method at a record
+// length the classical table gave wrong, the others at the return periods it gave wrong.
+TEST(RitFit, ProbableRainfallOfEachMethodMeetsARecomputation)
+{
+    // The saved record of the reproducers: 102, 103, ..., 121 mm in the first duration.
+    std::vector<float> saved;
+    for (int j = 1; j <= 20; ++j) saved.push_back(static_cast<float>(101 + j));
+    struct Case {
+        const char* name;
+        const std::vector<float>& record;
+        int slot;
+        int years;
+        int k;           // return-period index
+        int16_t plusOne; // 1: the period counted one year larger
+    };
+    const Case cases[] = {
+        {"Gumbel N 17, 1/100", kSample, kRitSlotGumbel, 17, kT100, 2},
+        {"log-normal 1/6", kSample, kRitSlotLogNormal, 20, 20, 2},
+        {"Iwai one-sided 1/9", kSample, kRitSlotIwai1, 20, 17, 2},
+        {"Iwai two-sided 1/7", kSample, kRitSlotIwai2, 20, 19, 2},
+        {"log-normal 1/(150 + 1)", kSample, kRitSlotLogNormal, 20, 6, 1},
+        {"saved record, log-normal 1/6", saved, kRitSlotLogNormal, 20, 20, 2},
+        {"saved record, Iwai two-sided 1/6", saved, kRitSlotIwai2, 20, 20, 2},
+    };
+    for (const Case& c : cases) {
+        const std::vector<float> rain(c.record.begin(), c.record.begin() + c.years);
+        RitTool in = Record({60}, {rain});
+        in.RitYearPlusOne = c.plusOne;
+        const RitResults r = RitFit(in, 1000);
+        ASSERT_TRUE(r.ProbRainOk(c.slot, 1)) << c.name;
+        std::vector<double> x(rain.begin(), rain.end());
+        std::sort(x.begin(), x.end(), std::greater<>());
+        const int n = c.years;
+        const double t = r.ReturnPeriods(c.k) + (c.plusOne == 1 ? 1 : 0);
+        const double xi = XiByBisection(t);
+        auto mean = [](const std::vector<double>& v) {
+            double s = 0;
+            for (double e : v) s += e;
+            return s / static_cast<double>(v.size());
+        };
+        auto deviation = [&](const std::vector<double>& v) {
+            const double m = mean(v);
+            double s = 0;
+            for (double e : v) s += (e - m) * (e - m);
+            return std::sqrt(s / static_cast<double>(v.size()));
+        };
+        std::vector<double> lg;
+        for (double e : x) lg.push_back(std::log10(e));
+        double want = 0;
+        switch (c.slot) {
+        case kRitSlotGumbel: {
+            const auto [yn, sn] = ReducedMoments(n);
+            const double y = -std::log(-std::log(1 - 1 / t));
+            want = mean(x) + deviation(x) / sn * (y - yn);
+            break;
+        }
+        case kRitSlotLogNormal: want = std::pow(10.0, mean(lg) + deviation(lg) * std::sqrt(2.0) * xi); break;
+        case kRitSlotIwai1: {
+            const double xg = std::pow(10.0, mean(lg));
+            const int pairs = std::max(1, static_cast<int>(n / 10.0 + 0.5));
+            double b = 0;
+            for (int i = 0; i < pairs; ++i) {
+                const double x1 = x[static_cast<std::size_t>(i)], x2 = x[static_cast<std::size_t>(n - 1 - i)];
+                b += (x1 * x2 - xg * xg) / (2 * xg - x1 - x2) / pairs;
+            }
+            if (b > 0 || x.back() + b <= 0) b = 0;
+            std::vector<double> lb;
+            for (double e : x) lb.push_back(std::log10(e + b));
+            want = std::pow(10.0, mean(lb) + std::sqrt(2.0 * n / (n - 1)) * deviation(lb) * xi) - b;
+            break;
+        }
+        default: {
+            // the fitted upper limit, ratio and constant, with ξ of the reference
+            const double w = std::pow(10.0, xi / r.Iwai2A(1));
+            want = r.Iwai2C(1) * w * r.Iwai2G(1) / (r.Iwai2C(1) * w + 1);
+            break;
+        }
+        }
+        ExpectRel(r.ProbRain(c.slot)(1, c.k), want, 2e-5, c.name);
     }
 }
 
