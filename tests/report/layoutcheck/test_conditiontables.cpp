@@ -27,6 +27,9 @@ const std::string kLongLandUse = "市街化調整区域内既存宅地及び付�
 const std::string kLongFacility = "第１号浸透トレンチ北側駐車場";
 const std::string kLongFileName = "令和6年度_中央第二排水区_雨水調整池_修正設計.kel";
 const std::string kLongFileHeading = "(" + kLongFileName + ")";
+// Longer than the line: broken onto the next.
+const std::string kLineLongFileName = "令和6年度_中央第二排水区_雨水調整池_修正設計_第三回協議後_河川管理者確認済み.kel";
+const std::string kLineLongFileHeading = "(" + kLineLongFileName + ")";
 
 void LandUseTable(Model& m, PageBench& bench, const BasinSetup& b)
 {
@@ -42,11 +45,11 @@ void LandUseTable(Model& m, PageBench& bench, const BasinSetup& b)
 
 // A stage of two ponds whose basins print side by side in a two-stage network, the first pond's
 // data file named long: its heading prints at the heading's size, broken where it meets the margin.
-void LongFileNameHeadings(Model& m, PageBench& bench, const BasinSetup& b)
+void LongFileNameHeadings(Model& m, PageBench& bench, const BasinSetup& b, const std::string& name = kLongFileName)
 {
     SetUpNetwork(m, {2, 1});
     m.CurStage = 1;
-    m.PondFileName(1, 1) = kLongFileName;
+    m.PondFileName(1, 1) = name;
     m.PrintLineNo = 4;
     m.PrintBlocksAcross = m.PrintWidthMm;
     m.ScratchE = 0;
@@ -143,6 +146,9 @@ TEST(ConditionTables, LongNamesPrintWholeAtTheLeastSizeOrLargerInsideTheirCells)
          [](Model& m, PageBench& b) { LongFileNameHeadings(m, b, {.infiltration = false}); }, kLongFileHeading},
         {"land use, a long data file name, landscape", true,
          [](Model& m, PageBench& b) { LongFileNameHeadings(m, b, {.infiltration = false}); }, kLongFileHeading},
+        {"land use, a data file name longer than the line", false,
+         [](Model& m, PageBench& b) { LongFileNameHeadings(m, b, {.infiltration = false}, kLineLongFileName); },
+         kLineLongFileHeading},
         {"land use, a long data file name over infiltration tables", false,
          [](Model& m, PageBench& b) { LongFileNameHeadings(m, b, {}); }, kLongFileHeading},
         {"land use, amount layout without void storage", false,
