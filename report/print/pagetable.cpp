@@ -77,6 +77,8 @@ public:
         raisedHead_ = headerRows_ == 0 && m_.TableRuleCount >= 2 && RaisesPart(1);
         lift_ = raisedHead_ ? h_ * kLiftPerHeight : 0.0f;
         for (int k = 1; k <= bodyColumns_; ++k) bodyWidths_.push_back(columnWidth(0, k));
+        spanExtra_.assign(bodyWidths_.size(), 0);
+        if (widthMode_ != kWidthFixedColumns) widenUnderSpans();
     }
 
     // The width (mm) of the table's body as it will be printed.
@@ -221,8 +223,40 @@ private:
         return false;
     }
 
+    // A header cell spanning several widened columns that is wider than their sum widens them: the
+    // millimetres it lacks are shared among them (the first ones taking one more where they do not
+    // share evenly), so the head prints at the table's height. The lower header row first, so a
+    // group head over it sees the columns its heads have already widened.
+    void widenUnderSpans()
+    {
+        for (int row : {0, -1}) {
+            if (row == -1 ? headerRows_ < 2 : headerRows_ < 1) continue;
+            const int spanRow = row == -1 ? kHeaderSpanRowUpper : kHeaderSpanRowLower;
+            for (int c = 1, e = 0; c <= kHeaderCells; ++c) {
+                const int span = static_cast<int>(m_.PageColumnWidths(spanRow, c));
+                if (span <= 0) break;
+                const int first = e + 1, last = e + span;
+                e = last;
+                if (span < 2 || last > widenThrough_ || last > bodyColumns_) continue;
+                const std::string& text = m_.PageText(row, c);
+                const Ink ink = InkOf(text);
+                if (ink.end <= ink.lead) continue;
+                const int need = static_cast<int>(std::ceil(bytesWide(CellBytes(text)) + 2.0 * kCellPadMm - kPadSlackMm));
+                int have = 0;
+                for (int k = first; k <= last; ++k) have += bodyWidths_[static_cast<std::size_t>(k - 1)];
+                const int lack = need - have;
+                if (lack <= 0) continue;
+                for (int k = first; k <= last; ++k) {
+                    const int add = lack / span + (k - first < lack % span ? 1 : 0);
+                    bodyWidths_[static_cast<std::size_t>(k - 1)] += add;
+                    spanExtra_[static_cast<std::size_t>(k - 1)] += add;
+                }
+            }
+        }
+    }
+
     // Widths of the cells of header row `row` (-1 or 0): each the sum of the body columns it spans,
-    // rounded after every term.
+    // rounded after every term, with what the spanning heads added to them.
     std::vector<int> headerWidths(int row, int n) const
     {
         const int spanRow = row == -1 ? kHeaderSpanRowUpper : kHeaderSpanRowLower;
@@ -231,7 +265,8 @@ private:
         for (int k = 1; k <= n; ++k) {
             const int span = k <= kHeaderCells ? static_cast<int>(m_.PageColumnWidths(spanRow, k)) : 0;
             int w = 0;
-            for (int j = e + 1; j <= e + span && j <= kPageTextColumns; ++j) w = columnWidth(w, j);
+            for (int j = e + 1; j <= e + span && j <= kPageTextColumns; ++j)
+                w = columnWidth(w, j) + (j <= static_cast<int>(spanExtra_.size()) ? spanExtra_[static_cast<std::size_t>(j - 1)] : 0);
             e += span;
             widths.push_back(w);
         }
@@ -450,6 +485,7 @@ private:
     bool raisedHead_ = false;  // row 1 is the body's head and prints a raised part
     float lift_ = 0;           // how much lower than its place the body's first row stands (mm)
     std::vector<int> bodyWidths_;
+    std::vector<int> spanExtra_;  // mm each body column was widened by for a head spanning it
 };
 
 // The height at which row 1 fits on a text line: 4.0 down in 0.05 steps to 1.0; 0 when none does.

@@ -66,7 +66,8 @@ void PrintTableBuffer(PagePrinter& printer, float x, float y, int ruleStyle, flo
 // How a table's cells keep their size. PrintTableBuffer measures its columns on row 1 and prints a
 // cell wider than its column smaller. Body columns 1..widenThrough instead take the width of their
 // widest cell of any body row (and of a header cell spanning that column alone), so their cells
-// print at the table's height. A cell of body column `wrapColumn` longer than `wrapBytes` bytes
+// print at the table's height; a header cell spanning several of them that is wider than they are
+// together widens them, the millimetres it lacks shared among them, so it prints at that height too. A cell of body column `wrapColumn` longer than `wrapBytes` bytes
 // breaks onto the lines below it (rows inserted under its row, the other cells of those rows empty,
 // its row group one row taller for each), so a long entered name keeps its whole text at full size
 // in a column of bounded width; TableRuleRows and PageText are left as the table was printed.

@@ -59,12 +59,12 @@ Placement PlaceBlock(Model& m, int& tallest)
     return place;
 }
 
-bool MakeRoom(PagePrinter& pp, bool rateLayout, Placement& place, int& tallest)
+bool MakeRoom(PagePrinter& pp, bool rateLayout, Placement& place, int& tallest, int extraLines)
 {
     Model& m = pp.model();
     const int st = m.CurStage, p = m.CurPond;
     const bool infil = m.InfilZonePresent.get(st, p) == 1;
-    int lines = m.BasinRowCount.get(st, p) + kBlockBaseLines;
+    int lines = m.BasinRowCount.get(st, p) + kBlockBaseLines + extraLines;
     if (rateLayout && infil) lines += kRateInfilLines;
     lines += m.DirectZonePresent.get(st, p) == 1 && infil ? kBothZoneLines : kOneZoneLines;
     if (!pp.pageCheck(lines, -1, BlockFit::ReachesLastLine)) return false;

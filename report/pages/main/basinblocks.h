@@ -35,9 +35,10 @@ struct Placement {
 // void storage stands alone) and moves PrintLineNo back to the row's top for a block beside the last.
 Placement PlaceBlock(Model& m, int& tallest);
 
-// Step 3: the room the block needs; breaks the page when PrintLineNo + lines reaches LinesPerPage,
-// and the block then opens a row at the top of the new page (offset 0). Whether the page broke.
-bool MakeRoom(PagePrinter& pp, bool rateLayout, Placement& place, int& tallest);
+// Step 3: the room the block needs (`extraLines` more for a heading broken onto several lines);
+// breaks the page when PrintLineNo + lines reaches LinesPerPage, and the block then opens a row at
+// the top of the new page (offset 0). Whether the page broke.
+bool MakeRoom(PagePrinter& pp, bool rateLayout, Placement& place, int& tallest, int extraLines = 0);
 
 // The pond heading's left edge (mm): beside the last table for an offset block, else the table's
 // indent (5 mm less in the wide variant).

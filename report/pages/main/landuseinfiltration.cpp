@@ -2,6 +2,7 @@
 // landuseinfiltration.h).
 #include "report/pages/main/landuseinfiltration.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,6 @@ using namespace basinblocks;
 namespace {
 
 constexpr float kTableMm = 3.8f;
-constexpr float kPondNameFitMm = 50;
 constexpr int kRateHeaderRows = 3, kAmountHeaderRows = 2;
 constexpr int kTotalLabelColumn = 2;
 constexpr int kAmountWidenThrough = 6;
@@ -38,12 +38,12 @@ const std::string kAmountHead12Landscape = "    土地利用    ";
 const std::string kAmountHead13 = "  面 積  ";
 const std::string kAmountHead14 = "流出係数";
 const std::string kAmountHead15 = "浸透量(Q)";
+// portrait: the group heading over the void storage's columns
 const std::string kAmountHead16Portrait = "空隙貯留量(底面積・高さ・空隙率)";
 const std::string kAmountHead16Landscape = "          空隙貯留量(底面積・高さ・空隙率)          ";
 const std::string kAmountHead23 = "Ai(ha)";
 const std::string kAmountHead24 = "fi";
 const std::string kAmountHead25 = "(m3/s)";
-const std::string kAmountHead26Portrait = "底面積(ha) 高さ(m)  体積(m3)  空隙率(％)  貯留量(m3)";
 const std::string kAmountHead26Landscape = "  底面積(ha)  高さ(m) 体積(m3)  空隙率(%) 貯留量(m3)";
 
 // The rate layout of a basin with infiltration land, in tables one under the other, each with the
@@ -77,6 +77,7 @@ public:
         direct_ = m_.DirectZonePresent.get(st_, p_) == 1;
         portrait_ = m_.PaperOrientation == kPaperPortrait;
         wide_ = rate_ && portrait_ && infil_ && void_;
+        voidColumns_ = !rate_ && portrait_ && infil_ && void_;
         headerRows_ = rate_ ? kRateHeaderRows : kAmountHeaderRows;
     }
 
@@ -86,7 +87,8 @@ public:
         if (rows <= 0) return;
         ClearTableBuffer(m_);
         Placement place = PlaceBlock(m_, tallest_);
-        MakeRoom(pp_, rate_, place, tallest_);
+        const int nameLines = static_cast<int>(headingName(HeadingX(m_, place, wide_)).size());
+        MakeRoom(pp_, rate_, place, tallest_, (nameLines > 1 ? nameLines - 1 : 0) + (voidColumns_ ? 1 : 0));
         heading(place);
         if (rate_ && infil_) {
             wideTables(place, rows);
@@ -101,11 +103,15 @@ public:
         m_.TableRuleRows(1) = static_cast<int16_t>(headerRows_);
         m_.TableRuleRows(2) = static_cast<int16_t>(rows);
         m_.TableRuleRows(3) = static_cast<int16_t>(totals);
-        m_.TableFontSize = kTableMm;
-        float h = m_.TableFontSize;
         const float x = m_.PrintLeftMm + kTableIndentMm + place.offsetMm;
+        m_.TableFontSize = voidColumns_ && x + TableBodyWidthMm(pp_, kTableMm, fit(x, kTableMm)) > m_.PrintRightMm
+                               ? kLeastTextMm
+                               : kTableMm;
+        float h = m_.TableFontSize;
         PrintTableBuffer(pp_, x, 0, 0, h, 0, 0, fit(x, h));
         CloseBlock(m_, tallest_);
+        // a heading wider than its table leaves no room for a block beside it
+        if (headingRight_ > m_.TableRightMm + kBlockGapMm) m_.PrintBlocksAcross = 0;
         closeBlock();
     }
 
@@ -275,6 +281,7 @@ private:
     // first.
     CellFit fit(float x, float height)
     {
+        if (voidColumns_) return wideFit();  // its height is chosen to fit the line instead
         CellFit f = kLandUseCellFit;
         if (!rate_) f.widenThrough = kAmountWidenThrough;
         for (;;) {
@@ -284,17 +291,50 @@ private:
         }
     }
 
+    // The width (mm) of `text` at the heading's size.
+    float headingWidth(const std::string& text)
+    {
+        pp_.canvas().setFontSize(pp_.mmToPoints(kHeadingMm));
+        return TwipsToMm(static_cast<float>(pp_.canvas().textWidth(text)));
+    }
+
+    // The heading's left part, the stage and the pond's numeral.
+    float markWidth() { return 2.0f * static_cast<float>(AnsiLenB(PondMark(st_, p_))); }
+
+    // The data file's name of the heading standing at x, in brackets, in the lines it takes at the
+    // heading's size: one where it fits before the right margin, else broken onto the lines below.
+    // None without stages.
+    std::vector<std::string> headingName(float x)
+    {
+        if (Stages(m_) <= 1) return {};
+        const std::string name = "(" + m_.PondFileName(st_, p_) + ")" + (stage_ == Stages(m_) ? "(最終池)" : "");
+        const float room = m_.PrintRightMm - (x + markWidth());
+        const auto fits = [&](const std::vector<std::string>& pieces) {
+            for (const std::string& piece : pieces)
+                if (headingWidth(piece) > room) return false;
+            return true;
+        };
+        std::vector<std::string> pieces{name};
+        for (int bytes = AnsiLenB(name) - 1; bytes >= 2 && !fits(pieces); --bytes) pieces = WrapCellText(name, bytes);
+        return pieces;
+    }
+
     void heading(const Placement& place)
     {
+        headingRight_ = 0;
         if (Stages(m_) <= 1) return;
         m_.PrintLineNo += 1;
-        const float x = HeadingX(m_, place, wide_), y = LineY(m_);
+        const float x = HeadingX(m_, place, wide_);
         m_.PrintText = PondMark(st_, p_);
-        pp_.prnUnitText({.x = x, .y = y, .text = m_.PrintText, .height = kHeadingMm});
-        const float dx = 2.0f * static_cast<float>(AnsiLenB(m_.PrintText));
-        m_.PrintText = "(" + m_.PondFileName(st_, p_) + ")" + (stage_ == Stages(m_) ? "(最終池)" : "");
-        pp_.prnUnitText({.x = x + dx, .y = y, .fitWidth = static_cast<int>(kPondNameFitMm), .text = m_.PrintText,
-                         .height = kHeadingMm});
+        pp_.prnUnitText({.x = x, .y = LineY(m_), .text = m_.PrintText, .height = kHeadingMm});
+        const float dx = markWidth();
+        const std::vector<std::string> pieces = headingName(x);
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            if (i > 0) m_.PrintLineNo += 1;
+            m_.PrintText = pieces[i];
+            pp_.prnUnitText({.x = x + dx, .y = LineY(m_), .text = m_.PrintText, .height = kHeadingMm});
+            headingRight_ = std::max(headingRight_, x + dx + headingWidth(pieces[i]));
+        }
     }
 
     void header()
@@ -318,9 +358,24 @@ private:
         if (!infil_) return;
         t(1, 5) = kAmountHead15;
         t(2, 5) = kAmountHead25;
+        if (voidColumns_) {
+            // the void storage's columns one by one under a group heading over them all, the key
+            // columns' heads raised onto the heading's row
+            for (int k = 1; k <= 5; ++k) {
+                group(0, k, t(1, k), 1);
+                t(1, k) = t(2, k);
+                t(2, k).clear();
+            }
+            group(0, 6, kAmountHead16Portrait, 5);
+            for (int k = 0; k < 5; ++k) {
+                t(1, 6 + k) = kWideVoidHeads[k];
+                t(2, 6 + k) = kWideVoidUnits[k];
+            }
+            return;
+        }
         if (void_) {
-            t(1, 6) = portrait_ ? kAmountHead16Portrait : kAmountHead16Landscape;
-            t(2, 6) = portrait_ ? kAmountHead26Portrait : kAmountHead26Landscape;
+            t(1, 6) = kAmountHead16Landscape;
+            t(2, 6) = kAmountHead26Landscape;
         }
     }
 
@@ -336,7 +391,13 @@ private:
         if (infil_) {
             t(r, 5) = FormatR(m_.BasinRowQNTotal.get(st_, p_, i), "###0.000");
         }
-        if (void_) {
+        if (voidColumns_) {
+            t(r, 6) = FormatR(m_.BasinVoidArea.get(st_, p_, i), "####0.000");
+            t(r, 7) = FormatR(m_.BasinVoidHeight.get(st_, p_, i), "0.0");
+            t(r, 8) = FormatR(m_.BasinRowVoidVolume.get(st_, p_, i), "####0.000");
+            t(r, 9) = FormatR(m_.BasinVoidPorosity.get(st_, p_, i), "#0");
+            t(r, 10) = FormatR(m_.BasinRowVoidStorage.get(st_, p_, i), "#####0.000");
+        } else if (void_) {
             t(r, 6) = FormatR(m_.BasinVoidArea.get(st_, p_, i), Mask("#0.000", 10)) +
                       FormatR(m_.BasinVoidHeight.get(st_, p_, i), Mask("0.0", 5)) +
                       FormatR(m_.BasinRowVoidVolume.get(st_, p_, i), Mask("####0.000", 13)) +
@@ -357,7 +418,11 @@ private:
             t(row, 4) = FormatR(m_.CoefInfilZone.get(st_, p_), "0.000");
             if (facilities) {
                 t(row, 5) = FormatR(m_.BasinInfilQ.get(st_, p_), "###0.000");
-                if (void_)
+                if (voidColumns_) {
+                    t(row, 6) = FormatR(m_.BasinVoidAreaTotal.get(st_, p_), "####0.000");
+                    t(row, 8) = FormatR(m_.BasinVoidVolumeTotal.get(st_, p_), "#####0.000");
+                    t(row, 10) = FormatR(m_.BasinVoidStorage.get(st_, p_), "#####0.000");
+                } else if (void_)
                     t(row, 6) = FormatR(m_.BasinVoidAreaTotal.get(st_, p_), Mask("#0.000", 14)) +
                                 FormatR(m_.BasinVoidVolumeTotal.get(st_, p_), Mask("#####0.000", 19)) +
                                 FormatR(m_.BasinVoidStorage.get(st_, p_), "#####0.000");
@@ -384,7 +449,10 @@ private:
     const int shown_, stage_;
     int& tallest_;
     bool rate_ = false, infil_ = false, void_ = false, direct_ = false, portrait_ = true, wide_ = false;
+    // the amount layout on portrait paper with void storage: its void cells in columns of their own
+    bool voidColumns_ = false;
     int headerRows_ = 0;
+    float headingRight_ = 0;  // the right end (mm) of the pond heading printed last
 };
 
 }  // namespace

@@ -17,6 +17,12 @@ class PagePrinter;
 // after a block of its own), which the caller resets before its pond loop. Sets StorageInfilNote
 // to 1 for a pond with infiltration-treated land and void storage. A pond without basin rows prints
 // nothing. May break pages (page number, new page, PrintLineNo -1).
+//
+// In a network the table stands under the pond's heading, whose data file name prints at the
+// heading's size, broken onto the lines below where it would pass the right margin; a heading
+// wider than its table leaves no room beside it. In portrait the amount layout with void storage
+// prints the void storage's five values in columns of their own under one heading, at the table's
+// height where the line holds them, else at the least text height.
 void PrintLandUseInfiltration(PagePrinter& pp, int pondsShown, int stage, int& tallest);
 
 // The infiltration-model page of an infiltration pond under the guideline, with the arguments and

@@ -2,6 +2,7 @@
 #include "report/pages/main/rainrunofftable.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "core/calc/recordedrain.h"
@@ -34,9 +35,11 @@ constexpr float kRiverMethodComputed = 1.0f;
 constexpr float kRiverRainOwn = 1.0f, kRiverRainOther = 2.0f;
 constexpr const char* kRainMask = "##0.000";
 constexpr const char* kPeakMark = "%U";
-// The most columns of the upstream inflow table a portrait line holds at the least table height;
-// a table of more upstream ponds prints its ponds in parts, the sums with the last.
-constexpr int kUpstreamPartColumns = 11;
+// The upstream inflow table's character height (mm): a table wider than the line at this height
+// prints its ponds in parts, the sums with the last.
+constexpr float kUpstreamTableMm = 3.6f;
+constexpr float kUpstreamLeadMm = 6;  // its blocks' offset from the left margin
+constexpr int kUpstreamHeaderRows = 2;
 
 // The design rows with the step rain, the river runoff and the unit-hydrograph depth beside them.
 struct DesignRowFull : DesignRow {
@@ -632,21 +635,63 @@ private:
         bool sums = true;
     };
 
-    // The parts of stage u's upstream table: the ponds in as few parts as hold at most
-    // kUpstreamPartColumns columns each (time and number columns included, the sums in the last).
-    std::vector<UpstreamPart> upstreamParts(int u, bool wide) const
+    // The parts of stage u's upstream table printing the rows of `steps`: its columns measured at
+    // the widths their cells print at (every pond and the sums in one table), the ponds go into a
+    // part while it fits the line at the table's height, the sums with the last pond.
+    std::vector<UpstreamPart> upstreamParts(int u, const std::vector<int>& steps, int underlined)
     {
         const int ponds = m_.PondsPerStage(u);
-        const int sums = intoFinal(u) ? 3 : 1;
-        const int perPart = kUpstreamPartColumns - 2;
-        if (!wide || ponds + sums <= perPart) return {{1, ponds, true}};
+        const UpstreamPart whole{1, ponds, true};
+        ClearTableBuffer(m_);
+        upstreamHeader(u, whole);
+        int row = kUpstreamHeaderRows;
+        int q = 0;
+        for (int j : steps) {
+            ++row;
+            upstreamRow(u, whole, j, ++q, underlined, [&](int col) -> std::string& { return m_.PageText(row, col); });
+        }
+        const std::vector<int> widths = WidenColumnsToCells(m_, row);
+        ClearTableBuffer(m_);
+        const auto fits = [&](int first, int last, bool sums) {
+            std::vector<int> part(widths.begin(), widths.begin() + 2);
+            for (int p = first; p <= last; ++p) part.push_back(widths[static_cast<std::size_t>(1 + p)]);
+            if (sums) part.insert(part.end(), widths.begin() + 2 + ponds, widths.end());
+            return kUpstreamLeadMm + TableWidthMm(m_, part, kUpstreamTableMm) <= m_.PrintWidthMm;
+        };
         std::vector<UpstreamPart> parts;
-        const int count = (ponds + sums + perPart - 1) / perPart;
-        const int each = (ponds + count - 1) / count;  // ponds shared evenly
-        for (int first = 1; first <= ponds; first += each)
-            parts.push_back({first, std::min(ponds, first + each - 1), false});
-        parts.back().sums = true;
+        int first = 1;
+        for (int p = 1; p <= ponds; ++p)
+            if (p > first && !fits(first, p, p == ponds)) {
+                parts.push_back({first, p - 1, false});
+                first = p;
+            }
+        parts.push_back({first, ponds, true});
         return parts;
+    }
+
+    // The cells of step j, row q of part `part` of stage u's upstream table, through `cell` (the
+    // cell of a column); the step of the largest inflow underlined.
+    void upstreamRow(int u, const UpstreamPart& part, int j, int q, int underlined,
+                     const std::function<std::string&(int)>& cell)
+    {
+        const std::string mark = j == underlined ? kPeakMark : "";
+        const std::string& flow = m_.FlowFormat;
+        const double f = m_.FlowRoundFactor;
+        int col = 0;
+        auto put = [&](const std::string& v) { cell(++col) = mark + v; };
+        const float t = m_.DeltaT * static_cast<float>(j - 1);
+        m_.RowTimeMin = t;
+        put(FormatR(q, "####0"));
+        put(FormatR(t, m_.DeltaTFormat));
+        for (int p = part.first; p <= part.last; ++p) put(FormatR(m_.UpstreamLagged.get(u, p, j), flow));
+        if (!part.sums) return;
+        const double sum = m_.UpstreamInflowSum.get(u, j);
+        put(FormatR(sum, flow));
+        if (finalStage() && intoFinal(u)) {
+            const double total = m_.PondInflowSeries.get(u + 1, mainPond(m_.CurStage), j);
+            put(FormatR(Int((total - sum) * f + 0.5001) / f, flow));
+            put(FormatR(total, flow));
+        }
     }
 
     void upstreamHeader(int u, const UpstreamPart& part)
@@ -705,12 +750,8 @@ private:
     {
         ++m_.PrintLineNo;
         upstreamCaption(u);
-        const int upstreamPonds = m_.PondsPerStage(std::max(m_.CurStage - 1, 1));
-        const float width = static_cast<float>(((upstreamPonds + 1) * 10 + 11) * 2);
-        // Each column takes its widest cell, so that no cell shrinks under the least table height; a
-        // table of many upstream ponds, too wide for the line, takes the height that fits it and prints
-        // its ponds in parts where even that is too wide.
-        const bool wide = width >= m_.PrintWidthMm;
+        // Each column takes its widest cell, so that every cell prints at the table's height; a table
+        // too wide for the line prints its ponds in parts.
         const int n = m_.RecRainSpanCount.get(u);
         const int ponds = m_.PondsPerStage(u);
         const double f = m_.FlowRoundFactor;
@@ -736,7 +777,9 @@ private:
         const bool lastOutput = lastTable && !riverTableFollows() && m_.CurSectionCase == m_.AdoptedCase &&
                                 m_.CurStage == m_.PrintStage && m_.CurPond == m_.PrintPond &&
                                 m_.LastPrintItem == kItemRainTable;
-        const std::vector<UpstreamPart> parts = upstreamParts(u, wide);
+        const std::vector<int> steps = n > 0 ? TimeRowRule(n, m_.OutputPitchSteps).window(lo, hi).steps()
+                                             : std::vector<int>{};
+        const std::vector<UpstreamPart> parts = upstreamParts(u, steps, underlined);
         for (std::size_t k = 0; k < parts.size(); ++k) {
             const UpstreamPart& part = parts[k];
             if (k > 0) {
@@ -745,33 +788,15 @@ private:
                 ++m_.PrintLineNo;
                 upstreamCaption(u);
             }
-            TableBlocks blocks(pp_, {.headerRows = 2, .reserveLines = 4, .gapMm = 5, .leadMm = 6, .acrossSlack = 0.05,
-                                     .widthMode = 0, .fontMm = wide ? 0 : 3.6f, .fitCells = true},
+            TableBlocks blocks(pp_, {.headerRows = kUpstreamHeaderRows, .reserveLines = 4, .gapMm = 5,
+                                     .leadMm = kUpstreamLeadMm, .acrossSlack = 0.05, .widthMode = 0,
+                                     .fontMm = kUpstreamTableMm, .fitCells = true},
                                [&] { upstreamHeader(u, part); });
             if (n <= 0) continue;
             blocks.start();
-            const std::string& flow = m_.FlowFormat;
-            const int own = mainPond(m_.CurStage);
             int q = 0;
-            for (int j : TimeRowRule(n, m_.OutputPitchSteps).window(lo, hi).steps()) {
-                ++q;
-                const std::string mark = j == underlined ? kPeakMark : "";
-                int col = 0;
-                auto put = [&](const std::string& v) { blocks.cell(++col) = mark + v; };
-                const float t = m_.DeltaT * static_cast<float>(j - 1);
-                m_.RowTimeMin = t;
-                put(FormatR(q, "####0"));
-                put(FormatR(t, m_.DeltaTFormat));
-                for (int p = part.first; p <= part.last; ++p) put(FormatR(m_.UpstreamLagged.get(u, p, j), flow));
-                if (part.sums) {
-                    const double sum = m_.UpstreamInflowSum.get(u, j);
-                    put(FormatR(sum, flow));
-                    if (finalStage() && intoFinal(u)) {
-                        const double total = m_.PondInflowSeries.get(u + 1, own, j);
-                        put(FormatR(Int((total - sum) * f + 0.5001) / f, flow));
-                        put(FormatR(total, flow));
-                    }
-                }
+            for (int j : steps) {
+                upstreamRow(u, part, j, ++q, underlined, [&](int col) -> std::string& { return blocks.cell(col); });
                 blocks.endRow();
                 if (j == n || blocks.full()) blocks.print(j != n);
             }

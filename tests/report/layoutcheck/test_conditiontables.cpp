@@ -25,6 +25,11 @@ namespace {
 // Longer than any column of the tables holds on one line.
 const std::string kLongLandUse = "市街化調整区域内既存宅地及び付帯道路";
 const std::string kLongFacility = "第１号浸透トレンチ北側駐車場";
+const std::string kLongFileName = "令和6年度_中央第二排水区_雨水調整池_修正設計.kel";
+const std::string kLongFileHeading = "(" + kLongFileName + ")";
+// Longer than the line: broken onto the next.
+const std::string kLineLongFileName = "令和6年度_中央第二排水区_雨水調整池_修正設計_第三回協議後_河川管理者確認済み.kel";
+const std::string kLineLongFileHeading = "(" + kLineLongFileName + ")";
 
 void LandUseTable(Model& m, PageBench& bench, const BasinSetup& b)
 {
@@ -36,6 +41,24 @@ void LandUseTable(Model& m, PageBench& bench, const BasinSetup& b)
     m.ScratchE = 0;
     int tallest = 0;
     report::PrintLandUseInfiltration(bench.printer(), m.PondsPerStage(m.CurStage), m.CurStage, tallest);
+}
+
+// A stage of two ponds whose basins print side by side in a two-stage network, the first pond's
+// data file named long: its heading prints at the heading's size, broken where it meets the margin.
+void LongFileNameHeadings(Model& m, PageBench& bench, const BasinSetup& b, const std::string& name = kLongFileName)
+{
+    SetUpNetwork(m, {2, 1});
+    m.CurStage = 1;
+    m.PondFileName(1, 1) = name;
+    m.PrintLineNo = 4;
+    m.PrintBlocksAcross = m.PrintWidthMm;
+    m.ScratchE = 0;
+    int tallest = 0;
+    for (int p = 1; p <= 2; ++p) {
+        FillBasin(m, 1, p, b);
+        m.CurPond = p;
+        report::PrintLandUseInfiltration(bench.printer(), m.PondsPerStage(1), 1, tallest);
+    }
 }
 
 // One pond, one case: facilities of the given kinds and a rectangular spillway, the first named long.
@@ -117,6 +140,17 @@ TEST(ConditionTables, LongNamesPrintWholeAtTheLeastSizeOrLargerInsideTheirCells)
          [](Model& m, PageBench& b) { LandUseTable(m, b, {.infiltration = false}); }, kLongLandUse},
         {"land use, amount layout with void storage, landscape", true,
          [](Model& m, PageBench& b) { LandUseTable(m, b, {.tableKind = 2}); }, kLongLandUse},
+        {"land use, amount layout with void storage, portrait", false,
+         [](Model& m, PageBench& b) { LandUseTable(m, b, {.tableKind = 2}); }, kLongLandUse},
+        {"land use, a long data file name in the pond heading", false,
+         [](Model& m, PageBench& b) { LongFileNameHeadings(m, b, {.infiltration = false}); }, kLongFileHeading},
+        {"land use, a long data file name, landscape", true,
+         [](Model& m, PageBench& b) { LongFileNameHeadings(m, b, {.infiltration = false}); }, kLongFileHeading},
+        {"land use, a data file name longer than the line", false,
+         [](Model& m, PageBench& b) { LongFileNameHeadings(m, b, {.infiltration = false}, kLineLongFileName); },
+         kLineLongFileHeading},
+        {"land use, a long data file name over infiltration tables", false,
+         [](Model& m, PageBench& b) { LongFileNameHeadings(m, b, {}); }, kLongFileHeading},
         {"land use, amount layout without void storage", false,
          [](Model& m, PageBench& b) { LandUseTable(m, b, {.tableKind = 2, .voidStorage = false}); }, kLongLandUse},
         {"outlets, guideline sheet with every infiltration kind", false,

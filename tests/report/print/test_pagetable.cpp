@@ -601,6 +601,74 @@ TEST_F(PageTableTest, WidenedColumnsAndAWrappedNameKeepEveryCellAtTheTablesHeigh
     }
 }
 
+// A header cell spanning several widened columns that is wider than they are widens them, so it
+// prints at the table's height between the rules at its span's ends; the columns share the
+// millimetres it lacks, and a head over columns left narrow keeps the writer's fit.
+TEST_F(PageTableTest, AHeadSpanningWidenedColumnsWidensThemToPrintAtTheTablesHeight)
+{
+    struct Span {
+        int row, cell, columns;
+        std::string text;
+    };
+    const struct {
+        const char* what;
+        int columns;
+        std::vector<Span> heads;
+        int widenThrough;
+        std::vector<double> rules;  // x of the body's column rules and right side, mm
+    } cases[] = {
+        // the columns take "1.0", 7 mm; "設計浸透量(Q×N)" 16 bytes needs 33 mm: 19 more, 10 and 9
+        {"one header row", 2, {{0, 1, 2, "設計浸透量(Q×N)"}}, 2, {30, 47, 63}},
+        // the lower row first: "浸透ﾄﾚﾝﾁ等" 10 bytes, 21 mm, 7 more over columns 1..2 (4, 3); then
+        // "単位設計浸透量と設置数量" 24 bytes, 49 mm, over 11 + 10 + 7 mm: 21 more, 7 each
+        {"a group over a head", 3, {{-1, 1, 3, "単位設計浸透量と設置数量"}, {0, 1, 2, "浸透ﾄﾚﾝﾁ等"}, {0, 2, 1, "計"}},
+         3, {30, 48, 65, 79}},
+        // measured on row 1 ("Q", "N": 2 mm each), the head drawn smaller
+        {"columns not widened", 2, {{0, 1, 2, "設計浸透量(Q×N)"}}, 0, {30, 32, 34}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordingCanvas fresh(metrics);
+        fresh.startDoc(DocSetup{});
+        PagePrinter printer(fresh, m);
+        ClearTableBuffer(m);
+        const char* heads[] = {"Q", "N", "M"};
+        for (int k = 1; k <= c.columns; ++k) {
+            m.PageText(1, k) = heads[k - 1];
+            m.PageText(2, k) = "1.0";
+        }
+        m.TableRuleCount = 1;
+        m.TableRuleRows(1) = 2;
+        for (const Span& h : c.heads) {
+            m.PageText(h.row, h.cell) = h.text;
+            m.PageColumnWidths(h.row == -1 ? 0 : 1, h.cell) = static_cast<float>(h.columns);
+        }
+        m.PrintLineNo = 2;
+        float h = 4.0f;
+        PrintTableBuffer(printer, 30.0f, 0, 0, h, 0, 0, CellFit{.widenThrough = c.widenThrough});
+        // the body's rules: the vertical lines reaching below its first row's text
+        const TextOp* first = nullptr;
+        for (const DrawOp& op : fresh.document().pages.at(0))
+            if (const auto* t = std::get_if<TextOp>(&op); t && t->text == "1.0" && first == nullptr) first = t;
+        ASSERT_NE(first, nullptr);
+        std::vector<double> xs;
+        for (const DrawOp& op : fresh.document().pages.at(0))
+            if (const auto* l = std::get_if<ShapeOp>(&op); l && l->kind == ShapeOp::Line &&
+                                                          std::abs(l->coords[0] - l->coords[2]) < 0.5 &&
+                                                          std::max(l->coords[1], l->coords[3]) > first->y)
+                xs.push_back(std::round(l->coords[0] / kTwipsPerMm * 100) / 100);
+        std::sort(xs.begin(), xs.end());
+        xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+        EXPECT_EQ(xs, c.rules);
+        if (c.widenThrough == 0) continue;
+        for (const DrawOp& op : fresh.document().pages.at(0)) {
+            if (const auto* t = std::get_if<TextOp>(&op); t && !t->text.empty()) {
+                EXPECT_EQ(t->font.pt, first->font.pt) << t->text << " drawn smaller";
+            }
+        }
+    }
+}
+
 // ClearTableBuffer empties the cells and the spans and keeps the row groups; the buffer grows for
 // a row written below its end and refuses a column outside 1..20.
 TEST_F(PageTableTest, ClearAndBufferBounds)

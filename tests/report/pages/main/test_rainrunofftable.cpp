@@ -179,7 +179,8 @@ namespace {
 // steps of 5 minutes printed every 20 minutes. Pond (1, 1) peaks at step 8, pond (1, 2) at step 12,
 // so the upstream table prints steps 1..22 in full, then 25, 29, 33, 37 and the last step 40; its
 // row with the largest total inflow of the final pond (step 14) is underlined.
-// With `upstream` ponds over one, pond (1, p) peaks at step 4 + 4 p, 5 p minutes from the final pond.
+// With `upstream` ponds over one, pond (1, p) peaks at step 4 + 4 p, 5 p minutes from the final pond;
+// on portrait paper unless asked for landscape.
 struct TwoStageNetwork {
     PageBench bench;
     Model& m = bench.model();
@@ -187,7 +188,7 @@ struct TwoStageNetwork {
 
     static double Hump(int j, int top, double height) { return std::max(0.0, height * (1.0 - std::abs(j - top) / 10.0)); }
 
-    explicit TwoStageNetwork(int upstream = 2)
+    explicit TwoStageNetwork(int upstream = 2, bool landscape = false) : bench({.landscape = landscape})
     {
         FillRoutingFixture(m, {.stages = 2, .ponds = upstream, .steps = kSteps, .deltaT = 5, .printPitch = 20});
         m.PondsPerStage(2) = 1;
@@ -267,14 +268,25 @@ TEST(PrintRainRunoffTable, FinalPondOfATwoStageNetwork)
     EXPECT_EQ(net.bench.approve("rainrunofftable_network"), "");
 }
 
-// The upstream inflow table of few and of many upstream ponds (too many for one line: their columns
-// in parts, the sums in the last): its column heads and cells at the least size or larger, clear of
-// each other and of the rules, inside the printable area, and every pond's column printed.
+// The upstream inflow table of few and of many upstream ponds, and of ponds with long data file
+// names (too wide for one line: their columns in parts, the sums in the last): its column heads and
+// cells at the table's height, clear of each other and of the rules, inside the printable area, and
+// every pond's column printed.
 TEST(PrintRainRunoffTable, UpstreamInflowTableReadableAndClear)
 {
-    for (const int upstream : {2, 7, 8, 10}) {
-        SCOPED_TRACE(std::to_string(upstream) + " upstream ponds");
-        TwoStageNetwork net(upstream);
+    const struct {
+        int upstream;
+        bool longNames;
+        bool landscape;
+    } cases[] = {{2, false, false}, {7, false, false}, {8, false, false}, {10, false, false},
+                 {4, true, false}, {6, true, false}, {10, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.upstream) + " upstream ponds" + (c.longNames ? ", long names" : "") +
+                     (c.landscape ? ", landscape" : ""));
+        TwoStageNetwork net(c.upstream, c.landscape);
+        if (c.longNames)
+            for (int p = 1; p <= c.upstream; ++p)
+                net.m.PondFileName(1, p) = "中央第二排水区_調整池" + std::to_string(p) + "_修正.kel";
         PrintRainRunoffTable(net.bench.printer(), ReportPages());
         report::PageDocument upstreamPages = net.bench.canvas().document();
         upstreamPages.pages.clear();
@@ -287,9 +299,16 @@ TEST(PrintRainRunoffTable, UpstreamInflowTableReadableAndClear)
         ASSERT_FALSE(upstreamPages.pages.empty());
         for (const auto& check : testing::layoutcheck::Checks())
             EXPECT_EQ(testing::layoutcheck::RunCheck(check.name, upstreamPages), std::vector<std::string>{}) << check.name;
+        const double tablePt = net.bench.printer().mmToPoints(3.6f);
+        for (const auto& page : upstreamPages.pages)
+            for (const auto& op : page) {
+                const auto* t = std::get_if<report::TextOp>(&op);
+                if (t == nullptr || t->text.empty() || t->text == "3") continue;  // (m3)'s raised exponent aside
+                EXPECT_GE(t->font.pt, tablePt - 0.01) << t->text << " printed smaller than the table's height";
+            }
         const std::string d = net.bench.dump();
         EXPECT_TRUE(Has(d, "\"Qc=Qo+Qok\""));
-        for (int p = 1; p <= upstream; ++p)
+        for (int p = 1; p <= c.upstream; ++p)
             EXPECT_TRUE(Has(d, " " + net.m.PondFileName(1, p) + " ")) << net.m.PondFileName(1, p);
     }
 }
