@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "report/pages/graphs/evaluationdiagram.h"
 #include "report/pages/graphs/evaluationvalues.h"
 #include "tests/report/pagebench.h"
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/textlayout.h"
 
 namespace kelvo::testing {
@@ -587,6 +590,52 @@ TEST(EvaluationValues, LabelHeightFitsTheNodeButNotBelowTheLeastSize)
         for (const std::string& f : testing::textlayout::Faults(bench.canvas().document(), 7.87, 5.24))
             ADD_FAILURE() << c.what << ": " << f;
     }
+}
+
+// Networks of one to nine stages, up to ten ponds a stage before the final pond's, every pond
+// with a long name, in both orientations: the layout check finds no text over another, crossed by a line of the diagram,
+// outside the printable area or under the least size, on any page.
+TEST(EvaluationDiagram, LongNamesAndNineStagesFitBothOrientations)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::vector<int>> slots;
+    };
+    const std::vector<int> ten = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, three = {4, 5, 6};
+    const Case cases[] = {
+        {"one pond", {{5}}},
+        {"two stages under ten ponds", {ten, {5}}},
+        {"nine stages of one pond", std::vector<std::vector<int>>(9, std::vector<int>{5})},
+        {"nine stages of three ponds", {three, three, three, three, three, three, three, three, {5}}},
+        {"nine stages under ten ponds", {ten, three, {5}, {4, 5}, {5}, ten, {5}, {3, 4, 5}, {5}}},
+        {"nine stages of ten ponds", {ten, ten, ten, ten, ten, ten, ten, ten, {5}}},
+    };
+    const int classes[] = {kFacilityClassStorage, kFacilityClassMixed, kFacilityClassInfilType, kFacilityClassNone};
+    for (const bool landscape : {false, true})
+        for (const Case& c : cases) {
+            const std::string what = std::string(c.what) + (landscape ? ", landscape" : ", portrait");
+            PageBench bench(PageBenchSetup{.landscape = landscape});
+            Model& m = bench.model();
+            Network(m, c.slots);
+            for (int st = 1; st <= static_cast<int>(c.slots.size()); ++st)
+                for (int p = 1; p <= m.PondsPerStage(st); ++p) {
+                    m.PondFacilityClass(st, p) = static_cast<int16_t>(classes[(st + p) % 4]);
+                    m.UpstreamQsAtPeak(st, p) = 0.0111;
+                    m.PondQsDiagram(st, p) = 0.0123;
+                    // a long name: a district, a number and the pond's place in the network
+                    m.PondFilePath(st, p) = "/data/北部第" + std::to_string(st) + "調整池_" + std::to_string(p) + ".kel";
+                }
+            m.StageInflowTotals(static_cast<int>(c.slots.size()), 2) = 12.3456;
+            PrintEvaluationDiagram(bench.printer(), m.UsedSlotMin, m.UsedSlotMax);
+            PrintEvaluationValues(bench.printer());
+            for (const auto& check : layoutcheck::Checks())
+                for (const std::string& f : layoutcheck::RunCheck(check.name, bench.canvas().document()))
+                    ADD_FAILURE() << what << ": " << check.name << ": " << f;
+            if (const char* dir = std::getenv("KELVO_SCREEN_SHOTS"))
+                std::ofstream(std::string(dir) + "/evaluation_" + std::to_string(c.slots.size()) + "_" +
+                              std::to_string(c.slots.front().size()) + (landscape ? "_landscape" : "_portrait") + ".txt")
+                    << bench.dump();
+        }
 }
 
 TEST(EvaluationValues, NothingWithoutACurrentPond)
