@@ -24,10 +24,10 @@ constexpr float kRowConnectors = 8.0f;               // connector lengths d in a
 // and flow) need connectors at least this long for labels of the least size: a size whose own
 // connectors are shorter takes these where the rows still fit, the own ones where they do not.
 constexpr int kLeastConnectorMm = 2;
-constexpr float kJunctionConnectors = 3.5f;
+constexpr float kJunctionConnectors = 3.5f;  // from the junction to the next stage's top, in d
 // A label of the least height under a box, half a millimetre above the connector's end: its ink
 // (from a fifth of its height down) clears the box.
-constexpr int kUnderBoxConnectorMm = 3;  // from the junction to the next stage's top, in d
+constexpr int kUnderBoxConnectorMm = 3;
 constexpr float kLabelGapMm = 1.0f;  // between a label and the next column's name or facility
 constexpr float kLineMm = 5.0f;                      // a text line
 constexpr float kLeftMm = 25.0f;                     // left edge of column 0 (before centring)
@@ -495,6 +495,7 @@ EvaluationNodeSize EvaluationNodeSizeFor(int columns, float stages, float widthM
     // leaves a flow label beside a facility's upper half clear of the next column's labels, else
     // the smallest that fits, the nodes giving the labels the most room; then with the sizes' own
     enum Pass { kLabelled, kSpread, kOwn };
+    if (laterNameMm < 0) laterNameMm = nameMm;
     for (const Pass pass : {kLabelled, kSpread, kOwn}) {
         EvaluationNodeSize tight;
         bool tightFits = false;
@@ -503,7 +504,6 @@ EvaluationNodeSize EvaluationNodeSizeFor(int columns, float stages, float widthM
             EvaluationNodeSize size;
             size.s = s;
             const float sf = static_cast<float>(s);
-            if (laterNameMm < 0) laterNameMm = nameMm;
             const int own = static_cast<int>(RoundHalfEven((s - kSmallestNode) / 2.0));
             size.d = labelled ? std::max(kLeastConnectorMm, own) : own;
             size.columnPitch = static_cast<float>(s + size.d);
