@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -671,6 +672,14 @@ TEST(EvaluationDiagram, LongNamesAndNineStagesFitBothOrientations)
             for (const auto& check : layoutcheck::Checks())
                 for (const std::string& f : layoutcheck::RunCheck(check.name, doc)) ADD_FAILURE() << what << ": " << check.name << ": " << f;
             EXPECT_EQ(doc.pages.size(), landscape ? c.landscapePages : c.portraitPages) << what;
+            std::vector<std::string> all;  // every stage's largest discharge, on whichever page
+            for (int page = 1; page <= static_cast<int>(doc.pages.size()); ++page)
+                for (const Text& t : Texts(bench.canvas(), page)) all.push_back(t.text);
+            for (int st = 1; st < static_cast<int>(c.slots.size()); ++st) {
+                char qo[16];
+                std::snprintf(qo, sizeof qo, "( %.4f)", 0.05 * st);
+                EXPECT_NE(std::find(all.begin(), all.end(), qo), all.end()) << what << ": " << qo;
+            }
             for (int page = 1; page <= static_cast<int>(doc.pages.size()); ++page) {
                 const auto texts = Texts(bench.canvas(), page);
                 const bool last = page == static_cast<int>(doc.pages.size());
