@@ -2,8 +2,8 @@
 // PDF and checked with the report check (every word inside the printable area, no two words
 // overlapping) and with the layout check (no text over another, crossed by a line, outside the
 // printable area or below the least size), for networks of one to nine stages, up to nine stages
-// under a first stage of ten ponds. (Nine stages in landscape get nodes without connectors, d = 0,
-// whose stacked labels have no room at all; that layout still overlaps.)
+// under a first stage of ten ponds, with short and with long pond names; nine stages in landscape
+// go over two pages.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -26,7 +26,7 @@ namespace {
 // A calculated network whose stage st holds ponds in the stagesSlots stagesSlots[st - 1]; classes vary, the
 // first stage's ponds have infiltration, flows of a few m3/s and a total without facilities of
 // 12.3456 m3/s.
-void Network(Model& m, const std::vector<std::vector<int>>& stagesSlots)
+void Network(Model& m, const std::vector<std::vector<int>>& stagesSlots, bool longNames)
 {
     m.StageCount = static_cast<float>(stagesSlots.size());
     m.MaxPondsPerStage = 1;
@@ -52,7 +52,8 @@ void Network(Model& m, const std::vector<std::vector<int>>& stagesSlots)
             m.UsedSlotMin = std::min<int16_t>(m.UsedSlotMin, static_cast<int16_t>(slot));
             m.UsedSlotMax = std::max<int16_t>(m.UsedSlotMax, static_cast<int16_t>(slot));
             m.PondFacilityClass(st, p) = static_cast<int16_t>(classes[(st + p) % 4]);
-            m.PondFilePath(st, p) = "/home/user/data/pond" + std::to_string(st) + "_" + std::to_string(p) + ".kel";
+            m.PondFilePath(st, p) = "/home/user/data/" + std::string(longNames ? "北部第" : "pond") + std::to_string(st) +
+                                    (longNames ? "調整池_" : "_") + std::to_string(p) + ".kel";
             m.PondType(st, p) = kPondTypeRegulatingStorage;
             m.PondKind(st, p) = kPondKindSingle;
             m.PeakInflowStep(st, p) = 3;
@@ -79,11 +80,12 @@ void Network(Model& m, const std::vector<std::vector<int>>& stagesSlots)
     m.CurPond = 1;
 }
 
-report::PageDocument Page(bool landscape, const std::vector<std::vector<int>>& stagesSlots, const report::TextMetrics& metrics)
+report::PageDocument Page(bool landscape, const std::vector<std::vector<int>>& stagesSlots, bool longNames,
+                          const report::TextMetrics& metrics)
 {
     testing::ReportDocument doc(metrics, landscape);
     Model& m = doc.m;
-    Network(m, stagesSlots);
+    Network(m, stagesSlots, longNames);
     report::PrintEvaluationDiagram(doc.pp, m.UsedSlotMin, m.UsedSlotMax);
     report::PrintEvaluationValues(doc.pp);
     return doc.finish();
@@ -97,7 +99,10 @@ TEST(EvaluationPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
         const char* name;
         bool landscape;
         std::vector<std::vector<int>> stagesSlots;
+        bool longNames = false;
+        int pages = 1;
     };
+    const std::vector<int> ten = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, three = {4, 5, 6};
     const Case cases[] = {
         {"evaluation_one", false, {{5}}},
         {"evaluation_three", false, {{4, 5, 6}, {5}, {5}}},
@@ -105,17 +110,20 @@ TEST(EvaluationPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
         {"evaluation_five", false, {{5, 6}, {5}, {4, 5}, {5}, {5}}},
         {"evaluation_nine", false, {{5, 6}, {5}, {4, 5}, {5}, {5}, {5}, {5}, {5}, {5}}},
         {"evaluation_nine_wide", false, {{1, 2, 3, 4, 5, 6, 7, 8}, {4, 5, 6}, {5}, {5}, {5}, {5}, {5}, {3, 4, 5}, {5}}},
-        {"evaluation_nine_ten", false, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {4, 5, 6}, {5}, {5}, {5}, {5}, {5}, {4, 5}, {5}}},
+        {"evaluation_nine_ten", false, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, {4, 5, 6}, {5}, {5}, {5}, {5}, {5}, {4, 5}, {5}}, false, 2},
+        {"evaluation_nine_landscape", true, {{5, 6}, {5}, {4, 5}, {5}, {5}, {5}, {5}, {5}, {5}}, false, 2},
+        {"evaluation_long_names", false, {ten, three, {5}, {4, 5}, {5}, ten, {5}, {3, 4, 5}, {5}}, true, 2},
+        {"evaluation_long_names_landscape", true, {ten, three, {5}, {4, 5}, {5}, ten, {5}, {3, 4, 5}, {5}}, true, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const report::PageDocument doc = Page(c.landscape, c.stagesSlots, metrics);
+        const report::PageDocument doc = Page(c.landscape, c.stagesSlots, c.longNames, metrics);
         for (const auto& check : testing::layoutcheck::Checks())
             for (const std::string& f : testing::layoutcheck::RunCheck(check.name, doc, metrics))
                 ADD_FAILURE() << check.name << ": " << f;
         const testing::WrittenPdf pdf(doc, c.name);
         ASSERT_TRUE(pdf.written()) << pdf.error();
-        EXPECT_EQ(pdf.info().pages, 1);
+        EXPECT_EQ(pdf.info().pages, c.pages);
         EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
     }
 }

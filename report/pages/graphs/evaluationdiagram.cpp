@@ -24,6 +24,10 @@ constexpr float kRowConnectors = 8.0f;               // connector lengths d in a
 // and flow) need connectors at least this long for labels of the least size: a size whose own
 // connectors are shorter takes these where the rows still fit, the own ones where they do not.
 constexpr int kLeastConnectorMm = 2;
+constexpr float kJunctionConnectors = 3.5f;  // from the junction to the next stage's top, in d
+// A label of the least height under a box, half a millimetre above the connector's end: its ink
+// (from a fifth of its height down) clears the box.
+constexpr int kUnderBoxConnectorMm = 3;
 constexpr float kLabelGapMm = 1.0f;  // between a label and the next column's name or facility
 constexpr float kLineMm = 5.0f;                      // a text line
 constexpr float kLeftMm = 25.0f;                     // left edge of column 0 (before centring)
@@ -53,7 +57,7 @@ enum Point {
     kTopLeft = 0, kTopRight = 1, kApex = 2, kBasinEnd = 3, kUpperBoxTopLeft = 4, kUpperBoxBottomRight = 5,
     kUpperBoxBottom = 6, kLowerTop = 7, kLowerTopLeft = 8, kLowerTopRight = 9, kTrapezoidLeft = 10,
     kTrapezoidRight = 11, kLowerBottom = 12, kCollector = 13, kLowerBoxBottomLeft = 14,
-    kLowerBoxBottomRight = 15, kTopCentre = 16, kJunction = 17
+    kLowerBoxBottomRight = 15, kTopCentre = 16, kJunction = 17, kTrunkLabels = 20
 };
 
 }  // namespace
@@ -91,9 +95,17 @@ public:
         if (page) titleAndCaption();
         if (stages_ < 1) return;
         layOut();
-        nodes();
-        line(anchorX_, anchorY_, anchorX_, anchorY_ + kStubMm);
-        collectors();
+        for (int first = 1; first <= stages_; first += perPage_) {
+            const int last = std::min(stages_, first + perPage_ - 1);
+            if (first > 1) {
+                pp_.breakPage(0);
+                if (page) titleAndCaption();
+            }
+            nodes(first, last);
+            if (last == stages_) line(anchorX_, anchorY_, anchorX_, anchorY_ + kStubMm);
+            collectors(first, last);
+            if (last < stages_) PrintEvaluationStageValues(pp_, first, last);
+        }
         if (page) legend();
     }
 
@@ -125,32 +137,94 @@ private:
         pp_.prnUnitText({.x = m_.PrintLeftMm + kCaptionOffsetMm, .y = base, .text = caption, .height = kCaptionMm});
     }
 
+    // The connector length d of the node points.
+    float connector() const { return Y(1, kCollector) - Y(1, kLowerBottom); }
     // The top of stage row 1.
-    float top() const { return std::max(kTopMm, m_.PrintTopMm + kTitleMm + kUnderTitleMm + kFirstLabelsMm); }
+    float top() const
+    {
+        const float labels = std::max(kFirstLabelsMm, static_cast<float>(firstNameRows_ + 1) * kEvaluationLabelMm);
+        return std::max(kTopMm, m_.PrintTopMm + kTitleMm + kUnderTitleMm + labels);
+    }
     // The width (mm) of a label of `bytes` half-width characters in the least label height.
     float labelWidth(int bytes) const
     {
         return static_cast<float>(bytes) * kEvaluationLeastLabelMm / 2 * m_.PrinterFontScale;
     }
-    // The longest pond file name, and the longest flow label (the flows' mask between two blanks).
-    int nameBytes() const
+    // The longest pond file name of the stages from `from` on, and the longest flow label (the
+    // flows' mask between two blanks).
+    int nameBytes(int from = 1) const
     {
         int n = 0;
-        for (int l = 1; l <= stages_; ++l)
+        for (int l = from; l <= stages_; ++l)
             for (int p = 1; p <= m_.PondsPerStage.get(l); ++p) n = std::max(n, AnsiLenB(SplitPath(m_.PondFilePath.get(l, p)).file));
         return n;
+    }
+    // The widest name (mm, in the least height) over the rows after the first that is wider than
+    // its room with nodes of `size` (and so wraps), node 0's included.
+    float wrappingNameMm(const EvaluationNodeSize& size) const
+    {
+        const int offset = size.fitting > columns_ ? static_cast<int>(Int((size.fitting - columns_) / 2.0 + 0.5)) : 0;
+        const float left = stages_ == 1 && columns_ == 2 ? kLeftSinglePondMm : kLeftMm;
+        float widest = 0;
+        for (int l = 1; l <= stages_; ++l)
+            for (int j = l == stages_ ? 1 : 0; j <= m_.PondsPerStage.get(l); ++j) {
+                const int c = column(l, j), sl = j >= 1 ? l : l + 1;
+                const int pn = j >= 1 ? j : m_.SlotPond.get(l + 1, kSlotCentre);
+                // (the trunk's pond of a later stage has no name)
+                if (c < 0 || l == 1 || pn < 1 || (j >= 1 && m_.PondSlot.get(l, j) == kSlotCentre)) continue;
+                const float w = labelWidth(AnsiLenB(SplitPath(m_.PondFilePath.get(sl, pn)).file));
+                const float x = size.columnPitch * static_cast<float>(c + offset) + left;
+                if (w > EvaluationNameRoom(m_, l, j, c, slotMin_, columns_, size.s, size.columnPitch, x, m_.PrintLeftMm, m_.PrintRightMm))
+                    widest = std::max(widest, w);
+            }
+        return widest;
     }
     int valueBytes() const
     {
         return AnsiLenB(EvaluationFlowMask(m_.StageInflowTotals.get(stages_, 2), m_.FlowFormat)) + 2;
     }
 
-    // Node size, column and row origins, and every node point.
+    // The node size and the stages a page holds: all of them where a size with the labels'
+    // connectors fits them on one page; else the fewest pages whose share of the stages such a
+    // size fits, a page before the last with room under its last stage for the trunk's labels;
+    // else all of them with the size's own connectors.
+    EvaluationNodeSize sizeAndPages()
+    {
+        const float names = labelWidth(nameBytes()), values = labelWidth(valueBytes()), height = m_.PrintBottomMm - top();
+        // the names over the rows after the first that wrap with the size found without them
+        const auto sized = [&](float stages) {
+            const EvaluationNodeSize plain = EvaluationNodeSizeFor(columns_, stages, m_.PrintWidthMm, m_.LinesPerPage, names,
+                                                                   values, height, labelWidth(1), 0);
+            if (!plain.labelled) return plain;
+            return EvaluationNodeSizeFor(columns_, stages, m_.PrintWidthMm, m_.LinesPerPage, names, values, height,
+                                         labelWidth(1), wrappingNameMm(plain));
+        };
+        const EvaluationNodeSize one = sized(m_.StageCount);
+        perPage_ = stages_;
+        if (one.labelled) return one;
+        for (int pages = 2; pages <= stages_; ++pages) {
+            const int rows = (stages_ + pages - 1) / pages;
+            const EvaluationNodeSize size = sized(static_cast<float>(rows));
+            if (!size.labelled) continue;
+            // the last stage of a full page: basin, connectors, facilities, the collector and
+            // the trunk's pair 3d under it
+            const float sf = static_cast<float>(size.s), df = static_cast<float>(size.d);
+            const float trunkEnd = sf * kSqrt3Approx / 2 + kFacilityWidth * sf + 6 * df + 2 * kEvaluationLeastLabelMm;
+            if (static_cast<float>(rows - 1) * size.rowPitch + trunkEnd > height) continue;
+            perPage_ = rows;
+            return size;
+        }
+        return one;
+    }
+
+    // Node size, column and row origins, and every node point; the rows of each page from its top.
     void layOut()
     {
-        const EvaluationNodeSize size =
-            EvaluationNodeSizeFor(columns_, m_.StageCount, m_.PrintWidthMm, m_.LinesPerPage, labelWidth(nameBytes()),
-                                  labelWidth(valueBytes()), m_.PrintBottomMm - top());
+        EvaluationNodeSize size = sizeAndPages();
+        // the first stage's names stand under the title, in as many lines as they wrap to
+        const float before = top();
+        firstNameRows_ = EvaluationNameRows(labelWidth(nameBytes()), size.s, size.columnPitch, labelWidth(1));
+        if (top() != before) size = sizeAndPages();
         const float s = static_cast<float>(size.s), d = static_cast<float>(size.d), h = kFacilityWidth * s;
         const int offset = size.fitting > columns_ ? static_cast<int>(Int((size.fitting - columns_) / 2.0 + 0.5)) : 0;
         const float left = stages_ == 1 && columns_ == 2 ? kLeftSinglePondMm : kLeftMm;
@@ -183,7 +257,7 @@ private:
             for (int p = 0; p < kEvalPoints; ++p) m_.EvalPointX(c, p) = px[p];
         }
         for (int l = 1; l <= stages_; ++l) {
-            const float y = size.rowPitch * static_cast<float>(l - 1) + top();
+            const float y = size.rowPitch * static_cast<float>((l - 1) % perPage_) + top();
             float py[kEvalPoints];
             py[0] = y;
             py[1] = y;
@@ -210,12 +284,13 @@ private:
         }
     }
 
-    void nodes()
+    // The nodes of stages first..last; the legend's anchor from them.
+    void nodes(int first, int last)
     {
         bool anchored = false;
-        for (int l = 1; l <= stages_; ++l) {
-            const bool last = l == stages_;
-            for (int j = last ? 1 : 0; j <= m_.PondsPerStage.get(l); ++j) {
+        for (int l = first; l <= last; ++l) {
+            const bool final = l == stages_;
+            for (int j = final ? 1 : 0; j <= m_.PondsPerStage.get(l); ++j) {
                 const int c = column(l, j);
                 if (c < 0) continue;
                 // the basin, or the trunk passing through the slot-5 pond of a later stage
@@ -243,7 +318,7 @@ private:
                     fallbackRight_ = X(c, kLowerTopRight);
                     fallbackTop_ = Y(l, kLowerTopRight);
                 }
-                if (!last) line(c, l, kLowerBottom, kCollector);
+                if (!final) line(c, l, kLowerBottom, kCollector);
                 if (j == 0) line(c, l, kCollector, kJunction);
             }
         }
@@ -290,18 +365,24 @@ private:
         }
     }
 
-    // Each stage's collector; before the final stage the trunk down to the next stage and the
-    // junction from node 0.
-    void collectors()
+    // The collector of each of stages first..last; before the final stage the trunk down to the
+    // next stage and the junction from node 0. Under a page's last stage the trunk runs on past
+    // its labels to the page's foot, and over a page's first stage it comes in from the top.
+    void collectors(int first, int last)
     {
         const int trunk = kSlotCentre - slotMin_ + 1;
-        for (int l = 1; l <= stages_; ++l) {
+        const bool trunkShown = trunk >= 0 && trunk < columns_;
+        if (first > 1 && trunkShown)
+            line(X(trunk, kCollector), std::max(m_.PrintTopMm + kTitleMm + kUnderTitleMm, top() - 5 * connector()),
+                 X(trunk, kCollector), Y(first, kTopLeft));
+        for (int l = first; l <= last; ++l) {
             const int first = column(l, 1), lastPond = column(l, m_.PondsPerStage.get(l));
             // (none under a stage of one pond, where it would be a dot on the line down)
             if (first >= 0 && lastPond >= 0 && first != lastPond)
                 line(X(first, kCollector), Y(l, kCollector), X(lastPond, kCollector), Y(l, kCollector));
-            if (l == stages_ || trunk < 0 || trunk >= columns_) continue;
-            line(X(trunk, kCollector), Y(l, kCollector), X(trunk, kCollector), Y(l + 1, kTopLeft));
+            if (l == stages_ || !trunkShown) continue;
+            const float down = l == last ? Y(l, kTrunkLabels) + 2 * kEvaluationLeastLabelMm : Y(l + 1, kTopLeft);
+            line(X(trunk, kCollector), Y(l, kCollector), X(trunk, kCollector), down);
             const int zero = column(l, 0);
             if (zero >= 0) line(X(zero, kJunction), Y(l, kJunction), X(trunk, kJunction), Y(l, kJunction));
         }
@@ -344,6 +425,8 @@ private:
     int stages_;
     int slotMin_ = kSlotCentre;
     int columns_ = 2;
+    int perPage_ = 1;   // stages a page holds
+    int firstNameRows_ = 1;  // lines of the first stage's longest name
     float anchorX_ = 0, anchorY_ = 0, fallbackX_ = 0, fallbackY_ = 0;
     // the anchor's lower facility: left and right edge, top
     float anchorLeft_ = 0, fallbackLeft_ = 0, anchorRight_ = 0, fallbackRight_ = 0, anchorTop_ = 0, fallbackTop_ = 0;
@@ -351,17 +434,76 @@ private:
 
 }  // namespace
 
+int EvaluationNameLineBytes(int s, float columnPitch, float byteMm)
+{
+    const float room = std::max(static_cast<float>(s), std::floor(columnPitch) - 1);
+    return std::max(2, static_cast<int>(room / byteMm));
+}
+
+int EvaluationNameRows(float nameMm, int s, float columnPitch, float byteMm)
+{
+    if (nameMm <= std::max(static_cast<float>(s), std::floor(columnPitch) - 1)) return 1;
+    // the lines are wrapped a byte short of the room, and a line may end a byte shorter where a
+    // full-width character does not fit
+    const int bytes = static_cast<int>(std::ceil(nameMm / byteMm - 1e-3f));
+    const int line = std::max(1, EvaluationNameLineBytes(s, columnPitch, byteMm) - 2);
+    return std::clamp((bytes + line - 1) / line, 2, kEvalMaxNameRows);
+}
+
+float EvaluationNameRoom(const Model& m, int l, int j, int c, int slotMin, int columns, int s, float pitch, float x,
+                         float leftMm, float rightMm)
+{
+    const float sf = static_cast<float>(s), own = std::max(sf, std::floor(pitch) - 1);
+    if (j == 0) return std::max(own, x + sf - leftMm);
+    if (c + 1 >= columns) return std::max(own, rightMm - x);
+    for (int k = 1; k <= m.PondsPerStage.get(l); ++k) {
+        const int slot = m.PondSlot.get(l, k);
+        if (slot - slotMin + 1 != c + 1) continue;
+        return l >= 2 && slot == kSlotCentre ? std::max(own, pitch + sf / 2 - kLabelGapMm) : own;
+    }
+    return std::max(own, std::min(std::floor(2 * pitch) - 1, rightMm - x));
+}
+
+std::vector<std::string> EvaluationNameLines(const std::string& name, int bytes)
+{
+    std::vector<std::string> lines(1);
+    int used = 0;
+    for (std::size_t i = 0; i < name.size();) {
+        std::size_t n = 1;
+        const auto lead = static_cast<unsigned char>(name[i]);
+        if (lead >= 0xF0) n = 4;
+        else if (lead >= 0xE0) n = 3;
+        else if (lead >= 0xC0) n = 2;
+        const std::string ch = name.substr(i, n);
+        const int w = AnsiLenB(ch);
+        if (used > 0 && used + w > bytes) {
+            lines.emplace_back();
+            used = 0;
+        }
+        lines.back() += ch;
+        used += w;
+        i += n;
+    }
+    return lines;
+}
+
 EvaluationNodeSize EvaluationNodeSizeFor(int columns, float stages, float widthMm, int linesPerPage, float nameMm,
-                                         float valueMm, float heightMm)
+                                         float valueMm, float heightMm, float byteMm, float laterNameMm)
 {
     // first with the labels' connectors and pitch; then with their connectors and as much of their
-    // pitch as the width gives (the columns spread over it); then with the sizes' own
+    // pitch as the width gives (the columns spread over it): the largest size whose pitch still
+    // leaves a flow label beside a facility's upper half clear of the next column's labels, else
+    // the smallest that fits, the nodes giving the labels the most room; then with the sizes' own
     enum Pass { kLabelled, kSpread, kOwn };
-    for (const Pass pass : {kLabelled, kSpread, kOwn})
+    if (laterNameMm < 0) laterNameMm = nameMm;
+    for (const Pass pass : {kLabelled, kSpread, kOwn}) {
+        EvaluationNodeSize tight;
+        bool tightFits = false;
         for (int s = kLargestNode; s >= kSmallestNode; --s) {
             const bool labelled = pass != kOwn;
             EvaluationNodeSize size;
             size.s = s;
+            const float sf = static_cast<float>(s);
             const int own = static_cast<int>(RoundHalfEven((s - kSmallestNode) / 2.0));
             size.d = labelled ? std::max(kLeastConnectorMm, own) : own;
             size.columnPitch = static_cast<float>(s + size.d);
@@ -374,8 +516,30 @@ EvaluationNodeSize EvaluationNodeSizeFor(int columns, float stages, float widthM
                 float pitch = std::max(nameMm + kLabelGapMm, kLabelGapMm + valueMm + beside + kLabelGapMm);
                 if (pass == kSpread && columns > 0) pitch = std::min(pitch, std::floor(widthMm / static_cast<float>(columns) * 10) / 10);
                 size.columnPitch = std::max(size.columnPitch, pitch);
+                // names in k lines: the collector's pair, the next stage's k names and its flow 5d
+                // apart, the junction's flow and the next stage's names and flow 3.5d apart
+                size.nameRows = EvaluationNameRows(laterNameMm, s, size.columnPitch, byteMm);
+                if (size.nameRows > 1) {
+                    const float k = static_cast<float>(size.nameRows);
+                    const auto least = [](float mm) { return static_cast<int>(std::ceil(mm - 1e-4f)); };
+                    const int rowsD = std::max(least((k + 2) * kEvaluationLeastLabelMm / 5),
+                                               least((k + 1) * kEvaluationLeastLabelMm / kJunctionConnectors));
+                    if (rowsD > size.d) {
+                        size.d = rowsD;
+                        size.columnPitch = std::max(size.columnPitch, static_cast<float>(s + size.d));
+                        size.nameRows = EvaluationNameRows(laterNameMm, s, size.columnPitch, byteMm);
+                    }
+                }
+                // Where the columns are too narrow for an infiltration pair beside a mixed
+                // facility's upper box, the pair's lower label goes under the box: the connector
+                // between the facilities holds it.
+                if (pass == kSpread && size.columnPitch < kLabelGapMm + valueMm + kFacilityWidth * sf / 2 + kLabelGapMm / 2 &&
+                    size.d < kUnderBoxConnectorMm) {
+                    size.d = kUnderBoxConnectorMm;
+                    size.columnPitch = std::max(size.columnPitch, static_cast<float>(s + size.d));
+                }
+                size.labelled = true;
             }
-            const float sf = static_cast<float>(s);
             size.rowPitch = sf * kSqrt3Approx / 2 + kRowConnectors * static_cast<float>(size.d) + kFacilityWidth * sf;
             size.fitting = static_cast<int>(Int(widthMm / size.columnPitch));
             // the final node down to its outflow labels: basin, connectors, facilities, two labels
@@ -383,9 +547,15 @@ EvaluationNodeSize EvaluationNodeSizeFor(int columns, float stages, float widthM
             const float last = sf * kSqrt3Approx / 2 + 2 * df + kFacilityWidth * sf + kEvaluationOutflowBelowMm +
                                2 * kEvaluationLeastLabelMm;
             const bool foot = !labelled || heightMm <= 0 || (stages - 1) * size.rowPitch + last <= heightMm;
-            if (static_cast<float>(linesPerPage) * kLineMm / size.rowPitch >= stages && size.fitting >= columns && foot)
-                return size;
+            if (static_cast<float>(linesPerPage) * kLineMm / size.rowPitch >= stages && size.fitting >= columns && foot) {
+                const float beside = kLabelGapMm + valueMm + kFacilityWidth * sf / 2 + kLabelGapMm / 2;
+                if (pass != kSpread || size.columnPitch >= beside) return size;
+                tight = size;
+                tightFits = true;
+            }
         }
+        if (tightFits) return tight;
+    }
     EvaluationNodeSize smallest;
     smallest.fitting = static_cast<int>(Int(widthMm / smallest.columnPitch));
     return smallest;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/calc/network.h"
 #include "core/files/paths.h"
@@ -21,9 +22,10 @@ namespace kelvo::report {
 
 namespace {
 
-constexpr float kLabelMm = 4.0f;            // label height before fitting
+constexpr float kLabelMm = kEvaluationLabelMm;  // label height before fitting
 constexpr float kLeastLabelMm = kEvaluationLeastLabelMm;  // a fitted label is never smaller
 constexpr float kLineGapMm = 0.5f;          // a label right of the line it names
+constexpr float kInkFoot = 0.8f;            // a label's ink ends this part of its height under its top
 constexpr int kZeroTotalBlanks = 7;         // blanks fitted into a node without a total flow
 constexpr double kFour = 10000;             // four decimals of the limit comparisons
 constexpr int kRed = 12;
@@ -55,23 +57,49 @@ class Values {
 public:
     explicit Values(PagePrinter& pp) : pp_(pp), m_(pp.model()), stages_(std::clamp(m_.stageBound(), 0, kEvalStageRows - 1)) {}
 
-    void print()
+    // The stages of the diagram's last page: those after the last stage whose row stands above
+    // the row before it.
+    int lastPageFirst() const
+    {
+        int first = 1;
+        for (int l = 2; l <= stages_; ++l)
+            if (Y(l, 0) < Y(l - 1, 0)) first = l;
+        return first;
+    }
+
+    void print(int first, int lastStage)
     {
         if (m_.CurStage == 0 || m_.CurPond == 0 || stages_ < 1) return;
         if (!m_.EvalPointX.allocated() || !m_.EvalPointY.allocated()) return;
+        if (first < 1) first = lastPageFirst();
+        lastStage = std::min(lastStage, stages_);
         slotMin_ = EvaluationUsedSlots(m_, m_.UsedSlotMin, m_.UsedSlotMax).first;
         s_ = static_cast<int>(Int(X(0, 1) - X(0, 0)));
         nameWidth();
+        lineBytes_ = EvaluationNameLineBytes(s_, X(1, 0) - X(0, 0), kLeastLabelMm / 2 * m_.PrinterFontScale);
+
+        columns_ = std::min(EvaluationUsedSlots(m_, m_.UsedSlotMin, m_.UsedSlotMax).second - slotMin_ + 2, kEvalColumns);
+        nameRows_ = 1;  // (the first stage's names stand under the title)
+        for (int l = 1; l <= stages_; ++l)
+            for (int j = l == stages_ ? 1 : 0; j <= m_.PondsPerStage.get(l); ++j) {
+                const int sl = j >= 1 ? l : l + 1, pn = j >= 1 ? j : m_.SlotPond.get(l + 1, kSlotCentre);
+                // (the trunk's pond of a later stage has no name)
+                if (l == 1 || pn < 1 || (j >= 1 && m_.PondSlot.get(l, j) == kSlotCentre)) continue;
+                const std::string own = FileNameOf(m_, sl, pn);
+                if (wraps(l, j, column(l, j), own))
+                    nameRows_ = std::max(nameRows_, static_cast<int>(EvaluationNameLines(own, lineBytes_ - 1).size()));
+            }
         const double total = m_.StageInflowTotals.get(stages_, 2);
         mask_ = EvaluationFlowMask(total, m_.FlowFormat);
         labelHeight(total);
-        for (int l = 1; l <= stages_; ++l) {
+        for (int l = first; l <= lastStage; ++l) {
             const bool last = l == stages_;
             for (int j = last ? 1 : 0; j <= m_.PondsPerStage.get(l); ++j) node(l, j);
             if (m_.PeakInflowStep.get(l, 1) == 0) continue;
             if (last) resultBlock();
             else junction(l);
         }
+        if (lastStage < stages_) return;
         // a lateral routing refused for its results leaves no result lines, only why
         if (finalColumn_ < 0 && LateralRunFailed(m_)) finalColumn_ = column(stages_, m_.PondsPerStage.get(stages_));
         warnings();
@@ -111,6 +139,26 @@ private:
     // The width (mm) of a label in the label height.
     float widthOf(const std::string& t) const { return static_cast<float>(AnsiLenB(t)) * h_ / 2 * m_.PrinterFontScale; }
 
+    // The room (mm) of a name over its column: as wide as the column, short of the next one's.
+    int nameRoom() const { return std::max(s_, static_cast<int>(X(1, 0) - X(0, 0)) - 1); }
+    // Whether pond name `own` of node j over column c of stage l wraps: wider in the least height
+    // than its room (EvaluationNameRoom).
+    bool wraps(int l, int j, int c, const std::string& own) const
+    {
+        return c >= 0 && static_cast<float>(AnsiLenB(own)) * kLeastLabelMm / 2 * m_.PrinterFontScale >
+                             EvaluationNameRoom(m_, l, j, c, slotMin_, columns_, s_, X(1, 0) - X(0, 0), X(c, 0),
+                                                m_.PrintLeftMm, m_.PrintRightMm);
+    }
+
+    // Where a name over column c of stage l starts at the least: in the column right of the
+    // trunk, under the previous stage, clear of the trunk's flow labels.
+    float clearOfTrunk(int l, int c) const
+    {
+        const int trunk = kSlotCentre - slotMin_ + 1;
+        if (l < 2 || c != trunk + 1) return 0;
+        return X(trunk, kCentre) + kLineGapMm + static_cast<float>(AnsiLenB(mask_) + 2) * h_ / 2 * m_.PrinterFontScale + kLineGapMm;
+    }
+
     void nameWidth()
     {
         width_ = 0;
@@ -130,7 +178,10 @@ private:
         // next stage's name and flow 5d apart, the infiltration pair in the lower facility and
         // the collector's pair H/4 + d apart.
         const float d = Y(1, 13) - Y(1, 12), facility = X(0, 9) - X(0, 8);
-        if (d > 0) h_ = std::min({h_, 1.5f * d, 5 * d / 3, (facility / 4 + d) / 2});
+        // With k rows of names the collector's pair and the next stage's names and flow stand 5d
+        // apart in k + 2 heights, the junction's flow and those names and flow 3.5d in k + 1.
+        const float k = static_cast<float>(nameRows_);
+        if (d > 0) h_ = std::min({h_, 1.5f * d, 5 * d / (k + 2), 3.5f * d / (k + 1), (facility / 4 + d) / 2});
         h_ = std::max(h_, kLeastLabelMm);
     }
 
@@ -143,25 +194,35 @@ private:
         const int pn = j >= 1 ? j : m_.SlotPond.get(l + 1, kSlotCentre);
         std::string name = FileNameOf(m_, sl, pn);
         if (name.empty()) return;
-        if (const int g = width_ - AnsiLenB(name); g > 0)
+        // centred on the widest name that fits a column
+        if (const int g = std::min(width_, lineBytes_) - AnsiLenB(name); g > 0)
             name = std::string(static_cast<std::size_t>(g / 2), ' ') + name + std::string(static_cast<std::size_t>(g - g / 2), ' ');
         const bool trunkPond = j >= 1 && l >= 2 && m_.PondSlot.get(l, j) == kSlotCentre;
         if (!trunkPond) {
             // the name as wide as the column (short of the next one's) before it is made smaller
-            const int room = std::max(s_, static_cast<int>(X(1, 0) - X(0, 0)) - 1);
-            // over the first stage, where names wider than that stand in two rows, every other
-            // column's a line higher, each name then having its neighbours' room too
+            const int room = nameRoom();
             const std::string own = FileNameOf(m_, sl, pn);
             const bool wide = static_cast<float>(AnsiLenB(own)) * heightFor(own, room) / 2 * m_.PrinterFontScale >
                               static_cast<float>(room);
-            const float up = l == 1 && wide && c % 2 == 1 ? h_ : 0;
-            if (j == 0 && wide && up == 0) {
+            if (wraps(l, j, c, own)) {
+                // with a pond in the next column it wraps within its room, a byte short of it,
+                // each line centred in the column's pitch and the last one over the flow
+                const std::vector<std::string> lines = EvaluationNameLines(own, lineBytes_ - 1);
+                const auto n = static_cast<float>(lines.size());
+                const float pitch = X(1, 0) - X(0, 0) - kLineGapMm;
+                for (std::size_t i = 0; i < lines.size(); ++i) {
+                    const float w = static_cast<float>(AnsiLenB(lines[i])) * heightFor(lines[i], room) / 2 * m_.PrinterFontScale;
+                    const float x = X(c, 0) + std::max(0.0f, (pitch - w) / 2);
+                    text(std::max(x, clearOfTrunk(l, c)), Y(l, 0) - h_ * (n - static_cast<float>(i)), lines[i], room);
+                }
+            } else if (j == 0 && wide) {
                 // node 0 stands left of the stage's ponds: its name ends at its basin's right corner
                 const float height = heightFor(own, room);
                 const float x = X(c, 0) + static_cast<float>(s_) - static_cast<float>(AnsiLenB(own)) * height / 2 * m_.PrinterFontScale;
                 text(std::max(m_.PrintLeftMm, x), Y(l, 0) - h_, own, room);
             } else {
-                text(X(c, 0), Y(l, 0) - h_ - up, name, room);
+                // else on one line, into the free column right of it where it is wider
+                text(std::max(X(c, 0), clearOfTrunk(l, c)), Y(l, 0) - h_, name, room);
             }
             unitText(X(c, 0), Y(l, 0), basinFlow(sl, pn), room);
         }
@@ -191,14 +252,25 @@ private:
             const std::string upper = qs != 0 ? plain(qs) : std::string(), lower = parenthesised(m_.PondQsDiagram.get(l, j));
             const float wide = std::max(widthOf(upper), widthOf(lower));
             const float room = X(c, kFacilityRight) - X(c, p), facilityWidth = X(c, kFacilityRight) - X(c, 8);
-            float x = X(c, p), y = Y(l, p);
+            float x = X(c, p), y = Y(l, p), lowerX = x;
             if (wide > room || h_ > facilityWidth / 4) {
                 y = Y(l, kCentre) - kLineGapMm - h_;
                 x = (cls == kFacilityClassMixed ? X(c, kUpperBoxRight) : X(c, kCentre)) + kLineGapMm;
-                if (last) finalPairRight_ = x + wide;
+                lowerX = x;
+                // Right of a mixed facility's upper box the pair may run into the next column's
+                // centre line. Where the lower label stands under the box it moves to the centre
+                // line, and the upper one left as far as its leading blank keeps its ink clear of
+                // the box.
+                const float next = X(c, kCentre) + (X(1, 0) - X(0, 0)) - kLineGapMm;
+                const bool underBox = y + h_ - kInkFoot * h_ >= Y(l, kUpperBoxRight);
+                if (cls == kFacilityClassMixed && x + wide > next && underBox) {
+                    x = std::max(X(c, kCentre) + kLineGapMm, x - widthOf(" "));
+                    lowerX = X(c, kCentre) + kLineGapMm;
+                }
+                if (last) finalPairRight_ = std::max(x, lowerX) + wide;
             }
             if (!upper.empty()) unitText(x, y, upper, 0);
-            text(x, y + h_, lower, 0);
+            text(lowerX, y + h_, lower, 0);
         };
         if (cls == kFacilityClassInfilType) infiltration(18);
         if (cls == kFacilityClassMixed) infiltration(19);
@@ -359,6 +431,9 @@ private:
     int slotMin_ = kSlotCentre;
     int s_ = 0;
     int width_ = 0;
+    int nameRows_ = 1;   // lines of the longest name over a stage after the first
+    int lineBytes_ = 2;  // a name line's room (half-width characters)
+    int columns_ = 2;
     std::string mask_;
     float h_ = kLabelMm;
     int finalColumn_ = -1;
@@ -382,6 +457,8 @@ std::string EvaluationFlowMask(double total, const std::string& flowFormat)
     return std::string(static_cast<std::size_t>(n), '#') + "0" + decimals;
 }
 
-void PrintEvaluationValues(PagePrinter& pp) { Values(pp).print(); }
+void PrintEvaluationValues(PagePrinter& pp) { Values(pp).print(0, kEvalStageRows); }
+
+void PrintEvaluationStageValues(PagePrinter& pp, int firstStage, int lastStage) { Values(pp).print(firstStage, lastStage); }
 
 }  // namespace kelvo::report

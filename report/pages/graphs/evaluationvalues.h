@@ -23,7 +23,10 @@ inline constexpr const char* kEvalTankOver = "(流入槽水位Over)";
 std::string EvaluationFlowMask(double total, const std::string& flowFormat);
 
 // Writes the values of the network's ponds into the diagram; nothing when no pond is chosen
-// (CurStage or CurPond 0) or no diagram was drawn.
+// (CurStage or CurPond 0) or no diagram was drawn. Of a diagram over several pages, the values of
+// the stages on its last page (those after the last stage whose row stands above the row before it).
 void PrintEvaluationValues(PagePrinter& pp);
+// The values of stages firstStage..lastStage, which stand on the current page.
+void PrintEvaluationStageValues(PagePrinter& pp, int firstStage, int lastStage);
 
 }  // namespace kelvo::report

@@ -4,7 +4,9 @@
 // warnings, and the junction values taken from the slot-5 pond of the next stage.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "report/pages/graphs/evaluationdiagram.h"
 #include "report/pages/graphs/evaluationvalues.h"
 #include "tests/report/pagebench.h"
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/textlayout.h"
 
 namespace kelvo::testing {
@@ -177,6 +180,43 @@ TEST(EvaluationNodeSize, PagesOfBothOrientations)
         EXPECT_EQ(size.s, c.s) << c.what;
         EXPECT_EQ(size.fitting, c.fitting) << c.what;
     }
+}
+
+// Names over the stages after the first that wrap (wider than their room of 13 mm in 14.5 mm
+// columns) take lines over their basins, and the connectors grow to hold them: the collector's
+// pair, the names and the flow 5d apart, the junction's flow and the names 3.5d apart.
+TEST(EvaluationNodeSize, ConnectorsHoldTheWrappedNamesLines)
+{
+    struct Case {
+        float laterNameMm;
+        int nameRows;
+    };
+    const Case cases[] = {{0, 1}, {12, 1}, {14, 2}, {27, 3}};
+    for (const Case& c : cases)
+        for (const float stages : {1.0f, 5.0f}) {
+            const EvaluationNodeSize size = EvaluationNodeSizeFor(11, stages, 160, 48, 27, 5, 232, 1.389f, c.laterNameMm);
+            EXPECT_EQ(size.nameRows, c.nameRows) << c.laterNameMm;
+            EXPECT_TRUE(size.labelled) << c.laterNameMm;
+            // at the least label height of 3 mm
+            EXPECT_GE(5 * size.d, (c.nameRows + 2) * 3) << c.laterNameMm << " " << stages;
+            EXPECT_GE(3.5 * size.d, (c.nameRows + 1) * 3) << c.laterNameMm << " " << stages;
+        }
+}
+
+TEST(EvaluationNameLines, WrapWithinTheRoomAndNeverSplitAFullWidthCharacter)
+{
+    struct Case {
+        const char* name;
+        int bytes;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"P11.kel", 9, {"P11.kel"}},
+        {"北部第1調整池_10.kel", 9, {"北部第1調", "整池_10.k", "el"}},
+        {"北部第1調整池", 4, {"北部", "第1", "調整", "池"}},
+        {"調整", 1, {"調", "整"}},  // a character wider than the room still takes a line
+    };
+    for (const Case& c : cases) EXPECT_EQ(report::EvaluationNameLines(c.name, c.bytes), c.lines) << c.name;
 }
 
 // One stage with one pond: s = 20, d = 8, H = 18; five columns fit, the two used are centred (o =
@@ -587,6 +627,68 @@ TEST(EvaluationValues, LabelHeightFitsTheNodeButNotBelowTheLeastSize)
         for (const std::string& f : testing::textlayout::Faults(bench.canvas().document(), 7.87, 5.24))
             ADD_FAILURE() << c.what << ": " << f;
     }
+}
+
+// Networks of one to nine stages, up to ten ponds a stage before the final pond's, every pond
+// with a long name, in both orientations: the layout check finds no text over another, crossed by a
+// line of the diagram, outside the printable area or under the least size, on any page. Stages
+// whose rows do not fit a page go on to the next, each page under the title, the final pond's
+// result lines and the legend on the last.
+TEST(EvaluationDiagram, LongNamesAndNineStagesFitBothOrientations)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::vector<int>> slots;
+        std::size_t portraitPages, landscapePages;
+    };
+    const std::vector<int> ten = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, three = {4, 5, 6};
+    const Case cases[] = {
+        {"one pond", {{5}}, 1, 1},
+        {"two stages under ten ponds", {ten, {5}}, 1, 1},
+        {"nine stages of one pond", std::vector<std::vector<int>>(9, std::vector<int>{5}), 1, 2},
+        {"nine stages of three ponds", {three, three, three, three, three, three, three, three, {5}}, 1, 2},
+        {"nine stages under ten ponds", {ten, three, {5}, {4, 5}, {5}, ten, {5}, {3, 4, 5}, {5}}, 2, 3},
+        {"nine stages of ten ponds", {ten, ten, ten, ten, ten, ten, ten, ten, {5}}, 2, 3},
+    };
+    const int classes[] = {kFacilityClassStorage, kFacilityClassMixed, kFacilityClassInfilType, kFacilityClassNone};
+    for (const bool landscape : {false, true})
+        for (const Case& c : cases) {
+            const std::string what = std::string(c.what) + (landscape ? ", landscape" : ", portrait");
+            PageBench bench(PageBenchSetup{.landscape = landscape});
+            Model& m = bench.model();
+            Network(m, c.slots);
+            for (int st = 1; st <= static_cast<int>(c.slots.size()); ++st)
+                for (int p = 1; p <= m.PondsPerStage(st); ++p) {
+                    m.PondFacilityClass(st, p) = static_cast<int16_t>(classes[(st + p) % 4]);
+                    m.UpstreamQsAtPeak(st, p) = 0.0111;
+                    m.PondQsDiagram(st, p) = 0.0123;
+                    // a long name: a district, a number and the pond's place in the network
+                    m.PondFilePath(st, p) = "/data/北部第" + std::to_string(st) + "調整池_" + std::to_string(p) + ".kel";
+                }
+            m.StageInflowTotals(static_cast<int>(c.slots.size()), 2) = 12.3456;
+            PrintEvaluationDiagram(bench.printer(), m.UsedSlotMin, m.UsedSlotMax);
+            PrintEvaluationValues(bench.printer());
+            const report::PageDocument& doc = bench.canvas().document();
+            for (const auto& check : layoutcheck::Checks())
+                for (const std::string& f : layoutcheck::RunCheck(check.name, doc)) ADD_FAILURE() << what << ": " << check.name << ": " << f;
+            EXPECT_EQ(doc.pages.size(), landscape ? c.landscapePages : c.portraitPages) << what;
+            std::vector<std::string> all;  // every stage's largest discharge, on whichever page
+            for (int page = 1; page <= static_cast<int>(doc.pages.size()); ++page)
+                for (const Text& t : Texts(bench.canvas(), page)) all.push_back(t.text);
+            for (int st = 1; st < static_cast<int>(c.slots.size()); ++st) {
+                char qo[16];
+                std::snprintf(qo, sizeof qo, "( %.4f)", 0.05 * st);
+                EXPECT_NE(std::find(all.begin(), all.end(), qo), all.end()) << what << ": " << qo;
+            }
+            for (int page = 1; page <= static_cast<int>(doc.pages.size()); ++page) {
+                const auto texts = Texts(bench.canvas(), page);
+                const bool last = page == static_cast<int>(doc.pages.size());
+                EXPECT_TRUE(Find(texts, report::kEvaluationTitle)) << what << " p." << page;
+                EXPECT_EQ(Find(texts, report::kEvaluationLegend) != nullptr, last) << what << " p." << page;
+                EXPECT_EQ(std::any_of(texts.begin(), texts.end(), [](const Text& t) { return t.text.starts_with(" Qi="); }), last)
+                    << what << " p." << page;
+            }
+        }
 }
 
 TEST(EvaluationValues, NothingWithoutACurrentPond)
