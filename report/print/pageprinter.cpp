@@ -115,6 +115,154 @@ void CloseUpRaisedParts(std::u32string& work, std::vector<Mark>& marks)
     }
 }
 
+// A unit text's base text (its markers taken out, rooms of blanks left for the raised parts) and
+// the raised parts placed in it; a text without a marker is its own base.
+struct UnitLayout {
+    std::u32string work;
+    std::vector<Mark> marks;
+};
+
+bool HasMarker(const std::string& text)
+{
+    return text.find("m2") != std::string::npos || text.find("m3") != std::string::npos ||
+           text.find("**") != std::string::npos || text.find("^^") != std::string::npos;
+}
+
+UnitLayout MarkUnitText(const std::string& text)
+{
+    UnitLayout layout;
+    if (!HasMarker(text)) {
+        layout.work = DecodeUtf8(text);
+        return layout;
+    }
+    std::u32string& work = layout.work;
+    std::vector<Mark>& marks = layout.marks;
+    // The search order of the marker cases.
+    const std::u32string original = DecodeUtf8(text);
+    const bool carets = original.find(U"^^") != std::u32string::npos;
+    const bool downwards =
+        carets && (original.find(U" +") != std::u32string::npos || original.find(U" -") != std::u32string::npos);
+    // Case 15: the "^^" run from the first "^" up to the next blank.
+    std::u32string caretRun;
+    if (carets) {
+        const auto from = original.find(U'^');
+        const auto blank = original.find(U' ', from);
+        caretRun = original.substr(from, blank == std::u32string::npos ? std::u32string::npos : blank - from);
+    }
+    std::vector<int> order;
+    for (int c = 1; c <= (carets ? 15 : 14); ++c) order.push_back(c);
+    if (downwards) std::reverse(order.begin(), order.end());
+    
+    // Marks: each hit blanks its exponent and, for a power, removes its two marker characters.
+    work = original;
+    bool full = false;
+    for (int c : order) {
+        const MarkerCase mc = c == 15 ? MarkerCase{caretRun, std::u32string_view(caretRun).substr(2), 2, false}
+                                      : kMarkerCases[static_cast<std::size_t>(c - 1)];
+        for (int p = InStrChars(1, work, mc.marker); p > 0 && !full; p = InStrChars(1, work, mc.marker)) {
+            if (static_cast<int>(marks.size()) == kMaxMarks) {
+                full = true;  // an eleventh marker stays as it is written
+                break;
+            }
+            const int expLen = static_cast<int>(mc.exponent.size());
+            if (mc.unit) {
+                work[static_cast<std::size_t>(p - 1 + mc.start)] = U' ';
+                marks.push_back({std::u32string(mc.exponent), p + mc.start});
+            } else {
+                work = LeftChars(work, p - 1) + BlankChars(expLen) + MidChars(work, p + 2 + expLen);
+                for (Mark& mk : marks)
+                    if (mk.pos > p + 1) mk.pos -= 2;
+                marks.push_back({std::u32string(mc.exponent), p});
+            }
+        }
+        if (full) break;
+    }
+    
+    // Searched downwards (an intensity formula): the room of the first two exponents is shortened.
+    // The marks behind a shortened room move up with the text, so each part keeps its place.
+    if (downwards && !marks.empty()) {
+        const auto shorten = [&](int from, int to, int blanks, int tail) {
+            const int before = static_cast<int>(work.size());
+            work = LeftChars(work, from - 1) + BlankChars(blanks) + MidChars(work, to, tail);
+            const int shift = static_cast<int>(work.size()) - before;
+            for (Mark& mk : marks)
+                if (mk.pos >= to) mk.pos += shift;
+        };
+        const int len1 = static_cast<int>(marks[0].exponent.size());
+        const int p1 = marks[0].pos;
+        const int q = len1 / 3;
+        int k = 0;
+        if (q <= 1) {
+            k = 1;
+        } else if (work.find(U"(ti") != std::u32string::npos) {
+            k = 0;
+        } else {
+            const int s = std::max(InStrChars(1, work, U" +"), InStrChars(1, work, U" -"));
+            if (s > p1) shorten(p1, s, len1 - q, -1);
+            k = -1;
+        }
+        if (marks.size() >= 2) {
+            const int p2 = marks[1].pos;
+            const int len2 = static_cast<int>(marks[1].exponent.size());
+            if (static_cast<int>(work.size()) >= p2 + k + len2)
+                shorten(p2, p2 + k + len2, len2 * 2 / 3, kSecondMarkTailChars);
+        }
+    }
+    CloseUpRaisedParts(work, marks);
+    return layout;
+}
+
+// Widens the rooms of `layout` for its parts in a `partSize` point font beside a base text in the
+// canvas's font, which the canvas keeps.
+void WidenRooms(PageCanvas& canvas, UnitLayout& layout, double partSize)
+{
+    // A room that a text follows is at least as wide as its part: a shortened one widens by
+    // blanks, and the part's shift from its text shrinks to what the room leaves.
+    const double baseSize = canvas.fontSize();
+    constexpr double kSlackTwips = 0.5;
+    for (Mark& mark : layout.marks) {
+        const int size = static_cast<int>(layout.work.size());
+        const int from = mark.pos - 1;
+        int to = std::max(from, 0);
+        while (to < size && layout.work[static_cast<std::size_t>(to)] == U' ') ++to;
+        if (from < 0 || to >= size) continue;  // nothing follows the part
+        canvas.setFontSize(partSize);
+        const double need = canvas.textWidth(EncodeUtf8(mark.exponent));
+        canvas.setFontSize(baseSize);
+        const double blank = canvas.textWidth(" ");
+        double room = canvas.textWidth(EncodeUtf8(layout.work.substr(static_cast<std::size_t>(from),
+                                                                static_cast<std::size_t>(to - from))));
+        int extra = 0;
+        while (blank > 0 && room < need - kSlackTwips) {
+            room += blank;
+            ++extra;
+        }
+        if (extra > 0) {
+            layout.work.insert(static_cast<std::size_t>(to), static_cast<std::size_t>(extra), U' ');
+            for (Mark& mk : layout.marks)
+                if (mk.pos - 1 >= to) mk.pos += extra;
+        }
+        mark.shift = std::clamp(room - need, 0.0, mark.shift);
+    }
+}
+
+// How far (twips) `layout` prints to the right of its left end in the canvas's font, its parts in a
+// `partSize` point font: to the end of the last printed character of the base text or of a part,
+// whichever lies further right (the blanks that end the base text print nothing).
+double PrintedExtent(PageCanvas& canvas, const UnitLayout& layout, double partSize)
+{
+    const std::size_t inked = layout.work.find_last_not_of(U" \u3000");
+    double extent = inked == std::u32string::npos ? 0 : canvas.textWidth(EncodeUtf8(layout.work.substr(0, inked + 1)));
+    const double baseSize = canvas.fontSize();
+    for (const Mark& mark : layout.marks) {
+        const double at = std::nearbyint(canvas.textWidth(EncodeUtf8(LeftChars(layout.work, mark.pos - 1)))) + mark.shift;
+        canvas.setFontSize(partSize);
+        extent = std::max(extent, at + canvas.textWidth(EncodeUtf8(mark.exponent)));
+        canvas.setFontSize(baseSize);
+    }
+    return extent;
+}
+
 }  // namespace
 
 std::string TrimZeros(std::string_view text)
@@ -223,122 +371,40 @@ void PagePrinter::prnText(const TextArgs& a)
 
 void PagePrinter::prnUnitText(const TextArgs& args)
 {
-    const auto& [x, y, fitWidth, text, anchor, height, colour] = args;
+    const auto& [x, y, fitWidth, text, anchor, height, colour, fitMm] = args;
     setTextAngle();
     canvas_.setFontUnderline(m_.PrintUnderline == 1);
     if (height > 0) canvas_.setFontSize(mmToPoints(height));
     canvas_.setTextColor(PaletteColor(colour));
-    const float fitted = fitWidth > 0 ? fitHeight(text, fitWidth, height) : height;
-
-    // Most texts carry no unit or power marker and are drawn as they are.
-    const bool hasMarker = text.find("m2") != std::string::npos || text.find("m3") != std::string::npos ||
-                           text.find("**") != std::string::npos || text.find("^^") != std::string::npos;
-    std::u32string work;
-    std::vector<Mark> marks;
-    if (hasMarker) {
-        // The search order of the marker cases.
-        const std::u32string original = DecodeUtf8(text);
-        const bool carets = original.find(U"^^") != std::u32string::npos;
-        const bool downwards =
-            carets && (original.find(U" +") != std::u32string::npos || original.find(U" -") != std::u32string::npos);
-        // Case 15: the "^^" run from the first "^" up to the next blank.
-        std::u32string caretRun;
-        if (carets) {
-            const auto from = original.find(U'^');
-            const auto blank = original.find(U' ', from);
-            caretRun = original.substr(from, blank == std::u32string::npos ? std::u32string::npos : blank - from);
+    const UnitLayout marked = MarkUnitText(text);
+    const auto partSize = [&](float h) { return h > 0 ? mmToPoints(h * 2 / 3) : canvas_.fontSize(); };
+    // The fit measures the text as it prints: the base text without its markers and the blanks that
+    // end it, the raised parts at their own size. A text placed from its left end or centred in the
+    // fit width is measured from its left end to its last printed character, any other as a whole.
+    const bool fromLeft = anchor == 9 || !(anchor == std::floor(anchor) && anchor >= 0 && anchor <= 8) ||
+                          static_cast<int>(anchor) % 3 == 0;
+    const auto printedMm = [&](float h) {
+        UnitLayout layout = marked;
+        WidenRooms(canvas_, layout, partSize(h));
+        if (!fromLeft) return TwipsToMm(static_cast<float>(canvas_.textWidth(EncodeUtf8(layout.work))));
+        return TwipsToMm(static_cast<float>(PrintedExtent(canvas_, layout, partSize(h))));
+    };
+    float fitted = height;
+    const float fitTo = fitMm > 0 ? fitMm : static_cast<float>(fitWidth);
+    if (fitTo > 0) {
+        // The height steps down in double precision, as prnText's fit does.
+        double h = height;
+        while (printedMm(static_cast<float>(h)) > fitTo && h > kFitMinMm) {
+            h -= kFitStepMm;
+            canvas_.setFontSize(mmToPoints(static_cast<float>(h)));
         }
-        std::vector<int> order;
-        for (int c = 1; c <= (carets ? 15 : 14); ++c) order.push_back(c);
-        if (downwards) std::reverse(order.begin(), order.end());
-
-        // Marks: each hit blanks its exponent and, for a power, removes its two marker characters.
-        work = original;
-        bool full = false;
-        for (int c : order) {
-            const MarkerCase mc = c == 15 ? MarkerCase{caretRun, std::u32string_view(caretRun).substr(2), 2, false}
-                                          : kMarkerCases[static_cast<std::size_t>(c - 1)];
-            for (int p = InStrChars(1, work, mc.marker); p > 0 && !full; p = InStrChars(1, work, mc.marker)) {
-                if (static_cast<int>(marks.size()) == kMaxMarks) {
-                    full = true;  // an eleventh marker stays as it is written
-                    break;
-                }
-                const int expLen = static_cast<int>(mc.exponent.size());
-                if (mc.unit) {
-                    work[static_cast<std::size_t>(p - 1 + mc.start)] = U' ';
-                    marks.push_back({std::u32string(mc.exponent), p + mc.start});
-                } else {
-                    work = LeftChars(work, p - 1) + BlankChars(expLen) + MidChars(work, p + 2 + expLen);
-                    for (Mark& mk : marks)
-                        if (mk.pos > p + 1) mk.pos -= 2;
-                    marks.push_back({std::u32string(mc.exponent), p});
-                }
-            }
-            if (full) break;
-        }
-
-        // Searched downwards (an intensity formula): the room of the first two exponents is shortened.
-        // The marks behind a shortened room move up with the text, so each part keeps its place.
-        if (downwards && !marks.empty()) {
-            const auto shorten = [&](int from, int to, int blanks, int tail) {
-                const int before = static_cast<int>(work.size());
-                work = LeftChars(work, from - 1) + BlankChars(blanks) + MidChars(work, to, tail);
-                const int shift = static_cast<int>(work.size()) - before;
-                for (Mark& mk : marks)
-                    if (mk.pos >= to) mk.pos += shift;
-            };
-            const int len1 = static_cast<int>(marks[0].exponent.size());
-            const int p1 = marks[0].pos;
-            const int q = len1 / 3;
-            int k = 0;
-            if (q <= 1) {
-                k = 1;
-            } else if (work.find(U"(ti") != std::u32string::npos) {
-                k = 0;
-            } else {
-                const int s = std::max(InStrChars(1, work, U" +"), InStrChars(1, work, U" -"));
-                if (s > p1) shorten(p1, s, len1 - q, -1);
-                k = -1;
-            }
-            if (marks.size() >= 2) {
-                const int p2 = marks[1].pos;
-                const int len2 = static_cast<int>(marks[1].exponent.size());
-                if (static_cast<int>(work.size()) >= p2 + k + len2)
-                    shorten(p2, p2 + k + len2, len2 * 2 / 3, kSecondMarkTailChars);
-            }
-        }
-        CloseUpRaisedParts(work, marks);
-
-        // A room that a text follows is at least as wide as its part: a shortened one widens by
-        // blanks, and the part's shift from its text shrinks to what the room leaves.
-        const double baseSize = canvas_.fontSize();
-        const double partSize = fitted > 0 ? mmToPoints(fitted * 2 / 3) : baseSize;
-        constexpr double kSlackTwips = 0.5;
-        for (Mark& mark : marks) {
-            const int size = static_cast<int>(work.size());
-            const int from = mark.pos - 1;
-            int to = std::max(from, 0);
-            while (to < size && work[static_cast<std::size_t>(to)] == U' ') ++to;
-            if (from < 0 || to >= size) continue;  // nothing follows the part
-            canvas_.setFontSize(partSize);
-            const double need = canvas_.textWidth(EncodeUtf8(mark.exponent));
-            canvas_.setFontSize(baseSize);
-            const double blank = canvas_.textWidth(" ");
-            double room = canvas_.textWidth(EncodeUtf8(work.substr(static_cast<std::size_t>(from),
-                                                                    static_cast<std::size_t>(to - from))));
-            int extra = 0;
-            while (blank > 0 && room < need - kSlackTwips) {
-                room += blank;
-                ++extra;
-            }
-            if (extra > 0) {
-                work.insert(static_cast<std::size_t>(to), static_cast<std::size_t>(extra), U' ');
-                for (Mark& mk : marks)
-                    if (mk.pos - 1 >= to) mk.pos += extra;
-            }
-            mark.shift = std::clamp(room - need, 0.0, mark.shift);
-        }
+        fitted = static_cast<float>(h);
     }
+    UnitLayout layout = marked;
+    WidenRooms(canvas_, layout, partSize(fitted));
+    const bool hasMarker = HasMarker(text);
+    const std::u32string& work = layout.work;
+    const std::vector<Mark>& marks = layout.marks;
 
     // The base text at its anchor (9: centred in the fit width, bottom at y).
     const std::string base = hasMarker ? EncodeUtf8(work) : text;

@@ -57,8 +57,9 @@ struct FormulaMultiArgs;
 // A text of prnText and prnUnitText: `text` with the point (x, y) at its anchor (0..8:
 // bottom/middle/top × left/centre/right; any other value top left; prnUnitText also 9), in a
 // `height` mm font (<= 0 keeps the canvas's font size) and colour number `colour`; fitWidth > 0 mm
-// shrinks the font until the text fits. The defaults are an ordinary line: 4 mm, anchored at its
-// bottom left, black, not fitted.
+// shrinks the font until the text fits; prnUnitText also takes fitMm > 0, a fit width not rounded
+// to whole millimetres (a table's column less its paddings), in place of fitWidth. The defaults are
+// an ordinary line: 4 mm, anchored at its bottom left, black, not fitted.
 struct TextArgs {
     float x = 0, y = 0;
     int fitWidth = 0;
@@ -66,6 +67,7 @@ struct TextArgs {
     float anchor = 0;
     float height = kBodyTextMm;
     int colour = 0;
+    float fitMm = 0;
 };
 
 // A line (prnLine) or a rectangle's outline (prnBox) from (x1, y1) to (x2, y2); width in mm (0 the
@@ -196,7 +198,8 @@ public:
     // As prnText, with "m2", "m3", "cm2", "cm3", "**"-powers and "^^" runs printed as raised
     // exponents two thirds as high; anchor 9 centres the text in fitWidth with its bottom at y; the
     // text is underlined when PrintUnderline is 1, which it clears. Leaves the underline off.
-    // PrnFittedHeight stays.
+    // PrnFittedHeight stays. The fit measures the text as it prints: without its markers, its
+    // raised parts at their size, and (placed from its left end) up to its last printed character.
     void prnUnitText(const TextArgs& a);
     // Mode 1 ends a page: counts it, records a pending section start and prints its number at the
     // foot as the page-number settings ask; mode 3 records the next page as the section start only.

@@ -23,7 +23,6 @@ constexpr int kWarnPen = 7;              // PenColor entry of a cell holding "Ov
 constexpr int kTextPen = 6;              // PenColor entry of every other cell
 constexpr float kLineMm = 5.0f;          // text line pitch of the main report and 5 mm rows
 constexpr float kFrameDrop = 0.5f;       // horizontal frame lines lie this far below their y
-constexpr float kNoCentringMm = 0.5f;    // left offset of a cell as wide as its column or wider
 constexpr float kCellPadMm = 0.5f;       // the least room between a cell's printed text and a rule
 constexpr float kPadSlackMm = 0.001f;    // tolerance of the room test
 constexpr int kFixedColumnBytes = 20;    // width mode 1: room of columns 3 and following
@@ -400,33 +399,33 @@ private:
     }
 
     // The place of a cell's text in its column `w` mm wide: its left offset (mm) and the width (mm)
-    // the text is made to fit (a smaller font when it is wider). Centred, fitted to the column; a
-    // cell as wide as its column or wider half a millimetre in. A printed text that would then come
+    // from there to the padding before the right rule that its text is made to fit as it prints (a
+    // smaller font when it is wider). Centred in the column. A printed text that would then come
     // closer than kCellPadMm to a rule (or run past it) moves in just enough to keep that room on
-    // both sides; a cell wider than its column, or one too wide to move in, then starts kCellPadMm
-    // in and is fitted between the two paddings.
-    std::pair<float, int> cellPlace(const std::string& text, float w) const
+    // both sides. A cell wider than its column starts kCellPadMm in, or where its printed
+    // characters fit between the paddings only when centred, has them centred (its blanks pass the
+    // column, they print nothing); a cell whose printed characters do not fit is fitted between the
+    // two paddings.
+    std::pair<float, float> cellPlace(const std::string& text, float w) const
     {
+        const auto at = [&](double d) {
+            return std::pair<float, float>{static_cast<float>(d), static_cast<float>(w - kCellPadMm - d)};
+        };
         const double room = (w - bytesWide(AnsiLenB(text))) / 2;
-        const double d = room > 0 ? room : kNoCentringMm;
-        const int column = static_cast<int>(w);
-        const std::pair<float, int> padded{kCellPadMm, static_cast<int>(std::floor(w - 2 * kCellPadMm))};
         const Ink ink = InkOf(text);
-        // a text wider than its column is drawn smaller, about in the ratio of the two widths
-        const double bytes = bytesWide(AnsiLenB(text));
-        const double scale = bytes > w ? w / bytes : 1.0;
-        const double left = d + scale * bytesWide(ink.lead), right = d + scale * bytesWide(ink.end);
-        if (scale < 1.0) {
-            const bool clear = left >= kCellPadMm - kPadSlackMm && right <= w - kCellPadMm + kPadSlackMm;
-            return clear ? std::pair<float, int>{static_cast<float>(d), column} : padded;
+        const double inkWidth = bytesWide(ink.end - ink.lead);
+        if (ink.end <= ink.lead) return at(room > 0 ? room : kCellPadMm);
+        if (inkWidth > w - 2.0 * kCellPadMm + kPadSlackMm) return at(kCellPadMm);
+        if (room <= 0) {
+            // half a millimetre in, or centred on its printed characters where they would then
+            // come too close to the right rule
+            const bool clear = kCellPadMm + bytesWide(ink.end) <= w - kCellPadMm + kPadSlackMm;
+            return at(clear ? kCellPadMm : (w - inkWidth) / 2 - bytesWide(ink.lead));
         }
-        if (ink.end <= ink.lead || (left >= kCellPadMm - kPadSlackMm && right <= w - kCellPadMm + kPadSlackMm))
-            return {static_cast<float>(d), column};
-        if (right - left <= w - 2.0 * kCellPadMm) {
-            const double shift = right > w - kCellPadMm ? (w - kCellPadMm) - right : kCellPadMm - left;
-            return {static_cast<float>(d + shift), column};
-        }
-        return padded;
+        const double left = room + bytesWide(ink.lead), right = room + bytesWide(ink.end);
+        if (left >= kCellPadMm - kPadSlackMm && right <= w - kCellPadMm + kPadSlackMm) return at(room);
+        const double shift = right > w - kCellPadMm ? (w - kCellPadMm) - right : kCellPadMm - left;
+        return at(room + shift);
     }
 
     // Prints cell (row, k) centred in its column of width w at left x, its bottom on `bottom`.
@@ -443,8 +442,7 @@ private:
         const auto [d, fit] = cellPlace(text, w);
         const int colour = m_.PenColor(Contains(text, kOverMark) || Contains(text, kFullMark) ? kWarnPen : kTextPen);
         if (!text.empty())
-            pp_.prnUnitText({.x = x + d, .y = bottom, .fitWidth = fit, .text = m_.PrintText, .height = h_,
-                             .colour = colour});
+            pp_.prnUnitText({.x = x + d, .y = bottom, .text = m_.PrintText, .height = h_, .colour = colour, .fitMm = fit});
         m_.PrintUnderline = 0;
         if (widthMode_ == kWidthRainTable && barsRow) fractionBar(k, x + d, x + w, bottom);
     }

@@ -242,37 +242,53 @@ private:
                                       [&](int c) { return m_.SectionHOverMark.get(st_, p_, c) == kFullMark; });
         const bool times = m_.OutletLevelsEqual.get(st_, p_) != 1;
         if (!times && !full) return;
-        std::string text;
+        // the note's parts, each after the two blanks that part it from the one before
+        std::vector<std::string> parts;
         if (!times) {
             // only the word the level column prints
         } else if (HoursPond(m_.PondType.get(st_, p_))) {
-            text = kNoteHours;
+            parts.emplace_back(kNoteHours);
         } else {
-            text = kNoteMinutesLead + VbFormat(bottom(), level_) + kNoteMinutesTail;
+            parts.push_back(kNoteMinutesLead + VbFormat(bottom(), level_) + kNoteMinutesTail);
             const bool cut = std::any_of(cases_.begin(), cases_.end(), [&](int c) {
                 return SecondRow(m_, st_, p_, c, true) && m_.SectionCutoffMark.get(st_, p_, c) == kCutoffMark;
             });
-            if (cut) text += kNoteCutoff;
+            if (cut) parts.emplace_back(kNoteCutoff);
         }
-        if (full) text += kNoteFull;
-        m_.PrintLineNo += 1;
-        m_.PrintText = text;
-        // the note stands in from the block's left, moved left where at its full height it would run
-        // past the right margin (into the gap before the block, up to a millimetre from the block
-        // beside it, or to the left margin); only a note wider than that is shrunk, to 115 mm and the
-        // room left of the right margin
+        if (full) parts.emplace_back(kNoteFull);
+        // The note stands in from the block's left, moved left where at its height it would run past
+        // the right margin (into the gap before the block, up to a millimetre from the block beside
+        // it, or to the left margin), and is at most kNoteFitMm wide. A note wider than that breaks
+        // between its parts onto the lines below, the table moving down with it; only a part wider
+        // than the room alone is shrunk to it.
         pp_.canvas().setFontSize(pp_.mmToPoints(noteHeight_));
-        const float width = TwipsToMm(static_cast<float>(pp_.canvas().textWidth(text)));
+        const auto widthMm = [&](const std::string& t) {
+            return TwipsToMm(static_cast<float>(pp_.canvas().textWidth(t)));
+        };
         const float blockLeft = m_.PrintLeftMm + offset_;
         const float leftmost = std::max(m_.PrintLeftMm, blockLeft - (kBlockGapMm - 1));
+        const float room = std::min(static_cast<float>(kNoteFitMm), m_.PrintRightMm - leftmost);
+        std::vector<std::string> lines;
+        for (const std::string& part : parts) {
+            if (!lines.empty() && widthMm(lines.back() + part) <= room)
+                lines.back() += part;
+            else if (!lines.empty())
+                lines.push_back(part.substr(std::min(part.find_first_not_of(' '), part.size())));
+            else
+                lines.push_back(part);
+        }
+        float widest = 0;
+        for (const std::string& line : lines) widest = std::max(widest, widthMm(line));
         const float x = std::max(leftmost, std::min(blockLeft + (twoTank() ? kNoteTwoTankMm : kNoteSingleMm),
-                                                    m_.PrintRightMm - std::ceil(width)));  // the fit is whole mm
-        const int fit = std::max(1, std::min(kNoteFitMm, static_cast<int>(m_.PrintRightMm - x)));
-        pp_.prnText({.x = x,
-                     .y = pp_.lineY(),
-                     .fitWidth = fit,
-                     .text = m_.PrintText,
-                     .height = noteHeight_});
+                                                    m_.PrintRightMm - std::ceil(widest)));  // the fit is whole mm
+        constexpr float kWholeMmSlack = 0.001f;
+        const int fit = std::max(
+            1, std::min(kNoteFitMm, static_cast<int>(std::floor(m_.PrintRightMm - x + kWholeMmSlack))));
+        for (const std::string& line : lines) {
+            m_.PrintLineNo += 1;
+            m_.PrintText = line;
+            pp_.prnText({.x = x, .y = pp_.lineY(), .fitWidth = fit, .text = m_.PrintText, .height = noteHeight_});
+        }
     }
 
     // The pond's bottom the note names: the level the listed cases empty to (the lowest of them

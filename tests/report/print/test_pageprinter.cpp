@@ -320,6 +320,47 @@ TEST_F(PagePrinterTest, UnitTextCentresAnchorNineAndUnderlinesOnRequest)
     EXPECT_FLOAT_EQ(m.PrnFittedHeight, 9);
 }
 
+// The fit of a unit text measures it as it prints: the markup of a power is no printed text, its
+// raised part counts at its own size, and blanks after the last printed character print nothing. A
+// text whose print fits keeps its height; a wider one comes down until its print fits.
+struct UnitFitCase {
+    const char* text;
+    int fitWidth;
+    double pt;  // the base text's size: 4 mm is 10 points
+};
+
+class UnitFit : public PagePrinterTest, public ::testing::WithParamInterface<UnitFitCase> {};
+
+TEST_P(UnitFit, MeasuresTheTextAsItPrints)
+{
+    const UnitFitCase& c = GetParam();
+    pp.prnUnitText({.x = 25, .y = 50, .fitWidth = c.fitWidth, .text = c.text});
+    const auto t = texts();
+    ASSERT_FALSE(t.empty());
+    EXPECT_NEAR(t[0].font.pt, c.pt, 1e-3);
+    // every printed character ends inside the fit width
+    for (const TextOp& part : t) {
+        const std::string ink = part.text.substr(0, part.text.find_last_not_of(' ') + 1);
+        EXPECT_LE((part.x + metrics.width(ink, part.font)) / 56.7, 25 + c.fitWidth + 1e-3) << part.text;
+        if (&part != &t[0]) {
+            EXPECT_NEAR(part.font.pt, c.pt * 2 / 3, 1e-3) << part.text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PrnUnitText, UnitFit,
+    ::testing::Values(
+        // "rc=fc･L/10 /Ai" prints 14 characters (24.7 mm), its markup counted 16 (28.2 mm)
+        UnitFitCase{"rc=fc･L/10**4/Ai", 25, 10},
+        // a head padded with blanks: its printed characters end at 8.8 mm, the blanks at 10.6 mm
+        UnitFitCase{" 採用 ", 9, 10},
+        // the raised "1.5" ends the print at 14.2 mm: at 2.8 mm it ends inside 10 mm (counting
+        // its markup it came down to 2.0 mm)
+        UnitFitCase{"Q=C×H**1.5", 10, 2.8 * 2.5},
+        // a text that prints wider than its fit comes down as before
+        UnitFitCase{"ABCDEFGHIJ", 10, 2.2 * 2.5}));
+
 // ---- PrnPageNo
 
 struct PageNoCase {

@@ -231,6 +231,34 @@ TEST_F(PageTableTest, NoTextTouchesARule)
     }
 }
 
+// Heads padded with blanks whose columns round down under their byte widths (3.8 mm type: 6 bytes
+// are 11.4 mm in an 11 mm column): their printed characters fit between the paddings, so they print
+// at the table's height, clear of the rules, and only their blanks pass the column.
+TEST_F(PageTableTest, APaddedHeadInARoundedDownColumnKeepsTheTablesHeight)
+{
+    constexpr double kPadMm = 0.5;
+    const std::vector<std::string> heads = {" 採用 ", "  No   ", " 流出量 ", "    浸透ます    "};
+    body(heads);
+    m.PrintLineNo = 2;
+    const float h = print(3.8f);
+    ASSERT_FLOAT_EQ(h, 3.8f);
+    const std::vector<double> rules = verticalXs();
+    ASSERT_EQ(rules.size(), heads.size() + 1);
+    for (std::size_t k = 0; k < heads.size(); ++k) {
+        SCOPED_TRACE(heads[k]);
+        const TextOp* t = text(heads[k]);
+        ASSERT_NE(t, nullptr);
+        EXPECT_LT(rules[k + 1] - rules[k], AnsiLenB(heads[k]) * 3.8 / 2) << "the column rounds down";
+        EXPECT_NEAR(t->font.pt, pp.mmToPoints(3.8f), 1e-3);
+        const std::string& s = t->text;
+        const std::size_t first = s.find_first_not_of(' '), last = s.find_last_not_of(' ');
+        const double left = (t->x + metrics.width(s.substr(0, first), t->font)) / kTwipsPerMm;
+        const double right = (t->x + metrics.width(s.substr(0, last + 1), t->font)) / kTwipsPerMm;
+        EXPECT_GE(left, rules[k] + kPadMm - kTolMm);
+        EXPECT_LE(right, rules[k + 1] - kPadMm + kTolMm);
+    }
+}
+
 // Header rows: decided by columns 1 and 2 only; one header row of single spans shares the body's
 // frame, a spanning cell gives it a frame of its own, two header rows are framed side by side and
 // the body's top side leaves out column 1.

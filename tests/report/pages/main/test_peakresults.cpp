@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
 #include "core/model/modelalloc.h"
 #include "report/pages/main/peakresults.h"
+#include "report/print/pageprinter.h"
 #include "report/print/printdispatch.h"
 #include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/pagebench.h"
@@ -465,6 +467,57 @@ TEST(PondPeakTable, TwoTankTableInsideTheRightMargin)
         const report::PageDocument doc = layoutcheck::ReadRecording(bench.dump(), false);
         for (const char* check : {"small", "outside", "overlap"})
             EXPECT_EQ(layoutcheck::RunCheck(check, doc), std::vector<std::string>{}) << check;
+    }
+}
+
+// The note with all three of its parts is wider than its room beside the block: it breaks between
+// its parts onto the line below, at its own height whatever the printer font (never under the least
+// height of a report text, which scales with the font as the body does) and on both papers, each
+// line inside the margins and the table below its last line.
+TEST(PondPeakTable, ALongNoteBreaksBetweenItsPartsAtItsHeight)
+{
+    struct Case {
+        bool landscape;
+        float scale;
+    };
+    const std::string note =
+        "():降雨開始～池底(9.000m)迄の時間(分)  *:池が空になる前に計算終了  満水:HWLに達し余水吐から放流";
+    for (const Case c : {Case{false, kFontScale10pt}, Case{false, kFontScale105pt}, Case{false, kFontScale11pt},
+                         Case{true, kFontScale10pt}, Case{true, kFontScale11pt}}) {
+        SCOPED_TRACE(std::string(c.landscape ? "landscape " : "portrait ") + std::to_string(c.scale));
+        PageBench bench({.landscape = c.landscape, .fontScale = c.scale});
+        Model& m = bench.model();
+        Network(m, {1}, 2);
+        m.SectionCutoffMark(1, 1, 2) = "*";
+        m.SectionHOverMark(1, 1, 1) = "満水";
+        report::PrintPondPeakTable(bench.printer(), 0, 3.0f, false);
+        std::vector<report::TextOp> texts;
+        for (const auto& op : bench.canvas().document().pages.at(0))
+            if (const auto* t = std::get_if<report::TextOp>(&op); t && !t->text.empty()) texts.push_back(*t);
+        // the note's lines come first, the table's texts after them
+        std::size_t lines = 0;
+        std::string joined;
+        while (lines < texts.size() && note.find(texts[lines].text) != std::string::npos) {
+            joined += (lines > 0 ? "  " : "") + texts[lines].text;
+            ++lines;
+        }
+        ASSERT_EQ(lines, 2u);
+        EXPECT_EQ(joined, note);
+        const float least = bench.printer().mmToPoints(report::kLeastTextMm);
+        for (std::size_t i = 0; i < lines; ++i) {
+            const report::TextOp& t = texts[i];
+            SCOPED_TRACE(t.text);
+            EXPECT_NEAR(t.font.pt, bench.printer().mmToPoints(3.0f), 1e-3) << "not shrunk";
+            EXPECT_GE(t.font.pt, least - 1e-3);
+            bench.canvas().setFontSize(t.font.pt);
+            EXPECT_GE(t.x / 56.7, m.PrintLeftMm);
+            EXPECT_LE((t.x + bench.canvas().textWidth(t.text)) / 56.7, m.PrintRightMm + 1e-3);
+            if (i > 0) {
+                EXPECT_NEAR(t.y - texts[i - 1].y, 5 * 56.7, 0.5) << "on the next text line";
+            }
+        }
+        ASSERT_LT(lines, texts.size());
+        EXPECT_GE(texts[lines].y, texts[lines - 1].y + texts[lines - 1].font.pt * 20) << "the table under the note";
     }
 }
 
