@@ -38,7 +38,7 @@ struct OpenedSpill {
         m.SpillBasinArea = 10, m.SpillRunoffCoef = 0.9f, m.SpillArrivalTime = 10;
         m.SpillRainA = 5000, m.SpillRainB = 40, m.SpillRainN = 1, m.SpillRainM = 1;
         m.SpillRainFactor = 1.0f, m.SpillQFactor = 1.2f;
-        m.SpillWeirCoef = coefficient, m.SpillFreeboard = 0.6f;
+        m.SpillCrestCoef = m.SpillWeirMu = coefficient, m.SpillFreeboard = 0.6f;
         m.SpillTopLevel = 101.0f, m.SpillCrestLevel = 100.0f;
     }
     void open(bool spillway)
