@@ -133,10 +133,11 @@ TEST(SpillForm, TheCrestCalculatesAndTheAdoptedNumberRedisplays)
     EXPECT_EQ(x.h.m.SpillCurvePoint, 9);
     EXPECT_EQ(x.h.text("Label22"), "  9.0");
     EXPECT_EQ(x.h.focused(), "Combo1");
-    x.h.click("Command20");  // ﾒﾆｭｰ: the typed candidate handed on
+    x.h.click("Command20");  // ﾒﾆｭｰ: the typed candidate handed on as the weir's own result
     ASSERT_EQ(x.left.size(), 1u);
     EXPECT_EQ(x.left[0].kind, RouteKind::Menu);
-    EXPECT_EQ(x.h.m.SpillwayL, 9.0f);
+    EXPECT_EQ(x.h.m.SpillWeirL, 9.0f);
+    EXPECT_EQ(x.h.m.SpillwayL, 0.0f);
 }
 
 TEST(SpillForm, WithoutACandidateNoneIsShownAndPrintOffHidesPrint)

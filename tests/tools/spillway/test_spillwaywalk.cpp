@@ -78,19 +78,20 @@ TEST(SpillwayMenuWalk, FromTheMenuToPrintAndBackTheAdoptedWidthListed)
 
     // The weir on the same inputs opens with its own μ 0.35: Q = μ L Ho √(2g Ho) gives
     // Lo = 4.609 / (0.35 × 0.4 × √7.84) = 11.758, so L = 12 with
-    // H = ((4.609 / (0.35 × 12))² / 19.6)^(1/3) = 0.3946 and S = 1 - 0.395. The spillway's lines stay.
+    // H = ((4.609 / (0.35 × 12))² / 19.6)^(1/3) = 0.3946, kept as 0.395 and listed to two decimals as
+    // the tool's second diagram shows it (0.40), and S = 1 - 0.395. The spillway's lines stay.
     walker.start();
     h.click("Command4");
     walker.stop();
     EXPECT_EQ(walker.seen(), (std::vector<std::string>{"Kouzibaki", "EtsuryuZeki"}));
     EXPECT_EQ(faults, std::vector<std::string>{});
-    EXPECT_EQ(shown, (std::vector<std::string>{" 1.800  11.0", " 0.350 11.758"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{" 1.800  11.0", " 0.350  11.758"}));
     EXPECT_EQ(m.PrintJobKind, 13);
     EXPECT_EQ(m.SpillCrestCoef, 1.8f);
     EXPECT_EQ(m.SpillWeirMu, 0.35f);
     EXPECT_EQ(m.SpillWeirL, 12.0f);
     EXPECT_EQ(m.SpillwayL, 11.0f);
-    const std::vector<std::string> both{"L=11.0m", "H=0.38m", "S=0.62m", "L=12.0m", "H=0.39m", "S=0.61m"};
+    const std::vector<std::string> both{"L=11.0m", "H=0.38m", "S=0.62m", "L=12.0m", "H=0.40m", "S=0.61m"};
     const auto listed = [&] {
         std::vector<std::string> texts;
         for (const int i : {7, 8, 9, 11, 12, 13}) texts.push_back(h.text("Label11_" + std::to_string(i)));
