@@ -50,10 +50,21 @@ SpillRefusal Intensity(const Model& m, double& r, SpillNoValue& why)
 
 }  // namespace
 
+float SpillCoefficientOf(const Model& m, SpillFormula formula)
+{
+    return formula == SpillFormula::Spillway ? m.SpillCrestCoef : m.SpillWeirMu;
+}
+
+float& SpillCoefficientOf(Model& m, SpillFormula formula)
+{
+    return formula == SpillFormula::Spillway ? m.SpillCrestCoef : m.SpillWeirMu;
+}
+
 SpillwayDesign SpillwayDesignOf(const Model& m, SpillFormula formula)
 {
     SpillwayDesign d;
-    const float el = m.SpillTopLevel, hwl = m.SpillCrestLevel, s = m.SpillFreeboard, c = m.SpillWeirCoef;
+    const float el = m.SpillTopLevel, hwl = m.SpillCrestLevel, s = m.SpillFreeboard;
+    const float c = SpillCoefficientOf(m, formula);
     if (m.SpillArrivalTime == 0 || m.SpillBasinArea == 0 || m.SpillRunoffCoef == 0 || m.SpillRainA == 0 ||
         m.SpillRainN == 0 || m.SpillRainM == 0 || c == 0 || el == 0 || hwl == 0)
         return d;
@@ -92,9 +103,9 @@ SpillwayDesign SpillwayDesignOf(const Model& m, SpillFormula formula)
         d.curveL[k] = static_cast<float>(i);
         // Spillway: H = (Qd / (C × L))^(2/3); weir: H = ((Qd / (μ × L))² / 19.6)^(1/3)
         const double q1 = qd / (cd * i);
-        d.curveBase[k] = static_cast<float>(Round5To3(formula == SpillFormula::Spillway ? q1 : q1 * q1 / kTwoG));
-        d.curveH[k] = static_cast<float>(Round5To3(std::pow(static_cast<double>(d.curveBase[k]),
-                                                      formula == SpillFormula::Spillway ? 2.0 / 3.0 : 1.0 / 3.0)));
+        const double base = formula == SpillFormula::Spillway ? q1 : q1 * q1 / kTwoG;
+        d.curveBase[k] = static_cast<float>(Round5To3(base));
+        d.curveH[k] = static_cast<float>(Round5To3(std::pow(base, formula == SpillFormula::Spillway ? 2.0 / 3.0 : 1.0 / 3.0)));
         d.curveFreeboard[k] = static_cast<float>(Round5To3(static_cast<double>(el) - hwl - d.curveH[k]));
         if (!std::isfinite(d.curveH[k])) return NoValue(SpillNoValue::Depth);
         if (!d.fits && d.curveH[k] <= d.ho && d.curveL[k] >= lo && d.curveFreeboard[k] >= s) {

@@ -53,7 +53,8 @@ struct SpillwayDesign {
                                  // candidate fits
     // Candidate i (element i - 1): width L = i (m), the base of the depth formula (Qd / (C × L), or
     // (Qd / (μ × L))² / 19.6), the depth H (base^(2/3), or base^(1/3)) and the freeboard left
-    // EL - HWL - H (m).
+    // EL - HWL - H (m). The depth is the exact root of the law at L, rounded to three decimals only
+    // after the power: the base is rounded for its own column and never enters the depth rounded.
     std::array<float, kSpillCandidates> curveL{}, curveBase{}, curveH{}, curveFreeboard{};
     int adopted = 1;     // the first candidate with H <= Ho, L >= Lo and freeboard >= S; 1 when none
     bool fits = false;   // whether any candidate fits
@@ -66,9 +67,14 @@ struct SpillwayDesign {
     float freeboard(int i) const { return curveFreeboard[static_cast<std::size_t>(i - 1)]; }
 };
 
+// The coefficient of `formula`: the spillway's crest coefficient C (SpillCrestCoef) or the weir's
+// μ (SpillWeirMu). The two tools share every other input.
+float SpillCoefficientOf(const Model& m, SpillFormula formula);
+float& SpillCoefficientOf(Model& m, SpillFormula formula);
+
 // Works the design out from the tool's inputs in `m` (SpillArrivalTime, SpillBasinArea,
-// SpillRunoffCoef, SpillRainA/B/N/M, SpillFormulaForm 0..2, SpillRainFactor, SpillQFactor,
-// SpillWeirCoef, SpillFreeboard, SpillTopLevel, SpillCrestLevel) with `formula`. The arithmetic is
+// SpillRunoffCoef, SpillRainA/B/N/M, SpillFormulaForm 0..2, SpillRainFactor, SpillQFactor, the
+// coefficient of `formula`, SpillFreeboard, SpillTopLevel, SpillCrestLevel) with `formula`. The arithmetic is
 // double precision, each result kept in its stored precision (Ho, Lo and the curve single) and
 // compared in single precision. Refused, in this order: incomplete inputs, no depth, T or C below
 // 0, a bracket of the Nagano or Kinki form not above 0, no real intensity (the general form's

@@ -26,6 +26,7 @@ namespace {
 constexpr float kKouzibakiHasHead = 1.01f;       // return period, rain factor, type, reserved
 constexpr float kKouzibakiHasQFactor = 1.02f;    // SpillQFactor
 constexpr float kKouzibakiHasFormForm = 1.03f;   // SpillFormulaForm in the own file
+constexpr float kKouzibakiHasWeirOwn = 1.04f;    // the weir's μ and result apart from the spillway's
 constexpr float kOldProbabilityCode100 = 1.0f;   // old probability code of the 1/100 design
 constexpr int16_t kOldReturnPeriod100 = 100;
 constexpr float kOldRainFactor100 = 1.2f;
@@ -154,7 +155,27 @@ void OrifisFields(IO& io, Model& m, float place)
     if (!OwnFile(place)) io.field(m.InletHeight).field(m.InletWidth).endLine();
 }
 
-// "Kouzibaki.$dt": headed by the block version, which the writer sets to 1.03 (with the reserved
+// A block older than 1.04, just read, holds one coefficient in SpillCrestCoef (and, in the
+// project, one result in SpillwayL, H, S): a block the weir wrote (SpillwayType still 0, which the
+// spillway tool never leaves) gives them to the weir, any other keeps them the spillway's (see
+// KouzibakiSettingsRead).
+void OneCoefficientToItsTool(Model& m, float version, float place)
+{
+    const bool weirWrote = version >= kKouzibakiHasHead && m.SpillwayType == 0;
+    if (!weirWrote) {
+        m.SpillWeirMu = 0;
+        if (!OwnFile(place)) m.SpillWeirL = m.SpillWeirH = m.SpillWeirS = 0;
+        return;
+    }
+    m.SpillWeirMu = m.SpillCrestCoef;
+    m.SpillCrestCoef = 0;
+    if (!OwnFile(place)) {
+        m.SpillWeirL = m.SpillwayL, m.SpillWeirH = m.SpillwayH, m.SpillWeirS = m.SpillwayS;
+        m.SpillwayL = m.SpillwayH = m.SpillwayS = 0;
+    }
+}
+
+// "Kouzibaki.$dt": headed by the block version, which the writer sets to 1.04 (with the reserved
 // value 0) and the reader takes its layout from.
 template <class IO>
 void KouzibakiFields(IO& io, Model& m, float place)
@@ -185,12 +206,20 @@ void KouzibakiFields(IO& io, Model& m, float place)
         if (!OwnFile(place)) m.SpillwayType = kOldSpillwayType;
     }
     io.field(m.SpillArrivalTime).field(m.SpillBasinArea).field(m.SpillRunoffCoef).field(m.SpillRainA);
-    io.field(m.SpillRainB).field(m.SpillRainN).field(m.SpillRainM).field(m.SpillFreeboard).field(m.SpillWeirCoef);
-    io.field(m.SpillTopLevel).field(m.SpillCrestLevel).field(m.SpillCurvePoint).endLine();
+    io.field(m.SpillRainB).field(m.SpillRainN).field(m.SpillRainM).field(m.SpillFreeboard).field(m.SpillCrestCoef);
+    io.field(m.SpillTopLevel).field(m.SpillCrestLevel).field(m.SpillCurvePoint);
+    const bool weirOwn = v >= kKouzibakiHasWeirOwn;
+    if (weirOwn) io.field(m.SpillWeirMu);
+    io.endLine();
     if (OwnFile(place)) {
         if (v >= kKouzibakiHasFormForm) io.field(m.SpillFormulaForm).endLine();
     } else {
-        io.field(m.SpillwayL).field(m.SpillwayH).field(m.SpillwayS).endLine();
+        io.field(m.SpillwayL).field(m.SpillwayH).field(m.SpillwayS);
+        if (weirOwn) io.field(m.SpillWeirL).field(m.SpillWeirH).field(m.SpillWeirS);
+        io.endLine();
+    }
+    if constexpr (IO::reading) {
+        if (!weirOwn) OneCoefficientToItsTool(m, v, place);
     }
 }
 

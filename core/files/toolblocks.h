@@ -9,7 +9,7 @@
 // (the project writer and reader pass 1) = inside the project file. It selects the lines that
 // only one of the two holds:
 //   Orifis     second line (InletHeight, InletWidth)                       project only
-//   Kouzibaki  second line: SpillFormulaForm (own) / SpillwayL, H, S (project)
+//   Kouzibaki  second line: SpillFormulaForm (own) / SpillwayL, H, S, SpillWeirL, H, S (project)
 //   KE-KYOD1   second line (IntensityToolA, IntensityToolB, SynthExpText)   project only
 //   KE-KYOD2   second line (IntensityToolConvA, ConvB, ConvExpText)          project only
 //   KE-KANBN   last lines (KanbenFormulaForm, FcFormula; then, for rows 1..KanbenFacilityRows,
@@ -41,7 +41,7 @@ inline constexpr float kPlaceOwnFile = 0.0f;
 inline constexpr float kPlaceProject = 1.0f;
 
 // Versions written.
-inline constexpr float kKouzibakiBlockVersion = 1.03f;
+inline constexpr float kKouzibakiBlockVersion = 1.04f;
 inline constexpr float kKanbenRecordVersion = 2.7f;
 inline constexpr float kTaisaRecordVersion = 2.7f;
 inline constexpr float kSintoRecordVersion = 2.8f;
@@ -88,12 +88,20 @@ void TimeSettingsRead(Model& m, RecordReader& r, float place);
 void OrifisSettingsWrite(Model& m, RecordWriter& w, float place);
 void OrifisSettingsRead(Model& m, RecordReader& r, float place);
 
-// Spillway block: 18 values headed by the block version. The writer sets KouzibakiVersion to 1.03
-// and SpillOldFormatValue to 0 first. The reader also takes the older layouts told by the version:
-// below 1.01 the first value is a probability code (kept in SpillOldFormatValue; 1 gives
-// SpillReturnPeriod 100 and SpillRainFactor 1.2, any other value 200 and 1; in the project also
-// SpillwayType 1), from 1.01 the four values after it, from 1.02 SpillQFactor (a block of 1.01
-// turns a SpillQFactor of 0 into 1.2); with place 0 SpillFormulaForm only from 1.03.
+// Spillway block: 19 values headed by the block version, the spillway's C in the place of the
+// 15th and the weir's μ last. The writer sets KouzibakiVersion to 1.04 and SpillOldFormatValue to 0
+// first. The reader also takes the older layouts told by the version: below 1.01 the first value is
+// a probability code (kept in SpillOldFormatValue; 1 gives SpillReturnPeriod 100 and
+// SpillRainFactor 1.2, any other value 200 and 1; in the project also SpillwayType 1), from 1.01
+// the four values after it, from 1.02 SpillQFactor (a block of 1.01 turns a SpillQFactor of 0 into
+// 1.2); with place 0 SpillFormulaForm only from 1.03.
+// A block older than 1.04 holds one coefficient (and, in the project, one adopted L, H, S) for
+// whichever of the two tools wrote it last. The spillway tool sets SpillwayType (1 or 2) whenever it
+// opens and the weir tool never does, so a block of 1.01 or later whose SpillwayType is 0 was
+// written by the weir: its coefficient becomes SpillWeirMu (and L, H, S SpillWeirL, H, S), the
+// spillway's C 0. Any other old block cannot tell and keeps its meaning of the spillway's: the
+// coefficient SpillCrestCoef, the result SpillwayL, H, S, the weir's μ and result 0. A 0 coefficient
+// takes its tool's default when the tool opens.
 void KouzibakiSettingsWrite(Model& m, RecordWriter& w, float place);
 void KouzibakiSettingsRead(Model& m, RecordReader& r, float place);
 

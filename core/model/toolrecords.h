@@ -113,7 +113,7 @@ struct InletTool {
 inline constexpr int16_t kSpillwayGeneral = 1;     // SpillwayType: 一般的洪水吐き
 inline constexpr int16_t kSpillwayDrainTower = 2;  // SpillwayType: 排水塔形式
 struct SpillTool {
-    float KouzibakiVersion = 0;     // version of the stored block (written 1.03); in blocks older than
+    float KouzibakiVersion = 0;     // version of the stored block (written 1.04); in blocks older than
                                     // 1.01 the first value was the design-probability code
     int16_t SpillReturnPeriod = 0;  // N of the annual exceedance probability 1/N
     float SpillRainFactor = 0;      // rainfall factor
@@ -129,13 +129,17 @@ struct SpillTool {
     float SpillRainN = 0;
     float SpillRainM = 0;
     float SpillFreeboard = 0;       // freeboard S (m)
-    float SpillWeirCoef = 0;        // C of the spillway, mu of the weir
+    float SpillCrestCoef = 0;       // C of the spillway's crest, Q = C L H^1.5 (0: the tool's default)
     float SpillTopLevel = 0;        // top level EL (m)
     float SpillCrestLevel = 0;      // crest level HWL (m)
     int16_t SpillCurvePoint = 0;    // adopted row of the H-L table, 1..50
     float SpillwayL = 0;            // adopted overflow width L (m)
     float SpillwayH = 0;            // adopted overflow depth H (m)
     float SpillwayS = 0;            // adopted freeboard S (m)
+    float SpillWeirMu = 0;          // mu of the overflow weir, Q = mu L H sqrt(2gH) (0: the tool's default)
+    float SpillWeirL = 0;           // the overflow weir's adopted width L, depth H and freeboard S (m)
+    float SpillWeirH = 0;
+    float SpillWeirS = 0;
 };
 
 // Intensity-formula tools: composition of two formulas ("KE-KYOD1.$dt") and conversion between

@@ -1,8 +1,9 @@
 // The spillway and overflow-weir design: the worked examples of both formulas, the three forms of
-// the intensity formula, the refusals, a design without a fitting candidate, a zero factor and the
-// rounding of the weir's base before its cube root.
+// the intensity formula, the refusals, a design without a fitting candidate, a zero factor, and
+// the depth tables and the adopted width against the exact roots of the two laws.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -23,7 +24,7 @@ std::unique_ptr<Model> Example(float coefficient = 1.8f)
     m->SpillFormulaForm = kFormulaFormGeneral;
     m->SpillRainA = 5000, m->SpillRainB = 40, m->SpillRainN = 1, m->SpillRainM = 1;
     m->SpillRainFactor = 1.0f, m->SpillQFactor = 1.2f;
-    m->SpillWeirCoef = coefficient, m->SpillFreeboard = 0.6f;
+    m->SpillCrestCoef = m->SpillWeirMu = coefficient, m->SpillFreeboard = 0.6f;
     m->SpillTopLevel = 101.0f, m->SpillCrestLevel = 100.0f;
     return m;
 }
@@ -60,13 +61,14 @@ TEST(SpillwayCalc, WeirWorkedExample)
     ASSERT_TRUE(d.done());
     EXPECT_NEAR(d.designQ, 3.0, kTol);
     EXPECT_FLOAT_EQ(d.requiredWidth, 7.653f);  // 3 / (0.4 × √(19.6 × 0.4) × 0.35) = 3 / 0.392
-    // Candidate 7: (3 / 2.45)² / 19.6 = 0.0765 -> 0.076, cube root 0.424 > Ho; candidate 8:
-    // (3 / 2.8)² / 19.6 = 0.0586 -> 0.059, cube root 0.389, freeboard 0.611: adopted.
+    // Candidate 7: (3 / 2.45)² / 19.6 = 0.07650 (0.076 in its column), cube root 0.4245 -> 0.425 >
+    // Ho; candidate 8: (3 / 2.8)² / 19.6 = 0.05857 (0.059), cube root 0.3884 -> 0.388, freeboard
+    // 0.612: adopted. The depths are those of the unrounded bases (0.076 and 0.059 gave 0.424, 0.389).
     EXPECT_FLOAT_EQ(d.curveBase[6], 0.076f);
-    EXPECT_FLOAT_EQ(d.H(7), 0.424f);
+    EXPECT_FLOAT_EQ(d.H(7), 0.425f);
     EXPECT_FLOAT_EQ(d.curveBase[7], 0.059f);
-    EXPECT_FLOAT_EQ(d.H(8), 0.389f);
-    EXPECT_FLOAT_EQ(d.freeboard(8), 0.611f);
+    EXPECT_FLOAT_EQ(d.H(8), 0.388f);
+    EXPECT_FLOAT_EQ(d.freeboard(8), 0.612f);
     EXPECT_EQ(d.adopted, 8);
     EXPECT_EQ(d.rowFirst, 3);
     EXPECT_EQ(d.rowLast, 28);
@@ -108,7 +110,7 @@ TEST(SpillwayCalc, RefusalsLeaveNoResult)
         {"a 0", [](Model& m) { m.SpillRainA = 0; }, SpillRefusal::Incomplete},
         {"n 0", [](Model& m) { m.SpillRainN = 0; }, SpillRefusal::Incomplete},
         {"m 0", [](Model& m) { m.SpillRainM = 0; }, SpillRefusal::Incomplete},
-        {"C 0", [](Model& m) { m.SpillWeirCoef = 0; }, SpillRefusal::Incomplete},
+        {"C 0", [](Model& m) { m.SpillCrestCoef = m.SpillWeirMu = 0; }, SpillRefusal::Incomplete},
         {"EL 0", [](Model& m) { m.SpillTopLevel = 0; }, SpillRefusal::Incomplete},
         {"HWL 0", [](Model& m) { m.SpillCrestLevel = 0; }, SpillRefusal::Incomplete},
         {"EL - HWL - S 0", [](Model& m) { m.SpillFreeboard = 1; }, SpillRefusal::NoDepth},
@@ -149,7 +151,7 @@ TEST(SpillwayCalc, InputsWithoutARealValueNameWhatHasNone)
         {"T below 0 (Nagano, T + b above 0)",
          [](Model& m) { m.SpillArrivalTime = -10, m.SpillFormulaForm = kFormulaFormNagano; }, SpillRefusal::NoRealValue,
          SpillNoValue::Time},
-        {"C below 0", [](Model& m) { m.SpillWeirCoef = -1.8f; }, SpillRefusal::NoRealValue, SpillNoValue::Coefficient},
+        {"C below 0", [](Model& m) { m.SpillCrestCoef = m.SpillWeirMu = -1.8f; }, SpillRefusal::NoRealValue, SpillNoValue::Coefficient},
         {"general T^x + b below 0", [](Model& m) { m.SpillRainB = -20; }, SpillRefusal::NoRealValue,
          SpillNoValue::Denominator},
         {"general T^x + b 0", [](Model& m) { m.SpillRainB = -10; }, SpillRefusal::NoRealValue, SpillNoValue::Denominator},
@@ -203,20 +205,100 @@ TEST(SpillwayCalc, ZeroFactorAdoptsTheFirstCandidate)
     for (int i = 1; i <= kSpillCandidates; ++i) EXPECT_EQ(d.H(i), 0.0f) << i;
 }
 
-TEST(SpillwayCalc, WeirBaseIsRoundedBeforeItsCubeRoot)
+// The depth at which the law carries `q` over a crest `width` wide, found by bisection of the law
+// itself (Q = C L H^1.5, or Q = μ L H √(19.6 H)), apart from the tool's closed form.
+double ExactDepth(SpillFormula law, double q, double coefficient, double width)
 {
-    auto m = Example(0.35f);
-    m->SpillRunoffCoef = 0.36f, m->SpillQFactor = 1;  // Q = 0.36 × 100 × 10 / 360 = 1 m3/s
-    const SpillwayDesign d = SpillwayDesignOf(*m, SpillFormula::Weir);
-    ASSERT_TRUE(d.done());
-    ASSERT_NEAR(d.designQ, 1.0, kTol);
-    // (1 / (0.35 × 25))² / 19.6 = 0.000666 -> 0.001 .. (1 / (0.35 × 28))² / 19.6 = 0.000531 -> 0.001;
-    // (1 / (0.35 × 29))² / 19.6 = 0.000495 -> 0.
-    for (int i = 25; i <= 28; ++i) {
-        EXPECT_FLOAT_EQ(d.curveBase[static_cast<std::size_t>(i - 1)], 0.001f) << i;
-        EXPECT_FLOAT_EQ(d.H(i), 0.1f) << i;
+    const auto carried = [&](double h) {
+        return law == SpillFormula::Spillway ? coefficient * width * std::pow(h, 1.5)
+                                             : coefficient * width * h * std::sqrt(19.6 * h);
+    };
+    double low = 0, high = 100;
+    for (int i = 0; i < 200; ++i) {
+        const double mid = (low + high) / 2;
+        (carried(mid) < q ? low : high) = mid;
     }
-    for (int i = 29; i <= kSpillCandidates; ++i) EXPECT_FLOAT_EQ(d.H(i), 0.0f) << i;
+    return (low + high) / 2;
+}
+
+// The settings file of the weir in the reproducer: T 30, A 25, f 0.9, r = 5000 / (t + 40), factors
+// 1.2 and 1.44, S 0.6, EL 105, HWL 103: r 71.429, r' 85.715, Q 5.357, Qd 7.714 m3/s.
+std::unique_ptr<Model> WideCrests(float coefficient)
+{
+    auto m = Example(coefficient);
+    m->SpillArrivalTime = 30, m->SpillBasinArea = 25, m->SpillRainFactor = 1.2f, m->SpillQFactor = 1.44f;
+    m->SpillTopLevel = 105, m->SpillCrestLevel = 103;
+    return m;
+}
+
+// Every depth of the table is the exact root of its law, rounded to three decimals only as printed:
+// wide crests, where the base of the power is below a thousandth, included (there the base rounded
+// first gave flat 0.100 and 0.000).
+TEST(SpillwayCalc, DepthTablesAreTheExactRootsOfTheLaw)
+{
+    struct Case {
+        const char* name;
+        SpillFormula law;
+        float coefficient;
+        float runoff, qFactor;  // Qd = qFactor × round(f × 85.715 × 25 / 360)
+        double qd;
+    } const cases[] = {
+        {"weir μ 1.8, Qd 7.714", SpillFormula::Weir, 1.8f, 0.9f, 1.44f, 7.714},
+        {"weir μ 0.35, Qd 7.714", SpillFormula::Weir, 0.35f, 0.9f, 1.44f, 7.714},
+        {"weir μ 0.35, Qd 0.3", SpillFormula::Weir, 0.35f, 0.9f, 0.056f, 0.3},
+        {"spillway C 1.8, Qd 7.714", SpillFormula::Spillway, 1.8f, 0.9f, 1.44f, 7.714},
+        {"spillway C 1.8, Qd 0.048", SpillFormula::Spillway, 1.8f, 0.1f, 0.08f, 0.048},
+        {"spillway C 2.1, Qd 53.57", SpillFormula::Spillway, 2.1f, 0.9f, 10.0f, 53.57},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto m = WideCrests(c.coefficient);
+        m->SpillRunoffCoef = c.runoff, m->SpillQFactor = c.qFactor;
+        const SpillwayDesign d = SpillwayDesignOf(*m, c.law);
+        ASSERT_TRUE(d.done());
+        ASSERT_NEAR(d.designQ, c.qd, kTol);
+        for (int i = 1; i <= kSpillCandidates; ++i) {
+            const double exact = ExactDepth(c.law, d.designQ, c.coefficient, i);
+            EXPECT_NEAR(d.H(i), exact, 0.0005 + 1e-6) << "L " << i;
+            EXPECT_GT(d.H(i), 0.0f) << "L " << i;
+            if (i > 1) {
+                EXPECT_LE(d.H(i), d.H(i - 1)) << "L " << i;
+            }
+        }
+    }
+    // The reproducer's weir: exact 0.084 m at L 40 and 0.072 m at L 50 (the base rounded first gave
+    // 0.100 and 0.000).
+    const SpillwayDesign d = SpillwayDesignOf(*WideCrests(1.8f), SpillFormula::Weir);
+    EXPECT_FLOAT_EQ(d.H(40), 0.084f);
+    EXPECT_FLOAT_EQ(d.H(50), 0.072f);
+    EXPECT_FLOAT_EQ(d.H(5), 0.335f);
+    EXPECT_FLOAT_EQ(d.freeboard(50), 1.928f);
+    EXPECT_FLOAT_EQ(d.curveBase[49], 0.0f);  // the base's own column, printed to three decimals
+}
+
+// The adopted width is chosen from the exact depths: with Qd 1 m3/s and μ 0.35 on a crest where Ho
+// is 0.08 m, the first width whose exact depth is within Ho is L 29 (0.0791 m; L 28 0.0810 m), where
+// the depths of the rounded bases (0.100 to L 28, 0.000 from L 29) made it the same by chance only;
+// with Ho 0.085 it is L 27 (0.0829; L 26 0.0851), where they would have adopted L 29.
+TEST(SpillwayCalc, TheAdoptedWidthComesFromTheExactDepths)
+{
+    struct Case {
+        float top;
+        int adopted;
+    } const cases[] = {{100.68f, 29}, {100.685f, 27}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        auto m = Example(0.35f);
+        m->SpillRunoffCoef = 0.36f, m->SpillQFactor = 1;  // Q = 0.36 × 100 × 10 / 360 = 1 m3/s
+        m->SpillTopLevel = c.top, m->SpillFreeboard = 0.6f;  // Ho = EL - HWL - S
+        const SpillwayDesign d = SpillwayDesignOf(*m, SpillFormula::Weir);
+        ASSERT_TRUE(d.done());
+        ASSERT_NEAR(d.designQ, 1.0, kTol);
+        ASSERT_TRUE(d.fits);
+        EXPECT_EQ(d.adopted, c.adopted);
+        EXPECT_LE(ExactDepth(SpillFormula::Weir, 1.0, 0.35, c.adopted), d.ho + 0.0005);
+        EXPECT_GT(ExactDepth(SpillFormula::Weir, 1.0, 0.35, c.adopted - 1), d.ho);
+    }
 }
 
 TEST(SpillwayCalc, RunningAnotherDesignInBetweenChangesNothing)

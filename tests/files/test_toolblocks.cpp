@@ -91,8 +91,9 @@ void FillTools(Model& m, int tocFormula = 3)
     m.SpillReturnPeriod = q.i(), m.SpillRainFactor = q.f(), m.SpillwayType = q.i(), m.SpillQFactor = q.f();
     m.SpillArrivalTime = q.f(), m.SpillBasinArea = q.d(), m.SpillRunoffCoef = q.f(), m.SpillRainA = q.d();
     m.SpillRainB = q.d(), m.SpillRainN = q.f(), m.SpillRainM = q.f(), m.SpillFreeboard = q.f();
-    m.SpillWeirCoef = q.f(), m.SpillTopLevel = q.f(), m.SpillCrestLevel = q.f(), m.SpillCurvePoint = q.i();
+    m.SpillCrestCoef = q.f(), m.SpillTopLevel = q.f(), m.SpillCrestLevel = q.f(), m.SpillCurvePoint = q.i();
     m.SpillFormulaForm = kFormulaFormKinki, m.SpillwayL = q.f(), m.SpillwayH = q.f(), m.SpillwayS = q.f();
+    m.SpillWeirMu = q.f(), m.SpillWeirL = q.f(), m.SpillWeirH = q.f(), m.SpillWeirS = q.f();
 
     m.SynthMethod = q.i(), m.IntensityToolMaxDuration = q.d(), m.IntensityToolSplitDuration = q.d();
     m.IntensityToolA1 = q.d(), m.IntensityToolB1 = q.d(), m.IntensityToolN1 = q.d(), m.IntensityToolM1 = q.d();
@@ -232,19 +233,22 @@ TEST(ToolBlocksLayout, KouzibakiSecondLineDependsOnThePlace)
     auto m = Filled();
     m->KouzibakiVersion = 0.5f;
     m->SpillOldFormatValue = 7;
+    m->SpillCrestCoef = 1.8f, m->SpillWeirMu = 0.35f;
     const auto own = Lines(Written(*m, KouzibakiSettingsWrite, kPlaceOwnFile));
     ASSERT_EQ(own.size(), 2u);
-    EXPECT_EQ(own[0].substr(0, 5), "1.03,");
-    EXPECT_EQ(ValueCount(own[0]), 18);
+    EXPECT_EQ(own[0].substr(0, 5), "1.04,");
+    EXPECT_EQ(ValueCount(own[0]), 19);
     EXPECT_EQ(Values(own[0])[4], "0");  // the reserved value
+    EXPECT_EQ(Values(own[0])[14], "1.8");  // the spillway's C where the one coefficient stood
+    EXPECT_EQ(Values(own[0])[18], "0.35");  // the weir's μ last
     EXPECT_EQ(own[1], "2");  // SpillFormulaForm alone
-    EXPECT_FLOAT_EQ(m->KouzibakiVersion, 1.03f);
+    EXPECT_FLOAT_EQ(m->KouzibakiVersion, 1.04f);
     EXPECT_EQ(m->SpillOldFormatValue, 0.0f);
 
     const auto project = Lines(Written(*m, KouzibakiSettingsWrite, kPlaceProject));
     ASSERT_EQ(project.size(), 2u);
     EXPECT_EQ(project[0], own[0]);
-    EXPECT_EQ(ValueCount(project[1]), 3);
+    EXPECT_EQ(ValueCount(project[1]), 6);  // the spillway's L, H, S, then the weir's
 }
 
 TEST(ToolBlocksLayout, KanbnLineCountsOwnAndProject)
@@ -367,6 +371,10 @@ TEST(ToolBlocksRoundTrip, ValuesLandInTheirOwnFields)
     EXPECT_EQ(back.RitAdoptN, a->RitAdoptN);
     EXPECT_EQ(back.KanbenFacilityName(3), a->KanbenFacilityName(3));
     EXPECT_EQ(back.SpillwayS, a->SpillwayS);
+    EXPECT_EQ(back.SpillCrestCoef, a->SpillCrestCoef);
+    EXPECT_EQ(back.SpillWeirMu, a->SpillWeirMu);
+    EXPECT_EQ(back.SpillWeirL, a->SpillWeirL);
+    EXPECT_EQ(back.SpillWeirS, a->SpillWeirS);
     EXPECT_EQ(back.KanbenFileTag, "KE-KANBN");
     EXPECT_EQ(back.TaisaFileTag, "KE-TAISA");
     EXPECT_EQ(back.SintoFileTag, "KE-SINTO");
@@ -414,6 +422,58 @@ TEST(ToolBlocksKouzibaki, OlderLayouts)
         EXPECT_EQ(m.SpillFormulaForm, c.formulaForm) << c.name;
         EXPECT_FLOAT_EQ(m.SpillArrivalTime, 30) << c.name;
         EXPECT_EQ(m.SpillCurvePoint, 7) << c.name;
+    }
+}
+
+// A block older than 1.04 holds one coefficient (and, in the project, one L, H, S) of the tool that
+// wrote it last. SpillwayType 0, which the spillway tool never leaves, tells the weir; any other
+// block cannot tell and keeps the coefficient's first meaning, the spillway's C. The tool that does
+// not get the value is left 0, so that it opens with its own default.
+TEST(ToolBlocksKouzibaki, OneCoefficientOfAnOlderBlockGoesToTheToolThatWroteIt)
+{
+    // SpillArrivalTime .. SpillFreeboard, then the coefficient 1.6, EL, HWL, SpillCurvePoint.
+    const std::string inputs = "30,25,0.9,5000,40,1,1,0.6,1.6,105,103,12";
+    struct Case {
+        const char* name;
+        std::string file;
+        float place;
+        float crest, mu;
+        float spillwayL, weirL;
+    };
+    const Case cases[] = {
+        // the reproduced settings file the weir left: type 0
+        {"1.03 own file, type 0", "1.03,100,1.2,0,0,1.44," + inputs + "\r\n0\r\n", kPlaceOwnFile, 0, 1.6f, 9, 0},
+        {"1.03 own file, type 1", "1.03,100,1.2,1,0,1.44," + inputs + "\r\n0\r\n", kPlaceOwnFile, 1.6f, 0, 9, 0},
+        {"1.02 own file, type 2", "1.02,100,1.2,2,0,1.44," + inputs + "\r\n", kPlaceOwnFile, 1.6f, 0, 9, 0},
+        {"1.01 own file, type 0", "1.01,100,1.2,0,0," + inputs + "\r\n", kPlaceOwnFile, 0, 1.6f, 9, 0},
+        {"code 1 own file: cannot tell", "1," + inputs + "\r\n", kPlaceOwnFile, 1.6f, 0, 9, 0},
+        {"1.03 project, type 0", "1.03,100,1.2,0,0,1.44," + inputs + "\r\n3,0.33,0.67\r\n", kPlaceProject, 0, 1.6f, 0,
+         3},
+        {"1.03 project, type 1", "1.03,100,1.2,1,0,1.44," + inputs + "\r\n11,0.38,0.62\r\n", kPlaceProject, 1.6f, 0, 11,
+         0},
+        {"code 0 project: cannot tell", "0," + inputs + "\r\n11,0.38,0.62\r\n", kPlaceProject, 1.6f, 0, 11, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        m.SpillWeirMu = 7, m.SpillCrestCoef = 7;  // whatever the model held before
+        m.SpillwayL = 9, m.SpillWeirL = 9, m.SpillWeirH = 9, m.SpillWeirS = 9;
+        RecordReader r(c.file);
+        KouzibakiSettingsRead(m, r, c.place);
+        EXPECT_TRUE(r.eof());
+        EXPECT_FLOAT_EQ(m.SpillCrestCoef, c.crest);
+        EXPECT_FLOAT_EQ(m.SpillWeirMu, c.mu);
+        EXPECT_FLOAT_EQ(m.SpillArrivalTime, 30);
+        EXPECT_FLOAT_EQ(m.SpillTopLevel, 105);
+        EXPECT_EQ(m.SpillCurvePoint, 12);
+        if (c.place == kPlaceProject) {
+            EXPECT_FLOAT_EQ(m.SpillwayL, c.spillwayL);
+            EXPECT_FLOAT_EQ(m.SpillWeirL, c.weirL);
+            EXPECT_FLOAT_EQ(m.SpillWeirS, c.weirL == 3 ? 0.67f : 0);
+            EXPECT_FLOAT_EQ(m.SpillwayH, c.spillwayL == 11 ? 0.38f : 0);
+        } else {
+            EXPECT_FLOAT_EQ(m.SpillwayL, 9);  // the own file holds no result
+        }
     }
 }
 
@@ -636,7 +696,7 @@ TEST_F(ToolOwnFiles, BadSettingsFileIsRefusedAndChangesNothing)
     const Case cases[] = {
         {ToolFile::Orifis, "Orifis.$dt", "2,1,1\r\n", kToolSettingsUnreadable},
         {ToolFile::Time, "Time.$dt", "1\r\n60,1\r\n", kToolSettingsUnreadable},
-        {ToolFile::Kouzibaki, "Kouzibaki.$dt", "1.04,50,1.1,2,0,1.5,1,1,1,1,1,1,1,1,1,1,1,1\r\n1\r\n",
+        {ToolFile::Kouzibaki, "Kouzibaki.$dt", "1.05,50,1.1,2,0,1.5,1,1,1,1,1,1,1,1,1,1,1,1,1\r\n1\r\n",
          kToolNewerVersion},
     };
     for (const Case& c : cases) {

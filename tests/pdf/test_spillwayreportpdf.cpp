@@ -37,7 +37,7 @@ void Fill(Model& m, const Variant& v)
     m.SpillRainM = v.form == kFormulaFormGeneral ? 1 : 4;
     m.SpillReturnPeriod = 100;
     m.SpillRainFactor = 1.2f, m.SpillQFactor = v.qFactor;
-    m.SpillWeirCoef = v.job == kPrintJobOverflowWeir ? 0.35f : 1.8f;
+    m.SpillCrestCoef = 1.8f, m.SpillWeirMu = 0.35f;
     m.SpillFreeboard = 0.6f, m.SpillTopLevel = 101, m.SpillCrestLevel = 100;
     m.SpillCurvePoint = 0;
 }

@@ -23,6 +23,18 @@ std::string FormulaText(const Model& m, double a, double b, const std::string& e
            exponent;
 }
 
+// The lines of an adopted spillway or weir section, listed while its width is above 0.
+std::optional<std::string> AdoptedWidth(float width)
+{
+    if (!(width > 0)) return std::nullopt;
+    return "L=" + VbFormat(width, "##0.0") + "m";
+}
+std::optional<std::string> AdoptedDepth(float width, const char* name, float depth)
+{
+    if (!(width > 0)) return std::nullopt;
+    return name + VbFormat(depth, "#0.00") + "m";
+}
+
 bool PondCurrent(const Model& m) { return m.CurStage > 0 && m.CurPond > 0; }
 
 // Whether the planned sediment tool has a result of its method.
@@ -92,15 +104,9 @@ std::optional<std::string> SummaryItem(const Model& m, int item)
     case 6:
         if (m.SintoQD == 0) return std::nullopt;
         return VbFormat(m.SintoQD, kSintoMask);
-    case 7:
-        if (!(m.SpillwayL > 0)) return std::nullopt;
-        return "L=" + VbFormat(m.SpillwayL, "##0.0") + "m";
-    case 8:
-        if (!(m.SpillwayL > 0)) return std::nullopt;
-        return "H=" + VbFormat(m.SpillwayH, "#0.00") + "m";
-    case 9:
-        if (!(m.SpillwayL > 0)) return std::nullopt;
-        return "S=" + VbFormat(m.SpillwayS, "#0.00") + "m";
+    case 7: return AdoptedWidth(m.SpillwayL);
+    case 8: return AdoptedDepth(m.SpillwayL, "H=", m.SpillwayH);
+    case 9: return AdoptedDepth(m.SpillwayL, "S=", m.SpillwayS);
     case 10: {
         if (m.RitAdoptA == 0) return std::nullopt;
         const std::string a = "a=" + VbFormat(m.RitAdoptA, kFormulaAMask);
@@ -112,6 +118,9 @@ std::optional<std::string> SummaryItem(const Model& m, int item)
         default: return std::nullopt;
         }
     }
+    case 11: return AdoptedWidth(m.SpillWeirL);
+    case 12: return AdoptedDepth(m.SpillWeirL, "H=", m.SpillWeirH);
+    case 13: return AdoptedDepth(m.SpillWeirL, "S=", m.SpillWeirS);
     default: return std::nullopt;
     }
 }
@@ -158,6 +167,7 @@ bool ICALMM(Model& m, SummaryLabels& labels)
     write(8);
     write(9);
     write(10);
+    for (const int item : kWeirSummaryItems) write(item);
     if (taken) MarkEntryUnsaved(m);
     return taken;
 }

@@ -12,9 +12,14 @@
 
 namespace kelvo::gui {
 
-// The summary labels Label11(0..10).
-inline constexpr int kSummaryItems = 11;
+// The summary labels Label11(0..13).
+inline constexpr int kSummaryItems = 14;
 using SummaryLabels = std::array<std::string, kSummaryItems>;
+
+// The lines L, H and S of the adopted section under each of the two buttons: the spillway's (洪水吐)
+// and the overflow weir's (越流堰).
+inline constexpr std::array<int, 3> kSpillwaySummaryItems{7, 8, 9};
+inline constexpr std::array<int, 3> kWeirSummaryItems{11, 12, 13};
 
 // Masks and unit texts of the summary.
 inline const std::string kRoughVolumeMask = "##,###,##0";
@@ -25,7 +30,7 @@ inline const std::string kSedimentMask = "####,##0";
 inline const std::string kFormulaAMask = "#####0.000";
 inline const std::string kSintoMask = "###0.000";
 
-// The text of summary item `item` (0..10) for the model's results, or nothing when the item's
+// The text of summary item `item` (0..13) for the model's results, or nothing when the item's
 // condition does not hold (its label then keeps its text). Item 2 reads OrificeToolShape, which
 // ICALMM sets from InletSectionShape first.
 std::optional<std::string> SummaryItem(const Model& m, int item);

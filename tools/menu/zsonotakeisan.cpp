@@ -42,7 +42,7 @@ std::vector<MenuTool> BuildTools()
         {"Command14", "洪水吐", "洪水吐き及び非越流部天端高を求めます。求めた値は､画面に表示されます", kJobSpillway,
          kPrintSpillway, 0, one(kSpillwayToolScreen, kJobSpillway), KeyResult::SpillwayL},
         {"Command4", "越流堰", "越流堰の適正な幅と水深を求めます。求めた値は､画面に表示されます", kJobWeir, kPrintWeir, 0,
-         one(kWeirToolScreen, kJobWeir), KeyResult::SpillwayL},
+         one(kWeirToolScreen, kJobWeir), KeyResult::WeirL},
         {"Command16", "確率雨量･降雨強度式", "毎年最大水文資料を用いて降雨強度式を求めます。", kJobRit, kChainRit, 0,
          RitToolChain(), KeyResult::RitFormula},
         {"Command17", "不等流", "オリフィスから先の水路等の不等流計算", kJobNonUniformFlow, kPrintNonUniform, 0,
@@ -74,6 +74,7 @@ double KeyValue(const Model& m, KeyResult key)
     case KeyResult::SedimentVolume: return m.TaisaPlanVolume;
     case KeyResult::SintoQD: return m.SintoQD;
     case KeyResult::SpillwayL: return m.SpillwayL;
+    case KeyResult::WeirL: return m.SpillWeirL;
     case KeyResult::RitFormula: return m.RitAdoptA;
     case KeyResult::SynthFormula: return m.IntensityToolA;
     case KeyResult::ConvFormula: return m.IntensityToolConvA;
@@ -150,9 +151,12 @@ void ZSonotaKeisan::activate()
     if (KeyResultMissing(m_, m_.JobKind)) {
         m_.SkipToolPrint = 1;
         // A spillway or weir run that adopted no width leaves none listed.
-        if (const MenuTool* tool = MenuToolOfJob(m_.JobKind); tool && tool->key == KeyResult::SpillwayL) {
+        if (const MenuTool* tool = MenuToolOfJob(m_.JobKind);
+            tool && (tool->key == KeyResult::SpillwayL || tool->key == KeyResult::WeirL)) {
             m_.SpillAdoptedRow = m_.SpillCurvePoint;
-            for (const size_t item : {size_t{7}, size_t{8}, size_t{9}}) labels_[item].clear();
+            const bool weir = tool->key == KeyResult::WeirL;
+            for (const int item : weir ? kWeirSummaryItems : kSpillwaySummaryItems)
+                labels_[static_cast<size_t>(item)].clear();
         }
     }
     if (m_.SkipToolPrint != 0 || m_.JobKind <= 0) return;

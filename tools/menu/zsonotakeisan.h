@@ -27,7 +27,7 @@ inline const std::string kToolNotAvailableTip = "この先の画面は､まだ�
 // The first screens of tools whose screens register under these names when they are built.
 
 // What a tool's key result is: 0 means the tool has produced nothing.
-enum class KeyResult { RoughVolume, TocTime, InletSection, SedimentVolume, SintoQD, SpillwayL, RitFormula,
+enum class KeyResult { RoughVolume, TocTime, InletSection, SedimentVolume, SintoQD, SpillwayL, WeirL, RitFormula,
                        SynthFormula, ConvFormula, None };
 
 // One tool button of the menu.

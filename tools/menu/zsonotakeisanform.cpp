@@ -45,7 +45,8 @@ constexpr ControlRow kControls[] = {
     {"Command13", ControlKind::CommandButton, "", {4110, kRow2, 1275, kButtonHeight}, "", kAllLayouts, 11},
     {"Command3", ControlKind::MouseUpButton, "", {9510, kRow2, 1700, kButtonHeight}, "", kAllLayouts, 12},
     {"Command21", ControlKind::CommandButton, "OK", {12360, kRow2, 855, 615}, "", kAllLayouts, 13},
-    // the summary labels Label11(0..10)
+    // the summary labels Label11(0..13); L, H and S of 洪水吐 (7..9) and of 越流堰 (11..13) under their
+    // buttons
     {"Label11_0", ControlKind::Label, "", {120, kLabelRow1, 1335, kLabelHeight}},
     {"Label11_1", ControlKind::Label, "", {1440, kLabelRow1, 1335, kLabelHeight}},
     {"Label11_2", ControlKind::Label, "", {2760, kLabelRow1, 1320, kLabelHeight}},
@@ -53,10 +54,13 @@ constexpr ControlRow kControls[] = {
     {"Label11_4", ControlKind::Label, "", {120, kLabelRow2, 1980, 480}},
     {"Label11_5", ControlKind::Label, "", {2115, kLabelRow2, 1980, 480}},
     {"Label11_6", ControlKind::Label, "", {4110, kLabelRow2, 1275, kLabelHeight}},
-    {"Label11_7", ControlKind::Label, "", {5400, kLabelRow1, 1710, kLabelHeight}},
-    {"Label11_8", ControlKind::Label, "", {5400, kLabelRow1 + 240, 1710, kLabelHeight}},
-    {"Label11_9", ControlKind::Label, "", {5400, kLabelRow1 + 480, 1710, kLabelHeight}},
+    {"Label11_7", ControlKind::Label, "", {5400, kLabelRow1, 850, kLabelHeight}},
+    {"Label11_8", ControlKind::Label, "", {5400, kLabelRow1 + 240, 850, kLabelHeight}},
+    {"Label11_9", ControlKind::Label, "", {5400, kLabelRow1 + 480, 850, kLabelHeight}},
     {"Label11_10", ControlKind::Label, "", {7125, kLabelRow1, 2370, kLabelHeight}},
+    {"Label11_11", ControlKind::Label, "", {6260, kLabelRow1, 850, kLabelHeight}},
+    {"Label11_12", ControlKind::Label, "", {6260, kLabelRow1 + 240, 850, kLabelHeight}},
+    {"Label11_13", ControlKind::Label, "", {6260, kLabelRow1 + 480, 850, kLabelHeight}},
     // the adopted intensity formula under "確率雨量･降雨強度式"
     {"Picture1", ControlKind::Custom, "", {7125, kRow2, 2370, 495}},
     // the preview frame

@@ -62,9 +62,13 @@ SpillScreen::SpillScreen(Model& m, Prompt& prompt, SpillScreenSetup setup, Previ
 
 void SpillScreen::load()
 {
-    if (!SpillInputsComplete(m_)) ToolSettingsLoad(m_, ToolFile::Kouzibaki, prompt_);
+    // Each tool's coefficient is its own: the other tool's inputs, complete but for it, are kept
+    // with this tool's default in its place instead of being read again from the settings file.
+    float& coefficient = SpillCoefficientOf(m_, setup_.law);
+    if (coefficient == 0) coefficient = setup_.defaultCoefficient;
+    if (!SpillInputsComplete(m_, setup_.law)) ToolSettingsLoad(m_, ToolFile::Kouzibaki, prompt_);
     if (isSpillway() && m_.SpillwayType == 0) m_.SpillwayType = kSpillwayGeneral;
-    if (m_.SpillWeirCoef == 0) m_.SpillWeirCoef = setup_.defaultCoefficient;
+    if (coefficient == 0) coefficient = setup_.defaultCoefficient;
     if (m_.SpillReturnPeriod == 0) m_.SpillReturnPeriod = kDefaultReturnPeriod;
     if (m_.SpillRainFactor == 0) m_.SpillRainFactor = kDefaultRainFactor;
     if (m_.SpillQFactor == 0) m_.SpillQFactor = kDefaultQFactor;
@@ -96,7 +100,7 @@ void SpillScreen::load()
 
 void SpillScreen::activated()
 {
-    if (!SpillInputsComplete(m_)) return;
+    if (!SpillInputsComplete(m_, setup_.law)) return;
     calculate();
     ++draws_;
 }
@@ -159,7 +163,7 @@ FieldRows SpillScreen::fields()
                     .refuseOutside(NumericRange::AtLeast(0), kSpillFreeboardMessage),
                 BindValue(m_.SpillFreeboard)),
             "Text9");
-    enterTo(add("Text9", rule("#0.000", 6).refuseOutside(Above(0), kSpillCoefMessage), BindValue(m_.SpillWeirCoef)),
+    enterTo(add("Text9", rule("#0.000", 6).refuseOutside(Above(0), kSpillCoefMessage), BindValue(SpillCoefficientOf(m_, setup_.law))),
             "Text19");
     onEnter(add("Text19", rule("#0.00", 5).refuseOutside(Above(0), kSpillFactorMessage), BindValue(m_.SpillQFactor)),
             [this] { return std::string(!isSpillway() || m_.SpillwayType == kSpillwayGeneral ? "Text10" : "Text17"); });
@@ -324,19 +328,24 @@ void SpillScreen::unload()
         if (again.done()) d = again;
     }
     if (!d) return;
+    // Each tool hands on its own result; the other tool's stays as it was.
+    const bool spillway = isSpillway();
+    float& l = spillway ? m_.SpillwayL : m_.SpillWeirL;
+    float& h = spillway ? m_.SpillwayH : m_.SpillWeirH;
+    float& s = spillway ? m_.SpillwayS : m_.SpillWeirS;
     if (p >= 1 && p <= kSpillCandidates) {
-        m_.SpillwayL = d->L(p);
-        m_.SpillwayH = d->H(p);
-        m_.SpillwayS = d->freeboard(p);
+        l = d->L(p);
+        h = d->H(p);
+        s = d->freeboard(p);
     } else {
         // The calculation found no candidate: no adopted width is handed on.
-        m_.SpillwayL = m_.SpillwayH = m_.SpillwayS = 0;
+        l = h = s = 0;
     }
 }
 
 Route SpillScreen::leaveMenu()
 {
-    if (m_.ToolCalcDone == 0 && SpillInputsComplete(m_)) calculate();
+    if (m_.ToolCalcDone == 0 && SpillInputsComplete(m_, setup_.law)) calculate();
     if (m_.JobKind == setup_.jobKind) m_.SkipToolPrint = 0;
     m_.NavBackFlag = -1;
     unload();

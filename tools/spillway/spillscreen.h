@@ -4,11 +4,12 @@
 // the depth-width graph, the adopted number, the print panel and the two ways out. Each tool gives
 // its own setup: its weir law, job codes, masks, coefficient default and formula-layout numbers.
 //
-// Both tools edit the same inputs and share Kouzibaki.$dt: read at the load when the inputs are
-// incomplete, written by "印刷". A changed input (or standard, or form) makes "印刷" and "ﾒﾆｭｰ"
-// calculate again first, so the report and the adopted width are always those of the inputs
-// shown. Closing hands the adopted candidate to SpillwayL/H/S; a calculation without a fitting
-// candidate clears them.
+// Both tools edit the same inputs but their coefficients (the spillway's C, the weir's μ, each
+// with its own default) and share Kouzibaki.$dt: read at the load when the inputs are incomplete,
+// written by "印刷". A changed input (or standard, or form) makes "印刷" and "ﾒﾆｭｰ" calculate again
+// first, so the report and the adopted width are always those of the inputs shown. Closing hands
+// the adopted candidate to the tool's own result (SpillwayL/H/S, or SpillWeirL/H/S); a calculation
+// without a fitting candidate clears it.
 #pragma once
 
 #include <array>
@@ -73,7 +74,7 @@ struct SpillScreenSetup {
     std::string screen;          // the registered name
     int16_t jobKind = 0;         // JobKind the tools menu sets
     int16_t printJobKind = 0;    // the report's print job
-    float defaultCoefficient = 0;  // C (μ) when 0
+    float defaultCoefficient = 0;  // the law's C (μ) when it is 0
     const char* freeboardMask = "#0.0000";
     int freeboardChars = 8;
     const char* levelMask = "##0.0000";

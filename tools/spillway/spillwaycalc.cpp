@@ -19,7 +19,7 @@ constexpr double kHundredths = 100.0;  // the second diagram: two decimals, half
 // Qd / (Ho × √(19.6 Ho) × μ); 0 when Ho or the coefficient is 0.
 float WidthAtHo(const Model& m, SpillFormula law, const SpillwayDesign& d)
 {
-    const double ho = d.ho, c = m.SpillWeirCoef, qd = d.designQ;
+    const double ho = d.ho, c = SpillCoefficientOf(m, law), qd = d.designQ;
     if (ho == 0 || c == 0) return 0;
     const double l = law == SpillFormula::Spillway ? qd / (std::pow(ho, 1.5) * c) : qd / (ho * std::sqrt(ho * kTwoG) * c);
     return static_cast<float>(Round5To3(l));
@@ -52,10 +52,10 @@ const SpillLabels& SpillLabelsOf(const Model& m, SpillFormula law)
     return kSpillGeneralLabels;
 }
 
-bool SpillInputsComplete(const Model& m)
+bool SpillInputsComplete(const Model& m, SpillFormula law)
 {
     return m.SpillArrivalTime != 0 && m.SpillBasinArea != 0 && m.SpillRunoffCoef != 0 && m.SpillRainA != 0 &&
-           m.SpillRainN != 0 && m.SpillRainM != 0 && m.SpillWeirCoef != 0 && m.SpillTopLevel != 0 &&
+           m.SpillRainN != 0 && m.SpillRainM != 0 && SpillCoefficientOf(m, law) != 0 && m.SpillTopLevel != 0 &&
            m.SpillCrestLevel != 0;
 }
 

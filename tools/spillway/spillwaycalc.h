@@ -89,8 +89,9 @@ struct SpillRun {
 // SpillwayType (1 general, else the drain tower).
 const SpillLabels& SpillLabelsOf(const Model& m, SpillFormula law);
 
-// Whether the nine inputs the calculation needs (T, A, f, a, n, m, C, EL, HWL) are all not 0.
-bool SpillInputsComplete(const Model& m);
+// Whether the nine inputs the calculation with `law` needs (T, A, f, a, n, m, the law's C or μ, EL,
+// HWL) are all not 0.
+bool SpillInputsComplete(const Model& m, SpillFormula law);
 // EL - HWL - S in single precision.
 float SpillAvailableDepth(const Model& m);
 

@@ -96,7 +96,9 @@ public:
         m_.PrintLineNo = 0;
         weir_ = m_.PrintJobKind == kPrintJobOverflowWeir;
         tower_ = !weir_ && m_.SpillwayType == kSpillwayDrainTower;
-        d_ = SpillwayDesignOf(m_, weir_ ? SpillFormula::Weir : SpillFormula::Spillway);
+        const SpillFormula law = weir_ ? SpillFormula::Weir : SpillFormula::Spillway;
+        d_ = SpillwayDesignOf(m_, law);
+        coefficient_ = SpillCoefficientOf(m_, law);
         if (!d_.done()) {
             line(Blanks(4) + std::string(Refusal(d_.refusal)));
             pp_.prnPageNo(1);
@@ -294,8 +296,8 @@ private:
         next(1, Blanks(13) + (tower_ ? "L:越流幅(m)=一辺長×４" : "L:越流幅(m) "));
         advance(1);
         pp_.prnUnitText({.x = m_.PrintLeftMm, .y = y(), .text = Blanks(13) + "Q:設計洪水流量(m3/s)"});
-        next(1, weir_ ? Blanks(12) + "μ:完全越流係数 (矩形断面)μ=" + FormatR(m_.SpillWeirCoef, "0.000")
-                      : Blanks(13) + "C:流量係数 C=" + FormatR(m_.SpillWeirCoef, "0.000"));
+        next(1, weir_ ? Blanks(12) + "μ:完全越流係数 (矩形断面)μ=" + FormatR(coefficient_, "0.000")
+                      : Blanks(13) + "C:流量係数 C=" + FormatR(coefficient_, "0.000"));
 
         block(8);
         next(2, Blanks(7) + "②基本条件");
@@ -363,7 +365,7 @@ private:
             std::string piece = "μ×H×";
             pp_.prnFormulaMulti({.x = m_.PrintLeftMm, .y = y(), .lead = Blanks(9) + "Lo =", .b = piece, .r = "2×g×H",
                                  .o1 = "Q", .rootSize = 1, .rowOrder = 2});
-            std::string numbers = F(m_.SpillWeirCoef, "0.000") + "×" + ho + "×";
+            std::string numbers = F(coefficient_, "0.000") + "×" + ho + "×";
             pp_.prnFormulaMulti({.x = m_.PrintPosX, .y = m_.PrintPosY, .lead = " =", .b = numbers, .r = "19.6×" + ho,
                                  .o1 = qd, .rootSize = 1, .rowOrder = 2});
             pp_.prnText({.x = m_.PrintPosX, .y = y() + kWeirLoDropMm, .text = lo});
@@ -373,7 +375,7 @@ private:
             pp_.prnFormula({.x = m_.PrintLeftMm, .y = y(), .lead = Blanks(9) + "Lo =", .numerator = "Q",
                             .denominator = "Ho^^1.5 ×C"});
             pp_.prnFormula({.x = m_.PrintPosX, .y = y(), .lead = " = ", .numerator = qd,
-                            .denominator = ho + "^^1.5 × " + F(m_.SpillWeirCoef, "0.000")});
+                            .denominator = ho + "^^1.5 × " + F(coefficient_, "0.000")});
             pp_.prnText({.x = m_.PrintPosX, .y = y(), .text = lo});
             block(9);
             advance(2);
@@ -501,6 +503,7 @@ private:
     PagePrinter& pp_;
     Model& m_;
     SpillwayDesign d_;
+    float coefficient_ = 0;  // the C or μ of the law printed
     bool weir_ = false, tower_ = false;
     int p_ = 1;
     float ha_ = 0, sa_ = 0, hhwl_ = 0;

@@ -77,6 +77,12 @@ const ItemCase kItems[] = {
     {"SpillwayH", 8, [](Model& m) { m.SpillwayL = 12.34f, m.SpillwayH = 0.456f; }, "H=0.46m"},
     {"SpillwayS", 9, [](Model& m) { m.SpillwayL = 12.34f, m.SpillwayS = 0.5f; }, "S=0.50m"},
     {"SpillwayNegative", 7, [](Model& m) { m.SpillwayL = -1, m.SpillwayH = 1; }, ""},
+    // The weir's lines are its own, under its own button: neither tool lists the other's result.
+    {"WeirL", 11, [](Model& m) { m.SpillWeirL = 11.96f, m.SpillwayL = 3; }, "L=12.0m"},
+    {"WeirH", 12, [](Model& m) { m.SpillWeirL = 12, m.SpillWeirH = 0.394f, m.SpillwayH = 0.1f; }, "H=0.39m"},
+    {"WeirS", 13, [](Model& m) { m.SpillWeirL = 12, m.SpillWeirS = 0.606f, m.SpillwayS = 0.1f; }, "S=0.61m"},
+    {"WeirNotFromTheSpillway", 11, [](Model& m) { m.SpillwayL = 11, m.SpillwayH = 0.38f; }, ""},
+    {"SpillwayNotFromTheWeir", 8, [](Model& m) { m.SpillWeirL = 12, m.SpillWeirH = 0.39f; }, ""},
     {"RitKimijima", 10,
      [](Model& m) {
          m.RitAdoptA = 500, m.RitAdoptB = 2.5f, m.RitAdoptN = "0.75", m.IntensityFormulaType = 1;

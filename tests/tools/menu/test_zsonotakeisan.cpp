@@ -252,13 +252,16 @@ TEST(ToolsMenu, ProbabilityRainfallStartsAndEndsWithoutItsDataNames)
     EXPECT_EQ(f.m.RitFilePath, "");
 }
 
-TEST(ToolsMenu, SpillwayAndWeirShareTheirKeyResult)
+TEST(ToolsMenu, SpillwayAndWeirEachHaveTheirOwnKeyResult)
 {
     Model m;
-    m.SpillwayL = 0;
     EXPECT_TRUE(KeyResultMissing(m, 10));
     EXPECT_TRUE(KeyResultMissing(m, 18));
     m.SpillwayL = 3;
+    EXPECT_FALSE(KeyResultMissing(m, 10));
+    EXPECT_TRUE(KeyResultMissing(m, 18));
+    m.SpillwayL = 0, m.SpillWeirL = 12;
+    EXPECT_TRUE(KeyResultMissing(m, 10));
     EXPECT_FALSE(KeyResultMissing(m, 18));
     EXPECT_FALSE(KeyResultMissing(m, 15));  // non-uniform flow has no key result
 }

@@ -5,6 +5,7 @@
 // the pane.
 #include <QCloseEvent>
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -74,6 +75,7 @@ TEST(ToolsMenuForm, AToolsResultAndReportAreShownAndLaidOut)
     x.h.m.IntensityToolA = 1234.5, x.h.m.IntensityToolB = 12.3, x.h.m.SynthExpText = "3/4";
     x.h.m.RoughVolume = 12345.6;
     x.h.m.SpillwayL = 12.3f, x.h.m.SpillwayH = 0.45f, x.h.m.SpillwayS = 0.6f;
+    x.h.m.SpillWeirL = 48.0f, x.h.m.SpillWeirH = 0.072f, x.h.m.SpillWeirS = 1.928f;
     x.h.m.IntensityFormulaType = 1, x.h.m.RitAdoptYears = 10, x.h.m.RitAdoptA = 512.3f, x.h.m.RitAdoptB = 2.5f;
     x.h.m.RitAdoptN = "3/4";
     x.starter.tool = [](Model& m) { m.InletSectionShape = 2, m.InletHeight = 0.85; };
@@ -82,6 +84,15 @@ TEST(ToolsMenuForm, AToolsResultAndReportAreShownAndLaidOut)
     EXPECT_EQ(x.h.text("Label11_2"), "φ0.850");
     EXPECT_EQ(x.h.text("Label11_4"), "a=1234.500､b=12.300\n､n/m=3/4");
     EXPECT_NE(x.h.text("Label11_10"), "");
+    // 洪水吐's result under its button, 越流堰's under its own
+    EXPECT_EQ(x.h.text("Label11_7"), "L=12.3m");
+    EXPECT_EQ(x.h.text("Label11_11"), "L=48.0m");
+    EXPECT_EQ(x.h.text("Label11_13"), "S=1.93m");
+    const auto& spillway = x.h.find<QPushButton>("Command14");
+    const auto& weir = x.h.find<QPushButton>("Command4");
+    EXPECT_EQ(x.h.find<QLabel>("Label11_9").x(), spillway.x());
+    EXPECT_EQ(x.h.find<QLabel>("Label11_12").x(), weir.x());
+    EXPECT_LE(x.h.find<QLabel>("Label11_8").geometry().right(), weir.x());
     EXPECT_EQ(x.form->pagePreview().pageCount(), 2);
     for (const char* button : {"Command1", "CopyPage", "PrintPage", "Ok"}) EXPECT_TRUE(x.h.enabled(button)) << button;
     EXPECT_EQ(x.h.layoutFaults(), std::vector<std::string>{});

@@ -38,7 +38,7 @@ struct OpenedSpill {
         m.SpillBasinArea = 10, m.SpillRunoffCoef = 0.9f, m.SpillArrivalTime = 10;
         m.SpillRainA = 5000, m.SpillRainB = 40, m.SpillRainN = 1, m.SpillRainM = 1;
         m.SpillRainFactor = 1.0f, m.SpillQFactor = 1.2f;
-        m.SpillWeirCoef = coefficient, m.SpillFreeboard = 0.6f;
+        m.SpillCrestCoef = m.SpillWeirMu = coefficient, m.SpillFreeboard = 0.6f;
         m.SpillTopLevel = 101.0f, m.SpillCrestLevel = 100.0f;
     }
     void open(bool spillway)
@@ -133,10 +133,11 @@ TEST(SpillForm, TheCrestCalculatesAndTheAdoptedNumberRedisplays)
     EXPECT_EQ(x.h.m.SpillCurvePoint, 9);
     EXPECT_EQ(x.h.text("Label22"), "  9.0");
     EXPECT_EQ(x.h.focused(), "Combo1");
-    x.h.click("Command20");  // ﾒﾆｭｰ: the typed candidate handed on
+    x.h.click("Command20");  // ﾒﾆｭｰ: the typed candidate handed on as the weir's own result
     ASSERT_EQ(x.left.size(), 1u);
     EXPECT_EQ(x.left[0].kind, RouteKind::Menu);
-    EXPECT_EQ(x.h.m.SpillwayL, 9.0f);
+    EXPECT_EQ(x.h.m.SpillWeirL, 9.0f);
+    EXPECT_EQ(x.h.m.SpillwayL, 0.0f);
 }
 
 TEST(SpillForm, WithoutACandidateNoneIsShownAndPrintOffHidesPrint)

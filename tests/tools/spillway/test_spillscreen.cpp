@@ -60,14 +60,14 @@ struct SpillFixture {
         return s;
     }
     // The worked inputs (A 10, f 0.9, T 10, 5000 / (t + 40), factors 1.0 and 1.2, S 0.6, EL 101,
-    // HWL 100): the spillway adopts 7 (L0 6.588), the weir with μ 0.35 adopts 8.
-    void worked(float coefficient)
+    // HWL 100): the spillway with C 1.8 adopts 7 (L0 6.588), the weir with μ 0.35 adopts 8.
+    void worked()
     {
         m.SpillBasinArea = 10, m.SpillRunoffCoef = 0.9f, m.SpillArrivalTime = 10;
         m.SpillFormulaForm = kFormulaFormGeneral;
         m.SpillRainA = 5000, m.SpillRainB = 40, m.SpillRainN = 1, m.SpillRainM = 1;
         m.SpillRainFactor = 1.0f, m.SpillQFactor = 1.2f, m.SpillReturnPeriod = 100;
-        m.SpillWeirCoef = coefficient, m.SpillFreeboard = 0.6f;
+        m.SpillCrestCoef = 1.8f, m.SpillWeirMu = 0.35f, m.SpillFreeboard = 0.6f;
         m.SpillTopLevel = 101.0f, m.SpillCrestLevel = 100.0f;
     }
     std::vector<std::string> messages() const { return prompt.texts(ScriptedPrompt::Kind::Message); }
@@ -90,17 +90,18 @@ TEST(SpillScreenLoad, FirstOpeningTakesTheDefaultsAndCalculatesNothing)
         bool spillway;
         int16_t form, adopted;
         int16_t formAfter, adoptedAfter;
-        float coefficient;
+        float crest, mu;  // each tool takes only its own default
     };
-    for (const Case c : {Case{true, -1, 51, 2, 0, 1.8f}, Case{true, 3, 50, 2, 50, 1.8f}, Case{false, 1, 0, 1, 0, 0.35f},
-                         Case{false, -1, 1, 2, 1, 0.35f}}) {
+    for (const Case c : {Case{true, -1, 51, 2, 0, 1.8f, 0}, Case{true, 3, 50, 2, 50, 1.8f, 0},
+                         Case{false, 1, 0, 1, 0, 0, 0.35f}, Case{false, -1, 1, 2, 1, 0, 0.35f}}) {
         SpillFixture x;
         x.m.FormulaFormDefault = 2;
         x.m.SpillFormulaForm = c.form;
         x.m.SpillCurvePoint = c.adopted;
         auto s = c.spillway ? x.spillway() : x.weir();
         s->activated();
-        EXPECT_EQ(x.m.SpillWeirCoef, c.coefficient);
+        EXPECT_EQ(x.m.SpillCrestCoef, c.crest);
+        EXPECT_EQ(x.m.SpillWeirMu, c.mu);
         EXPECT_EQ(x.m.SpillReturnPeriod, 200);
         EXPECT_EQ(x.m.SpillRainFactor, 1.0f);
         EXPECT_EQ(x.m.SpillQFactor, 1.2f);
@@ -119,7 +120,7 @@ TEST(SpillScreenLoad, FirstOpeningTakesTheDefaultsAndCalculatesNothing)
 TEST(SpillScreenLoad, TheWeirOpenedAfterTheSpillwayShowsItsInputsAndFile)
 {
     SpillFixture x;
-    x.worked(1.8f);
+    x.worked();
     {
         auto s = x.spillway();
         s->activated();
@@ -127,17 +128,18 @@ TEST(SpillScreenLoad, TheWeirOpenedAfterTheSpillwayShowsItsInputsAndFile)
         ASSERT_TRUE(s->leavePrint());  // writes Kouzibaki.$dt
     }
     ASSERT_TRUE(x.settingsWritten());
-    // A fresh run: the inputs come from the file, C = 1.8 is not replaced by μ's default.
+    // A fresh run: the shared inputs and both coefficients come from the file.
     Model& m = x.m;
-    m.SpillBasinArea = 0, m.SpillWeirCoef = 0, m.SpillRainA = 0;
+    m.SpillBasinArea = 0, m.SpillCrestCoef = 0, m.SpillWeirMu = 0, m.SpillRainA = 0;
     auto w = x.weir();
     EXPECT_EQ(m.SpillBasinArea, 10);
     EXPECT_EQ(m.SpillRainA, 5000);
-    EXPECT_EQ(m.SpillWeirCoef, 1.8f);
+    EXPECT_EQ(m.SpillCrestCoef, 1.8f);
+    EXPECT_EQ(m.SpillWeirMu, 0.35f);
     EXPECT_EQ(m.SpillReturnPeriod, 100);
     w->activated();
-    // Weir with C 1.8: L0 = 3 / (0.4 × √7.84 × 1.8) = 1.488, candidate 2 fits
-    EXPECT_EQ(m.SpillCurvePoint, 2);
+    // Weir with μ 0.35: L0 = 3 / (0.4 × √7.84 × 0.35) = 7.653, candidate 8 fits
+    EXPECT_EQ(m.SpillCurvePoint, 8);
     EXPECT_EQ(m.ToolCalcDone, 1);
 }
 
@@ -170,7 +172,7 @@ TEST(SpillScreenFields, RulesAsTheBoxesSayThem)
     // A is tested only after a calculation, without a beep
     EXPECT_EQ(refusal("Text1", 0), "");
     EXPECT_FALSE(Row(rows, "Text1").rule.beepOnRefusal());
-    x.worked(1.8f);
+    x.worked();
     ASSERT_TRUE(s->calculate());
     EXPECT_EQ(refusal("Text1", 0), "A＞0のこと");
     // masks and widths of the two tools differ
@@ -188,7 +190,7 @@ TEST(SpillScreenFields, RulesAsTheBoxesSayThem)
 TEST(SpillScreenFields, AVisitKeepsTheStoredValueAndOnlyTypedTextStores)
 {
     SpillFixture x;
-    x.worked(1.8f);
+    x.worked();
     x.m.SpillRunoffCoef = 0.12345f;
     auto s = x.spillway();
     ASSERT_TRUE(s->calculate());
@@ -205,7 +207,7 @@ TEST(SpillScreenFields, AVisitKeepsTheStoredValueAndOnlyTypedTextStores)
 TEST(SpillScreenFields, EnterChains)
 {
     SpillFixture x;
-    x.worked(1.8f);
+    x.worked();
     auto s = x.spillway();
     FieldRows rows = s->fields();
     EXPECT_EQ(Row(rows, "Text1").next, "Text6");
@@ -237,7 +239,7 @@ TEST(SpillScreenFields, EnterChains)
 TEST(SpillScreenLeave, PrintRecalculatesAfterAnEditAndPreviewsOverTheScreen)
 {
     SpillFixture x;
-    x.worked(1.8f);
+    x.worked();
     x.m.PreviewScale = kPreviewScaleWindow;
     auto s = x.spillway();
     s->activated();
@@ -258,7 +260,7 @@ TEST(SpillScreenLeave, PrintRecalculatesAfterAnEditAndPreviewsOverTheScreen)
 TEST(SpillScreenLeave, PrintWithIncompleteInputsStaysAndKeepsThePrintChoice)
 {
     SpillFixture x;
-    x.worked(1.8f);
+    x.worked();
     x.m.SpillArrivalTime = 0;
     auto s = x.spillway();
     s->activated();
@@ -277,7 +279,7 @@ TEST(SpillScreenLeave, ClosingHandsTheAdoptedCandidateOnOrClearsIt)
 {
     for (const bool fits : {true, false}) {
         SpillFixture x;
-        x.worked(1.8f);
+        x.worked();
         if (!fits) x.m.SpillTopLevel = 100.7f;  // Ho 0.1: no candidate
         x.m.SpillwayL = 5, x.m.SpillwayH = 0.5f, x.m.SpillwayS = 0.5f;
         auto s = x.spillway();
@@ -305,7 +307,7 @@ TEST(SpillScreenLeave, ClosingHandsTheAdoptedCandidateOnOrClearsIt)
 TEST(SpillScreenLeave, MenuCalculatesAStaleResultFirst)
 {
     SpillFixture x;
-    x.worked(0.35f);
+    x.worked();
     auto w = x.weir();
     w->activated();
     ASSERT_EQ(x.m.SpillCurvePoint, 8);
@@ -313,14 +315,14 @@ TEST(SpillScreenLeave, MenuCalculatesAStaleResultFirst)
     ASSERT_EQ(x.m.ToolCalcDone, 0);
     w->leaveMenu();
     EXPECT_EQ(x.m.ToolCalcDone, 1);
-    EXPECT_EQ(x.m.SpillwayL, static_cast<float>(x.m.SpillCurvePoint));
+    EXPECT_EQ(x.m.SpillWeirL, static_cast<float>(x.m.SpillCurvePoint));
     EXPECT_LT(x.m.SpillCurvePoint, 8);
 }
 
 TEST(SpillScreenGraph, WithoutAnAdoptedCandidateTheCurveHasNoMarkAndOneMessage)
 {
     SpillFixture x;
-    x.worked(1.8f);
+    x.worked();
     x.m.SpillTopLevel = 100.7f;
     auto s = x.spillway();
     s->showGraph();
@@ -361,16 +363,21 @@ TEST(SpillScreenFormula, EachStandardLaysTheFormulaOutByTheToolsOwnNumbers)
 TEST(SpillScreenRun, SpillwayWeirSpillwayInOneRun)
 {
     SpillFixture x;
-    x.worked(1.8f);
+    x.worked();
+    x.m.SpillWeirMu = 0;  // the weir not opened yet
     auto a1 = x.spillway();
     a1->activated();
     a1->leaveMenu();
     const float l1 = x.m.SpillwayL, h1 = x.m.SpillwayH, s1 = x.m.SpillwayS;
+    ASSERT_EQ(l1, 7.0f);
     auto b = x.weir();
     b->activated();
     b->leaveMenu();
-    EXPECT_EQ(x.m.SpillWeirCoef, 1.8f);  // shared, not replaced by μ's default
-    EXPECT_NE(x.m.SpillwayL, l1);
+    // The weir takes its own default, not the spillway's C, and leaves the spillway's result alone.
+    EXPECT_EQ(x.m.SpillWeirMu, 0.35f);
+    EXPECT_EQ(x.m.SpillCrestCoef, 1.8f);
+    EXPECT_EQ(x.m.SpillWeirL, 8.0f);
+    EXPECT_EQ(x.m.SpillwayL, l1);
     auto a2 = x.spillway();
     a2->activated();
     a2->leaveMenu();

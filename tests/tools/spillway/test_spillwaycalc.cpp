@@ -43,7 +43,7 @@ std::unique_ptr<Model> Worked(float coefficient = 1.8f)
     m->SpillFormulaForm = kFormulaFormGeneral;
     m->SpillRainA = 5000, m->SpillRainB = 40, m->SpillRainN = 1, m->SpillRainM = 1;
     m->SpillRainFactor = 1.0f, m->SpillQFactor = 1.2f;
-    m->SpillWeirCoef = coefficient, m->SpillFreeboard = 0.6f;
+    m->SpillCrestCoef = m->SpillWeirMu = coefficient, m->SpillFreeboard = 0.6f;
     m->SpillTopLevel = 101.0f, m->SpillCrestLevel = 100.0f;
     m->SpillwayType = kSpillwayGeneral;
     return m;
@@ -94,11 +94,11 @@ TEST(SpillwayHbakikeisan, WorkedWeirAdoptsCandidateEightWithTheGeneralLabels)
     m->SpillwayType = kSpillwayDrainTower;  // the weir has one form whatever the spillway's is
     RecordedView v;
     ASSERT_TRUE(Hbakikeisan(*m, SpillFormula::Weir, v).done);
-    // L0 = 3 / (0.4 × √(19.6 × 0.4) × 0.35); candidate 7: A = (3 / 2.45)² / 19.6 = 0.076, H 0.424;
-    // candidate 8: A 0.059, H 0.389, freeboard 0.611
+    // L0 = 3 / (0.4 × √(19.6 × 0.4) × 0.35); candidate 7: A = (3 / 2.45)² / 19.6 = 0.0765, H 0.4245;
+    // candidate 8: A 0.0586, H 0.3884, freeboard 0.612 (the depths of the unrounded A)
     EXPECT_EQ(v.labels["Label10"], "  7.653");
-    EXPECT_EQ((*v.rows)[4].cells, (std::array<std::string, 5>{"7", "  7.0", "  0.076", "  0.424", "  0.576"}));
-    EXPECT_EQ((*v.rows)[5].cells, (std::array<std::string, 5>{"8", "  8.0", "  0.059", "  0.389", "  0.611"}));
+    EXPECT_EQ((*v.rows)[4].cells, (std::array<std::string, 5>{"7", "  7.0", "  0.076", "  0.425", "  0.575"}));
+    EXPECT_EQ((*v.rows)[5].cells, (std::array<std::string, 5>{"8", "  8.0", "  0.059", "  0.388", "  0.612"}));
     EXPECT_EQ(m->SpillCurvePoint, 8);
     EXPECT_EQ(v.rows->front().cells[0], "3");
     EXPECT_EQ(v.rows->back().cells[0], "28");
@@ -193,7 +193,7 @@ const RefusalCase kRefusals[] = {
      "この降雨強度式は\r\n括弧の中が負の値になっています", true},
     {"negativeTime", [](Model& m) { m.SpillArrivalTime = -10, m.SpillFormulaForm = kFormulaFormNagano, m.SpillRainB = 40; },
      "T＞0のこと", true},
-    {"negativeCoefficient", [](Model& m) { m.SpillWeirCoef = -1.8f; }, "C＞0のこと", true},
+    {"negativeCoefficient", [](Model& m) { m.SpillCrestCoef = m.SpillWeirMu = -1.8f; }, "C＞0のこと", true},
     {"negativeIntensity", [](Model& m) { m.SpillRainA = -5000; },
      "設計降雨強度r'が負の値になります\r\nａ及び倍数を確かめてください", true},
     {"negativeFlood", [](Model& m) { m.SpillRunoffCoef = -0.9f; },

@@ -4,6 +4,7 @@
 // H-L figure's scales and the table's blocks; one approved recording per variant.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <variant>
@@ -45,7 +46,7 @@ void Fill(Model& m, int16_t job = kPrintJobSpillway, int16_t type = kSpillwayGen
     m.SpillRainA = 5000, m.SpillRainB = 40, m.SpillRainN = 1, m.SpillRainM = 1;
     m.SpillReturnPeriod = 100;
     m.SpillRainFactor = 1.0f, m.SpillQFactor = 1.2f;
-    m.SpillWeirCoef = job == kPrintJobOverflowWeir ? 0.35f : 1.8f;
+    m.SpillCrestCoef = 1.8f, m.SpillWeirMu = 0.35f;
     m.SpillFreeboard = 0.6f, m.SpillTopLevel = 101, m.SpillCrestLevel = 100;
     m.SpillCurvePoint = 0;
     m.FormulaBFormat = "####0.000";
@@ -173,7 +174,7 @@ TEST(SpillwayReport, VariantsDifferInTheirTexts)
         {"weir", kPrintJobOverflowWeir, kSpillwayDrainTower,
          {"越流堰の幅及び水深の設計", "  ２．越流堰の幅と水深", "       ①越流の基本式",
           "            μ:完全越流係数 (矩形断面)μ=0.350", "           ○越流幅　 L = 8.000 (m)",
-          "           ○越流水深 H = 0.389 (m)", "           ○余裕高　 S = 0.611 (m)", " = 7.653(m)"},
+          "           ○越流水深 H = 0.388 (m)", "           ○余裕高　 S = 0.612 (m)", " = 7.653(m)"},
          {"(平面図)", "             L:越流幅(m)=一辺長×４"}},
     };
     for (const Case& c : cases) {
@@ -352,6 +353,62 @@ TEST(SpillwayReport, SectionTwoHeadingStaysWithItsFirstBlock)
         ASSERT_EQ(first.size(), 1u);
         EXPECT_EQ(heading[0].first, first[0].first);
     }
+}
+
+// The rows of the printed H-L table: for each text drawn on one line of one page, the texts of that
+// line left to right, blanks trimmed.
+std::vector<std::vector<std::string>> TableLines(PageBench& bench)
+{
+    std::vector<std::vector<std::string>> lines;
+    const auto& pages = bench.canvas().document().pages;
+    for (const auto& page : pages) {
+        std::vector<std::pair<double, std::pair<double, std::string>>> texts;  // y, x, text
+        for (const auto& op : page)
+            if (const auto* t = std::get_if<report::TextOp>(&op)) {
+                std::string text = t->text;
+                text.erase(0, text.find_first_not_of(' '));
+                texts.push_back({t->y, {t->x, text}});
+            }
+        std::sort(texts.begin(), texts.end());
+        for (std::size_t i = 0; i < texts.size();) {
+            std::vector<std::string> line;
+            std::size_t j = i;
+            for (; j < texts.size() && std::fabs(texts[j].first - texts[i].first) < 1; ++j)
+                line.push_back(texts[j].second.second);
+            lines.push_back(std::move(line));
+            i = j;
+        }
+    }
+    return lines;
+}
+
+// The weir's wide crests of the reproduced settings file (Qd 7.714 m3/s, μ 1.8) with Ho 0.08 m: the
+// table prints the exact depths, 0.084 m at 40 m and 0.072 m at 50 m (the base rounded before its
+// cube root printed 0.100 and 0.000), and adopts 43 m, the first width whose depth (0.0795 m) is
+// within Ho.
+TEST(SpillwayReport, TheTablePrintsTheExactDepthsOfWideCrests)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    Fill(m, kPrintJobOverflowWeir, 0);
+    m.SpillArrivalTime = 30, m.SpillBasinArea = 25, m.SpillRainFactor = 1.2f, m.SpillQFactor = 1.44f;
+    m.SpillWeirMu = 1.8f, m.SpillTopLevel = 105, m.SpillCrestLevel = 103, m.SpillFreeboard = 1.92f;
+    report::PrintSpillwayDesign(bench.printer());
+    EXPECT_TRUE(Has(Texts(bench), "           ○越流幅　 L = 43.000 (m)"));
+    const auto lines = TableLines(bench);
+    const auto printed = [&](const std::vector<std::string>& row) {
+        for (const auto& line : lines)
+            for (std::size_t k = 0; k + row.size() <= line.size(); ++k)
+                if (std::equal(row.begin(), row.end(), line.begin() + static_cast<std::ptrdiff_t>(k))) return true;
+        return false;
+    };
+    for (const std::vector<std::string>& row : {std::vector<std::string>{"40.0", "0.084", "1.916", "103.084"},
+                                                std::vector<std::string>{"44.0", "0.079", "1.921", "103.079"},
+                                                std::vector<std::string>{"50.0", "0.072", "1.928", "103.072"},
+                                                std::vector<std::string>{"43.0", "0.080", "1.920", "103.080"}})
+        EXPECT_TRUE(printed(row)) << row[0] << " " << row[1];
+    EXPECT_FALSE(printed({"0.000"}));
+    EXPECT_FALSE(printed({"0.100"}));
 }
 
 // The print dispatcher reaches the report through the program's page procedures for both tools.
