@@ -91,7 +91,7 @@ std::optional<std::string> SummaryItem(const Model& m, int item)
         return FormulaText(m, m.IntensityToolConvA, m.IntensityToolConvB, m.ConvExpText);
     case 6:
         if (m.SintoQD == 0) return std::nullopt;
-        return VbFormat(m.SintoQD, kSintoMask);
+        return VbFormat(m.SintoQD * kSintoLitresPerHourPerM3s, kSintoMask) + kSintoUnit;
     case 7:
         if (!(m.SpillwayL > 0)) return std::nullopt;
         return "L=" + VbFormat(m.SpillwayL, "##0.0") + "m";

@@ -73,6 +73,7 @@ TEST(ToolsMenuForm, AToolsResultAndReportAreShownAndLaidOut)
     MenuFormFixture x;
     x.h.m.IntensityToolA = 1234.5, x.h.m.IntensityToolB = 12.3, x.h.m.SynthExpText = "3/4";
     x.h.m.RoughVolume = 12345.6;
+    x.h.m.SintoQD = 437.660 / 3600000.0;  // QD 437.660 l/hr, kept in m3/s
     x.h.m.SpillwayL = 12.3f, x.h.m.SpillwayH = 0.45f, x.h.m.SpillwayS = 0.6f;
     x.h.m.IntensityFormulaType = 1, x.h.m.RitAdoptYears = 10, x.h.m.RitAdoptA = 512.3f, x.h.m.RitAdoptB = 2.5f;
     x.h.m.RitAdoptN = "3/4";
@@ -81,6 +82,7 @@ TEST(ToolsMenuForm, AToolsResultAndReportAreShownAndLaidOut)
     x.h.click("Command10");
     EXPECT_EQ(x.h.text("Label11_2"), "φ0.850");
     EXPECT_EQ(x.h.text("Label11_4"), "a=1234.500､b=12.300\n､n/m=3/4");
+    EXPECT_EQ(x.h.text("Label11_6"), "437.660 (l/hr)");
     EXPECT_NE(x.h.text("Label11_10"), "");
     EXPECT_EQ(x.form->pagePreview().pageCount(), 2);
     for (const char* button : {"Command1", "CopyPage", "PrintPage", "Ok"}) EXPECT_TRUE(x.h.enabled(button)) << button;
