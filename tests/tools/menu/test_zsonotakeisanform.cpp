@@ -82,7 +82,7 @@ TEST(ToolsMenuForm, AToolsResultAndReportAreShownAndLaidOut)
     x.h.click("Command10");
     EXPECT_EQ(x.h.text("Label11_2"), "φ0.850");
     EXPECT_EQ(x.h.text("Label11_4"), "a=1234.500､b=12.300\n､n/m=3/4");
-    EXPECT_EQ(x.h.text("Label11_6"), "437.660 (l/hr)");
+    EXPECT_EQ(x.h.text("Label11_6"), "437.660\n(l/hr)");
     EXPECT_NE(x.h.text("Label11_10"), "");
     EXPECT_EQ(x.form->pagePreview().pageCount(), 2);
     for (const char* button : {"Command1", "CopyPage", "PrintPage", "Ok"}) EXPECT_TRUE(x.h.enabled(button)) << button;
