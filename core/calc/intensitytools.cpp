@@ -220,7 +220,12 @@ void StoreSynthResult(Model& m, const SynthResult& r)
     if (!r.ok) return;
     m.IntensityToolA = r.a;
     m.IntensityToolB = r.b;
-    m.IntensityToolN = r.x;
+    // The composed formula is the one the conversion opens with: its exponent as n over m ("3/4" as
+    // 3 and 4, "1.0" as 1 and 1), so the conversion's own check of m finds the m it needs.
+    float n = 0, mm = 0;
+    ParseExponentText(r.expText, n, mm);
+    m.IntensityToolN = n;
+    m.IntensityToolM = mm;
     m.SynthExpText = r.expText;
     m.SynthExpText1 = r.expText1;
     m.SynthExpText2 = r.expText2;

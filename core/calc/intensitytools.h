@@ -101,7 +101,7 @@ struct SynthResult {
     std::vector<SynthSample> rows;       // N rows (SynthRowCount); empty when refused
     std::array<FitTrial, kExponentSlots> trials{};
     int marked = 0;                      // SynthMarkedRow: adopted slot 1..10, 0 when refused
-    double a = 0, b = 0, x = 0;          // IntensityToolA, IntensityToolB, IntensityToolN
+    double a = 0, b = 0, x = 0;          // IntensityToolA, IntensityToolB, IntensityToolN / IntensityToolM
     std::string expText;                 // SynthExpText: "1.0", "4/5", ... "1/5"
     std::string expText1, expText2;      // SynthExpText1/2: the given exponents, "3/4", "0.5/1"
 };
@@ -119,8 +119,8 @@ SynthResult SynthesizeFormulas(const SynthInput& in);
 
 // The inputs from the shared tool values and the b rounding of the settings.
 SynthInput SynthInputFromModel(const Model& m);
-// Hands an adopted result to the shared values: IntensityToolA, IntensityToolB, IntensityToolN (x),
-// SynthExpText, the given exponents' texts, SynthRowCount and SynthMarkedRow. A refused result
+// Hands an adopted result to the shared values: IntensityToolA, IntensityToolB, the exponent x as
+// IntensityToolN over IntensityToolM (the numbers of its text: 3 and 4 for "3/4"), SynthExpText, the given exponents' texts, SynthRowCount and SynthMarkedRow. A refused result
 // changes nothing.
 void StoreSynthResult(Model& m, const SynthResult& r);
 

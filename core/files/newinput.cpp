@@ -155,7 +155,7 @@ void KanbenNewInput(Model& m, NewInputScreen screen)
     m.KanbenInputOrigin = kOriginNew;
     EmptyValues(m.ToolFileName, m.KanbenPitch, m.KanbenFileVersion, m.KanbenTitle, m.KanbenOfficeName, m.KanbenArea,
                 m.KanbenCoefF, m.KanbenCoefF1, m.KanbenCoefF2, m.KanbenA, m.KanbenB, m.KanbenN, m.KanbenM,
-                m.KanbenDuration, m.KanbenQc, m.KanbenZ, m.KanbenKind, m.KanbenFacilityRows, m.KanbenInfilPondArea,
+                m.KanbenDuration, m.KanbenGuideTi, m.KanbenQc, m.KanbenZ, m.KanbenKind, m.KanbenFacilityRows, m.KanbenInfilPondArea,
                 m.KanbenInfilK, m.KanbenTiUnit, m.KanbenAreaInside, m.KanbenAreaOutside, m.KanbenAreaDirect);
     EmptyValues(m.KanbenA50, m.KanbenA1y, m.KanbenA100, m.KanbenB50, m.KanbenB1y, m.KanbenB100, m.KanbenN50,
                 m.KanbenN1y, m.KanbenN100, m.KanbenM50, m.KanbenM1y, m.KanbenM100);

@@ -44,6 +44,7 @@ constexpr float kKanbenHasCoefF12 = 2.6f;
 constexpr float kKanbenHasSite = 2.61f;          // KanbenSite above it; the 22-value line from it
 constexpr float kKanbenHasOffSite = 2.62f;       // KanbenOffTpch, sub-area rows, drain line
 constexpr float kKanbenHasFormulaForm = 2.7f;
+constexpr float kKanbenHasGuideTi = 2.8f;        // the 22-value line's duration is the guideline's own ti
 constexpr float kOldExponentScale = 1000.0f;     // n stored as a fraction before 2.5: n/m, m = 1000
 constexpr int16_t kKanbenOldKindShiftFrom = 3;   // kinds from 3 moved up one when KanbenSite came
 
@@ -335,7 +336,20 @@ void KanbenBodyFields(IO& io, Model& m, float place, KanbenTail tail = KanbenTai
     if (v >= kKanbenHasSite) {
         // The 22-value line: standard, areas, the three formulas, head and spillway widths.
         io.field(m.KanbenStd).field(m.KanbenAreaInside).field(m.KanbenAreaOutside).field(m.KanbenAreaDirect);
-        io.field(m.KanbenDuration).field(m.KanbenA50).field(m.KanbenA1y).field(m.KanbenA100).field(m.KanbenB50);
+        // Up to 2.7 this place repeated the rain duration T, which the guideline screen then took
+        // for its ti; from 2.8 it holds the guideline's own ti. An older record gives T (the same
+        // value as above) and leaves the guideline's ti unset, so its screen opens at its default.
+        if constexpr (IO::reading) {
+            if (m.KanbenFileVersion >= kKanbenHasGuideTi) {
+                io.field(m.KanbenGuideTi);
+            } else {
+                io.field(m.KanbenDuration);
+                m.KanbenGuideTi = 0;
+            }
+        } else {
+            io.field(m.KanbenGuideTi);
+        }
+        io.field(m.KanbenA50).field(m.KanbenA1y).field(m.KanbenA100).field(m.KanbenB50);
         io.field(m.KanbenB1y).field(m.KanbenB100).field(m.KanbenN50).field(m.KanbenN1y).field(m.KanbenN100);
         io.field(m.KanbenM50).field(m.KanbenM1y).field(m.KanbenM100).field(m.KanbenHeadH).field(m.KanbenOverflowHh);
         io.field(m.KanbenSpillB0).field(m.KanbenSpillB1).field(m.KanbenTiUnit).endLine();
@@ -362,12 +376,20 @@ void KanbenBodyFields(IO& io, Model& m, float place, KanbenTail tail = KanbenTai
     }
 }
 
-// "KE-KANBN" in the current layout: tag, version as KanbenFileVersion holds it, then the body.
+// "KE-KANBN" in the current layout: tag, the current version (read into KanbenFileVersion), then the
+// body.
 template <class IO>
 void KanbenRecFields(IO& io, Model& m, float place)
 {
     TagField(io, m.KanbenFileTag, kKanbenTag);
-    io.field(m.KanbenFileVersion);
+    if constexpr (IO::reading) {
+        io.field(m.KanbenFileVersion);
+    } else {
+        // Written in the current layout wherever it goes, and so marked: a reader tells by the
+        // version whether the 22-value line's duration is the guideline's own ti.
+        float version = kKanbenRecordVersion;
+        io.field(version);
+    }
     KanbenBodyFields(io, m, place);
 }
 

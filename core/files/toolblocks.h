@@ -42,7 +42,7 @@ inline constexpr float kPlaceProject = 1.0f;
 
 // Versions written.
 inline constexpr float kKouzibakiBlockVersion = 1.04f;
-inline constexpr float kKanbenRecordVersion = 2.7f;
+inline constexpr float kKanbenRecordVersion = 2.8f;
 inline constexpr float kTaisaRecordVersion = 2.7f;
 inline constexpr float kSintoRecordVersion = 2.8f;
 inline constexpr float kRitRecordVersion = 1.6f;
@@ -115,8 +115,11 @@ void Kyod2SettingsRead(Model& m, RecordReader& r, float place);
 
 // ---- Tool records ----------------------------------------------------------------------------
 
-// "KE-KANBN": the version is written as KanbenFileVersion holds it (the own-file save sets 2.7).
-// KanbenDuration and KanbenTiUnit appear twice; the reader keeps the later value. The permeable-
+// "KE-KANBN": the version written is the layout's, 2.8, at both places (the own-file save also sets
+// KanbenFileVersion to it); the reader puts the version read into KanbenFileVersion. KanbenTiUnit appears twice; the reader keeps the
+// later value. The 22-value line's duration is the guideline's ti (KanbenGuideTi) from 2.8; up to
+// 2.7 it repeated KanbenDuration, which the reader of such a record keeps, the guideline's ti then
+// read 0 (unset). The permeable-
 // pavement columns are not part of the 2.7 record: the own file carries rows 1..KanbenFacilityRows
 // of them in one more line after it (none when there are no rows), which a reader of the 2.7 fields
 // never reaches; inside the project file they are neither written nor read.
@@ -157,7 +160,7 @@ bool ToolSettingsLoad(Model& m, ToolFile f, Prompt& prompt);
 
 enum class ToolRecord { Kanbn, Taisa, Sinto, Rit };
 
-// Writes a tool's own data file at `path` (kept as given): sets the record's version (2.7, 2.7,
+// Writes a tool's own data file at `path` (kept as given): sets the record's version (2.8, 2.7,
 // 2.8; the Rit writer sets 1.6) and writes the record with place 0. Returns false when the file
 // could not be written (the caller beeps and shows kToolFileSaveFailed); an existing file is then
 // left as it was.
@@ -166,7 +169,7 @@ bool ToolRecordSave(Model& m, ToolRecord k, const std::string& path);
 // Reads a tool's own data file, older versions included:
 //   KE-KANBN  a first value that is not "KE-KANBN" marks an untagged file of version 2.21, read
 //             from its start (but a file headed by another "KE-" tag is refused); items are read
-//             only from the version that has them (2.22, 2.23, 2.5, 2.6, 2.61, 2.62, 2.7), with the
+//             only from the version that has them (2.22, 2.23, 2.5, 2.6, 2.61, 2.62, 2.7, 2.8), with the
 //             old conversions: up to 2.61 a KanbenKind of 3 or more is raised by 1 and KanbenSite
 //             is 2; below 2.5 KanbenN is multiplied by 1000 and KanbenM is 1000; where
 //             KanbenFormulaForm is not read, -1 or a value above 2 becomes 0. The pavement line

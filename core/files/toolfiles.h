@@ -10,7 +10,8 @@
 //             2.61, the drain line from 2.62, KanbenFormulaForm and FcFormula from 2.7 (each
 //             skipped when the file ends before it); where the form is not read, -1 or a value
 //             above 2 becomes 0; the pavement columns of rows 1..KanbenFacilityRows from the line
-//             after the record, 0 where the file holds none.
+//             after the record, 0 where the file holds none; the guideline's own ti from 2.8
+//             (an older file's place for it repeats T: the guideline's ti stays unset).
 //   KE-TAISA  any version; TaisaFileVersion becomes 2.7; SedimentDevYears is always read.
 //   KE-SINTO  the line with SintoA15 and SintoK2Input only above 2.7.
 // A KanbenStd of 0 read from a file is kept: it is the "一般基準" chosen for that data, not a

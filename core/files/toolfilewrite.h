@@ -32,7 +32,7 @@ bool SaveToolLastDir(const std::string& dataFolder, const std::string& name, con
 //   1. splits it into the kind's folder (with its separator) and file name;
 //   2. sets the kind's caption to its caption head + two blanks + the file name;
 //   3. writes the last-folder file (a failure there is ignored);
-//   4. sets the record's version (2.7, 2.7, 2.8, 1.6) and writes the record (place: own file).
+//   4. sets the record's version (2.8, 2.7, 2.8, 1.6) and writes the record (place: own file).
 // The path keeps the case the user chose. RitWrite first gives the file-name part of RitFilePath
 // the extension "rid" in place of its own (appended when it has none; a dot in a folder name is
 // never taken for an extension).

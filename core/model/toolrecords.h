@@ -156,7 +156,7 @@ struct IntensityTool {
     double IntensityToolA = 0;            // a and b of the composed formula (KE-KYOD1) or of the
     double IntensityToolB = 0;            // formula to convert (KE-KYOD2)
     std::string SynthExpText;             // exponent of the composed formula, as text
-    double IntensityToolN = 0;            // n and m of the formula to convert; N is also the composed exponent x
+    double IntensityToolN = 0;            // n and m of the formula to convert; the composed exponent x is N / M
     double IntensityToolM = 0;
     double IntensityToolConvA = 0;        // a and b of the converted formula
     double IntensityToolConvB = 0;
@@ -180,7 +180,7 @@ inline constexpr int16_t kKanbenOffSite = 2;
 
 struct KanbenTool {
     std::string KanbenFileTag;      // tag of the record as read
-    float KanbenFileVersion = 0;    // version of the record (2.7 written by the save step; 0 none)
+    float KanbenFileVersion = 0;    // version of the record (2.8 written by the save step; 0 none)
     std::string KanbenTitle;
     std::string KanbenOfficeName;
     double KanbenArea = 0;          // basin area A (ha)
@@ -189,6 +189,7 @@ struct KanbenTool {
     double KanbenB = 0;             // intensity formula b
     float KanbenN = 0;              // exponent numerator n
     float KanbenDuration = 0;       // duration T (min)
+    float KanbenGuideTi = 0;        // the guideline pond's concentration time ti (in KanbenTiUnit; 0 unset)
     float KanbenQc = 0;             // allowable discharge Qc (m3/s)
     float KanbenZ = 0;
     int16_t KanbenFacilityRows = 0;  // rows n of both row tables, 0..kKanbenRows

@@ -341,7 +341,8 @@ TEST(IntensityTools, ResultsReachTheSharedValuesOnlyWhenAFormulaWasMade)
     StoreSynthResult(m, SynthesizeFormulas(SynthInputFromModel(m)));
     EXPECT_NEAR(m.IntensityToolA, 1708.746, kCoefTol);
     EXPECT_NEAR(m.IntensityToolB, 19.059, kCoefTol);
-    EXPECT_DOUBLE_EQ(m.IntensityToolN, 0.8);
+    EXPECT_EQ(m.IntensityToolN, 4);  // x = 0.8 as the n and m of its text
+    EXPECT_EQ(m.IntensityToolM, 5);
     EXPECT_EQ(m.SynthExpText, "4/5");
 
     // a refused run keeps the last formula

@@ -149,6 +149,7 @@ void FillTools(Model& m, int tocFormula = 3)
     m.RitCalendar = q.i(), m.RitDurationUnit = q.i(), m.RitTitle = q.s(), m.RitOffice = q.s();
     m.RitPlotting = q.f(), m.RitAdoptYears = q.f(), m.RitAdoptIndex = q.f(), m.RitAdoptA = q.f();
     m.RitAdoptB = q.f(), m.RitAdoptN = q.s();
+    m.KanbenGuideTi = q.f();
 }
 
 std::unique_ptr<Model> Filled(int tocFormula = 3)
@@ -260,7 +261,7 @@ TEST(ToolBlocksLayout, KanbnLineCountsOwnAndProject)
     EXPECT_EQ(own.size(), 12u);
     EXPECT_EQ(project.size(), 10u);
     EXPECT_EQ(ValueCount(own[0]), 20);
-    EXPECT_EQ(own[0].substr(0, 15), "\"KE-KANBN\",2.7,");
+    EXPECT_EQ(own[0].substr(0, 15), "\"KE-KANBN\",2.8,");
     EXPECT_EQ(ValueCount(own[1]), 6);   // sub-area row
     EXPECT_EQ(ValueCount(own[4]), 5);   // facility row
     EXPECT_EQ(ValueCount(own[8]), 22);  // standard line
@@ -273,10 +274,16 @@ TEST(ToolBlocksLayout, KanbnLineCountsOwnAndProject)
     EXPECT_EQ(ValueCount(none[1]), 2);  // straight to KanbenCoefF1, KanbenCoefF2
 }
 
-TEST(ToolBlocksLayout, KanbnVersionIsWrittenAsHeld)
+// The version written is the layout's, whatever the record was read with, so that a reader can tell
+// the guideline's own ti from an older record's repeated rain duration.
+TEST(ToolBlocksLayout, KanbnVersionIsTheLayoutWritten)
 {
-    Model m;
-    EXPECT_EQ(Lines(Written(m, KanbnRecWrite, kPlaceProject))[0].substr(0, 13), "\"KE-KANBN\",0,");
+    for (float held : {0.0f, 2.7f})
+        for (float place : {kPlaceOwnFile, kPlaceProject}) {
+            Model m;
+            m.KanbenFileVersion = held;
+            EXPECT_EQ(Lines(Written(m, KanbnRecWrite, place))[0].substr(0, 15), "\"KE-KANBN\",2.8,") << held;
+        }
 }
 
 TEST(ToolBlocksLayout, TaisaAreasItemByItem)
@@ -380,6 +387,31 @@ TEST(ToolBlocksRoundTrip, ValuesLandInTheirOwnFields)
     EXPECT_EQ(back.SintoFileTag, "KE-SINTO");
     EXPECT_EQ(back.FileTag, "Rit");
     EXPECT_EQ(back.KanbenFormulaForm, 0);  // own file only
+    // the guideline's ti and the simplified method's rain duration each come back in their own field
+    ASSERT_NE(a->KanbenGuideTi, a->KanbenDuration);
+    EXPECT_EQ(back.KanbenGuideTi, a->KanbenGuideTi);
+    EXPECT_EQ(back.KanbenDuration, a->KanbenDuration);
+}
+
+// A project written before the guideline's ti had its place holds the rain duration T there: it
+// reads as T, and the guideline's ti stays unset, so its screen opens at its default.
+TEST(ToolBlocksRoundTrip, AnOlderProjectBlockGivesTheGuidelineNoTi)
+{
+    for (const char* old : {"0", "2.7"}) {
+        auto a = Filled();
+        a->KanbenDuration = 1440, a->KanbenGuideTi = 1440;  // as an older writer repeated T
+        std::string block = Written(*a, KanbnRecWrite, kPlaceProject);
+        const std::string head = "\"KE-KANBN\",2.8,";
+        ASSERT_EQ(block.substr(0, head.size()), head);
+        block.replace(0, head.size(), std::string("\"KE-KANBN\",") + old + ",");
+        Model back;
+        back.KanbenGuideTi = 45;
+        RecordReader r(block);
+        KanbnRecRead(back, r, kPlaceProject);
+        EXPECT_TRUE(r.eof()) << old;
+        EXPECT_EQ(back.KanbenDuration, 1440.0f) << old;
+        EXPECT_EQ(back.KanbenGuideTi, 0.0f) << old;
+    }
 }
 
 // ---- Older spillway layouts ------------------------------------------------------------------
@@ -722,7 +754,7 @@ TEST_F(ToolOwnFiles, RecordsRoundTripWithTheirVersions)
         const char* head;
     };
     const Case cases[] = {
-        {ToolRecord::Kanbn, KanbnRecWrite, "\"KE-KANBN\",2.7,"},
+        {ToolRecord::Kanbn, KanbnRecWrite, "\"KE-KANBN\",2.8,"},
         {ToolRecord::Taisa, TaisaRecWrite, "\"KE-TAISA\",2.7,"},
         {ToolRecord::Sinto, SintoRecWrite, "\"KE-SINTO\",2.8,"},
         {ToolRecord::Rit, RitRecWrite, "1.6,\"Rit\""},
@@ -795,6 +827,7 @@ TEST_F(ToolOwnFiles, SimplifiedMethodVersionGates)
         float duration;
         float drainArea;
         int16_t formulaForm;
+        float guideTi = 0;  // the 22-value line's duration: T repeated up to 2.7, the guideline's ti from 2.8
     };
     const Case cases[] = {
         // 2.61: no KanbenSite (kind 2 stays, site 2), but the 22-value line; no drain line.
@@ -805,6 +838,9 @@ TEST_F(ToolOwnFiles, SimplifiedMethodVersionGates)
         {"2.7", file("2.7", ",1,0.9,5,0.1,2,7,0.8,0.7" + standard + ",100,0.6,0.1,1.5,0.5,2,1"), 2, 1, 1, 45, 100, 2},
         // 2.7 without the formula line: both skipped.
         {"2.7 short", file("2.7", ",1,0.9,5,0.1,2,7,0.8,0.7" + standard + ",100,0.6,0.1,1.5,0.5"), 2, 1, 1, 45, 100, -1},
+        // 2.8: T stays the head's 60, the 45 is the guideline's own ti.
+        {"2.8", file("2.8", ",1,0.9,5,0.1,2,7,0.8,0.7" + standard + ",100,0.6,0.1,1.5,0.5,2,1"), 2, 1, 1, 60, 100, 2,
+         45},
     };
     for (const Case& c : cases) {
         put("k.dat", c.bytes);
@@ -817,6 +853,7 @@ TEST_F(ToolOwnFiles, SimplifiedMethodVersionGates)
         EXPECT_EQ(m.KanbenSite, c.site) << c.name;
         EXPECT_EQ(m.KanbenStd, c.std) << c.name;
         EXPECT_FLOAT_EQ(m.KanbenDuration, c.duration) << c.name;
+        EXPECT_FLOAT_EQ(m.KanbenGuideTi, c.guideTi) << c.name;
         EXPECT_FLOAT_EQ(m.DrainArea, c.drainArea) << c.name;
         EXPECT_EQ(m.KanbenFormulaForm, c.formulaForm) << c.name;
         EXPECT_EQ(m.KanbenTiUnit, 3) << c.name;

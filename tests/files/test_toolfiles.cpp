@@ -86,6 +86,7 @@ TEST_F(ToolFiles, Version261ShiftsTheKindReadsTheStandardLineAndKeepsAStandardOf
     EXPECT_EQ(m.KanbenSite, 2);
     EXPECT_EQ(m.KanbenStd, 0);  // the file's "一般基準", not replaced by a settings default
     EXPECT_FLOAT_EQ(m.KanbenDuration, 45);
+    EXPECT_FLOAT_EQ(m.KanbenGuideTi, 0);  // the place repeats T in a file of that age
     EXPECT_EQ(m.KanbenTiUnit, 3);
     EXPECT_FLOAT_EQ(m.DrainArea, 8);
     EXPECT_TRUE(KanbenStdFromFile(m.KanbenFileVersion));

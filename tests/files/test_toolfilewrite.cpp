@@ -61,7 +61,7 @@ const Kind kKinds[] = {
          return m.KanbenTitle + "/" + std::to_string(m.KanbenArea) + "/" + std::to_string(m.KanbenFormulaForm) +
                 "/" + std::to_string(m.KanbenFileVersion);
      },
-     "/2.700000", [](Model& b, const std::string& p) { return Take(b, ReadKanbenFile(p, b)); }},
+     "/2.800000", [](Model& b, const std::string& p) { return Take(b, ReadKanbenFile(p, b)); }},
     {"Taisa", TaisaWrite, "Wtsa.dir", &FileValues::TaisaFilePath, &FileValues::TaisaFolder,
      &FileValues::TaisaFileName, &FileValues::TaisaCaption, &FileValues::TaisaCaptionHead, "計画堆砂量の計算",
      [](Model& m) {

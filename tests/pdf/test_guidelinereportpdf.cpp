@@ -39,7 +39,7 @@ void WorkedPond(Model& m)
     m.KanbenA50 = 697.7, m.KanbenB50 = 1.8698, m.KanbenN50 = 1, m.KanbenM50 = 2;
     m.KanbenA1y = 81, m.KanbenB1y = -0.841, m.KanbenN1y = 2, m.KanbenM1y = 5;
     m.KanbenA100 = 768.3, m.KanbenB100 = 2.0454, m.KanbenN100 = 1, m.KanbenM100 = 2;
-    m.KanbenDuration = 30, m.KanbenHeadH = 2.5f, m.KanbenOverflowHh = 0.5f;
+    m.KanbenGuideTi = 30, m.KanbenHeadH = 2.5f, m.KanbenOverflowHh = 0.5f;
     m.KanbenSpillB0 = 3.0f, m.KanbenSpillB1 = 4.0f;
     const GuidelineResult r = Gkeisan(m);
     ASSERT_EQ(r.end, GuidelineEnd::Adopted);
@@ -53,7 +53,7 @@ void RootFormHoursNarrowSpillway(Model& m)
     WorkedPond(m);
     m.KanbenFormulaForm = kFormulaFormKinki;
     m.KanbenTiUnit = 2, m.KanbenTiFactor = 60, m.KanbenTiUnitText = "時間";
-    m.KanbenDuration = 0.5f;
+    m.KanbenGuideTi = 0.5f;
     m.KanbenA50 = 70, m.KanbenB50 = 0.3, m.KanbenA1y = 15, m.KanbenB1y = 0.2, m.KanbenA100 = 80, m.KanbenB100 = 0.3;
     m.KanbenN50 = m.KanbenN1y = m.KanbenN100 = 1;
     m.KanbenM50 = m.KanbenM1y = m.KanbenM100 = 1;

@@ -79,7 +79,7 @@ void Gkaninp2::load()
         *r.n = d.n;
         *r.m = d.m;
     }
-    if (t.KanbenDuration == 0) t.KanbenDuration = kGuideDefaultTi;
+    if (t.KanbenGuideTi == 0) t.KanbenGuideTi = kGuideDefaultTi;
     showTiUnit();
     for (int row = 0; row < 3; ++row) {
         const RowCells r = Row(t, row);
@@ -205,7 +205,7 @@ FieldRows Gkaninp2::fields()
         rows.push_back(formula(3, row, kNMMask, kNMLength, t.KanbenM, *r.m, nmOk, kGuideFieldMMessage, after));
     }
 
-    rows.push_back(plain("Text8", kTiMask, kTiLength, t.KanbenDuration, positive(t.KanbenDuration), kGuideTiMessage,
+    rows.push_back(plain("Text8", kTiMask, kTiLength, t.KanbenGuideTi, positive(t.KanbenGuideTi), kGuideTiMessage,
                          "Text9"));
     rows.push_back(plain("Text9", kLengthMask, kLengthLength, t.KanbenHeadH, positive(t.KanbenHeadH), kGuideHMessage,
                          "Text10"));

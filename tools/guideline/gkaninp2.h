@@ -4,7 +4,8 @@
 // Enter in B1, its three result lines, and the ways out of the simplified method's chain.
 //
 // Loading fills what is 0 with the guideline's defaults (f1 0.9, f2 0.6, minutes, ti 30, and a
-// formula's four coefficients together when its a is 0). The plain fields store what is typed before
+// formula's four coefficients together when its a is 0). The screen's ti is its own value
+// (KanbenGuideTi), apart from the simplified method's rain duration T. The plain fields store what is typed before
 // they check it; the formula fields edit a working copy of their column (KanbenA, KanbenB, KanbenN,
 // KanbenM) and write the row's coefficient only when the value passes. Enter with a refused value
 // tells and keeps the focus; leaving with one tells (A2 without a beep) and lets the focus go. Any

@@ -63,7 +63,7 @@ std::optional<std::string> FailedCheck(const KanbenTool& t)
         if (!(f[i].n > 0 && f[i].n < kNMLimit)) return GuideNMessage(i + 1);
     for (int i = 0; i < 3; ++i)
         if (!(f[i].m > 0 && f[i].m < kNMLimit)) return GuideMMessage(i + 1);
-    if (!(t.KanbenDuration > 0)) return kGuideTiMessage;
+    if (!(t.KanbenGuideTi > 0)) return kGuideTiMessage;
     if (!(t.KanbenHeadH > 0)) return kGuideHMessage;
     if (!(t.KanbenOverflowHh > 0)) return kGuideHhMessage;
     if (!(t.KanbenSpillB0 > 0)) return kGuideB0Message;
@@ -87,7 +87,7 @@ double Bracket(int16_t form, const Formula& f, double ti)
 bool Intensities(KanbenTool& t, int16_t form)
 {
     const std::array<Formula, 3> f = Formulas(t);
-    const double ti = t.KanbenDuration;
+    const double ti = t.KanbenGuideTi;
     double* r[3] = {&t.KanbenR1, &t.KanbenR2, &t.KanbenR3};
     if (form == kFormulaFormGeneral)
         for (const Formula& row : f)
@@ -191,7 +191,7 @@ GuidelineResult Gkeisan(Model& m)
     // storage
     const float k = a1 + a3 >= kGuideDoublingArea ? 2.0f : 1.0f;
     t.KanbenDiscriminant(1) = k;
-    const double seconds = static_cast<double>(k) * static_cast<double>(t.KanbenDuration) * 60.0;
+    const double seconds = static_cast<double>(k) * static_cast<double>(t.KanbenGuideTi) * 60.0;
     const double u = TiFactor(t);
     t.KanbenRootV(1) = std::floor((f1 * r1 - rc / 2 * f2) * seconds * a1 / 360 * u + 0.5);
     t.KanbenRootV(2) = std::floor((f2 * r1 - rc / 2 * f2) * seconds * a2 / 360 * u + 0.5);

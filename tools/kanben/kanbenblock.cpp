@@ -61,6 +61,7 @@ void KanbenResetForNewData(Model& m)
     m.KanbenN = 0;
     m.KanbenM = 0;
     m.KanbenDuration = 0;
+    m.KanbenGuideTi = 0;
     m.KanbenQc = 0;
     m.KanbenZ = 0;
     m.KanbenFacilityRows = 0;

@@ -94,7 +94,7 @@ struct KanbenResultView {
 void KanbenResetOnRecordRead(Model& m);
 
 // Reset for new data: KanbenPitch, KanbenFileVersion, KanbenArea, KanbenCoefF, KanbenA, KanbenB,
-// KanbenN, KanbenM, KanbenDuration, KanbenQc, KanbenZ, KanbenFacilityRows, KanbenKind,
+// KanbenN, KanbenM, KanbenDuration, KanbenGuideTi, KanbenQc, KanbenZ, KanbenFacilityRows, KanbenKind,
 // KanbenInfilPondArea, KanbenInfilK, KanbenTiUnit and the prefectural guideline's inputs
 // (KanbenCoefF1, KanbenCoefF2, the three areas, the 1/50-, 1- and 1/100-year formulas, head,
 // overflow depth and spillway widths) become 0, KanbenTitle and KanbenOfficeName empty; then every

@@ -103,7 +103,7 @@ std::optional<std::string> SummaryItem(const Model& m, int item)
         return FormulaText(m, m.IntensityToolConvA, m.IntensityToolConvB, m.ConvExpText);
     case 6:
         if (m.SintoQD == 0) return std::nullopt;
-        return VbFormat(m.SintoQD, kSintoMask);
+        return VbFormat(m.SintoQD * kSintoLitresPerHourPerM3s, kSintoMask) + kSintoUnit;
     case 7: return AdoptedWidth(m.SpillwayL);
     case 8: return AdoptedDepth(m.SpillwayL, "H=", m.SpillwayH);
     case 9: return AdoptedDepth(m.SpillwayL, "S=", m.SpillwayS);

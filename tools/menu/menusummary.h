@@ -28,7 +28,11 @@ inline const std::string kTocTimeMask = "##0.0";
 inline const std::string kTocTimeUnit = " (分)";
 inline const std::string kSedimentMask = "####,##0";
 inline const std::string kFormulaAMask = "#####0.000";
-inline const std::string kSintoMask = "###0.000";
+// The design infiltration amount QD in litres per hour, as the tool shows it (in m3/s it needs seven
+// decimals to show a small facility's QD at all).
+inline const std::string kSintoMask = "#######0.000";
+inline const std::string kSintoUnit = "\r\n(l/hr)";
+inline constexpr double kSintoLitresPerHourPerM3s = 3600000.0;
 
 // The text of summary item `item` (0..13) for the model's results, or nothing when the item's
 // condition does not hold (its label then keeps its text). Item 2 reads OrificeToolShape, which

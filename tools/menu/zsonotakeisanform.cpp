@@ -53,7 +53,7 @@ constexpr ControlRow kControls[] = {
     {"Label11_3", ControlKind::Label, "", {4080, kLabelRow1, 1320, kLabelHeight}},
     {"Label11_4", ControlKind::Label, "", {120, kLabelRow2, 1980, 480}},
     {"Label11_5", ControlKind::Label, "", {2115, kLabelRow2, 1980, 480}},
-    {"Label11_6", ControlKind::Label, "", {4110, kLabelRow2, 1275, kLabelHeight}},
+    {"Label11_6", ControlKind::Label, "", {4110, kLabelRow2, 1275, 480}},  // QD, its unit on a line below
     {"Label11_7", ControlKind::Label, "", {5400, kLabelRow1, 850, kLabelHeight}},
     {"Label11_8", ControlKind::Label, "", {5400, kLabelRow1 + 240, 850, kLabelHeight}},
     {"Label11_9", ControlKind::Label, "", {5400, kLabelRow1 + 480, 850, kLabelHeight}},

@@ -143,7 +143,7 @@ private:
     static std::string height(float h) { return KanbenR(h, kHeightMask); }
     static std::string heightF(float h) { return KanbenF(h, kHeightMask); }
     static std::string volumeText(double v) { return KanbenF(v, kVolumeMask); }
-    std::string duration() const { return KanbenF(m_.KanbenDuration, kDurationMask); }
+    std::string duration() const { return KanbenF(m_.KanbenGuideTi, kDurationMask); }
     std::string rc1() const { return KanbenF(m_.KanbenFA6, kRc1Mask); }
     double v1() const { return m_.KanbenRootV(1); }
     double v2() const { return m_.KanbenRootV(2); }
@@ -178,8 +178,9 @@ private:
         line(1, 8, "ｆ２:施行前の流出係数 f2=" + coef(m_.KanbenCoefF2));
         line(1, 8, "　Ａ:流域面積(ha)");
         line(1, 8, "ｒｉ:1/50確率１時間降雨強度(mm/h)　ｒｉ=" + intensity(m_.KanbenR1));
-        line(1, 8, "ｒｃ:下流無害流量に対応した降雨強度(mm/hr)　ｒｃ=" + intensity(m_.KanbenR2));
-        line(1, 8, "ｔｉ:継続時間" + KanbenTiUnitInParentheses(m_) + "  ｔｉ=" + KanbenR(m_.KanbenDuration, kDurationMask));
+        // rc is the intensity the adopted orifice passes, the value the volumes below are taken with
+        line(1, 8, "ｒｃ:下流無害流量に対応した降雨強度(mm/hr)　ｒｃ=" + rc1());
+        line(1, 8, "ｔｉ:継続時間" + KanbenTiUnitInParentheses(m_) + "  ｔｉ=" + KanbenR(m_.KanbenGuideTi, kDurationMask));
     }
 
     void allowableMethod()
@@ -197,7 +198,7 @@ private:
         step(2);
         perHour(left(), Blanks(6) + "Ｑ１=");
         text(m_.PrintPosX, y(), "×ｆ２×ｒ２×Ａ''");
-        unitLine(2, 8, "Ｑ１:開発前流出量(m3)");
+        unitLine(2, 8, "Ｑ１:開発前流出量(m3/s)");
         line(1, 8, "ｆ２:開発前の流出係数 f2=" + coef(m_.KanbenCoefF2));
         line(1, 8, "ｒ２:下流無害流量に対応した降雨強度(mm/hr)　ｒ２=" + intensity(m_.KanbenR2));
         line(1, 8, "Ａ'':全体面積(ha)");
@@ -270,8 +271,8 @@ private:
         perHour(left(), Blanks(1) + "Ｑ２=");
         text(m_.PrintPosX, y(), "×ｆ１×ｒ１×Ａ３");
         const float side = left() + kSideNotesMm;
-        unitText(side, LineTopMm(m_, sideLine), "　Ｑ:許容放流量(m3)");
-        unitText(side, LineTopMm(m_, sideLine + 1), "Ｑ２:開発後直接流出量(m3)");
+        unitText(side, LineTopMm(m_, sideLine), "　Ｑ:許容放流量(m3/s)");
+        unitText(side, LineTopMm(m_, sideLine + 1), "Ｑ２:開発後直接流出量(m3/s)");
         text(side, LineTopMm(m_, sideLine + 2), "ｆ１:開発後の流出係数 f1=" + coef(m_.KanbenCoefF1));
         text(side, LineTopMm(m_, sideLine + 3), "ｒ１:1/50確率１時間降雨強度(mm/h)　ｒ１=" + intensity(m_.KanbenR1));
         text(side, LineTopMm(m_, sideLine + 4), "Ａ３:開発区域内直接流出面積(ha)");

@@ -136,7 +136,7 @@ private:
     // 1. The heading and the design formulas (1) to (5).
     void designFormulas()
     {
-        text(left(), "浸透池の必要調節容量求める。");
+        text(left(), "浸透池の必要調節容量を求める。");
         line(1, "Vi=Qi-qi  ･･･････････････････････(1)");
         line(1, std::string("Qi=1/360･f･ri･A･60･ti") + (hours_ ? "･60 ････････(2)" : " ･･･････････(2)"));
         line(1, hours_ ? "qi=qo･60･ti･60 ･･････････････････(3)" : "qi=qo･60･ti ･････････････････････(3)");

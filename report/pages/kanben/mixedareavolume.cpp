@@ -324,7 +324,7 @@ void NecessityCheck(PagePrinter& pp, const Texts& t, Shape shape)
                  (needed ? "＞ (許容放流量)" : "≦ (許容放流量)") + VbFormat(m.KanbenQc, " ####0.000") + " (m3/s)");
     Step(m, 2);
     Text(pp, m.PrintLeftMm, Y(m),
-         Blanks(5) + (needed ? "末端流量が、許容放流量より大きので、調整池の併用について検討する。"
+         Blanks(5) + (needed ? "末端流量が、許容放流量より大きいので、調整池の併用について検討する。"
                              : "末端流量≦許容放流量を満たすので、末端の調整池は必要ない。"));
 }
 

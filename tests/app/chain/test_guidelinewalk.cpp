@@ -103,7 +103,7 @@ TEST(GuidelineWalk, StartScreenGuidelinePrintStepAndSaveStepWithTheFileReadBack)
     EXPECT_EQ(b.KanbenB1y, -0.841);
     EXPECT_EQ(b.KanbenN1y, 2.0f);
     EXPECT_EQ(b.KanbenM100, 2.0f);
-    EXPECT_EQ(b.KanbenDuration, 30.0f);
+    EXPECT_EQ(b.KanbenGuideTi, 30.0f);
     EXPECT_EQ(b.KanbenTiUnit, a.KanbenTiUnit);
     EXPECT_EQ(b.KanbenHeadH, 2.5f);
     EXPECT_EQ(b.KanbenOverflowHh, 0.5f);

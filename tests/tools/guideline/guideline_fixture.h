@@ -30,7 +30,7 @@ inline void GuidelinePond(Model& m)
     t.KanbenB100 = 2.0454;
     t.KanbenN100 = 1;
     t.KanbenM100 = 2;
-    t.KanbenDuration = 30;
+    t.KanbenGuideTi = 30;
     t.KanbenTiUnit = kKanbenTiMinutes;
     KanbenApplyTiUnit(t);
     t.KanbenHeadH = 2.5f;

@@ -76,7 +76,7 @@ TEST(Gkaninp2Screen, NewDataOpensWithTheGuidelinesDefaultsAndStopsAtA1)
     EXPECT_EQ(t.KanbenTiUnit, kKanbenTiMinutes);
     EXPECT_EQ(t.KanbenTiFactor, 1.0f);
     EXPECT_EQ(t.KanbenTiUnitText, "　分");
-    EXPECT_EQ(t.KanbenDuration, 30.0f);
+    EXPECT_EQ(t.KanbenGuideTi, 30.0f);
     EXPECT_EQ(t.KanbenA50, 697.7);
     EXPECT_EQ(t.KanbenB1y, -0.841);
     EXPECT_EQ(t.KanbenM1y, 5.0f);
@@ -117,6 +117,43 @@ TEST(Gkaninp2Screen, TheWorkedPondOpensCalculated)
     EXPECT_EQ(s.text(kGuideVolumeLabel), "      2784");
     EXPECT_EQ(s.messages(), std::vector<std::string>{});
     EXPECT_EQ(s.m.RoughVolume, 2784);
+}
+
+// ti is the guideline's own: the simplified method's rain duration T (1440 min there) is neither
+// shown nor calculated with, and a ti typed here leaves T alone.
+TEST(Gkaninp2Screen, TiOpensAtItsOwnValueNotAtTheRainDuration)
+{
+    struct Case {
+        const char* name;
+        bool pond;
+        float duration, guideTi;  // T and the guideline's ti before the screen opens
+        float tiShown;
+        const char* volume;       // the volume of the opening calculation
+    };
+    const Case cases[] = {
+        {"fresh start", false, 0, 0, 30, ""},
+        {"after the simplified method", true, 1440, 0, 30, "      2784"},
+        {"its own ti stored", true, 1440, 30, 30, "      2784"},
+    };
+    for (const Case& c : cases) {
+        GuideScreen s(c.pond);
+        s.m.KanbenStd = kKanbenStdShizuoka;
+        s.m.KanbenDuration = c.duration;
+        s.m.KanbenGuideTi = c.guideTi;
+        s.open();
+        EXPECT_EQ(s.m.KanbenGuideTi, c.tiShown) << c.name;
+        EXPECT_EQ(s.field("Text8").cell.get(), c.tiShown) << c.name;
+        EXPECT_EQ(s.text(kGuideVolumeLabel), c.volume) << c.name;
+        EXPECT_EQ(s.m.KanbenDuration, c.duration) << c.name;
+    }
+    GuideScreen s;
+    s.m.KanbenDuration = 1440;
+    s.open();
+    s.enter("Text8", 60);
+    s.screen.calculate();
+    EXPECT_EQ(s.m.KanbenGuideTi, 60.0f);
+    EXPECT_EQ(s.m.KanbenDuration, 1440.0f);
+    EXPECT_NE(s.text(kGuideVolumeLabel), "      2784");  // calculated with the 60 typed
 }
 
 TEST(Gkaninp2Screen, FirstAndMenuHideForTheToolsMenuAndTheLevelTable)
@@ -205,7 +242,7 @@ TEST(Gkaninp2Screen, TheTiUnitNeitherConvertsNorCalculates)
     EXPECT_EQ(s.m.KanbenTiFactor, 60.0f);
     EXPECT_EQ(s.m.KanbenTiUnitText, "時間");
     EXPECT_EQ(s.text(kGuideTiUnitLabel), "(時間)");
-    EXPECT_EQ(s.m.KanbenDuration, 30.0f);
+    EXPECT_EQ(s.m.KanbenGuideTi, 30.0f);
     EXPECT_EQ(s.text(kGuideVolumeLabel), "      2784");
     EXPECT_EQ(s.m.ToolCalcFresh, 0);  // but the results are stale now
     EXPECT_EQ(s.screen.takeFocus(), "Text4_0");

@@ -147,7 +147,7 @@ const Refusal kRefusals[] = {
     {"b3", [](Model& m) { m.KanbenB100 = 100000; }, "b3＜100000の数値を入力のこと"},
     {"n1", [](Model& m) { m.KanbenN50 = 0; }, "0＜n1＜10000の数値を入力のこと"},
     {"m3", [](Model& m) { m.KanbenM100 = 10000; }, "0＜m3＜10000の数値を入力のこと"},
-    {"ti", [](Model& m) { m.KanbenDuration = 0; }, "0＜tiの数値を入力のこと"},
+    {"ti", [](Model& m) { m.KanbenGuideTi = 0; }, "0＜tiの数値を入力のこと"},
     {"h", [](Model& m) { m.KanbenHeadH = 0; }, "高低差h＞0の数値を入力のこと"},
     {"hh", [](Model& m) { m.KanbenOverflowHh = -1; }, "越流水深hh＞0の数値を入力のこと"},
     {"B0", [](Model& m) { m.KanbenSpillB0 = 0; }, "B0＞0の数値を入力のこと"},
@@ -333,7 +333,7 @@ TEST(GuidelineCalc, OnePondLeavesNothingInTheNext)
         fixture::GuidelinePond(m);
         const Outcome first = RunPond(m);
         pondB(m);
-        if (refusedB) m.KanbenDuration = 0;
+        if (refusedB) m.KanbenGuideTi = 0;
         const Outcome b = RunPond(m);
         EXPECT_NE(b, first);
         fixture::GuidelinePond(m);

@@ -4,10 +4,12 @@
 // it is stored, and a refused fit.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <optional>
 #include <vector>
 
+#include "tools/intensityformula/ikyodo1input.h"
 #include "tools/intensityformula/ikyodo2.h"
 #include "chains/pondchains.h"
 #include "app/chain/pondscreens.h"
@@ -243,6 +245,46 @@ TEST(UnitConversion, AnInputEditedAfterTheCalculationIsRecalculatedBeforeItIsSto
     EXPECT_EQ(conv.leaveMain(), Route::to(kRainfallScreen));
     EXPECT_NEAR(x.m.IntensityToolConvA, 255.125, 1e-9);
     EXPECT_EQ(x.m.ConvExpText, "2/3");
+}
+
+// The composed formula of the synthesis opens the conversion with its exponent as n and m both, and
+// converts: a formula in minutes a / (t^x + b) is a / 60^x / (u^x + b / 60^x) in hours, so the
+// reference is that exact rescaling (a to 3 decimals, b to the data's 3).
+TEST(UnitConversion, OpenedAfterTheSynthesisCarriesItsExponentAsNAndM)
+{
+    struct Case {
+        double a, b, n, m;      // both given formulas alike, so the synthesis adopts this one
+        const char* exp;        // the composed exponent
+        double nCarried, mCarried;
+    };
+    const Case cases[] = {
+        {1482.5, 9.917, 3, 4, "3/4", 3, 4},
+        {5000, 40, 1, 1, "1.0", 1, 1},
+        {1000, 10, 2, 3, "2/3", 2, 3},
+    };
+    for (const Case& c : cases) {
+        Fixture x;
+        x.m.SynthMethod = kSynthMethodSplit;
+        x.m.IntensityUnitConvert = kConvMinutesToHours;
+        x.m.IntensityToolMaxDuration = 1440, x.m.IntensityToolSplitDuration = 180, x.m.IntensityToolPitch = 5;
+        x.m.IntensityToolA1 = x.m.IntensityToolA2 = c.a, x.m.IntensityToolB1 = x.m.IntensityToolB2 = c.b;
+        x.m.IntensityToolN1 = x.m.IntensityToolN2 = c.n, x.m.IntensityToolM1 = x.m.IntensityToolM2 = c.m;
+        SynthEntry synth(x.m, x.f.h.prompt, [] {});
+        synth.load();
+        ASSERT_TRUE(synth.calculate()) << c.exp;
+        ASSERT_EQ(x.m.SynthExpText, c.exp);
+
+        UnitConversion conv = x.make();
+        conv.load();
+        EXPECT_EQ(x.m.IntensityToolN, c.nCarried) << c.exp;
+        EXPECT_EQ(x.m.IntensityToolM, c.mCarried) << c.exp;
+        EXPECT_TRUE(x.f.h.messages().empty()) << c.exp;
+        ASSERT_TRUE(conv.formulaShown()) << c.exp;
+        const double scale = std::pow(60.0, c.n / c.m);
+        EXPECT_NEAR(x.m.IntensityToolConvA, c.a / scale, 0.0015) << c.exp;
+        EXPECT_NEAR(x.m.IntensityToolConvB, c.b / scale, 0.0015) << c.exp;
+        EXPECT_EQ(x.m.ConvExpText, c.exp);
+    }
 }
 
 }  // namespace

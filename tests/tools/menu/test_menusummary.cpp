@@ -72,7 +72,9 @@ const ItemCase kItems[] = {
          m.ConvExpText = "1/2";
      },
      "a=500.000､b=0.250\r\n､n/m=1/2"},
-    {"DesignInfiltration", 6, [](Model& m) { m.SintoQD = 0.0125; }, "0.013"},
+    // QD is kept in m3/s (QD l/hr / 3,600,000) and shown in l/hr, as the tool shows it
+    {"DesignInfiltration", 6, [](Model& m) { m.SintoQD = 437.660 / 3600000.0; }, "437.660\r\n(l/hr)"},
+    {"DesignInfiltrationLarge", 6, [](Model& m) { m.SintoQD = 0.0125; }, "45000.000\r\n(l/hr)"},
     {"SpillwayL", 7, [](Model& m) { m.SpillwayL = 12.34f; }, "L=12.3m"},
     {"SpillwayH", 8, [](Model& m) { m.SpillwayL = 12.34f, m.SpillwayH = 0.456f; }, "H=0.46m"},
     {"SpillwayS", 9, [](Model& m) { m.SpillwayL = 12.34f, m.SpillwayS = 0.5f; }, "S=0.50m"},

@@ -74,6 +74,7 @@ TEST(ToolsMenuForm, AToolsResultAndReportAreShownAndLaidOut)
     MenuFormFixture x;
     x.h.m.IntensityToolA = 1234.5, x.h.m.IntensityToolB = 12.3, x.h.m.SynthExpText = "3/4";
     x.h.m.RoughVolume = 12345.6;
+    x.h.m.SintoQD = 437.660 / 3600000.0;  // QD 437.660 l/hr, kept in m3/s
     x.h.m.SpillwayL = 12.3f, x.h.m.SpillwayH = 0.45f, x.h.m.SpillwayS = 0.6f;
     x.h.m.SpillWeirL = 48.0f, x.h.m.SpillWeirH = 0.072f, x.h.m.SpillWeirS = 1.928f;
     x.h.m.IntensityFormulaType = 1, x.h.m.RitAdoptYears = 10, x.h.m.RitAdoptA = 512.3f, x.h.m.RitAdoptB = 2.5f;
@@ -83,6 +84,7 @@ TEST(ToolsMenuForm, AToolsResultAndReportAreShownAndLaidOut)
     x.h.click("Command10");
     EXPECT_EQ(x.h.text("Label11_2"), "φ0.850");
     EXPECT_EQ(x.h.text("Label11_4"), "a=1234.500､b=12.300\n､n/m=3/4");
+    EXPECT_EQ(x.h.text("Label11_6"), "437.660\n(l/hr)");
     EXPECT_NE(x.h.text("Label11_10"), "");
     // 洪水吐's result under its button, 越流堰's under its own
     EXPECT_EQ(x.h.text("Label11_7"), "L=12.3m");

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "tests/report/pagebench.h"
 #include "tests/report/pagetexts.h"
 #include "tests/report/textlayout.h"
+#include "tools/guideline/guidelinecalc.h"
 
 namespace kelvo::report {
 namespace {
@@ -46,7 +49,8 @@ void WorkedExample(Model& m)
     m.KanbenA50 = 697.7, m.KanbenB50 = 1.8698, m.KanbenN50 = 1, m.KanbenM50 = 2;
     m.KanbenA1y = 81, m.KanbenB1y = -0.841, m.KanbenN1y = 2, m.KanbenM1y = 5;
     m.KanbenA100 = 768.3, m.KanbenB100 = 2.0454, m.KanbenN100 = 1, m.KanbenM100 = 2;
-    m.KanbenDuration = 30, m.KanbenHeadH = 2.5f, m.KanbenOverflowHh = 0.5f;
+    // the simplified method's rain duration T stays apart from the guideline's ti
+    m.KanbenDuration = 1440, m.KanbenGuideTi = 30, m.KanbenHeadH = 2.5f, m.KanbenOverflowHh = 0.5f;
     m.KanbenSpillB0 = 3.0f, m.KanbenSpillB1 = 4.0f;
     m.KanbenR1 = 95, m.KanbenR2 = 27, m.KanbenR3 = 102;
     m.KanbenArea = 3.8;
@@ -108,6 +112,52 @@ TEST(GuidelinePond, WorkedExampleMatchesTheApprovedPages)
         EXPECT_FALSE(HasPart(texts, "危険")) << landscape;
         EXPECT_EQ(bench.model().PageCounter, bench.canvas().pageCount()) << "the last page has its number, no new page";
         EXPECT_EQ(bench.approve(landscape ? "guidelinepond_landscape" : "guidelinepond_worked"), "");
+    }
+}
+
+// The volume formula's legend names the rc the calculation takes (the adopted orifice's intensity,
+// not the 1-year r2 beside it), so the printed volume follows from the printed legend: V1 worked out
+// here from the legend's rc, ri, f1, f2, ti and A1 is the V1 the page prints. The flows of the
+// legends are in m3/s; only the volume's legend is in m3.
+TEST(GuidelinePond, TheLegendsRcIsTheOneTheVolumesAreTakenWith)
+{
+    struct Case {
+        const char* name;
+        float head;  // h1 (m): moves the orifice and with it rc
+    };
+    const Case cases[] = {{"worked", 2.5f}, {"low head", 0.3f}, {"high head", 8.0f}};
+    for (const Case& c : cases) {
+        PageBench bench;
+        Model& m = bench.model();
+        WorkedExample(m);
+        m.KanbenHeadH = c.head;
+        const GuidelineResult r = Gkeisan(m);
+        ASSERT_TRUE(r.computed()) << c.name;
+        ASSERT_NE(m.KanbenR2, m.KanbenFA6) << c.name;
+        Print(bench);
+        const auto texts = Texts(bench);
+
+        const std::string head = "ｒｃ:下流無害流量に対応した降雨強度(mm/hr)　ｒｃ=";
+        const auto legend = Find(bench, head);
+        ASSERT_EQ(legend.size(), 1u) << c.name;
+        const double rc = std::stod(legend[0].op->text.substr(legend[0].op->text.find(head) + head.size()));
+        EXPECT_NEAR(rc, m.KanbenFA6, 1e-5) << c.name;
+        EXPECT_TRUE(HasPart(texts, "ｒｃ(決定オリフィスでの放流量)= " + legend[0].op->text.substr(
+                                       legend[0].op->text.find(head) + head.size()) + " (mm/h)"))
+            << c.name;
+
+        // V1 = (ri f1 - rc / 2 f2) x 2 x ti x 60 x A1 / 360 (3 ha of development: doubled)
+        const double v1 = std::floor((95 * 0.9 - rc / 2 * 0.6) * 2 * 30 * 60 * 3.0 / 360 + 0.5);
+        EXPECT_DOUBLE_EQ(m.KanbenRootV(1), v1) << c.name;
+        char printed[32];
+        std::snprintf(printed, sizeof printed, "　　= %d,%03d (m", static_cast<int>(v1) / 1000,
+                      static_cast<int>(v1) % 1000);
+        EXPECT_TRUE(HasPart(texts, printed)) << c.name << " " << printed;
+
+        for (const char* flow : {"Ｑ１:開発前流出量(m /s)", "　Ｑ:許容放流量(m /s)", "Ｑ２:開発後直接流出量(m /s)"})
+            EXPECT_TRUE(HasPart(texts, flow)) << c.name << " " << flow;
+        EXPECT_EQ(Count(texts, "量(m )"), 1) << c.name << ": only the volume's legend is in m3";
+        EXPECT_TRUE(HasPart(texts, "　Ｖ:必要調整容量(m )")) << c.name;
     }
 }
 

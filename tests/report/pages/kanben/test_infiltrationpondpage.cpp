@@ -108,7 +108,7 @@ TEST(InfiltrationPondPage, WorkedLineLayoutOfTheClosedForm)
         bool exact = false;
     };
     const Case cases[] = {
-        {"浸透池の必要調節容量求める。", 0, 0},
+        {"浸透池の必要調節容量を求める。", 0, 0},
         {"Vi=Qi-qi", 1, 0},
         {"Qi=1/360･f･ri･A･60･ti ･･･････････(2)", 2, 0},
         {"qi=qo･60･ti ･････････････････････(3)", 3, 0},
