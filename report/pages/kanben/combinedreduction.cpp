@@ -457,7 +457,7 @@ private:
                                      factor + "(" + t + s3 + mag + ")    ",
                         .denominator = "(" + t + " " + s3 + " " + mag + ")^^" + (ratio_ == "1" ? "2" : "2×" + ratio_)});
         closeBracket(ratio_ + "-1", kBraceDxSubstitutedMm, kTailDxSubstitutedMm, "･･ " + mark + "-(4)");
-        if (t1HeldToDuration()) text(2, 6, mark + "-(4)式を満たすt1が" + durationHeld());
+        if (t1HeldToDuration()) text(2, 6, mark + "-(4)式のt1が" + durationHeld());
         else text(2, 6, mark + "-(4)式を満たすt1を求めると、t1 =" + KanbenF(m_.KanbenT1, kT1Mask) + m_.KanbenTiUnitText + "となる。");
     }
 
@@ -466,8 +466,7 @@ private:
     bool t1HeldToDuration() const { return m_.KanbenT1 > 0 && m_.KanbenT1Root >= m_.KanbenTFormula; }
     std::string durationHeld() const
     {
-        const std::string bigT = KanbenF(m_.KanbenTFormula, kT1Mask) + m_.KanbenTiUnitText;
-        return "降雨継続時間 T=" + bigT + "以上となるため、t1=T=" + bigT + "とする。";
+        return "降雨継続時間T以上のため、t1=T=" + KanbenF(m_.KanbenTFormula, kTermMask) + m_.KanbenTiUnitText + "とする。";
     }
 
     // --- the approximate required volume

@@ -239,11 +239,11 @@ TEST(CombinedReductionPage, AT1AfterTheRainIsHeldToTheDuration)
     };
     const Case cases[] = {
         {kFormulaFormKinki, 3, 1, 1, 1440,
-         {"①-(4)式を満たすt1が降雨継続時間 T=1440.000 　分以上となるため、t1=T=1440.000 　分とする。", "= 55.536 (mm)",
+         {"①-(4)式のt1が降雨継続時間T以上のため、t1=T=1440.000　分とする。", "= 55.536 (mm)",
           "=1,943.760 (m"},
          {"t1を求めると"}},
         {kFormulaFormGeneral, 1.87, 2, 3, 60,
-         {"t1が降雨継続時間 T=60.000 　分以上となるため、t1=T=60.000 　分とする。", "= 2.314 (mm)", "=80.990 (m"},
+         {"t1が降雨継続時間T以上のため、t1=T=60.000　分とする。", "= 2.314 (mm)", "=80.990 (m"},
          {"  = 60.000 　分"}},
     };
     for (const Case& c : cases) {
