@@ -293,6 +293,7 @@ struct KanbenTool {
     int16_t KanbenReductionKind = 0;   // 1 storage facilities only, 2 infiltration only, 3 both
     std::string KanbenStorageMark, KanbenInfilMark;  // "①", "②" or empty
     double KanbenT1Term1 = 0, KanbenT1Term2 = 0, KanbenT1Term3 = 0, KanbenT1 = 0;  // terms of t1 and t1
+    double KanbenT1Root = 0;           // t1 of the rc condition before it is held to the rain's duration T
     double KanbenR1Term1 = 0, KanbenR1Term2 = 0, KanbenR1Term3 = 0, KanbenR1 = 0, KanbenR2 = 0;
     double KanbenVcs = 0, KanbenVc = 0, KanbenVNet = 0, KanbenVNetRounded = 0;  // Vcs, Vc, V = V' - Vc (m3)
     double KanbenA1Infil = 0, KanbenA2Direct = 0;  // areas of the two zones (m2)

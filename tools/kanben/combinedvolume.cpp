@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/format/formatr.h"
+#include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 #include "tools/kanben/kanbencommon.h"
 
@@ -23,6 +24,8 @@ constexpr double kMinutesPerHour = 60.0;
 constexpr double kTermScale = 100000.0;
 // t of the stepped search is held to 0.001.
 constexpr float kSearchScale = 1000.0f;
+// What a t of the search held in single precision may lie below its value to 0.001.
+constexpr double kSearchTolerance = 1e-4;
 // The steps of the stages of the stepped search (1, 0.1, 0.01, 0.001).
 constexpr float kStageStep[kKanbenT1Stages] = {1.0f, 0.1f, 0.01f, 0.001f};
 
@@ -40,7 +43,7 @@ void ResetRunResults(KanbenTool& t)
     t.KanbenReductionKind = 0;
     t.KanbenStorageMark.clear();
     t.KanbenInfilMark.clear();
-    t.KanbenT1Term1 = t.KanbenT1Term2 = t.KanbenT1Term3 = t.KanbenT1 = 0;
+    t.KanbenT1Term1 = t.KanbenT1Term2 = t.KanbenT1Term3 = t.KanbenT1 = t.KanbenT1Root = 0;
     t.KanbenR1Term1 = t.KanbenR1Term2 = t.KanbenR1Term3 = t.KanbenR1 = t.KanbenR2 = 0;
 }
 
@@ -95,11 +98,16 @@ bool InfiltrationPart(Model& m, double rc)
     const double k = static_cast<double>(KanbenExponent(t));
     const double u = static_cast<double>(KanbenFactor(t));
     const double bigT = t.KanbenTFormula;
-    const double t1 = searched ? KanbenT1Search(m, rc) : ClosedFormT1(t, rc);
+    double root = searched ? KanbenT1Search(m, rc, bigT) : ClosedFormT1(t, rc);
+    // Nothing infiltrates after the rain: beyond T the facilities take rc through the whole rain.
+    // The search stops at T held to 0.001, which counts as T.
+    if (searched && root >= Round5To3(bigT) - kSearchTolerance) root = std::max(root, bigT);
+    const double t1 = root >= bigT ? bigT : root;
     const double term1 = Round5To3(RainTerm(form, bigT, k, t.KanbenB));
     const double term2 = t1 > 0 ? Round5To3(RainTerm(form, t1, k, t.KanbenB)) : 0.0;
     if (!std::isfinite(term1) || !std::isfinite(term2) || !std::isfinite(t1)) return false;
     t.KanbenT1 = t1;
+    t.KanbenT1Root = root;
     t.KanbenR1Term1 = term1;
     t.KanbenR1Term2 = term2;
     // R1 = (T / R(T) - t1 / R(t1)) f a / 60 u, R2 = rc t1 / 60 u, never negative
@@ -157,15 +165,24 @@ double KanbenT1Intensity(const Model& m, double t)
     return fa * (r - slope * r / bracket) / (r * r);
 }
 
-double KanbenT1Search(Model& m, double rc)
+double KanbenT1Search(Model& m, double rc, double tLimit)
 {
+    const float limit = static_cast<float>(Round5001f(static_cast<float>(tLimit), kSearchScale));
+    const double atLimit = KanbenT1Intensity(m, static_cast<double>(limit));
+    m.KanbenT1Term1 = atLimit;
+    if (!std::isfinite(atLimit)) return std::numeric_limits<double>::quiet_NaN();
+    if (!(rc > atLimit)) return Round5001f(limit, kSearchScale);  // above rc through the whole rain
+    // rc is passed before tLimit: the first stage needs at most ceil(tLimit) steps of 1.
+    const int firstSteps = static_cast<int>(std::ceil(static_cast<double>(limit))) + 1;
     float t = 0;
     for (int s = 0; s < kKanbenT1Stages; ++s) {
         const float step = kStageStep[s];
-        const int steps = s == 0 ? kKanbenT1FirstStageSteps : kKanbenT1StageSteps;
+        const int steps = s == 0 ? firstSteps : kKanbenT1StageSteps;
         for (int j = 0; j < steps; ++j) {
             t = static_cast<float>(Round5001f(t + step, kSearchScale));
-            const double d = KanbenT1Intensity(m, static_cast<double>(t));
+            const bool atEnd = t >= limit;
+            if (atEnd) t = limit;
+            const double d = atEnd ? atLimit : KanbenT1Intensity(m, static_cast<double>(t));
             m.KanbenT1Term1 = d;
             if (rc > d) {
                 t = static_cast<float>(Round5001f(t - step, kSearchScale));
@@ -174,6 +191,21 @@ double KanbenT1Search(Model& m, double rc)
         }
     }
     return Round5001f(t, kSearchScale);
+}
+
+std::string KanbenNetVolumeNegativeText(double vc, double vPond, double vcr, double vcs)
+{
+    const auto whole = [](double v) { return VbFormat(v, kKanbenReductionMask); };
+    return "併用施設による容量低減量 Vc=" + whole(vc) + " m3 (貯留分 Vcr=" + whole(vcr) + " m3、浸透分 Vcs=" +
+           whole(vcs) + " m3)が\r\n調節池単独の調節容量 V'=" + whole(vPond) +
+           " m3 を超え、必要調節容量が負になります。\r\n施設の集水面積・貯留可能容量・浸透量を見直してください。";
+}
+
+std::optional<KanbenMessage> KanbenNetVolumeCheck(const Model& m)
+{
+    const double vPond = PondAloneVolume(m);
+    if (!(Round5To3(vPond - m.KanbenVc) < 0)) return std::nullopt;
+    return KanbenMessage{KanbenNetVolumeNegativeText(m.KanbenVc, vPond, m.KanbenVcr, m.KanbenVcs), true};
 }
 
 std::optional<KanbenMessage> KanbenFacAreaCheck(const Model& m)
@@ -241,7 +273,7 @@ CombinedVolumeView teikeisan(Model& m)
     if (infil && t.KanbenRcMean > 0 && !InfiltrationPart(m, t.KanbenRcMean)) {
         // An intensity the formula does not define: no infiltration part, and no term of it.
         t.KanbenVcs = 0;
-        t.KanbenT1Term1 = t.KanbenT1Term2 = t.KanbenT1Term3 = t.KanbenT1 = 0;
+        t.KanbenT1Term1 = t.KanbenT1Term2 = t.KanbenT1Term3 = t.KanbenT1 = t.KanbenT1Root = 0;
         t.KanbenR1Term1 = t.KanbenR1Term2 = t.KanbenR1Term3 = t.KanbenR1 = t.KanbenR2 = 0;
     }
     t.KanbenVc = t.KanbenVcr + t.KanbenVcs;
@@ -249,6 +281,14 @@ CombinedVolumeView teikeisan(Model& m)
     if (storage) view.label18 = Reduction(t.KanbenVcr);
     if (infil) view.label19 = Reduction(t.KanbenVcs);
     view.label20 = view.label22 = Reduction(t.KanbenVc);
+    if (const std::optional<KanbenMessage> refused = KanbenNetVolumeCheck(m)) {
+        // A required volume is never negative: the facilities take more than the pond alone needs.
+        view.message = refused;
+        view.volumeNegative = true;
+        t.KanbenVNet = 0;
+        t.KanbenVNetRounded = 0;
+        return view;
+    }
     view.label24 = Reduction(t.KanbenVNet);
     return view;
 }

@@ -58,7 +58,9 @@ std::optional<Route> Gteigenryo::leave(KanbenButton button)
     if (!r.exists) return std::nullopt;
     if (button == KanbenButton::Next) {
         grid_.recount();
-        if (const std::optional<KanbenMessage> refused = KanbenFacAreaCheck(m_)) {
+        std::optional<KanbenMessage> refused = KanbenFacAreaCheck(m_);
+        if (!refused) refused = KanbenNetVolumeCheck(m_);
+        if (refused) {
             Tell(prompt_, *refused);
             return std::nullopt;
         }

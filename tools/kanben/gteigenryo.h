@@ -6,6 +6,7 @@
 //
 // A table whose areas add up to more than the basin area is refused: the message on every commit
 // and activation, the result lines at 0, and "次画面" stays with the same message until it is mended.
+// So is a reduction Vc above the pond's own volume V' (V would be negative): V stays blank.
 #pragma once
 
 #include <optional>
@@ -60,7 +61,8 @@ public:
 
     // The four buttons' routes (nothing: the screen stays) and where they lead now. "次画面" counts
     // the rows; a table whose areas exceed A stays with the refusal; otherwise the rows after the
-    // count are emptied and the print step follows (with the results of the last teikeisan).
+    // count are emptied and the print step follows (with the results of the last teikeisan); a
+    // reduction above V' stays with its refusal as well.
     std::optional<Route> leave(KanbenButton button);
     RouteTarget target(KanbenButton button) const;
 

@@ -168,14 +168,21 @@ ZoneMaximum QuadraticMaximum(const Model& m, const ZoneTerms& z, int zone)
     return r;
 }
 
-// Step 7: the maximum of forms 1 and 2 by the scan of the storage-alone volume.
+// Step 7: the maximum of forms 1 and 2 by the scan of the storage-alone volume, and, as under
+// form 0, the volume at T' that the duration basis adopts when the maximum lies after the rain.
 ZoneMaximum ScannedMaximum(Model& m, const ZoneTerms& z)
 {
     ZoneMaximum r;
     KanbenScanMaximum(m, [&m, &z](double ti) { return ZoneVolume(m, z, ti); });
     r.time[0] = r.time[1] = m.KanbenTiMax;
-    r.volume[0] = r.volume[1] = r.volume[2] = m.KanbenVolumeRounded;
+    r.volume[0] = r.volume[1] = m.KanbenVolumeRounded;
     r.pick = 1;
+    const auto atT = ZoneVolume(m, z, m.KanbenTFormula);
+    if (!atT) {
+        r.stop = IntensityStop();
+        return r;
+    }
+    r.volume[2] = *atT;
     return r;
 }
 

@@ -63,6 +63,9 @@ constexpr int kSummaryBlockBoth = 13;
 constexpr int kLegendRestart = kKanbenRestartOne;
 constexpr int kRestart = kKanbenRestartTwo;
 
+// Half the last digit of a volume held to 0.001 m3.
+constexpr double kHalfLitre = 0.0005;
+
 constexpr std::string_view kAreaMask = "####0.000";
 constexpr std::string_view kVolumeMask = "##,###,##0.000";
 constexpr std::string_view kTermMask = "####0.000";
@@ -439,7 +442,8 @@ private:
                             .numerator = KanbenF(m_.KanbenT1Term1, kT1TermMask) + " + " + KanbenF(m_.KanbenT1Term2, kT1TermMask),
                             .denominator = KanbenF(m_.KanbenT1Term3, kT1TermMask)});
             pp_.prnUnitText({.x = m_.PrintPosX, .y = y(), .text = RaisedText(s2 + nb + ")", mn_) + " "});
-            text(2, 6, "  = " + KanbenF(m_.KanbenT1, kT1Mask) + m_.KanbenTiUnitText);
+            text(2, 6, "  = " + KanbenF(m_.KanbenT1Root, kT1Mask) + m_.KanbenTiUnitText);
+            if (t1HeldToDuration()) text(2, 6, "t1が" + durationHeld());
             return;
         }
         if (!searchedForm()) return;
@@ -453,7 +457,16 @@ private:
                                      factor + "(" + t + s3 + mag + ")    ",
                         .denominator = "(" + t + " " + s3 + " " + mag + ")^^" + (ratio_ == "1" ? "2" : "2×" + ratio_)});
         closeBracket(ratio_ + "-1", kBraceDxSubstitutedMm, kTailDxSubstitutedMm, "･･ " + mark + "-(4)");
-        text(2, 6, mark + "-(4)式を満たすt1を求めると、t1 =" + KanbenF(m_.KanbenT1, kT1Mask) + m_.KanbenTiUnitText + "となる。");
+        if (t1HeldToDuration()) text(2, 6, mark + "-(4)式のt1が" + durationHeld());
+        else text(2, 6, mark + "-(4)式を満たすt1を求めると、t1 =" + KanbenF(m_.KanbenT1, kT1Mask) + m_.KanbenTiUnitText + "となる。");
+    }
+
+    // Whether t1 of formula (4) lies at or beyond the rain's duration, so that the rest of the page
+    // computes with t1 = T (no infiltration is counted after the rain).
+    bool t1HeldToDuration() const { return m_.KanbenT1 > 0 && m_.KanbenT1Root >= m_.KanbenTFormula; }
+    std::string durationHeld() const
+    {
+        return "降雨継続時間T以上のため、t1=T=" + KanbenF(m_.KanbenTFormula, kTermMask) + m_.KanbenTiUnitText + "とする。";
     }
 
     // --- the approximate required volume
@@ -474,6 +487,12 @@ private:
         if (kind_ == kBoth) {
             unit(1, 8, "貯留施設による容量低減量  　Vcr=" + KanbenF(m_.KanbenVcr, kVolumeMask) + " (m3)");
             unit(1, 8, "浸透施設による容量低減量  　Vcs=" + KanbenF(m_.KanbenVcs, kVolumeMask) + " (m3)");
+        }
+        if (vi - m_.KanbenVc < -kHalfLitre) {
+            // the facilities take more than the pond alone needs: no volume is formed
+            text(2, 8, "容量低減量(Vc)が調節池単独での調節容量(Vi)を超えるため、必要調節容量の概算値は求められない。");
+            text(1, 8, "施設の集水面積・貯留可能容量・浸透量を見直すこと。");
+            return;
         }
         text(2, 8, "以上の計算から、必要調節容量の概算値(V)は、次のようになる。");
         unit(2, 8, "V=Vi-Vc=" + viText + " - " + vcText + "=" + KanbenF(m_.KanbenVNet, kVolumeMask) + " (m3)");

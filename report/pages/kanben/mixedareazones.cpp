@@ -278,23 +278,29 @@ bool Roots(PagePrinter& pp, const Texts& t, const Zone& z)
     return true;
 }
 
-void ZoneVolume(PagePrinter& pp, const Texts& t, const Zone& z)
+// The sentence that names the duration adopted for zone k when its maximum lies after the rain.
+void DurationSentence(PagePrinter& pp, const Zone& z)
 {
     Model& m = pp.model();
     const int p = m.KanbenRootPick(z.k);
     const double td = m.KanbenTFormula, tp = m.KanbenOffRootT(z.k, p);
-    const Adopted ad = AdoptedOf(m, z.k);
+    if (!(td < tp)) return;
     const std::string& unit = m.KanbenTiUnitText;
-    if (td < tp) {
-        const std::string w = Blanks(4) + VbFormat(td, "####,##0.000") + unit + "(降雨継続時間)<" +
-                              VbFormat(tp, "##,###,##0.000") + unit +
-                              (m.KanbenTimeBasis == kTimeBasisDuration ? "より、t=" + VbFormat(td, "####,##0.000")
-                                                                       : "であるが、t=" + VbFormat(tp, "####,##0.000")) +
-                              unit + "を採用する。";
-        KanbenPageCheck(pp, 4, kKanbenRestartTwo);
-        Step(m, 2);
-        pp.prnWrapped(w, 4);
-    }
+    const std::string w = Blanks(4) + VbFormat(td, "####,##0.000") + unit + "(降雨継続時間)<" +
+                          VbFormat(tp, "##,###,##0.000") + unit +
+                          (m.KanbenTimeBasis == kTimeBasisDuration ? "より、t=" + VbFormat(td, "####,##0.000")
+                                                                   : "であるが、t=" + VbFormat(tp, "####,##0.000")) +
+                          unit + "を採用する。";
+    KanbenPageCheck(pp, 4, kKanbenRestartTwo);
+    Step(m, 2);
+    pp.prnWrapped(w, 4);
+}
+
+void ZoneVolume(PagePrinter& pp, const Texts& t, const Zone& z)
+{
+    Model& m = pp.model();
+    const Adopted ad = AdoptedOf(m, z.k);
+    DurationSentence(pp, z);
     m.KanbenTAdopted = ad.t;
     KanbenPageCheck(pp, 8, kKanbenRestartTwo);
     Step(m, 2);
@@ -314,6 +320,34 @@ void ZoneVolume(PagePrinter& pp, const Texts& t, const Zone& z)
     Text(pp, m.PrintPosX, y, l);
     Step(m, 2);
     UnitText(pp, m.PrintLeftMm, Y(m), Blanks(8) + value);
+}
+
+// The whole area's storage line with the intensity of the time text `tau`.
+IntensityTerms WholeIntensity(const Model& m, const Texts& t, const std::string& lead, const std::string& tau)
+{
+    return {.lead = lead, .numerator = VbFormat(m.KanbenA, kAMask), .general = RaisedText(tau, t.e) + t.sign + t.absB,
+            .nagano = RaisedText("(" + tau + t.sign + t.absB + ")", t.e), .rootUnder = tau,
+            .rootAfter = RaisedText(t.sign + t.absB + ")", t.e)};
+}
+
+// The zone volume at the rain's duration T' that the duration basis adopts after a scanned
+// maximum beyond it: the substituted line of the form's shape and its value.
+void ScannedVolumeAtDuration(PagePrinter& pp, const Texts& t, Shape shape, const Zone& z)
+{
+    Model& m = pp.model();
+    const Adopted ad = AdoptedOf(m, z.k);
+    const std::string tt = VbFormat(ad.t, "######0.000");
+    KanbenPageCheck(pp, 8, kKanbenRestartTwo);
+    Step(m, 2);
+    Text(pp, m.PrintLeftMm, Y(m), Blanks(5) + "この時の必要調節容量(V" + z.K + ")は、");
+    Step(m, 2);
+    LineIntensity(pp, shape, WholeIntensity(m, t, Blanks(5) + "V" + z.K + " =（", tt));
+    Text(pp, m.PrintPosX, m.PrintPosY,
+         " -" + VbFormat(m.KanbenOffRcZFc(z.k), kRcMask) + "）×" + VbFormat(m.KanbenOffFA6(z.k), kRcMask) + "×" + tt +
+             Times60(m));
+    Step(m, 3);
+    UnitText(pp, m.PrintLeftMm, Y(m), Blanks(6) + "= " + VbFormat(ad.v, kVolumeMask) + " (m3)");
+    if (shape == Shape::Root) Step(m, 1);
 }
 
 // Steps 3 to 9 for one zone. Whether the report goes on after it.
@@ -343,7 +377,9 @@ bool PrintZone(PagePrinter& pp, const Texts& t, Shape shape, int k)
             UnitText(pp, m.PrintLeftMm, Y(m),
                      Blanks(5) + "V" + z.K + "が最大となるt" + z.K + "とV" + z.K + "の値は､t" + z.K + "=" +
                          VbFormat(m.KanbenOffRootT(z.k, 1), "####,##0.0") + m.KanbenTiUnitText + "､V" + z.K + "=" +
-                         VbFormat(m.KanbenOffRootV(z.k, 3), kVolumeMask) + " (m3)である。");
+                         VbFormat(m.KanbenOffRootV(z.k, 1), kVolumeMask) + " (m3)である。");
+            DurationSentence(pp, z);
+            if (AdoptedOf(m, z.k).limited) ScannedVolumeAtDuration(pp, t, shape, z);
         }
         return true;
     }
@@ -366,14 +402,6 @@ void PondVolume(PagePrinter& pp)
     UnitText(pp, m.PrintLeftMm, Y(m),
              Blanks(5) + "V = V1 + V2 = " + VbFormat(m.KanbenV1, kVolumeMask) + " + " + VbFormat(m.KanbenV2, kVolumeMask) +
                  " = " + VbFormat(m.KanbenVolumeRounded, kVolumeMask) + "(m3)");
-}
-
-// The whole area's storage line with the intensity of the time text `tau`.
-IntensityTerms WholeIntensity(const Model& m, const Texts& t, const std::string& lead, const std::string& tau)
-{
-    return {.lead = lead, .numerator = VbFormat(m.KanbenA, kAMask), .general = RaisedText(tau, t.e) + t.sign + t.absB,
-            .nagano = RaisedText("(" + tau + t.sign + t.absB + ")", t.e), .rootUnder = tau,
-            .rootAfter = RaisedText(t.sign + t.absB + ")", t.e)};
 }
 
 void Reference(PagePrinter& pp, const Texts& t, Shape shape)
@@ -414,7 +442,7 @@ void Reference(PagePrinter& pp, const Texts& t, Shape shape)
     KanbenPageCheck(pp, 8, kKanbenRestartTwo);
     Step(m, 2);
     pp.prnWrapped(Blanks(5) + "ここで、先に求めた直接流出域の値 t= " + t2Sentence + m.KanbenTiUnitText +
-                      "をVの式に代入すると、調整池の容量は、",
+                      (AdoptedOf(m, 2).limited ? "(降雨継続時間)" : "") + "をVの式に代入すると、調整池の容量は、",
                   5);
     Step(m, 2);
     LineIntensity(pp, shape, WholeIntensity(m, t, Blanks(5) + "V=（", t2Text));

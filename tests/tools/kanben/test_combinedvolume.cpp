@@ -1,6 +1,7 @@
 // The volume reduction by combined storage and infiltration facilities: the row intensities, the
 // area check, the reduction kinds and their lines, t1 by the closed formula and by the stepped
-// search, R1, R2 and Vcs, the net volume with its rounding to hundreds, and no state carried over.
+// search, R1, R2 and Vcs against the rain the facilities can take while it rains, the net volume
+// with its rounding to hundreds and its refusal below 0, and no state carried over.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,19 +51,39 @@ void SetRows(Model& m, std::initializer_list<Row> rows)
     m.KanbenFacilityRows = static_cast<int16_t>(i);
 }
 
-// f d(I t)/dt of the block's formula by a central difference, I(t) t from the formula alone.
-double RunoffSlope(const Model& m, double t)
+// I(t) t of the block's formula (mm/hr times the unit of ti), from the formula alone.
+double RainUpTo(const Model& m, double s)
 {
     const double k = static_cast<double>(m.KanbenN) / static_cast<double>(m.KanbenM);
-    const auto rainUpTo = [&](double s) {
-        switch (m.KanbenFormulaForm) {
-        case kFormulaFormGeneral: return m.KanbenA * s / (std::pow(s, k) + m.KanbenB);
-        case kFormulaFormNagano: return m.KanbenA * s / std::pow(s + m.KanbenB, k);
-        default: return m.KanbenA * s / std::pow(std::sqrt(s) + m.KanbenB, k);
-        }
-    };
+    switch (m.KanbenFormulaForm) {
+    case kFormulaFormGeneral: return m.KanbenA * s / (std::pow(s, k) + m.KanbenB);
+    case kFormulaFormNagano: return m.KanbenA * s / std::pow(s + m.KanbenB, k);
+    default: return m.KanbenA * s / std::pow(std::sqrt(s) + m.KanbenB, k);
+    }
+}
+
+// f d(I t)/dt of the block's formula by a central difference.
+double RunoffSlope(const Model& m, double t)
+{
     const double h = 1e-6;
-    return static_cast<double>(m.KanbenCoefF) * (rainUpTo(t + h) - rainUpTo(t - h)) / (2 * h);
+    return static_cast<double>(m.KanbenCoefF) * (RainUpTo(m, t + h) - RainUpTo(m, t - h)) / (2 * h);
+}
+
+// The depth (mm) an infiltration capacity rc takes of the runoff while it rains (0 < t <= T): the
+// rain cut into fine slices, each slice's runoff rate f d(I t)/dt taken up to rc. No t1 involved.
+double InfiltratedDuringTheRain(const Model& m, double rc)
+{
+    const double bigT = m.KanbenTFormula;
+    constexpr int kSlices = 400000;
+    const double dt = bigT / kSlices;
+    const double f = static_cast<double>(m.KanbenCoefF);
+    double depth = 0, before = 0;
+    for (int i = 1; i <= kSlices; ++i) {
+        const double upTo = RainUpTo(m, dt * i);
+        depth += std::min(f * (upTo - before) / dt, rc) * dt;
+        before = upTo;
+    }
+    return depth / 60 * static_cast<double>(m.KanbenTiFactor);
 }
 
 TEST(CombinedVolume, RowIntensityIsTheDischargeOverTheCollectingArea)
@@ -231,9 +252,11 @@ TEST(CombinedVolume, T1IsWhereTheRunoffIntensityFallsToRcForEveryForm)
     };
     for (const Case& c : cases) {
         Model m = Basin(c.form, c.a, c.b, c.n, c.m);
+        m.KanbenTFormula = 1440;  // a rain that lasts past every t1 of the table
         SetRows(m, {{3.6, 0, c.qcs}});
         teikeisan(m);
         const double rc = m.KanbenRcMean, t1 = m.KanbenT1;
+        ASSERT_LT(t1, 1440) << c.form << " a " << c.a;
         ASSERT_GT(t1, 0.002) << c.form << " a " << c.a;
         if (c.form == kFormulaFormGeneral) {
             EXPECT_NEAR(RunoffSlope(m, t1), rc, c.tolerance) << "a " << c.a;
@@ -289,13 +312,127 @@ TEST(CombinedVolume, NoInfiltrationPartWithoutAFormOrAnIntensity)
     }
 }
 
-TEST(CombinedVolume, TheFirstStageOfTheSearchRunsItsMillionSteps)
+TEST(CombinedVolume, TheSearchEndsAtTheRainsDuration)
 {
-    // rc = 0.0001 mm/hr under form 1 with k = 0.5 stays below the intensity far beyond 10^6.
+    // rc = 0.0001 mm/hr under form 1 with k = 0.5 stays below the intensity far beyond 10^6 min: the
+    // search stops at T. An rc reached within the rain is found where it was.
     Model m = Basin(kFormulaFormNagano, 1000, 10, 1, 2);
-    const double t1 = KanbenT1Search(m, 0.0001);
-    EXPECT_GT(t1, 1000000.0);
-    EXPECT_LT(t1, 1000002.0);
+    EXPECT_EQ(KanbenT1Search(m, 0.0001, 60), 60);
+    EXPECT_EQ(KanbenT1Search(m, 0.0001, 1440), 1440);
+    const double within = KanbenT1Search(m, 20, 1440);
+    EXPECT_GT(within, 1);
+    EXPECT_LT(within, 1440);
+    EXPECT_GE(RunoffSlope(m, within), 20 - 1e-6);
+    EXPECT_LT(RunoffSlope(m, within + 0.001), 20 + 1e-6);
+    EXPECT_NEAR(KanbenT1Search(m, 20, within - 1), within - 1, 1e-9);  // the same rc past a shorter rain
+}
+
+TEST(CombinedVolume, InfiltrationIsCountedOnlyWhileItRains)
+{
+    // Each case against the depth the facilities take during the rain by fine slices, and below the
+    // runoff of their area during the rain. The first two are a basin of 20 ha, f 0.9, one facility
+    // of 3.5 ha with Q 0.0225 m3/s (rc 2.314 mm/hr), r = 1000 / (sqrt t + 3)^(n/m), T 1440 min:
+    // with n/m = 1 t1 would be 37,800 min, with 3/4 beyond a million; both stay above rc through
+    // the rain, so R1 = 0, R2 = 2.314 * 1440 / 60 = 55.536 mm and Vcs = 55.536 * 3.5 * 10.
+    struct Case {
+        int16_t form;
+        double a, b;
+        float n, m;
+        double tFormula, qcs;
+        double vcs;  // m3, when known by hand (else < 0)
+    };
+    const Case cases[] = {
+        {kFormulaFormKinki, 1000, 3, 1, 1, 1440, 0.0225, 1943.76},
+        {kFormulaFormKinki, 1000, 3, 3, 4, 1440, 0.0225, 1943.76},
+        {kFormulaFormKinki, 1000, 3, 1, 1, 60, 0.2, -1},
+        {kFormulaFormKinki, 400, 1.5f, 3, 4, 60, 0.3, -1},
+        {kFormulaFormNagano, 1000, 10, 1, 2, 1440, 0.01, -1},
+        {kFormulaFormNagano, 1000, 10, 1, 2, 60, 0.2, -1},
+        {kFormulaFormNagano, 600, 5, 3, 5, 1440, 0.05, -1},
+        {kFormulaFormGeneral, 500, 4, 3, 4, 1440, 0.0225, -1},
+        {kFormulaFormGeneral, 500, 4, 3, 4, 60, 0.1, -1},
+        {kFormulaFormGeneral, 5000, 40, 1, 1, 120, 0.05, -1},
+        {kFormulaFormGeneral, 5000, 40, 1, 1, 1440, 0.01, -1},
+    };
+    int beyond = 0;
+    for (const Case& c : cases) {
+        Model m = Basin(c.form, c.a, c.b, c.n, c.m);
+        m.KanbenArea = 20;
+        m.KanbenTFormula = c.tFormula;
+        m.KanbenRootV(1) = 583646.7;
+        SetRows(m, {{3.5, 0, c.qcs}});
+        const CombinedVolumeView v = teikeisan(m);
+        SCOPED_TRACE(::testing::Message() << "form " << c.form << " a " << c.a << " n/m " << c.n << "/" << c.m << " T "
+                                          << c.tFormula << " rc " << m.KanbenRcMean);
+        const double rc = m.KanbenRcMean;
+        // t1 of the rc condition lies after the rain when the runoff rate at T is still above rc.
+        const bool beyondT = RunoffSlope(m, c.tFormula) >= rc;
+        beyond += beyondT;
+        EXPECT_LE(m.KanbenT1, c.tFormula);
+        EXPECT_EQ(m.KanbenT1Root >= c.tFormula, beyondT);
+        if (beyondT) {
+            EXPECT_EQ(m.KanbenT1, c.tFormula);
+            EXPECT_EQ(m.KanbenR1, 0);
+            EXPECT_NEAR(m.KanbenR2, rc * c.tFormula / 60, 0.0005);
+        }
+        const double depth = InfiltratedDuringTheRain(m, rc);
+        const double runoff = static_cast<double>(m.KanbenCoefF) * RainUpTo(m, c.tFormula) / 60;
+        EXPECT_LT(depth, runoff);
+        // The printed terms are held to 0.001: R1's two terms times f a / 60 carry most of it.
+        const double tolerance = 0.001 * depth + 0.002 * m.KanbenR1Term3;
+        EXPECT_NEAR(m.KanbenR1 + m.KanbenR2, depth, tolerance);
+        EXPECT_LE(m.KanbenVcs, runoff * 3.5 * 10);
+        if (c.vcs >= 0) {
+            EXPECT_NEAR(m.KanbenVcs, c.vcs, 0.0006);
+        }
+        EXPECT_FALSE(v.volumeNegative);
+        EXPECT_NEAR(m.KanbenVNet, 583646.7 - m.KanbenVcs, 0.0006);
+    }
+    EXPECT_GE(beyond, 4) << "the table keeps cases of t1 after the rain under every form";
+}
+
+TEST(CombinedVolume, AReductionAboveThePondVolumeIsRefusedAndFormsNoVolume)
+{
+    // V' = 5000 m3 against a tank of 6000 m3; V' = 500 m3 against 3.6 ha of infiltration with rc
+    // 100 mm/hr, which takes nearly the whole rain of 60 min: Vcs <= 3.6 * 10 * f I(60) 60 / 60 =
+    // 36 * 0.9 * 500 / (60^0.75 + 4) = 633.8 m3.
+    struct Case {
+        Row row;
+        double vPond;
+        const char* text;
+    };
+    const Case cases[] = {
+        {{1, 6000, 0}, 5000,
+         "併用施設による容量低減量 Vc=6,000 m3 (貯留分 Vcr=6,000 m3、浸透分 Vcs=0 m3)が\r\n"
+         "調節池単独の調節容量 V'=5,000 m3 を超え、必要調節容量が負になります。\r\n"
+         "施設の集水面積・貯留可能容量・浸透量を見直してください。"},
+        {{3.6, 0, 1}, 500,
+         "併用施設による容量低減量 Vc=633 m3 (貯留分 Vcr=0 m3、浸透分 Vcs=633 m3)が\r\n"
+         "調節池単独の調節容量 V'=500 m3 を超え、必要調節容量が負になります。\r\n"
+         "施設の集水面積・貯留可能容量・浸透量を見直してください。"},
+    };
+    for (const Case& c : cases) {
+        Model m = Basin(kFormulaFormGeneral, 500, 4, 3, 4);
+        m.KanbenRootV(1) = c.vPond;
+        SetRows(m, {c.row});
+        const CombinedVolumeView v = teikeisan(m);
+        ASSERT_TRUE(v.message) << c.vPond;
+        EXPECT_EQ(v.message->text, c.text);
+        EXPECT_TRUE(v.message->beep);
+        EXPECT_TRUE(v.volumeNegative);
+        EXPECT_FALSE(v.areaOver);
+        EXPECT_EQ(v.label24, "");
+        EXPECT_EQ(m.KanbenVNet, 0);
+        EXPECT_EQ(m.KanbenVNetRounded, 0);
+        EXPECT_EQ(KanbenNetVolumeCheck(m), v.message);
+    }
+    // A reduction equal to V' leaves V = 0, not a refusal.
+    Model m = Basin(kFormulaFormGeneral, 500, 4, 3, 4);
+    SetRows(m, {{1, 5000, 0}});
+    const CombinedVolumeView v = teikeisan(m);
+    EXPECT_FALSE(v.message);
+    EXPECT_FALSE(KanbenNetVolumeCheck(m));
+    EXPECT_EQ(v.label24, "         0");
 }
 
 TEST(CombinedVolume, ARunLeavesNothingForTheNext)

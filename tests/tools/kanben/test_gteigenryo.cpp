@@ -1,5 +1,6 @@
 // The combined-storage reduction screen of kind 4: the labels and rci column of a commit, and the
-// refusal of areas above A on commit and on "次画面", which stays until the table is mended.
+// refusals of areas above A and of a reduction above V' on commit and on "次画面", which stay until
+// the table is mended.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -74,6 +75,26 @@ TEST(Gteigenryo, AreasAboveTheBasinAreStoppedOnCommitAndNext)
     EXPECT_EQ(m.KanbenFacilityRows, 2);
     EXPECT_EQ(m.KanbenFacilityName(5), "");
     EXPECT_EQ(m.KanbenFacQ(5), 0.0);
+}
+
+TEST(Gteigenryo, AReductionAboveThePondVolumeIsStoppedOnCommitAndNext)
+{
+    Model m = Basin();
+    ScriptedPrompt prompt;
+    Gteigenryo screen(m, prompt);
+    screen.load();
+    screen.activate();
+    screen.grid().commit(0, 2, "1", false);
+    screen.grid().commit(0, 3, "6000", false);  // Vc 6000 m3 > V' 5000 m3
+    ASSERT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).size(), 1u);
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message)[0].rfind("併用施設による容量低減量 Vc=6,000 m3", 0), 0u);
+    EXPECT_EQ(screen.state().text("Label24"), "");
+    EXPECT_EQ(screen.leave(KanbenButton::Next), std::nullopt);
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).size(), 2u);
+    screen.grid().commit(0, 3, "4000", false);
+    EXPECT_EQ(screen.state().text("Label24"), "     1,000");
+    EXPECT_TRUE(screen.leave(KanbenButton::Next).has_value());
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).size(), 2u);
 }
 
 }  // namespace

@@ -59,9 +59,9 @@ Model Site(std::initializer_list<SubArea> rows = {{1, 1000, 0.9f, 0.5, 10}, {2, 
     return m;
 }
 
-// The largest (ri(t) - P) F t over 0 < t <= 5760, ri from the block's formula: a scan in steps of
-// 0.5, then one in steps of 0.001 around its best.
-double FineMaximum(const Model& m, double p, double f6)
+// The largest (ri(t) - P) F t over 0 < t <= tEnd, ri from the block's formula: a scan in steps of
+// 0.5 (and tEnd itself), then one in steps of 0.001 around its best.
+double FineMaximum(const Model& m, double p, double f6, double tEnd = 5760)
 {
     const double k = static_cast<double>(m.KanbenN) / static_cast<double>(m.KanbenM);
     const auto volume = [&](double t) {
@@ -73,8 +73,8 @@ double FineMaximum(const Model& m, double p, double f6)
         }
         return (ri - p) * f6 * t;
     };
-    double best = 0, at = 0;
-    for (int i = 1; i <= 11520; ++i) {
+    double best = std::max(0.0, volume(tEnd)), at = tEnd;
+    for (int i = 1; i * 0.5 <= tEnd; ++i) {
         if (volume(i * 0.5) > best) {
             best = volume(i * 0.5);
             at = i * 0.5;
@@ -82,7 +82,7 @@ double FineMaximum(const Model& m, double p, double f6)
     }
     for (int i = -1000; i <= 1000; ++i) {
         const double t = at + i / 1000.0;
-        if (t > 0 && t <= 5760) best = std::max(best, volume(t));
+        if (t > 0 && t <= tEnd) best = std::max(best, volume(t));
     }
     return best;
 }
@@ -233,6 +233,52 @@ TEST(OffsiteVolume, AMaximumAfterTheDurationIsTakenAtTheDurationWhenThatIsTheBas
         } else {
             EXPECT_DOUBLE_EQ(m.KanbenV2, 2.075);
             EXPECT_DOUBLE_EQ(m.KanbenOffRootV(3, 1), 9.858);
+        }
+    }
+}
+
+TEST(OffsiteVolume, TheZonesAndTheReferenceStandOnOneTimeBasisUnderEveryForm)
+{
+    // Under "継続時間" every volume is the largest over the rain (0 < t <= T'), under "結果時間" the
+    // largest over the scan; each against a fine scan of its own. The reference without facilities
+    // deducts less from the same rain over the whole area, so it is never below V = V1 + V2. With
+    // T' 20 min zone 2's maximum (about 26 min under forms 0 and 1, n = m = 1) lies after the rain.
+    struct Case {
+        int16_t form;
+        float n, m;
+        float qc;
+        float duration;
+    };
+    const Case cases[] = {
+        {kFormulaFormGeneral, 1, 1, 0.005f, 20}, {kFormulaFormGeneral, 3, 4, 0.001f, 60},
+        {kFormulaFormNagano, 1, 1, 0.005f, 20},  {kFormulaFormNagano, 1, 1, 0.005f, 10},
+        {kFormulaFormNagano, 7, 10, 0.001f, 60}, {kFormulaFormNagano, 1, 1, 0.005f, 1440},
+        {kFormulaFormKinki, 1, 1, 0.015f, 60},   {kFormulaFormKinki, 4, 5, 0.02f, 1440},
+    };
+    const double tolerance = 0.0015;  // m3, as the fine scan of each zone
+    for (const Case& c : cases) {
+        for (int16_t basis : {kKanbenTimeBasisDuration, kKanbenTimeBasisResult}) {
+            Model m = Site();
+            m.KanbenFormulaForm = c.form;
+            m.KanbenN = c.n;
+            m.KanbenM = c.m;
+            m.KanbenQc = c.qc;
+            m.KanbenDuration = c.duration;
+            m.KanbenTimeBasis = basis;
+            ASSERT_TRUE(OFFSIOTKEISAN(m).ran);
+            ASSERT_FALSE(m.KanbenNoMaximum);
+            ASSERT_TRUE(KanbenOffPondIsNeeded(m));
+            SCOPED_TRACE(::testing::Message() << "form " << c.form << " n/m " << c.n << "/" << c.m << " T " << c.duration
+                                              << (basis == kKanbenTimeBasisDuration ? " 継続時間" : " 結果時間"));
+            const double tEnd = basis == kKanbenTimeBasisDuration ? c.duration : 5760;
+            EXPECT_NEAR(m.KanbenV1, FineMaximum(m, m.KanbenOffRcZFc(1), m.KanbenOffFA6(1), tEnd), tolerance);
+            EXPECT_NEAR(m.KanbenV2, FineMaximum(m, m.KanbenOffRcZFc(2), m.KanbenOffFA6(2), tEnd), tolerance);
+            const float fw = static_cast<float>(std::floor(m.KanbenOffCoefTotal * 0.15 / 6 * 1000 + 0.5) / 1000);
+            // V0 is taken at zone 2's time, which the scan of forms 1 and 2 holds to 0.1: 0.1 %.
+            const double v0 = m.KanbenOffRootV(3, 1);
+            const double v0Fine = FineMaximum(m, m.KanbenOffRcZFc(2), fw, tEnd);
+            EXPECT_NEAR(v0, v0Fine, std::max(tolerance, 0.001 * v0Fine));
+            EXPECT_GE(v0, m.KanbenVolumeRounded);
         }
     }
 }

@@ -223,6 +223,56 @@ TEST(CombinedReductionPage, RoundedApproximateVolumeFromTenThousand)
     }
 }
 
+TEST(CombinedReductionPage, AT1AfterTheRainIsHeldToTheDuration)
+{
+    // One facility of 3.5 ha with Q 0.0225 m3/s (rc 2.314 mm/hr). Form 2, r = 1000 / (sqrt t + 3),
+    // T 1440 min: the runoff stays above rc through the rain (t1 of the condition 37,800 min), so
+    // t1 = T, R1 = 0, R2 = 2.314 * 1440 / 60 = 55.536 mm and Vcs = 55.536 * 3.5 * 10 = 1,943.760 m3.
+    // Form 0, r = 1000 / (t^(2/3) + 1.87), T 60 min: f dI t/dt at 60 min is 21.2 mm/hr, so again
+    // t1 = T and R2 = 2.314 mm; the closed formula's own t1 is printed before it is held.
+    struct Case {
+        int16_t form;
+        double b;
+        float n, m;
+        double duration;
+        std::vector<std::string> present, absent;
+    };
+    const Case cases[] = {
+        {kFormulaFormKinki, 3, 1, 1, 1440,
+         {"①-(4)式のt1が降雨継続時間T以上のため、t1=T=1440.000　分とする。", "= 55.536 (mm)",
+          "=1,943.760 (m"},
+         {"t1を求めると"}},
+        {kFormulaFormGeneral, 1.87, 2, 3, 60,
+         {"t1が降雨継続時間T以上のため、t1=T=60.000　分とする。", "= 2.314 (mm)", "=80.990 (m"},
+         {"  = 60.000 　分"}},
+    };
+    for (const Case& c : cases) {
+        testing::PageBench bench;
+        Model& m = bench.model();
+        Basin(m, c.form, c.b, {{"浸透ます", 3.5, 0, 0.0225}}, 583646.7);
+        m.KanbenN = c.n, m.KanbenM = c.m;
+        m.KanbenDuration = static_cast<float>(c.duration), m.KanbenTFormula = c.duration;
+        teikeisan(m);
+        ASSERT_EQ(m.KanbenT1, c.duration) << c.form;
+        Print(bench);
+        const auto texts = Texts(bench);
+        for (const std::string& p : c.present) EXPECT_TRUE(Contains(texts, p)) << c.form << " " << p;
+        for (const std::string& a : c.absent) EXPECT_FALSE(Contains(texts, a)) << c.form << " " << a;
+    }
+}
+
+TEST(CombinedReductionPage, AReductionAboveThePondVolumePrintsNoVolume)
+{
+    testing::PageBench bench;
+    Basin(bench.model(), kFormulaFormGeneral, 1.87, {{"貯留槽", 1.0, 6000, 0}});
+    Print(bench);
+    const auto texts = Texts(bench);
+    EXPECT_TRUE(Contains(texts, "容量低減量(Vc)が調節池単独での調節容量(Vi)を超えるため、必要調節容量の概算値は求められない。"));
+    EXPECT_TRUE(Contains(texts, "施設の集水面積・貯留可能容量・浸透量を見直すこと。"));
+    EXPECT_FALSE(Contains(texts, "V=Vi-Vc="));
+    EXPECT_FALSE(Contains(texts, "-1,000"));
+}
+
 TEST(CombinedReductionPage, HoursAddTheirFactors)
 {
     testing::PageBench bench;

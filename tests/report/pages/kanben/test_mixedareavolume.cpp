@@ -10,6 +10,7 @@
 
 #include "core/model/model.h"
 #include "core/model/projectvalues.h"
+#include "core/vb/vbformat.h"
 #include "report/figures/runoffsystem.h"
 #include "report/pages/kanben/mixedareacommon.h"
 #include "report/pages/kanben/mixedareavolume.h"
@@ -147,6 +148,35 @@ TEST(MixedAreaVolume, ShapeTextsOfTheIntensity)
         for (const std::string& p : c.fragments) EXPECT_TRUE(Has(all, p)) << c.form << ": " << p;
         // the closed form's derivative belongs to the general formula alone
         EXPECT_EQ(Has(all, "y =("), c.form == kFormulaFormGeneral) << c.form;
+    }
+}
+
+TEST(MixedAreaVolume, AScannedMaximumAfterTheRainIsTakenAtTheDurationAndSoIsTheReference)
+{
+    // Forms 1 and 2 under "継続時間" with T 20 min: zone 2's maximum lies after the rain, so the page
+    // names it, adopts t = T, prints V2 there, and the reference is taken at the same T.
+    for (int16_t form : {kFormulaFormNagano, kFormulaFormKinki}) {
+        testing::PageBench bench;
+        Model& m = bench.model();
+        Site(m, form);
+        m.KanbenDuration = 20;
+        m.KanbenTimeBasis = kKanbenTimeBasisDuration;
+        ASSERT_TRUE(OFFSIOTKEISAN(m).ran);
+        ASSERT_GT(m.KanbenOffRootT(2, 1), 20) << form;
+        Print(bench);
+        const std::string all = AllText(bench);
+        const auto volume = [](double v) { return VbFormat(v, "##,###,##0.000"); };
+        const std::string t2 = VbFormat(m.KanbenOffRootT(2, 1), "##,###,##0.000");
+        EXPECT_TRUE(Has(all, "V2が最大となるt2とV2の値は､t2=" + VbFormat(m.KanbenOffRootT(2, 1), "####,##0.0") +
+                                 "　分､V2=" + volume(m.KanbenOffRootV(2, 1)) + " (m"))
+            << form;
+        EXPECT_TRUE(Has(all, "    20.000　分(降雨継続時間)<" + t2 + "　分より、t=20.000　分を採用する。")) << form;
+        EXPECT_TRUE(Has(all, "この時の必要調節容量(V2)は、")) << form;
+        EXPECT_TRUE(Has(all, "= " + volume(m.KanbenV2) + " (m")) << form;
+        EXPECT_TRUE(Has(all, "V = V1 + V2 = " + volume(m.KanbenV1) + " + " + volume(m.KanbenV2))) << form;
+        EXPECT_TRUE(Has(all, "ここで、先に求めた直接流出域の値 t= 20.0　分(降雨継続時間)をVの式に代入す")) << form;
+        EXPECT_TRUE(Has(all, "= " + VbFormat(m.KanbenOffRootV(3, 1), "##,###,##0.000 ") + " (m")) << form;
+        EXPECT_GE(m.KanbenOffRootV(3, 1), m.KanbenVolumeRounded) << form;
     }
 }
 
