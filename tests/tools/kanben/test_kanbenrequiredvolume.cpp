@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -242,153 +241,6 @@ TEST(KanbenRequiredVolume, OfTwoSolutionsTheLocalMaximumIsTheDefault)
     EXPECT_NEAR(m->KanbenSolutionT(3 - c), 2.416, 5e-3);
 }
 
-const std::set<std::string> kInfiltrationAfterTheRainOrANegativeVolume = {
-    "combined form 0 a 1000 b 0.5 n/m 2/5 T 1440 rc 1 A 2",
-    "combined form 0 a 1000 b 0.5 n/m 2/5 T 1440 rc 1 A 30",
-    "combined form 0 a 1000 b 0.5 n/m 2/5 T 60 rc 1 A 2",
-    "combined form 0 a 1000 b 0.5 n/m 2/5 T 60 rc 1 A 30",
-    "combined form 0 a 1000 b 20 n/m 2/5 T 1440 rc 1 A 2",
-    "combined form 0 a 1000 b 20 n/m 2/5 T 1440 rc 1 A 30",
-    "combined form 0 a 1000 b 20 n/m 2/5 T 60 rc 1 A 2",
-    "combined form 0 a 1000 b 20 n/m 2/5 T 60 rc 1 A 30",
-    "combined form 0 a 1000 b 20 n/m 3/4 T 60 rc 1 A 2",
-    "combined form 0 a 1000 b 20 n/m 3/4 T 60 rc 1 A 30",
-    "combined form 0 a 1000 b 5 n/m 2/5 T 1440 rc 1 A 2",
-    "combined form 0 a 1000 b 5 n/m 2/5 T 1440 rc 1 A 30",
-    "combined form 0 a 1000 b 5 n/m 2/5 T 60 rc 1 A 2",
-    "combined form 0 a 1000 b 5 n/m 2/5 T 60 rc 1 A 30",
-    "combined form 0 a 1000 b 5 n/m 3/4 T 60 rc 1 A 2",
-    "combined form 0 a 1000 b 5 n/m 3/4 T 60 rc 1 A 30",
-    "combined form 0 a 81 b 0.5 n/m 2/5 T 1440 rc 10 A 2",
-    "combined form 0 a 81 b 0.5 n/m 2/5 T 1440 rc 10 A 30",
-    "combined form 0 a 81 b 0.5 n/m 3/4 T 1440 rc 10 A 2",
-    "combined form 0 a 81 b 0.5 n/m 3/4 T 1440 rc 10 A 30",
-    "combined form 0 a 81 b 5 n/m 1/1 T 1440 rc 10 A 2",
-    "combined form 0 a 81 b 5 n/m 1/1 T 1440 rc 10 A 30",
-    "combined form 0 a 81 b 5 n/m 1/1 T 60 rc 10 A 2",
-    "combined form 0 a 81 b 5 n/m 1/1 T 60 rc 10 A 30",
-    "combined form 0 a 81 b 5 n/m 2/5 T 1440 rc 10 A 2",
-    "combined form 0 a 81 b 5 n/m 2/5 T 1440 rc 10 A 30",
-    "combined form 0 a 81 b 5 n/m 3/4 T 1440 rc 10 A 2",
-    "combined form 0 a 81 b 5 n/m 3/4 T 1440 rc 10 A 30",
-    "combined form 0 a 81 b 5 n/m 3/4 T 60 rc 10 A 2",
-    "combined form 0 a 81 b 5 n/m 3/4 T 60 rc 10 A 30",
-    "combined form 1 a 1000 b 0.5 n/m 2/5 T 1440 rc 1 A 2",
-    "combined form 1 a 1000 b 0.5 n/m 2/5 T 1440 rc 1 A 30",
-    "combined form 1 a 1000 b 0.5 n/m 2/5 T 60 rc 1 A 2",
-    "combined form 1 a 1000 b 0.5 n/m 2/5 T 60 rc 1 A 30",
-    "combined form 1 a 1000 b 20 n/m 2/5 T 1440 rc 1 A 2",
-    "combined form 1 a 1000 b 20 n/m 2/5 T 1440 rc 1 A 30",
-    "combined form 1 a 1000 b 20 n/m 2/5 T 60 rc 1 A 2",
-    "combined form 1 a 1000 b 20 n/m 2/5 T 60 rc 1 A 30",
-    "combined form 1 a 1000 b 20 n/m 3/4 T 60 rc 1 A 2",
-    "combined form 1 a 1000 b 20 n/m 3/4 T 60 rc 1 A 30",
-    "combined form 1 a 1000 b 5 n/m 2/5 T 1440 rc 1 A 2",
-    "combined form 1 a 1000 b 5 n/m 2/5 T 1440 rc 1 A 30",
-    "combined form 1 a 1000 b 5 n/m 2/5 T 60 rc 1 A 2",
-    "combined form 1 a 1000 b 5 n/m 2/5 T 60 rc 1 A 30",
-    "combined form 1 a 1000 b 5 n/m 3/4 T 60 rc 1 A 2",
-    "combined form 1 a 1000 b 5 n/m 3/4 T 60 rc 1 A 30",
-    "combined form 1 a 81 b 0.5 n/m 2/5 T 1440 rc 10 A 2",
-    "combined form 1 a 81 b 0.5 n/m 2/5 T 1440 rc 10 A 30",
-    "combined form 1 a 81 b 0.5 n/m 3/4 T 1440 rc 10 A 2",
-    "combined form 1 a 81 b 0.5 n/m 3/4 T 1440 rc 10 A 30",
-    "combined form 1 a 81 b 20 n/m 1/1 T 1440 rc 10 A 2",
-    "combined form 1 a 81 b 20 n/m 1/1 T 1440 rc 10 A 30",
-    "combined form 1 a 81 b 20 n/m 1/1 T 60 rc 10 A 2",
-    "combined form 1 a 81 b 20 n/m 1/1 T 60 rc 10 A 30",
-    "combined form 1 a 81 b 20 n/m 2/5 T 1440 rc 10 A 2",
-    "combined form 1 a 81 b 20 n/m 2/5 T 1440 rc 10 A 30",
-    "combined form 1 a 81 b 20 n/m 3/4 T 1440 rc 10 A 2",
-    "combined form 1 a 81 b 20 n/m 3/4 T 1440 rc 10 A 30",
-    "combined form 1 a 81 b 20 n/m 3/4 T 60 rc 10 A 2",
-    "combined form 1 a 81 b 20 n/m 3/4 T 60 rc 10 A 30",
-    "combined form 1 a 81 b 5 n/m 1/1 T 1440 rc 10 A 2",
-    "combined form 1 a 81 b 5 n/m 1/1 T 1440 rc 10 A 30",
-    "combined form 1 a 81 b 5 n/m 1/1 T 60 rc 10 A 2",
-    "combined form 1 a 81 b 5 n/m 1/1 T 60 rc 10 A 30",
-    "combined form 1 a 81 b 5 n/m 2/5 T 1440 rc 10 A 2",
-    "combined form 1 a 81 b 5 n/m 2/5 T 1440 rc 10 A 30",
-    "combined form 1 a 81 b 5 n/m 3/4 T 1440 rc 10 A 2",
-    "combined form 1 a 81 b 5 n/m 3/4 T 1440 rc 10 A 30",
-    "combined form 2 a 1000 b 0.5 n/m 1/1 T 1440 rc 1 A 2",
-    "combined form 2 a 1000 b 0.5 n/m 1/1 T 1440 rc 1 A 30",
-    "combined form 2 a 1000 b 0.5 n/m 1/1 T 60 rc 1 A 2",
-    "combined form 2 a 1000 b 0.5 n/m 1/1 T 60 rc 1 A 30",
-    "combined form 2 a 1000 b 0.5 n/m 2/5 T 1440 rc 1 A 2",
-    "combined form 2 a 1000 b 0.5 n/m 2/5 T 1440 rc 1 A 30",
-    "combined form 2 a 1000 b 0.5 n/m 2/5 T 1440 rc 10 A 2",
-    "combined form 2 a 1000 b 0.5 n/m 2/5 T 1440 rc 10 A 30",
-    "combined form 2 a 1000 b 0.5 n/m 2/5 T 60 rc 1 A 2",
-    "combined form 2 a 1000 b 0.5 n/m 2/5 T 60 rc 1 A 30",
-    "combined form 2 a 1000 b 0.5 n/m 2/5 T 60 rc 10 A 2",
-    "combined form 2 a 1000 b 0.5 n/m 2/5 T 60 rc 10 A 30",
-    "combined form 2 a 1000 b 0.5 n/m 3/4 T 1440 rc 1 A 2",
-    "combined form 2 a 1000 b 0.5 n/m 3/4 T 1440 rc 1 A 30",
-    "combined form 2 a 1000 b 0.5 n/m 3/4 T 60 rc 1 A 2",
-    "combined form 2 a 1000 b 0.5 n/m 3/4 T 60 rc 1 A 30",
-    "combined form 2 a 1000 b 0.5 n/m 3/4 T 60 rc 10 A 2",
-    "combined form 2 a 1000 b 0.5 n/m 3/4 T 60 rc 10 A 30",
-    "combined form 2 a 1000 b 20 n/m 1/1 T 60 rc 1 A 2",
-    "combined form 2 a 1000 b 20 n/m 1/1 T 60 rc 1 A 30",
-    "combined form 2 a 1000 b 20 n/m 2/5 T 1440 rc 1 A 2",
-    "combined form 2 a 1000 b 20 n/m 2/5 T 1440 rc 1 A 30",
-    "combined form 2 a 1000 b 20 n/m 2/5 T 1440 rc 10 A 2",
-    "combined form 2 a 1000 b 20 n/m 2/5 T 1440 rc 10 A 30",
-    "combined form 2 a 1000 b 20 n/m 2/5 T 60 rc 1 A 2",
-    "combined form 2 a 1000 b 20 n/m 2/5 T 60 rc 1 A 30",
-    "combined form 2 a 1000 b 20 n/m 2/5 T 60 rc 10 A 2",
-    "combined form 2 a 1000 b 20 n/m 2/5 T 60 rc 10 A 30",
-    "combined form 2 a 1000 b 20 n/m 3/4 T 1440 rc 1 A 2",
-    "combined form 2 a 1000 b 20 n/m 3/4 T 1440 rc 1 A 30",
-    "combined form 2 a 1000 b 20 n/m 3/4 T 60 rc 1 A 2",
-    "combined form 2 a 1000 b 20 n/m 3/4 T 60 rc 1 A 30",
-    "combined form 2 a 1000 b 5 n/m 1/1 T 1440 rc 1 A 2",
-    "combined form 2 a 1000 b 5 n/m 1/1 T 1440 rc 1 A 30",
-    "combined form 2 a 1000 b 5 n/m 1/1 T 60 rc 1 A 2",
-    "combined form 2 a 1000 b 5 n/m 1/1 T 60 rc 1 A 30",
-    "combined form 2 a 1000 b 5 n/m 2/5 T 1440 rc 1 A 2",
-    "combined form 2 a 1000 b 5 n/m 2/5 T 1440 rc 1 A 30",
-    "combined form 2 a 1000 b 5 n/m 2/5 T 1440 rc 10 A 2",
-    "combined form 2 a 1000 b 5 n/m 2/5 T 1440 rc 10 A 30",
-    "combined form 2 a 1000 b 5 n/m 2/5 T 60 rc 1 A 2",
-    "combined form 2 a 1000 b 5 n/m 2/5 T 60 rc 1 A 30",
-    "combined form 2 a 1000 b 5 n/m 2/5 T 60 rc 10 A 2",
-    "combined form 2 a 1000 b 5 n/m 2/5 T 60 rc 10 A 30",
-    "combined form 2 a 1000 b 5 n/m 3/4 T 1440 rc 1 A 2",
-    "combined form 2 a 1000 b 5 n/m 3/4 T 1440 rc 1 A 30",
-    "combined form 2 a 1000 b 5 n/m 3/4 T 60 rc 1 A 2",
-    "combined form 2 a 1000 b 5 n/m 3/4 T 60 rc 1 A 30",
-    "combined form 2 a 81 b 0.5 n/m 1/1 T 1440 rc 10 A 2",
-    "combined form 2 a 81 b 0.5 n/m 1/1 T 1440 rc 10 A 30",
-    "combined form 2 a 81 b 0.5 n/m 2/5 T 1440 rc 1 A 2",
-    "combined form 2 a 81 b 0.5 n/m 2/5 T 1440 rc 1 A 30",
-    "combined form 2 a 81 b 0.5 n/m 2/5 T 60 rc 1 A 2",
-    "combined form 2 a 81 b 0.5 n/m 2/5 T 60 rc 1 A 30",
-    "combined form 2 a 81 b 0.5 n/m 3/4 T 1440 rc 10 A 2",
-    "combined form 2 a 81 b 0.5 n/m 3/4 T 1440 rc 10 A 30",
-    "combined form 2 a 81 b 20 n/m 1/1 T 1440 rc 10 A 2",
-    "combined form 2 a 81 b 20 n/m 1/1 T 1440 rc 10 A 30",
-    "combined form 2 a 81 b 20 n/m 1/1 T 60 rc 10 A 2",
-    "combined form 2 a 81 b 20 n/m 1/1 T 60 rc 10 A 30",
-    "combined form 2 a 81 b 20 n/m 2/5 T 1440 rc 1 A 2",
-    "combined form 2 a 81 b 20 n/m 2/5 T 1440 rc 1 A 30",
-    "combined form 2 a 81 b 20 n/m 2/5 T 60 rc 1 A 2",
-    "combined form 2 a 81 b 20 n/m 2/5 T 60 rc 1 A 30",
-    "combined form 2 a 81 b 20 n/m 3/4 T 1440 rc 10 A 2",
-    "combined form 2 a 81 b 20 n/m 3/4 T 1440 rc 10 A 30",
-    "combined form 2 a 81 b 5 n/m 1/1 T 1440 rc 10 A 2",
-    "combined form 2 a 81 b 5 n/m 1/1 T 1440 rc 10 A 30",
-    "combined form 2 a 81 b 5 n/m 1/1 T 60 rc 10 A 2",
-    "combined form 2 a 81 b 5 n/m 1/1 T 60 rc 10 A 30",
-    "combined form 2 a 81 b 5 n/m 2/5 T 1440 rc 1 A 2",
-    "combined form 2 a 81 b 5 n/m 2/5 T 1440 rc 1 A 30",
-    "combined form 2 a 81 b 5 n/m 2/5 T 60 rc 1 A 2",
-    "combined form 2 a 81 b 5 n/m 2/5 T 60 rc 1 A 30",
-    "combined form 2 a 81 b 5 n/m 3/4 T 1440 rc 10 A 2",
-    "combined form 2 a 81 b 5 n/m 3/4 T 1440 rc 10 A 30",
-};
-
 TEST(KanbenRequiredVolume, TheTwoZoneMethodTakesTheLocalMaximumOfEachZone)
 {
     // off site, r = 81 / (t^0.4 - 0.841), Qc 0.002 m3/s: zone 1 of 1000 m2 (f 0.9, 10 basins of
@@ -449,7 +301,7 @@ std::string CaseName(Kind kind, const Formula& fm, const Basin& bs)
 
 TEST(KanbenRequiredVolume, EqualsTheBruteForceMaximumOverAGrid)
 {
-    int checked = 0, twoSolutions = 0, skipped = 0;
+    int checked = 0, twoSolutions = 0;
     for (const Kind kind : {Kind::OnSite, Kind::OffSite, Kind::InfilPond, Kind::Combined})
         for (const Formula& fm : GridFormulas(kind != Kind::Combined))
             for (const double duration : {60.0, 1440.0})
@@ -457,10 +309,6 @@ TEST(KanbenRequiredVolume, EqualsTheBruteForceMaximumOverAGrid)
                     for (const double area : {2.0, 30.0}) {
                         const Basin basin{area, 0.8, rc, duration};
                         const std::string name = CaseName(kind, fm, basin);
-                        if (kInfiltrationAfterTheRainOrANegativeVolume.count(name)) {
-                            ++skipped;
-                            continue;
-                        }
                         auto m = CaseModel(kind, fm, basin);
                         const auto tool = Calculate(kind, *m);
                         const double z = kind == Kind::OnSite ? 1.25 : 2;
@@ -485,7 +333,6 @@ TEST(KanbenRequiredVolume, EqualsTheBruteForceMaximumOverAGrid)
                     }
     EXPECT_GT(checked, 1000);
     EXPECT_GT(twoSolutions, 50);
-    EXPECT_EQ(skipped, static_cast<int>(kInfiltrationAfterTheRainOrANegativeVolume.size()));
 }
 
 }  // namespace
