@@ -2,6 +2,7 @@
 #include "core/files/newinput.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/files/lateralblockclear.h"
 #include "core/vb/vbmath.h"
@@ -114,6 +115,15 @@ void EmptyValues(Values&... v)
     ((v = Values{}), ...);
 }
 
+// Puts a tool's values back to those of a model that has just been made, as on the tool's first
+// start with no file and no settings: every grid empty, its unit and options unchosen (the tool's
+// screens then show their first choices).
+template <class Tool>
+void FirstStartRecord(Model& m)
+{
+    static_cast<Tool&>(m) = Tool{};
+}
+
 template <class... Tables>
 void EmptyOutlets(int st, int p, Tables&... t)
 {
@@ -153,13 +163,11 @@ void KanbenNewInput(Model& m, NewInputScreen screen)
 {
     if (screen == NewInputScreen::PondStart) m.ArrivalTime.setIfInBounds(0.0f, m.CurStage, m.CurPond);
     m.KanbenInputOrigin = kOriginNew;
-    EmptyValues(m.ToolFileName, m.KanbenPitch, m.KanbenFileVersion, m.KanbenTitle, m.KanbenOfficeName, m.KanbenArea,
-                m.KanbenCoefF, m.KanbenCoefF1, m.KanbenCoefF2, m.KanbenA, m.KanbenB, m.KanbenN, m.KanbenM,
-                m.KanbenDuration, m.KanbenGuideTi, m.KanbenQc, m.KanbenZ, m.KanbenKind, m.KanbenFacilityRows, m.KanbenInfilPondArea,
-                m.KanbenInfilK, m.KanbenTiUnit, m.KanbenAreaInside, m.KanbenAreaOutside, m.KanbenAreaDirect);
-    EmptyValues(m.KanbenA50, m.KanbenA1y, m.KanbenA100, m.KanbenB50, m.KanbenB1y, m.KanbenB100, m.KanbenN50,
-                m.KanbenN1y, m.KanbenN100, m.KanbenM50, m.KanbenM1y, m.KanbenM100);
-    EmptyValues(m.KanbenHeadH, m.KanbenOverflowHh, m.KanbenSpillB0, m.KanbenSpillB1);
+    m.ToolFileName.clear();
+    // The site (on-site or off-site) is the method the user opened: it stays.
+    const int16_t site = m.KanbenSite;
+    FirstStartRecord<KanbenTool>(m);
+    m.KanbenSite = site;
     if (screen != NewInputScreen::ConditionStart || m.KanbenFromHfv != kHfvOpened) return;
 
     // Pre-filled from the current pond, so that a rough volume can be estimated from its data.
@@ -184,24 +192,29 @@ void KanbenNewInput(Model& m, NewInputScreen screen)
 void TaisaNewInput(Model& m)
 {
     m.TaisaInputOrigin = kOriginNew;
-    EmptyValues(m.TaisaFileName, m.TaisaFileVersion, m.TaisaTitle, m.TaisaOfficeName, m.SedimentMethod,
-                m.SedimentItemCount, m.SedimentYears, m.SedimentDevYears);
+    m.TaisaFileName.clear();
+    FirstStartRecord<TaisaTool>(m);
 }
 
 void SintoNewInput(Model& m)
 {
     m.SintoInputOrigin = kOriginNew;
-    EmptyValues(m.SintoFileName, m.SintoFileVersion, m.SintoTitle, m.SintoOfficeName, m.InfilTestKind, m.InfilTestRows,
-                m.A15Mode, m.SintoK1, m.SintoK2, m.SintoK3, m.SintoK4, m.SintoK5, m.SintoAlpha, m.SintoHD, m.SintoAP,
-                m.InfilFacilityShape, m.SintoTrenchWidth, m.InfilSideOn, m.InfilTrenchNear(1), m.SintoCylDiameter,
-                m.SintoLambda, m.SintoSo, m.SintoCatchArea, m.SintoCoefF, m.SintoInfilArea, m.SintoAnnualRain,
-                m.SintoServiceLife);
+    m.SintoFileName.clear();
+    FirstStartRecord<SintoTool>(m);
 }
 
 void RitNewInput(Model& m)
 {
     m.RitInputOrigin = kOriginNew;
-    EmptyValues(m.RitTitle, m.RitOffice, m.RitDurationCount, m.RitYearCount);
+    // The plotting formula is chosen on the screen that asks for new input, and the graph pens are
+    // the graphs' own: both stay.
+    const float plotting = m.RitPlotting;
+    auto color = m.RitPenColor;
+    auto style = m.RitPenStyle;
+    FirstStartRecord<RitTool>(m);
+    m.RitPlotting = plotting;
+    m.RitPenColor = std::move(color);
+    m.RitPenStyle = std::move(style);
 }
 
 }  // namespace kelvo

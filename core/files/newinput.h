@@ -33,23 +33,28 @@ void PondNewInput(Model& m, NewInputScreen screen);
 // empties a pond that does.
 bool PondHoldsInput(const Model& m);
 
-// The simplified method: KanbenInputOrigin 2, ToolFileName empty (ToolFilePath kept), the record's
-// values emptied except KanbenSite, KanbenStd, KanbenFormulaForm, KanbenOffTpch, the drain values
-// and the row tables. PondStart also empties ArrivalTime of the current pond. With KanbenFromHfv 9
-// (ConditionStart only) the new data is then taken from the current pond: KanbenSite 1 for design
-// types 6 and 7 else 2, KanbenPitch = DeltaT, area, coefficients, ti unit, Qc, KanbenDuration =
-// Int(RainHours x 60) and a, b, n, m of formula 1.
+// The simplified method: KanbenInputOrigin 2, ToolFileName empty (ToolFilePath kept), the whole
+// tool (record, grids, options and results) as on a first start, except KanbenSite, the method the
+// user opened, and KanbenStd and KanbenFormulaForm of the data's standards. PondStart also empties
+// ArrivalTime of the current pond. With KanbenFromHfv 9 (ConditionStart only) the new data is then
+// taken from the current pond: KanbenSite 1 for design types 6 and 7 else 2, KanbenPitch = DeltaT,
+// area, coefficients, ti unit, Qc, KanbenDuration = Int(RainHours x 60) and a, b, n, m of formula 1.
 void KanbenNewInput(Model& m, NewInputScreen screen);
 
-// Planned sediment: TaisaInputOrigin 2, TaisaFileName, version, title, office, method and counts
-// emptied (TaisaFilePath and the tables kept).
+// The tools below start their whole record anew: every value, grid, unit and option of the tool
+// goes back to what a first start of the tool with no file and no settings holds.
+
+// Planned sediment: TaisaInputOrigin 2, TaisaFileName emptied (TaisaFilePath kept), the record
+// (items, names, unit volumes and the area table) and its results as on a first start.
 void TaisaNewInput(Model& m);
 
-// Design infiltration: SintoInputOrigin 2, SintoFileName, version, title, office and the record's
-// single values emptied (SintoFilePath, SintoA15, SintoK2Input and the test-point tables kept).
+// Design infiltration: SintoInputOrigin 2, SintoFileName emptied (SintoFilePath kept), the record
+// (test points, factors, a15, K2 and the facility) and its results as on a first start.
 void SintoNewInput(Model& m);
 
-// Probability rainfall: RitInputOrigin 2; the title, office, durations and years emptied.
+// Probability rainfall: RitInputOrigin 2, the record (method, durations, dates, rainfalls, the
+// duration unit, the date notation, title, office and the adopted formula) as on a first start;
+// RitPlotting, chosen on the start screen itself, and the graph pens are kept.
 void RitNewInput(Model& m);
 
 }  // namespace kelvo

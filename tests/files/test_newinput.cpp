@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+#include <type_traits>
+#include <vector>
+
 #include "core/model/modelalloc.h"
 #include "tests/files/model_fixture.h"
 
@@ -120,31 +125,141 @@ TEST(KanbenNewInput, PrefillsFromThePondOnlyFromTheLevelTableScreen)
     }
 }
 
-TEST(ToolNewInput, SedimentAndInfiltrationKeepTheirPathAndTables)
+// ---- The tools whose new input starts their whole record anew ---------------------------------
+
+// A value unlike a first start's, for a single value or every cell of a table.
+template <class T>
+T Changed()
+{
+    if constexpr (std::is_same_v<T, std::string>) return "旧";
+    else return static_cast<T>(7);
+}
+template <class T>
+void Change(T& v)
+{
+    if constexpr (requires { v.inBounds(std::array<int, 1>{1}); }) {
+        for (int i = 1; v.inBounds({i}); ++i) v(i) = Changed<typename T::value_type>();
+    } else if constexpr (requires { v.inBounds(std::array<int, 2>{1, 1}); }) {
+        for (int i = 1; v.inBounds({i, 1}); ++i)
+            for (int j = 1; v.inBounds({i, j}); ++j) v(i, j) = Changed<typename T::value_type>();
+    } else {
+        v = Changed<T>();
+    }
+}
+
+// One field of a tool's record: given a value unlike a first start's, then compared by name.
+struct RecordField {
+    const char* name;
+    void (*change)(Model&);
+    bool (*same)(const Model&, const Model&);
+};
+#define RECORD_FIELD(Tool, f)                                                   \
+    RecordField                                                                 \
+    {                                                                           \
+        #f, [](Model& m) { Change(static_cast<Tool&>(m).f); },                  \
+            [](const Model& a, const Model& b) {                                \
+                return static_cast<const Tool&>(a).f == static_cast<const Tool&>(b).f; \
+            }                                                                   \
+    }
+
+struct ToolNewInputCase {
+    const char* tool;
+    void (*newInput)(Model&);
+    int16_t Model::*origin;
+    std::string Model::*fileName;
+    std::vector<RecordField> fields;
+};
+
+const std::vector<ToolNewInputCase>& ToolNewInputCases()
+{
+#define F(f) RECORD_FIELD(RitTool, f)
+    static const std::vector<RecordField> rit = {
+        F(RitVersion),  F(RitMethod),      F(IntensityFormulaType), F(RitThomasPoints), F(RitThomasTopN),
+        F(RitYearPlusOne), F(RitDurationCount), F(RitYearCount),    F(RitDurations),    F(RitDates),
+        F(RitRain),     F(RitCalendar),    F(RitDurationUnit),      F(RitTitle),        F(RitOffice),
+        F(RitAdoptYears), F(RitAdoptIndex), F(RitAdoptA),           F(RitAdoptB),       F(RitAdoptN),
+    };
+#undef F
+#define F(f) RECORD_FIELD(TaisaTool, f)
+    static const std::vector<RecordField> taisa = {
+        F(TaisaFileTag),    F(TaisaFileVersion), F(TaisaTitle),     F(TaisaOfficeName),   F(SedimentMethod),
+        F(SedimentItemCount), F(SedimentYears),  F(SedimentDevYears), F(TaisaAreaName),   F(TaisaUnitVolume),
+        F(TaisaArea),       F(TaisaVolume),      F(TaisaCumVolume), F(SedimentMaxYearVolume),
+    };
+#undef F
+#define F(f) RECORD_FIELD(SintoTool, f)
+    static const std::vector<RecordField> sinto = {
+        F(SintoFileTag),  F(SintoFileVersion), F(SintoTitle),      F(SintoOfficeName), F(InfilTestKind),
+        F(InfilTestRows), F(A15Mode),          F(SintoTestArea),   F(SintoTestDepth),  F(SintoTestQ),
+        F(InfilTestTemp), F(SintoK1),          F(SintoK5),         F(SintoAlpha),      F(SintoHD),
+        F(SintoAP),       F(InfilFacilityShape), F(SintoTrenchWidth), F(InfilSideOn),  F(InfilTrenchNear),
+        F(SintoCylDiameter), F(SintoLambda),   F(SintoSo),         F(SintoCatchArea),  F(SintoCoefF),
+        F(SintoInfilArea), F(SintoAnnualRain), F(SintoServiceLife), F(SintoA15),       F(SintoK2Input),
+        F(SintoQD),
+    };
+#undef F
+#define F(f) RECORD_FIELD(KanbenTool, f)
+    static const std::vector<RecordField> kanben = {
+        F(KanbenFileVersion), F(KanbenTitle),   F(KanbenOfficeName), F(KanbenArea),      F(KanbenCoefF),
+        F(KanbenA),        F(KanbenN),          F(KanbenDuration),   F(KanbenQc),        F(KanbenFacilityRows),
+        F(KanbenKind),     F(KanbenTiUnit),     F(KanbenOffTpch),    F(KanbenRowZone),   F(KanbenSubCoef),
+        F(KanbenSubBasinQ), F(KanbenSubPavementN), F(KanbenFacilityName), F(KanbenFacArea), F(KanbenFacRc),
+        F(KanbenAreaDirect), F(KanbenA100),     F(KanbenHeadH),      F(KanbenSpillB1),   F(DrainArea),
+        F(DrainCoefC),     F(DrainOrificeArea), F(DrainH1),          F(DrainH2),         F(FcFormula),
+        F(KanbenVolume),
+    };
+#undef F
+    static const std::vector<ToolNewInputCase> cases = {
+        {"Rit", RitNewInput, &Model::RitInputOrigin, &Model::RitFileName, rit},
+        {"Taisa", TaisaNewInput, &Model::TaisaInputOrigin, &Model::TaisaFileName, taisa},
+        {"Sinto", SintoNewInput, &Model::SintoInputOrigin, &Model::SintoFileName, sinto},
+        {"Kanben", [](Model& m) { KanbenNewInput(m, NewInputScreen::ConditionStart); }, &Model::KanbenInputOrigin,
+         &Model::ToolFileName, kanben},
+    };
+    return cases;
+}
+
+TEST(ToolNewInput, EveryFieldOfTheRecordGoesBackToAFirstStart)
+{
+    const Model fresh;
+    for (const ToolNewInputCase& c : ToolNewInputCases()) {
+        Model m;
+        for (const RecordField& f : c.fields) f.change(m);
+        for (const RecordField& f : c.fields) ASSERT_FALSE(f.same(m, fresh)) << c.tool << " " << f.name;
+        m.*c.fileName = "old.dat";
+        m.RitPlotting = 2;
+        m.RitPenColor(3) = 12;
+        m.KanbenSite = kKanbenOffSite;
+        m.KanbenStd = 1;
+
+        c.newInput(m);
+
+        EXPECT_EQ(m.*c.origin, kOriginNew) << c.tool;
+        if (c.fileName != &Model::RitFileName) {
+            EXPECT_EQ(m.*c.fileName, "") << c.tool;
+        }
+        for (const RecordField& f : c.fields) EXPECT_TRUE(f.same(m, fresh)) << c.tool << " " << f.name;
+        // kept: the plotting formula and method chosen on the start screen itself, the graph pens,
+        // the data's standard
+        EXPECT_EQ(m.RitPlotting, 2.0f) << c.tool;
+        EXPECT_EQ(m.RitPenColor(3), 12) << c.tool;
+        EXPECT_EQ(m.KanbenSite, kKanbenOffSite) << c.tool;
+        EXPECT_EQ(m.KanbenStd, 1) << c.tool;
+    }
+}
+
+TEST(ToolNewInput, KeepsTheToolsFilePaths)
 {
     Model m;
     m.TaisaFilePath = "/t/t.dat";
-    m.TaisaTitle = "題";
-    m.SedimentItemCount = 2;
-    m.TaisaArea(1, 1) = 4;
     m.SintoFilePath = "/t/s.dat";
-    m.SintoTitle = "題";
-    m.InfilTestRows = 3;
-    m.SintoA15 = 1.5f;
-    m.SintoTestQ(1) = 7;
+    m.RitFilePath = "/t/r.rid";
     TaisaNewInput(m);
     SintoNewInput(m);
-    EXPECT_EQ(m.TaisaInputOrigin, 2);
-    EXPECT_EQ(m.SintoInputOrigin, 2);
-    EXPECT_EQ(m.TaisaTitle, "");
-    EXPECT_EQ(m.SedimentItemCount, 0);
-    EXPECT_EQ(m.SintoTitle, "");
-    EXPECT_EQ(m.InfilTestRows, 0);
+    RitNewInput(m);
     EXPECT_EQ(m.TaisaFilePath, "/t/t.dat");
     EXPECT_EQ(m.SintoFilePath, "/t/s.dat");
-    EXPECT_EQ(m.TaisaArea(1, 1), 4);
-    EXPECT_EQ(m.SintoTestQ(1), 7);
-    EXPECT_FLOAT_EQ(m.SintoA15, 1.5f);
+    EXPECT_EQ(m.RitFilePath, "/t/r.rid");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // screen, the input, the results (back once, then on), the print selection (back once, then on)
 // where 1/10 is adopted, and the save step (back once, then the ".rid" file saved); the file
 // reads back equal.
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
@@ -9,6 +10,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/chain/pondscreens.h"
 #include "app/chain/startscreens.h"
@@ -21,6 +23,7 @@
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 #include "tests/tools/probrain/ritrecord_fixture.h"
+#include "tools/probrain/ritinput.h"
 
 namespace kelvo::gui {
 namespace {
@@ -155,6 +158,99 @@ TEST(RitToolChainWalk, InputResultsPrintSelectionAndSaveStepWithTheAdoptedFormul
         }
     }
     EXPECT_EQ(b.RitAdoptA, 0.0f);  // the tool's own file keeps no adoption
+}
+
+// The input screen as the walk finds it after the start screen: the record, the first cells of
+// the two grids (as the screen shows them) and the unit and notation options; then "次画面", whose message is kept, and back
+// to the start screen and out to the menu.
+struct InputSeen {
+    RitTool record;
+    std::string firstDuration, firstDate, firstRain;
+    bool minutes = false, era = false;
+    std::vector<std::string> messages;
+};
+
+InputSeen WalkToTheInput(Model& m, bool newInput)
+{
+    m.PrintJobKind = kChainRit;
+    InputSeen seen;
+    chainwalk::PondChainWalk walk(m);
+    ToolFileWriters writers;
+    chainwalk::RegisterToolChain(walk, m, writers);
+    walk.steps[kFileDialogScreen] = [newInput](ScreenHarness& h, int visit) {
+        if (visit == 1 && newInput) h.click("Command7");  // 新規入力
+        h.click(visit == 1 ? "Command21" : "Command20");
+    };
+    walk.steps[kRitInputScreen] = [&seen, &m](ScreenHarness& h, int) {
+        seen.record = m;
+        seen.firstDuration = h.find<FlexGrid>("fa").TextMatrix(1, 1).toStdString();
+        seen.firstDate = h.find<FlexGrid>("fb").TextMatrix(1, 1).toStdString();
+        seen.firstRain = h.find<FlexGrid>("fb").TextMatrix(1, 2).toStdString();
+        seen.minutes = h.find<QAbstractButton>("Option1").isChecked();
+        seen.era = h.find<QAbstractButton>("Option3").isChecked();
+        const std::size_t before = h.messages().size();
+        h.click("Command21");
+        const std::vector<std::string> all = h.messages();
+        seen.messages.assign(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+        h.click("Command20");
+    };
+    EXPECT_EQ(walk.run(RitToolChain()), Route::menu());
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kFileDialogScreen, kRitInputScreen, kFileDialogScreen}));
+    return seen;
+}
+
+TEST(RitToolChainWalk, NewInputAfterAFullRecordOpensTheInputAsAFirstStart)
+{
+    Model fresh;
+    const InputSeen first = WalkToTheInput(fresh, false);
+
+    Model m;
+    fixture::PutRitRecord(m);
+    m.RitCalendar = 2;      // 西暦
+    m.RitDurationUnit = 2;  // 時間
+    m.RitMethod = kRitMethodAll;
+    m.RitThomasPoints = 2;
+    m.RitYearPlusOne = 1;
+    m.RitTitle = "旧題";
+    m.RitOffice = "旧事務所";
+    m.RitAdoptYears = 10;
+    m.RitAdoptA = 7189.576f;
+    m.RitAdoptN = "3/4";
+    for (int j = 1; j <= m.RitYearCount; ++j) m.RitDates(1, j) = "1990.07.01";
+    const InputSeen after = WalkToTheInput(m, true);
+
+    const RitTool& a = after.record;
+    const RitTool& f = first.record;
+#define SAME(field) EXPECT_EQ(a.field, f.field) << #field
+    SAME(RitMethod);
+    SAME(IntensityFormulaType);
+    SAME(RitThomasPoints);
+    SAME(RitThomasTopN);
+    SAME(RitYearPlusOne);
+    SAME(RitDurationCount);
+    SAME(RitYearCount);
+    SAME(RitDurations);
+    SAME(RitDates);
+    SAME(RitRain);
+    SAME(RitCalendar);
+    SAME(RitDurationUnit);
+    SAME(RitTitle);
+    SAME(RitOffice);
+    SAME(RitAdoptYears);
+    SAME(RitAdoptA);
+    SAME(RitAdoptN);
+#undef SAME
+    // the screen shows empty grids and the first start's unit and notation, and "次画面" asks for
+    // the data as on a first start
+    EXPECT_EQ(after.firstDuration, first.firstDuration);
+    EXPECT_EQ(after.firstDate, first.firstDate);
+    EXPECT_EQ(after.firstRain, first.firstRain);
+    EXPECT_EQ(after.firstDate.find("1990"), std::string::npos);
+    EXPECT_EQ(after.minutes, first.minutes);
+    EXPECT_EQ(after.era, first.era);
+    EXPECT_TRUE(after.minutes && after.era);
+    EXPECT_EQ(after.messages, first.messages);
+    EXPECT_EQ(after.messages, std::vector<std::string>{kRitDurationMissingMessage});
 }
 
 }  // namespace
