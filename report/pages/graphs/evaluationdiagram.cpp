@@ -189,15 +189,21 @@ private:
     // connectors fits them on one page; else the fewest pages whose share of the stages such a
     // size fits, a page before the last with room under its last stage for the trunk's labels;
     // else all of them with the size's own connectors.
+    // A final stage of several ponds leaves its final pond's result lines room under its outflow
+    // labels (its last pond often stands in the last column, with no room right of it) where the
+    // labels keep their connectors with that room taken.
     EvaluationNodeSize sizeAndPages()
     {
+        if (m_.PondsPerStage.get(stages_) > 1) {
+            const float results = kEvaluationLabelMm * (kResultPitchLines * static_cast<float>(EvaluationResultLines(m_)) + 1);
+            if (const EvaluationNodeSize size = sizeAndPages(results); size.labelled) return size;
+        }
+        return sizeAndPages(0);
+    }
+    EvaluationNodeSize sizeAndPages(float reserveMm)
+    {
         const float names = labelWidth(nameBytes()), values = labelWidth(valueBytes());
-        // A final stage of several ponds leaves its final pond's result lines room under its outflow
-        // labels (its last pond often stands in the last column, with no room right of it).
-        const float results = m_.PondsPerStage.get(stages_) > 1
-                                  ? kEvaluationLabelMm * (kResultPitchLines * static_cast<float>(EvaluationResultLines(m_)) + 1)
-                                  : 0;
-        const float height = m_.PrintBottomMm - top() - results;
+        const float height = m_.PrintBottomMm - top() - reserveMm;
         // the names over the rows after the first that wrap with the size found without them
         const auto sized = [&](float stages) {
             const EvaluationNodeSize plain = EvaluationNodeSizeFor(columns_, stages, m_.PrintWidthMm, m_.LinesPerPage, names,
