@@ -2,8 +2,8 @@
 // PDF and checked with the report check (every word inside the printable area, no two words
 // overlapping) and with the layout check (no text over another, crossed by a line, outside the
 // printable area or below the least size), for networks of one to nine stages, up to nine stages
-// under a first stage of ten ponds, with short and with long pond names; nine stages in landscape
-// go over two pages.
+// under a first stage of ten ponds, a last stage of up to ten ponds, with short and with long pond
+// names; nine stages in landscape go over two pages.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -114,6 +114,9 @@ TEST(EvaluationPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
         {"evaluation_nine_landscape", true, {{5, 6}, {5}, {4, 5}, {5}, {5}, {5}, {5}, {5}, {5}}, false, 2},
         {"evaluation_long_names", false, {ten, three, {5}, {4, 5}, {5}, ten, {5}, {3, 4, 5}, {5}}, true, 2},
         {"evaluation_long_names_landscape", true, {ten, three, {5}, {4, 5}, {5}, ten, {5}, {3, 4, 5}, {5}}, true, 3},
+        {"evaluation_last_three", false, {ten, three}},
+        {"evaluation_last_ten", false, {three, ten}},
+        {"evaluation_last_ten_landscape", true, {three, ten}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,6 +129,29 @@ TEST(EvaluationPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
         EXPECT_EQ(pdf.info().pages, c.pages);
         EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
     }
+}
+
+// A last stage of one to ten ponds under a first stage of three, portrait and landscape, short and
+// long names: the legend and the final results find a place clear of the last stage's nodes and
+// labels, inside the printable area.
+TEST(EvaluationPdf, LastStageOfOneToTenPondsKeepsLegendAndResultsClear)
+{
+    const QtTextMetrics metrics;
+    const std::vector<std::vector<int>> lastStages = {{5},          {4, 5},          {4, 5, 6},          {3, 4, 5, 6},
+                                                      {1, 2, 3, 4, 5}, {1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6, 7},
+                                                      {1, 2, 3, 4, 5, 6, 7, 8}, {1, 2, 3, 4, 5, 6, 7, 8, 9},
+                                                      {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
+    for (const auto& last : lastStages)
+        for (const bool landscape : {false, true})
+            for (const bool longNames : {false, true}) {
+                SCOPED_TRACE(std::to_string(last.size()) + (landscape ? " ponds, landscape" : " ponds, portrait") +
+                             (longNames ? ", long names" : ""));
+                const report::PageDocument doc = Page(landscape, {{4, 5, 6}, last}, longNames, metrics);
+                EXPECT_EQ(doc.pages.size(), 1u);
+                for (const auto& check : testing::layoutcheck::Checks())
+                    for (const std::string& f : testing::layoutcheck::RunCheck(check.name, doc, metrics))
+                        ADD_FAILURE() << check.name << ": " << f;
+            }
 }
 
 }  // namespace

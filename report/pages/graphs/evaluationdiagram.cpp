@@ -48,6 +48,7 @@ constexpr float kLegendClearMm = 1.0f;               // room between the legend 
 // lines 1.2 × 4 mm apart from the facility's top, and the gaps of the warnings).
 constexpr float kLegendBelowLabelsMm = 14.0f;
 constexpr float kLegendBelowResultsMm = 48.0f;
+constexpr float kResultPitchLines = 1.2f;            // the result lines' pitch in label heights
 constexpr float kResultLeftMm = 5.0f;                // the result lines' start right of the facility
 constexpr int kSlotCentre = 5;                       // the slot every stage uses
 constexpr int kMaxSlot = 10;
@@ -188,9 +189,21 @@ private:
     // connectors fits them on one page; else the fewest pages whose share of the stages such a
     // size fits, a page before the last with room under its last stage for the trunk's labels;
     // else all of them with the size's own connectors.
+    // A final stage of several ponds leaves its final pond's result lines room under its outflow
+    // labels (its last pond often stands in the last column, with no room right of it) where the
+    // labels keep their connectors with that room taken.
     EvaluationNodeSize sizeAndPages()
     {
-        const float names = labelWidth(nameBytes()), values = labelWidth(valueBytes()), height = m_.PrintBottomMm - top();
+        if (m_.PondsPerStage.get(stages_) > 1) {
+            const float results = kEvaluationLabelMm * (kResultPitchLines * static_cast<float>(EvaluationResultLines(m_)) + 1);
+            if (const EvaluationNodeSize size = sizeAndPages(results); size.labelled) return size;
+        }
+        return sizeAndPages(0);
+    }
+    EvaluationNodeSize sizeAndPages(float reserveMm)
+    {
+        const float names = labelWidth(nameBytes()), values = labelWidth(valueBytes());
+        const float height = m_.PrintBottomMm - top() - reserveMm;
         // the names over the rows after the first that wrap with the size found without them
         const auto sized = [&](float stages) {
             const EvaluationNodeSize plain = EvaluationNodeSizeFor(columns_, stages, m_.PrintWidthMm, m_.LinesPerPage, names,
@@ -396,7 +409,14 @@ private:
     {
         float lx = std::max(anchorX_ - kLegendLeftMm, m_.PrintLeftMm), ly = anchorY_;
         const float lastText = static_cast<float>(AnsiLenB(kEvaluationLegendStorage)) * kLegendTextMm / 2 * m_.PrinterFontScale;
-        if (lx + kLegendWidthMm + lastText + kLegendClearMm > anchorLeft_) {
+        // (a final stage of several ponds: the legend may not stand over another of its nodes)
+        const float pitch = columns_ > 1 ? X(1, kTopLeft) - X(0, kTopLeft) : 0;
+        bool overNode = false;
+        for (int j = 1; j <= m_.PondsPerStage.get(stages_); ++j)
+            if (const int c = column(stages_, j); c >= 0 && X(c, kTopLeft) < lx + kLegendWidthMm + lastText + kLegendClearMm &&
+                                                  X(c, kTopLeft) + pitch > lx)
+                overNode = true;
+        if (overNode || lx + kLegendWidthMm + lastText + kLegendClearMm > anchorLeft_) {
             lx = m_.PrintLeftMm;
             const bool clearOfResults = lx + kLegendWidthMm + lastText + kLegendClearMm < anchorRight_ + kResultLeftMm;
             ly = clearOfResults ? anchorY_ + kLegendBelowLabelsMm : anchorTop_ + kLegendBelowResultsMm;

@@ -34,6 +34,8 @@ constexpr float kBlockLeftMm = 5;           // result lines right of the lower f
 // Result lines stand this many label heights apart, so that the raised exponent of a unit stays
 // clear of the line above it.
 constexpr float kResultPitch = 1.2f;
+constexpr float kPrintedWidthSlack = 1.05f;  // a printed result line's width over its estimate
+constexpr float kTitleRoomMm = 8;          // the title's line under the printable area's top
 constexpr float kCrestLeftMm = 10;
 constexpr float kOutflowLeftMm = 7;         // final outflow left of the facility's centre
 constexpr float kOutflowBelowMm = kEvaluationOutflowBelowMm;  // ... and below its bottom
@@ -50,6 +52,13 @@ constexpr const char* kFroudeMask = "###0.0";
 constexpr const char* kCountMask = "######0";
 
 bool PositiveRounded(double v) { return Round5(v, kFour) > 0; }
+
+bool Lateral(const Model& m)
+{
+    const int type = m.PondType.get(m.CurStage, m.CurPond);
+    return (type == kPondTypeLateralStorage || type == kPondTypeLateralInfil) && m.ProductMode == kProductLateral;
+}
+bool LateralWithOutlets(const Model& m) { return Lateral(m) && m.LatOutletPresent.get(m.CurStage, m.CurPond) == kYesCode; }
 
 std::string FileNameOf(const Model& m, int st, int p) { return SplitPath(m.PondFilePath.get(st, p)).file; }
 
@@ -322,10 +331,13 @@ private:
         const int c = column(n, m_.PondsPerStage.get(n));
         if (c < 0) return;
         finalColumn_ = c;
+        // under the facility, and under the stage's collector where the stage has one (several ponds)
+        float outflowY = Y(n, 11) + h_ + kOutflowBelowMm;
+        if (const int first = column(n, 1); first >= 0 && first != c) outflowY = std::max(outflowY, Y(n, 13) + kLineGapMm + h_);
         if (!m_.PondFilePath.get(n, 1).empty()) {
-            unitText(X(c, 7) - kOutflowLeftMm, Y(n, 11) + h_ + kOutflowBelowMm, plain(m_.PondQoDiagram.get(n, 1)), s_);
+            unitText(X(c, 7) - kOutflowLeftMm, outflowY, plain(m_.PondQoDiagram.get(n, 1)), s_);
             if (m_.AutoHydroCalc == kYesCode)
-                unitText(X(c, 7) - kOutflowLeftMm, Y(n, 11) + 2 * h_ + kOutflowBelowMm, braced(m_.StageInflowTotals.get(n, 2)), s_);
+                unitText(X(c, 7) - kOutflowLeftMm, outflowY + h_, braced(m_.StageInflowTotals.get(n, 2)), s_);
         }
         const bool twoTank = m_.PondKind.get(st, p) == kPondKindTwoTank;
         // the case the peak table adopts
@@ -335,7 +347,7 @@ private:
         const bool lateralNoOutlet = !twoTank && m_.LatOutletPresent.get(st, p) == kNoCode;
         const double hwl = lateralNoOutlet ? m_.StartSectionHWL.get(n, 1)
                                            : m_.OutletEntryLevel.get(n, 1, m_.OutletFacilityCount.get(n, 1) + 1);
-        const float y = Y(n, 9);
+        float y = Y(n, 9);
         int line = 0;
         auto yAt = [&](int i) { return y + static_cast<float>(i) * kResultPitch * h_; };
 
@@ -346,8 +358,30 @@ private:
                                       widthOf(" Hmax=" + VbFormat(hmax, LevelMask(m_.LevelDecimals)) + "(m):HWL=" +
                                               VbFormat(hwl, LevelMask(m_.LevelDecimals))));
         const float beside = std::max(X(c, 9) + kBlockLeftMm, finalPairRight_ + kLineGapMm);
-        const float x = std::max(X(c, 9) + kLineGapMm, std::min(beside, m_.PrintRightMm - widest));
+        float x = std::max(X(c, 9) + kLineGapMm, std::min(beside, m_.PrintRightMm - widest));
+        // Where they do not fit there (a final pond near the right edge, as the last of a wide final
+        // stage), they stand under its outflow labels, ending at the right edge, where the page holds
+        // them; else at the right edge over the final stage's names, right of the stages above.
         const int peak = m_.PeakInflowStep.get(n, 1);
+        const bool lateralOutlets = lateralWithOutlets();
+        const int count = EvaluationResultLines(m_);
+        const float block = static_cast<float>(count - 1) * kResultPitch * h_;
+        const float under = outflowY + h_ + kResultPitch * h_;
+        const float over = Y(n, 0) - static_cast<float>(nameRows_ + 1) * h_ - kLineGapMm - block;
+        // (the printed lines run a little wider than their half-width count: kept clear of the edge)
+        const float printed = widest * kPrintedWidthSlack;
+        if (x + printed > m_.PrintRightMm || (finalPairRight_ > 0 && x < finalPairRight_ + kLineGapMm)) {
+            const float left = std::max(m_.PrintLeftMm, m_.PrintRightMm - printed);
+            if (under + block <= m_.PrintBottomMm) {
+                x = left;
+                y = under;
+                blockLeft_ = x;
+            } else if (over - h_ >= m_.PrintTopMm + kTitleRoomMm && left >= upperRight()) {
+                x = left;
+                y = over;
+                blockLeft_ = x;
+            }
+        }
         if (m_.PondInflowSeries.ubound(3) >= peak) {
             double qi = m_.PondInflowSeries.get(n, 1, peak);
             const float qcCur = m_.AllowableQc.get(st, p);
@@ -367,7 +401,6 @@ private:
             const float a = static_cast<float>(AnsiLenB(qoText)) * h_ / 2 * m_.PrinterFontScale;
             unitText(x + a + kQcGapMm, yAt(line), ":Qc=" + VbFormat(qc, mask_), 0);
         }
-        const bool lateralOutlets = lateralWithOutlets();
         if (lateralOutlets) unitText(x, yAt(++line), " Qmax=" + VbFormat(m_.LatOutletQMax.get(st, p, 1), mask_) + "(m3/s)", 0, qoColour);
         const bool withHwl = m_.InfilModel.get(st, p) == 0;
         std::string hText = " Hmax=" + VbFormat(hmax, LevelMask(m_.LevelDecimals)) + "(m)";  // as the tables print it
@@ -379,19 +412,30 @@ private:
                 text(x + static_cast<float>(AnsiLenB(hText)) + 3, yAt(line), kEvalTankOver, 0, kRed);
         }
         if (lateralOutlets && !m_.LatCrestOverMark.empty())
-            text(X(c, 9) + kCrestLeftMm, yAt(++line), m_.LatCrestOverMark, 0, kRed);
+            text(blockLeft_ >= 0 ? x : X(c, 9) + kCrestLeftMm, yAt(++line), m_.LatCrestOverMark, 0, kRed);
         if (m_.HvInputMode.get(n, 1) == kHvLevelArea) unitText(x, yAt(++line), " Fmax=" + VbFormat(fmax, kAreaMask) + "(m2)", 0);
         unitText(x, yAt(++line), " Vmax=" + VbFormat(vmax, kAreaMask) + "(m3)", 0);
         lines_ = line;
         nextLineY_ = yAt(line + 1);
     }
 
-    bool lateralWithOutlets() const { return lateral() && m_.LatOutletPresent.get(m_.CurStage, m_.CurPond) == kYesCode; }
-    bool lateral() const
+    // The right end (mm) of the stages above the final one: of the flows and sums right of each
+    // stage's rightmost pond (see junction).
+    float upperRight() const
     {
-        const int type = m_.PondType.get(m_.CurStage, m_.CurPond);
-        return (type == kPondTypeLateralStorage || type == kPondTypeLateralInfil) && m_.ProductMode == kProductLateral;
+        float right = m_.PrintLeftMm;
+        for (int l = 1; l < stages_; ++l) {
+            int rightmost = std::max(0, column(l, m_.PondsPerStage.get(l)));
+            for (int j = 1; j <= m_.PondsPerStage.get(l); ++j) rightmost = std::max(rightmost, column(l, j));
+            const double upstream = m_.UpstreamInflowSum.get(l, m_.PeakInflowStep.get(l, 1));
+            const float sumX = X(rightmost, 20) + kLineGapMm + widthOf(plain(upstream)) + h_;
+            right = std::max({right, X(rightmost, 0) + (X(1, 0) - X(0, 0)), sumX + widthOf(sum(upstream)) + kLineGapMm});
+        }
+        return right;
     }
+
+    bool lateralWithOutlets() const { return LateralWithOutlets(m_); }
+    bool lateral() const { return Lateral(m_); }
 
     // The warnings of a lateral-overflow pond's routing under its result lines: 4 and 5 label
     // heights below the first line, the line counter added in millimetres, and never above the line
@@ -399,7 +443,7 @@ private:
     void warnings()
     {
         if (!lateral() || finalColumn_ < 0) return;
-        const float x = X(finalColumn_, 9) + kBlockLeftMm, y9 = Y(stages_, 9);
+        const float x = blockLeft_ >= 0 ? blockLeft_ : X(finalColumn_, 9) + kBlockLeftMm, y9 = Y(stages_, 9);
         int counter = lines_;
         float below = nextLineY_;
         // each in the label height, or smaller to keep within kWarningWidthMm, but never below the
@@ -407,7 +451,8 @@ private:
         const auto warning = [&](float y, const std::string& t, bool unit) {
             const float height = heightFor(t, kWarningWidthMm);
             const float wide = static_cast<float>(AnsiLenB(t)) * height / 2 * m_.PrinterFontScale;
-            const float at = std::max(X(finalColumn_, 9) + kLineGapMm, std::min(x, m_.PrintRightMm - wide));
+            const float at = std::max(blockLeft_ >= 0 ? m_.PrintLeftMm : X(finalColumn_, 9) + kLineGapMm,
+                                      std::min(x, m_.PrintRightMm - wide));
             const TextArgs a{.x = at, .y = y, .text = t, .height = height, .colour = kRed};
             if (unit) pp_.prnUnitText(a);
             else pp_.prnText(a);
@@ -437,6 +482,7 @@ private:
     std::string mask_;
     float h_ = kLabelMm;
     int finalColumn_ = -1;
+    float blockLeft_ = -1;      // the result lines' start where they stand under the final pond
     float finalPairRight_ = 0;  // right end of the final pond's infiltration pair above its facility
     int lines_ = 3;
     float nextLineY_ = 0;  // where a line after the result lines would stand
@@ -455,6 +501,14 @@ std::string EvaluationFlowMask(double total, const std::string& flowFormat)
     const auto point = flowFormat.find('.');
     const std::string decimals = point == std::string::npos ? std::string(".0000") : flowFormat.substr(point);
     return std::string(static_cast<std::size_t>(n), '#') + "0" + decimals;
+}
+
+int EvaluationResultLines(const Model& m)
+{
+    const int n = std::clamp(m.stageBound(), 0, kEvalStageRows - 1);
+    const bool outlets = LateralWithOutlets(m);
+    return (m.PondInflowSeries.ubound(3) >= m.PeakInflowStep.get(n, 1) ? 1 : 0) + 3 + (outlets ? 1 : 0) +
+           (outlets && !m.LatCrestOverMark.empty() ? 1 : 0) + (m.HvInputMode.get(n, 1) == kHvLevelArea ? 1 : 0);
 }
 
 void PrintEvaluationValues(PagePrinter& pp) { Values(pp).print(0, kEvalStageRows); }

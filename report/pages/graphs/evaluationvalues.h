@@ -8,6 +8,10 @@
 
 #include <string>
 
+namespace kelvo {
+struct Model;
+}
+
 namespace kelvo::report {
 
 class PagePrinter;
@@ -21,6 +25,10 @@ inline constexpr const char* kEvalTankOver = "(流入槽水位Over)";
 // `flowFormat`, the tables' flow mask (12.5 gives "#0.0000" with four, 0.5 "0.000" with three);
 // `flowFormat` when the total is 0.
 std::string EvaluationFlowMask(double total, const std::string& flowFormat);
+
+// The result lines beside the final pond (Qi, Qo with Qc, Qmax, Hmax with the HWL, the crest's
+// mark, Fmax, Vmax): those the network shows.
+int EvaluationResultLines(const Model& m);
 
 // Writes the values of the network's ponds into the diagram; nothing when no pond is chosen
 // (CurStage or CurPond 0) or no diagram was drawn. Of a diagram over several pages, the values of
