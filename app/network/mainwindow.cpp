@@ -813,6 +813,8 @@ void MainWindow::syncKinds()
 
 void MainWindow::refresh()
 {
+    // The caption follows the standards in force after every command (新規作成 and 閉じる clear them).
+    setWindowTitle(Q(MainWindowCaption(m_)));
     placePitchRow();
     networkPanel_->sync();
     autoCalcWidget_->setVisible(autoCalcShown_);

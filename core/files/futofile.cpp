@@ -46,7 +46,7 @@ struct Limit {
 constexpr Limit kFroudeLimit{"フルード数", 0, 100, "0から100まで"};
 constexpr Limit kStartLevelLimit{"計算開始水位", kLowestRiverLevel, kHighestRiverLevel, "-1000から10000まで"};
 constexpr Limit kDistanceLimit{"累加距離(m)", -kWidestSection, kWidestSection, "-100000から100000まで"};
-constexpr Limit kRoughnessLimit{"粗度係数S", -100, 100, "-100から100まで"};
+constexpr Limit kRoughnessLimit{"粗度係数n", -100, 100, "-100から100まで"};
 constexpr Limit kBedLevelLimit{"河床高Hd(m)", kLowestRiverLevel, kHighestRiverLevel, "-1000から10000まで"};
 constexpr Limit kFlowLimit{"流量(m3/s)", -kLargestFlow, kLargestFlow, "-100000から100000まで"};
 constexpr Limit Size(const char* item) { return {item, -kLargestChannelSize, kLargestChannelSize, "-10000から10000まで"}; }

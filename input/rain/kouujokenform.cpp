@@ -79,7 +79,7 @@ constexpr ControlRow kHead[] = {
     {"Label2_1", ControlKind::Label, "２．降雨継続時間の選定", In(kDurationBox, 360, 3120, 3600, kLabelHeight), "Shape37"},
     {"Label8", ControlKind::Label, "降雨継続時間（時間）", In(kDurationBox, 600, 3510, 2400, kLabelHeight), "Shape37"},
     {"Text2", ControlKind::NumericField, "", In(kDurationBox, 3120, 3465, 640, kFieldHeight), "Shape37", kAllLayouts, 5},
-    {"Label9", ControlKind::Label, "範囲１～２４、４８、７２～９６、１２０の整数）", In(kDurationBox, 3900, 3510, 5400, kLabelHeight), "Shape37"},
+    {"Label9", ControlKind::Label, "（範囲１～２４、４８、７２～９６、１２０の整数）", In(kDurationBox, 3900, 3510, 5400, kLabelHeight), "Shape37"},
     {"Line5", ControlKind::Line, "", HLineIn(kDurationBox, 3870), "Shape37"},
     {"Label10", ControlKind::Label, "降雨強度式の有効継続時間の範囲", In(kDurationBox, 600, 4000, 3480, kLabelHeight), "Shape37"},
     {"Frame2", ControlKind::Custom, "", In(kDurationBox, 4200, 3900, 3000, kRowFrameHeight), "Shape37"},

@@ -69,7 +69,8 @@ std::vector<ControlRow> Rows()
         {"Label3", ControlKind::Label, "横(m)", {240, 1230, 1800, kLabelHeight}, "Frame6"},
         Styled({"Label19_1", ControlKind::Label, "", {2160, 1200, 1560, kFieldHeight}, "Frame6"}, kValueStyle),
         // the formula and its legend
-        {"Label30", ControlKind::Label, "Ao  =  Qc ／ ( C1･√(2･g･HO) )", {kLegendLeft, kLegendTop, kLegendWidth, kLabelHeight}},
+        // the section found: its head is to the centre of the opening the head HO gives first
+        {"Label30", ControlKind::Label, "Ao  =  Qc ／ ( C1･√(2･g･(HO-H/2)) )", {kLegendLeft, kLegendTop, kLegendWidth, kLabelHeight}},
         {"Label2_0", ControlKind::Label, " Ao:呑口断面積(㎡)", {kLegendLeft, kLegendTop + 1 * kLegendStep + 90, 2400, kLegendStep}},
         {"Label2_1", ControlKind::Label, "HO = HHL-HL", {kLegendLeft + 2520, kLegendTop + 1 * kLegendStep + 90, 2040, kLegendStep}},
         {"Label2_2", ControlKind::Label, " Qc:下流許容放流量(m /s)", {kLegendLeft, kLegendTop + 2 * kLegendStep + 90, 3600, kLegendStep}},
@@ -80,6 +81,7 @@ std::vector<ControlRow> Rows()
         {"Label2_6", ControlKind::Label, " C1:流量係数", {kLegendLeft, kLegendTop + 6 * kLegendStep + 90, 3600, kLegendStep}},
         {"Label2_7", ControlKind::Label, "　g:重力の加速度(m/s )", {kLegendLeft, kLegendTop + 7 * kLegendStep + 90, 3600, kLegendStep}},
         Styled({"Label57", ControlKind::Label, "2", {kRaisedAfter20, 0, 105, 150}, "Label2_7"}, kRaised),
+        {"Label2_8", ControlKind::Label, "　H:HOで求めた呑口の縦又は直径(m)", {kLegendLeft, kLegendTop + 8 * kLegendStep + 90, kLegendWidth, kLegendStep}},
         // the ways out
         {"Command21", ControlKind::CommandButton, "印刷", {kClientWidth - 240 - 2 * kButtonWidth - 120, kButtonTop, kButtonWidth, kButtonHeight}, "", kAllLayouts, 40},
         {"Command20", ControlKind::CommandButton, "ﾒﾆｭｰ", {kClientWidth - 240 - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight}, "", kAllLayouts, 41},

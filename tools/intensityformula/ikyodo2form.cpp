@@ -57,7 +57,7 @@ constexpr ControlRow kControls[] = {
     {"Label31", ControlKind::Label, "（分）", {4620, 5000, 720, 270}},
     // the note takes two lines
     Styled({"Label3", ControlKind::Label,
-            "（参考）Ｔは､小さくすればするほど正確な強         度式が得られる。最小は１分程度に", {360, 5400, 5400, 540}},
+            "（参考）Ｔは､小さくすればするほど正確な強度式が得られる。最小は１分程度にして下さい。", {360, 5400, 5400, 540}},
            {.wrap = true}),
     {"Command3", ControlKind::CommandButton, "計算実行", {3900, 6000, 1380, 450}, "", kAllLayouts, 8},
     // the result

@@ -16,10 +16,11 @@ constexpr int16_t kRectangle = 1;       // InletSectionShape / OrificeToolShape
 constexpr int16_t kSedimentByArea = 1;  // SedimentMethod
 constexpr int16_t kKimijima = 1, kKunoIshiguro = 2, kSherman = 3, kTalbot = 4;  // IntensityFormulaType
 
-// "a=…､b=…" CR LF "､n/m=…" of an intensity-formula tool's result.
+// "a=…､b=…､" CR LF "n/m=…" of an intensity-formula tool's result: the comma ends the first line, as
+// no Japanese line begins with one.
 std::string FormulaText(const Model& m, double a, double b, const std::string& exponent)
 {
-    return "a=" + VbFormat(a, kFormulaAMask) + "､" + "b=" + VbFormat(b, m.FormulaBFormat) + "\r\n" + "､" + "n/m=" +
+    return "a=" + VbFormat(a, kFormulaAMask) + "､" + "b=" + VbFormat(b, m.FormulaBFormat) + "､" + "\r\n" + "n/m=" +
            exponent;
 }
 
@@ -94,7 +95,7 @@ std::optional<std::string> SummaryItem(const Model& m, int item)
         return "φ" + VbFormat(m.InletHeight, "##0.000");
     case 3:
         if (m.TaisaPlanVolume == 0) return std::nullopt;
-        return FormatR(m.TaisaPlanVolume, kSedimentMask);
+        return FormatR(m.TaisaPlanVolume, kSedimentMask) + kSedimentUnit;
     case 4:
         if (m.IntensityToolA == 0 || m.SynthExpText.empty()) return std::nullopt;
         return FormulaText(m, m.IntensityToolA, m.IntensityToolB, m.SynthExpText);

@@ -27,6 +27,7 @@ inline const std::string kRoughVolumeUnit = " m3";
 inline const std::string kTocTimeMask = "##0.0";
 inline const std::string kTocTimeUnit = " (分)";
 inline const std::string kSedimentMask = "####,##0";
+inline const std::string kSedimentUnit = " m3";  // the planned sediment volume V, in m3 as its tool prints it
 inline const std::string kFormulaAMask = "#####0.000";
 // The design infiltration amount QD in litres per hour, as the tool shows it (in m3/s it needs seven
 // decimals to show a small facility's QD at all).

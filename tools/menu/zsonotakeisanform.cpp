@@ -186,6 +186,9 @@ void ZSonotaKeisanForm::refresh()
     }
     const SummaryLabels& labels = menu_->labels();
     for (int i = 0; i < kSummaryItems; ++i) setCaption("Label11_" + std::to_string(i), Shown(labels[static_cast<size_t>(i)]));
+    // The adopted formula's box stands only while there is a formula to hold.
+    setShown("Picture1", AdoptedFormulaPicture(menu_->model()).has_value());
+    control<QWidget>("Picture1").update();
     const MenuPreview& preview = menu_->preview();
     if (preview.revision() != shownRevision_) {
         pagePreview().setDocument(preview.document());

@@ -17,7 +17,7 @@ namespace kelvo::gui {
 namespace {
 
 constexpr const char* kHeadings[kFutoGridCols] = {
-    " No",     "  断面名称", "累加距離(m)", "河床高Hd(m)", "粗度係数S", "流量(m3/s)", "  Ｂ(m)", "ＨＬ(m)", "ＨＲ(m)",
+    " No",     "  断面名称", "累加距離(m)", "河床高Hd(m)", "粗度係数n", "流量(m3/s)", "  Ｂ(m)", "ＨＬ(m)", "ＨＲ(m)",
     " ＤＬ",   " ＤＲ",      "ＢＬ(m)",     "ＢＲ(m)",     " ＵＬ",     " ＵＲ",      " HUL(m)", " HUR(m)"};
 constexpr const char* kMasks[kFutoGridCols] = {"",       "",       "###0.000", "###0.000", "0.0000", "###0.000",
                                                "###0.000", "#0.000", "#0.000", "#0.000", "#0.000", "##0.000",

@@ -28,8 +28,8 @@
 namespace kelvo::gui {
 
 // Captions of the two screens.
-inline const std::string kTocInflowCaption = "１．流入時間　t1=";            // Ttokraben Label2
-inline const std::string kRzihaInflowCaption = "１．流入時間  t1=";          // Truciha Label2
+inline const std::string kTocInflowCaption = "１．流入時間　t1(分)=";            // Ttokraben Label2
+inline const std::string kRzihaInflowCaption = "１．流入時間  t1(分)=";          // Truciha Label2
 inline const std::string kTocInflowHint = " (0≦t1≦30)";                      // Label24
 inline const std::string kTocReachCaption = "２．区間距離(m)と区間平均流速(m/s)";  // Ttokraben Label3
 inline const std::string kRzihaReachCaption =

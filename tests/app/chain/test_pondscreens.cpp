@@ -27,10 +27,12 @@
 #include "chains/screenindex.h"
 #include "core/model/model.h"
 #include "gui/errorboundary.h"
+#include "gui/flexgrid.h"
 #include "gui/form.h"
 #include "gui/navigator.h"
 #include "gui/wrappedtext.h"
 #include "input/outlet/outletsheet.h"
+#include "input/river/kadokouucontrols.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
@@ -255,6 +257,49 @@ TEST(PondScreens, EveryWindowOpensAndRefreshesInEachSetting)
         }
     }
     EXPECT_EQ(windowsOpened, static_cast<int>(std::size(windowsOver)));
+}
+
+// The wordings a user reads to enter a value right: the rule a check applies, the symbol and unit of
+// a value, the formula the result comes from, a note's whole sentence; each shown whole on its
+// screen, as the screen opens.
+TEST(PondScreens, TheScreensSayTheRuleTheSymbolAndTheUnitTheyMean)
+{
+    struct Wording {
+        std::string screen;
+        const char* control;
+        const char* text;
+    };
+    const std::string kDurationRule = "（範囲１～２４、４８、７２～９６、１２０の整数）";  // whole hours only
+    const Wording wordings[] = {
+        {kRainfallScreen, "Label9", kDurationRule.c_str()},
+        {kNonUniformFlowScreen, "Label16", "粗度係数 n= "},
+        {kNonUniformFlowScreen, "Label29", "粗度係数 n= "},
+        {kTocVelocityScreen, "Label2", "１．流入時間　t1(分)="},
+        {kTocRzihaScreen, "Label2", "１．流入時間  t1(分)="},
+        {kInletToolScreen, "Label30", "Ao  =  Qc ／ ( C1･√(2･g･(HO-H/2)) )"},
+        {kInletToolScreen, "Label2_1", "HO = HHL-HL"},
+        {kInletToolScreen, "Label2_8", "　H:HOで求めた呑口の縦又は直径(m)"},
+        {kConvScreen, "Label3", "（参考）Ｔは､小さくすればするほど正確な強度式が得られる。最小は１分程度にして下さい。"},
+    };
+    for (const Wording& w : wordings) {
+        fixture::TempFolder folder;
+        ScreenHarness h;
+        ChainPond(h.m, folder.root());
+        Screens screens(h.m, h.prompt);
+        OneScreen one(h, screens, w.screen);
+        ASSERT_NE(one.screen, nullptr) << w.screen;
+        EXPECT_EQ(h.text(w.control), w.text) << w.screen << " " << w.control;
+        for (const std::string& fault : h.layoutFaults())
+            EXPECT_EQ(fault.find(std::string(w.control) + ":"), std::string::npos) << w.screen << " " << fault;
+        if (w.screen == kNonUniformFlowScreen) {
+            EXPECT_EQ(h.find<FlexGrid>("fa").TextMatrix(0, 4).toStdString(), "粗度係数n");
+        }
+    }
+    // the river basin's rainfall screen applies the same duration rule
+    for (const ControlRow& row : RiverRainControls())
+        if (std::string_view(row.name) == "Label9") {
+            EXPECT_EQ(row.caption, kDurationRule);
+        }
 }
 
 // A screen not built that has a caption is indexed under the caption of a button of a built screen

@@ -513,6 +513,23 @@ TEST(MainWindow, ClearingLeavesNoDataMarkAndNoAutomaticCalculationFrame)
     }
 }
 
+// A standard chosen for the data marks the caption; 新規作成 and 閉じる clear the standards, and the
+// caption is again the one a fresh start shows.
+TEST(MainWindow, NewAndCloseGiveTheCaptionOfAFreshStart)
+{
+    for (const char* entry : {"mnuFileNew", "mnuFileClose"}) {
+        Window win;
+        const QString fresh = win.w->windowTitle();
+        win.menu("mnuFileNew");
+        win.m.KanbenStd = 1;  // the guideline's standard of the simplified method
+        win.w->activate();
+        ASSERT_TRUE(win.w->windowTitle().endsWith(QStringLiteral("☆簡便法(静岡県)"))) << entry;
+        win.prompt.answers = {true, true};
+        win.menu(entry);
+        EXPECT_EQ(win.w->windowTitle(), fresh) << entry;
+    }
+}
+
 TEST(MainWindow, PerStageResultFilesGoOnCloseOnClearingAndOnExit)
 {
     Window win;

@@ -57,21 +57,21 @@ const ItemCase kItems[] = {
          m.InletHeight = 0.85;
      },
      "φ0.850"},
-    {"Sediment", 3, [](Model& m) { m.TaisaPlanVolume = 1234.4; }, "   1,234"},
+    {"Sediment", 3, [](Model& m) { m.TaisaPlanVolume = 1234.4; }, "   1,234 m3"},
     {"Synthesis", 4,
      [](Model& m) {
          m.IntensityToolA = 1234.5;
          m.IntensityToolB = 12.3;
          m.SynthExpText = "3/4";
      },
-     "a=1234.500､b=12.300\r\n､n/m=3/4"},
+     "a=1234.500､b=12.300､\r\nn/m=3/4"},
     {"Conversion", 5,
      [](Model& m) {
          m.IntensityToolConvA = 500;
          m.IntensityToolConvB = 0.25;
          m.ConvExpText = "1/2";
      },
-     "a=500.000､b=0.250\r\n､n/m=1/2"},
+     "a=500.000､b=0.250､\r\nn/m=1/2"},
     // QD is kept in m3/s (QD l/hr / 3,600,000) and shown in l/hr, as the tool shows it
     {"DesignInfiltration", 6, [](Model& m) { m.SintoQD = 437.660 / 3600000.0; }, "437.660\r\n(l/hr)"},
     {"DesignInfiltrationLarge", 6, [](Model& m) { m.SintoQD = 0.0125; }, "45000.000\r\n(l/hr)"},

@@ -67,12 +67,16 @@ TEST(ToolsMenuForm, EmptyMenuIsLaidOutWithOnlyRegisteredToolsEnabled)
     EXPECT_EQ(x.h.find<QPushButton>("Command14").toolTip().toStdString(), kToolNotAvailableTip);
     for (const char* button : {"Command1", "CopyPage", "PrintPage", "Ok"}) EXPECT_FALSE(x.h.enabled(button)) << button;
     EXPECT_EQ(x.h.text("Label11_2"), "");
+    // no adopted intensity formula: no empty box between 設計浸透量 and 単位設計浸透量
+    EXPECT_FALSE(x.h.shown("Picture1"));
 }
 
 TEST(ToolsMenuForm, AToolsResultAndReportAreShownAndLaidOut)
 {
     MenuFormFixture x;
     x.h.m.IntensityToolA = 1234.5, x.h.m.IntensityToolB = 12.3, x.h.m.SynthExpText = "3/4";
+    x.h.m.IntensityToolConvA = 51234.5, x.h.m.IntensityToolConvB = 1.234, x.h.m.ConvExpText = "0.75";
+    x.h.m.TaisaPlanVolume = 4064;
     x.h.m.RoughVolume = 12345.6;
     x.h.m.SintoQD = 437.660 / 3600000.0;  // QD 437.660 l/hr, kept in m3/s
     x.h.m.SpillwayL = 12.3f, x.h.m.SpillwayH = 0.45f, x.h.m.SpillwayS = 0.6f;
@@ -83,9 +87,22 @@ TEST(ToolsMenuForm, AToolsResultAndReportAreShownAndLaidOut)
     x.open();
     x.h.click("Command10");
     EXPECT_EQ(x.h.text("Label11_2"), "φ0.850");
-    EXPECT_EQ(x.h.text("Label11_4"), "a=1234.500､b=12.300\n､n/m=3/4");
+    EXPECT_EQ(x.h.text("Label11_4"), "a=1234.500､b=12.300､\nn/m=3/4");
     EXPECT_EQ(x.h.text("Label11_6"), "437.660\n(l/hr)");
+    EXPECT_EQ(x.h.text("Label11_3"), "   4,064 m3");  // 堆砂量 in m3, as 簡便法's volume beside it
+    // The formulas' two lines each stand whole in their label, and neither begins with a comma.
+    for (const char* name : {"Label11_4", "Label11_5"}) {
+        const auto& label = x.h.find<QLabel>(name);
+        const QStringList lines = label.text().split(QLatin1Char('\n'));
+        EXPECT_EQ(lines.size(), 2) << name;
+        for (const QString& line : lines) {
+            EXPECT_FALSE(line.startsWith(QStringLiteral("､")) || line.startsWith(QStringLiteral("、"))) << name;
+            EXPECT_LE(label.fontMetrics().horizontalAdvance(line), label.contentsRect().width())
+                << name << " " << line.toStdString();
+        }
+    }
     EXPECT_NE(x.h.text("Label11_10"), "");
+    EXPECT_TRUE(x.h.shown("Picture1"));
     // 洪水吐's result under its button, 越流堰's under its own
     EXPECT_EQ(x.h.text("Label11_7"), "L=12.3m");
     EXPECT_EQ(x.h.text("Label11_11"), "L=48.0m");
