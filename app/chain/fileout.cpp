@@ -183,7 +183,7 @@ FileDialogRequest SaveStep::saveDialog() const
         if (!parts.file.empty()) proposal.fileName = parts.file;
     } else {
         // Before its first save a tool is proposed its own name, in the folder remembered: the last
-        // file there belongs to an earlier piece of work.
+        // file there belongs to earlier work.
         if (remembered) proposal.folder = ReadLastDir(m_.DataFolder, lastDir).folder;
         proposal.fileName = ToolReportOf(m_, chain(), 0).name;
     }
