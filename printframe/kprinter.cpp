@@ -156,6 +156,55 @@ std::string PdfProposal(const std::string& dataFile)
     return dot == std::string::npos ? kPdfExt : dataFile.substr(0, dot + 1) + kPdfExt;
 }
 
+ToolReportSource ToolReportOf(const Model& m, int16_t kind, int16_t subKind)
+{
+    // the print job kinds of the tools (their screens' own constants live above this layer)
+    switch (kind) {
+    case 2: return {"簡便法", m.ToolFilePath};
+    case 3: return {"洪水到達時間", {}};
+    case 4: return {"呑口断面", {}};
+    case 5: return {"堆砂量", m.TaisaFilePath};
+    case kPrintJobIntensityTools: return {subKind == kPrintSubConv ? "分･時間式変換" : "２強度式の合成", {}};
+    case 7: return {"設計浸透量", m.SintoFilePath};
+    case kPrintJobSpillway: return {"洪水吐", {}};
+    case 9: return {"確率雨量･降雨強度式", m.RitFilePath};
+    case kPrintJobNonUniformFlow: return {"不等流", m.FutoFileName};
+    case 11: return {"浸透施設規模決定(簡便法)", {}};
+    case 12: return {"単位設計浸透量", {}};
+    case kPrintJobOverflowWeir: return {"越流堰", {}};
+    default: return {};
+    }
+}
+
+namespace {
+
+// The file-name part of `path` (a bare name is its own file name).
+std::string FilePart(const std::string& path)
+{
+    const PathParts parts = SplitPath(path);
+    return parts.file.empty() && parts.folder.empty() ? path : parts.file;
+}
+
+}  // namespace
+
+std::string ToolReportLabel(const ToolReportSource& tool)
+{
+    const std::string file = FilePart(tool.file);
+    return file.empty() ? tool.name : file;
+}
+
+FileDialogRequest ToolPdfDialog(const ToolReportSource& tool)
+{
+    const std::string file = FilePart(tool.file);
+    const auto dot = file.rfind('.');
+    std::string proposal;
+    if (file.empty()) proposal = tool.name + "." + kPdfExt;
+    else if (dot == std::string::npos || dot == 0) proposal = file + "." + kPdfExt;
+    else proposal = file.substr(0, dot + 1) + kPdfExt;
+    return FileDialogRequest{{}, SplitPath(tool.file).folder, proposal,
+                             kPdfFilterHead + kPdfExt + ")|*." + kPdfExt + kPdfFilterAll};
+}
+
 void ApplyPreviewItemDefaults(Model& m)
 {
     if (m.ResultPrintOn == 0) m.ResultPrintOn = 1;
@@ -259,7 +308,12 @@ bool KPrinter::load()
     return true;
 }
 
-std::string KPrinter::caption() const { return kPreviewCaptionHead + SplitPath(m_.DataFileName).file; }
+std::string KPrinter::caption() const
+{
+    // a tool's report is named by the tool's own file, never by the project that happens to be open
+    if (!mainReport()) return kPreviewCaptionHead + ToolReportLabel(ToolReportOf(m_, m_.PrintJobKind, m_.PrintJobSubKind));
+    return kPreviewCaptionHead + SplitPath(m_.DataFileName).file;
+}
 
 void KPrinter::activate()
 {
@@ -446,6 +500,7 @@ void KPrinter::copyPage(int page)
 
 FileDialogRequest KPrinter::pdfDialog() const
 {
+    if (!mainReport()) return ToolPdfDialog(ToolReportOf(m_, m_.PrintJobKind, m_.PrintJobSubKind));
     const PathParts parts = SplitPath(m_.DataFileName);
     return FileDialogRequest{{}, parts.folder, PdfProposal(parts.file),
                              kPdfFilterHead + kPdfExt + ")|*." + kPdfExt + kPdfFilterAll};

@@ -141,6 +141,20 @@ std::string ReportTitle(const Model& m);
 // The PDF name proposed for data file `dataFile`: the name up to and including its last dot,
 // then "pdf" ("pdf" alone for a name without a dot).
 std::string PdfProposal(const std::string& dataFile);
+// A tool's report and the file it was made from. The tools that keep their own data file in the
+// model (the simplified method, the planned sediment, the design infiltration, the probability
+// rainfall and the non-uniform flow) name it; the others have none.
+struct ToolReportSource {
+    std::string name;   // the tool's name as the tools menu shows it ("" for the main report)
+    std::string file;   // the tool's data file (full path), "" before its first save or read
+};
+// The tool of print job `kind` (`subKind` tells the two intensity-formula tools apart).
+ToolReportSource ToolReportOf(const Model& m, int16_t kind, int16_t subKind);
+// The tool's file name, or before a save its name.
+std::string ToolReportLabel(const ToolReportSource& tool);
+// The PDF save dialog for a tool's report: in its file's folder, its file's base name with ".pdf",
+// or the tool's name with ".pdf" when it has no file yet.
+FileDialogRequest ToolPdfDialog(const ToolReportSource& tool);
 // Default print items of the main report when the report choice was not opened since the last
 // calculation (ReportChoiceDone 0): results on, the items and the last stage's ponds chosen, and
 // every assumed-section case of every pond (OrificeCaseMode every case when none is set).

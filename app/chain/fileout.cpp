@@ -18,6 +18,7 @@
 #include "core/model/entrymark.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
+#include "printframe/kprinter.h"
 
 namespace kelvo::gui {
 
@@ -175,10 +176,16 @@ FileDialogRequest SaveStep::saveDialog() const
             if (remembered) proposal.folder = ReadLastDir(m_.DataFolder, lastDir).folder;
             proposal.fileName.clear();
         }
-    } else if (remembered) {
-        const LastDir last = ReadLastDir(m_.DataFolder, lastDir);
-        proposal.folder = last.folder;
-        proposal.fileName = last.file;
+    } else if (!proposal.path.empty()) {
+        // A tool is proposed the file it was read from or saved to last.
+        const PathParts parts = SplitPath(proposal.path);
+        if (!parts.folder.empty()) proposal.folder = parts.folder;
+        if (!parts.file.empty()) proposal.fileName = parts.file;
+    } else {
+        // Before its first save a tool is proposed its own name, in the folder remembered: the last
+        // file there belongs to earlier work.
+        if (remembered) proposal.folder = ReadLastDir(m_.DataFolder, lastDir).folder;
+        proposal.fileName = ToolReportOf(m_, chain(), 0).name;
     }
     // the last file chosen may be of another kind (a channel inflow file): never its name
     proposal.fileName = NameOfKind(proposal.fileName, row.ext);

@@ -227,6 +227,43 @@ TEST(PreviewButtons, PdfNameCancelAndRefusedPath)
     EXPECT_EQ(f.printer.pdfButtonColour(), kColourCyan);
 }
 
+// A tool's preview is titled with the tool's own file and proposes that file's name for its PDF;
+// before a save (or for a tool without a data file) the tool's name. The project that happens to be
+// open never names a tool's report.
+TEST(PreviewNames, AToolsReportIsNamedByItsOwnFileOrElseByTheTool)
+{
+    struct Case {
+        int16_t kind, subKind;
+        std::string Model::*file;  // the tool's own file, null for a tool without one
+        const char* name;
+    };
+    const Case cases[] = {
+        {2, 0, &Model::ToolFilePath, "簡便法"},   {3, 0, nullptr, "洪水到達時間"},
+        {4, 0, nullptr, "呑口断面"},              {5, 0, &Model::TaisaFilePath, "堆砂量"},
+        {6, 1, nullptr, "２強度式の合成"},        {6, 2, nullptr, "分･時間式変換"},
+        {7, 0, &Model::SintoFilePath, "設計浸透量"}, {8, 0, nullptr, "洪水吐"},
+        {9, 0, &Model::RitFilePath, "確率雨量･降雨強度式"}, {10, 0, &Model::FutoFileName, "不等流"},
+        {11, 0, nullptr, "浸透施設規模決定(簡便法)"}, {12, 0, nullptr, "単位設計浸透量"},
+        {13, 0, nullptr, "越流堰"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fixture f;  // a project is open: its file is DataFileName
+        ASSERT_FALSE(f.m.DataFileName.empty());
+        f.m.PrintJobKind = c.kind;
+        f.m.PrintJobSubKind = c.subKind;
+        EXPECT_EQ(f.printer.caption(), kPreviewCaptionHead + c.name);
+        EXPECT_EQ(f.printer.pdfDialog().fileName, std::string(c.name) + ".pdf");
+        if (!c.file) continue;
+        f.m.*c.file = "/home/kato/tools/site.v2.dat";
+        EXPECT_EQ(f.printer.caption(), kPreviewCaptionHead + "site.v2.dat");
+        const FileDialogRequest dialog = f.printer.pdfDialog();
+        EXPECT_EQ(dialog.folder, "/home/kato/tools/");
+        EXPECT_EQ(dialog.fileName, "site.v2.pdf");
+        EXPECT_EQ(dialog.filter, "ﾃﾞｰﾀﾌｧｲﾙ(*.pdf)|*.pdf|全てのﾌｧｲﾙ(*.*)|*.*");
+    }
+}
+
 // 頁コピー and PDF出力 say what they did: the page copied, the file written (its full name);
 // a failure says why.
 TEST(PreviewButtons, CopyAndPdfSayWhatTheyDidOrWhyNot)

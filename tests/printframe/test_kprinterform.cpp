@@ -82,6 +82,19 @@ TEST(PreviewWindow, ShowsPagesJumpsWritesPdfAndRefusesClosing)
     EXPECT_FALSE(w.form->isVisible());
 }
 
+// The window of a tool's report is titled with the tool's file, not with the project that is open.
+TEST(PreviewWindow, AToolsReportIsTitledWithTheToolsFile)
+{
+    WindowFixture w;
+    SetUpProject(w.h.m);
+    w.h.m.PrintJobKind = 9;
+    w.h.m.RitFilePath = "/home/kato/tools/静岡雨量.rid";
+    w.open();
+    EXPECT_EQ(w.form->windowTitle().toStdString(), "【データファイル名】静岡雨量.rid");
+    EXPECT_EQ(w.h.layoutFaults(), std::vector<std::string>{});
+    w.h.click("Cancel");
+}
+
 TEST(PreviewWindow, AxisFieldsAndRedraw)
 {
     WindowFixture w;

@@ -13,32 +13,20 @@ namespace kelvo::gui {
 
 namespace {
 
-// PrintJobKind of the jobs whose data file names the PDF.
-constexpr int16_t kJobMain = 1, kJobKanben = 2, kJobTaisa = 5, kJobSinto = 7, kJobRit = 9;
 constexpr int16_t kPageNumberOn = 1;
-
-const std::string& JobFile(const Model& m)
-{
-    static const std::string none;
-    switch (m.PrintJobKind) {
-    case kJobMain: return m.DataFileName;
-    case kJobKanben: return m.ToolFilePath;
-    case kJobTaisa: return m.TaisaFilePath;
-    case kJobSinto: return m.SintoFilePath;
-    case kJobRit: return m.RitFilePath;
-    default: return none;
-    }
-}
 
 }  // namespace
 
 FileDialogRequest MenuPdfDialog(const Model& m)
 {
-    const PathParts parts = SplitPath(JobFile(m));
-    // A bare name (no folder) comes back as the whole path in neither part.
-    const std::string file = parts.file.empty() && parts.folder.empty() ? JobFile(m) : parts.file;
-    return FileDialogRequest{{}, parts.folder, PdfProposal(file),
-                             kPdfFilterHead + kPdfExt + ")|*." + kPdfExt + kPdfFilterAll};
+    if (m.PrintJobKind == kPrintJobMainReport) {
+        const PathParts parts = SplitPath(m.DataFileName);
+        // A bare name (no folder) comes back as the whole path in neither part.
+        const std::string file = parts.file.empty() && parts.folder.empty() ? m.DataFileName : parts.file;
+        return FileDialogRequest{{}, parts.folder, PdfProposal(file),
+                                 kPdfFilterHead + kPdfExt + ")|*." + kPdfExt + kPdfFilterAll};
+    }
+    return ToolPdfDialog(ToolReportOf(m, m.PrintJobKind, m.PrintJobSubKind));
 }
 
 MenuPreview::MenuPreview(Model& m, Prompt& prompt, FileChooser& files, PrintOutput& output,

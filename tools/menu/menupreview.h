@@ -24,10 +24,8 @@ inline constexpr float kMenuMarginLeftMm = 25, kMenuMarginRightMm = 20;
 // Said when a printer is asked for that is not installed (the printer's name follows on a line).
 inline const std::string kPrinterGone = "指定されたプリンターが見つかりません";
 
-// The PDF name the export proposes for print job `printJob`: the job's data file (1 the design
-// data, 2 the simplified method's, 5 the planned sediment's, 7 the design infiltration's, 9 the
-// probability rainfall's) with "pdf" after the dot of its name, in the file's folder; "pdf" for
-// any other job and for a job without a file.
+// The PDF name the export proposes: for the main design report its data file with "pdf" after the
+// dot of its name; for a tool's report the tool's own file (ToolPdfDialog), in the file's folder.
 FileDialogRequest MenuPdfDialog(const Model& m);
 
 class MenuPreview {

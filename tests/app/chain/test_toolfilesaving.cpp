@@ -22,6 +22,7 @@ struct ChainCase {
     const char* head;
     const char* written;  // the file name the chosen "Tool" becomes
     const char* lastDir;
+    const char* tool;     // the tool's name, proposed before its first save
 };
 
 class ToolChainSave : public ::testing::TestWithParam<ChainCase> {
@@ -63,6 +64,31 @@ TEST_P(ToolChainSave, AFirstSaveOpensInTheDataFolder)
     EXPECT_EQ(step.saveDialog().folder, folder / "data/DATA/");
 }
 
+// The save dialog proposes the tool's own file; before a save (新規入力 after an earlier file) the
+// tool's name in the folder remembered, never the earlier file nor the project that is open.
+TEST_P(ToolChainSave, ProposesTheToolsOwnFileOrElseItsName)
+{
+    const ChainCase& c = GetParam();
+    m->DataFileName = folder / "project/団地.prj";
+    m->ProjectFileTitle = "団地.prj";
+    files.answers.push_back(folder / "Tool");
+    SaveStep(*m, prompt, files, &tools).save();
+    ASSERT_EQ(tools.current(c.chain, *m).fileName, c.written);
+
+    m->ToolFilePath = m->TaisaFilePath = m->SintoFilePath = m->RitFilePath = "";
+    m->ToolFileName = m->TaisaFileName = m->SintoFileName = m->RitFileName = "";
+    FileDialogRequest dialog = SaveStep(*m, prompt, files, &tools).saveDialog();
+    EXPECT_EQ(dialog.fileName, c.tool);
+    EXPECT_EQ(dialog.folder, folder.root());
+
+    const std::string written = c.written;
+    const std::string own = folder / ("other/Own" + written.substr(written.find('.')));
+    m->ToolFilePath = m->TaisaFilePath = m->SintoFilePath = m->RitFilePath = own;
+    dialog = SaveStep(*m, prompt, files, &tools).saveDialog();
+    EXPECT_EQ(dialog.fileName, "Own");
+    EXPECT_EQ(dialog.folder, folder / "other/");
+}
+
 TEST_P(ToolChainSave, AFileThatCannotBeWrittenLeavesTheStepUnsaved)
 {
     SaveStep step(*m, prompt, files, &tools);
@@ -75,10 +101,10 @@ TEST_P(ToolChainSave, AFileThatCannotBeWrittenLeavesTheStepUnsaved)
 
 INSTANTIATE_TEST_SUITE_P(
     Chains, ToolChainSave,
-    ::testing::Values(ChainCase{kChainKanben, "簡便法による洪水調節容量計算", "Tool.dat", "Wkbn.dir"},
-                      ChainCase{kChainTaisa, "計画堆砂量の計算", "Tool.dat", "Wtsa.dir"},
-                      ChainCase{kChainSinto, "設計浸透量の計算", "Tool.dat", "Wsin.dir"},
-                      ChainCase{kChainRit, "確率雨量・降雨強度式の計算", "Tool.rid", "Rit.dir"}),
+    ::testing::Values(ChainCase{kChainKanben, "簡便法による洪水調節容量計算", "Tool.dat", "Wkbn.dir", "簡便法"},
+                      ChainCase{kChainTaisa, "計画堆砂量の計算", "Tool.dat", "Wtsa.dir", "堆砂量"},
+                      ChainCase{kChainSinto, "設計浸透量の計算", "Tool.dat", "Wsin.dir", "設計浸透量"},
+                      ChainCase{kChainRit, "確率雨量・降雨強度式の計算", "Tool.rid", "Rit.dir", "確率雨量･降雨強度式"}),
     [](const ::testing::TestParamInfo<ChainCase>& info) { return "chain" + std::to_string(info.param.chain); });
 
 TEST(ToolFileWriters, RoughVolumeWhileTheSimplifiedMethodRunsFromTheLevelTable)

@@ -199,8 +199,14 @@ TEST(ToolsMenuPdf, ProposalFromTheJobsDataFile)
     EXPECT_EQ(dialog.folder, "C:\\data\\");
     EXPECT_EQ(dialog.fileName, "site.pdf");
     EXPECT_EQ(dialog.filter, "ﾃﾞｰﾀﾌｧｲﾙ(*.pdf)|*.pdf|全てのﾌｧｲﾙ(*.*)|*.*");
-    m.PrintJobKind = 4;  // a job without a data file
-    EXPECT_EQ(MenuPdfDialog(m).fileName, "pdf");
+    // a tool without a file, or before its first save, proposes its name, whatever project is open
+    m.DataFileName = "C:\\data\\project.prj";
+    m.PrintJobKind = 4;
+    EXPECT_EQ(MenuPdfDialog(m).fileName, "呑口断面.pdf");
+    m.PrintJobKind = 9;
+    EXPECT_EQ(MenuPdfDialog(m).fileName, "確率雨量･降雨強度式.pdf");
+    m.RitFilePath = "C:\\data\\rain.rid";
+    EXPECT_EQ(MenuPdfDialog(m).fileName, "rain.pdf");
 }
 
 TEST(ToolsMenu, AToolWhoseScreensAreNotRegisteredIsNotAvailable)
