@@ -42,8 +42,8 @@ inline const std::string kKanbenNoMaximum = "最大値は存在しません";
 inline const std::string kKanbenQcMustBePositive = "-許容放流量は０より大きい値です";  // follows kKanbenNoMaximum when Qc = 0
 inline const std::string kKanbenNoMaximumInRange = "条件を満たす最大値は存在しません";
 inline const std::string kKanbenLargestAtPole =
-    "この降雨強度式では、貯留量が式の極に接する最短の降雨継続時間で最大になるため、必要貯留量を求められません。\r\n"
-    "降雨強度式の a、b と指数を確認してください";
+    "この降雨強度式では、式の極に接する最短の降雨継続時間で貯留量が最大になるため、\r\n"
+    "必要貯留量を求められません。\r\n降雨強度式の a、b と指数を確認してください";
 
 // The shortest design duration, in the formula's unit: the first duration the intensity check takes.
 inline constexpr double kKanbenShortestDuration = 1.0;
