@@ -10,6 +10,7 @@
 #include "core/calc/network.h"
 #include "core/files/paths.h"
 #include "core/files/resultfile.h"
+#include "core/model/kanbenpole.h"
 #include "core/model/model.h"
 #include "core/model/pondrouting.h"
 #include "core/routing/lateralrouting.h"
@@ -696,6 +697,8 @@ void SimplifiedMethod(PagePrinter& pp, const PageProcedures& P)
         Call(pp, P.PrintGuidelinePond);
         return;
     }
+    // a search refused next to the formula's pole took no volume: nothing of it is printed
+    if (m.KanbenNoMaximum == kKanbenNoMaximumAtPole) return;
     Call(pp, P.PrintKanbenCover);
     switch (m.KanbenKind) {
     case 1:

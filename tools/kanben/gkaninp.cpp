@@ -435,7 +435,7 @@ void Gkaninp::runCalculation()
     const KanbenCalcResult r = KanbenCalculate(m_);
     calcMessages_ = r.messages();
     show(calcMessages_);
-    calcUsable_ = r.search.ran && m_.KanbenNoMaximum != 1 && r.volume && r.volume->ran && !r.volume->message;
+    calcUsable_ = r.search.ran && m_.KanbenNoMaximum == 0 && r.volume && r.volume->ran && !r.volume->message;
     if (calcUsable_) showView(r.volume->view);
 }
 
@@ -500,12 +500,12 @@ void Gkaninp::recalculate()
             searched = s.ran;
             if (s.message) messages.push_back(*s.message);
         }
-        if (m_.KanbenNoMaximum != 1) volume = CHORYUKEISAN2(m_);
+        if (m_.KanbenNoMaximum == 0) volume = CHORYUKEISAN2(m_);
     }
     if (volume && volume->message) messages.push_back(*volume->message);
     calcMessages_ = messages;
     show(messages);
-    calcUsable_ = searched && m_.KanbenNoMaximum != 1 && volume && volume->ran && !volume->message;
+    calcUsable_ = searched && m_.KanbenNoMaximum == 0 && volume && volume->ran && !volume->message;
     if (calcUsable_) showView(volume->view);
 }
 

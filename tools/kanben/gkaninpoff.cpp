@@ -278,7 +278,7 @@ std::optional<Route> Gkaninpoff::next()
     }
     if (!calcRan_) return stay(kGkoMissingDataMessage);
     // the calculation in hand stopped without a maximum: the user stays, told again when it ran before
-    if (m_.KanbenNoMaximum == 1 || calcMessage_) {
+    if (m_.KanbenNoMaximum != 0 || calcMessage_) {
         if (!told) {
             if (calcMessage_) refuse(calcMessage_->text, calcMessage_->beep);
             else refuse(kKanbenNoMaximum);

@@ -125,12 +125,26 @@ KanbenSearchResult SINTOKEISAN1(Model& m)
         result.message = KanbenMessage{kKanbenInfilTooSmall, true};
         return result;
     }
+    const auto volumeAt = [&m](double ti) { return KanbenInfilPondVolume(m, ti); };
+    bool atPole = false;
     switch (m.KanbenFormulaForm) {
-    case kFormulaFormGeneral: result.message = QuadraticMaximum(m); break;
+    case kFormulaFormGeneral:
+        result.message = QuadraticMaximum(m);
+        // without a stationary point V of a formula with a pole falls from it all the way
+        if (!result.message)
+            atPole = KanbenLargestAtShortest(volumeAt, KanbenStationaryMaximum(m, volumeAt, KanbenExponentExact(m)));
+        else if (m.KanbenB < 0)
+            atPole = KanbenLargestAtShortest(volumeAt, std::nullopt);
+        break;
     case kFormulaFormNagano:
-    case kFormulaFormKinki: KanbenScanMaximum(m, [&m](double t) { return KanbenInfilPondVolume(m, t); }); break;
+    case kFormulaFormKinki:
+        atPole = KanbenScanMaximum(m, volumeAt);
+        atPole = atPole || KanbenLargestAtShortest(volumeAt, m.KanbenTiMax > 0 ? volumeAt(m.KanbenTiMax) : std::nullopt);
+        break;
     default: break;
     }
+    // A volume that only the formula's pole gives is no design value: nothing of it is handed on.
+    if (atPole) result.message = KanbenRefuseAtPole(m);
     return result;
 }
 

@@ -40,7 +40,8 @@ void SINTOONLY(Model& m);
 // as the one solution, no positive root "条件を満たす最大値は存在しません" without a beep; each of
 // these messages sets KanbenNoMaximum = 1. KanbenTiMax = KanbenRootX^(1/k), unrounded. Forms 1 and
 // 2: the scan of 57,601 steps (times with an undefined intensity skipped), its maximum in
-// KanbenVolumeRounded rounded as Int(x * 1000 + 0.5001) / 1000.
+// KanbenVolumeRounded rounded as Int(x * 1000 + 0.5001) / 1000. Any form: a volume largest next to
+// the formula's pole is refused as in CHORYUKEISAN1 (kKanbenLargestAtPole).
 KanbenSearchResult SINTOKEISAN1(Model& m);
 
 // SINTOKEISAN2: the volume at the adopted time (KanbenTiMax, or with KanbenTimeChange 1 the typed

@@ -40,10 +40,10 @@ KanbenCalcResult KanbenCalculate(Model& m)
     KanbenCalcResult r;
     if (IsStorageKind(m.KanbenKind)) {
         r.search = CHORYUKEISAN1(m);
-        if (m.KanbenNoMaximum != 1) r.volume = CHORYUKEISAN2(m);
+        if (m.KanbenNoMaximum == 0) r.volume = CHORYUKEISAN2(m);
     } else if (m.KanbenKind == kKanbenKindInfilPond) {
         r.search = SINTOKEISAN1(m);
-        if (m.KanbenNoMaximum != 1) r.volume = SINTOKEISAN2(m);
+        if (m.KanbenNoMaximum == 0) r.volume = SINTOKEISAN2(m);
     }
     return r;
 }

@@ -25,7 +25,7 @@ inline constexpr int16_t kKanbenIntensityIsNegative = 1;
 inline constexpr int16_t kKanbenIntensityUndefined = 2;
 
 // The calculation sequence of "計算実行", of the activation and of "次画面" before any calculation:
-// kinds 1, 3, 4 and 5 CHORYUKEISAN1, then CHORYUKEISAN2 unless KanbenNoMaximum is 1; kind 2
+// kinds 1, 3, 4 and 5 CHORYUKEISAN1, then CHORYUKEISAN2 unless KanbenNoMaximum is set; kind 2
 // SINTOKEISAN1, then SINTOKEISAN2 likewise. Any other kind calculates nothing.
 struct KanbenCalcResult {
     KanbenSearchResult search;

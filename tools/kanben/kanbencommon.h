@@ -7,6 +7,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/model/kanbenpole.h"
 #include "core/model/model.h"
 #include "core/vb/vbmath.h"
 #include "tools/kanben/kanbenblock.h"
@@ -59,25 +60,72 @@ inline void KanbenCommonSetup(KanbenTool& t)
 // The scan of forms 1 and 2: ti = 0, 0.1, ... (kKanbenScanSteps values, advanced by adding 0.1);
 // KanbenVolume holds the last defined volume, KanbenTiMax the earliest ti of the strictly largest
 // volume above 0, KanbenVolumeRounded that volume as Int(x * 1000 + 0.5001) / 1000. Times whose
-// volume is undefined are passed over.
+// volume is undefined are passed over. True when that maximum lies at the first defined time past
+// an undefined one: next to the formula's pole, where the volume grows without bound.
 template <class VolumeAt>
-void KanbenScanMaximum(KanbenTool& t, VolumeAt volumeAt)
+bool KanbenScanMaximum(KanbenTool& t, VolumeAt volumeAt)
 {
     t.KanbenVolume = 0;
     t.KanbenTiMax = 0;
     double best = 0;
     double ti = 0;
+    bool previousUndefined = false, bestAtPole = false;
     for (int step = 0; step < kKanbenScanSteps; ++step) {
         if (const std::optional<double> v = volumeAt(ti)) {
             t.KanbenVolume = *v;
             if (*v > best) {
                 best = *v;
                 t.KanbenTiMax = ti;
+                bestAtPole = previousUndefined;
             }
+            previousUndefined = false;
+        } else {
+            previousUndefined = true;
         }
         ti += kKanbenScanStep;
     }
     t.KanbenVolumeRounded = Round5001To3(best);
+    return bestAtPole;
+}
+
+// The largest volume of the closed form's stationary points: the default of the volume step (the
+// positive roots X at t = X^(1/k)); nothing when none is defined.
+template <class VolumeAt>
+std::optional<double> KanbenStationaryMaximum(const KanbenTool& t, VolumeAt volumeAt, double k)
+{
+    std::optional<double> best;
+    for (const double x : {t.KanbenRootX1, t.KanbenRootX2}) {
+        if (x <= 0) continue;
+        if (const std::optional<double> v = volumeAt(std::pow(x, 1.0 / k)); v && (!best || *v > *best)) best = *v;
+    }
+    return best;
+}
+
+// True when V at the shortest design duration is above the volume the search adopted (or that volume
+// is undefined while V there is positive): the storage is then largest at the shortest duration, next to
+// the formula's pole, and no required volume can be taken from it.
+template <class VolumeAt>
+bool KanbenLargestAtShortest(VolumeAt volumeAt, std::optional<double> adopted)
+{
+    const std::optional<double> first = volumeAt(kKanbenShortestDuration);
+    if (!first) return false;
+    if (!adopted) return *first > 0;
+    // a relative margin keeps a maximum that falls on the shortest duration itself
+    return *first > *adopted + 1e-9 * std::abs(*adopted);
+}
+
+// Ends a search whose storage is largest next to the pole: no roots, no solutions, no volume handed
+// on, and the message.
+inline KanbenMessage KanbenRefuseAtPole(Model& t)
+{
+    t.KanbenNoMaximum = kKanbenNoMaximumAtPole;
+    t.KanbenRootX1 = 0;
+    t.KanbenRootX2 = 0;
+    t.KanbenSolutionCount = 0;
+    t.KanbenVolume = 0;
+    t.KanbenVolumeRounded = 0;
+    t.RoughVolume = 0;
+    return {kKanbenLargestAtPole, true};
 }
 
 // Steps 2 to 6 of the volume step: the evaluation time, V and its adopted value, then the typed-time

@@ -92,7 +92,16 @@ struct ZoneMaximum {
     std::string text[2], tsign[2];
     double time[2] = {0, 0};
     double volume[3] = {0, 0, 0};  // at solution 1, at solution 2, at T' (form 0) or the scan maximum
+    bool atPole = false;           // the stop is that of a volume largest next to the formula's pole
 };
+
+// Stops a zone whose volume is largest next to the formula's pole.
+ZoneMaximum& StopAtPole(ZoneMaximum& r)
+{
+    r.stop = KanbenMessage{kKanbenLargestAtPole, true};
+    r.atPole = true;
+    return r;
+}
 
 KanbenMessage IntensityStop() { return {kKanbenIntensityBracket, true}; }
 
@@ -159,6 +168,8 @@ ZoneMaximum QuadraticMaximum(const Model& m, const ZoneTerms& z, int zone)
         const double v1 = r.volume[0], v2 = r.volume[1];
         r.pick = (v1 <= 0 || v2 <= 0 || v1 <= v2) && (v1 <= 0 || v2 >= 0) ? 2 : 1;
     }
+    if (KanbenLargestAtShortest([&m, &z](double t) { return ZoneVolume(m, z, t); }, r.volume[r.pick - 1]))
+        return StopAtPole(r);
     const auto atT = ZoneVolume(m, z, m.KanbenTFormula);
     if (!atT) {
         r.stop = IntensityStop();
@@ -173,7 +184,10 @@ ZoneMaximum QuadraticMaximum(const Model& m, const ZoneTerms& z, int zone)
 ZoneMaximum ScannedMaximum(Model& m, const ZoneTerms& z)
 {
     ZoneMaximum r;
-    KanbenScanMaximum(m, [&m, &z](double ti) { return ZoneVolume(m, z, ti); });
+    const auto volumeAt = [&m, &z](double ti) { return ZoneVolume(m, z, ti); };
+    const bool atPole = KanbenScanMaximum(m, volumeAt);
+    if (atPole || KanbenLargestAtShortest(volumeAt, m.KanbenTiMax > 0 ? volumeAt(m.KanbenTiMax) : std::nullopt))
+        return StopAtPole(r);
     r.time[0] = r.time[1] = m.KanbenTiMax;
     r.volume[0] = r.volume[1] = m.KanbenVolumeRounded;
     r.pick = 1;
@@ -188,7 +202,14 @@ ZoneMaximum ScannedMaximum(Model& m, const ZoneTerms& z)
 
 ZoneMaximum SearchMaximum(Model& m, const ZoneTerms& z, int zone)
 {
-    if (m.KanbenFormulaForm == kFormulaFormGeneral) return QuadraticMaximum(m, z, zone);
+    if (m.KanbenFormulaForm == kFormulaFormGeneral) {
+        ZoneMaximum r = QuadraticMaximum(m, z, zone);
+        // without a stationary point V of a formula with a pole falls from it all the way
+        if (r.stop && !r.atPole && r.valid == 0 && m.KanbenB < 0 && z.pd > 0 &&
+            KanbenLargestAtShortest([&m, &z](double t) { return ZoneVolume(m, z, t); }, std::nullopt))
+            StopAtPole(r);
+        return r;
+    }
     return ScannedMaximum(m, z);
 }
 
@@ -417,7 +438,15 @@ OffsiteVolumeView OFFSIOTKEISAN(Model& m)
         t.KanbenOffFA6(z) = terms.f6;
         const ZoneMaximum r = SearchMaximum(m, terms, z);
         StoreZone(t, z, r);
-        if (r.stop) return Stopped(m, view, *r.stop);
+        if (r.stop) {
+            Stopped(m, view, *r.stop);
+            // a volume only the pole gives: nothing of it is handed on or printed
+            if (r.atPole) {
+                m.KanbenNoMaximum = kKanbenNoMaximumAtPole;
+                m.RoughVolume = 0;
+            }
+            return view;
+        }
     }
 
     // Adoption: at T' when the time of the maximum exceeds it and the duration is the basis.

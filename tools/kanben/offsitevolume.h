@@ -119,6 +119,9 @@ struct OffsiteVolumeView {
 //   same rule); RoughVolume = V.
 // An intensity that is undefined at a time to evaluate stops the calculation like a zone without
 // a maximum, with the message kKanbenIntensityBracket.
+// A zone whose volume is largest next to the formula's pole (V at kKanbenShortestDuration above its
+// adopted volume, or the scan's maximum at the first time past an undefined one) stops it likewise,
+// with kKanbenLargestAtPole, KanbenNoMaximum = kKanbenNoMaximumAtPole and RoughVolume 0.
 OffsiteVolumeView OFFSIOTKEISAN(Model& m);
 
 // The verdict of the last calculation: true when it found a pond needed (KanbenOffPondNeeded 1).

@@ -151,12 +151,26 @@ KanbenSearchResult CHORYUKEISAN1(Model& m)
     if (m.KanbenRcChange != kKanbenChangeYes) m.KanbenRc = static_cast<float>(static_cast<double>(kRcPerQc * m.KanbenQc) / fA);
     if (m.KanbenZ != 0) m.KanbenRcZFc = static_cast<float>(Round5To3(static_cast<double>(m.KanbenRc / m.KanbenZ) + m.KanbenFc));
     m.KanbenFA6 = static_cast<float>(Round5To3(fA / kF6Divisor));
+    const auto volumeAt = [&m](double ti) { return KanbenStorageVolume(m, ti); };
+    bool atPole = false;
     switch (m.KanbenFormulaForm) {
-    case kFormulaFormGeneral: result.message = QuadraticMaximum(m); break;
+    case kFormulaFormGeneral:
+        result.message = QuadraticMaximum(m);
+        // without a stationary point V of a formula with a pole falls from it all the way
+        if (!result.message)
+            atPole = KanbenLargestAtShortest(volumeAt, KanbenStationaryMaximum(m, volumeAt, KanbenExponentExact(m)));
+        else if (m.KanbenB < 0 && m.KanbenRcZFc > 0)
+            atPole = KanbenLargestAtShortest(volumeAt, std::nullopt);
+        break;
     case kFormulaFormNagano:
-    case kFormulaFormKinki: KanbenScanMaximum(m, [&m](double ti) { return KanbenStorageVolume(m, ti); }); break;
+    case kFormulaFormKinki:
+        atPole = KanbenScanMaximum(m, volumeAt);
+        atPole = atPole || KanbenLargestAtShortest(volumeAt, m.KanbenTiMax > 0 ? volumeAt(m.KanbenTiMax) : std::nullopt);
+        break;
     default: break;
     }
+    // A volume that only the formula's pole gives is no design value: nothing of it is handed on.
+    if (atPole) result.message = KanbenRefuseAtPole(m);
     return result;
 }
 

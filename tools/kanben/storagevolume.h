@@ -6,7 +6,7 @@
 // it and hand the screen only what it shows. Standard library only.
 //
 // The screen's calculation sequence ("計算実行", activation, "次画面" before any calculation):
-// CHORYUKEISAN1, then CHORYUKEISAN2 unless KanbenNoMaximum is 1 (KanbenCalculate in kanbencalc.h
+// CHORYUKEISAN1, then CHORYUKEISAN2 unless KanbenNoMaximum is set (KanbenCalculate in kanbencalc.h
 // runs it for every kind).
 #pragma once
 
@@ -41,6 +41,12 @@ inline constexpr int16_t kKanbenReturnFromPonding = 8;
 inline const std::string kKanbenNoMaximum = "最大値は存在しません";
 inline const std::string kKanbenQcMustBePositive = "-許容放流量は０より大きい値です";  // follows kKanbenNoMaximum when Qc = 0
 inline const std::string kKanbenNoMaximumInRange = "条件を満たす最大値は存在しません";
+inline const std::string kKanbenLargestAtPole =
+    "この降雨強度式では、式の極に接する最短の降雨継続時間で貯留量が最大になるため、\r\n"
+    "必要貯留量を求められません。\r\n降雨強度式の a、b と指数を確認してください";
+
+// The shortest design duration, in the formula's unit: the first duration the intensity check takes.
+inline constexpr double kKanbenShortestDuration = 1.0;
 
 // What a maximum search (CHORYUKEISAN1, SINTOKEISAN1) hands back. KanbenNoMaximum in the model tells
 // whether the volume step may follow.
@@ -75,7 +81,11 @@ std::optional<KanbenResultView> CHORYUONLY(Model& m);
 // "-許容放流量は０より大きい値です" when Qc is 0) with a beep; an exactly zero one the double root
 // -B/(2A) as the one solution; no positive root "条件を満たす最大値は存在しません" without a beep;
 // each of these sets KanbenNoMaximum = 1. Forms 1 and 2: the scan of 57,601 steps; times at which
-// the intensity is undefined are skipped; it never reports a missing maximum.
+// the intensity is undefined are skipped; it never reports a missing maximum. Any form: when the
+// volume is largest next to the formula's pole (V at kKanbenShortestDuration above the volume the
+// step would adopt, or the scan's maximum at the first time past an undefined one) the search
+// refuses with kKanbenLargestAtPole (beep), KanbenNoMaximum = kKanbenNoMaximumAtPole, no roots, no
+// solutions and no volume (RoughVolume 0).
 KanbenSearchResult CHORYUKEISAN1(Model& m);
 
 // CHORYUKEISAN2: the volume at the adopted time (KanbenTiMax, or with KanbenTimeChange 1 the typed

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/kanbenpole.h"
 #include "core/model/model.h"
 #include "core/model/modelalloc.h"
 #include "core/seams/progresssink.h"
@@ -428,6 +429,29 @@ TEST_F(PrintDispatchTest, PageBufferByJob)
     dispatch();
     EXPECT_EQ(log, std::vector<std::string>{"kraben"});
     EXPECT_EQ(m.PageTextRows, 53);
+}
+
+// The simplified-method report of each kind prints its pages, and none at all after a search refused
+// because its storage was largest next to the formula's pole (the menu prints a loaded tool as well).
+TEST_F(PrintDispatchTest, TheSimplifiedMethodPrintsNothingOfASearchRefusedAtThePole)
+{
+    pages.PrintKanbenCover = [&](PagePrinter&) { log.push_back("cover"); };
+    pages.PrintPondRequiredVolume = [&](PagePrinter&) { log.push_back("pond"); };
+    pages.PrintInfiltrationPondVolume = [&](PagePrinter&) { log.push_back("infiltration"); };
+    m.PrintJobKind = 2;
+    m.KanbenStd = 0;
+    for (const int16_t kind : {int16_t{1}, int16_t{2}}) {
+        const std::string page = kind == 1 ? "pond" : "infiltration";
+        m.KanbenKind = kind;
+        for (const int16_t noMaximum : {int16_t{0}, int16_t{1}, kKanbenNoMaximumAtPole}) {
+            log.clear();
+            m.KanbenNoMaximum = noMaximum;
+            dispatch();
+            const std::vector<std::string> expected =
+                noMaximum == kKanbenNoMaximumAtPole ? std::vector<std::string>{} : std::vector<std::string>{"cover", page};
+            EXPECT_EQ(log, expected) << kind << " " << noMaximum;
+        }
+    }
 }
 
 // The probability-rainfall report with items 1, 3 and 9 and one rainfall duration prints the

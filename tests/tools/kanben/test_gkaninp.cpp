@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chains/pondchains.h"
+#include "core/model/kanbenpole.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/fieldrows.h"
@@ -435,6 +436,22 @@ TEST(GkaninpScreen, NextCarriesNoResultWithoutAMaximum)
     EXPECT_EQ(s.screen.next(), std::nullopt);
     ASSERT_FALSE(s.messages().empty());
     EXPECT_EQ(s.messages().front().rfind(kKanbenNoMaximum, 0), 0u) << s.messages().front();
+}
+
+TEST(GkaninpScreen, AStorageLargestNextToThePoleIsRefusedAndCarriedNowhere)
+{
+    // r = 81 / (t^0.75 - 0.841): V(1 min) = (509.4 - 4) 3 = 1,516 m3 is above every later V
+    GkScreen s;
+    s.m.KanbenA = 81, s.m.KanbenB = -0.841, s.m.KanbenN = 3, s.m.KanbenM = 4;
+    s.open();
+    ASSERT_EQ(s.messages(), std::vector<std::string>{kKanbenLargestAtPole});
+    EXPECT_EQ(s.beeps(), 1);
+    EXPECT_EQ(s.m.KanbenNoMaximum, kKanbenNoMaximumAtPole);
+    EXPECT_EQ(s.m.KanbenSolutionCount, 0);
+    EXPECT_EQ(s.m.RoughVolume, 0);
+    s.prompt.events.clear();
+    EXPECT_EQ(s.screen.next(), std::nullopt);
+    EXPECT_EQ(s.messages(), std::vector<std::string>{kKanbenLargestAtPole});
 }
 
 TEST(GkaninpScreen, AnEditAfterTheCalculationMakesNextCalculateAgain)

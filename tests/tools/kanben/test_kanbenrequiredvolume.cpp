@@ -188,10 +188,14 @@ const char* KindName(Kind k)
 struct ToolVolume {
     double v, t;
 };
-std::optional<ToolVolume> Calculate(Kind kind, Model& m)
+// atPole tells whether the refusal was that of a storage largest next to the formula's pole.
+std::optional<ToolVolume> Calculate(Kind kind, Model& m, bool* atPole = nullptr)
 {
+    if (atPole) *atPole = false;
     if (KanbenCheckIntensity(m, false).code != kKanbenIntensityUsable) return std::nullopt;
-    KanbenCalculate(m);
+    const KanbenCalcResult run = KanbenCalculate(m);
+    for (const KanbenMessage& message : run.messages())
+        if (message.text == kKanbenLargestAtPole && atPole) *atPole = true;
     if (m.KanbenNoMaximum == 1 || m.KanbenSolutionCount < 1) return std::nullopt;
     const int c = m.KanbenValueChoice == 2 ? 2 : 1;
     const double t = m.KanbenSolutionT(c);
@@ -288,7 +292,25 @@ std::vector<Formula> GridFormulas(bool withPole)
     out.push_back({kFormulaFormGeneral, 81, -0.841, 2, 5});
     out.push_back({kFormulaFormGeneral, 1000, -0.841, 2, 5});
     out.push_back({kFormulaFormGeneral, 300, -0.5, 1, 2});
+    // Poles whose storage may be largest at the shortest duration: n/m 3/4 with b < 0 under form 0,
+    // and b < 0 under forms 1 and 2, the pole just below 1 min or below the scan's first step.
+    for (const double a : {81.0, 1000.0}) {
+        out.push_back({kFormulaFormGeneral, a, -0.841, 3, 4});
+        out.push_back({kFormulaFormGeneral, a, -0.3, 3, 4});
+        out.push_back({kFormulaFormNagano, a, -0.841, 2, 5});
+        out.push_back({kFormulaFormNagano, a, -0.05, 3, 4});
+        out.push_back({kFormulaFormKinki, a, -0.9, 3, 4});
+        out.push_back({kFormulaFormKinki, a, -0.2, 2, 5});
+    }
     return out;
+}
+
+// The duration at which the formula's intensity has its pole (0 without one).
+double PoleDuration(const Formula& fm)
+{
+    if (fm.b >= 0) return 0;
+    if (fm.form == kFormulaFormGeneral) return std::pow(-fm.b, 1 / fm.k());
+    return fm.form == kFormulaFormNagano ? -fm.b : fm.b * fm.b;
 }
 
 std::string CaseName(Kind kind, const Formula& fm, const Basin& bs)
@@ -301,18 +323,43 @@ std::string CaseName(Kind kind, const Formula& fm, const Basin& bs)
 
 TEST(KanbenRequiredVolume, EqualsTheBruteForceMaximumOverAGrid)
 {
-    int checked = 0, twoSolutions = 0;
+    int checked = 0, twoSolutions = 0, refused = 0;
     for (const Kind kind : {Kind::OnSite, Kind::OffSite, Kind::InfilPond, Kind::Combined})
         for (const Formula& fm : GridFormulas(kind != Kind::Combined))
             for (const double duration : {60.0, 1440.0})
-                for (const double rc : {1.0, 10.0})
+                for (const double rc : {1.0, 10.0, 100.0})
                     for (const double area : {2.0, 30.0}) {
+                        const double pole = PoleDuration(fm);
+                        if (rc > 10 && !(pole > 0)) continue;  // a large rc: the formulas with a pole
                         const Basin basin{area, 0.8, rc, duration};
                         const std::string name = CaseName(kind, fm, basin);
                         auto m = CaseModel(kind, fm, basin);
-                        const auto tool = Calculate(kind, *m);
+                        bool atPole = false;
+                        const auto tool = Calculate(kind, *m, &atPole);
                         const double z = kind == Kind::OnSite ? 1.25 : 2;
-                        const Peak ref = BruteForceMaximum(Volume(kind, fm, basin, z), FirstDuration(fm.form), LastDuration(fm.form));
+                        const auto volume = Volume(kind, fm, basin, z);
+                        const double last = LastDuration(fm.form);
+                        if (atPole) {
+                            // refused only where V over t >= 1 min is largest at 1 min, or where the
+                            // largest V of the scan's durations lies at the pole's edge
+                            ++refused;
+                            EXPECT_FALSE(tool) << name;
+                            EXPECT_EQ(m->RoughVolume, 0) << name;
+                            EXPECT_GT(pole, 0) << name;
+                            const Peak fromShortest = BruteForceMaximum(volume, kKanbenShortestDuration, last);
+                            const Peak overScan = BruteForceMaximum(volume, FirstDuration(fm.form), last);
+                            const bool atShortest = fromShortest.t <= kKanbenShortestDuration * (1 + 1e-3);
+                            const bool atEdge = fm.form != kFormulaFormGeneral && overScan.t < pole + kKanbenScanStep;
+                            EXPECT_TRUE(atShortest || atEdge) << name << " ref t " << fromShortest.t;
+                            continue;
+                        }
+                        // a formula with a pole is sought past it: under form 0 from the shortest
+                        // duration, under forms 1 and 2 from the scan's first time past the pole
+                        const double first = pole <= 0 ? FirstDuration(fm.form)
+                                             : fm.form == kFormulaFormGeneral
+                                                 ? kKanbenShortestDuration
+                                                 : (std::floor(pole / kKanbenScanStep) + 1) * kKanbenScanStep;
+                        const Peak ref = BruteForceMaximum(volume, first, last);
                         double required = std::max(ref.v, 0.0);
                         if (kind == Kind::Combined) {
                             const Infiltration inf = FacilityInfiltration(fm, basin);
@@ -333,6 +380,7 @@ TEST(KanbenRequiredVolume, EqualsTheBruteForceMaximumOverAGrid)
                     }
     EXPECT_GT(checked, 1000);
     EXPECT_GT(twoSolutions, 50);
+    EXPECT_GT(refused, 20);
 }
 
 }  // namespace
