@@ -158,19 +158,18 @@ std::string PdfProposal(const std::string& dataFile)
 
 ToolReportSource ToolReportOf(const Model& m, int16_t kind, int16_t subKind)
 {
-    // the print job kinds of the tools (their screens' own constants live above this layer)
     switch (kind) {
-    case 2: return {"簡便法", m.ToolFilePath};
-    case 3: return {"洪水到達時間", {}};
-    case 4: return {"呑口断面", {}};
-    case 5: return {"堆砂量", m.TaisaFilePath};
+    case kPrintJobKanben: return {"簡便法", m.ToolFilePath};
+    case kPrintJobToc: return {"洪水到達時間", {}};
+    case kPrintJobInlet: return {"呑口断面", {}};
+    case kPrintJobTaisa: return {"堆砂量", m.TaisaFilePath};
     case kPrintJobIntensityTools: return {subKind == kPrintSubConv ? "分･時間式変換" : "２強度式の合成", {}};
-    case 7: return {"設計浸透量", m.SintoFilePath};
+    case kPrintJobSinto: return {"設計浸透量", m.SintoFilePath};
     case kPrintJobSpillway: return {"洪水吐", {}};
-    case 9: return {"確率雨量･降雨強度式", m.RitFilePath};
+    case kPrintJobRit: return {"確率雨量･降雨強度式", m.RitFilePath};
     case kPrintJobNonUniformFlow: return {"不等流", m.FutoFileName};
-    case 11: return {"浸透施設規模決定(簡便法)", {}};
-    case 12: return {"単位設計浸透量", {}};
+    case kPrintJobInfilSizing: return {"浸透施設規模決定(簡便法)", {}};
+    case kPrintJobUnitInfiltration: return {"単位設計浸透量", {}};
     case kPrintJobOverflowWeir: return {"越流堰", {}};
     default: return {};
     }

@@ -33,6 +33,14 @@ inline constexpr int16_t kPrintSubSynth = 1;
 inline constexpr int16_t kPrintSubConv = 2;
 inline constexpr int16_t kPrintJobSpillway = 8;       // the spillway tool's design report
 inline constexpr int16_t kPrintJobOverflowWeir = 13;  // the overflow-weir tool's design report
+inline constexpr int16_t kPrintJobKanben = 2;         // the simplified method
+inline constexpr int16_t kPrintJobToc = 3;            // the concentration-time tools
+inline constexpr int16_t kPrintJobInlet = 4;          // the inlet section
+inline constexpr int16_t kPrintJobTaisa = 5;          // the sediment tool
+inline constexpr int16_t kPrintJobSinto = 7;          // the design infiltration amount
+inline constexpr int16_t kPrintJobRit = 9;            // the probability-rainfall tool
+inline constexpr int16_t kPrintJobInfilSizing = 11;   // the infiltration sizing tool
+inline constexpr int16_t kPrintJobUnitInfiltration = 12;  // the unit design infiltration tool
 
 // ReturnContext when the rainfall screen called one of the intensity-formula tools.
 inline constexpr int16_t kReturnFromSynthTool = 61;

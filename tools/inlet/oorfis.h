@@ -32,7 +32,6 @@ namespace kelvo::gui {
 // JobKind of the tool opened from the tools menu, its print job, and the ReturnContext of an outlet
 // sheet that opened it.
 inline constexpr int16_t kJobInletTool = 6;
-inline constexpr int16_t kPrintJobInlet = 4;
 inline constexpr int16_t kPrintSubInlet = 0;
 inline constexpr int16_t kInletFromSheet = 4;
 

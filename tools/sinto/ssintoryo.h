@@ -30,7 +30,6 @@
 namespace kelvo::gui {
 
 // The report of the tool.
-inline constexpr int16_t kPrintJobSinto = 7;
 inline constexpr int16_t kPrintSubSinto = 0;
 
 // Captions of the screen.

@@ -37,9 +37,8 @@
 
 namespace kelvo::gui {
 
-// JobKind of the tool opened from the tools menu, and its print job.
+// JobKind of the tool opened from the tools menu, and its print job's sub-kind (its kind: kPrintJobToc).
 inline constexpr int16_t kJobTocTool = 5;
-inline constexpr int16_t kPrintJobToc = 3;
 inline constexpr int16_t kPrintSubToc = 0;
 // ReturnContext while the tool runs for a basin screen (the basin screens' kReturnFromTocTool).
 inline constexpr int16_t kTocFromBasin = 3;
