@@ -203,29 +203,43 @@ private:
     EvaluationNodeSize sizeAndPages(float reserveMm)
     {
         const float names = labelWidth(nameBytes()), values = labelWidth(valueBytes());
-        const float height = m_.PrintBottomMm - top() - reserveMm;
+        const float full = m_.PrintBottomMm - top(), height = full - reserveMm;
         // the names over the rows after the first that wrap with the size found without them
-        const auto sized = [&](float stages) {
+        const auto sized = [&](float stages, float room) {
             const EvaluationNodeSize plain = EvaluationNodeSizeFor(columns_, stages, m_.PrintWidthMm, m_.LinesPerPage, names,
-                                                                   values, height, labelWidth(1), 0);
+                                                                   values, room, labelWidth(1), 0);
             if (!plain.labelled) return plain;
-            return EvaluationNodeSizeFor(columns_, stages, m_.PrintWidthMm, m_.LinesPerPage, names, values, height,
+            return EvaluationNodeSizeFor(columns_, stages, m_.PrintWidthMm, m_.LinesPerPage, names, values, room,
                                          labelWidth(1), wrappingNameMm(plain));
         };
-        const EvaluationNodeSize one = sized(m_.StageCount);
+        const EvaluationNodeSize one = sized(m_.StageCount, height);
         perPage_ = stages_;
         if (one.labelled) return one;
         for (int pages = 2; pages <= stages_; ++pages) {
-            const int rows = (stages_ + pages - 1) / pages;
-            const EvaluationNodeSize size = sized(static_cast<float>(rows));
-            if (!size.labelled) continue;
-            // the last stage of a full page: basin, connectors, facilities, the collector and
-            // the trunk's pair 3d under it
-            const float sf = static_cast<float>(size.s), df = static_cast<float>(size.d);
-            const float trunkEnd = sf * kSqrt3Approx / 2 + kFacilityWidth * sf + 6 * df + 2 * kEvaluationLeastLabelMm;
-            if (static_cast<float>(rows - 1) * size.rowPitch + trunkEnd > height) continue;
-            perPage_ = rows;
-            return size;
+            const int rows = (stages_ + pages - 1) / pages, lastRows = stages_ - (pages - 1) * rows;
+            // The largest node that fits the rows may leave no room under a page's last stage for
+            // the trunk's labels (they stand lower than the final node's outflow labels the size
+            // is found for), or on the last page for the room kept at its foot: then a smaller
+            // one, asked for with the room short by what was missing, before the stages are
+            // shared over more pages.
+            float room = full;
+            for (int tries = 0; tries <= kLargestNode - kSmallestNode; ++tries) {
+                const EvaluationNodeSize size = sized(static_cast<float>(rows), room);
+                if (!size.labelled) break;
+                // the last stage of a full page: basin, connectors, facilities, the collector and
+                // the trunk's pair 3d under it; the final node: down to its outflow labels
+                const float sf = static_cast<float>(size.s), df = static_cast<float>(size.d);
+                const float node = sf * kSqrt3Approx / 2 + kFacilityWidth * sf;
+                const float trunkEnd = node + 6 * df + 2 * kEvaluationLeastLabelMm;
+                const float finalEnd = node + 2 * df + kEvaluationOutflowBelowMm + 2 * kEvaluationLeastLabelMm;
+                const float need = std::max(static_cast<float>(rows - 1) * size.rowPitch + trunkEnd,
+                                            static_cast<float>(lastRows - 1) * size.rowPitch + finalEnd + reserveMm);
+                if (need <= full) {
+                    perPage_ = rows;
+                    return size;
+                }
+                room -= std::max(need - full, 1.0f);
+            }
         }
         return one;
     }

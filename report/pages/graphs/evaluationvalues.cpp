@@ -26,6 +26,7 @@ constexpr float kLabelMm = kEvaluationLabelMm;  // label height before fitting
 constexpr float kLeastLabelMm = kEvaluationLeastLabelMm;  // a fitted label is never smaller
 constexpr float kLineGapMm = 0.5f;          // a label right of the line it names
 constexpr float kInkFoot = 0.8f;            // a label's ink ends this part of its height under its top
+constexpr float kInkHead = 0.2f;            // ... and starts this part under it
 constexpr int kZeroTotalBlanks = 7;         // blanks fitted into a node without a total flow
 constexpr double kFour = 10000;             // four decimals of the limit comparisons
 constexpr int kRed = 12;
@@ -44,6 +45,7 @@ constexpr float kJunctionGapMm = 0.5f;      // the junction's flow right of node
 constexpr float kQcGapMm = 0.1f;            // the Qc part after the Qo text
 constexpr int kCentre = 7;                  // node point on the node's centre line (the connectors)
 constexpr int kFacilityRight = 9;           // node point on the facilities' right side
+constexpr int kTrapezoidFootRight = 11;     // node point at the right end of a trapezoid's foot
 constexpr int kUpperBoxLeft = 4, kUpperBoxRight = 5;  // node points of a mixed facility's upper box
 constexpr float kSupercriticalFroude = 1;   // a Froude number above this is supercritical
 constexpr int kSupercriticalMin = 100;      // warned about above this many supercritical points
@@ -66,13 +68,13 @@ class Values {
 public:
     explicit Values(PagePrinter& pp) : pp_(pp), m_(pp.model()), stages_(std::clamp(m_.stageBound(), 0, kEvalStageRows - 1)) {}
 
-    // The stages of the diagram's last page: those after the last stage whose row stands above
-    // the row before it.
+    // The stages of the diagram's last page: from the last stage whose row does not stand under
+    // the row before it (a page of one stage each has every row at the same height).
     int lastPageFirst() const
     {
         int first = 1;
         for (int l = 2; l <= stages_; ++l)
-            if (Y(l, 0) < Y(l - 1, 0)) first = l;
+            if (Y(l, 0) <= Y(l - 1, 0)) first = l;
         return first;
     }
 
@@ -288,9 +290,48 @@ private:
         if (!facility || last) return;
         // right of the connector down to the collector (and of the trunk below it)
         const double q = m_.UpstreamQAtPeak.get(l, j);
-        const float x = X(c, kCentre) + kLineGapMm;
+        const float x = X(c, kCentre) + kLineGapMm + collectorShift(l, j);
         if (q != 0) unitText(x, Y(l, 13), plain(q), 0);
         text(x, Y(l, 13) + h_, parenthesised(m_.PondQoDiagram.get(l, j)), 0);
+    }
+
+    // How far the collector's pair of pond j of stage l (before the final one) stands right of its
+    // place beside the connector down to the collector. Where that connector is shorter than the
+    // upper label reaches above the collector, the label's ink would run into the foot of the
+    // lower facility (a box's right side, a trapezoid's slanting one): its digits then start past
+    // it, the label under it with them.
+    float collectorShift(int l, int j) const
+    {
+        const int c = column(l, j);
+        const double q = m_.UpstreamQAtPeak.get(l, j);
+        const float inkTop = Y(l, 13) - h_ + kInkHead * h_, foot = Y(l, 12);
+        if (c < 0 || q == 0 || inkTop >= foot) return 0;
+        float right = 0;
+        switch (m_.PondFacilityClass.get(l, j)) {
+        case kFacilityClassInfilType:
+            right = X(c, kFacilityRight);
+            break;
+        case kFacilityClassStorage:
+        case kFacilityClassMixed:
+            // the slanting side from the top's right corner to the foot's
+            right = X(c, kTrapezoidFootRight) +
+                    (X(c, kFacilityRight) - X(c, kTrapezoidFootRight)) * (foot - inkTop) / (foot - Y(l, kFacilityRight));
+            break;
+        default:
+            return 0;
+        }
+        const std::string t = plain(q);
+        const auto blanks = static_cast<int>(std::min(t.find_first_not_of(' '), t.size()));
+        const float digits = X(c, kCentre) + kLineGapMm + widthOf(std::string(static_cast<std::size_t>(blanks), ' '));
+        return std::max(0.0f, right - digits);
+    }
+    // The collector pairs' shift in column c of stage l (see collectorShift).
+    float columnShift(int l, int c) const
+    {
+        float shift = 0;
+        for (int j = 1; j <= m_.PondsPerStage.get(l); ++j)
+            if (column(l, j) == c) shift = std::max(shift, collectorShift(l, j));
+        return shift;
     }
 
     // Where stage l meets the next: the next slot-5 pond's basin flow at the junction, the stage's
@@ -308,7 +349,7 @@ private:
         // the line of the stage's rightmost pond
         int rightmost = std::max(0, column(l, m_.PondsPerStage.get(l)));
         for (int j = 1; j <= m_.PondsPerStage.get(l); ++j) rightmost = std::max(rightmost, column(l, j));
-        const float right = X(rightmost, 20);
+        const float right = X(rightmost, 20) + columnShift(l, rightmost);
         // right of the flow labels that stand right of that column's line, where it fits in the
         // printable area
         const float sumX = right + kLineGapMm + widthOf(plain(upstream)) + h_;
@@ -428,7 +469,7 @@ private:
             int rightmost = std::max(0, column(l, m_.PondsPerStage.get(l)));
             for (int j = 1; j <= m_.PondsPerStage.get(l); ++j) rightmost = std::max(rightmost, column(l, j));
             const double upstream = m_.UpstreamInflowSum.get(l, m_.PeakInflowStep.get(l, 1));
-            const float sumX = X(rightmost, 20) + kLineGapMm + widthOf(plain(upstream)) + h_;
+            const float sumX = X(rightmost, 20) + columnShift(l, rightmost) + kLineGapMm + widthOf(plain(upstream)) + h_;
             right = std::max({right, X(rightmost, 0) + (X(1, 0) - X(0, 0)), sumX + widthOf(sum(upstream)) + kLineGapMm});
         }
         return right;

@@ -32,7 +32,7 @@ int EvaluationResultLines(const Model& m);
 
 // Writes the values of the network's ponds into the diagram; nothing when no pond is chosen
 // (CurStage or CurPond 0) or no diagram was drawn. Of a diagram over several pages, the values of
-// the stages on its last page (those after the last stage whose row stands above the row before it).
+// the stages on its last page (from the last stage whose row does not stand under the row before it).
 void PrintEvaluationValues(PagePrinter& pp);
 // The values of stages firstStage..lastStage, which stand on the current page.
 void PrintEvaluationStageValues(PagePrinter& pp, int firstStage, int lastStage);
