@@ -298,8 +298,8 @@ private:
     // How far the collector's pair of pond j of stage l (before the final one) stands right of its
     // place beside the connector down to the collector. Where that connector is shorter than the
     // upper label reaches above the collector, the label's ink would run into the foot of the
-    // lower facility (a box's right side, a trapezoid's slanting one): its digits then start past
-    // it, the label under it with them.
+    // lower facility (a box's right side, a trapezoid's slanting one): its digits then start half
+    // a millimetre past it, the label under it with them.
     float collectorShift(int l, int j) const
     {
         const int c = column(l, j);
@@ -323,7 +323,7 @@ private:
         const std::string t = plain(q);
         const auto blanks = static_cast<int>(std::min(t.find_first_not_of(' '), t.size()));
         const float digits = X(c, kCentre) + kLineGapMm + widthOf(std::string(static_cast<std::size_t>(blanks), ' '));
-        return std::max(0.0f, right - digits);
+        return std::max(0.0f, right + kLineGapMm - digits);
     }
     // The collector pairs' shift in column c of stage l (see collectorShift).
     float columnShift(int l, int c) const
