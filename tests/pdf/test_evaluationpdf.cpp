@@ -2,8 +2,9 @@
 // PDF and checked with the report check (every word inside the printable area, no two words
 // overlapping) and with the layout check (no text over another, crossed by a line, outside the
 // printable area or below the least size), for networks of one to nine stages, up to nine stages
-// under a first stage of ten ponds, a last stage of up to ten ponds, with short and with long pond
-// names; nine stages in landscape go over two pages.
+// under a first stage of ten ponds, a last stage of up to ten ponds, nine stages over a last stage
+// of several ponds, with short and with long pond names; nine stages in landscape go over two
+// pages, or three.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -102,7 +103,11 @@ TEST(EvaluationPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
         bool longNames = false;
         int pages = 1;
     };
-    const std::vector<int> ten = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, three = {4, 5, 6};
+    const std::vector<int> ten = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, three = {4, 5, 6}, two = {4, 5}, five = {3, 4, 5, 6, 7};
+    // nine stages over a last stage of several ponds
+    const auto tall = [&](const std::vector<int>& last) {
+        return std::vector<std::vector<int>>{three, {5}, {4, 5}, {5}, {5}, {5}, {5}, {5}, last};
+    };
     const Case cases[] = {
         {"evaluation_one", false, {{5}}},
         {"evaluation_three", false, {{4, 5, 6}, {5}, {5}}},
@@ -117,6 +122,27 @@ TEST(EvaluationPdf, EveryWordInsideThePrintableAreaAndNoneOverlapping)
         {"evaluation_last_three", false, {ten, three}},
         {"evaluation_last_ten", false, {three, ten}},
         {"evaluation_last_ten_landscape", true, {three, ten}, true},
+        // The connector down to the collector shorter than the flow label over it: the label starts
+        // past the foot of the infiltration box beside it.
+        {"evaluation_short_connectors", false, {three, two, {5}, {5}, two}},
+        {"evaluation_short_connectors_landscape", true, {three, two, {5}, {5}}},
+        // Nine stages over a last stage of 2, 5 and 10 ponds. The last stage keeps its final pond's
+        // result lines room at the foot of the last page, so in portrait the rows that would just
+        // fit one page go over two (five and four stages). In landscape they take two as nine
+        // stages of one pond do, and three with long names, which wrap over the later stages
+        // in two lines and lengthen every row's connectors (three stages a page).
+        {"evaluation_tall_last_two", false, tall(two), false, 2},
+        {"evaluation_tall_last_two_long", false, tall(two), true, 2},
+        {"evaluation_tall_last_two_landscape", true, tall(two), false, 2},
+        {"evaluation_tall_last_two_long_landscape", true, tall(two), true, 2},
+        {"evaluation_tall_last_five", false, tall(five), false, 2},
+        {"evaluation_tall_last_five_long", false, tall(five), true, 2},
+        {"evaluation_tall_last_five_landscape", true, tall(five), false, 2},
+        {"evaluation_tall_last_five_long_landscape", true, tall(five), true, 3},
+        {"evaluation_tall_last_ten", false, tall(ten), false, 2},
+        {"evaluation_tall_last_ten_long", false, tall(ten), true, 2},
+        {"evaluation_tall_last_ten_landscape", true, tall(ten), false, 2},
+        {"evaluation_tall_last_ten_long_landscape", true, tall(ten), true, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

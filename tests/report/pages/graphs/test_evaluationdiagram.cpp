@@ -629,8 +629,8 @@ TEST(EvaluationValues, LabelHeightFitsTheNodeButNotBelowTheLeastSize)
     }
 }
 
-// Networks of one to nine stages, up to ten ponds a stage before the final pond's, every pond
-// with a long name, in both orientations: the layout check finds no text over another, crossed by a
+// Networks of one to nine stages, up to ten ponds a stage before the final pond's or on the last
+// stage, every pond with a long name, in both orientations: the layout check finds no text over another, crossed by a
 // line of the diagram, outside the printable area or under the least size, on any page. Stages
 // whose rows do not fit a page go on to the next, each page under the title, the final pond's
 // result lines and the legend on the last.
@@ -649,6 +649,9 @@ TEST(EvaluationDiagram, LongNamesAndNineStagesFitBothOrientations)
         {"nine stages of three ponds", {three, three, three, three, three, three, three, three, {5}}, 1, 2},
         {"nine stages under ten ponds", {ten, three, {5}, {4, 5}, {5}, ten, {5}, {3, 4, 5}, {5}}, 2, 3},
         {"nine stages of ten ponds", {ten, ten, ten, ten, ten, ten, ten, ten, {5}}, 2, 3},
+        {"nine stages over two ponds", {three, {5}, {4, 5}, {5}, {5}, {5}, {5}, {5}, {4, 5}}, 2, 2},
+        {"nine stages over five ponds", {three, {5}, {4, 5}, {5}, {5}, {5}, {5}, {5}, {3, 4, 5, 6, 7}}, 2, 3},
+        {"nine stages over ten ponds", {three, {5}, {4, 5}, {5}, {5}, {5}, {5}, {5}, ten}, 2, 3},
     };
     const int classes[] = {kFacilityClassStorage, kFacilityClassMixed, kFacilityClassInfilType, kFacilityClassNone};
     for (const bool landscape : {false, true})
