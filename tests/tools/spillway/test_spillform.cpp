@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "gui/headless/palette.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
+#include "tools/menu/menusummary.h"
 #include "tools/spillway/spilltoolforms.h"
 
 namespace kelvo::gui {
@@ -208,6 +210,23 @@ TEST(SpillForm, TheCrestCalculatesAndTheAdoptedNumberRedisplays)
     EXPECT_EQ(x.left[0].kind, RouteKind::Menu);
     EXPECT_EQ(x.h.m.SpillWeirL, 9.0f);
     EXPECT_EQ(x.h.m.SpillwayL, 0.0f);
+}
+
+// A kept freeboard of 0.605 (the weir, Qd = 1.03 × 2.5 = 2.575, EL - HWL = 1.03, candidate 6:
+// H = ((2.575 / (0.35 × 6))² / 19.6)^(1/3) = 0.425, S = 0.605; the report prints 0.605) reads
+// 0.61 on the screen as in the menu, not 0.60 from the depth rounded to 0.43 first.
+TEST(SpillForm, TheAdoptedFreeboardReadsAsTheMenuListsIt)
+{
+    OpenedSpill x(0.35f);
+    x.h.m.SpillQFactor = 1.03f;
+    x.h.m.SpillTopLevel = 101.03f;
+    x.open(false);
+    ASSERT_EQ(x.h.m.SpillCurvePoint, 6);
+    EXPECT_EQ(x.h.text("Label20"), "  0.43");
+    EXPECT_EQ(x.h.text("Label21"), "  0.61");
+    x.h.click("Command20");  // ﾒﾆｭｰ
+    EXPECT_FLOAT_EQ(x.h.m.SpillWeirS, 0.605f);
+    EXPECT_EQ(SummaryItem(x.h.m, kWeirSummaryItems[2]), std::optional<std::string>("S=0.61m"));
 }
 
 TEST(SpillForm, WithoutACandidateNoneIsShownAndPrintOffHidesPrint)
