@@ -65,7 +65,7 @@ std::vector<ControlRow> CommonRows(const SpillCaptions& c)
         Styled({"Label27", ControlKind::Label, "a", {kH + 600, kV + 685, 200, 255}}, kCentred),
         {"Line12", ControlKind::Line, "", {kH + 180, kV + kSpillFormulaBarTop, 1120, 0}},
         Styled({"Label28", ControlKind::Label, "", {kH + 240, kV + 1290, 255, 255}}, kRightAligned),
-        Styled({"Label26", ControlKind::Label, "n/m", {kH + 495, kV + 1100, 300, 240}}, kSmall),
+        Styled({"Label26", ControlKind::Label, "n/m", {kH + 495, kV + 1170, 300, 240}}, kSmall),
         {"Label29", ControlKind::Label, "+ b", {kH + 835, kV + 1290, 330, 255}},
         Styled({"Label48", ControlKind::Label, "=", {kH + 1640, kV + 872, 180, 255}}, kCentred),
         {"Text2", ControlKind::NumericField, "", {kH + 3400, kV + 655, 1180, 285}, "", kAllLayouts, 10},

@@ -28,7 +28,7 @@ constexpr int kFieldHeight = 285, kCaptionHeight = 255;
 constexpr int kNumeratorTop = kSpillFormulaBarTop - kBarGap - kFieldHeight;
 constexpr int kBaseTop = kSpillFormulaBarTop + 260, kBaseCaptionTop = kBaseTop + 30;
 constexpr int kRaisedTop = kSpillFormulaBarTop + 40;
-constexpr int kSymbolicExponentTop = kSpillFormulaBarTop + 100, kSymbolicExponentHeight = 240;
+constexpr int kSymbolicExponentTop = kSpillFormulaBarTop + 170, kSymbolicExponentHeight = 240;
 // The widths of the parts (the captions' in the screen font, the fields' by their masks).
 constexpr int kAWidth = 1180, kALetterWidth = 200, kExponentWidth = 980, kSlashWidth = 170;
 constexpr int kPlusWidth = 150, kBracketWidth = 120, kSymbolicExponentWidth = 300, kSymbolicPlusBWidth = 330;
