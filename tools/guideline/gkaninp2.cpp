@@ -307,9 +307,10 @@ RouteTarget Gkaninp2::target(KanbenButton button) const
 
 GkFormulaDisplay Gkaninp2::formula() const
 {
+    // The same places as the simplified-method screens' (the exponent follows the closing bracket).
     switch (m_.KanbenFormulaForm) {
-    case kFormulaFormNagano: return {"(ti + b)", "n/m", 760};
-    case kFormulaFormKinki: return {"(√ti + b)", "n/m", 960};
+    case kFormulaFormNagano: return {"(ti + b)", "        n/m", 0};
+    case kFormulaFormKinki: return {"(√ti + b)", "n/m", 700};
     default: return {"ti       + b", "n/m", 200};
     }
 }

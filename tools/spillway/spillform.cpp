@@ -28,6 +28,8 @@ constexpr int kH = kSpillHeadingLeft, kV = kSpillHeadingTop;  // the formula's o
 constexpr ControlStyle kHeadingStyle{.face = Face::Gothic, .points = 12};
 constexpr ControlStyle kValueStyle{.align = Align::Right, .border = Border::Single};
 constexpr ControlStyle kSmall{.points = 7};
+constexpr ControlStyle kCentred{.align = Align::Centre};
+constexpr ControlStyle kRightAligned{.align = Align::Right};
 constexpr ControlStyle kNoneStyle{.fore = PaletteRgb(12)};
 
 std::vector<ControlRow> CommonRows(const SpillCaptions& c)
@@ -58,23 +60,23 @@ std::vector<ControlRow> CommonRows(const SpillCaptions& c)
         {"Label14", ControlKind::Label, ")×", {1920, 270, 300, kRowHeight}, "Frame6"},
         {"Text16", ControlKind::NumericField, "", {2260, 240, 580, kBoxHeight}, "Frame6", kAllLayouts, 9, kSpillFactorTip.c_str()},
         {"Label15", ControlKind::Label, "(倍)", {2880, 270, 450, kRowHeight}, "Frame6"},
-        // the symbolic formula: a over the denominator of the standard, its exponent n/m
-        Styled({"Label27", ControlKind::Label, "a", {kH + 1200, kV + 1000, 200, 255}}, {.align = Align::Centre}),
-        {"Line12", ControlKind::Line, "", {kH + 450, kV + 1500, 1700, 0}},
-        Styled({"Label26", ControlKind::Label, "n/m", {kH + 960, kV + kSpillExponentTop, kSpillExponentWidth,
-                                                        kSpillExponentHeight}},
-               kSmall),
-        {"Label28", ControlKind::Label, "", {kH + 600, kV + 1575, 1500, 255}},
-        // the formula with the values
-        {"Text2", ControlKind::NumericField, "", {kH + 3000, kV + 600, 1180, 285}, "", kAllLayouts, 10},
-        {"Line14", ControlKind::Line, "", {kH + 2180, kV + 1020, 4200, 0}},
-        {"Label40", ControlKind::Label, "", {kH + 2240, kV + 1575, 255, 255}},
-        {"Text4", ControlKind::NumericField, "", {kH + 2500, kV + 1080, 980, 285}, "", kAllLayouts, 12},
-        {"Line13", ControlKind::Line, "", {kH + 3600, kV + 1080, -120, 570}},
-        {"Text5", ControlKind::NumericField, "", {kH + 3600, kV + 1365, 980, 285}, "", kAllLayouts, 13},
-        {"Label41", ControlKind::Label, "+", {kH + 4640, kV + 1590, 150, 255}},
-        {"Text3", ControlKind::NumericField, "", {kH + 4820, kV + 1560, 1175, 285}, "", kAllLayouts, 11},
-        {"Label34", ControlKind::Label, ")", {kH + 4060, kV + 1575, 120, 255}},
+        // the formula block: a over the denominator of the standard with its exponent n/m, "=", and
+        // the same with the values; the controller places the parts by the standard
+        Styled({"Label27", ControlKind::Label, "a", {kH + 600, kV + 685, 200, 255}}, kCentred),
+        {"Line12", ControlKind::Line, "", {kH + 180, kV + kSpillFormulaBarTop, 1120, 0}},
+        Styled({"Label28", ControlKind::Label, "", {kH + 240, kV + 1290, 255, 255}}, kRightAligned),
+        Styled({"Label26", ControlKind::Label, "n/m", {kH + 495, kV + 1170, 300, 240}}, kSmall),
+        {"Label29", ControlKind::Label, "+ b", {kH + 835, kV + 1290, 330, 255}},
+        Styled({"Label48", ControlKind::Label, "=", {kH + 1640, kV + 872, 180, 255}}, kCentred),
+        {"Text2", ControlKind::NumericField, "", {kH + 3400, kV + 655, 1180, 285}, "", kAllLayouts, 10},
+        {"Line14", ControlKind::Line, "", {kH + 1840, kV + kSpillFormulaBarTop, 4220, 0}},
+        Styled({"Label40", ControlKind::Label, "", {kH + 1900, kV + 1290, 255, 255}}, kRightAligned),
+        {"Text4", ControlKind::NumericField, "", {kH + 2175, kV + 1040, 980, 285}, "", kAllLayouts, 12},
+        {"Line13", ControlKind::Line, "", {kH + 3305, kV + 1040, -130, 285}},
+        {"Text5", ControlKind::NumericField, "", {kH + 3325, kV + 1040, 980, 285}, "", kAllLayouts, 13},
+        {"Label41", ControlKind::Label, "+", {kH + 4345, kV + 1290, 150, 255}},
+        {"Text3", ControlKind::NumericField, "", {kH + 4515, kV + 1260, 1075, 285}, "", kAllLayouts, 11},
+        {"Label34", ControlKind::Label, ")", {kH + 5600, kV + 1290, 120, 255}},
         // 3. the spillway
         {"Label2_5", ControlKind::Label, "３．洪水吐き", {240, 4920, 2400, kRowHeight}},
         {"Label16", ControlKind::Label, "基本余裕高   =", {480, 5250, 1800, kRowHeight}},

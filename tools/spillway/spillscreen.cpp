@@ -20,6 +20,98 @@ constexpr const char* kBDefaultMask = "####0.000";
 
 NumericRange Above(double low) { return NumericRange::Above(low); }
 
+// The formula block's rows (offsets from the heading, see spillscreen.h): the numerators over the
+// bars, the denominators' fields and captions under them, and the exponents raised by about half
+// a line over the denominators, still under the bars.
+constexpr int kBarGap = 60;
+constexpr int kFieldHeight = 285, kCaptionHeight = 255;
+constexpr int kNumeratorTop = kSpillFormulaBarTop - kBarGap - kFieldHeight;
+constexpr int kBaseTop = kSpillFormulaBarTop + 260, kBaseCaptionTop = kBaseTop + 30;
+constexpr int kRaisedTop = kSpillFormulaBarTop + 40;
+constexpr int kSymbolicExponentTop = kSpillFormulaBarTop + 170, kSymbolicExponentHeight = 240;
+// The widths of the parts (the captions' in the screen font, the fields' by their masks).
+constexpr int kAWidth = 1180, kALetterWidth = 200, kExponentWidth = 980, kSlashWidth = 170;
+constexpr int kPlusWidth = 150, kBracketWidth = 120, kSymbolicExponentWidth = 300, kSymbolicPlusBWidth = 330;
+constexpr int kEqualsLeft = kSpillFormulaValueLeft - 260, kEqualsWidth = 180;
+
+// What the standard shows: the symbolic denominator and the lead of the formula with the values.
+struct FormulaTexts {
+    const char* symbolic;
+    int symbolicWidth;
+    const char* lead;
+    int leadWidth;
+};
+constexpr FormulaTexts kFormulaTexts[3] = {
+    {"ti", 255, "ti", 255},                 // ti^(n/m) + b
+    {"(ti + b)", 880, "(ti", 355},          // (ti + b)^(n/m)
+    {"(√ti + b)", 1000, "(√ti", 600},      // (√ti + b)^(n/m)
+};
+
+// The places of the block's parts for standard `form` and b's field `bWidth` wide, each part
+// beside the one before it.
+std::vector<std::pair<const char*, TwipsPlace>> FormulaPlaces(int16_t form, int bWidth)
+{
+    const FormulaTexts& t = kFormulaTexts[form];
+    const bool general = form == kFormulaFormGeneral;
+    std::vector<std::pair<const char*, TwipsPlace>> places;
+    const auto add = [&places](const char* name, int left, int top, int width, int height) {
+        places.emplace_back(name, TwipsPlace{kSpillHeadingLeft + left, kSpillHeadingTop + top, width, height});
+    };
+    const auto bar = [&](const char* line, const char* numerator, int numeratorWidth, int numeratorHeight,
+                         int left, int right) {
+        add(line, left - kBarGap, kSpillFormulaBarTop, right - left + 2 * kBarGap, 0);
+        add(numerator, (left + right - numeratorWidth) / 2, kSpillFormulaBarTop - kBarGap - numeratorHeight,
+            numeratorWidth, numeratorHeight);
+    };
+
+    // the symbolic formula
+    int x = kSpillFormulaSymbolicLeft;
+    add("Label28", x, kBaseCaptionTop, t.symbolicWidth, kCaptionHeight);
+    x += t.symbolicWidth;
+    add("Label26", x, kSymbolicExponentTop, kSymbolicExponentWidth, kSymbolicExponentHeight);
+    x += kSymbolicExponentWidth;
+    if (general) {
+        add("Label29", x + 40, kBaseCaptionTop, kSymbolicPlusBWidth, kCaptionHeight);
+        x += 40 + kSymbolicPlusBWidth;
+    }
+    bar("Line12", "Label27", kALetterWidth, kCaptionHeight, kSpillFormulaSymbolicLeft, x);
+    add("Label48", kEqualsLeft, kSpillFormulaBarTop - kCaptionHeight / 2, kEqualsWidth, kCaptionHeight);
+
+    // the formula with the values
+    x = kSpillFormulaValueLeft;
+    add("Label40", x, kBaseCaptionTop, t.leadWidth, kCaptionHeight);
+    x += t.leadWidth;
+    const auto exponent = [&] {
+        x += 20;
+        add("Text4", x, kRaisedTop, kExponentWidth, kFieldHeight);
+        x += kExponentWidth;
+        // the slash rises from the bottom left to the top right
+        add("Line13", x + kSlashWidth - 20, kRaisedTop, -(kSlashWidth - 40), kFieldHeight);
+        x += kSlashWidth;
+        add("Text5", x, kRaisedTop, kExponentWidth, kFieldHeight);
+        x += kExponentWidth;
+    };
+    const auto plusB = [&] {
+        x += 40;
+        add("Label41", x, kBaseCaptionTop, kPlusWidth, kCaptionHeight);
+        x += kPlusWidth + 20;
+        add("Text3", x, kBaseTop, bWidth, kFieldHeight);
+        x += bWidth;
+    };
+    if (general) {
+        exponent();
+        plusB();
+    } else {
+        plusB();
+        x += 10;
+        add("Label34", x, kBaseCaptionTop, kBracketWidth, kCaptionHeight);
+        x += kBracketWidth;
+        exponent();
+    }
+    bar("Line14", "Text2", kAWidth, kFieldHeight, kSpillFormulaValueLeft, x);
+    return places;
+}
+
 }  // namespace
 
 // The view of a calculation: labels and the adopted number into the screen's state, the rows kept.
@@ -217,25 +309,13 @@ void SpillScreen::chooseStandard(int16_t form)
     s.setChecked("Option30", form == kFormulaFormGeneral);
     s.setChecked("Option31", form == kFormulaFormNagano);
     s.setChecked("Option32", form == kFormulaFormKinki);
-    const SpillFormulaPlaces& f = setup_.formula[static_cast<std::size_t>(form)];
-    auto at = [](const TwipsPlace& p) {
-        return TwipsPlace{kSpillHeadingLeft + p.left, kSpillHeadingTop + p.top, p.width, p.height};
-    };
-    s.setText("Label28", f.symbolic);
-    s.setText("Label40", f.lead);
-    s.setPlace("Label40", at(f.leadPlace));
-    s.setPlace("Label26", TwipsPlace{kSpillHeadingLeft + f.exponentLeft, kSpillHeadingTop + kSpillExponentTop,
-                                     kSpillExponentWidth, kSpillExponentHeight});
-    s.show("Label34", f.bracket);
-    s.setPlace("Label34", at(f.bracketPlace));
-    s.setPlace("Label41", at(f.plusPlace));
-    TwipsPlace b = f.bPlace;
-    b.width = m_.FormulaBDecimals == kBThreeDecimals ? kBNarrowWidth : kBWideWidth;
-    s.setPlace("Text3", at(b));
-    s.setPlace("Text4", at(f.nPlace));
-    s.setPlace("Text5", at(f.mPlace));
-    const auto& [x1, x2, y1, y2] = f.slash;
-    s.setPlace("Line13", TwipsPlace{kSpillHeadingLeft + x1, kSpillHeadingTop + y1, x2 - x1, y2 - y1});
+    const FormulaTexts& t = kFormulaTexts[form];
+    s.setText("Label28", t.symbolic);
+    s.setText("Label40", t.lead);
+    s.show("Label29", form == kFormulaFormGeneral);
+    s.show("Label34", form != kFormulaFormGeneral);
+    const int bWidth = m_.FormulaBDecimals == kBThreeDecimals ? kBNarrowWidth : kBWideWidth;
+    for (const auto& [name, place] : FormulaPlaces(form, bWidth)) s.setPlace(name, place);
 }
 
 void SpillScreen::chooseForm(int16_t type)

@@ -2,7 +2,7 @@
 // (EtsuryuZeki), without widgets: the inputs and their fields, the intensity-formula standard with
 // its formula layout, the spillway form (the spillway only), "計算実行" with the candidate table or
 // the depth-width graph, the adopted number, the print panel and the two ways out. Each tool gives
-// its own setup: its weir law, job codes, masks, coefficient default and formula-layout numbers.
+// its own setup: its weir law, job codes, masks, coefficient default and grid heading.
 //
 // Both tools edit the same inputs but their coefficients (the spillway's C, the weir's μ, each
 // with its own default) and share Kouzibaki.$dt: read at the load when the inputs are incomplete,
@@ -46,28 +46,20 @@ inline const std::string kSpillAdoptedLowMessage = "採用番号は\r\n0より�
 inline const std::string kSpillAdoptedHighMessage = "採用番号は\r\n1～50の整数を入力のこと";
 inline const std::string kSpillFactorTip = "倍数(何倍するか、例1.2)";
 
-// The place of the heading "２．降雨強度式" (Label2_3), from which the formula is laid out.
+// The place of the heading "２．降雨強度式" (Label2_3), from which the formula block is laid out.
 inline constexpr int kSpillHeadingLeft = 240, kSpillHeadingTop = 3000;
-// The exponent label "n/m" of the symbolic formula (its left by the standard).
-inline constexpr int kSpillExponentTop = 1320, kSpillExponentWidth = 420, kSpillExponentHeight = 240;
 // The grid's column widths (twips) and its heading row.
 inline constexpr std::array<int, 5> kSpillGridWidths = {475, 660, 860, 860, 860};
 
-// Where the formula's parts stand for one standard, in twips added to the heading's left and top
-// (the widths and heights are the parts' own).
-struct SpillFormulaPlaces {
-    const char* symbolic;  // Label28's caption
-    const char* lead;      // Label40's caption
-    TwipsPlace leadPlace;  // Label40
-    int exponentLeft;      // Label26 ("n/m")
-    bool bracket;          // Label34 (")") shown
-    TwipsPlace bracketPlace;
-    TwipsPlace plusPlace;  // Label41 ("+")
-    TwipsPlace bPlace;     // Text3 (its width by the decimals of b)
-    TwipsPlace nPlace;     // Text4
-    TwipsPlace mPlace;     // Text5
-    std::array<int, 4> slash;  // Line13: x1, x2, y1, y2
-};
+// The intensity-formula block below the heading, in twips added to the heading's left and top: the
+// symbolic formula (Label27 "a" over Line12, under it Label28's denominator with Label26 "n/m"
+// raised after it and Label29 "+ b" after that for the general standard), Label48 "=", and the
+// formula with the values (Text2 a over Line14, under it Label40's lead, the exponent Text4 n,
+// the slash Line13 and Text5 m raised after the lead or after the closing bracket Label34, and
+// Label41 "+" beside Text3 b). Both bars stand at one height and end before the results panel.
+inline constexpr int kSpillFormulaBarTop = 1000;
+inline constexpr int kSpillFormulaSymbolicLeft = 240, kSpillFormulaValueLeft = 1900;
+inline constexpr int kSpillFormulaRight = 6240;  // the right edge of the block (Frame6's)
 
 struct SpillScreenSetup {
     SpillFormula law = SpillFormula::Spillway;
@@ -80,7 +72,6 @@ struct SpillScreenSetup {
     const char* levelMask = "##0.0000";
     int levelChars = 8;
     std::string baseHeading;     // heading of the grid's third column
-    std::array<SpillFormulaPlaces, 3> formula;  // by SpillFormulaForm 0, 1, 2
     // Where the mouse release on Option31 / Option32 sends the focus ("": the spillway-form option
     // of SpillwayType).
     std::string focusAfterStandard;

@@ -6,7 +6,7 @@
 //   Qd = μ·L·H·√(2g·H), one weir form, μ 0.35 by default.
 //
 // Each tool is one row of a table of setups (registered name, job codes, masks, coefficient
-// default, grid heading and formula-layout numbers); the controller classes only pick their row.
+// default and grid heading); the controller classes only pick their row.
 #pragma once
 
 #include <string>

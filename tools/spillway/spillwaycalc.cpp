@@ -112,13 +112,14 @@ void Hhyoji(const Model& m, SpillFormula law, const SpillwayDesign& d, SpillView
 {
     const int p = m.SpillCurvePoint;
     if (p < 1 || p > kSpillCandidates || !d.done()) return;
-    const float el = m.SpillTopLevel, hwl = m.SpillCrestLevel;
+    const float hwl = m.SpillCrestLevel;
     const auto h2 = static_cast<float>(Round5(static_cast<double>(d.H(p)), kHundredths));
-    const auto f2 = static_cast<float>(Round5(static_cast<double>(el) - hwl - h2, kHundredths));
     const auto level2 = static_cast<float>(Round5(static_cast<double>(hwl) + h2, kHundredths));
     const SpillLabels& l = SpillLabelsOf(m, law);
     view.label(l.adoptedWidth, FormatR(d.L(p), kSpillWidthMask));
-    view.label(l.adoptedFreeboard, FormatR(f2, kSpillSecondMask));
+    // The freeboard rounded from the candidate's own, as the report and the menu round it (not from
+    // the depth rounded first, which can differ by 0.01).
+    view.label(l.adoptedFreeboard, FormatR(d.freeboard(p), kSpillSecondMask));
     view.label(l.adoptedLevel, FormatR(level2, kSpillSecondMask));
     view.label(l.adoptedDepth, FormatR(h2, kSpillSecondMask));
 }

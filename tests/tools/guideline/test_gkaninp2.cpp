@@ -16,6 +16,7 @@
 #include "gui/headless/fieldrows.h"
 #include "tests/tools/guideline/guideline_fixture.h"
 #include "tools/guideline/gkaninp2.h"
+#include "tools/kanben/gkaninp.h"
 
 namespace kelvo::gui {
 namespace {
@@ -248,18 +249,22 @@ TEST(Gkaninp2Screen, TheTiUnitNeitherConvertsNorCalculates)
     EXPECT_EQ(s.screen.takeFocus(), "Text4_0");
 }
 
-TEST(Gkaninp2Screen, TheFormulaShowsTheFormItIsEvaluatedIn)
+TEST(Gkaninp2Screen, TheFormulaShowsTheFormItIsEvaluatedInPlacedAsOnTheSimplifiedMethodScreen)
 {
     struct Case {
         int16_t form;
         const char* denominator;
-        int exponentLeft;
     };
-    for (const Case c : {Case{0, "ti       + b", 200}, Case{1, "(ti + b)", 760}, Case{2, "(√ti + b)", 960}}) {
+    for (const Case c : {Case{0, "ti       + b"}, Case{1, "(ti + b)"}, Case{2, "(√ti + b)"}}) {
+        SCOPED_TRACE(c.form);
         GuideScreen s;
         s.m.KanbenFormulaForm = c.form;
-        EXPECT_EQ(s.screen.formula().denominator, c.denominator);
-        EXPECT_EQ(s.screen.formula().exponentLeft, c.exponentLeft);
+        const Gkaninp simplified(s.m, s.prompt);
+        const GkFormulaDisplay f = s.screen.formula(), same = simplified.formula();
+        EXPECT_EQ(f.denominator, c.denominator);
+        EXPECT_EQ(f.denominator, same.denominator);
+        EXPECT_EQ(f.exponent, same.exponent);
+        EXPECT_EQ(f.exponentLeft, same.exponentLeft);
     }
 }
 

@@ -5,13 +5,19 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <QPoint>
+#include <QRect>
 
 #include "gui/flexgrid.h"
 #include "gui/headless/palette.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
+#include "tools/menu/menusummary.h"
 #include "tools/spillway/spilltoolforms.h"
 
 namespace kelvo::gui {
@@ -91,6 +97,72 @@ TEST(SpillForm, LaidOutForEachFormStandardAndView)
     }
 }
 
+// The rectangle of a control in the window's coordinates.
+QRect RectIn(const SpillForm& form, const QWidget& w) { return QRect(w.mapTo(&form, QPoint(0, 0)), w.size()); }
+
+// The intensity-formula block reads as a formula on every screen and standard: each numerator over
+// its bar, both bars within the block and clear of the results panel, the exponent raised just
+// after "ti" (or after the closing bracket) and "+" just before b's field.
+TEST(SpillForm, TheFormulaBlockReadsAsAFormula)
+{
+    constexpr int kBeside = 5;  // pixels between parts that stand side by side
+    for (const LayoutCase& c : {LayoutCase{"spillway general", true, 1}, LayoutCase{"spillway tower", true, 2},
+                                LayoutCase{"weir", false, 0}}) {
+        for (const int standard : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(c.name) + " standard " + std::to_string(standard));
+            OpenedSpill x(c.spillway ? 1.8f : 0.35f);
+            x.h.m.SpillwayType = c.type;
+            x.open(c.spillway);
+            x.h.click("Option3" + std::to_string(standard));
+            ScreenHarness::settle();
+            const auto rect = [&x](const char* name) { return RectIn(*x.form, x.h.find(name)); };
+            const QRect heading = rect("Label2_3"), rates = rect("Frame6"), next = rect("Label2_5");
+            const QRect block(QPoint(heading.left(), rates.bottom()), QPoint(rates.right(), next.top()));
+            const QRect results = rect("fb");
+            for (const auto& [bar, numerator] : {std::pair{"Line12", "Label27"}, std::pair{"Line14", "Text2"}}) {
+                SCOPED_TRACE(bar);
+                const QRect line = rect(bar), over = rect(numerator);
+                EXPECT_TRUE(block.contains(line)) << line.x() << "," << line.y() << " " << line.width();
+                EXPECT_FALSE(line.intersects(results));
+                EXPECT_LT(line.right(), results.left());
+                EXPECT_LE(over.bottom(), line.top());
+                EXPECT_GE(over.left(), line.left());
+                EXPECT_LE(over.right(), line.right());
+            }
+            const bool general = standard == 0;
+            // the exponent: n/m of the symbolic formula, and the fields n / m of the values
+            for (const auto& [base, exponent] : {std::pair{"Label28", "Label26"},
+                                                 std::pair{general ? "Label40" : "Label34", "Text4"}}) {
+                SCOPED_TRACE(exponent);
+                const QRect before = rect(base), raised = rect(exponent);
+                EXPECT_GE(raised.left() - before.right(), 0);
+                EXPECT_LE(raised.left() - before.right(), kBeside);
+                EXPECT_LT(raised.top(), before.top());
+                EXPECT_GT(raised.bottom(), before.top());
+                EXPECT_GT(raised.top(), rect(exponent == std::string("Text4") ? "Line14" : "Line12").top());
+            }
+            EXPECT_EQ(rect("Text5").top(), rect("Text4").top());
+            EXPECT_GT(rect("Text5").left(), rect("Text4").right());
+            // "+ b"
+            const QRect plus = rect("Label41"), b = rect("Text3");
+            EXPECT_GE(b.left() - plus.right(), 0);
+            EXPECT_LE(b.left() - plus.right(), kBeside);
+            EXPECT_TRUE(plus.top() < b.bottom() && b.top() < plus.bottom());
+            EXPECT_EQ(x.h.shown("Label29"), general);
+            if (general) {
+                EXPECT_GE(rect("Label29").left() - rect("Label26").right(), 0);
+                EXPECT_LE(rect("Label29").left() - rect("Label26").right(), kBeside);
+                EXPECT_GE(plus.left() - rect("Text5").right(), 0);
+                EXPECT_LE(plus.left() - rect("Text5").right(), kBeside);
+            } else {
+                EXPECT_GE(rect("Label34").left() - b.right(), 0);
+                EXPECT_LE(rect("Label34").left() - b.right(), kBeside);
+            }
+            EXPECT_EQ(x.h.layoutFaults(), std::vector<std::string>{});
+        }
+    }
+}
+
 TEST(SpillForm, CalculatedOnActivationWithTheFittingRowsBlue)
 {
     OpenedSpill x(1.8f);
@@ -138,6 +210,23 @@ TEST(SpillForm, TheCrestCalculatesAndTheAdoptedNumberRedisplays)
     EXPECT_EQ(x.left[0].kind, RouteKind::Menu);
     EXPECT_EQ(x.h.m.SpillWeirL, 9.0f);
     EXPECT_EQ(x.h.m.SpillwayL, 0.0f);
+}
+
+// A kept freeboard of 0.605 (the weir, Qd = 1.03 × 2.5 = 2.575, EL - HWL = 1.03, candidate 6:
+// H = ((2.575 / (0.35 × 6))² / 19.6)^(1/3) = 0.425, S = 0.605; the report prints 0.605) reads
+// 0.61 on the screen as in the menu, not 0.60 from the depth rounded to 0.43 first.
+TEST(SpillForm, TheAdoptedFreeboardReadsAsTheMenuListsIt)
+{
+    OpenedSpill x(0.35f);
+    x.h.m.SpillQFactor = 1.03f;
+    x.h.m.SpillTopLevel = 101.03f;
+    x.open(false);
+    ASSERT_EQ(x.h.m.SpillCurvePoint, 6);
+    EXPECT_EQ(x.h.text("Label20"), "  0.43");
+    EXPECT_EQ(x.h.text("Label21"), "  0.61");
+    x.h.click("Command20");  // ﾒﾆｭｰ
+    EXPECT_FLOAT_EQ(x.h.m.SpillWeirS, 0.605f);
+    EXPECT_EQ(SummaryItem(x.h.m, kWeirSummaryItems[2]), std::optional<std::string>("S=0.61m"));
 }
 
 TEST(SpillForm, WithoutACandidateNoneIsShownAndPrintOffHidesPrint)

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/files/toolblocks.h"
@@ -339,7 +340,7 @@ TEST(SpillScreenGraph, WithoutAnAdoptedCandidateTheCurveHasNoMarkAndOneMessage)
     EXPECT_TRUE(s->state().shown("fb"));
 }
 
-TEST(SpillScreenFormula, EachStandardLaysTheFormulaOutByTheToolsOwnNumbers)
+TEST(SpillScreenFormula, EachStandardShowsItsDenominatorAndBothToolsLayItOutAlike)
 {
     SpillFixture x;
     auto s = x.spillway();
@@ -349,13 +350,25 @@ TEST(SpillScreenFormula, EachStandardLaysTheFormulaOutByTheToolsOwnNumbers)
         w->chooseStandard(form);
         EXPECT_EQ(x.m.SpillFormulaForm, form);
         EXPECT_EQ(s->state().shown("Label34"), form != 0);
-        EXPECT_EQ(s->state().text("Label28"), form == 0 ? "ti         + b" : form == 1 ? "(ti + b)" : "(√ti + b)");
+        EXPECT_EQ(s->state().shown("Label29"), form == 0);  // the symbolic "+ b" after the exponent
+        EXPECT_EQ(s->state().text("Label28"), form == 0 ? "ti" : form == 1 ? "(ti + b)" : "(√ti + b)");
         EXPECT_EQ(s->state().text("Label40"), form == 0 ? "ti" : form == 1 ? "(ti" : "(√ti");
-        EXPECT_NE(s->state().place("Label41")->left, w->state().place("Label41")->left);
+        for (const char* part : {"Label26", "Label28", "Label40", "Label41", "Label34", "Text2", "Text3", "Text4",
+                                 "Text5", "Line12", "Line13", "Line14"}) {
+            SCOPED_TRACE(part);
+            const TwipsPlace a = *s->state().place(part), b = *w->state().place(part);
+            EXPECT_EQ(std::tie(a.left, a.top, a.width, a.height), std::tie(b.left, b.top, b.width, b.height));
+        }
         EXPECT_EQ(s->state().place("Text3")->width, 1075);
     }
-    EXPECT_EQ(s->state().place("Label40")->width, 560);
-    EXPECT_EQ(w->state().place("Label40")->width, 600);
+    // a b of four decimals widens its field, and what follows it moves along
+    s->chooseStandard(1);
+    const int bracket = s->state().place("Label34")->left, m = s->state().place("Text5")->left;
+    x.m.FormulaBDecimals = 0;
+    s->chooseStandard(1);
+    EXPECT_EQ(s->state().place("Text3")->width, 1175);
+    EXPECT_EQ(s->state().place("Label34")->left - bracket, 100);
+    EXPECT_EQ(s->state().place("Text5")->left - m, 100);
     EXPECT_EQ(s->focusAfterStandard(), "Option1");
     EXPECT_EQ(w->focusAfterStandard(), "Text1");
 }

@@ -79,6 +79,21 @@ TEST(SpillwayReport, WithoutADesignOnePageSaysWhy)
     }
 }
 
+// The weir's adopted freeboard is printed as the candidate keeps it: Qd = 1.03 × 2.5 = 2.575,
+// EL - HWL = 1.03, candidate 6 with H = 0.425 and S = 0.605 (the screen and the menu show 0.61).
+TEST(SpillwayReport, TheWeirsFreeboardIsTheCandidatesOwn)
+{
+    PageBench bench;
+    Fill(bench.model(), kPrintJobOverflowWeir);
+    bench.model().SpillQFactor = 1.03f;
+    bench.model().SpillTopLevel = 101.03f;
+    report::PrintSpillwayDesign(bench.printer());
+    const auto texts = Texts(bench);
+    EXPECT_TRUE(Has(texts, "           ○越流幅　 L = 6.000 (m)"));
+    EXPECT_TRUE(Has(texts, "           ○越流水深 H = 0.425 (m)"));
+    EXPECT_TRUE(Has(texts, "           ○余裕高　 S = 0.605 (m)"));
+}
+
 TEST(SpillwayReport, SignOfBAndItsMagnitude)
 {
     struct Case {
