@@ -17,6 +17,7 @@ namespace kelvo::report {
 namespace {
 
 constexpr const char* kValueMask = "####0.000";
+constexpr const char* kCountMask = "####0";  // the basins: a count of facilities is whole
 constexpr const char* kDefaultAreaMask = "##0.0000";
 constexpr int kBlack = 0, kLightRed = 12;
 constexpr float kPortraitTableMm = 2.7f;
@@ -75,7 +76,7 @@ void FillTable(Model& m, const std::string& area)
         t(r, 2) = FormatR(m.KanbnUntreatedArea(i), area);
         t(r, 3) = FormatR(m.KanbnTreatedArea(i), area);
         t(r, 4) = FormatR(m.KanbnTrenchLength(i), kValueMask);
-        t(r, 5) = FormatR(m.KanbnBasinCount(i), kValueMask);
+        t(r, 5) = FormatR(m.KanbnBasinCount(i), kCountMask);
         t(r, 6) = FormatR(m.KanbnPavementArea(i), kValueMask);
         t(r, 7) = FormatR(m.KanbnQoTrench(i), kValueMask);
         t(r, 8) = FormatR(m.KanbnQoBasin(i), kValueMask);
@@ -87,7 +88,7 @@ void FillTable(Model& m, const std::string& area)
     t(total, 2) = FormatR(m.KanbnTotalUntreated, area);
     t(total, 3) = FormatR(m.KanbnTotalTreated, area);
     t(total, 4) = FormatR(m.KanbnTotalTrench, kValueMask);
-    t(total, 5) = FormatR(m.KanbnTotalBasins, kValueMask);
+    t(total, 5) = FormatR(m.KanbnTotalBasins, kCountMask);
     t(total, 6) = FormatR(m.KanbnTotalPavement, kValueMask);
     t(total, 10) = FormatR(m.KanbnTotalQ, kValueMask);
     // the groups: the headings, the rows (none without rows), the total
