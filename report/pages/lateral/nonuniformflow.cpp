@@ -18,6 +18,7 @@ namespace kelvo::report {
 namespace {
 
 constexpr float kLineMm = 5.0f;
+constexpr float kTitleMm = 5.0f;       // the title's letters, as the other tools' reports set theirs
 constexpr float kBlockGapMm = 10.0f;   // gap between two blocks of a row
 constexpr float kBlockLeadMm = 5.0f;   // the first block stands this far right of the left margin
 constexpr int kHeadingRows = 2;        // the two heading rows of each block
@@ -90,6 +91,7 @@ public:
 
     void print()
     {
+        title();
         conditions();
         sectionTable();
         figures();
@@ -101,6 +103,12 @@ private:
     void line(const std::string& text, float indentMm = 0)
     {
         pp_.printLine({.text = text, .indent = indentMm, .advance = 0});
+    }
+
+    // The tool's title on the first line, as the other tools' reports start.
+    void title()
+    {
+        pp_.prnText({.x = m_.PrintLeftMm, .y = pp_.lineY(), .text = kFutoTitle, .height = kTitleMm});
     }
 
     void conditions()
@@ -222,21 +230,37 @@ private:
         return o;
     }
 
-    // The downstream-end section on the left and the upstream-end section beside it at one scale;
-    // the text goes on below the upstream figure.
+    // The downstream-end section on the left and the upstream-end section beside it at one scale,
+    // the scale at which both fit; a case whose two ends are one section (a single section, or
+    // ends alike in form, dimensions, bed level and roughness) draws it once, at its own scale.
+    // The text goes on below the lower figure.
     void figures()
     {
         pp_.pageCheck(kFigureLines, kFigureRestart);
         m_.PrintLineNo += 2;
-        line(kFutoFigureHeading, kFigureHeadingIndentMm);
-        const float y0 = pp_.lineY();
         const ChannelSectionOutline down = outline(1), up = outline(n_);
-        const SectionFigureEnd first =
-            DrawChannelSection(pp_, down, SectionTopWidth(up), m_.PrintLeftMm + kFigureLeftMm, y0, false);
-        const float x2 = NextSectionFigureX(first, kFigureGapMm);
-        const SectionFigureEnd second = DrawChannelSection(pp_, up, SectionTopWidth(down), x2, y0, true);
-        const float below = std::max(first.y, second.y);
+        const bool one = n_ == 1 || SameSection(down, up);
+        line(one ? kFutoFigureHeadingOne : kFutoFigureHeading, kFigureHeadingIndentMm);
+        const float y0 = pp_.lineY();
+        const float x1 = m_.PrintLeftMm + kFigureLeftMm;
+        float below = 0;
+        if (one) {
+            below = DrawChannelSection(pp_, down, 0, x1, y0, false).y;
+        } else {
+            m_.SectionFigureScale = SectionPairScale(pp_, down, up, x1, y0);
+            const SectionFigureEnd first = DrawChannelSection(pp_, down, SectionTopWidth(up), x1, y0, true);
+            const float x2 = NextSectionFigureX(first, kFigureGapMm);
+            const SectionFigureEnd second = DrawChannelSection(pp_, up, SectionTopWidth(down), x2, y0, true);
+            below = std::max(first.y, second.y);
+        }
         m_.PrintLineNo = static_cast<int16_t>(RoundHalfEven((below - m_.PrintTopMm) / kLineMm + kLineRoundUp));
+    }
+
+    static bool SameSection(const ChannelSectionOutline& a, const ChannelSectionOutline& b)
+    {
+        return a.shape == b.shape && a.B == b.B && a.HL == b.HL && a.HR == b.HR && a.DL == b.DL && a.DR == b.DR &&
+               a.BL == b.BL && a.BR == b.BR && a.HUL == b.HUL && a.HUR == b.HUR && a.UL == b.UL && a.UR == b.UR &&
+               a.bedLevel == b.bedLevel && a.roughness == b.roughness;
     }
 
     void results()

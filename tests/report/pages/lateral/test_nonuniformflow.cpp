@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "core/calc/nonuniformflow.h"
 #include "core/model/model.h"
@@ -146,6 +150,86 @@ TEST(NonUniformFlowReport, SectionsSetToTheCriticalDepthPrintTheirOwnFroudeNumbe
     for (std::size_t at = results.find("\n   1.000\n"); at != std::string::npos; at = results.find("\n   1.000\n", at + 1))
         ++atLimit;
     EXPECT_EQ(atLimit, 5) << results;
+}
+
+// The bed lines of the section figures on `page` (mm): the horizontal outline segments (twice the
+// thin pen) other than the 5 mm level pieces at the figures' ends, left to right.
+std::vector<double> BedLines(PageBench& bench, int page)
+{
+    constexpr double kTwipsPerMm = 56.7;
+    const double pen = 2 * bench.model().ThinLineWidth * kTwipsPerMm;
+    std::vector<std::pair<double, double>> beds;  // (x, length)
+    for (const report::ShapeOp& s : ShapesOf(bench, page)) {
+        if (s.kind != report::ShapeOp::Line || std::abs(s.penWidth - pen) > 0.5) continue;
+        const double x1 = s.coords[0] / kTwipsPerMm, y1 = s.coords[1] / kTwipsPerMm;
+        const double x2 = s.coords[2] / kTwipsPerMm, y2 = s.coords[3] / kTwipsPerMm;
+        if (std::abs(y1 - y2) > 0.01 || std::abs(std::abs(x2 - x1) - 5) < 0.01) continue;
+        beds.push_back({std::min(x1, x2), std::abs(x2 - x1)});
+    }
+    std::sort(beds.begin(), beds.end());
+    std::vector<double> out;
+    for (const auto& b : beds) out.push_back(b.second);
+    return out;
+}
+
+int Count(const std::string& all, const std::string& what)
+{
+    int n = 0;
+    for (std::size_t at = all.find(what); at != std::string::npos; at = all.find(what, at + 1)) ++n;
+    return n;
+}
+
+// The report opens with the tool's title, as the other tools' reports do.
+TEST(NonUniformFlowReport, StartsWithTheToolsTitle)
+{
+    PageBench bench;
+    Channel(bench.model(), 3);
+    PrintNonUniformFlow(bench.printer());
+    const std::vector<PageText> texts = TextsOf(bench, 1);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front().text, report::kFutoTitle);
+    EXPECT_LT(texts.front().bottom, FindText(bench, report::kFutoReportHeading, 1).bottom);
+}
+
+// The figures: the two ends at one scale, even where the deeper end alone would have to shrink to
+// stay above the page's foot (rectangular channels 1 m wide, 1 m deep downstream and 4 m
+// upstream: at the pair's scale the upstream figure would pass the foot); a case whose ends are one section draws that section
+// once; and a vertical wall gets no "1:0.0" label.
+TEST(NonUniformFlowReport, OneScaleForThePairAndOneFigureForOneSection)
+{
+    struct Case {
+        const char* what;
+        int n;
+        float upstreamDepth, bedRise;
+        int figures;
+    };
+    for (const Case c : {Case{"two ends of different depth", 10, 4, 0.1f, 2}, Case{"one section", 1, 1, 0, 1},
+                         Case{"ends alike", 3, 1, 0, 1}}) {
+        SCOPED_TRACE(c.what);
+        PageBench bench;
+        Model& m = bench.model();
+        Channel(m, std::max(c.n, 2));
+        m.FutoSectionCount = static_cast<float>(c.n);
+        for (int i = 1; i <= c.n; ++i) {
+            m.FutoSecB(i) = 1;
+            m.FutoSecDL(i) = m.FutoSecDR(i) = 0;
+            m.FutoSecHL(i) = m.FutoSecHR(i) = i == c.n ? c.upstreamDepth : 1;
+            m.FutoSecBedLevel(i) = c.bedRise * static_cast<float>(i - 1);
+        }
+        PrintNonUniformFlow(bench.printer());
+        const std::string all = AllTexts(bench);
+        EXPECT_EQ(Count(all, "河床敷高="), c.figures);
+        EXPECT_EQ(Count(all, report::kFutoFigureHeading), c.figures == 2 ? 1 : 0);
+        EXPECT_EQ(Count(all, report::kFutoFigureHeadingOne), c.figures == 1 ? 1 : 0);
+        EXPECT_EQ(all.find("1:0.0"), std::string::npos);
+        int page = 1;
+        while (page < bench.canvas().pageCount() && FindText(bench, "河道断面(", page).text.empty()) ++page;
+        const std::vector<double> beds = BedLines(bench, page);
+        ASSERT_EQ(static_cast<int>(beds.size()), c.figures);
+        if (c.figures == 2) {
+            EXPECT_NEAR(beds[0], beds[1], 0.01) << "one scale for both ends";
+        }
+    }
 }
 
 TEST(NonUniformFlowReport, IsThePrintJobTensPage)
