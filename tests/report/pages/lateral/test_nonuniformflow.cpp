@@ -111,9 +111,20 @@ TEST(NonUniformFlowReport, ConditionLinesFollowTheCase)
 TEST(NonUniformFlowReport, LongTablesPrintInBlocksThatStayOnTheirPages)
 {
     // 120 sections in both orientations and forms: every text lies between the top margin and the
-    // page's bottom margin, every section number appears in both tables, and every page is numbered.
-    for (bool landscape : {false, true})
-        for (int16_t type : {kFutoSingle, kFutoCompound}) {
+    // page's bottom margin, and every section number appears in each section table and the results.
+    // The section table keeps the page's least text size (7.875 pt), so a table wider than
+    // the page prints as column groups one after the other, each under the section's number and
+    // name: portrait the section, its low-water channel and (compound) its floodplains apart;
+    // landscape the first two together.
+    struct Case {
+        bool landscape;
+        int16_t type;
+        int sectionTables;
+    };
+    for (const Case c : {Case{false, kFutoSingle, 2}, Case{false, kFutoCompound, 3}, Case{true, kFutoSingle, 1},
+                         Case{true, kFutoCompound, 2}}) {
+            const bool landscape = c.landscape;
+            const int16_t type = c.type;
             SCOPED_TRACE(std::to_string(landscape) + "/" + std::to_string(type));
             PageBench bench(PageBenchSetup{.landscape = landscape});
             Model& m = bench.model();
@@ -128,8 +139,11 @@ TEST(NonUniformFlowReport, LongTablesPrintInBlocksThatStayOnTheirPages)
                     EXPECT_LE(t.bottom, m.PrintBottomMm + 0.01) << t.text << " page " << p;
                     EXPECT_GE(t.bottom, m.PrintTopMm - 5.01) << t.text << " page " << p;
                     if (t.text == "120 " || t.text == "120") ++numbers;
+                    if (t.text == "120 ") {  // a section table's cell, at least the page's least size
+                        EXPECT_GE(t.height * m.PrinterFontScale / 0.35278, 7.875 - 0.05) << "page " << p;
+                    }
                 }
-            EXPECT_EQ(numbers, 2);  // once in the section table, once in the results
+            EXPECT_EQ(numbers, c.sectionTables + 1);  // once in each section table, once in the results
         }
 }
 
