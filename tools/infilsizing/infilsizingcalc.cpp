@@ -77,6 +77,16 @@ bool SizingCalculate(UsuiKanbnTool& t)
     return t.KanbnTotalQ != 0;
 }
 
+std::string SizingMissingInput(const UsuiKanbnTool& t)
+{
+    const bool area = t.KanbnTotalArea > 0, infiltration = t.KanbnTotalQ > 0;
+    if (area && infiltration) return {};
+    const std::string lack = !area && !infiltration ? "流域面積(S)と浸透施設数量(A)･単位設計浸透量(B)"
+                             : !area               ? "流域面積(S)"
+                                                   : "浸透施設数量(A)･単位設計浸透量(B)";
+    return lack + "が入力されていないので計算できません｡\r\n土地利用の行に入力して下さい｡";
+}
+
 bool SizingTargetReached(const UsuiKanbnTool& t) { return t.KanbnIntensity >= t.KanbnTarget; }
 
 std::string SizingAreaMask(const std::string& areaFormat)
@@ -86,6 +96,7 @@ std::string SizingAreaMask(const std::string& areaFormat)
 
 std::string SizingResultLine(const UsuiKanbnTool& t, const std::string& areaMask)
 {
+    if (!SizingMissingInput(t).empty()) return {};
     const bool ok = SizingTargetReached(t);
     return VbFormat(t.KanbnTotalQ, kSizingValueMask) + "/(" + VbFormat(t.KanbnTotalArea, SizingAreaMask(areaMask)) +
            "×10)=" + VbFormat(t.KanbnIntensity, kSizingValueMask) + "(mm/hr)" + (ok ? kSizingSignOk : kSizingSignNo) +

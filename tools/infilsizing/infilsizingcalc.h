@@ -13,6 +13,8 @@ namespace kelvo {
 
 // Masks of the quantities (columns 4..10, the totals and the intensity); areas use AreaFormat.
 inline constexpr const char* kSizingValueMask = "####0.000";
+// The mask of the basins' count (column 5 and its total): a count of facilities is a whole number.
+inline constexpr const char* kSizingCountMask = "####0";
 // The area mask when the settings give none.
 inline constexpr const char* kSizingDefaultAreaMask = "##0.0000";
 // One hectare over ten: m3/hr per ha × 1/10 is mm/hr (1 ha = 10 000 m2, 1 m = 1000 mm).
@@ -41,12 +43,19 @@ int16_t SizingLeadingRows(const UsuiKanbnTool& t);
 // after the count get the row value 0. Returns whether the total design infiltration is not 0.
 bool SizingCalculate(UsuiKanbnTool& t);
 
+// What the stored results lack to be a result, as the message that refuses to show or print one:
+// "" when the total area and the total design infiltration are both above 0; else the message
+// naming the missing inputs (the area of the land-use rows, the facilities' quantities with
+// their unit design infiltration, or both) and asking for them.
+std::string SizingMissingInput(const UsuiKanbnTool& t);
+
 // Whether the intensity reaches the target: equality counts as reached ("≧", "ＯＫ").
 bool SizingTargetReached(const UsuiKanbnTool& t);
 
 // The result line of the screen, from the stored results: Q "/(" A "×10)=" I "(mm/hr)" sign target
 // "(mm/hr)", two blanks and the verdict; the numbers formatted with their masks, not padded.
-// `areaMask` is AreaFormat (the default mask when empty).
+// `areaMask` is AreaFormat (the default mask when empty). "" while SizingMissingInput refuses a
+// result: a calculation of no input has none to show.
 std::string SizingResultLine(const UsuiKanbnTool& t, const std::string& areaMask);
 
 // The area mask in use: AreaFormat, or the default when the settings give none.

@@ -2,6 +2,7 @@
 #include "tools/infilsizing/usuisinkanben.h"
 
 #include <array>
+#include <cmath>
 #include <utility>
 
 #include "core/files/infiltools.h"
@@ -54,6 +55,7 @@ std::string SizingHeading(int row, int col)
 std::string SizingColumnMask(int col, const std::string& areaFormat)
 {
     if (col == 2 || col == 3) return SizingAreaMask(areaFormat);
+    if (col == kSizingColBasinCount) return kSizingCountMask;
     if (col >= 4 && col <= kSizingColRowQ) return kSizingValueMask;
     return {};
 }
@@ -149,9 +151,15 @@ void UsuiSinKanben::commitCell(int row, int col, const std::string& text)
         if (m_.KanbnLandUse(k) != text) changed();
         m_.KanbnLandUse(k) = text;
     } else if (col >= 2 && col <= kSizingLastInputCol) {
+        const double v = Val(text);
+        if (col == kSizingColBasinCount && v != std::floor(v)) {
+            prompt_.message(kSizingCountMessage);
+            showState();
+            return;
+        }
         double& cell = valueAt(k, col);
         const float before = static_cast<float>(cell);
-        cell = Val(text);
+        cell = v;
         if (static_cast<float>(cell) != before) changed();
     }
     calculate();
@@ -181,6 +189,8 @@ void UsuiSinKanben::storeCell(int row, int col, const std::string& text)
     if (k < 1 || k > kUsuiKanbnRows) return;
     if (col == kSizingColLandUse)
         m_.KanbnLandUse(k) = text;
+    else if (col == kSizingColBasinCount && Val(text) != std::floor(Val(text)))
+        return;  // a count is whole: a pasted fraction is left out, as a typed one is refused
     else if (col >= 2 && col <= kSizingLastInputCol)
         valueAt(k, col) = Val(text);
     else
@@ -278,6 +288,10 @@ std::optional<Route> UsuiSinKanben::next()
 {
     if (offerSave()) return std::nullopt;
     if (!calcDone_) calculate();
+    if (const std::string missing = SizingMissingInput(m_); !missing.empty()) {
+        prompt_.message(missing);
+        return std::nullopt;
+    }
     SizingEmptyRowsAfterCount(m_);
     if (m_.KanbnIntensity != 0 && m_.ResultPrintOn != kResultPrintOff && m_.KanbnRowCount != 0 && preview_) preview_();
     return Route::done();
@@ -296,7 +310,7 @@ void UsuiSinKanben::showState()
     s.setText(kTotalUntreated, FormatR(m_.KanbnTotalUntreated, area));
     s.setText(kTotalLabels[0], FormatR(m_.KanbnTotalTreated, area));
     s.setText(kTotalLabels[1], FormatR(m_.KanbnTotalTrench, kSizingValueMask));
-    s.setText(kTotalLabels[2], FormatR(m_.KanbnTotalBasins, kSizingValueMask));
+    s.setText(kTotalLabels[2], FormatR(m_.KanbnTotalBasins, kSizingCountMask));
     s.setText(kTotalLabels[3], FormatR(m_.KanbnTotalPavement, kSizingValueMask));
     s.setText(kTotalLabels[4], FormatR(m_.KanbnTotalQ, kSizingValueMask));
     s.setText(kTotalArea, FormatR(m_.KanbnTotalArea, area));

@@ -31,6 +31,7 @@ inline constexpr int16_t kJobInfilSizingTool = 16;
 inline const std::string kSizingCaption =
     "雨水浸透施設技術指針(案)調査･計画編による洪水追跡計算を行わない浸透施設規模の決定(大規模地域)";
 inline const std::string kSizingTargetMessage = "浸透量の目標値は\r\n0又は0より大きい数値を入力のこと";
+inline const std::string kSizingCountMessage = "浸透ますの個数は整数を入力のこと";
 inline const std::string kSizingClearQuestion = "データをすべて０にします｡よろしいですか";
 inline const std::string kSizingFileFilter = "ﾃﾞｰﾀﾌｧｲﾙ(*.ukn)|*.ukn|全てのﾌｧｲﾙ(*.*)|*.*";
 inline const std::string kSizingExtension = "ukn";
@@ -44,6 +45,7 @@ inline constexpr int kSizingHeadRows = 4;
 inline constexpr int kSizingGridRows = 24;
 inline constexpr int kSizingGridCols = 11;
 inline constexpr int kSizingColLandUse = 1;
+inline constexpr int kSizingColBasinCount = 5;  // 浸透ます (個)
 inline constexpr int kSizingLastInputCol = 9;
 inline constexpr int kSizingColRowQ = 10;
 // The heading text of grid cell (row 0..3, column 0..10).
@@ -90,7 +92,8 @@ public:
     std::string cellText(int row, int col) const;
     static bool editable(int row, int col) { return row >= kSizingHeadRows && col >= 1 && col <= kSizingLastInputCol; }
     // A committed edit of (row, col): the land use as typed, a number read as the program reads
-    // numbers (0 for a text without one); column 10 stores nothing. Then the calculation.
+    // numbers (0 for a text without one); column 10 stores nothing. Then the calculation. A count
+    // of basins that is not whole is refused with kSizingCountMessage and the cell keeps its value.
     void commitCell(int row, int col, const std::string& text);
     // Where Enter moves from (row, col): right in columns 1..8, to column 1 of the next row from
     // column 9 (not from the last row); nowhere from columns 0 and 10.
@@ -128,7 +131,8 @@ public:
     bool calcDone() const { return calcDone_; }
 
     // --- the ways out: "ﾒﾆｭｰ" and "次画面" (the preview first when there is a result); nothing
-    // while the save frame is offered.
+    // while the save frame is offered. "次画面" without a result (SizingMissingInput) says what is
+    // missing and stays.
     std::optional<Route> menu();
     std::optional<Route> next();
 

@@ -49,7 +49,7 @@ std::vector<MenuTool> BuildTools()
          NonUniformFlowChain(), KeyResult::None},
         {"Command2", "浸透施設規模決定(簡便法)",
          "｢雨水浸透施設技術指針(案)調査・計画編｣(社)雨水貯留浸透技術協会による洪水追跡計算を行わないで浸透施設規模決定計算",
-         kJobInfilSizing, kPrintInfilSizing, 0, one(kInfilSizingToolScreen, kJobInfilSizing), KeyResult::None},
+         kJobInfilSizing, kPrintInfilSizing, 0, one(kInfilSizingToolScreen, kJobInfilSizing), KeyResult::SizingIntensity},
         {"Command12_0", "２強度式の合成",
          "２つの降雨強度式を合成したい場合に使用します。 最小二乗法による２つの降雨強度式の合成を行います。求めた値は、画面に表示されます",
          kJobSynthTool, kPrintIntensity, kSubSynth, SynthToolChain(), KeyResult::SynthFormula},
@@ -78,6 +78,7 @@ double KeyValue(const Model& m, KeyResult key)
     case KeyResult::RitFormula: return m.RitAdoptA;
     case KeyResult::SynthFormula: return m.IntensityToolA;
     case KeyResult::ConvFormula: return m.IntensityToolConvA;
+    case KeyResult::SizingIntensity: return m.KanbnIntensity;
     case KeyResult::None: break;
     }
     return 1;

@@ -28,7 +28,7 @@ inline const std::string kToolNotAvailableTip = "この先の画面は､まだ�
 
 // What a tool's key result is: 0 means the tool has produced nothing.
 enum class KeyResult { RoughVolume, TocTime, InletSection, SedimentVolume, SintoQD, SpillwayL, WeirL, RitFormula,
-                       SynthFormula, ConvFormula, None };
+                       SynthFormula, ConvFormula, SizingIntensity, None };
 
 // One tool button of the menu.
 struct MenuTool {

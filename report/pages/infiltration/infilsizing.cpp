@@ -17,13 +17,15 @@ namespace kelvo::report {
 namespace {
 
 constexpr const char* kValueMask = "####0.000";
+constexpr const char* kCountMask = "####0";  // the basins: a count of facilities is whole
 constexpr const char* kDefaultAreaMask = "##0.0000";
 constexpr int kBlack = 0, kLightRed = 12;
-constexpr float kPortraitTableMm = 2.7f;
+constexpr float kPortraitTableMm = 3.0f;  // the page's least text size (7.875 pt)
 constexpr float kLandscapeTableMm = 4.0f;
-constexpr int kNameWidth = 16;  // display columns of a land-use name in its cell (after one blank)
+constexpr int kNameWidth = 12;  // display columns of a land-use name's cell line (after one blank); a longer one wraps
 constexpr int kHeadRows = 2;    // the heading rows of the table body
 constexpr int kFirstDataRow = 3;
+constexpr CellFit kFit{.widenThrough = 10, .wrapColumn = 1, .wrapBytes = kNameWidth + 1};
 
 const std::string kTitle = "雨水浸透施設技術指針(案)による洪水追跡計算を行わない浸透施設規模の決定(大規模地域)";
 const std::string kTargetHead = "浸透量の目標値(開発面積に対する流域対策量)=";
@@ -37,13 +39,13 @@ struct Span {
     int columns;
 };
 constexpr Span kSpans[] = {
-    {" 　　 処理区 　　", 1}, {"流域面積(S)", 2}, {"浸透施設数量(A)", 3}, {"単位設計浸透量(B)", 3}, {" 設計浸透量 ", 1}};
+    {"処理区", 1}, {"流域面積(S)", 2}, {"浸透施設数量(A)", 3}, {"単位設計浸透量(B)", 3}, {"設計浸透量", 1}};
 // Rows 1 and 2 of columns 1..10.
-constexpr const char* kHeadings[10] = {" 　　土地利用　　", " 無処理区域 ", "浸透処理区域", "  浸透ﾄﾚﾝﾁ  ", "  浸透ます  ",
-                                       " 透水性舗装 ",        "  浸透ﾄﾚﾝﾁ  ", "  浸透ます  ",  " 透水性舗装 ", "   Σ(A×B)   "};
+constexpr const char* kHeadings[10] = {"土地利用", "無処理区域", "浸透処理区域", "浸透ﾄﾚﾝﾁ", "浸透ます",
+                                       "透水性舗装", "浸透ﾄﾚﾝﾁ", "浸透ます", "透水性舗装", "Σ(A×B)"};
 constexpr const char* kUnits[10] = {"", "(ha)", "(ha)", "(m)", "(個)", "(㎡)", "(m3/hr/m)", "(m3/hr/個)", "(m3/hr/m2)", "(m3/hr)"};
 
-std::string NameCell(const std::string& name) { return " " + name + Blanks(kNameWidth - AnsiLenB(name)); }
+std::string NameCell(const std::string& name) { return " " + name; }
 
 void TextLine(PagePrinter& pp, const std::string& text, bool unit, int colour = kBlack)
 {
@@ -75,7 +77,7 @@ void FillTable(Model& m, const std::string& area)
         t(r, 2) = FormatR(m.KanbnUntreatedArea(i), area);
         t(r, 3) = FormatR(m.KanbnTreatedArea(i), area);
         t(r, 4) = FormatR(m.KanbnTrenchLength(i), kValueMask);
-        t(r, 5) = FormatR(m.KanbnBasinCount(i), kValueMask);
+        t(r, 5) = FormatR(m.KanbnBasinCount(i), kCountMask);
         t(r, 6) = FormatR(m.KanbnPavementArea(i), kValueMask);
         t(r, 7) = FormatR(m.KanbnQoTrench(i), kValueMask);
         t(r, 8) = FormatR(m.KanbnQoBasin(i), kValueMask);
@@ -87,7 +89,7 @@ void FillTable(Model& m, const std::string& area)
     t(total, 2) = FormatR(m.KanbnTotalUntreated, area);
     t(total, 3) = FormatR(m.KanbnTotalTreated, area);
     t(total, 4) = FormatR(m.KanbnTotalTrench, kValueMask);
-    t(total, 5) = FormatR(m.KanbnTotalBasins, kValueMask);
+    t(total, 5) = FormatR(m.KanbnTotalBasins, kCountMask);
     t(total, 6) = FormatR(m.KanbnTotalPavement, kValueMask);
     t(total, 10) = FormatR(m.KanbnTotalQ, kValueMask);
     // the groups: the headings, the rows (none without rows), the total
@@ -119,9 +121,13 @@ void PrintInfilSizing(PagePrinter& pp)
     FillTable(m, area);
     m.TableFontSize = m.PaperOrientation == kPaperPortrait ? kPortraitTableMm : kLandscapeTableMm;
     float height = m.TableFontSize;
-    PrintTableBuffer(pp, m.PrintLeftMm, 0, 0, height, 0, 0);
-    // past the headings, the rows and the total: the line of the table's bottom
-    m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + kHeadRows + m.KanbnRowCount + 1);
+    // every column as wide as its widest cell (a long land-use name wraps), so that no cell prints
+    // smaller than the table
+    PrintTableBuffer(pp, m.PrintLeftMm, 0, 0, height, 0, 0, kFit);
+    // past the headings, the rows (with their wrapped lines) and the total: the line of the table's bottom
+    int rows = 0;
+    for (int g = 1; g <= m.TableRuleCount; ++g) rows += m.TableRuleRows(g);
+    m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + rows);
 
     m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + 2);
     TextLine(pp,

@@ -236,8 +236,11 @@ public:
     // The slope label "1:n" of the bank from `top` down to `toe`, inside the channel beside the
     // bank line (right of it when `insideRight`), at half the bank's height or the nearest height
     // along the bank where it is clear of the lines and the labels.
-    void slopeLabel(Pt top, Pt toe, bool insideRight, const std::string& label)
+    // A vertical wall (1:0) has no slope to name: it gets no label.
+    void slopeLabel(Pt top, Pt toe, bool insideRight, float ratio)
     {
+        if (ratio == 0) return;
+        const std::string label = "1:" + VbFormat(ratio, kSlopeRatioMask);
         const float w = TextWidthMm(label);
         const auto lineX = [&](float y) {
             if (toe.y == top.y) return top.x;
@@ -351,11 +354,11 @@ public:
 
         // the labels bound to their slopes first, then the dimensions' labels, which may move off
         // their lines by whole label heights
-        slopeLabel(LB, LT, true, "1:" + VbFormat(s_.DL, kSlopeRatioMask));
-        slopeLabel(RB, RT, false, "1:" + VbFormat(s_.DR, kSlopeRatioMask));
+        slopeLabel(LB, LT, true, s_.DL);
+        slopeLabel(RB, RT, false, s_.DR);
         if (compound) {
-            slopeLabel(q[1], q[2], true, "1:" + VbFormat(s_.UL, kSlopeRatioMask));
-            slopeLabel(q[8], q[7], false, "1:" + VbFormat(s_.UR, kSlopeRatioMask));
+            slopeLabel(q[1], q[2], true, s_.UL);
+            slopeLabel(q[8], q[7], false, s_.UR);
         }
         horizontalLabel(bedDimL, bedDimR, LengthText("B", s_.B));
         if (compound) {
@@ -418,6 +421,27 @@ public:
         m_.SectionFigureNextX = last.x + kCoordEndMm;
         return {last.x + kCoordEndMm, std::max(yBed, labelsBottom()), labelsRight()};
     }
+    // The one scale of this figure at x0 and `other` beside it at NextSectionFigureX with the
+    // pair's gap: the pair's common scale (both top widths fill the figure width, less where the
+    // pair's texts would pass the right edge), lowered until this figure and then the other, drawn
+    // right of this one's texts, both fit the printable area at y0. SectionFigureScale is left as it was.
+    float pairFittedScale(const Figure& other, float x0, float y0)
+    {
+        const bool compound = s_.shape == kSectionCompound;
+        const float saved = m_.SectionFigureScale;
+        const float T = SectionTopWidth(s_), partnerT = SectionTopWidth(other.s_);
+        const float w = Landscape(m_) ? kSectionFigureWidthLandscapeMm : kSectionFigureWidthPortraitMm;
+        if (T + partnerT > 0) m_.SectionFigureScale = pairScale(w / (T + partnerT), x0, partnerT, compound);
+        float S = fittedScale(x0, y0, compound);
+        const SectionFigureEnd first{x0 + 2 * kEndPieceMm + T * S, 0,
+                                     labelsReach(x0, S, T, toRightToe(compound), BedTextsWidthMm(s_, s_.bedLevel))};
+        m_.SectionFigureScale = S;
+        S = other.fittedScale(NextSectionFigureX(first, kSectionFigurePairGapMm), y0,
+                              other.s_.shape == kSectionCompound);
+        m_.SectionFigureScale = saved;
+        return S;
+    }
+
 private:
     // The depth (mm) the bed texts reach below the bed line.
     float bedTextsDepthMm() const
@@ -531,6 +555,18 @@ float SectionTopWidth(const ChannelSectionOutline& s)
     if (s.shape == kSectionSingle) return low;
     if (s.shape == kSectionCompound) return s.HUL * s.UL + s.BL + low + s.BR + s.HUR * s.UR;
     return 0;
+}
+
+float SectionPairScale(PagePrinter& pp, const ChannelSectionOutline& first, const ChannelSectionOutline& second,
+                       float x, float y)
+{
+    const auto trapezoid = [](const ChannelSectionOutline& s) {
+        return s.shape == kSectionSingle || s.shape == kSectionCompound;
+    };
+    if (!trapezoid(first) || !trapezoid(second)) return pp.model().SectionFigureScale;
+    Figure a(pp, first);
+    const Figure b(pp, second);
+    return a.pairFittedScale(b, x, y);
 }
 
 SectionFigureEnd DrawChannelSection(PagePrinter& pp, const ChannelSectionOutline& section, float partnerTopWidth,

@@ -84,7 +84,7 @@ inline float NextSectionFigureX(const SectionFigureEnd& first, float gapMm)
 // printable area's right edge with the partner drawn at NextSectionFigureX(.., kSectionFigurePairGapMm))
 // or, for a coordinate section, from its bed segment, true draws at the scale the previous figure
 // left. Texts are 3.0 mm high at any scale, below the top reference, each clear of the figure's lines and of the other texts
-// (a slope label beside its bank inside the channel). Sets
+// (a slope label beside its bank inside the channel; a vertical wall, 1:0, has none). Sets
 // SectionFigureNextX (E.x + 40, or x_N + 10 for a coordinate section); a coordinate section also
 // advances PrintLineNo by 2.
 //
@@ -95,6 +95,14 @@ inline float NextSectionFigureX(const SectionFigureEnd& first, float gapMm)
 // (x, y) unchanged, leaving the scale and the next x as they were.
 SectionFigureEnd DrawChannelSection(PagePrinter& pp, const ChannelSectionOutline& section, float partnerTopWidth,
                                     float x, float y, bool keepScale);
+
+// The one scale at which `first`, drawn at (x, y), and `second`, drawn beside it at
+// NextSectionFigureX(.., kSectionFigurePairGapMm) of the first's end, both fit the printable area
+// (each of single or compound form): the pair's common scale of DrawChannelSection, lowered as far
+// as the lower of the two figures needs. Set it as SectionFigureScale and draw both with keepScale
+// true, and the pair stands at one scale. For any other form the stored scale.
+float SectionPairScale(PagePrinter& pp, const ChannelSectionOutline& first, const ChannelSectionOutline& second,
+                       float x, float y);
 
 // Channel section `section` (1-based; a Single rounded half to even) of weir 1 of pond (st, p), as
 // the channel-section tables hold it: form, dimensions, points, bed slope and roughness. The bed

@@ -60,7 +60,6 @@ TEST(InfilSizingCalc, ResultLineComparesAndTellsTheVerdict)
         {123.456, 10.5, 1, "123.456/(10.5000×10)=1.176(mm/hr)≧1.000(mm/hr)  ＯＫ", true},
         {123.456, 10.5, 2, "123.456/(10.5000×10)=1.176(mm/hr)＜2.000(mm/hr)  ＮＯ(再設定)", false},
         {100, 3, 3.333, "100.000/(3.0000×10)=3.333(mm/hr)≧3.333(mm/hr)  ＯＫ", true},
-        {0, 0, 0, "0.000/(0.0000×10)=0.000(mm/hr)≧0.000(mm/hr)  ＯＫ", true},
     };
     for (const Case& c : cases) {
         Tool t;
@@ -69,6 +68,40 @@ TEST(InfilSizingCalc, ResultLineComparesAndTellsTheVerdict)
         SizingCalculate(t);
         EXPECT_EQ(SizingResultLine(t, "##0.0000"), c.line);
         EXPECT_EQ(SizingTargetReached(t), c.reached) << c.line;
+    }
+}
+
+// A calculation that lacks the area or the design infiltration has no result: no result line (no
+// "0.000/(0.0000×10)=0.000 ... ＯＫ" for an empty table) and a message naming what is missing.
+TEST(InfilSizingCalc, NoResultWithoutAreaOrDesignInfiltrationAndTheMessageNamesWhatIsMissing)
+{
+    struct Case {
+        const char* what;
+        double a, l, qo;
+        const char* lacks;  // the start of the message; "" for a result
+    };
+    const Case cases[] = {
+        {"nothing entered", 0, 0, 0, "流域面積(S)と浸透施設数量(A)･単位設計浸透量(B)が入力されていない"},
+        {"an area alone", 3, 0, 0, "浸透施設数量(A)･単位設計浸透量(B)が入力されていない"},
+        {"a trench without its unit infiltration", 3, 100, 0, "浸透施設数量(A)･単位設計浸透量(B)が入力されていない"},
+        {"facilities without an area", 0, 100, 1, "流域面積(S)が入力されていない"},
+        {"both", 3, 100, 1, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tool t;
+        t.row(1, c.a, c.l, c.qo);
+        t.KanbnTarget = 0;
+        SizingCalculate(t);
+        const std::string missing = SizingMissingInput(t);
+        EXPECT_EQ(missing.substr(0, std::string(c.lacks).size()), c.lacks);
+        if (*c.lacks) {
+            EXPECT_NE(missing.find("計算できません"), std::string::npos);
+            EXPECT_EQ(SizingResultLine(t, ""), "");
+        } else {
+            EXPECT_EQ(missing, "");
+            EXPECT_EQ(SizingResultLine(t, ""), "100.000/(3.0000×10)=3.333(mm/hr)≧0.000(mm/hr)  ＯＫ");
+        }
     }
 }
 

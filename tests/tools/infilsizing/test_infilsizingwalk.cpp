@@ -50,5 +50,28 @@ TEST(InfilSizingWalk, FromTheMenuThroughTheSaveFrameAndThePreviewAndBack)
     EXPECT_EQ(w.h.layoutFaults(), std::vector<std::string>{});
 }
 
+// With nothing entered there is no result: "次画面" says what is missing and stays, and the menu,
+// reached by "ﾒﾆｭｰ", prints no page of zeros ("0.000/(0.0000×10)=0.000(mm/hr)≧0.000 ＯＫ").
+TEST(InfilSizingWalk, NothingEnteredIsRefusedAndTheMenuPrintsNoPage)
+{
+    menutest::MenuWalk w("empty");
+    ZSonotaKeisanForm& menu = w.openMenu();
+    ScreenHarness& drive = w.drive;
+    const std::vector<std::string> seen = w.walk("Command2", [&](QWidget&, const std::string& name) {
+        if (name != kInfilSizingToolScreen) return;
+        EXPECT_EQ(drive.text(kSizingResultLabel), "");
+        drive.click(kSizingNextButton);
+        EXPECT_TRUE(drive.shown(kSizingGrid)) << "the screen stays";
+        drive.click(kSizingMenuButton);
+    });
+    ASSERT_FALSE(seen.empty());
+    const std::vector<std::string> said = w.h.messages();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said.front().find("流域面積(S)"), std::string::npos) << said.front();
+    EXPECT_EQ(w.previewJob, 0);
+    EXPECT_EQ(menu.pagePreview().pageCount(), 0);
+    EXPECT_EQ(w.faults, std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace kelvo::gui

@@ -12,6 +12,7 @@
 
 #include "core/files/infiltools.h"
 #include "core/files/lastdir.h"
+#include "tools/infilsizing/infilsizingcalc.h"
 
 namespace kelvo::gui {
 namespace {
@@ -161,14 +162,38 @@ TEST_F(SizingScreen, ClearingAsksFirstAndKeepsTheTarget)
     EXPECT_EQ(m->KanbnLandUse(1), "");
     EXPECT_DOUBLE_EQ(m->KanbnTarget, 0.5);
     EXPECT_EQ(m->DataChanged, kFlagOn);
-    // then "次画面" offers the save frame; after "保存なし" it closes without a preview
+    // then "次画面" offers the save frame; after "保存なし" it refuses the empty table, naming what
+    // is missing, stays without a preview and shows no result line
     EXPECT_FALSE(screen.next());
     EXPECT_TRUE(screen.saveFrameShown());
     EXPECT_TRUE(screen.state().shown(kSizingSaveFrame));
     screen.noSave();
     EXPECT_FALSE(screen.state().shown(kSizingSaveFrame));
-    EXPECT_EQ(screen.next(), Route::done());
+    const std::size_t said = prompt.texts(ScriptedPrompt::Kind::Message).size();
+    EXPECT_FALSE(screen.next());
+    ASSERT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).size(), said + 1);
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).back(), SizingMissingInput(*m));
+    EXPECT_NE(prompt.texts(ScriptedPrompt::Kind::Message).back().find("流域面積(S)"), std::string::npos);
     EXPECT_EQ(previews, 0);
+    EXPECT_EQ(screen.resultLine(), "");
+    EXPECT_EQ(screen.menu(), Route::menu());  // leaving is no calculation: no message
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).size(), said + 1);
+}
+
+// A count of basins is whole: the grid and the totals show it without decimals, and a fraction
+// typed into it is refused with the message while the cell keeps its value.
+TEST_F(SizingScreen, BasinCountsAreWholeNumbers)
+{
+    screen.load();
+    TwoRows();
+    screen.commitCell(Row(1), 5, "120");
+    screen.commitCell(Row(1), 8, "0.1");
+    EXPECT_EQ(screen.cellText(Row(1), 5), "  120");
+    EXPECT_EQ(screen.state().text("Label7_2"), "  120");
+    screen.commitCell(Row(1), 5, "2.5");
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).back(), kSizingCountMessage);
+    EXPECT_DOUBLE_EQ(m->KanbnBasinCount(1), 120);
+    EXPECT_DOUBLE_EQ(m->KanbnRowQ(1), 62);  // 100 m × 0.5 + 120 × 0.1
 }
 
 TEST_F(SizingScreen, CutAndPasteCountAsChangesOnlyWhenTheyStoreSomething)

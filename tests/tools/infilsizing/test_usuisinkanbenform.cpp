@@ -182,7 +182,7 @@ TEST(UsuiSinKanbenForm, RowButtonsAndClearingActOnTheGrid)
     x.h.click(kSizingClearButton);
     EXPECT_EQ(x.h.m.KanbnRowCount, 0);
     EXPECT_EQ(x.grid().TextMatrix(Row(2), 1).toStdString(), "");
-    EXPECT_EQ(x.h.text(kSizingResultLabel), "0.000/(0.0000×10)=0.000(mm/hr)＜1.000(mm/hr)  ＮＯ(再設定)");
+    EXPECT_EQ(x.h.text(kSizingResultLabel), "");  // an emptied table has no result
     EXPECT_EQ(x.h.layoutFaults(), std::vector<std::string>{});
 }
 

@@ -1,13 +1,15 @@
 // The infiltration-facility sizing report on the recording canvas: where the table ends and the
 // area, formula and verdict lines stand without rows and with all 20, the verdict at equality and
-// below the target with its colour, the padding of land-use names, the table's character height by
-// paper, and the approved pages.
+// below the target with its colour, long land-use names wrapping at the table's size, the table's
+// character height by paper, and the approved pages.
 #include "report/pages/infiltration/infilsizing.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/model/model.h"
@@ -98,20 +100,33 @@ TEST(InfilSizingReport, VerdictReachesTheTargetAtEqualityInBlackAndFallsShortInL
     }
 }
 
-TEST(InfilSizingReport, LandUseNamesArePaddedToSixteenColumns)
+// A land-use name keeps its whole text at the table's size: a name longer than its cell's 12
+// columns goes on on the line below (the row's other cells empty there), and every text of the
+// table, the raised units' figures apart, is at least the page's least size (7.875 pt).
+TEST(InfilSizingReport, LongLandUseNamesWrapAndNoCellShrinks)
 {
     testing::PageBench bench;
     Model& m = bench.model();
     Fill(m, 2, 0);
-    m.KanbnLandUse(1) = "商業地";                        // 3 full-width characters: 10 blanks
-    m.KanbnLandUse(2) = "住宅地住宅地住宅地";            // 18 columns: none
+    m.KanbnLandUse(1) = "商業地";
+    m.KanbnLandUse(2) = "住宅地住宅地住宅地";  // 18 columns
     PrintInfilSizing(bench.printer());
-    EXPECT_EQ(m.PageText(3, 1), " 商業地" + std::string(10, ' '));
-    EXPECT_EQ(m.PageText(4, 1), " 住宅地住宅地住宅地");
+    EXPECT_EQ(m.PageText(3, 1), " 商業地");
+    EXPECT_EQ(m.PageText(4, 1), " 住宅地住宅地");
+    EXPECT_EQ(m.PageText(5, 1), "住宅地");
+    EXPECT_EQ(m.PageText(5, 3), "");
     EXPECT_EQ(m.PageText(3, 2), "  0.0000");
     EXPECT_EQ(m.PageText(3, 3), "  1.5000");
     EXPECT_EQ(m.PageText(3, 10), "   50.000");
-    EXPECT_EQ(m.PageText(5, 7), "");  // no total of the unit infiltrations
+    EXPECT_EQ(m.PageText(6, 1), "計");
+    EXPECT_EQ(m.PageText(6, 7), "");  // no total of the unit infiltrations
+    for (const auto& op : bench.canvas().document().pages.at(0))
+        if (const auto* t = std::get_if<TextOp>(&op)) {
+            if (t->text.size() == 1 && std::isdigit(static_cast<unsigned char>(t->text[0]))) continue;  // a raised unit
+            EXPECT_GE(t->font.pt, 7.875 - 0.05) << t->text;
+        }
+    // the area line follows the table's wrapped line
+    EXPECT_NEAR(LineOf(Cells(bench), FindPart(Cells(bench), "  流域面積S=")), 11, 0.01);
 }
 
 TEST(InfilSizingReport, TableCharactersFollowThePaper)
@@ -120,7 +135,7 @@ TEST(InfilSizingReport, TableCharactersFollowThePaper)
         testing::PageBench bench({.landscape = landscape});
         Fill(bench.model(), 1, 0);
         PrintInfilSizing(bench.printer());
-        EXPECT_FLOAT_EQ(bench.model().TableFontSize, landscape ? 4.0f : 2.7f);
+        EXPECT_FLOAT_EQ(bench.model().TableFontSize, landscape ? 4.0f : 3.0f);
     }
 }
 

@@ -185,7 +185,7 @@ TEST(DrawChannelSection, SlopeLabelsBesideTheirBanks)
     const std::vector<Case> cases = {
         {"left bank", Single(5, 4, 4), 1, true, "1:1.5"},
         {"right bank", Single(5, 4, 4, 1, 0.5f), 3, false, "1:0.5"},
-        {"vertical wall", Single(5, 6, 6, 0, 0), 1, true, "1:0.0"},
+        {"vertical wall", Single(5, 6, 6, 0, 0), 1, true, nullptr},  // no slope to name: no "1:0.0"
         {"left levee", levee, 1, true, "1:0.5"},
     };
     for (const Case& c : cases) {
@@ -198,6 +198,10 @@ TEST(DrawChannelSection, SlopeLabelsBesideTheirBanks)
         const double top = std::min(bank.y1, bank.y2), toe = std::max(bank.y1, bank.y2);
         ASSERT_GT(toe - top, 9.0);
         const auto lineX = [&](double y) { return bank.x1 + (y - bank.y1) * (bank.x2 - bank.x1) / (bank.y2 - bank.y1); };
+        if (!c.label) {
+            for (const PageText& t : TextsOf(bench)) EXPECT_EQ(t.text.rfind("1:", 0), std::string::npos) << t.text;
+            continue;
+        }
         std::vector<PageText> labels;
         for (const PageText& t : TextsOf(bench))
             if (t.text == c.label) labels.push_back(t);

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "core/calc/nonuniformflow.h"
 #include "core/model/model.h"
@@ -107,9 +111,20 @@ TEST(NonUniformFlowReport, ConditionLinesFollowTheCase)
 TEST(NonUniformFlowReport, LongTablesPrintInBlocksThatStayOnTheirPages)
 {
     // 120 sections in both orientations and forms: every text lies between the top margin and the
-    // page's bottom margin, every section number appears in both tables, and every page is numbered.
-    for (bool landscape : {false, true})
-        for (int16_t type : {kFutoSingle, kFutoCompound}) {
+    // page's bottom margin, and every section number appears in each section table and the results.
+    // The section table keeps the page's least text size (7.875 pt), so a table wider than
+    // the page prints as column groups one after the other, each under the section's number and
+    // name: portrait the section, its low-water channel and (compound) its floodplains apart;
+    // landscape the first two together.
+    struct Case {
+        bool landscape;
+        int16_t type;
+        int sectionTables;
+    };
+    for (const Case c : {Case{false, kFutoSingle, 2}, Case{false, kFutoCompound, 3}, Case{true, kFutoSingle, 1},
+                         Case{true, kFutoCompound, 2}}) {
+            const bool landscape = c.landscape;
+            const int16_t type = c.type;
             SCOPED_TRACE(std::to_string(landscape) + "/" + std::to_string(type));
             PageBench bench(PageBenchSetup{.landscape = landscape});
             Model& m = bench.model();
@@ -124,8 +139,11 @@ TEST(NonUniformFlowReport, LongTablesPrintInBlocksThatStayOnTheirPages)
                     EXPECT_LE(t.bottom, m.PrintBottomMm + 0.01) << t.text << " page " << p;
                     EXPECT_GE(t.bottom, m.PrintTopMm - 5.01) << t.text << " page " << p;
                     if (t.text == "120 " || t.text == "120") ++numbers;
+                    if (t.text == "120 ") {  // a section table's cell, at least the page's least size
+                        EXPECT_GE(t.height * m.PrinterFontScale / 0.35278, 7.875 - 0.05) << "page " << p;
+                    }
                 }
-            EXPECT_EQ(numbers, 2);  // once in the section table, once in the results
+            EXPECT_EQ(numbers, c.sectionTables + 1);  // once in each section table, once in the results
         }
 }
 
@@ -146,6 +164,86 @@ TEST(NonUniformFlowReport, SectionsSetToTheCriticalDepthPrintTheirOwnFroudeNumbe
     for (std::size_t at = results.find("\n   1.000\n"); at != std::string::npos; at = results.find("\n   1.000\n", at + 1))
         ++atLimit;
     EXPECT_EQ(atLimit, 5) << results;
+}
+
+// The bed lines of the section figures on `page` (mm): the horizontal outline segments (twice the
+// thin pen) other than the 5 mm level pieces at the figures' ends, left to right.
+std::vector<double> BedLines(PageBench& bench, int page)
+{
+    constexpr double kTwipsPerMm = 56.7;
+    const double pen = 2 * bench.model().ThinLineWidth * kTwipsPerMm;
+    std::vector<std::pair<double, double>> beds;  // (x, length)
+    for (const report::ShapeOp& s : ShapesOf(bench, page)) {
+        if (s.kind != report::ShapeOp::Line || std::abs(s.penWidth - pen) > 0.5) continue;
+        const double x1 = s.coords[0] / kTwipsPerMm, y1 = s.coords[1] / kTwipsPerMm;
+        const double x2 = s.coords[2] / kTwipsPerMm, y2 = s.coords[3] / kTwipsPerMm;
+        if (std::abs(y1 - y2) > 0.01 || std::abs(std::abs(x2 - x1) - 5) < 0.01) continue;
+        beds.push_back({std::min(x1, x2), std::abs(x2 - x1)});
+    }
+    std::sort(beds.begin(), beds.end());
+    std::vector<double> out;
+    for (const auto& b : beds) out.push_back(b.second);
+    return out;
+}
+
+int Count(const std::string& all, const std::string& what)
+{
+    int n = 0;
+    for (std::size_t at = all.find(what); at != std::string::npos; at = all.find(what, at + 1)) ++n;
+    return n;
+}
+
+// The report opens with the tool's title, as the other tools' reports do.
+TEST(NonUniformFlowReport, StartsWithTheToolsTitle)
+{
+    PageBench bench;
+    Channel(bench.model(), 3);
+    PrintNonUniformFlow(bench.printer());
+    const std::vector<PageText> texts = TextsOf(bench, 1);
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front().text, report::kFutoTitle);
+    EXPECT_LT(texts.front().bottom, FindText(bench, report::kFutoReportHeading, 1).bottom);
+}
+
+// The figures: the two ends at one scale, even where the deeper end alone would have to shrink to
+// stay above the page's foot (rectangular channels 1 m wide, 1 m deep downstream and 4 m
+// upstream: at the pair's scale the upstream figure would pass the foot); a case whose ends are one section draws that section
+// once; and a vertical wall gets no "1:0.0" label.
+TEST(NonUniformFlowReport, OneScaleForThePairAndOneFigureForOneSection)
+{
+    struct Case {
+        const char* what;
+        int n;
+        float upstreamDepth, bedRise;
+        int figures;
+    };
+    for (const Case c : {Case{"two ends of different depth", 10, 4, 0.1f, 2}, Case{"one section", 1, 1, 0, 1},
+                         Case{"ends alike", 3, 1, 0, 1}}) {
+        SCOPED_TRACE(c.what);
+        PageBench bench;
+        Model& m = bench.model();
+        Channel(m, std::max(c.n, 2));
+        m.FutoSectionCount = static_cast<float>(c.n);
+        for (int i = 1; i <= c.n; ++i) {
+            m.FutoSecB(i) = 1;
+            m.FutoSecDL(i) = m.FutoSecDR(i) = 0;
+            m.FutoSecHL(i) = m.FutoSecHR(i) = i == c.n ? c.upstreamDepth : 1;
+            m.FutoSecBedLevel(i) = c.bedRise * static_cast<float>(i - 1);
+        }
+        PrintNonUniformFlow(bench.printer());
+        const std::string all = AllTexts(bench);
+        EXPECT_EQ(Count(all, "河床敷高="), c.figures);
+        EXPECT_EQ(Count(all, report::kFutoFigureHeading), c.figures == 2 ? 1 : 0);
+        EXPECT_EQ(Count(all, report::kFutoFigureHeadingOne), c.figures == 1 ? 1 : 0);
+        EXPECT_EQ(all.find("1:0.0"), std::string::npos);
+        int page = 1;
+        while (page < bench.canvas().pageCount() && FindText(bench, "河道断面(", page).text.empty()) ++page;
+        const std::vector<double> beds = BedLines(bench, page);
+        ASSERT_EQ(static_cast<int>(beds.size()), c.figures);
+        if (c.figures == 2) {
+            EXPECT_NEAR(beds[0], beds[1], 0.01) << "one scale for both ends";
+        }
+    }
 }
 
 TEST(NonUniformFlowReport, IsThePrintJobTensPage)
