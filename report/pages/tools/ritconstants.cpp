@@ -23,6 +23,8 @@ namespace {
 constexpr int kItem = 7;                 // the page's item of the report
 constexpr float kTitleMm = 4.0f;         // heading, titles and formula labels
 constexpr float kLeastTableMm = 3.0f;    // the smallest table text: three quarters of the body size
+// A period's title on a new page stands on this line: its formula's numerator stands above it.
+constexpr int kTopTitleLine = 1;
 constexpr int kTableHeadLines = 2;       // a constants table's method line and column headings
 constexpr float kTableXMm = 35.0f;       // left edge of the first table column
 constexpr float kTableGapMm = 10.0f;     // between tables side by side
@@ -176,19 +178,19 @@ private:
         xo_ = 0;
         if (all_) {
             if (P == 1) m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
-            else m_.PrintLineNo = 0;
+            else m_.PrintLineNo = kTopTitleLine;
             return;
         }
         if (kimijima_) {
             const int w0 = P == 1 ? 2 : 0;
             m_.PrintBlockLines = CInt((w0 + 2) + (5 + candidates_ + durations_) * pitch_ / 5);
-            if (m_.LinesPerPage * 5 / pitch_ < m_.PrintLineNo + m_.PrintBlockLines) pageEnd(-2);
+            if (m_.LinesPerPage * 5 / pitch_ < m_.PrintLineNo + m_.PrintBlockLines) pageEnd(kTopTitleLine - 2);
             m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
             return;
         }
         if (!landscape_) {
             // two periods a page
-            if (durations_ <= 9 && P >= 3 && P % 2 == 1) pageEnd(-2);
+            if (durations_ <= 9 && P >= 3 && P % 2 == 1) pageEnd(kTopTitleLine - 2);
             m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
             return;
         }
@@ -196,7 +198,7 @@ private:
             m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
             firstLine_ = m_.PrintLineNo;
         } else {
-            m_.PrintLineNo = static_cast<int16_t>(P == 2 ? firstLine_ : 0);
+            m_.PrintLineNo = static_cast<int16_t>(P == 2 ? firstLine_ : kTopTitleLine);
         }
         if (P % 2 == 0) xo_ = kLandscapeShift;
     }
