@@ -30,6 +30,7 @@ constexpr int kTimeTicks = 15;        // t = 0, 100, ..., 1400
 constexpr double kTimeTickStep = 100;
 constexpr int kIntensityTicks = 6;    // r = 50, 100, ..., 300
 constexpr double kIntensityTickStep = 50;
+constexpr double kLandscapeLegendDropMm = 1.5;
 constexpr int kLegendRows = 8;        // legend entries a column holds (the third takes the rest)
 constexpr int kFirstSingleView = 2, kLastSingleView = 26;  // views of one return period (k = view - 1)
 constexpr int kCurvePen = 3;
@@ -108,7 +109,9 @@ Placement PagePlacement(PagePrinter& pp, const RitResults& r)
     const double P = landscape ? 100 : 50, Q = landscape ? 50 : 40;
     for (std::size_t c = 0; c < p.legendX.size(); ++c)
         p.legendX[c] = m.PrintLeftMm + P + Q * static_cast<double>(c);  // mm: the page writer's unit
-    p.legendY0 = m.PrintTopMm;
+    // the landscape's 4 mm fractions lowered so that the first row's numerator stays inside the
+    // printable area
+    p.legendY0 = m.PrintTopMm + (landscape ? kLandscapeLegendDropMm : 0);
     p.legendDy = 10;
     p.legendPt = landscape ? 4 : 3;  // TableFontSize (mm)
     return p;

@@ -31,8 +31,6 @@ namespace {
 constexpr float kTitleMm = 5.0f;          // report title
 constexpr float kTextMm = 4.0f;           // ordinary lines and the tables' cells
 constexpr float kLandscapeDurationMm = 3.8f;  // the conversion's duration table on landscape paper
-constexpr float kTrialRPortraitMm = 2.2f;     // the trial-intensity table
-constexpr float kTrialRLandscapeMm = 3.5f;
 constexpr float kBlockGapMm = 5.0f;       // between blocks standing side by side
 constexpr float kTrialTableIndentMm = 10.0f;
 constexpr int kTitleToSection = 3;        // lines from the title to "１．計算手順"
@@ -40,6 +38,7 @@ constexpr int kDetailBlockLines = 17;     // reserved before "３．計算結果
 constexpr int kTrialRBlockLines = 13;     // reserved before the trial-intensity table
 constexpr int kRestartLine = -2;          // line a page restarts at before a reserved block
 constexpr int kTrialTableLines = 11;      // the trial table: heading row and ten trials
+constexpr int kTrialsPerHalfBand = 5;     // trials of a band when the ten do not fit the width
 constexpr int kProcedureFormulaBlanks = 21;
 constexpr int kDetailFormulaBlanks = 16;
 constexpr int kWrapIndent = 10;           // continuation indent of the procedure items
@@ -153,9 +152,11 @@ public:
     }
 
     // The block flow of a long table: the rows go into PageText under the heading rows, a block is
-    // printed when the page has no room for another row (n + s + margin >= LinesPerPage) or the
-    // rows are done; blocks stand side by side as far as the width allows, then a new page begins
-    // at its top line. `onFirstBlock(s, n)` is told of each page's first block. Starts at PrintLineNo.
+    // printed when the page it stands on has no room for another row (n + s + margin >= LinesPerPage,
+    // s the line the block starts at) or the rows are done; blocks stand side by side as far as the
+    // width allows, then a new page begins at its top line, so a block that will not stand beside
+    // the last one counts its rows from that top line. `onFirstBlock(s, n)` is told of each page's
+    // first block. Starts at PrintLineNo.
     void blockFlow(const FlowShape& shape, float height, const std::vector<int16_t>& headingGroups, int rows,
                    const std::function<void()>& writeHeading, const std::function<void(int row, int i)>& writeRow,
                    const std::function<void(int s, int n)>& onFirstBlock)
@@ -163,24 +164,29 @@ public:
         ClearTableBuffer(m_);
         writeHeading();
         int k = 0, across = 1, n = 0, s = m_.PrintLineNo;
+        bool nextPage = false;  // the block being filled starts the next page
         for (int i = 1; i <= rows; ++i) {
             writeRow(shape.headerRows + n + 1, i);
             ++n;
-            if (n + s + shape.margin < m_.LinesPerPage && i < rows) continue;
+            if (n + (nextPage ? 0 : s) + shape.margin < m_.LinesPerPage && i < rows) continue;
             ++k;
-            if (k == 2) across = BlocksAcross(m_, kBlockGapMm);
             setGroups(headingGroups, n);
-            if (k > across) {
+            if (nextPage) {
                 pp_.breakPage(0);
                 s = 0;
                 k = 1;
+                nextPage = false;
             }
             const float x = m_.PrintLeftMm + BlockOffsetMm(m_, kBlockGapMm, k - 1, shape.offsetMm);
             m_.PrintLineNo = static_cast<int16_t>(s);
             m_.TableFontSize = height;
             float h = m_.TableFontSize;
             PrintTableBuffer(pp_, x, 0, 0, h, 0, 0);
-            if (k == 1) onFirstBlock(s, n);
+            if (k == 1) {
+                across = BlocksAcross(m_, kBlockGapMm);
+                onFirstBlock(s, n);
+            }
+            nextPage = k >= across;
             ClearTableBuffer(m_);
             n = 0;
             writeHeading();
@@ -188,10 +194,13 @@ public:
     }
 
     // "３．計算結果の詳細" with the trial table below it, then the trial-intensity table under its
-    // heading. `aTitle` is the title of the trial table's a column; the trial-intensity table's
-    // first two columns and its cells come from the callers.
+    // heading, at the page's text size: the durations and the original intensities with the ten
+    // trials' intensities when they fit the width, else in two bands of five trials each, the
+    // second band below the first. `aTitle` is the title of the trial table's a column;
+    // `trialCell(i, c)` the text of row i's column c (1 the duration, 2 the original intensity,
+    // 2 + j trial j's intensity).
     void details(const std::array<FitTrial, kExponentSlots>& trials, int marked, const std::string& aTitle, int rows,
-                 const std::string& timeUnit, const std::function<void(int row, int i)>& writeTrialRow)
+                 const std::string& timeUnit, const std::function<std::string(int i, int c)>& trialCell)
     {
         pp_.pageCheck(kDetailBlockLines, kRestartLine);
         m_.PrintLineNo += 2;
@@ -204,8 +213,17 @@ public:
         pp_.pageCheck(kTrialRBlockLines, kRestartLine);
         m_.PrintLineNo += 2;
         line(Sp(3) + kTrialRHeading);
-        const float height = m_.PaperOrientation == 2 ? kTrialRLandscapeMm : kTrialRPortraitMm;
-        blockFlow(kTrialRFlow, height, {2}, rows, [&] { trialRHeading(timeUnit); }, writeTrialRow, [](int, int) {});
+        const int perBand = trialsPerBand(timeUnit, rows, trialCell);
+        for (int first = 1; first <= kExponentSlots; first += perBand) {
+            const int last = std::min(first + perBand - 1, kExponentSlots);
+            if (first > 1) pp_.pageCheck(kTrialRBlockLines, 0);  // a band below the last, or at a page's top
+            int after = m_.PrintLineNo;
+            blockFlow(
+                kTrialRFlow, kTextMm, {2}, rows, [&] { trialRHeading(timeUnit, first, last); },
+                [&](int at, int i) { trialRRow(at, i, first, last, trialCell); },
+                [&](int s, int n) { after = s + kTrialRFlow.headerRows + n; });
+            m_.PrintLineNo = static_cast<int16_t>(after + 1);
+        }
         pp_.prnPageNo(1);
     }
 
@@ -241,17 +259,39 @@ private:
         PrintTableBuffer(pp_, m_.PrintLeftMm + kTrialTableIndentMm, 0, 0, h, 0, 0);
     }
 
-    void trialRHeading(const std::string& timeUnit)
+    // The trial-intensity table's heading rows with the trials first..last.
+    void trialRHeading(const std::string& timeUnit, int first, int last)
     {
         cell(1, 1) = "  継続時間 ";
         cell(1, 2) = " 元の強度  ";
         cell(2, 1) = "(t:" + timeUnit + ")";
         cell(2, 2) = "I(mm/hr)";
-        for (int j = 1; j <= kExponentSlots; ++j) {
+        for (int j = first; j <= last; ++j) {
             const std::string no = std::to_string(j);
-            cell(1, 2 + j) = j < kExponentSlots ? " 式" + no + "の強度 " : " 式" + no + "の強度";
-            cell(2, 2 + j) = "r" + no + "(mm/hr)";
+            cell(1, 3 + j - first) = j < kExponentSlots ? " 式" + no + "の強度 " : " 式" + no + "の強度";
+            cell(2, 3 + j - first) = "r" + no + "(mm/hr)";
         }
+    }
+
+    void trialRRow(int at, int i, int first, int last, const std::function<std::string(int i, int c)>& trialCell)
+    {
+        cell(at, 1) = trialCell(i, 1);
+        cell(at, 2) = trialCell(i, 2);
+        for (int j = first; j <= last; ++j) cell(at, 3 + j - first) = trialCell(i, 2 + j);
+    }
+
+    // How many trials a band of the trial-intensity table holds: all ten when the table with its
+    // first row stands within the printable width at the text size, else five.
+    int trialsPerBand(const std::string& timeUnit, int rows,
+                      const std::function<std::string(int i, int c)>& trialCell)
+    {
+        ClearTableBuffer(m_);
+        trialRHeading(timeUnit, 1, kExponentSlots);
+        if (rows > 0) trialRRow(kTrialRFlow.headerRows + 1, 1, 1, kExponentSlots, trialCell);
+        setGroups({2}, std::min(rows, 1));
+        const float width = TableBodyWidthMm(pp_, kTextMm, {});
+        ClearTableBuffer(m_);
+        return width + kTrialRFlow.offsetMm <= m_.PrintWidthMm ? kExponentSlots : kTrialsPerHalfBand;
     }
 
     PagePrinter& pp_;
@@ -375,13 +415,12 @@ void PrintIntensityMerge(PagePrinter& pp)
                 [&](int s, int n) { after = s + kMergeDurationFlow.headerRows + n; });
     m.PrintLineNo = static_cast<int16_t>(after);
 
-    r.details(res.trials, res.marked, "    aの値     ", static_cast<int>(res.rows.size()), unit, [&](int at, int i) {
-        const SynthSample& s = res.rows[static_cast<std::size_t>(i - 1)];
-        r.cell(at, 1) = FormatR(s.t, kDurationMask);
-        r.cell(at, 2) = FormatR(s.target, kTrialRMask);
-        for (int j = 1; j <= kExponentSlots; ++j)
-            r.cell(at, 2 + j) = FormatR(res.trials[static_cast<std::size_t>(j - 1)].r[static_cast<std::size_t>(i - 1)],
-                                        kTrialRMask);
+    r.details(res.trials, res.marked, "    aの値     ", static_cast<int>(res.rows.size()), unit, [&](int i, int c) {
+        const auto at = static_cast<std::size_t>(i - 1);
+        const SynthSample& s = res.rows[at];
+        if (c == 1) return FormatR(s.t, kDurationMask);
+        if (c == 2) return FormatR(s.target, kTrialRMask);
+        return FormatR(res.trials[static_cast<std::size_t>(c - 3)].r[at], kTrialRMask);
     });
 }
 
@@ -456,13 +495,12 @@ void PrintIntensityUnitConversion(PagePrinter& pp)
                 [&](int s, int n) { after = s + kConvLinesAfterBlock + kConvDurationFlow.headerRows + n; });
     m.PrintLineNo = static_cast<int16_t>(after);
 
-    r.details(res.trials, res.marked, "    aの値    ", static_cast<int>(res.rows.size()), dst, [&](int at, int i) {
-        const ConvSample& s = res.rows[static_cast<std::size_t>(i - 1)];
-        r.cell(at, 1) = FormatR(s.u, kDurationMask);
-        r.cell(at, 2) = FormatR(s.r, kTrialRMask);
-        for (int j = 1; j <= kExponentSlots; ++j)
-            r.cell(at, 2 + j) = FormatR(res.trials[static_cast<std::size_t>(j - 1)].r[static_cast<std::size_t>(i - 1)],
-                                        kConvTrialRMask);
+    r.details(res.trials, res.marked, "    aの値    ", static_cast<int>(res.rows.size()), dst, [&](int i, int c) {
+        const auto at = static_cast<std::size_t>(i - 1);
+        const ConvSample& s = res.rows[at];
+        if (c == 1) return FormatR(s.u, kDurationMask);
+        if (c == 2) return FormatR(s.r, kTrialRMask);
+        return FormatR(res.trials[static_cast<std::size_t>(c - 3)].r[at], kConvTrialRMask);
     });
 }
 

@@ -22,6 +22,10 @@ namespace {
 
 constexpr int kItem = 7;                 // the page's item of the report
 constexpr float kTitleMm = 4.0f;         // heading, titles and formula labels
+constexpr float kLeastTableMm = 3.0f;    // the smallest table text: three quarters of the body size
+// A period's title on a new page stands on this line: its formula's numerator stands above it.
+constexpr int kTopTitleLine = 1;
+constexpr int kTableHeadLines = 2;       // a constants table's method line and column headings
 constexpr float kTableXMm = 35.0f;       // left edge of the first table column
 constexpr float kTableGapMm = 10.0f;     // between tables side by side
 constexpr float kFormulaGapMm = 5.0f;    // between a title or label and its formula
@@ -41,6 +45,12 @@ constexpr const char* kNMask = "0.00";
 constexpr const char* kDurationMask = "###0";
 constexpr const char* kIntensityMask = "###0.00";
 
+// The Kimijima comparison table's heading over the intensities, and the note that explains its
+// columns, printed on the line above a page's first comparison table (the heading and the note
+// together are wider than the ten columns).
+constexpr const char* kComparisonHead = "各降雨強度式による降雨強度r(mm/hr)";
+constexpr const char* kComparisonNote = "（I(mm/hr):確率雨量から計算した時間雨量､番号は式番号､ｱﾝﾀﾞｰﾗｲﾝは採用式による値）";
+
 std::string YearsText(float years) { return std::to_string(static_cast<long>(years)); }
 
 class ConstantsPage {
@@ -52,7 +62,7 @@ public:
           methods_(r.SlotCount > 0 ? r.SlotCount : (all_ ? kRitMethodSlots : 1)),
           candidates_(r.FitExponentCount), durations_(r.DurationCount)
     {
-        if (kimijima_) font_ = all_ || !landscape_ ? 2.7f : 3.5f;
+        if (kimijima_) font_ = all_ || !landscape_ ? kLeastTableMm : 3.5f;
         else font_ = all_ ? 3.0f : 4.0f;
         pitch_ = font_ / 4 + font_;
         bMask_ = m_.FormulaBFormat.empty() ? std::string(kRitBMask3) : m_.FormulaBFormat;
@@ -89,6 +99,7 @@ private:
     void pageEnd(int restart)
     {
         m_.PrintLineNo = static_cast<int16_t>(restart);
+        noteOnPage_ = false;
         if (!drawn_) return;
         pp_.prnPageNo(1);
         drawn_ = false;
@@ -106,14 +117,15 @@ private:
         touch();
         pp_.prnText({.x = x, .y = y, .text = s, .height = kTitleMm});
     }
-    void table(float x)
+    // `widenThrough`: the body columns that widen under their headings (CellFit).
+    void table(float x, int widenThrough = 0)
     {
         m_.TableRuleCount = 2;
         m_.TableRuleRows(1) = 1;
         m_.TableRuleRows(2) = static_cast<int16_t>(rows_);
         touch();
         float h = font_;
-        PrintTableBuffer(pp_, x, 0, 0, h, 0, kRowsFromHeight);
+        PrintTableBuffer(pp_, x, 0, 0, h, 0, kRowsFromHeight, CellFit{.widenThrough = widenThrough});
     }
 
     void heading()
@@ -166,19 +178,19 @@ private:
         xo_ = 0;
         if (all_) {
             if (P == 1) m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
-            else m_.PrintLineNo = 0;
+            else m_.PrintLineNo = kTopTitleLine;
             return;
         }
         if (kimijima_) {
             const int w0 = P == 1 ? 2 : 0;
             m_.PrintBlockLines = CInt((w0 + 2) + (5 + candidates_ + durations_) * pitch_ / 5);
-            if (m_.LinesPerPage * 5 / pitch_ < m_.PrintLineNo + m_.PrintBlockLines) pageEnd(-2);
+            if (m_.LinesPerPage * 5 / pitch_ < m_.PrintLineNo + m_.PrintBlockLines) pageEnd(kTopTitleLine - 2);
             m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
             return;
         }
         if (!landscape_) {
             // two periods a page
-            if (durations_ <= 9 && P >= 3 && P % 2 == 1) pageEnd(-2);
+            if (durations_ <= 9 && P >= 3 && P % 2 == 1) pageEnd(kTopTitleLine - 2);
             m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
             return;
         }
@@ -186,7 +198,7 @@ private:
             m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 2);
             firstLine_ = m_.PrintLineNo;
         } else {
-            m_.PrintLineNo = static_cast<int16_t>(P == 2 ? firstLine_ : 0);
+            m_.PrintLineNo = static_cast<int16_t>(P == 2 ? firstLine_ : kTopTitleLine);
         }
         if (P % 2 == 0) xo_ = kLandscapeShift;
     }
@@ -238,6 +250,9 @@ private:
         for (int slot = 1; slot <= methods_; ++slot) {
             // in landscape methods 4 and 5 form a second column beside 1 to 3
             if (landscape_ && slot == 4) m_.PrintLineNo = static_cast<int16_t>(top);
+            // a table under another that would be cut goes whole to the next page
+            if (!landscape_ && slot > 1 && m_.PrintLineNo + candidates_ + kTableHeadLines - 1 >= linesOfPage())
+                pageEnd(0);
             ClearTableBuffer(m_);
             int n = 0;
             int blockTop = m_.PrintLineNo;
@@ -303,8 +318,7 @@ private:
         m_.PageText(1, 1) = unitCell();
         if (kimijima_) {
             m_.PageColumnWidths(0, 1) = candidates_ + 2;
-            m_.PageText(0, 3) = "各降雨強度式による降雨強度r(mm/hr)（I(mm/hr):確率雨量から計算した時間雨量､"
-                                "番号は式番号､ｱﾝﾀﾞｰﾗｲﾝは採用式による値）";
+            m_.PageText(0, 3) = kComparisonHead;
             m_.PageText(1, 2) = "    I    ";
             for (int e = 1; e <= candidates_; ++e) {
                 const std::string num = std::to_string(e);
@@ -354,8 +368,21 @@ private:
                     if (slot == 5) column = 3;
                 }
             }
-            const float x = xo_ * pitch_ + kTableXMm + static_cast<float>(column - 1) * (lastWidth() + kTableGapMm);
-            table(x);
+            float x = xo_ * pitch_ + kTableXMm + static_cast<float>(column - 1) * (lastWidth() + kTableGapMm);
+            if (kimijima_) {
+                // within the printable width: the ten intensities at the least size are wide
+                const float width = TableBodyWidthMm(pp_, font_, CellFit{.widenThrough = 2});
+                x = std::max(m_.PrintLeftMm, std::min(x, m_.PrintLeftMm + m_.PrintWidthMm - width));
+                // the note on the line above the page's first table, at the table's size
+                if (!noteOnPage_) {
+                    touch();
+                    pp_.prnText({.x = x, .y = lineMm(), .text = kComparisonNote, .height = font_});
+                    m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + 1);
+                    noteOnPage_ = true;
+                }
+            }
+            // the duration and intensity columns as wide as their headings
+            table(x, kimijima_ ? 2 : 0);
             rows_ = 0;
             ClearTableBuffer(m_);
             const float lines = (m_.TableBottomMm - m_.PrintTopMm) / pitch_;
@@ -377,6 +404,7 @@ private:
     float lastX_ = 0;     // x of the last constants block printed
     bool drawn_ = false;  // something is drawn on the current page
     bool pending_ = false;  // a page was ended and the next is not yet started
+    bool noteOnPage_ = false;  // the comparison tables' note stands on the current page
     int rows_ = 0;          // data rows of the table being gathered
 };
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -73,8 +74,9 @@ void PrintProbRainCover(PagePrinter& pp)
     m.PrintLineNo = 0;
     const std::string title = formulas ? "確率雨量・降雨強度式の計算" : "確率雨量の計算";
     const float offset = CoverTitleOffset(m, title, kTitleMm);
-    pp.prnText({.x = m.PrintLeftMm + offset, .y = m.PrintTopMm + kTitleTopMm - lay.raise, .text = title,
-                .height = kTitleMm});
+    // raised with the text block, but no higher than the printable area's top
+    const float titleY = std::max(m.PrintTopMm + kTitleTopMm - lay.raise, m.PrintTopMm - kReportLineMm + kTitleMm);
+    pp.prnText({.x = m.PrintLeftMm + offset, .y = titleY, .text = title, .height = kTitleMm});
 
     const float x = m.PrintLeftMm + lay.textShift + kTextIndentMm;
     const auto y = [&] { return m.PrintTopMm + kBodyTopMm - lay.raise + kReportLineMm * static_cast<float>(m.PrintLineNo); };

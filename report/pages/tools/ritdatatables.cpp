@@ -57,6 +57,7 @@ struct BlockTable {
     int rowHeightMode = 0;
     int capacityLines = 0;
     int spareLines = 0;
+    int widenThrough = 0;  // body columns that take the width of their widest cell (CellFit)
 };
 
 // Prints items 1..rows of `t` in blocks from the current line on. All blocks of a page stand on the
@@ -88,7 +89,7 @@ void PrintInBlocks(PagePrinter& pp, const BlockTable& t, int rows)
         m.PrintLineNo = static_cast<int16_t>(rowStart);
         m.TableFontSize = t.heightMm;
         float h = m.TableFontSize;
-        PrintTableBuffer(pp, x, 0, 0, h, 0, t.rowHeightMode);
+        PrintTableBuffer(pp, x, 0, 0, h, 0, t.rowHeightMode, CellFit{.widenThrough = t.widenThrough});
         m.PrintLineNo = static_cast<int16_t>(rowStart);
         if (k == 1 && rowStart == startLine) m.PrintBlocksAcross = static_cast<float>(BlocksAcross(m, kBlockGapMm));
         ClearTableBuffer(m);
@@ -128,6 +129,7 @@ void PrintAnnualMax(PagePrinter& pp, bool sorted)
     // two lines of margin stay free.
     t.capacityLines = static_cast<int>(static_cast<float>(m.LinesPerPage) * kBodyTextMm / t.heightMm);
     t.spareLines = 5;
+    t.widenThrough = 1;  // the number column as wide as "継続時間" above it
     for (int d0 = 1; years > 0 && d0 <= durations; d0 += kGroupDurations) {
         const int d1 = std::min(d0 + kGroupDurations - 1, durations);
         if (d0 > 1) pp.breakPage(0);  // every group on a page of its own

@@ -2,6 +2,7 @@
 // ritformulalist.h).
 #include "report/pages/tools/ritformulalist.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,10 +22,15 @@ namespace kelvo::report {
 namespace {
 
 constexpr int kItem = 8;
-constexpr int kRows = 6;
+constexpr int kRows = 6;              // rows of a list whose columns fit the width
+constexpr int kPortraitColumns = 3;   // columns of formulas at the text size across the paper
+constexpr int kLandscapeColumns = 5;
 constexpr int kRowLines = 4;      // text lines from one row of formulas to the next
 constexpr int kFirstRowLine = 3;  // the line of the first row
 constexpr float kHeadingMm = 4.0f;
+constexpr float kFormulaMm = kBodyTextMm;  // the formulas, at the page's text size
+constexpr float kNameSmallerMm = 1.0f;     // a method's name over its formula: this much smaller,
+constexpr float kNameRiseMm = 1.0f;        // and this much above the line before the formula's
 
 // One formula of the list.
 struct Entry {
@@ -45,15 +51,13 @@ RitFormulaParts RitFormulaListParts(const RitFormula& f)
     return p;
 }
 
-float RitFormulaListHeight(int count, bool landscape, int bDecimals)
+int RitFormulaListRows(int count, bool landscape)
 {
-    if (landscape) return 4.0f;
-    if (count >= kRitReturnPeriods) return bDecimals == 1 ? 2.8f : 2.5f;
-    if (count >= 19) return 3.0f;
-    return 4.0f;
+    const int columns = landscape ? kLandscapeColumns : kPortraitColumns;
+    return std::max(kRows, static_cast<int>((count + columns - 1) / columns));
 }
 
-int RitFormulaListEntry(int count, int row, int column) { return count + 7 - row - kRows * column; }
+int RitFormulaListEntry(int count, int rows, int row, int column) { return count + 1 - (column - 1) * rows - row; }
 
 void PrintIntensityFormulaList(PagePrinter& pp)
 {
@@ -88,7 +92,8 @@ void PrintIntensityFormulaList(PagePrinter& pp)
     if (!ticked) return;
 
     const int count = static_cast<int>(list.size());
-    const int columns = static_cast<int>(Int(count / static_cast<double>(kRows) + 0.9));
+    const int rows = RitFormulaListRows(count, landscape);
+    const int columns = (count + rows - 1) / rows;
     m.PrintLineNo = 0;
     pp.prnText({.x = m.PrintLeftMm, .y = m.PrintTopMm,
                 .text = FormatR(m.HeadingNumber, "0") + "." + "確率ごとの降雨強度式（" + r->RitFormulaName +
@@ -98,15 +103,15 @@ void PrintIntensityFormulaList(PagePrinter& pp)
         pp.prnText({.x = m.PrintLeftMm, .y = LineTopMm(m, 1), .text = kRitNoFormulaLead + missing});
     m.PrintLineNo = kFirstRowLine;
 
-    const float h = RitFormulaListHeight(count, landscape, m.FormulaBDecimals);
+    const float h = kFormulaMm;
     m.TableFontSize = h;
-    const float nameMm = landscape ? h - 1 : h - 0.5f;
-    const std::string gap = landscape ? "   " : "  ";
-    for (int row = 1; row <= kRows; ++row) {
+    const float nameMm = h - kNameSmallerMm;
+    const std::string gap = "   ";
+    for (int row = 1; row <= rows; ++row) {
         m.PrintPosX = m.PrintLeftMm;
         const float y = LineTopMm(m, m.PrintLineNo);
         for (int c = 1; c <= columns; ++c) {
-            const int j = RitFormulaListEntry(count, row, c);
+            const int j = RitFormulaListEntry(count, rows, row, c);
             if (j < 1) break;
             const Entry& e = list[static_cast<std::size_t>(j - 1)];
             const std::string years = YearsText(e.formula.years);
@@ -119,7 +124,7 @@ void PrintIntensityFormulaList(PagePrinter& pp)
             pp.prnFormula({.x = xF, .y = y, .numerator = parts.numerator, .denominator = parts.denominator,
                            .height = h});
             if (m.RitRainFormulaShow == 1 && !e.method.empty()) {
-                const float nameY = LineTopMm(m, m.PrintLineNo - 1) - (landscape ? 1.0f : 0.0f);
+                const float nameY = LineTopMm(m, m.PrintLineNo - 1) - kNameRiseMm;
                 const float nameX =
                     xF + ((m.PrintPosX - xF) - nameMm * 2 * static_cast<float>(AnsiLenB(e.method)) / 4) / 2;
                 pp.prnText({.x = nameX, .y = nameY, .text = e.method, .height = nameMm});

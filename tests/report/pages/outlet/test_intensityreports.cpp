@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <variant>
@@ -25,6 +28,7 @@ using report::PrintIntensityMerge;
 using report::PrintIntensityUnitConversion;
 
 constexpr double kMmTol = 0.05;
+constexpr int kMergeTableMargin = 5;  // lines the duration table leaves free at a page's foot
 
 // The composition tool's worked example: formula 1 = 1000 / (t^(3/4) + 10) up to 180 minutes,
 // formula 2 = 2000 / (t^(4/5) + 20) above, TK 1440 min, pitch 5 min (289 sampled durations).
@@ -218,6 +222,73 @@ TEST(IntensityMergeReport, LongSeriesRunsOverNumberedPages)
             EXPECT_GT(detail.bottom, last.bottom);
         }
     }
+}
+
+// The duration rows each page holds (texts "####0.00000" in the duration table's column, left of
+// its second column).
+int DurationRows(PageBench& bench, int page)
+{
+    const PageText second = FindText(bench, " 降雨強度式（１） ", page);
+    int rows = 0;
+    for (const PageText& t : TextsOf(bench, page)) {
+        const auto dot = t.text.find('.');
+        rows += !second.text.empty() && t.x < second.x && dot != std::string::npos && t.text.size() - dot == 6;
+    }
+    return rows;
+}
+
+// A page that the duration table continues on holds as many rows as its room, the second page
+// as many as the third: its rows are counted from its own top, not from where the first page's
+// rows began.
+TEST(IntensityMergeReport, EveryContinuationPageHoldsAFullPageOfRows)
+{
+    PageBench bench;
+    MergeExample(bench.model(), kSynthMethodSplit);
+    PrintIntensityMerge(bench.printer());
+    ASSERT_GE(Pages(bench), 4);
+    const int full = bench.model().LinesPerPage - kMergeTableMargin;
+    EXPECT_EQ(DurationRows(bench, 2), full);
+    EXPECT_EQ(DurationRows(bench, 3), full);
+    EXPECT_LT(DurationRows(bench, 1), full);  // under the procedure
+}
+
+// The trial-intensity table prints at the page's text size on either paper: in bands of the trials
+// that fit the printable width, each trial's column once, the durations and the original
+// intensities standing at the left of every band.
+TEST(IntensityReports, TrialIntensitiesPrintAtTheTextSizeInBandsThatFitThePage)
+{
+    for (bool landscape : {false, true})
+        for (int sub : {1, 2}) {
+            SCOPED_TRACE(std::string(landscape ? "landscape " : "portrait ") + (sub == 1 ? "merge" : "conversion"));
+            PageBench bench({.landscape = landscape});
+            Model& m = bench.model();
+            if (sub == 1) {
+                MergeExample(m, kSynthMethodSplit);
+                m.IntensityToolMaxDuration = 120, m.IntensityToolSplitDuration = 30;
+                PrintIntensityMerge(bench.printer());
+            } else {
+                ConvExample(m, kConvMinutesToHours, 5, 120);
+                PrintIntensityUnitConversion(bench.printer());
+            }
+            // the trials of each band's heading row (a band split over pages repeats its heading)
+            std::map<std::pair<int, long>, std::vector<std::string>> bands;
+            for (int p = 1; p <= Pages(bench); ++p)
+                for (const PageText& t : TextsOf(bench, p)) {
+                    const bool head = t.text == " 元の強度  ", trial = t.text.find("の強度") != std::string::npos;
+                    if (!trial && t.text.find("(mm/hr)") == std::string::npos) continue;
+                    if (t.text.find("強度(mm/hr)") != std::string::npos) continue;  // the headings above the tables
+                    EXPECT_NEAR(t.height, 4.0, kMmTol) << t.text;
+                    EXPECT_LE(t.x, m.PrintLeftMm + m.PrintWidthMm) << t.text;
+                    if (trial) bands[{p, std::lround(t.bottom * 10)}].push_back(head ? "I" : t.text);
+                }
+            std::set<std::vector<std::string>> kinds;
+            for (const auto& [row, heads] : bands) kinds.insert(heads);
+            // ten trials are wider than either paper: two bands of five
+            const std::set<std::vector<std::string>> expected = {
+                {"I", " 式1の強度 ", " 式2の強度 ", " 式3の強度 ", " 式4の強度 ", " 式5の強度 "},
+                {"I", " 式6の強度 ", " 式7の強度 ", " 式8の強度 ", " 式9の強度 ", " 式10の強度"}};
+            EXPECT_EQ(kinds, expected);
+        }
 }
 
 // Inputs that admit no formula give one page with one sentence naming the reason; the average

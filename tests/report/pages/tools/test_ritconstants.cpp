@@ -83,12 +83,21 @@ TEST(RitConstantsPage, KimijimaWithAllMethodsMarksAndUnderlinesTheBestRowAndColu
     ASSERT_TRUE(r.FitBestOk(fixture::kRitT10));
     PrintIntensityConstants(bench.printer());
 
-    // constants on the first page, the comparison tables on the next, then the next item's page
-    ASSERT_EQ(bench.canvas().pageCount(), 3);
-    EXPECT_EQ(m.PageCounter, 2);
-    const PageTexts constants = TextsOf(bench, 1), comparison = TextsOf(bench, 2);
+    // the constants at the least table size do not all fit under the page's heading: the fifth
+    // table goes whole to the second page with the formula of least deviation; the comparison
+    // tables on the third, then the next item's page
+    ASSERT_EQ(bench.canvas().pageCount(), 4);
+    EXPECT_EQ(m.PageCounter, 3);
+    PageTexts constants = TextsOf(bench, 1);
+    const PageTexts second = TextsOf(bench, 2), comparison = TextsOf(bench, 3);
     EXPECT_TRUE(constants.has("  (1)降雨強度式(君島式 1/10)"));
-    EXPECT_TRUE(constants.has("偏差が最小の降雨強度式"));
+    EXPECT_TRUE(second.has("偏差が最小の降雨強度式"));
+    EXPECT_TRUE(second.has(" 式番号 "));  // the fifth table under its own headings, all its rows
+    int rowsOnSecond = 0;
+    for (const std::string& t : second.all) rowsOnSecond += t == "1/5" || t == "1.0";
+    EXPECT_EQ(rowsOnSecond, 2);
+    constants.all.insert(constants.all.end(), second.all.begin(), second.all.end());
+    constants.underlined.insert(constants.underlined.end(), second.underlined.begin(), second.underlined.end());
     int marks = 0;
     for (const std::string& t : constants.all) marks += t.find("◎") != std::string::npos;
     EXPECT_EQ(marks, 1);
@@ -97,10 +106,17 @@ TEST(RitConstantsPage, KimijimaWithAllMethodsMarksAndUnderlinesTheBestRowAndColu
     EXPECT_NE(constants.underlined.front().find(std::to_string(r.FitBestExponent.get(fixture::kRitT10))),
               std::string::npos);
     EXPECT_NE(constants.underlined.back().find("◎"), std::string::npos);
-    // the best column: one value per duration
+    // the best column: one value per duration; the note over the columns once, above the first table
     EXPECT_EQ(comparison.underlined.size(), 4u);
     EXPECT_TRUE(comparison.has("r10"));
-    EXPECT_TRUE(TextsOf(bench, 3).all.empty());
+    int notes = 0, heads = 0;
+    for (const std::string& t : comparison.all) {
+        notes += t.rfind("（I(mm/hr):", 0) == 0;
+        heads += t == "各降雨強度式による降雨強度r(mm/hr)";
+    }
+    EXPECT_EQ(notes, 1);
+    EXPECT_EQ(heads, 5);
+    EXPECT_TRUE(TextsOf(bench, 4).all.empty());
 }
 
 TEST(RitConstantsPage, UnitCellFollowsTheDurationUnit)

@@ -159,7 +159,11 @@ TEST(RitCover, LandscapeRaisesTheBlockAndMovesItAndTheFrameRight)
     const Op* pOffice = Find(portrait, "○○県土木部");
     const Op* lOffice = Find(landscape, "○○県土木部");
     ASSERT_TRUE(pTitle && lTitle && pFile && lFile && pOffice && lOffice);
-    EXPECT_NEAR(lTitle->y - pTitle->y, -30, 0.05);
+    // the title raised with the block as far as the printable area allows: its top just inside the
+    // area's top (the first line's 5 mm above PrintTopMm)
+    EXPECT_NEAR(lTitle->y - pTitle->y, -23.5, 0.05);
+    EXPECT_GE(lTitle->y, lm.PrintTopMm - 5);
+    EXPECT_LT(lTitle->y, lm.PrintTopMm - 4);
     EXPECT_NEAR(pFile->x, pm.PrintLeftMm + 5, 0.05);
     EXPECT_NEAR(lFile->x, lm.PrintLeftMm + 45, 0.05);
     EXPECT_NEAR(lFile->y - pFile->y, -30, 0.05);

@@ -54,13 +54,13 @@ void TickAll(Model& m)
     for (int k = 1; k <= kRitReturnPeriods; ++k) m.ProbRainPrintPeriods(k) = 1;
 }
 
-// The years in row `row` of the list of `years` (the listed periods, longest first).
-std::vector<int> Row(const std::vector<int>& years, int row)
+// The years in row `row` of the list of `years` (the listed periods, longest first) in `rows` rows.
+std::vector<int> Row(const std::vector<int>& years, int rows, int row)
 {
     const int n = static_cast<int>(years.size());
     std::vector<int> out;
-    for (int c = 1; c <= (n + 5) / 6; ++c) {
-        const int j = RitFormulaListEntry(n, row, c);
+    for (int c = 1; c <= (n + rows - 1) / rows; ++c) {
+        const int j = RitFormulaListEntry(n, rows, row, c);
         if (j < 1) break;
         out.push_back(years[static_cast<std::size_t>(j - 1)]);
     }
@@ -72,29 +72,30 @@ TEST(RitFormulaList, EntriesRunFromTheShortestPeriodDownEachColumn)
     const std::vector<int> all(kRitReturnPeriodYears.begin(), kRitReturnPeriodYears.end());
     const std::vector<std::vector<int>> rows = {
         {1, 7, 25, 100, 500}, {2, 8, 30, 150}, {3, 9, 40, 200}, {4, 10, 50, 250}, {5, 15, 60, 300}, {6, 20, 80, 400}};
-    for (int r = 1; r <= 6; ++r) EXPECT_EQ(Row(all, r), rows[static_cast<std::size_t>(r - 1)]) << "row " << r;
+    for (int r = 1; r <= 6; ++r) EXPECT_EQ(Row(all, 6, r), rows[static_cast<std::size_t>(r - 1)]) << "row " << r;
+    // nine rows of three columns
+    EXPECT_EQ(Row(all, 9, 1), (std::vector<int>{1, 10, 100}));
+    EXPECT_EQ(Row(all, 9, 9), (std::vector<int>{9, 80}));
 
     const std::vector<int> seven = {60, 50, 30, 20, 10, 5, 2};
-    EXPECT_EQ(Row(seven, 1), (std::vector<int>{2, 60}));
-    EXPECT_EQ(Row(seven, 6), (std::vector<int>{50}));
+    EXPECT_EQ(Row(seven, 6, 1), (std::vector<int>{2, 60}));
+    EXPECT_EQ(Row(seven, 6, 6), (std::vector<int>{50}));
     const std::vector<int> six = {60, 50, 30, 20, 10, 5};
-    EXPECT_EQ(Row(six, 1), (std::vector<int>{5}));
-    EXPECT_EQ(Row(six, 6), (std::vector<int>{60}));
+    EXPECT_EQ(Row(six, 6, 1), (std::vector<int>{5}));
+    EXPECT_EQ(Row(six, 6, 6), (std::vector<int>{60}));
 }
 
-TEST(RitFormulaList, TextHeightFollowsTheCountPaperAndBDecimals)
+// Six rows while the columns fit the paper at the text size, more rows where they would not.
+TEST(RitFormulaList, RowsGrowWhereSixWouldNeedMoreColumnsThanThePaperHolds)
 {
     struct Case {
         int count;
         bool landscape;
-        int bDecimals;
-        float height;
+        int rows;
     };
-    for (const Case& c : {Case{25, false, 1, 2.8f}, Case{25, false, 2, 2.5f}, Case{24, false, 2, 3.0f},
-                          Case{19, false, 1, 3.0f}, Case{18, false, 1, 4.0f}, Case{1, false, 2, 4.0f},
-                          Case{25, true, 1, 4.0f}, Case{25, true, 2, 4.0f}})
-        EXPECT_EQ(RitFormulaListHeight(c.count, c.landscape, c.bDecimals), c.height)
-            << c.count << (c.landscape ? " landscape " : " portrait ") << c.bDecimals;
+    for (const Case& c : {Case{1, false, 6}, Case{18, false, 6}, Case{19, false, 7}, Case{24, false, 8},
+                          Case{25, false, 9}, Case{25, true, 6}, Case{30, true, 6}})
+        EXPECT_EQ(RitFormulaListRows(c.count, c.landscape), c.rows) << c.count << (c.landscape ? " landscape" : " portrait");
 }
 
 TEST(RitFormulaList, DenominatorsWriteTheSignJoinedToTheAbsoluteB)
@@ -117,7 +118,7 @@ TEST(RitFormulaList, DenominatorsWriteTheSignJoinedToTheAbsoluteB)
     }
 }
 
-TEST(RitFormulaList, AllPeriodsInPortraitFillFiveColumnsAt28Millimetres)
+TEST(RitFormulaList, AllPeriodsInPortraitFillThreeColumnsOfNineRowsAtTheTextSize)
 {
     testing::PageBench bench;
     Model& m = bench.model();
@@ -135,21 +136,25 @@ TEST(RitFormulaList, AllPeriodsInPortraitFillFiveColumnsAt28Millimetres)
     EXPECT_FALSE(Has(ops, "ガンベル"));
     EXPECT_FALSE(Has(ops, kRitNoFormulaLead));
     EXPECT_TRUE(Has(ops, " t +44.571"));  // the 1/10 formula
-    // Row 1: the periods 1, 7, 25, 100, 500 from left to right, in the formulas' height.
-    std::vector<std::pair<double, std::string>> row1;
-    const double rowY = m.PrintTopMm + 15;  // row 1 stands on line 3
-    const float pt = bench.printer().mmToPoints(2.8f);
-    for (const TextOp& op : ops) {
-        if (op.y < rowY - 2 || op.y > rowY + 1) continue;  // the denominators, just below row 1's bars
-        if (op.text == "1" || op.text == "7" || op.text == "25" || op.text == "100" || op.text == "500") {
-            row1.emplace_back(op.x, op.text);
-            EXPECT_NEAR(op.pt, pt, 0.05);
+    // Row 1: the periods 1, 10, 100 from left to right, row 9 the periods 9 and 80, in the
+    // page's text size; nothing below the page's last line.
+    const float pt = bench.printer().mmToPoints(4.0f);
+    const auto row = [&](double y) {
+        std::vector<std::pair<double, std::string>> found;
+        for (const TextOp& op : ops) {
+            if (op.y < y - 2 || op.y > y + 1) continue;  // the denominators, just below the row's bars
+            if (op.text.find_first_not_of("0123456789") != std::string::npos) continue;
+            found.emplace_back(op.x, op.text);
+            EXPECT_NEAR(op.pt, pt, 0.05) << op.text;
         }
-    }
-    std::sort(row1.begin(), row1.end());
-    std::vector<std::string> order;
-    for (const auto& [x, t] : row1) order.push_back(t);
-    EXPECT_EQ(order, (std::vector<std::string>{"1", "7", "25", "100", "500"}));
+        std::sort(found.begin(), found.end());
+        std::vector<std::string> order;
+        for (const auto& [x, t] : found) order.push_back(t);
+        return order;
+    };
+    EXPECT_EQ(row(m.PrintTopMm + 15), (std::vector<std::string>{"1", "10", "100"}));  // row 1 stands on line 3
+    EXPECT_EQ(row(m.PrintTopMm + 15 + 8 * 20), (std::vector<std::string>{"9", "80"}));  // row 9, 8 × 4 lines lower
+    for (const TextOp& op : ops) EXPECT_LT(op.y, m.PrintBottomMm) << op.text;
 }
 
 TEST(RitFormulaList, MethodNamesStandAboveTheirFormulasAndTheLastItemEndsThePage)
@@ -175,7 +180,7 @@ TEST(RitFormulaList, MethodNamesStandAboveTheirFormulasAndTheLastItemEndsThePage
     // 1/10 is the shorter period: row 1; its name over it, lower than the heading.
     EXPECT_LT(names[0]->y, denominators[0]->y - 4);
     EXPECT_GT(names[0]->y, m.PrintTopMm);
-    EXPECT_NEAR(names[0]->pt, bench.printer().mmToPoints(3.5f), 0.05);  // 4 mm formulas, names 0.5 smaller
+    EXPECT_NEAR(names[0]->pt, bench.printer().mmToPoints(3.0f), 0.05);  // 4 mm formulas, names 1 smaller
 }
 
 TEST(RitFormulaList, APeriodWithoutFormulaIsNamedUnderTheHeading)
