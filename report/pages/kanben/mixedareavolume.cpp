@@ -248,7 +248,8 @@ void Definitions(PagePrinter& pp)
 void Diagram(PagePrinter& pp)
 {
     Model& m = pp.model();
-    pp.pageCheck(19, -2);
+    // after a break the diagram's title stands on line 0, inside the top margin
+    pp.pageCheck(19, -1);
     Step(m, 1);
     PrintKanbenFlowDiagram(pp, Y(m));
     Step(m, kDiagramLines);
