@@ -224,8 +224,9 @@ private:
         step(2);
         if (form_ == kFormulaFormGeneral) {
             std::string before = "1 - (n/m) +";
-            pp_.prnFormulaMulti({.x = left(), .y = y(), .lead = Blanks(8) + "t1=(", .b = before, .r = "(1-(n/m))**2+",
-                                 .s2 = "ft･a", .s1 = "4", .i = "･b･(n/m)･rc", .a = "", .o1 = "2･rc", .o2 = "ft･a",
+            // the quarter of ft･a written on the root's line, at its size
+            pp_.prnFormulaMulti({.x = left(), .y = y(), .lead = Blanks(8) + "t1=(", .b = before,
+                                 .r = "(1-(n/m))**2 +ft･a/4･b･(n/m)･rc", .a = "", .o1 = "2･rc", .o2 = "ft･a",
                                  .rootSize = 1, .rowOrder = 1});
             pp_.prnUnitText({.x = m_.PrintPosX, .y = m_.PrintPosY, .text = " - b)^^m/n  ･･ " + mark + "-(4)"});
             step(3);
@@ -447,7 +448,7 @@ private:
             step(2);
             std::string before = "1 - " + ratio_ + "+";
             pp_.prnFormulaMulti({.x = left(), .y = y(), .lead = Blanks(6) + "t1=(", .b = before,
-                                 .r = "(1-" + ratio_ + ")**2 + ", .s2 = fa, .s1 = "4", .i = "×" + b() + "×(" + ratio_ + ")×" + rc(),
+                                 .r = "(1-" + ratio_ + ")**2 + " + fa + "/4×" + b() + "×(" + ratio_ + ")×" + rc(),
                                  .a = "", .o1 = "2×" + rc(), .o2 = fa, .rootSize = 1, .rowOrder = 1});
             pp_.prnUnitText({.x = m_.PrintPosX, .y = m_.PrintPosY + kExponentDropMm, .text = RaisedText(s1 + nb + ")", mn_) + " "});
             step(4);
