@@ -330,7 +330,8 @@ private:
 
     void derivation()
     {
-        check(kDerivationLines, kKanbenRestartTwo);
+        // after a break the first fraction stands on line 1, its numerator inside the top margin
+        check(kDerivationLines, kKanbenRestartOne);
         step(2);
         const std::string rcz = KanbenF(m_.KanbenRcZFc, kRateMask);
         fraction(left(), y(), Blanks(2) + "y =（", aText(), RaisedText("ti", expNM_) + sign_ + mag_);
