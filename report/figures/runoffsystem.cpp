@@ -24,8 +24,9 @@ constexpr const char* kAreaMask = "##0.0000";
 constexpr const char* kCoefMask = "   0.000";
 constexpr const char* kFlowMask = "###0.000";
 constexpr const char* kVolumeMask = "#####0.000";
-constexpr const char* kFlowUnit = "(m%S3%N/s)";
-constexpr const char* kVolumeUnit = "(m%S3%N)";
+// the unit's exponent two thirds of the label's size
+constexpr const char* kFlowUnit = "(m%M3%N/s)";
+constexpr const char* kVolumeUnit = "(m%M3%N)";
 
 class Drawing {
 public:
@@ -116,7 +117,7 @@ void RunoffSystemDiagram(DrawSurface& s, const RunoffSystemValues& v, double wid
     s.setPenWidth(2 * kPixelTwips);
     d.polyline({{0, 0}, {2000, 0}, {1000, 1200}, {0, 0}});
     d.polyline({{3000, 0}, {5000, 0}, {4000, 1200}, {3000, 0}});
-    d.polyline({{700, 1700}, {1300, 1700}, {1300, 2000}, {700, 2000}, {700, 1700}});
+    d.polyline({{650, 1700}, {1350, 1700}, {1350, 2000}, {650, 2000}, {650, 1700}});
     d.polyline({{2000, 3000}, {3000, 3000}, {2800, 3500}, {2200, 3500}, {2000, 3000}});
     // the connections
     s.setPenWidth(kPixelTwips);
@@ -135,16 +136,17 @@ void RunoffSystemDiagram(DrawSurface& s, const RunoffSystemValues& v, double wid
     d.text(-500, -500, AreaLine("浸透処理区域 A1=", v.a1, "f1=", v.f1));
     d.text(2700, -500, AreaLine("直接流出域 A2=", v.a2, "f2=", v.f2));
     d.text(1400, -300, AreaLine("区域計 A=", v.area, "f=", v.f));
-    d.text(700, 1800, "浸透施設");
+    d.text(680, 1760, "浸透施設");
     d.text(2200, 3200, "調整池");
 
-    d.markup(500, 1300, a, "▼流出量①" + Flow(v.q1) + kFlowUnit);
-    d.markup(1500, 1800, b, "◆浸透量(Ir)" + Flow(v.fc) + kFlowUnit);
-    d.markup(500, 2100, a, "▼流出量②" + Flow(v.q2) + "(" + Flow(v.q1) + ")" + kFlowUnit);
-    d.markup(500, 2300, b, "▽貯留量(V1)" + Volume(v.v1) + "(" + Volume(v.volumeNoInfil - v.v2) + ")" + kVolumeUnit);
-    d.markup(3500, 1300, a, "▼流出量③" + Flow(v.q3) + "(同)" + kFlowUnit);
-    d.markup(3500, 1500, b, "▽貯留量(V2)" + Volume(v.v2) + "(同)" + kVolumeUnit);
-    d.markup(2000, 2600, a, "▼流出量④" + Flow(v.q4) + "(" + Flow(v.q1 + v.q3) + ")" + kFlowUnit);
+    // each label beside the line it belongs to, right of it, clear of every line
+    d.markup(1050, 1300, a, "▼流出量①" + Flow(v.q1) + kFlowUnit);
+    d.markup(1450, 1800, b, "◆浸透量(Ir)" + Flow(v.fc) + kFlowUnit);
+    d.markup(1050, 2030, a, "▼流出量②" + Flow(v.q2) + "(" + Flow(v.q1) + ")" + kFlowUnit);
+    d.markup(1050, 2260, b, "▽貯留量(V1)" + Volume(v.v1) + "(" + Volume(v.volumeNoInfil - v.v2) + ")" + kVolumeUnit);
+    d.markup(4050, 1300, a, "▼流出量③" + Flow(v.q3) + "(同)" + kFlowUnit);
+    d.markup(4050, 1500, b, "▽貯留量(V2)" + Volume(v.v2) + "(同)" + kVolumeUnit);
+    d.markup(2550, 2600, a, "▼流出量④" + Flow(v.q4) + "(" + Flow(v.q1 + v.q3) + ")" + kFlowUnit);
     d.markup(1400 + qcShift, 4100, a, "▼許容放流量⑤" + Flow(v.qc) + kFlowUnit);
     if (v.pondNeeded) {
         d.markup(3100, 3250, b, "▽調整池容量(V)" + Volume(v.volume) + "(" + Volume(v.volumeNoInfil) + ")" + kVolumeUnit);

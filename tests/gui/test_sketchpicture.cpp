@@ -130,8 +130,8 @@ TEST(SketchDrawings, RunoffSystemDiagramColours)
                 if (Near(image, x, y, is, 0)) return true;
         return false;
     };
-    EXPECT_TRUE(textAt(500, 1300, Magentaish));   // ▼流出量①
-    EXPECT_TRUE(textAt(1500, 1800, Blueish));     // ◆浸透量(Ir)
+    EXPECT_TRUE(textAt(1050, 1300, Magentaish));  // ▼流出量①
+    EXPECT_TRUE(textAt(1450, 1800, Blueish));     // ◆浸透量(Ir)
     EXPECT_TRUE(textAt(3100, 3250, Blueish));     // ▽調整池容量(V)
     EXPECT_TRUE(textAt(1400, 4100, Magentaish));  // ▼許容放流量⑤
     EXPECT_TRUE(textAt(-500, -1000, Dark));       // the title at (1000, 200)

@@ -69,6 +69,8 @@ report::PageDocument Pages(const report::TextMetrics& metrics, bool landscape, v
     Model& m = doc.m;
     m.AreaFormatWide = "###0.000";
     m.TaisaFilePath = "/home/user/KELVO/DATA/東谷団地堆砂.tai";
+    m.TaisaTitle = "東谷団地　調整池の計画堆砂量";
+    m.TaisaOfficeName = "〇〇建設コンサルタント株式会社";
     fill(m);
     m.PrintJobKind = kPrintJobSediment;
     m.PrintJobSubKind = 0;
@@ -137,6 +139,8 @@ struct ScreenReport : testing::PreviewedReport {
         m.PrintJobKind = kPrintJobSediment;
         m.AreaFormatWide = "###0.000";
         m.TaisaFilePath = "/home/user/KELVO/DATA/東谷団地堆砂.tai";
+    m.TaisaTitle = "東谷団地　調整池の計画堆砂量";
+    m.TaisaOfficeName = "〇〇建設コンサルタント株式会社";
         m.PreviewScale = 1;
         fill(m);
         Screen screen(m, prompt, previewer(pdf), output.printers, output.printers.front());

@@ -22,6 +22,7 @@ namespace kelvo::gui {
 
 inline const std::string kTaisaRemovalYearsCaption = "設計堆積年数 N(年)";
 inline const std::string kTaisaRemovalTotalHeading = "　　　　　計";
+inline const std::string kTaisaRemovalHeading = "単位堆砂量(Vt(m /ha･年))と集水域内面積A(ha)";
 inline const std::string kTaisaRemovalVtRow = " 単位堆砂量  Vt(m /ha･年)";
 inline const std::string kTaisaRemovalAreaRow = " 集水域内面積   A(ha)";
 inline const std::string kTaisaRemovalVolumeRow = "    設計堆積土砂量(m )";

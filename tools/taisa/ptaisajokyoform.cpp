@@ -26,8 +26,8 @@ const std::vector<ControlRow>& Rows()
     static const std::vector<ControlRow> rows = [] {
         std::vector<ControlRow> r = {
             Styled({"Label1_1", ControlKind::Label, kTaisaRemovalCaption.c_str(), {480, 120, 5295, 375}}, kHeadingStyle),
-            {"Label4", ControlKind::Label, kTaisaScheduleHeading.c_str(), {1560, 1320, 5400, 270}},
-            TaisaRaisedThree("Label60", "Label4", kTaisaScheduleHeading),
+            {"Label4", ControlKind::Label, kTaisaRemovalHeading.c_str(), {1560, 1320, 5400, 270}},
+            TaisaRaisedThree("Label60", "Label4", kTaisaRemovalHeading),
             {"Label2", ControlKind::Label, kTaisaCountCaption.c_str(), {2040, 1710, 780, 270}},
             {"Text1", ControlKind::NumericField, "", {2880, 1680, 400, 285}, "", kAllLayouts, 0},
             {"Label5", ControlKind::Label, kTaisaRemovalYearsCaption.c_str(), {3480, 1710, 1740, 270}},

@@ -25,12 +25,14 @@
 
 namespace kelvo::gui {
 
-inline const std::string kTaisaScheduleHeading = "単位堆砂量(Vt(m /ha･年))と集水域内面積A(ha)";
+// The removal method's heading names the catchment area; the schedule's areas are those developed
+// in each year, A(k) of the method and of its report.
+inline const std::string kTaisaScheduleHeading = "単位堆砂量(Vt(m /ha･年))と年造成面積A(k)(ha)";
 inline const std::string kTaisaDevYearsCaption = "開発年数 NK(年)";
 inline const std::string kTaisaCountCaption = "項目数";
 inline const std::string kTaisaNameRow = "項目名";
 inline const std::string kTaisaScheduleVtRow = "単位堆砂量Vt";
-inline const std::string kTaisaScheduleAreaHeading = "        集水   域内   面積   A(ha)";
+inline const std::string kTaisaScheduleAreaHeading = "  年   造成   面積   A(k)   (ha)";
 inline const std::string kTaisaYearHeading = "　   年      目";
 inline const std::string kTaisaResultHeading = "計算結果";
 inline const std::string kTaisaYearsColumn = "年数";

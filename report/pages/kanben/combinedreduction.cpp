@@ -27,13 +27,10 @@ constexpr float kLegendMm = 75.0f;
 constexpr float kLegendR1R2Mm = 71.0f;
 constexpr float kLegendConstantsMm = 67.0f;
 constexpr float kTableMm = 8.0f;
-// The small M over the Σ of the storage formula: 1 mm left of the edge, 3 mm below its row.
-constexpr float kSigmaTopDxMm = -1.0f;
-constexpr float kSigmaTopDyMm = 3.0f;
-// The limits of the Σ of the storage result: 2 mm high, 4 mm above and 2 mm below the row.
-constexpr float kLimitMm = 2.0f;
-constexpr float kUpperLimitDyMm = -4.0f;
-constexpr float kLowerLimitDyMm = 2.0f;
+// The limits of a Σ stand this far above and below it, at the page's least text size.
+constexpr float kLimitGapMm = 0.3f;
+// prnText's anchors: a text's bottom centre, top centre.
+constexpr float kBottomCentre = 1, kTopCentre = 7;
 // The exponent n/m - 1 of the last bracket of the rc formula: 2 mm high, 3.5 mm above the row,
 // 9 mm back from where the fraction ends; the closing brace 2 mm above the row.
 constexpr float kSmallExponentMm = 2.0f;
@@ -129,6 +126,18 @@ private:
         pp_.prnText({.x = x, .y = yy, .text = std::move(s), .height = height});
     }
     void check(int lines, int restart = kRestart) { KanbenPageCheck(pp_, lines, restart); }
+    // The limits of the Σ on the current line whose text up to the Σ is `before` (at the body size
+    // from the left edge): `upper` above it and `lower` below it, centred on it, at the least size.
+    void sigmaLimits(const std::string& before, const std::string& upper, const std::string& lower)
+    {
+        PageCanvas& c = pp_.canvas();
+        c.setFontSize(pp_.mmToPoints(kBodyTextMm));
+        const float mmPerTwip = m_.MmPerTwip;
+        const float centre = left() + static_cast<float>(c.textWidth(before) + c.textWidth("Σ") / 2) * mmPerTwip;
+        const float foot = y(), head = foot - static_cast<float>(c.textHeight()) * mmPerTwip;
+        pp_.prnText({.x = centre, .y = head - kLimitGapMm, .text = upper, .anchor = kBottomCentre, .height = kLeastTextMm});
+        pp_.prnText({.x = centre, .y = foot + kLimitGapMm, .text = lower, .anchor = kTopCentre, .height = kLeastTextMm});
+    }
     // Whether the page writes formula (4) as the rc condition of forms 1 and 2 (form 1 only under
     // the general standard), and whether as the closed form of form 0.
     bool searchedForm() const
@@ -171,11 +180,11 @@ private:
     {
         const std::string& mark = m_.KanbenStorageMark;
         text(2, 4, mark + "貯留施設併用の場合");
-        step(1);
-        pp_.prnUnitText({.x = left() + kSigmaTopDxMm, .y = y() + kSigmaTopDyMm, .text = Blanks(13) + "^^M "});
+        step(1);  // the line of the upper limit
         if (kind_ == kStorageOnly) text(1, 9, "Vc=ΣVci    ････････････････････････････････････ " + mark + "-(1)");
         else text(1, 8, "Vcr=ΣVci   ････････････････････････････････････ " + mark + "-(1)");
-        unit(1, 12, "^^i=1 ");
+        sigmaLimits(kind_ == kStorageOnly ? Blanks(9) + "Vc=" : Blanks(8) + "Vcr=", "M", "i=1");
+        step(1);  // the line of the lower limit
         text(1, 12, " M :貯留施設数");
         text(1, 12, kind_ == kStorageOnly ? "Vc :貯留施設による容量低減量" : "Vcr:貯留施設による容量低減量");
         unit(1, 12, "Vci:各貯留施設の貯留可能容量(m3)");
@@ -215,8 +224,9 @@ private:
         step(2);
         if (form_ == kFormulaFormGeneral) {
             std::string before = "1 - (n/m) +";
-            pp_.prnFormulaMulti({.x = left(), .y = y(), .lead = Blanks(8) + "t1=(", .b = before, .r = "(1-(n/m))**2+",
-                                 .s2 = "ft･a", .s1 = "4", .i = "･b･(n/m)･rc", .a = "", .o1 = "2･rc", .o2 = "ft･a",
+            // the quarter of ft･a written on the root's line, at its size
+            pp_.prnFormulaMulti({.x = left(), .y = y(), .lead = Blanks(8) + "t1=(", .b = before,
+                                 .r = "(1-(n/m))**2 +ft･a/4･b･(n/m)･rc", .a = "", .o1 = "2･rc", .o2 = "ft･a",
                                  .rootSize = 1, .rowOrder = 1});
             pp_.prnUnitText({.x = m_.PrintPosX, .y = m_.PrintPosY, .text = " - b)^^m/n  ･･ " + mark + "-(4)"});
             step(3);
@@ -310,7 +320,12 @@ private:
         const int t1 = n + 3, t2 = n + 4;
         t(t1, name) = "計";
         t(t1, areaCol) = KanbenR(m_.KanbenSumArea, "####0.000");
-        if (infil_) t(t2, areaCol) = "(浸透施設分S=" + KanbenF(m_.KanbenS, "####0.000") + ")";
+        // the infiltration facilities' part of the area, named beside its cell so that both keep
+        // the table's size
+        if (infil_) {
+            t(t2, name) = "浸透施設分";
+            t(t2, areaCol) = "(S=" + KanbenF(m_.KanbenS, "####0.000") + ")";
+        }
         if (volumeCol) {
             t(t1, volumeCol) = KanbenR(m_.KanbenVcr, "#######0.00");
             t(t2, volumeCol) = kind_ == kStorageOnly ? "(Vc)" : "(Vcr)";
@@ -350,12 +365,11 @@ private:
         text(2, 8, "式" + mark + "-(1)より、貯留施設の貯留可能容量の合計値が、容量低減量となる。");
         text(2, 8, "(2)条件の項参照");
         step(2);
-        pp_.prnText({.x = left(), .y = y() + kUpperLimitDyMm, .text = Blanks(24) + KanbenR(static_cast<double>(m_.KanbenFacilityRows), "#0"),
-                     .height = kLimitMm});
         const std::string total = "=ΣVi=" + KanbenF(m_.KanbenVcr, kVolumeMask) + " (m3)";
         if (kind_ == kStorageOnly) unit(0, 9, "Vc" + total);
         else unit(0, 8, "Vcr" + total);
-        pp_.prnText({.x = left(), .y = y() + kLowerLimitDyMm, .text = Blanks(24) + "i=1", .height = kLimitMm});
+        sigmaLimits(kind_ == kStorageOnly ? Blanks(9) + "Vc=" : Blanks(8) + "Vcr=",
+                    KanbenF(static_cast<double>(m_.KanbenFacilityRows), "#0"), "i=1");
     }
 
     // The substituted denominator of the rain factor at time text `t`, b with its own sign.
@@ -434,7 +448,7 @@ private:
             step(2);
             std::string before = "1 - " + ratio_ + "+";
             pp_.prnFormulaMulti({.x = left(), .y = y(), .lead = Blanks(6) + "t1=(", .b = before,
-                                 .r = "(1-" + ratio_ + ")**2 + ", .s2 = fa, .s1 = "4", .i = "×" + b() + "×(" + ratio_ + ")×" + rc(),
+                                 .r = "(1-" + ratio_ + ")**2 + " + fa + "/4×" + b() + "×(" + ratio_ + ")×" + rc(),
                                  .a = "", .o1 = "2×" + rc(), .o2 = fa, .rootSize = 1, .rowOrder = 1});
             pp_.prnUnitText({.x = m_.PrintPosX, .y = m_.PrintPosY + kExponentDropMm, .text = RaisedText(s1 + nb + ")", mn_) + " "});
             step(4);

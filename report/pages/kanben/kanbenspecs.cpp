@@ -67,12 +67,16 @@ void Facilities(PagePrinter& pp)
         T(i + 2, 5) = KanbenR(m.KanbenFacRc(i), "####0.000");
         T(i + 2, 6) = KanbenR(Round5(m.KanbenFacRc(i) * m.KanbenFacArea(i), kThousandths), "####0.000");
     }
+    // the sums under their names, each in its column at the table's size
     T(n + 3, 1) = "計";
-    T(n + 3, 2) = "Σ(Ai)=" + KanbenR(m.KanbenSumArea, "####0.000");
-    T(n + 3, 4) = "Σ(L)=" + KanbenR(m.KanbenSumQcs, "####0.000");
-    T(n + 3, 6) = "Σ(rc･Ai)=" + KanbenR(m.KanbenVcr, "####0.000");
-    KanbenPrintTable(pp, m.PrintLeftMm + kFacilityTableIndentMm, 2, n, 1);
-    Step(m, 2 + n + 1);
+    T(n + 3, 2) = "Σ(Ai)";
+    T(n + 3, 4) = "Σ(L)";
+    T(n + 3, 6) = "Σ(rc･Ai)";
+    T(n + 4, 2) = KanbenR(m.KanbenSumArea, "####0.000");
+    T(n + 4, 4) = KanbenR(m.KanbenSumQcs, "####0.000");
+    T(n + 4, 6) = KanbenR(m.KanbenVcr, "####0.000");
+    KanbenPrintTable(pp, m.PrintLeftMm + kFacilityTableIndentMm, 2, n, 2);
+    Step(m, 2 + n + 2);
 
     if (m.KanbenSumArea > 0) m.KanbenRcc = Round5(m.KanbenVcr / m.KanbenSumArea, kThousandths);
     Step(m, 2);

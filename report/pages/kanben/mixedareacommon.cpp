@@ -2,7 +2,9 @@
 #include "report/pages/kanben/mixedareacommon.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -28,7 +30,7 @@ constexpr double kFigureTitleTop = 200;  // top of its title (units)
 constexpr float kOriginRightMm = 15;     // the origin stands this far right of PrintLeftMm
 constexpr float kTitleMm = 4.0f;         // the title stands on y as a 4 mm text
 constexpr double kFigureTextPoints = 9;  // the figure's label size on the screen ...
-constexpr float kPageLabelMm = 3.0f;     // ... which the page prints 3 mm high
+constexpr float kPageLabelMm = 3.2f;     // ... which the page prints 3.2 mm high (its units' exponents at 2/3)
 constexpr double kScreenPixelTwips = 15; // the screen's one-pixel pen ...
 constexpr float kThinLineMm = 0.1f;      // ... is the page's thin line
 
@@ -51,26 +53,27 @@ private:
 };
 
 // Draws what the figure draws onto the page canvas, moved by (dx, dy) twips, its fonts scaled by
-// `fontScale` (and measured so) and its pens by `penScale`.
+// `fontScale` (and measured so) and its pens by `penScale`. A raised piece of a marked-up label (the
+// 3 of m3, set smaller right where the text before it ends) stands over a blank the text before it
+// ends with, as the page's own unit texts print their exponents; so each text is held until the
+// next one shows whether it needs that blank (finish() draws the last one).
 class PlacedFigure final : public DrawSurface {
 public:
     PlacedFigure(PageCanvas& page, double dx, double dy, double fontScale, double penScale)
         : PlacedFigure(page, std::make_unique<ScaledMetrics>(page.metrics(), fontScale), dx, dy, fontScale, penScale) {}
 
+    void finish() { release(); }
+
 protected:
     void paint(const DrawOp& op) override
     {
         if (const auto* t = std::get_if<TextOp>(&op)) {
-            page_.setFontName(t->font.name);
-            page_.setFontSize(t->font.pt * fontScale_);
-            page_.setFontUnderline(t->font.underline);
-            page_.setFontBold(t->font.bold);
-            page_.setFontItalic(t->font.italic);
-            page_.setTextColor(t->colour);
-            page_.setTextAngle(t->angle);
-            page_.text(t->x + dx_, t->y + dy_, t->text);
+            if (held_ && raisedAfter(*held_, *t)) held_->text += ' ';
+            release();
+            held_ = *t;
             return;
         }
+        release();
         const auto& s = std::get<ShapeOp>(op);
         page_.setPenColor(s.pen);
         page_.setPenWidth(s.penWidth * penScale_);
@@ -97,9 +100,33 @@ private:
         : DrawSurface(*metrics), metrics_(std::move(metrics)), page_(page), dx_(dx), dy_(dy), fontScale_(fontScale),
           penScale_(penScale) {}
 
+    // Whether `t` is a smaller piece on the top edge of `before`, going on where it ends.
+    bool raisedAfter(const TextOp& before, const TextOp& t) const
+    {
+        constexpr double kSameTwips = 0.5;
+        return t.font.pt < before.font.pt && std::abs(t.y - before.y) < kSameTwips &&
+               std::abs(t.x - (before.x + metrics_->width(before.text, before.font))) < kSameTwips;
+    }
+
+    void release()
+    {
+        if (!held_) return;
+        const TextOp& t = *held_;
+        page_.setFontName(t.font.name);
+        page_.setFontSize(t.font.pt * fontScale_);
+        page_.setFontUnderline(t.font.underline);
+        page_.setFontBold(t.font.bold);
+        page_.setFontItalic(t.font.italic);
+        page_.setTextColor(t.colour);
+        page_.setTextAngle(t.angle);
+        page_.text(t.x + dx_, t.y + dy_, t.text);
+        held_.reset();
+    }
+
     std::unique_ptr<ScaledMetrics> metrics_;
     PageCanvas& page_;
     double dx_, dy_, fontScale_, penScale_;
+    std::optional<TextOp> held_;
 };
 
 }  // namespace
@@ -195,12 +222,13 @@ void PrintKanbenFlowDiagram(PagePrinter& pp, float y)
     const RunoffSystemStyle style{.onPrinter = true, .colourPrint = m.ColorPrint == 1};
 
     // the origin 15 mm right of the left edge, the title's top a 4 mm text above y
-    const double dx = MmToTwips(m.PrintLeftMm + kOriginRightMm) - kFigureOriginX;
+    const double dx = MmToTwips(m.PrintLeftMm + kOriginRightMm) - kFigureOriginX * kFlowDiagramSpread;
     const double dy = MmToTwips(y - kTitleMm) - kFigureTitleTop;
     const double fontScale = pp.mmToPoints(kPageLabelMm) / kFigureTextPoints;
     const double penScale = MmToTwips(kThinLineMm) / kScreenPixelTwips;
     PlacedFigure figure(pp.canvas(), dx, dy, fontScale, penScale);
-    RunoffSystemDiagram(figure, v, kFigureWidth, kFigureHeight, style);
+    RunoffSystemDiagram(figure, v, kFigureWidth * kFlowDiagramSpread, kFigureHeight, style);
+    figure.finish();
     // the primitives leave black text and pens
     pp.canvas().setTextColor(PaletteColor(0));
     pp.canvas().setPenColor(PaletteColor(0));

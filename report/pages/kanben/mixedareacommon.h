@@ -65,7 +65,10 @@ float UnitTextWidthMm(PagePrinter& pp, const std::string& text);
 
 // The runoff-system diagram "流出系統図と計算結果" of the mixed-area report, its title standing on
 // the line at y mm: the screen's figure (report/figures/runoffsystem.h) placed on the page with
-// its origin 15 mm right of the left edge; it takes less than 100 mm below y.
+// its origin 15 mm right of the left edge, its labels 3.2 mm high and its picture spread
+// kFlowDiagramSpread times wider than one twip a unit (its height one twip a unit), so that the
+// labels stand clear of its lines; it takes less than 100 mm below y.
+inline constexpr double kFlowDiagramSpread = 1.15;
 void PrintKanbenFlowDiagram(PagePrinter& pp, float y);
 
 // Section 3 and the end of the mixed-area report (after the necessity check of section 2).

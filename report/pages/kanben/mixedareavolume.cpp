@@ -27,6 +27,8 @@ constexpr const char* kAreaMask = "#######0";
 constexpr const char* kCoefMask = "0.000";
 constexpr const char* kFlowMask = "####0.000";
 constexpr const char* kHaMask = " ###0.0000";
+// The land-use column is as wide as its longest total, "浸透処理区域計", at the table's size.
+constexpr const char* kLandUseHead = "   土地利用   ";
 
 float Y(const Model& m) { return LineTopMm(m, m.PrintLineNo); }
 void Step(Model& m, int n) { m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + n); }
@@ -68,7 +70,7 @@ void SubAreaTables(PagePrinter& pp)
     const auto infil = [&](int i) { return Listed(m, i) && m.KanbenRowZone(i) == kZoneInfil; };
     if (!Landscape(m)) {
         T(1, 1) = "流域 ";
-        T(1, 2) = " 土地利用 ";
+        T(1, 2) = kLandUseHead;
         T(1, 3) = "  面積   ";
         T(1, 4) = "流出係数";
         T(1, 5) = "          単位設計浸透量(Q)と設置数量(N)         ";
@@ -84,7 +86,7 @@ void SubAreaTables(PagePrinter& pp)
         Step(m, 3 + n + 3 + 1);
 
         T(1, 1) = "流域 ";
-        T(1, 2) = " 土地利用 ";
+        T(1, 2) = kLandUseHead;
         T(1, 3) = "               設計浸透量(Q×N)              ";
         T(2, 3) = "浸透ます  浸透ﾄﾚﾝﾁ等 浸透舗装等　　 計";
         T(3, 3) = "  (m3/hr)    (m3/hr)     (m3/hr)    (m3/hr)";
@@ -103,7 +105,7 @@ void SubAreaTables(PagePrinter& pp)
         return;
     }
     T(1, 1) = "流域 ";
-    T(1, 2) = " 土地利用 ";
+    T(1, 2) = kLandUseHead;
     T(1, 3) = "  面積   ";
     T(1, 4) = "流出係数";
     T(1, 5) = "         単位設計浸透量(Qi)と設置数量(Ni)        ";
@@ -246,7 +248,8 @@ void Definitions(PagePrinter& pp)
 void Diagram(PagePrinter& pp)
 {
     Model& m = pp.model();
-    pp.pageCheck(19, -2);
+    // after a break the diagram's title stands on line 0, inside the top margin
+    pp.pageCheck(19, -1);
     Step(m, 1);
     PrintKanbenFlowDiagram(pp, Y(m));
     Step(m, kDiagramLines);

@@ -188,6 +188,15 @@ private:
         text(m_.PrintPosX, y(), "  ･･･････････････････････(3)");
     }
 
+    // Whether `s` in the legend's size, from `at` mm right of the left edge, ends within the right
+    // margin.
+    bool fitsRight(const std::string& s, float at)
+    {
+        PageCanvas& c = pp_.canvas();
+        c.setFontSize(pp_.mmToPoints(kLegendTextMm));
+        return left() + at + static_cast<float>(c.textWidth(s)) * m_.MmPerTwip <= m_.PrintRightMm;
+    }
+
     void legend()
     {
         int n = 0;
@@ -240,7 +249,16 @@ private:
                 } else if (portrait) {
                     entry(h.first, h.units);
                     ++n;
-                    entry(h.second, h.units, kLegendSecondMm);
+                    // a second half wider than the room to the right margin goes on below its
+                    // double blank
+                    const std::size_t cut = h.second.find("  ");
+                    if (cut != std::string::npos && !fitsRight(h.second, kLegendSecondMm)) {
+                        entry(h.second.substr(0, cut), h.units, kLegendSecondMm);
+                        ++n;
+                        entry(h.second.substr(cut + 2), h.units, kLegendSecondMm);
+                    } else {
+                        entry(h.second, h.units, kLegendSecondMm);
+                    }
                 } else {
                     entry(h.first + h.second, h.units);
                 }
@@ -312,7 +330,8 @@ private:
 
     void derivation()
     {
-        check(kDerivationLines, kKanbenRestartTwo);
+        // after a break the first fraction stands on line 1, its numerator inside the top margin
+        check(kDerivationLines, kKanbenRestartOne);
         step(2);
         const std::string rcz = KanbenF(m_.KanbenRcZFc, kRateMask);
         fraction(left(), y(), Blanks(2) + "y =（", aText(), RaisedText("ti", expNM_) + sign_ + mag_);

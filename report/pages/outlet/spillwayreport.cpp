@@ -42,9 +42,13 @@ constexpr float kTableFontMm = 4.0f;
 constexpr float kTableLeadMm = 18.0f;   // the first table block's offset from the left edge
 constexpr float kTableGapMm = 10.0f;    // between blocks side by side
 // The section view's top line EL above the water line HWL (mm, y downward): 12 mm, 4 mm above the
-// design flood line, so that the EL label (2.6 mm, under its line) stays clear of the HHWL line
-// and label.
+// design flood line, so that the EL label (under its line) stays clear of the HHWL line and label.
 constexpr float kTowerTopY = -12.0f;
+// The water levels' labels at the page's least text size, their foot this far under their line
+// (the mark's own label is smaller), so that their letters stand clear below the line.
+constexpr float kLevelLabelMm = 3.0f;
+constexpr float kLevelLabelDropMm = 3.2f;
+constexpr float kHwlMarkDxMm = 23.0f;  // HWL's mark left of the tower's wall
 constexpr int kRightOfLine = 2;  // the depth dimensions' labels, clear of the plan view on their left
 constexpr int kBlack = 0, kLightRed = 12;
 constexpr int kDotted = 2;
@@ -434,14 +438,21 @@ private:
         box(qx, qy, 25, 15, 50, 25);
         arrow(qx, qy, 40, 23, 55, 23, 1);
         ln(qx, qy, -30, 0, 35, 0);
-        pp_.prnWaterLevelMark(qx - 20, qy, "HWL=" + F(m_.SpillCrestLevel, "##0.000"));
+        // a water level's mark with its label beside it, at the page's least text size
+        const auto level = [&](float x, float y, const std::string& label) {
+            pp_.prnWaterLevelMark(x, y, "");
+            const float markWidth = 20 * m_.PrintScaleX * m_.MmPerTwip;
+            pp_.prnText({.x = x + markWidth, .y = y + kLevelLabelDropMm, .text = label, .height = kLevelLabelMm});
+        };
+        // HWL's label stands beside the tower's wall: its mark starts further left to keep it clear
+        level(qx - kHwlMarkDxMm, qy, "HWL=" + F(m_.SpillCrestLevel, "##0.000"));
         ln(qx, qy, 35, 0, 55, kTowerTopY);
         ln(qx, qy, 55, kTowerTopY, 63, kTowerTopY);
         pp_.prnHatchMark(qx + 59, qy + kTowerTopY);
         ln(qx, qy, -30, kTowerTopY, 50, kTowerTopY);
-        pp_.prnWaterLevelMark(qx - 10, qy + kTowerTopY, "堤防高(非越流天端高) EL=" + F(m_.SpillTopLevel, "##0.000"));
+        level(qx - 10, qy + kTowerTopY, "堤防高(非越流天端高) EL=" + F(m_.SpillTopLevel, "##0.000"));
         ln(qx, qy, -30, -8, 48, -8);
-        pp_.prnWaterLevelMark(qx - 20, qy - 8, "HHWL=" + F(hhwl_, "##0.000"));
+        level(qx - 20, qy - 8, "HHWL=" + F(hhwl_, "##0.000"));
         pp_.prnDimension({.mode = 2, .x1 = qx - 30, .y1 = qy + kTowerTopY, .x2 = qx - 30, .y2 = qy - 8,
                           .label = F(sa_, "##0.000") + "(m)", .labelSide = kRightOfLine, .labelHeight = kDimensionMm});
         pp_.prnDimension({.mode = 2, .x1 = qx - 30, .y1 = qy - 8, .x2 = qx - 30, .y2 = qy,

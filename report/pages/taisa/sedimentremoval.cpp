@@ -16,8 +16,6 @@ namespace {
 
 constexpr float kFileDxMm = 113;
 constexpr int kFileFitMm = 45;
-constexpr float kSigmaDxMm = 26;     // the limits of Σ
-constexpr float kLowerLimitRaiseMm = 3;
 constexpr float kTableDxMm = 10;
 constexpr const char* kUnitVolumeMask = "###0.000";
 constexpr const char* kTotalAreaMask = "###0.000";
@@ -66,14 +64,13 @@ void PrintSedimentRemoval(PagePrinter& pp)
 
     m.PrintLineNo = 3;
     SedimentLine(pp, Blanks(1) + "１．設計堆砂量の計算方法");
-    SedimentSigmaLimit(pp, kSigmaDxMm, 5, 0, "N-1");
     m.PrintLineNo = 6;
     pp.prnFormula({.x = m.PrintLeftMm, .y = pp.lineY(), .lead = Blanks(5) + "V＝Vt×{Σ(", .numerator = "1",
                    .denominator = "2"});
     m.PrintText = ")^^i }･A";
     pp.prnUnitText({.x = m.PrintPosX, .y = pp.lineY(), .text = m.PrintText});
+    SedimentSigmaLimits(pp, 6, Blanks(5) + "V＝Vt×{", "N-1", "i=0");
     m.PrintLineNo = 7;
-    SedimentSigmaLimit(pp, kSigmaDxMm, 7, kLowerLimitRaiseMm, "i=0");
 
     SedimentBlockCheck(pp, 4, kSedimentRestartHeading);
     m.PrintLineNo += 2;

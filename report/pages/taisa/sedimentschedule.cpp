@@ -16,8 +16,6 @@ namespace {
 
 constexpr float kFileDxMm = 120;
 constexpr int kFileFitMm = 40;
-constexpr float kSigmaDxMm = 63;  // the limits of Σ
-constexpr float kLowerLimitRaiseMm = 3;
 constexpr float kConditionsDxMm = 5;
 constexpr float kBlockDxMm = 18;        // a result block, and a left-hand one in landscape
 constexpr float kRightBlockDxMm = 126;  // a right-hand result block in landscape
@@ -66,14 +64,13 @@ private:
         at(5, Blanks(2) + "(1)１年目(k=1)");
         at(7, Blanks(6) + "V(k)=Vt×A(k)");
         at(9, Blanks(2) + "(2)２年目以降(k=2～)");
-        SedimentSigmaLimit(pp_, kSigmaDxMm, 11, 0, "k-1");
         m_.PrintLineNo = 12;
         pp_.prnFormula({.x = m_.PrintLeftMm, .y = pp_.lineY(), .lead = Blanks(6) + "開発期間　V(k)＝Vt×{A(k)+Σ[(",
                         .numerator = "1", .denominator = "2"});
         m_.PrintText = ")^^i ×A(k-i)]}" + Blanks(5) + "開発後　V(k)＝Vt×A(k)";
         pp_.prnUnitText({.x = m_.PrintPosX, .y = pp_.lineY(), .text = m_.PrintText});
+        SedimentSigmaLimits(pp_, 12, Blanks(6) + "開発期間　V(k)＝Vt×{A(k)+", "k-1", "i=1");
         m_.PrintLineNo = 13;
-        SedimentSigmaLimit(pp_, kSigmaDxMm, 13, kLowerLimitRaiseMm, "i=1");
     }
 
     void conditions()
@@ -85,7 +82,7 @@ private:
 
         SedimentBlockCheck(pp_, years_ + 5, kSedimentRestartTable);
         ClearTableBuffer(m_);
-        m_.PageText(1, 1) = "    土地利用      ";
+        m_.PageText(1, 1) = "     土地利用       ";  // as wide as the year rows' head
         m_.PageText(1, 2) = "   年数    ";
         m_.PageText(2, 1) = "単位堆砂量Vt";
         m_.PageText(2, 2) = "(m3/ha･年)";
@@ -96,7 +93,7 @@ private:
         m_.PageText(1, n_ + 3) = "    計    ";
         for (int k = 1; k <= years_; ++k) {
             const int row = k + 2;
-            if (k == 1) m_.PageText(row, 1) = "集水域内面積A(ha)";
+            if (k == 1) m_.PageText(row, 1) = "年造成面積A(k)(ha)";
             m_.PageText(row, 2) = FormatR(k, kYearMask) + "年目";
             for (int i = 1; i <= n_; ++i) m_.PageText(row, i + 2) = FormatR(m_.TaisaArea(i, k), area_);
             m_.PageText(row, n_ + 3) = FormatR(m_.TaisaYearArea(k), kSumMask);

@@ -15,8 +15,10 @@ namespace {
 
 constexpr int kLabelChars = 10;  // the label: at most this many characters, a blank within as many
 constexpr float kTitleMm = 5.0f;
-constexpr float kLimitMm = 2.0f;
+constexpr float kLimitGapMm = 0.3f;  // between a limit of Σ and the Σ
 constexpr float kTableTextMm = 4.0f;
+// prnText's anchors: a text's bottom centre, bottom right corner, top centre
+constexpr float kBottomCentre = 1, kBottomRight = 2, kTopCentre = 7;
 
 }  // namespace
 
@@ -59,9 +61,21 @@ void SedimentTitleLine(PagePrinter& pp, const std::string& title, float fileDx, 
     const float y = LineTopMm(m, 0);
     m.PrintText = title;
     pp.prnText({.x = m.PrintLeftMm, .y = y, .text = title, .height = kTitleMm});
-    m.PrintText = "ファイル名 " + SplitPath(m.TaisaFilePath).file;
-    const int fit = m.PaperOrientation == kPaperLandscape ? 0 : fitPortraitMm;
-    pp.prnText({.x = m.PrintLeftMm + fileDx, .y = y, .fitWidth = fit, .text = m.PrintText});
+    // a record not yet saved has no file name to show
+    if (const std::string file = SplitPath(m.TaisaFilePath).file; !file.empty()) {
+        m.PrintText = "ファイル名 " + file;
+        const int fit = m.PaperOrientation == kPaperLandscape ? 0 : fitPortraitMm;
+        pp.prnText({.x = m.PrintLeftMm + fileDx, .y = y, .fitWidth = fit, .text = m.PrintText});
+    }
+    if (!m.TaisaTitle.empty()) {
+        m.PrintText = kSedimentTitleCaption + m.TaisaTitle;
+        pp.prnText({.x = m.PrintLeftMm, .y = LineTopMm(m, kSedimentTitleLine), .text = m.PrintText});
+    }
+    if (!m.TaisaOfficeName.empty()) {
+        m.PrintText = m.TaisaOfficeName;
+        pp.prnText({.x = m.PrintRightMm, .y = LineTopMm(m, kSedimentOfficeLine), .text = m.PrintText,
+                    .anchor = kBottomRight});
+    }
 }
 
 bool SedimentBlockCheck(PagePrinter& pp, int lines, int restart)
@@ -80,10 +94,17 @@ void SedimentLine(PagePrinter& pp, const std::string& text, bool unit)
         pp.prnText(a);
 }
 
-void SedimentSigmaLimit(PagePrinter& pp, float dx, int line, float raiseMm, const std::string& text)
+void SedimentSigmaLimits(PagePrinter& pp, int line, const std::string& before, const std::string& upper,
+                         const std::string& lower)
 {
     Model& m = pp.model();
-    pp.prnText({.x = m.PrintLeftMm + dx, .y = LineTopMm(m, line) - raiseMm, .text = text, .height = kLimitMm});
+    PageCanvas& c = pp.canvas();
+    c.setFontSize(pp.mmToPoints(kBodyTextMm));
+    const float mmPerTwip = m.MmPerTwip;
+    const float centre = m.PrintLeftMm + static_cast<float>(c.textWidth(before) + c.textWidth("Σ") / 2) * mmPerTwip;
+    const float foot = LineTopMm(m, line), head = foot - static_cast<float>(c.textHeight()) * mmPerTwip;
+    pp.prnText({.x = centre, .y = head - kLimitGapMm, .text = upper, .anchor = kBottomCentre, .height = kLeastTextMm});
+    pp.prnText({.x = centre, .y = foot + kLimitGapMm, .text = lower, .anchor = kTopCentre, .height = kLeastTextMm});
 }
 
 void SedimentPrintTable(PagePrinter& pp, float dx, std::initializer_list<int> groups)

@@ -31,8 +31,13 @@ std::string SedimentNameCell(std::string_view name);
 std::string SedimentAreaMask(const Model& m);
 
 // Line 0: the title (5 mm) at PrintLeftMm and "ファイル名 " + the file-name part of TaisaFilePath
-// (4 mm) at PrintLeftMm + fileDx, fitted to fitPortraitMm in portrait and not fitted in landscape.
-// Sets PrintLineNo 0.
+// (4 mm) at PrintLeftMm + fileDx, fitted to fitPortraitMm in portrait and not fitted in landscape,
+// left out while the record has no file name (before a save); line 1: "【タイトル】　" + TaisaTitle
+// at PrintLeftMm; line 2: TaisaOfficeName ending at PrintRightMm; each only when it is set. Sets
+// PrintLineNo 0.
+inline const std::string kSedimentTitleCaption = "【タイトル】　";
+inline constexpr int kSedimentTitleLine = 1;
+inline constexpr int kSedimentOfficeLine = 2;
 void SedimentTitleLine(PagePrinter& pp, const std::string& title, float fileDx, int fitPortraitMm);
 
 // The block check before a block of `lines` lines (PrintBlockLines = lines): when LinesPerPage <
@@ -46,8 +51,11 @@ bool SedimentBlockCheck(PagePrinter& pp, int lines, int restart);
 
 // An ordinary 4 mm line at PrintLeftMm on the current line (prnText, or prnUnitText with `unit`).
 void SedimentLine(PagePrinter& pp, const std::string& text, bool unit = false);
-// A limit of Σ (2 mm high) at PrintLeftMm + dx: on line `line`, `raiseMm` above it.
-void SedimentSigmaLimit(PagePrinter& pp, float dx, int line, float raiseMm, const std::string& text);
+// The limits of the Σ of the formula on line `line` whose text up to the Σ is `before` (at the body
+// size from PrintLeftMm): `upper` above the Σ and `lower` below it, centred on it, at the least
+// text size.
+void SedimentSigmaLimits(PagePrinter& pp, int line, const std::string& before, const std::string& upper,
+                         const std::string& lower);
 
 // Prints the table of PageText at PrintLeftMm + dx from the current line, 4 mm high, with the row
 // groups `groups` (their sizes, in order); PrintLineNo is left where it was.

@@ -159,6 +159,41 @@ TEST(TaisaForms, TheScheduleTableTakesYearsOneToTwentyAndTheCountStaysWithinFour
     EXPECT_EQ(left, std::vector<Route>{Route::next(kSaveStepScreen)});
 }
 
+// A unit volume of 0 is outside the method (Vt > 0): typed and left by Enter or by Tab it is refused
+// with the field's message and the Vt typed before stays, never replaced by the default 150. The
+// schedule's area rows are the areas developed in each year, A(k), as its report heads them.
+TEST(TaisaForms, TheScheduleRefusesAVtOfZeroAndHeadsItsRowsByTheYearlyArea)
+{
+    fixture::TempFolder folder;
+    ScreenHarness h;
+    Prepare(h, folder, {2, false, 2});
+    h.m.TaisaUnitVolume(1) = 80;
+    SedimentSchedule screen(h.m, h.prompt, {}, {"プリンタA"}, "プリンタA");
+    SedimentScheduleForm form(screen, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    EXPECT_NE(h.text("Label17").find("造成"), std::string::npos);
+    EXPECT_NE(h.text("Label17").find("A(k)"), std::string::npos);
+    EXPECT_EQ(h.text("Label17").find("集水"), std::string::npos);
+    EXPECT_NE(h.text("Label4").find("年造成面積A(k)(ha)"), std::string::npos);
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    struct Leaving {
+        const char* how;
+        bool enter;
+    };
+    for (const Leaving l : {Leaving{"Enter", true}, Leaving{"Tab", false}}) {
+        SCOPED_TRACE(l.how);
+        const std::size_t before = h.messages().size();
+        h.type("Text4_0", "0");
+        if (l.enter) h.pressEnter();
+        else h.leave();
+        ScreenHarness::settle();
+        ASSERT_EQ(h.messages().size(), before + 1);
+        EXPECT_EQ(h.messages().back(), kTaisaUnitVolumeMessage);
+        EXPECT_EQ(h.m.TaisaUnitVolume(1), 80);
+    }
+    EXPECT_EQ(h.text("Text4_0"), "         80.000");
+}
+
 TEST(TaisaForms, TheRemovalFieldsStoreAndTheLastAreaShowsTheTotal)
 {
     fixture::TempFolder folder;

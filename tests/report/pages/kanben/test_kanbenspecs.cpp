@@ -97,8 +97,8 @@ TEST(CombinedInfilSpecs, FacilitiesWithRccAndTheClosedPage)
     EXPECT_EQ(m.HeadingNumber, 2);
     EXPECT_EQ(bench.canvas().pageCount(), 2);
     const auto texts = Texts(bench, 1);
-    // rc･Ai of each row, and the sums under columns 2, 4 and 6
-    for (const char* s : {"    2.000", "    1.500", "Σ(Ai)=    0.750", "Σ(L)=  150.000", "Σ(rc･Ai)=    3.500"})
+    // rc･Ai of each row, and the sums of columns 2, 4 and 6 under their names, each whole in its cell
+    for (const char* s : {"    2.000", "    1.500", "Σ(Ai)", "    0.750", "Σ(L)", "  150.000", "Σ(rc･Ai)", "    3.500"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), s), texts.end()) << s;
 }
 

@@ -244,9 +244,11 @@ TEST(MixedAreaVolume, ZoneWithoutARootEndsTheReportOnItsPage)
     EXPECT_EQ(last.back(), "-" + std::to_string(bench.canvas().pageCount()) + "-");
 }
 
-// The diagram on the page is the screen's figure moved as a whole: every line and every label keeps
-// its place relative to the others, and the texts are the same; the pieces of a marked-up label
-// (the raised 3 of m3 and what follows it) follow each other as the page measures them.
+// The diagram on the page is the screen's figure over a picture spread wider, moved as a whole:
+// every line and every label keeps its place relative to the others, and the texts are the same;
+// the pieces of a marked-up label (the raised 3 of m3 and what follows it) follow each other as the
+// page measures them, the raised piece over a blank that ends the text before it, as the page's
+// unit texts print an exponent.
 TEST(MixedAreaVolume, DiagramAsOnTheScreen)
 {
     testing::PageBench bench;
@@ -259,7 +261,7 @@ TEST(MixedAreaVolume, DiagramAsOnTheScreen)
     FixedPitchMetrics metrics;
     RecordingCanvas screen(metrics);
     const RunoffSystemValues v = KanbenRunoffSystemValues(m);
-    RunoffSystemDiagram(screen, v, 8180, 5860, {.onPrinter = true, .colourPrint = true});
+    RunoffSystemDiagram(screen, v, 8180 * mixedarea::kFlowDiagramSpread, 5860, {.onPrinter = true, .colourPrint = true});
     const auto& drawn = screen.document().pages.at(0);
 
     ASSERT_EQ(page.size(), drawn.size());
@@ -271,13 +273,18 @@ TEST(MixedAreaVolume, DiagramAsOnTheScreen)
     const auto [dx, dy] = std::pair{origin(page[0]).first - origin(drawn[0]).first,
                                     origin(page[0]).second - origin(drawn[0]).second};
     // the figure's origin stands 15 mm right of the left edge
-    EXPECT_NEAR(dx + 1500, (m.PrintLeftMm + 15) * 56.7, 1.0);
-    // whether text i goes on right where text i - 1 ends, in the metrics of its surface
+    EXPECT_NEAR(dx + 1500 * mixedarea::kFlowDiagramSpread, (m.PrintLeftMm + 15) * 56.7, 1.0);
+    // whether text i goes on right where text i - 1 ends, in the metrics of its surface (a blank
+    // the text before a raised piece ends with is its room)
     const auto follows = [](const std::vector<DrawOp>& ops, std::size_t i, const TextMetrics& measure) {
         const auto* t = i > 0 ? std::get_if<TextOp>(&ops[i]) : nullptr;
         const auto* before = i > 0 ? std::get_if<TextOp>(&ops[i - 1]) : nullptr;
-        return t && before && t->y == before->y && std::abs(t->x - (before->x + measure.width(before->text, before->font))) < 0.05;
+        if (!t || !before || t->y != before->y) return false;
+        std::string text = before->text;
+        if (t->font.pt < before->font.pt && text.ends_with(' ')) text.pop_back();
+        return std::abs(t->x - (before->x + measure.width(text, before->font))) < 0.05;
     };
+    int raised = 0;
     int pieces = 0;
     for (std::size_t i = 0; i < page.size(); ++i) {
         const bool piece = follows(drawn, i, metrics);
@@ -292,11 +299,15 @@ TEST(MixedAreaVolume, DiagramAsOnTheScreen)
         const auto* b = std::get_if<TextOp>(&drawn[i]);
         ASSERT_EQ(a == nullptr, b == nullptr) << i;
         if (a) {
-            EXPECT_EQ(a->text, b->text) << i;
+            const bool room = i + 1 < page.size() && follows(page, i + 1, bench.canvas().metrics()) &&
+                              std::get<TextOp>(page[i + 1]).font.pt < a->font.pt;
+            raised += room;
+            EXPECT_EQ(a->text, room ? b->text + " " : b->text) << i;
             EXPECT_EQ(a->colour, b->colour) << i;
         }
     }
     EXPECT_GT(pieces, 0) << "no marked-up label";
+    EXPECT_EQ(raised, 9) << "the 3 of each of the nine results' units";
     // the title stands on the given line
     const auto* title = std::get_if<TextOp>(&page[0]);
     ASSERT_NE(title, nullptr);

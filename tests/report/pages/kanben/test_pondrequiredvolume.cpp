@@ -212,7 +212,7 @@ TEST(PondRequiredVolume, TheLegendGivesTheAreasInTheUnitOfTheirTable)
     const Case cases[] = {
         {3, 28000,
          {"Ai :個々の浸透施設の集水面積(m )", "Σ(Ai)=28000", "強度(mm/hr)  Fc=rcc･Σ(Ai)／(10000･A)",
-          "浸透強度(mm/hr)  rcc=Σ(Qi･Ni)×1000／Σ(Ai)", "Qi :Ai内の浸透施設の単位設計浸透量", "Ni :Aiに対する浸透施設の設置量"},
+          "rcc=Σ(Qi･Ni)×1000／Σ(Ai)", "Qi :Ai内の浸透施設の単位設計浸透量", "Ni :Aiに対する浸透施設の設置量"},
          {"集水面積(ha)", "rc=fc･L", "fc :", "L  :"}},
         {5, 0.75,
          {"Ai :個々の浸透施設の集水面積(ha)", "Σ(Ai)=0.750", "強度(mm/hr)  Fc=rcc･Σ(Ai)／A", "透強度(mm/hr)  rc=fc･L／10000／Ai"},

@@ -271,18 +271,24 @@ TEST(SedimentSchedule, APairAtThePageEnd)
     EXPECT_EQ(m.PageCounter, 2);
 }
 
-TEST(SedimentPages, FileNameOfTheTitleLine)
+// The head of both reports: the report's title, the record's title and office as entered when it
+// was saved, and its file name; a record not yet saved (no folder in its path) prints no file line,
+// and neither an empty title nor an empty office leaves a caption behind.
+TEST(SedimentPages, TitleOfficeAndFileNameOfTheHead)
 {
     struct Case {
         const char* path;
-        const char* text;
+        const char* file;  // "" none printed
+        const char* title;
+        const char* office;
     };
-    const Case cases[] = {{"/home/user/KELVO/DATA/造成.tai", "ファイル名 造成.tai"},
-                          {"C:\\KELVO\\造成.tai", "ファイル名 造成.tai"},
-                          {"造成.tai", "ファイル名"},  // never saved with a folder: nothing after the caption
-                          {"", "ファイル名"}};
+    const Case cases[] = {{"/home/user/KELVO/DATA/造成.tai", "ファイル名 造成.tai", "〇〇団地調整池", "□□設計事務所"},
+                          {"C:\\KELVO\\造成.tai", "ファイル名 造成.tai", "", ""},
+                          {"造成.tai", "", "〇〇団地調整池", ""},  // never saved with a folder
+                          {"", "", "", "□□設計事務所"}};
     for (const Case& c : cases)
         for (bool schedule : {true, false}) {
+            SCOPED_TRACE(std::string(c.path) + (schedule ? " schedule" : " removal"));
             testing::PageBench bench;
             Model& m = bench.model();
             if (schedule)
@@ -290,16 +296,41 @@ TEST(SedimentPages, FileNameOfTheTitleLine)
             else
                 Removal(m, 2, 5);
             m.TaisaFilePath = c.path;
+            m.TaisaTitle = c.title;
+            m.TaisaOfficeName = c.office;
             if (schedule)
                 PrintSedimentSchedule(bench.printer());
             else
                 PrintSedimentRemoval(bench.printer());
             const auto all = Placements(bench);
-            const Placed* file = Find(all, c.text);
-            ASSERT_NE(file, nullptr) << c.path;
-            EXPECT_EQ(file->page, 1);
-            EXPECT_NEAR(file->x, m.PrintLeftMm + (schedule ? 120 : 113), 0.1) << c.path;
-            EXPECT_FALSE(testing::pagetexts::HasPart(testing::pagetexts::Texts(bench), "/home")) << c.path;
+            const auto texts = testing::pagetexts::Texts(bench);
+            ASSERT_NE(Find(all, schedule ? "計画堆砂量の計算(工事工区面積により算出する場合)" : "計画堆砂量の計算(毎年堆積土砂を除去する場合)"),
+                      nullptr);
+            EXPECT_FALSE(testing::pagetexts::HasPart(texts, "/home"));
+            const Placed* file = Find(all, c.file);
+            if (*c.file) {
+                ASSERT_NE(file, nullptr);
+                EXPECT_EQ(file->page, 1);
+                EXPECT_NEAR(file->x, m.PrintLeftMm + (schedule ? 120 : 113), 0.1);
+            } else {
+                EXPECT_FALSE(testing::pagetexts::HasPart(texts, "ファイル名"));
+            }
+            const Placed* title = Find(all, std::string("【タイトル】　") + c.title);
+            if (*c.title) {
+                ASSERT_NE(title, nullptr);
+                EXPECT_EQ(title->page, 1);
+                EXPECT_EQ(title->line, 1);
+                EXPECT_NEAR(title->x, m.PrintLeftMm, 0.1);
+            } else {
+                EXPECT_FALSE(testing::pagetexts::HasPart(texts, "【タイトル】"));
+            }
+            if (*c.office) {
+                const Placed* office = Find(all, c.office);
+                ASSERT_NE(office, nullptr);
+                EXPECT_EQ(office->page, 1);
+                EXPECT_EQ(office->line, 2);
+                EXPECT_GT(office->x, m.PrintLeftMm + 100);  // it ends at the right margin
+            }
         }
 }
 
