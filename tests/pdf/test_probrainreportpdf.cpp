@@ -29,13 +29,20 @@ struct Case {
     int16_t method;
     int16_t type;
     bool landscape;
+    int pages;
 };
 
+// With every method and the Kimijima formula, each of the 25 return periods takes two pages of the
+// constants item on either paper: its five constants tables and the formula of least deviation,
+// then its five comparison tables (at the least table size a landscape page holds all five: the
+// note and five tables of four durations take 40 of its 41 lines). Before the item the cover, the
+// data tables and the results take 12 pages in portrait and 10 in landscape; after it the list of
+// formulas and the intensity graph take 2.
 const Case kCases[] = {
-    {"probrain_all_kimijima_portrait", 4, kRitMethodAll, kRitFormulaKimijima, false},
-    {"probrain_all_kimijima_landscape", 4, kRitMethodAll, kRitFormulaKimijima, true},
-    {"probrain_gumbel_talbot", 4, kRitMethodGumbel, kRitFormulaTalbot, false},
-    {"probrain_one_duration", 1, kRitMethodAll, kRitFormulaKimijima, false},
+    {"probrain_all_kimijima_portrait", 4, kRitMethodAll, kRitFormulaKimijima, false, 12 + 25 * 2 + 2},
+    {"probrain_all_kimijima_landscape", 4, kRitMethodAll, kRitFormulaKimijima, true, 10 + 25 * 2 + 2},
+    {"probrain_gumbel_talbot", 4, kRitMethodGumbel, kRitFormulaTalbot, false, 25},
+    {"probrain_one_duration", 1, kRitMethodAll, kRitFormulaKimijima, false, 6},
 };
 
 // The record of a case on the print selection, every item and return period chosen, the cover
@@ -98,6 +105,7 @@ TEST(ProbRainReportPdf, FixtureReportsPrintInsideThePageAsApproved)
         ASSERT_TRUE(r.route.has_value());
         EXPECT_EQ(*r.route, Route::next(kSaveStepScreen));
         ASSERT_FALSE(r.doc.pages.empty());
+        EXPECT_EQ(r.doc.pages.size(), static_cast<std::size_t>(c.pages));
         // printed whole and written as the file the dialog named
         ASSERT_NO_FATAL_FAILURE(testing::ExpectPrintedWhole(r, exported));
         const std::optional<std::string> printed = testing::ExpectPrintedAsApproved(r.doc, c.name);

@@ -26,6 +26,7 @@ constexpr float kLeastTableMm = 3.0f;    // the smallest table text: three quart
 // A period's title on a new page stands on this line: its formula's numerator stands above it.
 constexpr int kTopTitleLine = 1;
 constexpr int kTableHeadLines = 2;       // a constants table's method line and column headings
+constexpr int kComparisonHeadLines = 3;  // a comparison table's method line, heading and column headings
 constexpr float kTableXMm = 35.0f;       // left edge of the first table column
 constexpr float kTableGapMm = 10.0f;     // between tables side by side
 constexpr float kFormulaGapMm = 5.0f;    // between a title or label and its formula
@@ -158,9 +159,9 @@ private:
         const float y = lineMm();
         text(left, y, title);
         FormulaText(pp_, type_, left + 2.0f * static_cast<float>(AnsiLenB(title)) + kFormulaGapMm, y);
+        // the formula's denominator stands on the line below the title; the tables follow it
         int advance = 1;
-        if (kimijima_) advance = all_ && P == 1 ? 3 : 2;
-        else if (all_ && P > 1) advance = 2;
+        if (kimijima_ || (all_ && P > 1)) advance = 2;
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + advance);
 
         constants(k);
@@ -332,14 +333,19 @@ private:
         }
     }
 
+    // The lines a Kimijima comparison table takes: its method line, its heading, its column
+    // headings and one line a duration, and the note's line above it when the page has none yet.
+    int comparisonLines() const { return kComparisonHeadLines + durations_ + (noteOnPage_ ? 0 : 1); }
+
     void comparisons(int k)
     {
         const int top = m_.PrintLineNo;
         const int bestSlot = r_.FitBestMethod.get(k), bestE = r_.FitBestExponent.get(k);
         for (int slot = 1; slot <= methods_; ++slot) {
             ClearTableBuffer(m_);
-            if (linesOfPage() - m_.PrintLineNo < durations_ + 5 && kimijima_ &&
-                (m_.RitMethod == kRitMethodAll || m_.RitMethod == kRitMethodIwai1))
+            // a table that would be cut starts the next page (the note then stands above it)
+            if (kimijima_ && (m_.RitMethod == kRitMethodAll || m_.RitMethod == kRitMethodIwai1) &&
+                m_.PrintLineNo + comparisonLines() > linesOfPage())
                 pageEnd(0);
             rows_ = 0;
             comparisonHeader(slot);
@@ -385,8 +391,10 @@ private:
             table(x, kimijima_ ? 2 : 0);
             rows_ = 0;
             ClearTableBuffer(m_);
+            // The frame lies just under the top of the line below the last row: that line stays
+            // blank between this table and the next.
             const float lines = (m_.TableBottomMm - m_.PrintTopMm) / pitch_;
-            m_.PrintLineNo = kimijima_ ? static_cast<int16_t>(Int(lines + 0.9) + 1) : CInt(lines);
+            m_.PrintLineNo = kimijima_ ? static_cast<int16_t>(Int(lines) + 1) : CInt(lines);
             if (!all_ && durations_ > 9 && k < kRitReturnPeriods) pageEnd(0);
         }
     }

@@ -3,6 +3,8 @@
 // page where page ends follow one another.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -83,21 +85,16 @@ TEST(RitConstantsPage, KimijimaWithAllMethodsMarksAndUnderlinesTheBestRowAndColu
     ASSERT_TRUE(r.FitBestOk(fixture::kRitT10));
     PrintIntensityConstants(bench.printer());
 
-    // the constants at the least table size do not all fit under the page's heading: the fifth
-    // table goes whole to the second page with the formula of least deviation; the comparison
-    // tables on the third, then the next item's page
-    ASSERT_EQ(bench.canvas().pageCount(), 4);
-    EXPECT_EQ(m.PageCounter, 3);
-    PageTexts constants = TextsOf(bench, 1);
-    const PageTexts second = TextsOf(bench, 2), comparison = TextsOf(bench, 3);
+    // the five constants tables and the formula of least deviation under the page's heading, the
+    // comparison tables on the second page, then the next item's page
+    ASSERT_EQ(bench.canvas().pageCount(), 3);
+    EXPECT_EQ(m.PageCounter, 2);
+    const PageTexts constants = TextsOf(bench, 1), comparison = TextsOf(bench, 2);
     EXPECT_TRUE(constants.has("  (1)降雨強度式(君島式 1/10)"));
-    EXPECT_TRUE(second.has("偏差が最小の降雨強度式"));
-    EXPECT_TRUE(second.has(" 式番号 "));  // the fifth table under its own headings, all its rows
-    int rowsOnSecond = 0;
-    for (const std::string& t : second.all) rowsOnSecond += t == "1/5" || t == "1.0";
-    EXPECT_EQ(rowsOnSecond, 2);
-    constants.all.insert(constants.all.end(), second.all.begin(), second.all.end());
-    constants.underlined.insert(constants.underlined.end(), second.underlined.begin(), second.underlined.end());
+    EXPECT_TRUE(constants.has("偏差が最小の降雨強度式"));
+    int rows = 0;
+    for (const std::string& t : constants.all) rows += t == "1/5" || t == "1.0";
+    EXPECT_EQ(rows, 2 * 5);  // every table with all its rows
     int marks = 0;
     for (const std::string& t : constants.all) marks += t.find("◎") != std::string::npos;
     EXPECT_EQ(marks, 1);
@@ -116,7 +113,76 @@ TEST(RitConstantsPage, KimijimaWithAllMethodsMarksAndUnderlinesTheBestRowAndColu
     }
     EXPECT_EQ(notes, 1);
     EXPECT_EQ(heads, 5);
-    EXPECT_TRUE(TextsOf(bench, 4).all.empty());
+    EXPECT_TRUE(TextsOf(bench, 3).all.empty());
+}
+
+// Kimijima with every method: each period prints its constants on one page and its comparison
+// tables from the next. A page holds as many comparison tables as its text lines take (the note,
+// then per table its method line, heading, column headings and a line a duration, and one blank
+// line between tables: 41 lines at the least size in landscape, 64 in portrait); the rest go to
+// the following page under the note again, and no table runs below the page's last text line.
+TEST(RitConstantsPage, KimijimaComparisonTablesFillTheLinesOfAPage)
+{
+    struct Case {
+        bool landscape;
+        int durations;
+        int tablesOnFirstPage;
+    };
+    const Case cases[] = {{false, 4, 5}, {true, 4, 5}, {true, 5, 4}, {true, 7, 3}, {false, 10, 4}, {false, 12, 4}};
+    constexpr std::array<int16_t, 12> kMinutes = {10, 20, 30, 40, 50, 60, 90, 120, 180, 240, 360, 720};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.landscape ? "landscape, " : "portrait, ") + std::to_string(c.durations));
+        testing::PageBench bench({.landscape = c.landscape});
+        Model& m = bench.model();
+        fixture::PutRitRecord(m, 4, kRitFormulaKimijima, kRitMethodAll);
+        // more durations than the record: rainfalls growing with the root of the duration
+        m.RitDurationCount = static_cast<int16_t>(c.durations);
+        for (int d = 1; d <= c.durations; ++d) {
+            const int16_t t = kMinutes[static_cast<std::size_t>(d - 1)];
+            m.RitDurations(d) = t;
+            for (int j = 1; j <= m.RitYearCount; ++j) {
+                m.RitRain(d, j) =
+                    static_cast<float>(fixture::kRitSample[static_cast<std::size_t>(j - 1)] * 0.15 * std::sqrt(t / 10.0));
+                m.RitDates(d, j) = m.RitDates(1, j);
+            }
+        }
+        Tick(m, {10, fixture::kRitT10});  // the first period under the item's heading, the second on its own
+        m.LastPrintItem = 7;
+        const RitResults r = RitFit(m, m.CoefBRoundFactor);
+        ASSERT_TRUE(r.FitBestOk(10) && r.FitBestOk(fixture::kRitT10));
+        PrintIntensityConstants(bench.printer());
+
+        const int pagesAPeriod = c.tablesOnFirstPage == 5 ? 2 : 3;
+        ASSERT_EQ(bench.canvas().pageCount(), 2 * pagesAPeriod);
+        // the lowest frame of a comparison page: the last text line's top, the frame's drop of
+        // half a millimetre and a tenth for the rounding of the rules
+        const double lastLine = (m.PrintTopMm + m.LinesPerPage * 5.0 + 0.6) * 1440 / 25.4;
+        for (int period = 0; period < 2; ++period) {
+            const int first = period * pagesAPeriod + 1;
+            const PageTexts constants = TextsOf(bench, first);
+            EXPECT_TRUE(constants.has("偏差が最小の降雨強度式"));
+            int methods = 0;
+            for (const std::string& t : constants.all) methods += t.rfind("確率雨量公式 ", 0) == 0;
+            EXPECT_EQ(methods, 5);
+            for (int page = first + 1, expected = c.tablesOnFirstPage; page < first + pagesAPeriod;
+                 ++page, expected = 5 - c.tablesOnFirstPage) {
+                int notes = 0, heads = 0;
+                for (const std::string& t : TextsOf(bench, page).all) {
+                    notes += t.rfind("（I(mm/hr):", 0) == 0;
+                    heads += t == "各降雨強度式による降雨強度r(mm/hr)";
+                }
+                EXPECT_EQ(heads, expected) << "page " << page;
+                EXPECT_EQ(notes, 1) << "page " << page;
+                const PageDocument& doc = bench.canvas().document();
+                for (const DrawOp& op : doc.pages[static_cast<std::size_t>(page - 1)]) {
+                    const auto* s = std::get_if<ShapeOp>(&op);
+                    if (s == nullptr) continue;
+                    for (std::size_t i = 1; i < s->coords.size(); i += 2)
+                        EXPECT_LE(s->coords[i], lastLine) << "page " << page;
+                }
+            }
+        }
+    }
 }
 
 TEST(RitConstantsPage, UnitCellFollowsTheDurationUnit)
