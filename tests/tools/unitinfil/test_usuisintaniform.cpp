@@ -15,12 +15,15 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "report/canvas/pagecanvas.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 #include "tools/unitinfil/tanicombination.h"
@@ -196,6 +199,56 @@ TEST(UsuiSinTaniForm, EnterInTheScaleListIsSwallowed)
     EXPECT_EQ(x.h.messages().size(), said);
     EXPECT_EQ(x.form->controller().sketchScale(), 2.0f);
     EXPECT_EQ(list.currentIndex(), 1);
+}
+
+// The texts of the sketch page on show.
+std::vector<std::string> SketchTexts(const UsuiSinTaniForm& form)
+{
+    std::vector<std::string> texts;
+    for (const auto& page : form.sketchPage().pages)
+        for (const report::DrawOp& op : page)
+            if (const auto* t = std::get_if<report::TextOp>(&op)) texts.push_back(t->text);
+    return texts;
+}
+
+bool Shows(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The sketch is drawn again from the stored values on every store, not only when the combination
+// changes: each dimension typed shows in it at once.
+TEST(UsuiSinTaniForm, TheSketchFollowsEveryStoredValue)
+{
+    OpenedTani x;
+    x.choose(10);  // the square basin, bottom
+    ASSERT_TRUE(Shows(SketchTexts(*x.form), "W=0.000(m)"));
+    x.h.type("Text25", "0.8");
+    x.h.pressEnter();
+    EXPECT_TRUE(Shows(SketchTexts(*x.form), "W=0.800(m)"));
+    x.h.type("Text27", "0.8");
+    x.h.pressEnter();
+    x.h.type("Text23", "0.8");
+    x.h.pressEnter();
+    EXPECT_TRUE(Shows(SketchTexts(*x.form), "D=0.800(m)"));
+    // The side-and-bottom sketch prints the porosity too.
+    x.choose(9);
+    x.h.type("Text25", "0.8");
+    x.h.pressEnter();
+    x.h.type("Text27", "0.8");
+    x.h.pressEnter();
+    x.h.type("Text23", "0.8");
+    x.h.pressEnter();
+    x.h.type("Text24", "40");
+    x.h.pressEnter();
+    const std::vector<std::string> side = SketchTexts(*x.form);
+    EXPECT_TRUE(Shows(side, "W=0.800(m)"));
+    EXPECT_TRUE(Shows(side, "D=0.800(m)"));
+    EXPECT_TRUE(Shows(side, "砕石空隙率=40.0(%)"));
+    // 数値消去 clears the sketch's values with the fields.
+    x.h.answerNext(true);
+    x.h.click("Command3_4");
+    EXPECT_FALSE(Shows(SketchTexts(*x.form), "W=0.800(m)"));
 }
 
 TEST(UsuiSinTaniForm, EachActivationCentresTheWindowAgain)
