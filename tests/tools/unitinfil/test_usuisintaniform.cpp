@@ -26,6 +26,7 @@
 #include "report/canvas/pagecanvas.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
+#include "tests/tools/unitinfil/tanifixture.h"
 #include "tools/unitinfil/tanicombination.h"
 #include "tools/unitinfil/tanidisplay.h"
 #include "tools/unitinfil/tanisketch.h"
@@ -251,13 +252,54 @@ TEST(UsuiSinTaniForm, TheSketchFollowsEveryStoredValue)
     EXPECT_FALSE(Shows(SketchTexts(*x.form), "W=0.800(m)"));
 }
 
+// Every result list filled with the longest texts realistic inputs give shows each cell whole:
+// the storage formulas keep their head ("3.14×(...") and their tail (the volume).
+TEST(UsuiSinTaniForm, EveryResultCellShowsItsWholeText)
+{
+    using tanitest::Dims;
+    OpenedTani x;
+    Model& m = x.h.m;
+    for (int p = 1; p <= kTaniPositions; ++p) {
+        for (int k = kTaniTrench; k <= kTaniRectangle; ++k) {
+            tanitest::SetDims(m, k, p, Dims{.w = 10.8f, .l = 12.5f, .d = 1.8f, .h = 0.5f});
+            m.TaniR1(k, p) = 0.15f;
+            m.TaniD2(k, p) = 1.25f;
+            tanitest::SetSoil(m, k, p, 0.3612f, 0.9f, 0.9f, 40);
+        }
+        tanitest::SetDims(m, kTaniLarge, p, Dims{.w = 45.5f, .l = 220.5f, .d = 4.5f, .h = 0.5f});
+        tanitest::SetSoil(m, kTaniLarge, p, 0.3612f, 0.9f, 0.9f, 95);
+    }
+    tanitest::SetDims(m, kTaniPond, 1, Dims{.w = 12345.6f, .l = 10234.5f, .d = 1.8f, .h = 0.5f});
+    tanitest::SetSoil(m, kTaniPond, 1, 0.3612f, 0.9f, 0.9f, 40);
+    tanitest::SetDims(m, kTaniPavement, 1, Dims{.w = 0.05f, .d = 0.35f});
+    tanitest::SetSoil(m, kTaniPavement, 1, 0.3612f, 0.9f, 0.9f, 12.5f);
+    x.choose(1);
+    x.h.type("Text21", "10.8");  // a store recalculates every list
+    x.h.pressEnter();
+    for (int c = 1; c <= kTaniCombinations; ++c) {
+        x.choose(c);
+        int16_t kind = 0, position = 0;
+        NoSub(c, kind, position);
+        for (int p = 1; p <= TaniPositionCount(kind); ++p) {
+            // the large facility, the pond and the pavement have no body of their own
+            if (kind <= kTaniRectangle) {
+                EXPECT_EQ(x.h.text(TaniBodyBox(kind, p)).rfind("3.14×(", 0), 0u) << c << " " << p;
+            }
+            EXPECT_NE(x.h.text(TaniVoidBox(kind, p)).find('='), std::string::npos) << c << " " << p;
+        }
+        EXPECT_EQ(x.h.layoutFaults(), std::vector<std::string>{}) << "combination " << c;
+    }
+}
+
 TEST(UsuiSinTaniForm, EachActivationCentresTheWindowAgain)
 {
     OpenedTani x;
     const QPoint centred = x.form->pos();  // where the first showing put it
     const QRect area = x.form->screen()->geometry();
     EXPECT_LE(std::abs(x.form->frameGeometry().center().y() - area.center().y()), 1);
-    x.form->move(centred + QPoint(60, 40));
+    // moved within the screen (the window is wider than the test's screen)
+    const QPoint away(std::max(centred.x(), 0) + 60, std::max(centred.y(), 0) + 40);
+    x.form->move(away);
     ASSERT_NE(x.form->pos(), centred);
     // Another window takes the activation (as the preview does), then the screen gets it back.
     QWidget other;
@@ -266,7 +308,7 @@ TEST(UsuiSinTaniForm, EachActivationCentresTheWindowAgain)
     other.activateWindow();
     ScreenHarness::settle();
     ASSERT_EQ(QApplication::activeWindow(), &other);
-    EXPECT_EQ(x.form->pos(), centred + QPoint(60, 40));
+    EXPECT_EQ(x.form->pos(), away);
     x.form->activateWindow();
     ScreenHarness::settle();
     ASSERT_EQ(QApplication::activeWindow(), x.form.get());
