@@ -2,7 +2,7 @@
 // for each of the sixteen combinations (screenshots with KELVO_SCREEN_SHOTS), the option buttons and
 // the combination list in step, Enter through a frame with a warning on the way, a result box that
 // selects its combination, the same-value copy, clearing after a Yes, the sketch page of every
-// combination and "頁コピー", the preview's refusal while data is unsaved; the layout with the sketch
+// combination and "頁コピー", the preview's question while data is unsaved; the layout with the sketch
 // at each scale, Enter swallowed by the scale list, the window centred again at each activation.
 #include <QAbstractButton>
 #include <QApplication>
@@ -127,13 +127,14 @@ TEST(UsuiSinTaniForm, EnterRunsThroughTheTrenchFrameWarningOnTheWay)
     EXPECT_GT(x.h.m.TaniQo(kTaniTrench, 1), 0.0f);
     EXPECT_FALSE(x.h.text(TaniQoCell(kTaniTrench, 1)).empty());
     EXPECT_EQ(x.h.m.DataChanged, 1);
-    // The preview waits for the data to be saved or let go.
+    // The preview asks about the unsaved data and opens after the answer (No: not saved).
+    const std::size_t said = x.h.messages().size();
+    x.h.answerNext(false);
     x.h.click(kTaniPreviewButton);
-    EXPECT_EQ(x.previews, 0);
-    EXPECT_EQ(x.h.messages().back(), "データ保存は\r\n必要ありませんか");
-    x.h.click("Command12");
-    x.h.click(kTaniPreviewButton);
+    EXPECT_EQ(x.h.questions(), std::vector<std::string>{"データが変更されています｡ファイル保存しますか"});
+    EXPECT_EQ(x.h.messages().size(), said);
     EXPECT_EQ(x.previews, 1);
+    EXPECT_EQ(x.h.m.DataChanged, 0);
 }
 
 TEST(UsuiSinTaniForm, AResultBoxSelectsItsCombinationAndTheSameValueButtonCopies)
