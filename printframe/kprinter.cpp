@@ -168,8 +168,8 @@ ToolReportSource ToolReportOf(const Model& m, int16_t kind, int16_t subKind)
     case kPrintJobSpillway: return {"洪水吐", {}};
     case kPrintJobRit: return {"確率雨量･降雨強度式", m.RitFilePath};
     case kPrintJobNonUniformFlow: return {"不等流", m.FutoFileName};
-    case kPrintJobInfilSizing: return {"浸透施設規模決定(簡便法)", {}};
-    case kPrintJobUnitInfiltration: return {"単位設計浸透量", {}};
+    case kPrintJobInfilSizing: return {"浸透施設規模決定(簡便法)", m.KanbnFilePath};
+    case kPrintJobUnitInfiltration: return {"単位設計浸透量", m.TaniFilePath};
     case kPrintJobOverflowWeir: return {"越流堰", {}};
     default: return {};
     }

@@ -143,7 +143,8 @@ std::string ReportTitle(const Model& m);
 std::string PdfProposal(const std::string& dataFile);
 // A tool's report and the file it was made from. The tools that keep their own data file in the
 // model (the simplified method, the planned sediment, the design infiltration, the probability
-// rainfall and the non-uniform flow) name it; the others have none.
+// rainfall, the non-uniform flow, the facility sizing and the unit design infiltration) name it;
+// the others have none.
 struct ToolReportSource {
     std::string name;   // the tool's name as the tools menu shows it ("" for the main report)
     std::string file;   // the tool's data file (full path), "" before its first save or read

@@ -245,7 +245,16 @@ void SaveStep::skip()
 
 std::optional<Route> SaveStep::menu()
 {
+    // A tool's data not yet saved: asked as the tools ask before they leave; Yes saves (a cancelled
+    // or failed save stays), No goes on as "保存なし".
+    if (!saveDone_ && !pondChain()) {
+        if (prompt_.askYesNo(kToolSaveQuestion))
+            save();
+        else
+            skip();
+    }
     if (!saveDone_) {
+        if (!pondChain()) return std::nullopt;
         prompt_.beep();
         prompt_.message(kSaveFirstMessage);
         return std::nullopt;

@@ -23,6 +23,8 @@ inline const std::string kSaveStepTitle = "入力全データの保存";
 
 // Messages and texts.
 inline const std::string kSaveFirstMessage = "ファイルの保存を行ってください";
+// Asked by "ﾒﾆｭｰ" of a tool's chain before its data are saved.
+inline const std::string kToolSaveQuestion = "データが変更されています｡ファイル保存しますか";
 inline const std::string kSaveFilterHead = "ﾃﾞｰﾀﾌｧｲﾙ(*.";
 inline const std::string kSaveFilterAll = "|全てのﾌｧｲﾙ(*.*)|*.*";
 inline const std::string kVersionHead = "(Ver";
@@ -85,7 +87,9 @@ public:
     // "保存なし".
     void skip();
 
-    // The routes of the buttons; "ﾒﾆｭｰ" gives nothing (and says why) before a save or "保存なし".
+    // The routes of the buttons. "ﾒﾆｭｰ" before a save or "保存なし": in a tool's chain the question
+    // kToolSaveQuestion, Yes saving first (nothing when the save was cancelled or failed), No going
+    // on unsaved; in the pond chain nothing, and the message why.
     std::optional<Route> menu();
     RouteTarget menuTarget() const;  // where "ﾒﾆｭｰ" leads once the data are saved
     Route calculate() const;   // Command5

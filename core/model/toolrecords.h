@@ -450,6 +450,7 @@ struct UsuiKanbnTool {
     double KanbnTotalUntreated = 0, KanbnTotalTreated = 0, KanbnTotalTrench = 0, KanbnTotalBasins = 0;
     double KanbnTotalPavement = 0, KanbnTotalQ = 0, KanbnTotalArea = 0;
     double KanbnIntensity = 0;       // design infiltration intensity (mm/hr)
+    std::string KanbnFilePath;       // full path of the data file read or saved last (not stored)
 };
 
 // Unit design infiltration tool ("UsuiTani" files): every table is (kind 1..6, position 1..5).
@@ -478,6 +479,7 @@ struct UsuiTaniTool {
     FixedTable<std::string, 2> TaniQoText{{kTaniKinds, kTaniPositions}};
     FixedTable<std::string, 2> TaniAlphaText{{kTaniKinds, kTaniPositions}};
     FixedTable<std::string, 2> TaniBetaText{{kTaniKinds, kTaniPositions}};
+    std::string TaniFilePath;  // full path of the data file read or saved last (not stored)
 };
 
 // Non-uniform flow tool (".fut" data files): one channel case of N cross-sections numbered from the

@@ -243,7 +243,7 @@ TEST(PreviewNames, AToolsReportIsNamedByItsOwnFileOrElseByTheTool)
         {6, 1, nullptr, "２強度式の合成"},        {6, 2, nullptr, "分･時間式変換"},
         {7, 0, &Model::SintoFilePath, "設計浸透量"}, {8, 0, nullptr, "洪水吐"},
         {9, 0, &Model::RitFilePath, "確率雨量･降雨強度式"}, {10, 0, &Model::FutoFileName, "不等流"},
-        {11, 0, nullptr, "浸透施設規模決定(簡便法)"}, {12, 0, nullptr, "単位設計浸透量"},
+        {11, 0, &Model::KanbnFilePath, "浸透施設規模決定(簡便法)"}, {12, 0, &Model::TaniFilePath, "単位設計浸透量"},
         {13, 0, nullptr, "越流堰"},
     };
     for (const Case& c : cases) {

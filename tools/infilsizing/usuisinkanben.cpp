@@ -69,7 +69,6 @@ void UsuiSinKanben::load()
 {
     calcDone_ = false;
     m_.DataChanged = 0;
-    saveFrame_ = false;
     readRemembered();
     currentRow_ = 1;
     calculate();
@@ -77,7 +76,7 @@ void UsuiSinKanben::load()
 
 void UsuiSinKanben::readRemembered()
 {
-    file_.readRemembered([this](const std::string& path) { return readFile(path); });
+    if (file_.readRemembered([this](const std::string& path) { return readFile(path); })) m_.KanbnFilePath = file_.path();
 }
 
 bool UsuiSinKanben::readFile(const std::string& path)
@@ -236,23 +235,24 @@ bool UsuiSinKanben::clearValues()
     return true;
 }
 
-bool UsuiSinKanben::offerSave()
+bool UsuiSinKanben::changesSettled()
 {
-    if (m_.DataChanged != kFlagOn) return false;
-    saveFrame_ = true;
-    showState();
+    if (m_.DataChanged != kFlagOn) return true;
+    if (prompt_.askYesNo(kSizingSaveQuestion)) return save();
+    noSave();
     return true;
 }
 
 bool UsuiSinKanben::open()
 {
-    if (offerSave()) return false;
+    if (!changesSettled()) return false;
     const ToolFileOpened opened = file_.open([this](const std::string& path) { return readFile(path); });
     if (opened == ToolFileOpened::Cancelled) return false;
     if (opened == ToolFileOpened::Refused) {
         calculate();
         return false;
     }
+    m_.KanbnFilePath = file_.path();
     currentRow_ = 1;
     calculate();
     return true;
@@ -261,7 +261,7 @@ bool UsuiSinKanben::open()
 bool UsuiSinKanben::save()
 {
     if (!file_.save([this](const std::string& path) { return UsuiKanbnWrite(m_, path); })) return false;
-    saveFrame_ = false;
+    m_.KanbnFilePath = file_.path();
     showState();
     return true;
 }
@@ -269,7 +269,6 @@ bool UsuiSinKanben::save()
 void UsuiSinKanben::noSave()
 {
     m_.DataChanged = 0;
-    saveFrame_ = false;
     showState();
 }
 
@@ -279,14 +278,14 @@ std::string UsuiSinKanben::resultLine() const { return SizingResultLine(m_, m_.A
 
 std::optional<Route> UsuiSinKanben::menu()
 {
-    if (offerSave()) return std::nullopt;
+    if (!changesSettled()) return std::nullopt;
     if (!calcDone_) calculate();
     return Route::menu();
 }
 
 std::optional<Route> UsuiSinKanben::next()
 {
-    if (offerSave()) return std::nullopt;
+    if (!changesSettled()) return std::nullopt;
     if (!calcDone_) calculate();
     if (const std::string missing = SizingMissingInput(m_); !missing.empty()) {
         prompt_.message(missing);
@@ -316,7 +315,7 @@ void UsuiSinKanben::showState()
     s.setText(kTotalArea, FormatR(m_.KanbnTotalArea, area));
     s.setText(kSizingResultLabel, resultLine());
     s.setText(kSizingFileLabel, file_.fileName().empty() ? std::string() : " " + file_.fileName());
-    s.show(kSizingSaveFrame, saveFrame_);
+    s.show(kSizingSaveFrame, saveFrameShown());
 }
 
 }  // namespace kelvo::gui

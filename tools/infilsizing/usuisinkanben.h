@@ -3,8 +3,9 @@
 // and the result line, the row commands, "数値消去", the data files (*.ukn) with the save frame, and
 // the two ways out "ﾒﾆｭｰ" and "次画面" (with the report's preview).
 //
-// Every change of the tables or the target counts as a change (DataChanged 1): the save frame is
-// offered before "次画面", "ﾒﾆｭｰ" or "ﾌｧｲﾙを開く" go on while it is 1. An accepted target
+// Every change of the tables or the target counts as a change (DataChanged 1): the save frame shows
+// while it is 1, and "次画面", "ﾒﾆｭｰ" and "ﾌｧｲﾙを開く" ask first (Yes saves, a cancelled or failed
+// save staying on the screen; No lets the changes go), then go on. An accepted target
 // recalculates, so the verdict always compares with the target shown. A failed save is not a save;
 // a refused file leaves the tables as they were.
 #pragma once
@@ -33,6 +34,8 @@ inline const std::string kSizingCaption =
 inline const std::string kSizingTargetMessage = "浸透量の目標値は\r\n0又は0より大きい数値を入力のこと";
 inline const std::string kSizingCountMessage = "浸透ますの個数は整数を入力のこと";
 inline const std::string kSizingClearQuestion = "データをすべて０にします｡よろしいですか";
+// The question before leaving or opening with unsaved changes (the tools ask alike).
+inline const std::string kSizingSaveQuestion = "データが変更されています｡ファイル保存しますか";
 inline const std::string kSizingFileFilter = "ﾃﾞｰﾀﾌｧｲﾙ(*.ukn)|*.ukn|全てのﾌｧｲﾙ(*.*)|*.*";
 inline const std::string kSizingExtension = "ukn";
 inline const std::string kSizingOpenPattern = "*.ukn";
@@ -115,13 +118,14 @@ public:
     bool clearValues();
 
     // --- files and the save frame
-    // "ﾌｧｲﾙを開く": with unsaved changes the save frame is offered instead. Whether a file was read.
+    // "ﾌｧｲﾙを開く": with unsaved changes the question first. Whether a file was read.
     bool open();
     // "ファイル保存" in the save frame. Whether the file was written.
     bool save();
     // "保存なし": the changes let go, the save frame hidden.
     void noSave();
-    bool saveFrameShown() const { return saveFrame_; }
+    // The save frame shows while changes are unsaved.
+    bool saveFrameShown() const { return m_.DataChanged == kFlagOn; }
     const std::string& path() const { return file_.path(); }
     const std::string& fileName() const { return file_.fileName(); }
 
@@ -130,9 +134,9 @@ public:
     std::string resultLine() const;
     bool calcDone() const { return calcDone_; }
 
-    // --- the ways out: "ﾒﾆｭｰ" and "次画面" (the preview first when there is a result); nothing
-    // while the save frame is offered. "次画面" without a result (SizingMissingInput) says what is
-    // missing and stays.
+    // --- the ways out: "ﾒﾆｭｰ" and "次画面" (the preview first when there is a result), after the
+    // question about unsaved changes; nothing when they were to be saved and were not. "次画面"
+    // without a result (SizingMissingInput) says what is missing and stays.
     std::optional<Route> menu();
     std::optional<Route> next();
 
@@ -149,7 +153,8 @@ private:
     const double& valueAt(int k, int col) const;
     void showState();
     void readRemembered();
-    bool offerSave();
+    // With unsaved changes, the question: Yes saves, No lets them go. Whether to go on.
+    bool changesSettled();
     bool readFile(const std::string& path);
 
     Model& m_;
@@ -158,7 +163,6 @@ private:
     Preview preview_;
     std::unique_ptr<ScreenState> state_;
     int currentRow_ = 1;
-    bool saveFrame_ = false;
     bool edited_ = false;
     std::optional<std::pair<int, int>> gridMove_;
     bool calcDone_ = false;

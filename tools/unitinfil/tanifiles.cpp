@@ -33,22 +33,23 @@ bool TaniFiles::readFile(const std::string& path)
 
 void TaniFiles::readRemembered()
 {
-    file_.readRemembered([this](const std::string& path) { return readFile(path); });
+    if (file_.readRemembered([this](const std::string& path) { return readFile(path); })) m_.TaniFilePath = file_.path();
 }
 
-bool TaniFiles::offerSave()
+bool TaniFiles::changesSettled()
 {
-    if (m_.DataChanged != kFlagOn) return false;
-    prompt_.beep();
-    prompt_.message(kTaniUnsavedMessage);
+    if (m_.DataChanged != kFlagOn) return true;
+    if (prompt_.askYesNo(kTaniSaveQuestion)) return save();
+    noSave();
     return true;
 }
 
 bool TaniFiles::open()
 {
-    if (offerSave()) return false;
+    if (!changesSettled()) return false;
     const ToolFileOpened opened = file_.open([this](const std::string& path) { return readFile(path); });
     if (opened == ToolFileOpened::Cancelled) return false;
+    if (opened == ToolFileOpened::Read) m_.TaniFilePath = file_.path();
     screen_.recalculate();
     screen_.redraw();
     return opened == ToolFileOpened::Read;
@@ -57,6 +58,7 @@ bool TaniFiles::open()
 bool TaniFiles::save()
 {
     if (!file_.save([this](const std::string& path) { return UsuiTaniWrite(m_, path); })) return false;
+    m_.TaniFilePath = file_.path();
     screen_.dataSettled();
     return true;
 }
@@ -68,7 +70,7 @@ void TaniFiles::noSave()
 
 std::optional<Route> TaniFiles::menu()
 {
-    if (offerSave()) return std::nullopt;
+    if (!changesSettled()) return std::nullopt;
     return Route::menu();
 }
 
@@ -84,7 +86,7 @@ bool TaniFiles::hasResult() const
 
 std::optional<Route> TaniFiles::preview()
 {
-    if (offerSave()) return std::nullopt;
+    if (!changesSettled()) return std::nullopt;
     const bool found = hasResult();
     if (m_.ResultPrintOn != kResultPrintOff || found) {
         if (preview_) preview_();

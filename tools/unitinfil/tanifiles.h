@@ -1,8 +1,9 @@
 // The files and the ways out of the unit design infiltration screen: "ﾌｧｲﾙを開く", "ファイル  保存",
 // "保存なし", "ﾒﾆｭｰ" and "ﾌﾟﾚﾋﾞｭｰ", the file-name label and the last-folder file.
 //
-// Unsaved changes are offered for saving before "ﾒﾆｭｰ" leaves and before another file is opened,
-// as the preview refuses while they stand. A failed save is not a save: the flag, the label and the
+// Unsaved changes are asked about before "ﾒﾆｭｰ" leaves, before another file is opened and before
+// the preview: Yes saves them first (a cancelled or failed save stays on the screen), No lets them
+// go; then the button does its work. A failed save is not a save: the flag, the label and the
 // last-folder file change only when the file was written. A refused file leaves the tables as they
 // were.
 #pragma once
@@ -25,7 +26,8 @@ inline const std::string kTaniFileFilter = "ﾃﾞｰﾀﾌｧｲﾙ(*.usi)|*.us
 inline const std::string kTaniExtension = "usi";
 inline const std::string kTaniOpenPattern = "*.usi";
 inline const std::string kTaniDefaultFile = "UsuiSintoryo.usi";
-inline const std::string kTaniUnsavedMessage = "データ保存は\r\n必要ありませんか";
+// The question before leaving, opening or previewing with unsaved changes (the tools ask alike).
+inline const std::string kTaniSaveQuestion = "データが変更されています｡ファイル保存しますか";
 
 class TaniFiles {
 public:
@@ -43,10 +45,10 @@ public:
     bool save();
     // "保存なし": the changes let go.
     void noSave();
-    // "ﾒﾆｭｰ": nothing while unsaved changes are offered for saving.
+    // "ﾒﾆｭｰ": nothing when the unsaved changes were to be saved and were not.
     std::optional<Route> menu();
-    // "ﾌﾟﾚﾋﾞｭｰ": refused while data is unsaved; the preview when there is a result or results are
-    // printed; with results not printed and none found, the screen closes.
+    // "ﾌﾟﾚﾋﾞｭｰ": after the unsaved changes are saved or let go, the preview when there is a result
+    // or results are printed; with results not printed and none found, the screen closes.
     std::optional<Route> preview();
 
     // The label Label33 (" " + name) and its tool tip (the path).
@@ -56,7 +58,8 @@ public:
     bool hasResult() const;
 
 private:
-    bool offerSave();
+    // With unsaved changes, the question: Yes saves, No lets them go. Whether to go on.
+    bool changesSettled();
     bool readFile(const std::string& path);
 
     Model& m_;

@@ -242,6 +242,8 @@ void UsuiSinTani::dataSettled() { m_.DataChanged = 0; }
 void UsuiSinTani::recalculate()
 {
     lists_ = teikeisan(m_);
+    // The sketch prints the stored dimensions and porosity: it follows every store.
+    if (sketch_ && validKind(curKind_)) sketch_(m_.CurTaniCombination, sketchScale_);
     for (int k = 1; k <= kTaniKinds; ++k)
         for (int p = 1; p <= TaniPositionCount(k); ++p) {
             const TaniListCell& cell = lists_.at(k, p);

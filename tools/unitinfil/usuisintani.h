@@ -96,7 +96,8 @@ public:
     void inputLeft(double before, double after);
     // A file was opened or saved, or "保存なし": DataChanged 0.
     void dataSettled();
-    // The calculation and the refill of the result lists and the formula box.
+    // The calculation, the refill of the result lists and the formula box, and the sketch drawn
+    // again from the stored values.
     void recalculate();
 
     int16_t combination() const { return m_.CurTaniCombination; }

@@ -28,19 +28,23 @@ namespace kelvo::gui {
 
 namespace {
 
-constexpr int kClientWidth = 12975, kClientHeight = 9375;
+// The storage formulas are the longest texts of the lists: the window is wide enough for them.
+constexpr int kWiden = 1770;
+constexpr int kClientWidth = 12975 + kWiden, kClientHeight = 9375;
 constexpr double kScreenPoints = 9;
 constexpr std::uint32_t kLightRed = 0xFF8080, kLightGreen = 0x80FF80;
 constexpr int kScreenDpi = 96;
 
 // The result lists: their heights by kind, the rows' pitch and the columns.
 constexpr std::array<int, 6> kListHeights = {2895, 2535, 2535, 2535, 1575, 1575};
-constexpr int kListTop = 720, kListWidth = 12735, kRowTop = 780, kRowPitch = 360, kRowHeight = 330;
-constexpr int kColName = 120, kColPos = 1920, kColQo = 3720, kColBody = 6120, kColVoid = 8220, kColUnit = 10320;
-constexpr int kColNameW = 1800, kColPosW = 1800, kColQoW = 2400, kColBoxW = 2100, kColUnitW = 2250;
+constexpr int kListTop = 720, kListWidth = 12735 + kWiden, kRowTop = 780, kRowPitch = 360, kRowHeight = 330;
+// The storage boxes show their whole formulas ("(3.14×10.800×10.800/4×1.800-0.022)×0.400=65.916").
+constexpr int kColNameW = 1560, kColPosW = 1440, kColQoW = 1800, kColBodyW = 2940, kColVoidW = 4800, kColUnitW = 1680;
+constexpr int kColName = 120, kColPos = kColName + kColNameW, kColQo = kColPos + kColPosW, kColBody = kColQo + kColQoW;
+constexpr int kColVoid = kColBody + kColBodyW, kColUnit = kColVoid + kColVoidW;
 
 // The input frames: rows, the field's left edge by kind, the note after it.
-constexpr int kFrameLeft = 5040, kFrameTop = 2010, kFrameWidth = 5940, kFrameHeight = 3420;
+constexpr int kFrameLeft = 5040 + kWiden, kFrameTop = 2010, kFrameWidth = 5940, kFrameHeight = 3420;
 constexpr int kFieldRowTop = 270, kFieldPitch = 310, kFieldRowHeight = 285, kFieldWidth = 960;
 constexpr std::array<int, 6> kFieldLeft = {2160, 2160, 2160, 2160, 2580, 2160};
 // The pond's areas take ten characters; the pond has no notes beside its fields.
@@ -64,32 +68,32 @@ constexpr ControlRow kFixedRows[] = {
     {"Option4", ControlKind::OptionButton, "大型貯留浸透施設", {4980, 240, 1860, 240}, "Frame5"},
     {"Option5", ControlKind::OptionButton, "浸透池", {6900, 240, 1020, 240}, "Frame5"},
     {"Option6", ControlKind::OptionButton, "透水性舗装", {7980, 240, 1380, 240}, "Frame5"},
-    {"Frame7", ControlKind::Frame, "データ入力", {120, 3720, 12735, 5535}},
+    {"Frame7", ControlKind::Frame, "データ入力", {120, 3720, 12735 + kWiden, 5535}},
     {"Label5", ControlKind::Label, "導入施設の比浸透量Kf(㎡)及び単位浸透量Qoの計算式", {120, 270, 4320, 240}, "Frame7"},
     {"Label6", ControlKind::Label, "施設選択", {4500, 270, 840, 240}, "Frame7"},
     {"Combo2", ControlKind::ComboBox, "", {5400, 240, 3300, 300}, "Frame7", kAllLayouts, 0},
     {"Label7", ControlKind::Label, "結果一覧の項目クリックでも選択可", {8760, 270, 3060, 240}, "Frame7"},
-    Styled({"Text4", ControlKind::WrappedText, "", {120, 570, 12495, 1005}, "Frame7"}, {.border = Border::Single}),
+    Styled({"Text4", ControlKind::WrappedText, "", {120, 570, 12495 + kWiden, 1005}, "Frame7"}, {.border = Border::Single}),
     {"CopyPage", ControlKind::CommandButton, "頁コピー", {120, 1610, 960, 315}, "Frame7", kAllLayouts, kNoTab,
      "表示されている画面の画面コピーを行います。他の画面への貼り付けが可能。"},
     {"Combo4", ControlKind::ComboBox, "", {1140, 1610, 900, 315}, "Frame7"},
-    Styled({"Printer1", ControlKind::ScrollPicture, "", {120, 1950, 4860, 3480}, "Frame7"}, {.border = Border::Single}),
-    {"Label32", ControlKind::Label, "ファイル名", {5040, 1660, 900, 240}, "Frame7"},
-    {"Label33", ControlKind::Label, "", {6000, 1660, 6600, 240}, "Frame7"},
-    Styled({"Command10", ControlKind::CommandButton, "全数値消去", {11040, 2010, 1575, 390}, "Frame7", kAllLayouts, 23,
+    Styled({"Printer1", ControlKind::ScrollPicture, "", {120, 1950, 4860 + kWiden, 3480}, "Frame7"}, {.border = Border::Single}),
+    {"Label32", ControlKind::Label, "ファイル名", {5040 + kWiden, 1660, 900, 240}, "Frame7"},
+    {"Label33", ControlKind::Label, "", {6000 + kWiden, 1660, 6600, 240}, "Frame7"},
+    Styled({"Command10", ControlKind::CommandButton, "全数値消去", {11040 + kWiden, 2010, 1575, 390}, "Frame7", kAllLayouts, 23,
             "データをすべて０にします。誤って必要なデータを消さないように！"},
            {.back = kLightRed}),
-    {"Frame1", ControlKind::Frame, "データ入力", {11040, 2460, 1575, 660}, "Frame7"},
+    {"Frame1", ControlKind::Frame, "データ入力", {11040 + kWiden, 2460, 1575, 660}, "Frame7"},
     {"Command11", ControlKind::CommandButton, "ﾌｧｲﾙを開く", {60, 240, 1455, 360}, "Frame1", kAllLayouts, 20,
      "新規のデータを入力したい場合に使用します"},
-    {"Frame4", ControlKind::Frame, "データ保存", {11040, 3180, 1575, 1230}, "Frame7"},
+    {"Frame4", ControlKind::Frame, "データ保存", {11040 + kWiden, 3180, 1575, 1230}, "Frame7"},
     Styled({"Command13", ControlKind::MouseUpButton, "ファイル  保存", {60, 240, 1455, 330}, "Frame4", kAllLayouts, 21},
            {.back = kLightRed}),
     {"Command12", ControlKind::MouseUpButton, "保存なし", {60, 600, 1455, 330}, "Frame4", kAllLayouts, 22},
     Styled({"Label45", ControlKind::Label, "拡張子\"usi\"", {60, 960, 1455, 225}, "Frame4"},
            {.align = Align::Centre, .back = kLightGreen}),
-    {"Command21", ControlKind::CommandButton, "ﾌﾟﾚﾋﾞｭｰ", {11040, 4470, 1575, 420}, "Frame7", kAllLayouts, 24},
-    {"Command20", ControlKind::CommandButton, "ﾒﾆｭｰ", {11040, 4950, 1575, 420}, "Frame7", kAllLayouts, 25},
+    {"Command21", ControlKind::CommandButton, "ﾌﾟﾚﾋﾞｭｰ", {11040 + kWiden, 4470, 1575, 420}, "Frame7", kAllLayouts, 24},
+    {"Command20", ControlKind::CommandButton, "ﾒﾆｭｰ", {11040 + kWiden, 4950, 1575, 420}, "Frame7", kAllLayouts, 25},
 };
 
 // Texts the rows made here point at.
@@ -121,9 +125,9 @@ std::vector<ControlRow> ListRows()
         head("b", "浸透位置", {kColPos, 240, kColPosW, 480});
         head("c", "単位設計浸透", {kColQo, 240, kColQoW, 240});
         head("d", kQoUnits[i], {kColQo, 480, kColQoW, 240});
-        head("e", kTaniStorageHeading, {kColBody, 240, 2 * kColBoxW, 240});
-        head("f", "本体貯留量", {kColBody, 480, kColBoxW, 240});
-        head("g", "空隙貯留量", {kColVoid, 480, kColBoxW, 240});
+        head("e", kTaniStorageHeading, {kColBody, 240, kColBodyW + kColVoidW, 240});
+        head("f", "本体貯留量", {kColBody, 480, kColBodyW, 240});
+        head("g", "空隙貯留量", {kColVoid, 480, kColVoidW, 240});
         head("h", "計", {kColUnit, 240, kColUnitW, 240});
         head("i", kUnitUnits[i], {kColUnit, 480, kColUnitW, 240});
         head("j", kTaniFacilityNames[i], {kColName, kRowTop, kColNameW, n * kRowPitch - (kRowPitch - kRowHeight)});
@@ -133,8 +137,8 @@ std::vector<ControlRow> ListRows()
             rows.push_back(Styled({Keep(TaniPositionCell(k, p)), ControlKind::Label, Keep(position), {kColPos, top, kColPosW, kRowHeight}, frame},
                                   kCentred));
             rows.push_back(Styled({Keep(TaniQoCell(k, p)), ControlKind::Label, "", {kColQo, top, kColQoW, kRowHeight}, frame}, kRightCell));
-            rows.push_back({Keep(TaniBodyBox(k, p)), ControlKind::NameField, "", {kColBody, top, kColBoxW, kRowHeight}, frame});
-            rows.push_back({Keep(TaniVoidBox(k, p)), ControlKind::NameField, "", {kColVoid, top, kColBoxW, kRowHeight}, frame});
+            rows.push_back({Keep(TaniBodyBox(k, p)), ControlKind::NameField, "", {kColBody, top, kColBodyW, kRowHeight}, frame});
+            rows.push_back({Keep(TaniVoidBox(k, p)), ControlKind::NameField, "", {kColVoid, top, kColVoidW, kRowHeight}, frame});
             rows.push_back(Styled({Keep(TaniUnitCell(k, p)), ControlKind::Label, "", {kColUnit, top, kColUnitW, kRowHeight}, frame}, kRightCell));
         }
     }

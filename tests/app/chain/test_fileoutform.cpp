@@ -65,9 +65,15 @@ TEST_P(SaveStepWindow, ShowsTheChainsButtonsWhole)
     // the wrapped guide texts show whole
     for (const char* guide : {"Label5", "Label6"}) EXPECT_FALSE(h.find<WrappedText>(guide).scrolls()) << guide;
 
+    // "ﾒﾆｭｰ" before a save: the pond chain says why it stays; a tool's chain asks (No: on unsaved)
     h.click("Command21");
-    EXPECT_EQ(h.messages(), std::vector<std::string>{"ファイルの保存を行ってください"});
-    EXPECT_TRUE(routes.empty());
+    if (c.chain == kChainPond) {
+        EXPECT_EQ(h.messages(), std::vector<std::string>{"ファイルの保存を行ってください"});
+        EXPECT_TRUE(routes.empty());
+    } else {
+        EXPECT_EQ(h.questions(), std::vector<std::string>{kToolSaveQuestion});
+        EXPECT_EQ(routes, std::vector<Route>{Route::menu()});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

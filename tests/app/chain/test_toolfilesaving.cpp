@@ -1,6 +1,6 @@
 // The save step of the tools' chains writes through the tools' writers: the chosen name gets the
 // kind's extension, the file is written and the chain's file and caption follow it; a file that
-// cannot be written keeps the step unsaved.
+// cannot be written keeps the step unsaved; "ﾒﾆｭｰ" before a save asks, then goes on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -96,7 +96,41 @@ TEST_P(ToolChainSave, AFileThatCannotBeWrittenLeavesTheStepUnsaved)
     step.save();
     EXPECT_FALSE(step.saved());
     EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"ファイルの登録ができません"});
+    // "ﾒﾆｭｰ" asks again; Yes with the same folder fails again and stays
+    prompt.answers = {true};
+    files.answers.push_back(folder / "no such folder/Tool");
     EXPECT_EQ(step.menu(), std::nullopt);
+    EXPECT_FALSE(step.saved());
+}
+
+// "ﾒﾆｭｰ" before a save asks as the tools ask before they leave, and goes on after the answer: Yes
+// and a cancelled dialog stay; Yes and a name save, then leave; No leaves without a file.
+TEST_P(ToolChainSave, MenuAsksAboutTheUnsavedDataAndGoesOnAfterTheAnswer)
+{
+    const ChainCase& c = GetParam();
+    SaveStep step(*m, prompt, files, &tools);
+    prompt.answers = {true};
+    EXPECT_EQ(step.menu(), std::nullopt);  // the dialog cancelled
+    EXPECT_FALSE(step.saved());
+    prompt.answers = {true};
+    files.answers.push_back(folder / "Tool");
+    EXPECT_EQ(step.menu(), Route::menu());
+    EXPECT_TRUE(std::filesystem::exists(folder / c.written));
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Question), std::vector<std::string>(2, kToolSaveQuestion));
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    EXPECT_EQ(step.menu(), Route::menu());  // saved: no question
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Question).size(), 2u);
+
+    auto fresh = std::make_unique<Model>();
+    fresh->DataFolder = m->DataFolder;
+    fresh->PrintJobKind = m->PrintJobKind;
+    ScriptedPrompt asked;
+    SaveStep unsaved(*fresh, asked, files, &tools);
+    asked.answers = {false};
+    const std::size_t dialogs = files.requests.size();
+    EXPECT_EQ(unsaved.menu(), Route::menu());
+    EXPECT_EQ(files.requests.size(), dialogs);
+    EXPECT_EQ(asked.texts(ScriptedPrompt::Kind::Question), std::vector<std::string>{kToolSaveQuestion});
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,7 +1,8 @@
 // The sizing tool walked from the tools menu through the registered screens: the menu's
-// "浸透施設規模決定(簡便法)" opens the screen, a typed cell makes "次画面" offer the save frame,
-// the file is saved there, "次画面" shows the report (print job 11) in the preview window and,
-// once it is closed, leaves back to the menu, whose pane then shows the tool's report.
+// "浸透施設規模決定(簡便法)" opens the screen, typed cells show the save frame, "次画面" asks
+// about the unsaved data and saves the file after Yes, then shows the report (print job 11) in the
+// preview window titled with that file and, once it is closed, leaves back to the menu, whose pane
+// then shows the tool's report and proposes the file's name for its PDF.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,6 +11,7 @@
 
 #include "gui/flexgrid.h"
 #include "tests/tools/menu/menuwalk_fixture.h"
+#include "tools/menu/menupreview.h"
 #include "tools/infilsizing/usuisinkanben.h"
 
 namespace kelvo::gui {
@@ -30,11 +32,9 @@ TEST(InfilSizingWalk, FromTheMenuThroughTheSaveFrameAndThePreviewAndBack)
         TypeCell(drive, grid, kSizingHeadRows, 3, "3");
         TypeCell(drive, grid, kSizingHeadRows, 6, "1000");
         TypeCell(drive, grid, kSizingHeadRows, 9, "0.1");
-        drive.click(kSizingNextButton);  // the save frame
-        EXPECT_TRUE(drive.shown(kSizingSaveFrame));
-        drive.click(kSizingSaveButton);
-        EXPECT_FALSE(drive.shown(kSizingSaveFrame));
-        drive.click(kSizingNextButton);  // the preview, then back to the menu
+        EXPECT_TRUE(drive.shown(kSizingSaveFrame));  // unsaved
+        w.h.answerNext(true);
+        drive.click(kSizingNextButton);  // Yes to the question: saved, the preview, then back to the menu
     });
 
     ASSERT_FALSE(seen.empty());
@@ -43,6 +43,10 @@ TEST(InfilSizingWalk, FromTheMenuThroughTheSaveFrameAndThePreviewAndBack)
     EXPECT_EQ(w.previewJob, kPrintJobInfilSizing);
     EXPECT_GT(w.previewPages, 0);
     EXPECT_TRUE(std::filesystem::exists(m.DataFolder + "/walk.ukn"));
+    // The preview and the menu's PDF出力 name the file saved.
+    EXPECT_EQ(w.previewTitle, "【データファイル名】walk.ukn");
+    EXPECT_EQ(MenuPdfDialog(m).fileName, "walk.pdf");
+    EXPECT_EQ(MenuPdfDialog(m).folder, m.DataFolder + "/");
     EXPECT_DOUBLE_EQ(m.KanbnIntensity, 3.333);  // 100 m3/hr over 3 ha
     EXPECT_EQ(m.DataChanged, 0);
     EXPECT_EQ(w.h.messages(), std::vector<std::string>{});

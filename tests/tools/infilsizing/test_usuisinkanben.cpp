@@ -162,9 +162,8 @@ TEST_F(SizingScreen, ClearingAsksFirstAndKeepsTheTarget)
     EXPECT_EQ(m->KanbnLandUse(1), "");
     EXPECT_DOUBLE_EQ(m->KanbnTarget, 0.5);
     EXPECT_EQ(m->DataChanged, kFlagOn);
-    // then "次画面" offers the save frame; after "保存なし" it refuses the empty table, naming what
-    // is missing, stays without a preview and shows no result line
-    EXPECT_FALSE(screen.next());
+    // the save frame shows; after "保存なし" it is gone, and "次画面" refuses the empty table, naming
+    // what is missing, stays without a preview and shows no result line
     EXPECT_TRUE(screen.saveFrameShown());
     EXPECT_TRUE(screen.state().shown(kSizingSaveFrame));
     screen.noSave();
@@ -218,16 +217,37 @@ TEST_F(SizingScreen, CutAndPasteCountAsChangesOnlyWhenTheyStoreSomething)
     EXPECT_EQ(m->DataChanged, kFlagOn);
 }
 
-TEST_F(SizingScreen, LeavingOffersTheSaveFrameWhileChangesAreUnsaved)
+// Unsaved changes show the save frame and are asked about before each way on, which goes on after
+// the answer: Yes saves first (a cancelled save stays), No lets the changes go.
+TEST_F(SizingScreen, LeavingAsksAboutUnsavedChangesAndGoesOnAfterTheAnswer)
 {
     screen.load();
+    EXPECT_FALSE(screen.saveFrameShown());
     TwoRows();
-    EXPECT_FALSE(screen.menu());
     EXPECT_TRUE(screen.saveFrameShown());
-    EXPECT_FALSE(screen.open());  // opening another file is held back as well
-    EXPECT_TRUE(files.requests.empty());
-    screen.noSave();
+    prompt.answers = {true};
+    EXPECT_FALSE(screen.menu());  // Yes, the dialog cancelled
+    EXPECT_TRUE(screen.saveFrameShown());
+    prompt.answers = {true};
+    files.answers.push_back((dir_ / "kept").string());
     EXPECT_EQ(screen.menu(), Route::menu());
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "kept.ukn"));
+    EXPECT_FALSE(screen.saveFrameShown());
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Question), std::vector<std::string>(2, kSizingSaveQuestion));
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+
+    // No: let go, and "ﾌｧｲﾙを開く" goes on to its dialog, "次画面" to the preview.
+    screen.commitCell(Row(1), 1, "商業地");
+    prompt.answers = {false};
+    files.answers.push_back("");
+    EXPECT_FALSE(screen.open());
+    EXPECT_EQ(files.requests.back().dialog.filter, kSizingFileFilter);
+    EXPECT_EQ(m->DataChanged, 0);
+    screen.commitCell(Row(1), 1, "住宅地");
+    prompt.answers = {false};
+    EXPECT_EQ(screen.next(), Route::done());
+    EXPECT_EQ(previews, 1);
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Question).size(), 4u);
 }
 
 TEST_F(SizingScreen, NextPreviewsOnlyAResultThatIsPrinted)
@@ -255,6 +275,7 @@ TEST_F(SizingScreen, SavedFileOpensAgainWithTheSameTables)
     EXPECT_EQ(files.requests[0].dialog.folder, dir_.string() + "/");
     EXPECT_EQ(files.requests[0].dialog.fileName, kSizingDefaultFile);
     EXPECT_EQ(screen.path(), (dir_ / "Mein.ukn").string());  // the case as typed
+    EXPECT_EQ(m->KanbnFilePath, screen.path());              // what the report is named by
     EXPECT_EQ(screen.state().text(kSizingFileLabel), " Mein.ukn");
     EXPECT_EQ(m->DataChanged, 0);
     const LastDir last = ReadLastDir(m->DataFolder, kLastDirInfilSizing);
@@ -274,6 +295,7 @@ TEST_F(SizingScreen, SavedFileOpensAgainWithTheSameTables)
     EXPECT_DOUBLE_EQ(fresh->KanbnTarget, 1.5);
     EXPECT_DOUBLE_EQ(fresh->KanbnIntensity, saved.KanbnIntensity);
     EXPECT_EQ(again.state().text(kSizingFileLabel), " Mein.ukn");
+    EXPECT_EQ(fresh->KanbnFilePath, (dir_ / "Mein.ukn").string());
 }
 
 TEST_F(SizingScreen, OpeningReplacesEveryRowAndRemembersTheFile)
@@ -292,6 +314,7 @@ TEST_F(SizingScreen, OpeningReplacesEveryRowAndRemembersTheFile)
     EXPECT_EQ(m->KanbnLandUse(4), "");
     EXPECT_DOUBLE_EQ(m->KanbnTarget, 2);
     EXPECT_EQ(ReadLastDir(m->DataFolder, kLastDirInfilSizing).file, "three.ukn");
+    EXPECT_EQ(m->KanbnFilePath, three);
     // the next dialog opens at the remembered file
     files.answers.push_back("");
     EXPECT_FALSE(screen.open());
@@ -324,6 +347,7 @@ TEST_F(SizingScreen, ARefusedFileLeavesTheTablesAsTheyWere)
         EXPECT_DOUBLE_EQ(m->KanbnTotalQ, before.KanbnTotalQ) << c.what;
         EXPECT_FALSE(prompt.texts(ScriptedPrompt::Kind::Message).empty()) << c.what;
         EXPECT_FALSE(LastDirExists(m->DataFolder, kLastDirInfilSizing)) << c.what;
+        EXPECT_EQ(m->KanbnFilePath, "") << c.what;
     }
 }
 
@@ -332,17 +356,20 @@ TEST_F(SizingScreen, AFailedSaveIsNoSave)
     screen.load();
     TwoRows();
     file("plain", "not a folder");
-    EXPECT_FALSE(screen.next());  // the save frame
+    EXPECT_TRUE(screen.saveFrameShown());
     files.answers.push_back((dir_ / "plain" / "x.ukn").string());
     EXPECT_FALSE(screen.save());
     EXPECT_EQ(m->DataChanged, kFlagOn);
     EXPECT_TRUE(screen.saveFrameShown());
     EXPECT_EQ(screen.state().text(kSizingFileLabel), "");
     EXPECT_EQ(screen.path(), "");
+    EXPECT_EQ(m->KanbnFilePath, "");
     EXPECT_FALSE(LastDirExists(m->DataFolder, kLastDirInfilSizing));
     ASSERT_FALSE(prompt.texts(ScriptedPrompt::Kind::Message).empty());
     EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).back(), "'x.ukn'に保存できませんでした");
-    EXPECT_FALSE(screen.next());  // still unsaved
+    prompt.answers = {true};
+    files.answers.push_back((dir_ / "plain" / "x.ukn").string());
+    EXPECT_FALSE(screen.next());  // Yes, and the save fails again: still unsaved
 }
 
 TEST_F(SizingScreen, ARememberedFileThatIsGoneLeavesTheTables)

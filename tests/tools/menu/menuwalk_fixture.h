@@ -45,6 +45,7 @@ public:
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (top->isVisible() && top->objectName() == QStringLiteral("KPrinter")) {
                     previewJob = m.PrintJobKind;
+                    previewTitle = top->windowTitle().toStdString();
                     if (auto* pages = top->findChild<PagePreview*>()) previewPages = pages->pageCount();
                     if (auto* cancel = top->findChild<QPushButton*>(QStringLiteral("Cancel"))) cancel->click();
                 }
@@ -92,6 +93,7 @@ public:
     std::vector<std::string> faults;  // "screen: fault"
     int16_t previewJob = 0;           // PrintJobKind while the preview window showed
     int previewPages = 0;             // its page count
+    std::string previewTitle;         // its window title
 
 private:
     ScreenRegistry screens_;

@@ -1,7 +1,7 @@
 // The unit design infiltration screen's files and ways out, in a temporary data folder: a save and
 // open round trip of every cell, the last-folder file and the path's case, a refused file leaving
-// the tables, a failed save that is not a save, unsaved changes offered before leaving or opening,
-// and the preview's refusal and its closing of the screen without results; the short layout of
+// the tables, a failed save that is not a save, unsaved changes asked about before leaving, opening
+// or previewing, and the preview's closing of the screen without results; the short layout of
 // version 1.01, a newer and a truncated file, and the remembered file read at the load.
 #include <gtest/gtest.h>
 
@@ -130,23 +130,60 @@ TEST(TaniFiles, ARefusedFileLeavesTheTablesAndAFailedSaveIsNoSave)
     EXPECT_EQ(x.prompt.texts(ScriptedPrompt::Kind::Message).back(), "'a.usi'に保存できませんでした");
 }
 
-TEST(TaniFiles, UnsavedChangesAreOfferedBeforeLeavingOpeningAndThePreview)
+// Unsaved changes are asked about before each way on, and each goes on after the answer: Yes
+// saves first (a cancelled save stays), No lets the changes go.
+TEST(TaniFiles, UnsavedChangesAreAskedAboutAndEachWayGoesOnAfterTheAnswer)
 {
-    Files x;
-    x.fill();
-    EXPECT_FALSE(x.files->menu());
-    EXPECT_FALSE(x.files->open());
-    EXPECT_FALSE(x.files->preview());
-    EXPECT_EQ(x.previews, 0);
-    EXPECT_TRUE(x.chooser.requests.empty());
-    EXPECT_EQ(x.prompt.texts(ScriptedPrompt::Kind::Message).back(), kTaniUnsavedMessage);
-    x.files->noSave();
-    EXPECT_EQ(x.m.DataChanged, 0);
-    EXPECT_FALSE(x.files->preview());  // the preview opens over the screen, which stays
-    EXPECT_EQ(x.previews, 1);
-    const auto menu = x.files->menu();
-    ASSERT_TRUE(menu);
-    EXPECT_EQ(menu->kind, RouteKind::Menu);
+    struct Case {
+        const char* name;
+        std::function<bool(Files&)> press;  // whether the button went on
+    };
+    const Case ways[] = {
+        {"ﾒﾆｭｰ", [](Files& x) { return x.files->menu().has_value(); }},
+        {"ﾌﾟﾚﾋﾞｭｰ", [](Files& x) {  // the preview over the screen
+             const int before = x.previews;
+             return !x.files->preview().has_value() && x.previews > before;
+         }},
+        {"ﾌｧｲﾙを開く", [](Files& x) { return x.files->open(); }},
+    };
+    for (const Case& way : ways) {
+        SCOPED_TRACE(way.name);
+        Files x;
+        x.fill();
+        const std::string other = x.folder / "other.usi";
+        ASSERT_TRUE(UsuiTaniWrite(x.m, other));
+        const bool opens = std::string(way.name) == "ﾌｧｲﾙを開く";
+
+        // Yes, then the save dialog cancelled: nothing saved, the screen stays.
+        x.prompt.answers = {true};
+        EXPECT_FALSE(way.press(x));
+        EXPECT_EQ(x.prompt.texts(ScriptedPrompt::Kind::Question), std::vector<std::string>{kTaniSaveQuestion});
+        EXPECT_EQ(x.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+        EXPECT_EQ(x.m.DataChanged, 1);
+        EXPECT_EQ(x.previews, 0);
+
+        // Yes, then a name: saved, and the button goes on.
+        x.prompt.answers = {true};
+        x.chooser.answers = {x.folder / "saved"};
+        if (opens) x.chooser.answers.push_back(other);
+        EXPECT_TRUE(way.press(x));
+        EXPECT_TRUE(std::filesystem::exists(x.folder / "saved.usi"));
+        EXPECT_EQ(x.m.DataChanged, 0);
+        EXPECT_EQ(x.m.TaniFilePath, opens ? other : x.folder / "saved.usi");
+
+        // No: the changes let go, and the button goes on.
+        x.m.DataChanged = 1;
+        x.prompt.answers = {false};
+        if (opens) x.chooser.answers = {other};
+        EXPECT_TRUE(way.press(x));
+        EXPECT_EQ(x.m.DataChanged, 0);
+        EXPECT_EQ(x.prompt.texts(ScriptedPrompt::Kind::Question).size(), 3u);
+        EXPECT_EQ(x.previews, std::string(way.name) == "ﾌﾟﾚﾋﾞｭｰ" ? 2 : 0);
+
+        // Nothing changed since: no question.
+        way.press(x);
+        EXPECT_EQ(x.prompt.texts(ScriptedPrompt::Kind::Question).size(), 3u);
+    }
 }
 
 TEST(TaniFiles, WithResultsNotPrintedAndNoneFoundThePreviewClosesTheScreen)

@@ -1,7 +1,7 @@
 // The unit design infiltration tool walked from the tools menu through the registered screens:
 // the menu's "単位設計浸透量" opens the screen, typed values are saved, "ﾌﾟﾚﾋﾞｭｰ" opens the preview
-// of print job 12 over the screen, "ﾒﾆｭｰ" leaves back to the menu, whose pane then shows the same
-// report.
+// of print job 12 over the screen, titled with the file saved, "ﾒﾆｭｰ" leaves back to the menu, whose
+// pane then shows the same report and proposes the file's name for its PDF.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +11,7 @@
 
 #include "report/canvas/pagecanvas.h"
 #include "tests/tools/menu/menuwalk_fixture.h"
+#include "tools/menu/menupreview.h"
 #include "tools/unitinfil/usuisintani.h"
 
 namespace kelvo::gui {
@@ -59,6 +60,10 @@ TEST(UnitInfilWalk, FromTheMenuThroughSaveAndPreviewAndBack)
     EXPECT_EQ(w.previewJob, kPrintJobUnitInfiltration);
     EXPECT_GT(w.previewPages, 0);
     EXPECT_TRUE(std::filesystem::exists(m.DataFolder + "/walk.usi"));
+    // The preview and the menu's PDF出力 name the file saved.
+    EXPECT_EQ(w.previewTitle, "【データファイル名】walk.usi");
+    EXPECT_EQ(MenuPdfDialog(m).fileName, "walk.pdf");
+    EXPECT_EQ(MenuPdfDialog(m).folder, m.DataFolder + "/");
     EXPECT_GT(m.TaniQo(1, 1), 0.0f);
     EXPECT_EQ(m.DataChanged, 0);
     // The menu's pane shows the tool's report, print job 12, with the pages the preview had.

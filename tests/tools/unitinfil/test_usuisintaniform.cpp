@@ -2,7 +2,7 @@
 // for each of the sixteen combinations (screenshots with KELVO_SCREEN_SHOTS), the option buttons and
 // the combination list in step, Enter through a frame with a warning on the way, a result box that
 // selects its combination, the same-value copy, clearing after a Yes, the sketch page of every
-// combination and "頁コピー", the preview's refusal while data is unsaved; the layout with the sketch
+// combination and "頁コピー", the preview's question while data is unsaved; the layout with the sketch
 // at each scale, Enter swallowed by the scale list, the window centred again at each activation.
 #include <QAbstractButton>
 #include <QApplication>
@@ -15,14 +15,18 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "report/canvas/pagecanvas.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
+#include "tests/tools/unitinfil/tanifixture.h"
 #include "tools/unitinfil/tanicombination.h"
 #include "tools/unitinfil/tanidisplay.h"
 #include "tools/unitinfil/tanisketch.h"
@@ -123,13 +127,14 @@ TEST(UsuiSinTaniForm, EnterRunsThroughTheTrenchFrameWarningOnTheWay)
     EXPECT_GT(x.h.m.TaniQo(kTaniTrench, 1), 0.0f);
     EXPECT_FALSE(x.h.text(TaniQoCell(kTaniTrench, 1)).empty());
     EXPECT_EQ(x.h.m.DataChanged, 1);
-    // The preview waits for the data to be saved or let go.
+    // The preview asks about the unsaved data and opens after the answer (No: not saved).
+    const std::size_t said = x.h.messages().size();
+    x.h.answerNext(false);
     x.h.click(kTaniPreviewButton);
-    EXPECT_EQ(x.previews, 0);
-    EXPECT_EQ(x.h.messages().back(), "データ保存は\r\n必要ありませんか");
-    x.h.click("Command12");
-    x.h.click(kTaniPreviewButton);
+    EXPECT_EQ(x.h.questions(), std::vector<std::string>{"データが変更されています｡ファイル保存しますか"});
+    EXPECT_EQ(x.h.messages().size(), said);
     EXPECT_EQ(x.previews, 1);
+    EXPECT_EQ(x.h.m.DataChanged, 0);
 }
 
 TEST(UsuiSinTaniForm, AResultBoxSelectsItsCombinationAndTheSameValueButtonCopies)
@@ -198,13 +203,104 @@ TEST(UsuiSinTaniForm, EnterInTheScaleListIsSwallowed)
     EXPECT_EQ(list.currentIndex(), 1);
 }
 
+// The texts of the sketch page on show.
+std::vector<std::string> SketchTexts(const UsuiSinTaniForm& form)
+{
+    std::vector<std::string> texts;
+    for (const auto& page : form.sketchPage().pages)
+        for (const report::DrawOp& op : page)
+            if (const auto* t = std::get_if<report::TextOp>(&op)) texts.push_back(t->text);
+    return texts;
+}
+
+bool Shows(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// The sketch is drawn again from the stored values on every store, not only when the combination
+// changes: each dimension typed shows in it at once.
+TEST(UsuiSinTaniForm, TheSketchFollowsEveryStoredValue)
+{
+    OpenedTani x;
+    x.choose(10);  // the square basin, bottom
+    ASSERT_TRUE(Shows(SketchTexts(*x.form), "W=0.000(m)"));
+    x.h.type("Text25", "0.8");
+    x.h.pressEnter();
+    EXPECT_TRUE(Shows(SketchTexts(*x.form), "W=0.800(m)"));
+    x.h.type("Text27", "0.8");
+    x.h.pressEnter();
+    x.h.type("Text23", "0.8");
+    x.h.pressEnter();
+    EXPECT_TRUE(Shows(SketchTexts(*x.form), "D=0.800(m)"));
+    // The side-and-bottom sketch prints the porosity too.
+    x.choose(9);
+    x.h.type("Text25", "0.8");
+    x.h.pressEnter();
+    x.h.type("Text27", "0.8");
+    x.h.pressEnter();
+    x.h.type("Text23", "0.8");
+    x.h.pressEnter();
+    x.h.type("Text24", "40");
+    x.h.pressEnter();
+    const std::vector<std::string> side = SketchTexts(*x.form);
+    EXPECT_TRUE(Shows(side, "W=0.800(m)"));
+    EXPECT_TRUE(Shows(side, "D=0.800(m)"));
+    EXPECT_TRUE(Shows(side, "砕石空隙率=40.0(%)"));
+    // 数値消去 clears the sketch's values with the fields.
+    x.h.answerNext(true);
+    x.h.click("Command3_4");
+    EXPECT_FALSE(Shows(SketchTexts(*x.form), "W=0.800(m)"));
+}
+
+// Every result list filled with the longest texts realistic inputs give shows each cell whole:
+// the storage formulas keep their head ("3.14×(...") and their tail (the volume).
+TEST(UsuiSinTaniForm, EveryResultCellShowsItsWholeText)
+{
+    using tanitest::Dims;
+    OpenedTani x;
+    Model& m = x.h.m;
+    for (int p = 1; p <= kTaniPositions; ++p) {
+        for (int k = kTaniTrench; k <= kTaniRectangle; ++k) {
+            tanitest::SetDims(m, k, p, Dims{.w = 10.8f, .l = 12.5f, .d = 1.8f, .h = 0.5f});
+            m.TaniR1(k, p) = 0.15f;
+            m.TaniD2(k, p) = 1.25f;
+            tanitest::SetSoil(m, k, p, 0.3612f, 0.9f, 0.9f, 40);
+        }
+        tanitest::SetDims(m, kTaniLarge, p, Dims{.w = 45.5f, .l = 220.5f, .d = 4.5f, .h = 0.5f});
+        tanitest::SetSoil(m, kTaniLarge, p, 0.3612f, 0.9f, 0.9f, 95);
+    }
+    tanitest::SetDims(m, kTaniPond, 1, Dims{.w = 12345.6f, .l = 10234.5f, .d = 1.8f, .h = 0.5f});
+    tanitest::SetSoil(m, kTaniPond, 1, 0.3612f, 0.9f, 0.9f, 40);
+    tanitest::SetDims(m, kTaniPavement, 1, Dims{.w = 0.05f, .d = 0.35f});
+    tanitest::SetSoil(m, kTaniPavement, 1, 0.3612f, 0.9f, 0.9f, 12.5f);
+    x.choose(1);
+    x.h.type("Text21", "10.8");  // a store recalculates every list
+    x.h.pressEnter();
+    for (int c = 1; c <= kTaniCombinations; ++c) {
+        x.choose(c);
+        int16_t kind = 0, position = 0;
+        NoSub(c, kind, position);
+        for (int p = 1; p <= TaniPositionCount(kind); ++p) {
+            // the large facility, the pond and the pavement have no body of their own
+            if (kind <= kTaniRectangle) {
+                EXPECT_EQ(x.h.text(TaniBodyBox(kind, p)).rfind("3.14×(", 0), 0u) << c << " " << p;
+            }
+            EXPECT_NE(x.h.text(TaniVoidBox(kind, p)).find('='), std::string::npos) << c << " " << p;
+        }
+        EXPECT_EQ(x.h.layoutFaults(), std::vector<std::string>{}) << "combination " << c;
+    }
+}
+
 TEST(UsuiSinTaniForm, EachActivationCentresTheWindowAgain)
 {
     OpenedTani x;
     const QPoint centred = x.form->pos();  // where the first showing put it
     const QRect area = x.form->screen()->geometry();
     EXPECT_LE(std::abs(x.form->frameGeometry().center().y() - area.center().y()), 1);
-    x.form->move(centred + QPoint(60, 40));
+    // moved within the screen (the window is wider than the test's screen)
+    const QPoint away(std::max(centred.x(), 0) + 60, std::max(centred.y(), 0) + 40);
+    x.form->move(away);
     ASSERT_NE(x.form->pos(), centred);
     // Another window takes the activation (as the preview does), then the screen gets it back.
     QWidget other;
@@ -213,7 +309,7 @@ TEST(UsuiSinTaniForm, EachActivationCentresTheWindowAgain)
     other.activateWindow();
     ScreenHarness::settle();
     ASSERT_EQ(QApplication::activeWindow(), &other);
-    EXPECT_EQ(x.form->pos(), centred + QPoint(60, 40));
+    EXPECT_EQ(x.form->pos(), away);
     x.form->activateWindow();
     ScreenHarness::settle();
     ASSERT_EQ(QApplication::activeWindow(), x.form.get());
