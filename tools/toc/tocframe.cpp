@@ -71,16 +71,22 @@ void TocFrame::load()
     state_->show(kTocMenuButtonName, !fromBasin());
     state_->setText(kTocBackButtonName, kTocBackButton);
     state_->hide(kTocPreviewFrame);
+    calculatedHere_ = false;
 }
 
 void TocFrame::loadPrint() { loadPrintPanel(); }
 
-void TocFrame::edited() { result_.edited(); }
+void TocFrame::edited()
+{
+    result_.edited();
+    calculatedHere_ = false;
+}
 
-bool TocFrame::fresh() const { return !result_.editedSinceResult() && TocHandOverMinutes(m_).has_value(); }
+bool TocFrame::fresh() const { return calculatedHere_ && !result_.editedSinceResult(); }
 
 TocOutcome TocFrame::calculated(TocOutcome outcome)
 {
+    calculatedHere_ = outcome == TocOutcome::Result;
     if (outcome == TocOutcome::Result) result_.resulted();
     else result_.withdraw();
     return outcome;

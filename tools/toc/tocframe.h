@@ -7,8 +7,9 @@
 // (Command4).
 //
 // A result stays until an input it depends on is stored (edited()): opening a screen, previewing
-// and printing leave it. Every way out with an input stored since the result runs the screen's
-// "計算実行" again, with its checks; a refusal withdraws the result (TocClearResult), so that
+// and printing leave it. "前画面" and "ﾒﾆｭｰ" with an input stored since the result run the
+// screen's "計算実行" again, with its checks; the main button runs it unless it produced a result
+// in this visit with no edit since. A refusal withdraws the result (TocClearResult), so that
 // nothing of earlier inputs is handed over, and keeps the screen when it was the main button.
 //
 // Usage in a method screen's controller (kept behind pointers, so that the screen can be moved):
@@ -125,7 +126,7 @@ public:
     // What the screen's "計算実行" ended with: a result clears the mark of an edit; anything else
     // withdraws what would be handed over. Returns `outcome`.
     TocOutcome calculated(TocOutcome outcome);
-    // Whether a result of the inputs shown stands: one to hand over and no input stored since.
+    // Whether "計算実行" produced a result in this visit with no input stored since.
     bool fresh() const;
     // Runs `load`, the screen's showing of its stored inputs, which is no edit.
     template <class Load>
@@ -139,8 +140,8 @@ public:
     // Time.$dt written (a failed write is told; the result stands), SkipMainRefresh 1.
     void storeResult(double t, bool alsoResult);
 
-    // The main button Command21: unless a result of the inputs shown stands, `calculate` runs first
-    // (a refusal keeps the screen: nothing); then, from a basin screen, the preview when the result
+    // The main button Command21: unless fresh(), `calculate` runs first, so that only a result of
+    // the inputs shown is handed over (a refusal keeps the screen: nothing); then, from a basin screen, the preview when the result
     // prints (print kinds saved first), back to the basin screen; from the tools menu with the
     // large preview, the preview and the screen stays (nothing); else out to the menu.
     std::optional<Route> leaveMain(const Calculate& calculate);
@@ -161,6 +162,7 @@ private:
     Model& m_;
     Prompt& prompt_;
     ToolResultRule result_;
+    bool calculatedHere_ = false;  // a result of "計算実行" in this visit, no input stored since
 };
 
 // The names of the frame's controls (the same on the four method screens).
