@@ -55,6 +55,7 @@ struct CalcValues {
     int16_t PrintChoiceMade = 0;      // 1 once the report-choice window has set up its choices; a calculation clears it
     int16_t RoutingDoneMark = 0;      // cleared before each pond of a calculation
     int16_t ToolCalcFresh = 0;        // cleared before each pond of a calculation
+    int16_t ToolEditedSinceResult = 0;  // 1 once an input of the open tool's result was stored after that result (tools/common/toolresult.h)
     float DischargePitchCur = 0;      // level step (m) of the level-discharge table of the pond being calculated
     // --- automatic calculation of one pond
     int16_t AutoOrificeLimit = 1;     // what the orifice search keeps: 1 the HWL and the allowable discharge, 2 the HWL, 3 the allowable discharge

@@ -49,7 +49,7 @@ std::string GuideFormulaField(int column, int row)
     return "Text" + std::to_string(4 + column) + "_" + std::to_string(row);
 }
 
-Gkaninp2::Gkaninp2(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}
+Gkaninp2::Gkaninp2(Model& m, Prompt& prompt) : m_(m), prompt_(prompt), result_(m, [&m] { m.RoughVolume = 0; }) {}
 
 KanbenRouteContext Gkaninp2::routeContext() const
 {
@@ -105,7 +105,9 @@ void Gkaninp2::showTiUnit()
 
 void Gkaninp2::chooseTiUnit(int16_t unit)
 {
+    const int16_t before = m_.KanbenTiUnit;
     KanbenChooseTiUnit(m_, unit);
+    if (m_.KanbenTiUnit != before) result_.edited();
     showTiUnit();
     focus_ = GuideFormulaField(0, 0);
 }
@@ -123,7 +125,17 @@ FieldRows Gkaninp2::fields()
     // A plain field: the value stays stored even when refused.
     auto plain = [this, rule](const char* name, const char* mask, int length, auto& value, Check accepted,
                               std::string message, std::string next, bool beep = true) {
-        return FieldRow{name, rule(mask, length), KanbenTrackedCell(m_, value)}
+        using T = std::remove_reference_t<decltype(value)>;
+        auto* cell = &value;
+        // a stored change makes the last calculation stale and marks the volume handed on edited
+        FieldCell tracked = BindThrough<T>([cell] { return *cell; }, [this, cell](T v) {
+            if (v != *cell) {
+                m_.ToolCalcFresh = 0;
+                result_.edited();
+            }
+            *cell = v;
+        });
+        return FieldRow{name, rule(mask, length), std::move(tracked)}
             .onEnter([this, accepted, message, next, beep] { return accepted() ? next : refuse(message, beep); })
             .onLeft([this, accepted, message, beep] {
                 if (!accepted()) refuse(message, beep);
@@ -139,7 +151,10 @@ FieldRows Gkaninp2::fields()
         auto* w = &work;
         auto* c = &cell;
         auto take = [this, w, c] {
-            if (*c != *w) m_.ToolCalcFresh = 0;
+            if (*c != *w) {
+                m_.ToolCalcFresh = 0;
+                result_.edited();
+            }
             *c = *w;
         };
         return FieldRow{name, rule(mask, length),
@@ -239,8 +254,25 @@ void Gkaninp2::calculate()
     GuidelineResult r = Gkeisan(m_);
     if (r.end == GuidelineEnd::Skipped) return;
     last_ = std::move(r);
+    // only an adopted volume is one of the inputs shown; any other end withdraws the one handed on
+    if (last_.end == GuidelineEnd::Adopted) result_.resulted();
+    else result_.withdraw();
     showResult();
     if (last_.message) refuse(last_.message->text, last_.message->beep);
+}
+
+void Gkaninp2::settle()
+{
+    result_.leave([this] {
+        const KanbenTool& t = m_;
+        if (t.KanbenA50 == 0 || t.KanbenM50 == 0) {
+            // nothing can be calculated: the 1/50-year formula is not complete
+            refuse(t.KanbenA50 == 0 ? GuideAMessage(1) : GuideMMessage(1));
+            return false;
+        }
+        calculate();
+        return last_.end == GuidelineEnd::Adopted;
+    });
 }
 
 // ---- ways out -----------------------------------------------------------------------------------
@@ -292,9 +324,23 @@ KanbenRoute Gkaninp2::route(KanbenButton button) const
     return r;
 }
 
-Route Gkaninp2::back() { return KanbenNavigatorRoute(route(KanbenButton::Back)); }
-Route Gkaninp2::first() { return KanbenNavigatorRoute(route(KanbenButton::First)); }
-Route Gkaninp2::menu() { return KanbenNavigatorRoute(route(KanbenButton::Menu)); }
+Route Gkaninp2::back()
+{
+    settle();
+    return KanbenNavigatorRoute(route(KanbenButton::Back));
+}
+
+Route Gkaninp2::first()
+{
+    settle();
+    return KanbenNavigatorRoute(route(KanbenButton::First));
+}
+
+Route Gkaninp2::menu()
+{
+    settle();
+    return KanbenNavigatorRoute(route(KanbenButton::Menu));
+}
 
 RouteTarget Gkaninp2::target(KanbenButton button) const
 {

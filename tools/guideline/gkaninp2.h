@@ -12,6 +12,10 @@
 // stored change of an input or of the ti unit makes the last calculation stale (ToolCalcFresh 0), so
 // "次画面" calculates again; "次画面" stays while the last calculation stopped at a refusal, and
 // otherwise adopts the searched spillway widths when the spillway was too small.
+//
+// The volume handed on (RoughVolume) follows the tools' rule (tools/common/toolresult.h): a stored
+// change marks it edited; "前画面", "当初" and "ﾒﾆｭｰ" after one calculate first, and a calculation
+// that adopts no volume (a refusal, a spillway too small, an rc1 too low: each told) withdraws it.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +27,7 @@
 #include "gui/headless/fieldrows.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
+#include "tools/common/toolresult.h"
 #include "tools/guideline/guidelinecalc.h"
 #include "tools/kanben/gkaninp.h"
 #include "tools/kanben/kanbenroutes.h"
@@ -100,10 +105,13 @@ private:
     void showTiUnit();
     void showResult();
     std::string refuse(const std::string& message, bool beep = true);
+    // A way out other than "次画面": the calculation first after an edit.
+    void settle();
 
     Model& m_;
     Prompt& prompt_;
     ScreenState state_;
+    ToolResultRule result_;
     GuidelineResult last_;
     std::string editing_;  // the formula field whose row the working copy holds ("" none)
     std::string focus_;

@@ -55,7 +55,8 @@ Oorfis::Oorfis(Model& m, Prompt& prompt, Preview preview, std::vector<std::strin
                                            kJobInletTool},
                     std::move(preview), std::move(printers), std::move(defaultPrinter)),
       m_(m),
-      prompt_(prompt)
+      prompt_(prompt),
+      result_(m, [&m] { InletClearResults(m); })
 {
 }
 
@@ -90,16 +91,18 @@ void Oorfis::load()
     }
     state_->hide(kInletPrintPanelNames.previewFrame);
     clearResult();
-    if (m_.InletSectionShape == kInletRectangle || m_.InletSectionShape == kInletCircle) {
-        chooseShape(m_.InletSectionShape);
-    } else {
-        // Another kind code handed over by a sheet: calculated, and shown, as a circle; neither
-        // option is chosen.
-        const int16_t kept = m_.InletSectionShape;
-        chooseShape(kInletCircle);
-        m_.InletSectionShape = kept;
-        state_->setChecked("Option2", false);
-    }
+    result_.loading([this] {
+        if (m_.InletSectionShape == kInletRectangle || m_.InletSectionShape == kInletCircle) {
+            chooseShape(m_.InletSectionShape);
+        } else {
+            // Another kind code handed over by a sheet: calculated, and shown, as a circle; neither
+            // option is chosen.
+            const int16_t kept = m_.InletSectionShape;
+            chooseShape(kInletCircle);
+            m_.InletSectionShape = kept;
+            state_->setChecked("Option2", false);
+        }
+    });
     m_.ToolCalcFresh = 0;
     loadPrintPanel();
     applyButtons();
@@ -152,14 +155,19 @@ FieldRows Oorfis::fields()
 
 void Oorfis::inputChanged(double before, double after)
 {
-    if (before != after) m_.ToolCalcFresh = 0;
+    if (before == after) return;
+    m_.ToolCalcFresh = 0;
+    result_.edited();
 }
 
 void Oorfis::chooseShape(int16_t shape)
 {
     ScreenState& s = *state_;
     const bool rectangle = shape == kInletRectangle;
-    if (m_.InletSectionShape != shape) m_.ToolCalcFresh = 0;
+    if (m_.InletSectionShape != shape) {
+        m_.ToolCalcFresh = 0;
+        result_.edited();
+    }
     m_.InletSectionShape = rectangle ? kInletRectangle : kInletCircle;
     s.setChecked("Option1", rectangle);
     s.setChecked("Option2", !rectangle);
@@ -171,7 +179,10 @@ void Oorfis::chooseShape(int16_t shape)
     s.show("Line42", !rectangle);
     s.setText("Label4", rectangle ? kInletHeightCaption : kInletDiameterCaption);
     if (rectangle && (m_.InletAlpha == 0 || m_.InletBeta == 0)) {
-        if (m_.InletAlpha != 1 || m_.InletBeta != 1) m_.ToolCalcFresh = 0;
+        if (m_.InletAlpha != 1 || m_.InletBeta != 1) {
+            m_.ToolCalcFresh = 0;
+            result_.edited();
+        }
         m_.InletAlpha = m_.InletBeta = 1;
     }
 }
@@ -189,6 +200,7 @@ InletEnd Oorfis::calculate()
     }
     showResult();
     m_.ToolCalcFresh = 1;
+    result_.resulted();
     m_.SkipMainRefresh = 1;
     return outcome.end;
 }
@@ -241,8 +253,7 @@ void Oorfis::applyButtons()
 
 bool Oorfis::recalculateIfStale()
 {
-    if (fresh()) return true;
-    return calculate() == InletEnd::Result;
+    return result_.leave([this] { return calculate() == InletEnd::Result; }) != ToolLeave::Withdrawn;
 }
 
 Route Oorfis::leaveBack()

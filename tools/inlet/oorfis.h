@@ -24,6 +24,7 @@
 #include "gui/headless/fieldrows.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
+#include "tools/common/toolresult.h"
 #include "tools/inlet/inletcalc.h"
 #include "tools/intensityformula/toolprintpanel.h"
 
@@ -140,10 +141,13 @@ private:
     void clearResult();
     void inputChanged(double before, double after);
     void loadSettings();
+    // The tools' rule on the ways out: after an edit since the section the inputs shown are
+    // calculated first; false when that refused and the section was withdrawn.
     bool recalculateIfStale();
 
     Model& m_;
     Prompt& prompt_;
+    ToolResultRule result_;
 };
 
 }  // namespace kelvo::gui

@@ -46,7 +46,8 @@ UnitConversion::UnitConversion(Model& m, Prompt& prompt, Preview preview, std::v
                                            kJobConvTool},
                     std::move(preview), std::move(printers), std::move(defaultPrinter)),
       m_(m),
-      prompt_(prompt)
+      prompt_(prompt),
+      rule_(m, [&m] { m.IntensityToolConvA = 0; })
 {
 }
 
@@ -127,7 +128,10 @@ FieldRows UnitConversion::fields()
 
 void UnitConversion::inputStored()
 {
-    if (calculated_ && !SameInputs(ConvInputFromModel(m_), calculatedWith_)) m_.ToolCalcFresh = kStale;
+    if (calculated_ && !SameInputs(ConvInputFromModel(m_), calculatedWith_)) {
+        m_.ToolCalcFresh = kStale;
+        rule_.edited();
+    }
 }
 
 void UnitConversion::pitchEntered()
@@ -173,6 +177,7 @@ void UnitConversion::runCalculation(bool report)
     headDst_ = m_.ConvDstUnitLabel;
     if (result_.ok) {
         StoreConvResult(m_, result_);
+        rule_.resulted();
         gridRows_ = static_cast<int>(result_.gridRows);
         m_.ToolCalcFresh = kFresh;
         m_.SkipMainRefresh = 1;
@@ -257,6 +262,8 @@ RouteTarget UnitConversion::leaveTarget() const { return ToolReturnTarget(fromRa
 
 Route UnitConversion::leaveBack()
 {
+    inputStored();
+    rule_.leave([this] { return calculate(); });
     if (fromRainfall()) return Route::to(kRainfallScreen);
     m_.SkipToolPrint = 0;
     return Route::menu();

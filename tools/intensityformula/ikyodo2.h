@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/common/toolresult.h"
 #include "tools/intensityformula/toolprintpanel.h"
 #include "core/calc/intensitytools.h"
 #include "core/model/model.h"
@@ -91,7 +92,9 @@ public:
     // The main button Command21 ("戻る", "印刷" or "ﾒﾆｭｰ"): checks, recalculates when stale, stores
     // the settings file, previews when printing; the route out, or nothing when the screen stays.
     std::optional<Route> leaveMain();
-    // Command20 ("前画面", or "戻る"/"ﾒﾆｭｰ" after print 無): leaves without storing.
+    // Command20 ("前画面", or "戻る"/"ﾒﾆｭｰ" after print 無): leaves without storing. After an
+    // input was stored since the converted formula, it is converted again first; a refusal (told)
+    // withdraws it, so nothing of earlier inputs is handed on.
     Route leaveBack();
     // Where both lead, told without side effects: the rainfall screen that opened the tool, or out.
     RouteTarget leaveTarget() const;
@@ -116,6 +119,7 @@ private:
     Model& m_;
     Prompt& prompt_;
     ConvResult result_;
+    ToolResultRule rule_;  // the tools' rule for the formula handed on
     ConvInput calculatedWith_;          // the inputs of the last calculation
     bool calculated_ = false;
     int gridRows_ = 0;

@@ -1,6 +1,8 @@
 // The tools menu: its tools, the activation after a tool and the hand-back to the main window.
 #include "tools/menu/zsonotakeisan.h"
 
+#include <optional>
+
 #include "chains/chainroutes.h"
 #include "chains/pondchains.h"
 #include "chains/screennames.h"
@@ -84,6 +86,22 @@ double KeyValue(const Model& m, KeyResult key)
     return 1;
 }
 
+// The summary line of a tool's key result (the spillway's and the weir's three lines apart).
+std::optional<int> SummaryItemOf(KeyResult key)
+{
+    switch (key) {
+    case KeyResult::RoughVolume: return 0;
+    case KeyResult::TocTime: return 1;
+    case KeyResult::InletSection: return 2;
+    case KeyResult::SedimentVolume: return 3;
+    case KeyResult::SynthFormula: return 4;
+    case KeyResult::ConvFormula: return 5;
+    case KeyResult::SintoQD: return 6;
+    case KeyResult::RitFormula: return 10;
+    default: return std::nullopt;
+    }
+}
+
 // The screens a tool's start needs: its chain's first screen and, behind the start screen of the
 // file-based tools, the screen that start screen goes on to for the tool's print job.
 std::vector<std::string> NeededScreens(const Model& m, const MenuTool& tool)
@@ -158,9 +176,16 @@ void ZSonotaKeisan::activate()
             const bool weir = tool->key == KeyResult::WeirL;
             for (const int item : weir ? kWeirSummaryItems : kSpillwaySummaryItems)
                 labels_[static_cast<size_t>(item)].clear();
+        } else if (tool) {
+            // A result the tool withdrew leaves none listed.
+            if (const std::optional<int> item = SummaryItemOf(tool->key)) labels_[static_cast<size_t>(*item)].clear();
         }
     }
-    if (m_.SkipToolPrint != 0 || m_.JobKind <= 0) return;
+    if (m_.SkipToolPrint != 0 || m_.JobKind <= 0) {
+        // The pane never keeps an earlier tool's report beside this tool's summary.
+        if (m_.JobKind > 0) preview_.discard();
+        return;
+    }
     preview_.printerprintm();
     if (m_.PrintJobKind == kChainRit) {
         // The probability-rainfall data's names are the tool's own: a next run starts without them.
@@ -193,6 +218,8 @@ void ZSonotaKeisan::startTool(size_t i)
     m_.PrintJobKind = tool.printJobKind;
     m_.PrintJobSubKind = tool.printJobSubKind;
     toolOpened_ = true;
+    // Each tool starts without the mark of an edit another tool may have left.
+    m_.ToolEditedSinceResult = 0;
     if (tool.printJobKind == kChainRit) {
         m_.RitTitle.clear();
         m_.RitOffice.clear();

@@ -71,9 +71,10 @@ public:
     // Loading: page numbering from 1, JobKind, SkipMainRefresh and SkipToolPrint 0, the area
     // masks of the general settings, the orientation's metrics, the summary.
     void load();
-    // The activation after a tool: a job whose key result is 0 prints nothing (SkipToolPrint 1);
-    // otherwise, when the tool was left towards the menu, its report is drawn and the summary
-    // refreshed.
+    // The activation after a tool: a job whose key result is 0 prints nothing (SkipToolPrint 1) and
+    // lists none; otherwise, when the tool was left towards the menu, its report is drawn and the
+    // summary refreshed. A tool whose report is not drawn leaves the pane empty, never with an
+    // earlier tool's report.
     void activate();
 
     // Whether tool `i` of MenuTools() can be started (every screen its start needs is registered).

@@ -75,7 +75,8 @@ SintoAmount::SintoAmount(Model& m, Prompt& prompt, Preview preview, std::vector<
                                            kJobSintoTool},
                     std::move(preview), std::move(printers), std::move(defaultPrinter)),
       m_(m),
-      prompt_(prompt)
+      prompt_(prompt),
+      result_(m, [&m] { m.SintoQD = 0; })
 {
 }
 
@@ -89,7 +90,10 @@ FieldCell SintoAmount::bind(T& value)
     // A changed input makes the result shown stale: the navigation button calculates again.
     return BindThrough<T>([&value] { return value; },
                           [this, &value](T v) {
-                              if (value != v) m_.ToolCalcFresh = kStale;
+                              if (value != v) {
+                                  m_.ToolCalcFresh = kStale;
+                                  result_.edited();
+                              }
                               value = v;
                           });
 }
@@ -287,7 +291,10 @@ FieldRows SintoAmount::fields()
 void SintoAmount::chooseShape(int shape)
 {
     if (shape != kSintoShapeTrench && shape != kSintoShapeCylinder) return;
-    if (m_.InfilFacilityShape != shape) m_.ToolCalcFresh = kStale;
+    if (m_.InfilFacilityShape != shape) {
+        m_.ToolCalcFresh = kStale;
+        result_.edited();
+    }
     SintoSelectShape(m_, static_cast<int16_t>(shape));
     k1Shown_ = true;
     showRegion();
@@ -297,7 +304,10 @@ void SintoAmount::chooseShape(int shape)
 void SintoAmount::chooseSide(int side)
 {
     if (side != kSintoYes && side != kSintoNo) return;
-    if (m_.InfilSideOn != side) m_.ToolCalcFresh = kStale;
+    if (m_.InfilSideOn != side) {
+        m_.ToolCalcFresh = kStale;
+        result_.edited();
+    }
     SintoSelectSide(m_, static_cast<int16_t>(side));
     k1Shown_ = true;
     showRegion();
@@ -307,7 +317,10 @@ void SintoAmount::chooseSide(int side)
 void SintoAmount::chooseNear(int near)
 {
     if (near != kSintoYes && near != kSintoNo) return;
-    if (m_.InfilTrenchNear(1) != near) m_.ToolCalcFresh = kStale;
+    if (m_.InfilTrenchNear(1) != near) {
+        m_.ToolCalcFresh = kStale;
+        result_.edited();
+    }
     SintoSelectNear(m_, static_cast<int16_t>(near));
     k1Shown_ = true;
     showRegion();
@@ -335,6 +348,7 @@ SintoOutcome SintoAmount::runCalculation()
         k1Shown_ = k2Shown_ = qdShown_ = true;
         m_.SkipMainRefresh = 1;
         lastStop_.reset();
+        result_.resulted();
         break;
     case SintoStop::InfilArea:
         k1Shown_ = true;
@@ -421,8 +435,15 @@ std::optional<Route> SintoAmount::leaveMain()
     return Route::next(kSaveStepScreen);
 }
 
-Route SintoAmount::leaveBack() const
+Route SintoAmount::leaveMenu()
 {
+    result_.leave([this] { return runCalculation().ok(); });
+    return Route::menu();
+}
+
+Route SintoAmount::leaveBack()
+{
+    result_.leave([this] { return runCalculation().ok(); });
     return Route::back(m_.A15Mode == kSintoA15Typed ? kSintoKindScreen : kSintoEvalScreen);
 }
 

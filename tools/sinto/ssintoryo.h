@@ -24,6 +24,7 @@
 #include "gui/headless/fieldrows.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
+#include "tools/common/toolresult.h"
 #include "tools/intensityformula/toolprintpanel.h"
 #include "tools/sinto/sintocalc.h"
 
@@ -161,9 +162,11 @@ public:
     std::string mainIcon() const;
 
     // The ways out: the navigation button (nothing returned: the screen stays), "前画面", "ﾒﾆｭｰ".
+    // "前画面" and "ﾒﾆｭｰ" after an input stored since QD calculate first; a stop (told) withdraws
+    // QD, so nothing of earlier inputs is handed on.
     std::optional<Route> leaveMain();
-    Route leaveBack() const;
-    Route leaveMenu() const { return Route::menu(); }
+    Route leaveBack();
+    Route leaveMenu();
     RouteTarget mainTarget() const;
     RouteTarget backTarget() const;
 
@@ -179,6 +182,7 @@ private:
 
     Model& m_;
     Prompt& prompt_;
+    ToolResultRule result_;  // the tools' rule for QD
     std::optional<SintoOutcome> lastStop_;
     // Which results the labels show: after a stop the step that stopped and those after it show
     // nothing until they are computed again.

@@ -148,7 +148,13 @@ SpillScreen::SpillScreen(Model& m, Prompt& prompt, SpillScreenSetup setup, Previ
                     std::move(preview), std::move(printers), std::move(defaultPrinter)),
       m_(m),
       prompt_(prompt),
-      setup_(std::move(setup))
+      setup_(std::move(setup)),
+      result_(m, [&m, spillway = setup_.law == SpillFormula::Spillway] {
+          // each tool withdraws its own result; the other tool's stays as it was
+          (spillway ? m.SpillwayL : m.SpillWeirL) = 0;
+          (spillway ? m.SpillwayH : m.SpillWeirH) = 0;
+          (spillway ? m.SpillwayS : m.SpillWeirS) = 0;
+      })
 {
 }
 
@@ -170,8 +176,10 @@ void SpillScreen::load()
         m_.SpillFormulaForm = m_.FormulaFormDefault;
     if (m_.SpillFormulaForm < kFormulaFormGeneral || m_.SpillFormulaForm > kFormulaFormKinki)
         m_.SpillFormulaForm = kFormulaFormGeneral;
-    chooseStandard(m_.SpillFormulaForm);
-    if (isSpillway()) chooseForm(m_.SpillwayType == kSpillwayGeneral ? kSpillwayGeneral : kSpillwayDrainTower);
+    result_.loading([this] {
+        chooseStandard(m_.SpillFormulaForm);
+        if (isSpillway()) chooseForm(m_.SpillwayType == kSpillwayGeneral ? kSpillwayGeneral : kSpillwayDrainTower);
+    });
     state_->hide("Frame13");
     graph_ = false;
     state_->hide("Picture3");
@@ -197,7 +205,11 @@ void SpillScreen::activated()
     ++draws_;
 }
 
-void SpillScreen::inputChanged() { m_.ToolCalcDone = 0; }
+void SpillScreen::inputChanged()
+{
+    m_.ToolCalcDone = 0;
+    result_.edited();
+}
 
 FieldCell SpillScreen::keep(FieldCell cell, const NumericRule& rule, bool resultInput)
 {
@@ -349,6 +361,7 @@ bool SpillScreen::calculate()
         return false;
     }
     last_ = run.design;
+    result_.resulted();
     calculatedOnce_ = true;
     ++draws_;
     return true;
@@ -425,10 +438,12 @@ void SpillScreen::unload()
 
 Route SpillScreen::leaveMenu()
 {
-    if (m_.ToolCalcDone == 0 && SpillInputsComplete(m_, setup_.law)) calculate();
+    // After an edit the inputs shown are calculated first; a refusal (told) hands nothing on.
+    const ToolLeave left = result_.leave([this] { return calculate(); });
     if (m_.JobKind == setup_.jobKind) m_.SkipToolPrint = 0;
     m_.NavBackFlag = -1;
-    unload();
+    if (left == ToolLeave::Withdrawn) last_.reset();
+    else unload();
     return Route::menu();
 }
 

@@ -6,10 +6,12 @@
 //
 // Both tools edit the same inputs but their coefficients (the spillway's C, the weir's μ, each
 // with its own default) and share Kouzibaki.$dt: read at the load when the inputs are incomplete,
-// written by "印刷". A changed input (or standard, or form) makes "印刷" and "ﾒﾆｭｰ" calculate again
-// first, so the report and the adopted width are always those of the inputs shown. Closing hands
-// the adopted candidate to the tool's own result (SpillwayL/H/S, or SpillWeirL/H/S); a calculation
-// without a fitting candidate clears it.
+// written by "印刷". The tool's result follows the tools' rule (tools/common/toolresult.h): a
+// changed input (or standard, or form) marks it edited, and "印刷" and "ﾒﾆｭｰ" then calculate again
+// first, so the report and the adopted width are always those of the inputs shown; opening,
+// previewing and printing leave the result alone. Closing hands the adopted candidate to the tool's
+// own result (SpillwayL/H/S, or SpillWeirL/H/S); a calculation without a fitting candidate clears
+// it, and so does "ﾒﾆｭｰ" after an edit whose calculation was refused (told by its message).
 #pragma once
 
 #include <array>
@@ -24,6 +26,7 @@
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "report/figures/spillwaygraph.h"
+#include "tools/common/toolresult.h"
 #include "tools/intensityformula/toolprintpanel.h"
 #include "tools/spillway/spillwaycalc.h"
 
@@ -132,6 +135,7 @@ private:
     Model& m_;
     Prompt& prompt_;
     SpillScreenSetup setup_;
+    ToolResultRule result_;
     std::vector<SpillTableRow> rows_;
     std::optional<SpillwayDesign> last_;
     bool calculatedOnce_ = false;  // a calculation has completed since the load (Text1's test)

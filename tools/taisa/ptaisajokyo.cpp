@@ -55,13 +55,13 @@ FieldRows SedimentRemoval::fields()
     NumericRule years("##0");
     years.setTypingLimit(3).refuseOutside(kTaisaYearsRange, kTaisaYearsMessage);
     rows.push_back(
-        FieldRow{"Text2", std::move(years), BindValue(m.SedimentYears).then([this] { stored(); })}.enterTo("Text3_0"));
+        FieldRow{"Text2", std::move(years), ToolEdits(BindValue(m.SedimentYears), [this] { stored(); })}.enterTo("Text3_0"));
     for (int i = 1; i <= kTaisaMethodItems; ++i) rows.push_back(unitVolumeRow(i, 11, "Text5_0"));
     for (int i = 1; i <= kTaisaMethodItems; ++i) {
         NumericRule area(TaisaAreaMask(m));
         area.setTypingLimit(11).refuseOutside(kTaisaPositiveRange, kTaisaAreaMessage);
         rows.push_back(FieldRow{TaisaIndexed("Text5", i - 1), std::move(area),
-                                BindCell(m.TaisaArea, std::array<int, 2>{i, 1}).then([this] { stored(); })}
+                                ToolEdits(BindCell(m.TaisaArea, std::array<int, 2>{i, 1}), [this] { stored(); })}
                            .onEnter([this, i] {
                                if (i < items()) return TaisaIndexed("Text5", i);
                                showTotalArea();

@@ -78,7 +78,7 @@ FieldRows SedimentSchedule::fields()
     NumericRule dev("##0");
     dev.setTypingLimit(3).refuseOutside(kTaisaYearsRange, kTaisaDevYearsMessage);
     rows.push_back(
-        FieldRow{"Text2", std::move(dev), BindValue(m.SedimentDevYears).then([this] { stored(); })}.enterTo("Text3_0"));
+        FieldRow{"Text2", std::move(dev), ToolEdits(BindValue(m.SedimentDevYears), [this] { stored(); })}.enterTo("Text3_0"));
     for (int i = 1; i <= kTaisaMethodItems; ++i) rows.push_back(unitVolumeRow(i, 15, "fa"));
     // a value refused on leaving is told, and the focus goes where the user sent it
     for (FieldRow& row : rows) row.refocus = false;

@@ -13,7 +13,7 @@ constexpr int16_t kResultPrintOff = 2;
 
 }  // namespace
 
-SedimentMethodChoice::SedimentMethodChoice(Model& m) : m_(m) {}
+SedimentMethodChoice::SedimentMethodChoice(Model& m) : m_(m), result_(m, [&m] { m.TaisaPlanVolume = 0; }) {}
 
 std::string SedimentMethodChoice::caption() const { return TaisaCaption(m_); }
 
@@ -25,12 +25,13 @@ void SedimentMethodChoice::load()
     TaisaShowFirstAndMenu(m_, state_);
     if (TaisaFromLevelTable(m_)) m_.ResultPrintOn = kResultPrintOff;
     if (m_.SedimentMethod == 0) m_.SedimentMethod = kTaisaBySchedule;
-    choose(m_.SedimentMethod == kTaisaBySchedule ? kTaisaBySchedule : kTaisaByRemoval);
+    result_.loading([this] { choose(m_.SedimentMethod == kTaisaBySchedule ? kTaisaBySchedule : kTaisaByRemoval); });
 }
 
 void SedimentMethodChoice::choose(int method)
 {
     if (method != kTaisaBySchedule && method != kTaisaByRemoval) return;
+    if (method != m_.SedimentMethod) result_.edited();
     m_.SedimentMethod = static_cast<int16_t>(method);
     state_.setChecked("Option1", method == kTaisaBySchedule);
     state_.setChecked("Option2", method == kTaisaByRemoval);
@@ -38,15 +39,24 @@ void SedimentMethodChoice::choose(int method)
 
 Route SedimentMethodChoice::next() const { return Route::next(TaisaMethodScreen(m_)); }
 
-Route SedimentMethodChoice::back() const
+Route SedimentMethodChoice::back()
 {
+    result_.leave({});
     if (TaisaFromLevelTable(m_)) return Route::to(kLevelTableScreen);
     return Route::menu();
 }
 
-Route SedimentMethodChoice::first() const { return TaisaLeaveFirst(); }
+Route SedimentMethodChoice::first()
+{
+    result_.leave({});
+    return TaisaLeaveFirst();
+}
 
-Route SedimentMethodChoice::menu() const { return TaisaLeaveMenu(); }
+Route SedimentMethodChoice::menu()
+{
+    result_.leave({});
+    return TaisaLeaveMenu();
+}
 
 RouteTarget SedimentMethodChoice::nextTarget() const { return RouteTarget(TaisaMethodScreen(m_)); }
 

@@ -12,6 +12,7 @@
 #include "core/model/model.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
+#include "tools/common/toolresult.h"
 
 namespace kelvo::gui {
 
@@ -37,14 +38,18 @@ public:
 
     // The ways out.
     Route next() const;   // "次画面" (Command21)
-    Route back() const;   // "戻る" (Command20)
-    Route first() const;  // "当初" (Command1)
-    Route menu() const;   // "ﾒﾆｭｰ" (Command4)
+    // "戻る" (Command20), "当初" (Command1), "ﾒﾆｭｰ" (Command4): after another method was chosen
+    // than the one of the result, the result is withdrawn (this screen has nothing to calculate
+    // the chosen method with).
+    Route back();
+    Route first();
+    Route menu();
     RouteTarget nextTarget() const;
     RouteTarget backTarget() const;
 
 private:
     Model& m_;
+    ToolResultRule result_;
     ScreenState state_;
 };
 

@@ -14,7 +14,6 @@ namespace kelvo::gui {
 namespace {
 
 constexpr int16_t kPrintOn = 1;
-constexpr int16_t kFresh = 1, kStale = 0;
 constexpr int16_t kDefaultItems = 4;
 constexpr int16_t kDefaultYears = 5;
 constexpr const char* kAreaMaskFirst = "##0.0000";
@@ -66,7 +65,8 @@ TaisaFrame::TaisaFrame(Model& m, ScreenState& state, bool previewNeedsWindow, Pr
                                         kJobTaisaTool},
                     std::move(preview), std::move(printers), std::move(defaultPrinter)),
       m_(m),
-      previewNeedsWindow_(previewNeedsWindow)
+      previewNeedsWindow_(previewNeedsWindow),
+      result_(m, [&m] { m.TaisaPlanVolume = 0; })
 {
 }
 
@@ -74,7 +74,7 @@ void TaisaFrame::load()
 {
     TaisaShowFirstAndMenu(m_, *state_);
     state_->hide(kTaisaPreviewFrame);
-    m_.ToolCalcFresh = kStale;
+    checked_ = false;
 }
 
 void TaisaFrame::loadPrint()
@@ -83,11 +83,19 @@ void TaisaFrame::loadPrint()
     state_->hide(kTaisaPreviewFrame);
 }
 
-void TaisaFrame::edited() { m_.ToolCalcFresh = kStale; }
+void TaisaFrame::edited()
+{
+    result_.edited();
+    checked_ = false;
+}
 
-void TaisaFrame::calculated() { m_.ToolCalcFresh = kFresh; }
+void TaisaFrame::calculated()
+{
+    result_.resulted();
+    checked_ = true;
+}
 
-bool TaisaFrame::fresh() const { return m_.ToolCalcFresh == kFresh; }
+bool TaisaFrame::fresh() const { return checked_ && !result_.editedSinceResult(); }
 
 bool TaisaFrame::printing() const
 {
@@ -98,7 +106,6 @@ bool TaisaFrame::printing() const
 std::optional<Route> TaisaFrame::leaveMain(const Calculate& calculate)
 {
     if (!fresh() && !calculate()) return std::nullopt;
-    m_.ToolCalcFresh = kStale;
     m_.HeadingNumber = 0;
     if (fromLevelTable()) {
         if (printing()) {
@@ -114,7 +121,23 @@ std::optional<Route> TaisaFrame::leaveMain(const Calculate& calculate)
     return Route::next(kSaveStepScreen);
 }
 
-Route TaisaFrame::leaveBack() { return Route::back(kTaisaKindScreen); }
+Route TaisaFrame::leaveBack(const Calculate& recalculate)
+{
+    result_.leave(recalculate);
+    return Route::back(kTaisaKindScreen);
+}
+
+Route TaisaFrame::leaveFirst(const Calculate& recalculate)
+{
+    result_.leave(recalculate);
+    return TaisaLeaveFirst();
+}
+
+Route TaisaFrame::leaveMenu(const Calculate& recalculate)
+{
+    result_.leave(recalculate);
+    return TaisaLeaveMenu();
+}
 
 RouteTarget TaisaFrame::mainTarget() const
 {
@@ -177,7 +200,7 @@ FieldRow SedimentMethodScreen::countRow()
                             countText_ = NumericRule("#0").setTypingLimit(2).display(1);
                             return kTaisaCountMessage;
                         });
-    return FieldRow{"Text1", std::move(count), BindValue(model().SedimentItemCount).then([this] { stored(); })}
+    return FieldRow{"Text1", std::move(count), ToolEdits(BindValue(model().SedimentItemCount), [this] { stored(); })}
         .onEnter([this] {
             rebuildItems();
             return std::string("Text2");
@@ -190,7 +213,7 @@ FieldRow SedimentMethodScreen::unitVolumeRow(int item, int typingLimit, const st
     NumericRule vt("###0.000");
     vt.setTypingLimit(typingLimit).refuseOutside(kTaisaPositiveRange, kTaisaUnitVolumeMessage);
     return FieldRow{TaisaIndexed("Text4", item - 1), std::move(vt),
-                    BindCell(model().TaisaUnitVolume, std::array<int, 1>{item}).then([this] { stored(); })}
+                    ToolEdits(BindCell(model().TaisaUnitVolume, std::array<int, 1>{item}), [this] { stored(); })}
         .onEnter([this, item, after] { return item < items() ? TaisaIndexed("Text4", item) : after; });
 }
 

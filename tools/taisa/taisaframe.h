@@ -1,13 +1,16 @@
 // The frame the planned sediment volume's screens share, without widgets: the route the tool was
 // opened by (from the level-area-volume screen, ReturnContext 5, or as a chain of its own from the
 // tools menu, JobKind 7), the window caption and the buttons "当初" and "ﾒﾆｭｰ" it shows, and for
-// the two method screens (Ptaisakouku, Ptaisajokyo) the print panel at their foot, the freshness of
-// their result (ToolCalcFresh) and their four ways out.
+// the two method screens (Ptaisakouku, Ptaisajokyo) the print panel at their foot, the rule of their
+// result (tools/common/toolresult.h) and their four ways out.
 //
-// Only a result of accepted inputs leaves a method screen: every stored input marks the result
-// stale (edited()), and the main button Command21 runs the screen's "計算実行" with its checks
-// whenever the result is stale; a refusal keeps the screen. Then the report is previewed when it
-// prints, and the way leads back to the level-area-volume screen, or on to the save step.
+// A result stays until an input it depends on is stored (edited()); opening, previewing and
+// printing leave it. The main button Command21 runs the screen's "計算実行" with its checks unless
+// it passed them in this visit with no input stored since; a refusal keeps the screen. Then the
+// report is previewed when it prints, and the way leads back to the level-area-volume screen, or on
+// to the save step. "前画面", "当初" and "ﾒﾆｭｰ" with an input stored since the result run "計算実行"
+// first; a refusal (told by its message) withdraws the planned volume, so nothing of earlier inputs
+// is handed on.
 //
 // The navigation values (NavBackFlag, SkipToolPrint, SkipMainRefresh) are the navigator's, set by
 // the kind of route each button returns (gui/headless/route.h).
@@ -28,6 +31,7 @@
 #include "gui/headless/fieldrows.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
+#include "tools/common/toolresult.h"
 #include "tools/intensityformula/toolprintpanel.h"
 
 namespace kelvo::gui {
@@ -113,34 +117,40 @@ public:
     std::string caption() const { return TaisaCaption(m_); }
 
     // The frame's part of the load, before the screen shows its fields: "当初" and "ﾒﾆｭｰ" shown
-    // unless for the level-area-volume screen, the preview frame hidden, ToolCalcFresh 0.
+    // unless for the level-area-volume screen, the preview frame hidden; the result stays.
     void load();
     // The frame's part after the screen's fields and first calculation: ResultPrintOn 0 becomes 1
     // and its option is chosen (which captions Command21), then the printer settings.
     void loadPrint();
 
-    // An input of the screen was stored: the result shown is no longer the inputs' (ToolCalcFresh 0).
+    // An input of the screen was stored: the result is no longer the inputs' (ToolEditedSinceResult 1).
     void edited();
-    // "計算実行" passed its checks and calculated (ToolCalcFresh 1).
+    // "計算実行" passed its checks and calculated: the mark of an edit is cleared.
     void calculated();
+    // Whether "計算実行" passed its checks in this visit with no input stored since.
     bool fresh() const;
 
     // Whether the report is to be printed when the screen is left by Command21.
     bool printing() const;
 
-    // Command21: a stale result runs `calculate` first (a refusal keeps the screen: nothing); then
-    // ToolCalcFresh 0, HeadingNumber 0 and, for the level-area-volume screen, the print kinds saved
-    // and set to 5 before the preview when the report prints, back to that screen; otherwise the
-    // preview when it prints, then on to the save step.
+    // Command21: unless fresh(), `calculate` runs first (a refusal keeps the screen: nothing); then
+    // HeadingNumber 0 and, for the level-area-volume screen, the print kinds saved and set to 5
+    // before the preview when the report prints, back to that screen; otherwise the preview when it
+    // prints, then on to the save step.
     std::optional<Route> leaveMain(const Calculate& calculate);
-    // "前画面": back to the method choice; nothing is calculated.
-    Route leaveBack();
+    // "前画面" back to the method choice, "当初" to the start screen, "ﾒﾆｭｰ" out of the tool: with an
+    // input stored since the result `recalculate` runs first, and its refusal withdraws the result.
+    Route leaveBack(const Calculate& recalculate = {});
+    Route leaveFirst(const Calculate& recalculate = {});
+    Route leaveMenu(const Calculate& recalculate = {});
     // Where they lead, told without side effects.
     RouteTarget mainTarget() const;
 
 private:
     Model& m_;
     bool previewNeedsWindow_;
+    ToolResultRule result_;
+    bool checked_ = false;  // "計算実行" passed its checks in this visit, with no input stored since
 };
 
 // What the two method screens share around their own fields and calculation: the frame, the item
@@ -179,9 +189,19 @@ public:
 
     // The ways out.
     virtual std::optional<Route> leaveMain();  // Command21: a calculation when stale
-    Route leaveBack() { return frame_->leaveBack(); }
-    Route leaveFirst() const { return TaisaLeaveFirst(); }
-    Route leaveMenu() const { return TaisaLeaveMenu(); }
+    // "前画面", "当初" and "ﾒﾆｭｰ": "計算実行" first after an edit (see TaisaFrame).
+    Route leaveBack()
+    {
+        return frame_->leaveBack([this] { return calculate(); });
+    }
+    Route leaveFirst()
+    {
+        return frame_->leaveFirst([this] { return calculate(); });
+    }
+    Route leaveMenu()
+    {
+        return frame_->leaveMenu([this] { return calculate(); });
+    }
 
 protected:
     // `m` and `prompt` must outlive the screen; see TaisaFrame for the rest.

@@ -41,25 +41,31 @@ const char* Kept(std::string text)
 
 std::string NameBox(int item) { return "Text3_" + std::to_string(item - 1); }
 
-void WireTaisaMethodScreen(Form& form, TaisaFrame& frame, std::function<std::optional<Route>()> leaveMain,
-                           std::function<void()> calculate)
+void WireTaisaMethodScreen(Form& form, SedimentMethodScreen& screen)
 {
+    TaisaFrame& frame = screen.frame();
     WireToolPrintPanel(form.form(), frame.panel());
-    form.onRoute(kTaisaMainButton, [&frame] { return frame.mainTarget(); },
-                 [&form, leaveMain = std::move(leaveMain)] {
-                     form.storeGridEdits();
-                     const BusyCursor busy;
-                     return leaveMain();
-                 });
-    form.onRoute(kTaisaBackButtonName, RouteTarget(kTaisaKindScreen),
-                 [&frame] { return std::optional<Route>(frame.leaveBack()); });
-    form.onRoute(kTaisaFirstButtonName, RouteTarget(kFileDialogScreen),
-                 [] { return std::optional<Route>(TaisaLeaveFirst()); });
-    form.onRoute(kTaisaMenuButtonName, RouteTarget(), [] { return std::optional<Route>(TaisaLeaveMenu()); });
-    form.onClick(kTaisaCalcButtonName, [&form, calculate = std::move(calculate)] {
+    form.onRoute(kTaisaMainButton, [&frame] { return frame.mainTarget(); }, [&form, &screen] {
         form.storeGridEdits();
         const BusyCursor busy;
-        calculate();
+        return screen.leaveMain();
+    });
+    // the other ways out calculate first after an edit: the grid's edit is stored before
+    auto leave = [&form](std::function<Route()> way) {
+        return [&form, way = std::move(way)] {
+            form.storeGridEdits();
+            const BusyCursor busy;
+            return std::optional<Route>(way());
+        };
+    };
+    form.onRoute(kTaisaBackButtonName, RouteTarget(kTaisaKindScreen), leave([&screen] { return screen.leaveBack(); }));
+    form.onRoute(kTaisaFirstButtonName, RouteTarget(kFileDialogScreen),
+                 leave([&screen] { return screen.leaveFirst(); }));
+    form.onRoute(kTaisaMenuButtonName, RouteTarget(), leave([&screen] { return screen.leaveMenu(); }));
+    form.onClick(kTaisaCalcButtonName, [&form, &screen] {
+        form.storeGridEdits();
+        const BusyCursor busy;
+        screen.calculate();
     });
 }
 
@@ -151,8 +157,7 @@ void StartTaisaMethodForm(Form& form, SedimentMethodScreen& screen)
         form, [&screen](int i, const std::string& text) { screen.storeName(i, text); },
         [&screen](int i) { return screen.nameEntered(i); });
     WireTaisaCountField(form);
-    WireTaisaMethodScreen(form, screen.frame(), [&screen] { return screen.leaveMain(); },
-                          [&screen] { screen.calculate(); });
+    WireTaisaMethodScreen(form, screen);
 }
 
 void RefreshTaisaMethodForm(Form& form, SedimentMethodScreen& screen)

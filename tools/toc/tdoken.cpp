@@ -29,12 +29,10 @@ void Tdoken::load()
     Model& m = model();
     frame_->load();
     if (m.TocRowCode(1) == 0) m.TocRowCode(1) = kTocNaturalBasin;
-    chooseBasin(m.TocRowCode(1));
+    frame_->loading([&] { chooseBasin(m.TocRowCode(1)); });
     for (const char* label : {"Label12", "Label6", "Label19", "Label11", "Label14"}) state_->setText(label, "");
     state_->setText("Label4", m.TocRowCode(1) == kTocUrbanBasin ? kDokenSlopeCaption : kDokenDropCaption);
     verdictColour_ = -1;
-    // The load's own choices leave no stale mark of their own: the frame starts stale.
-    frame_->edited();
     frame_->loadPrint();
 }
 
@@ -47,8 +45,8 @@ FieldRows Tdoken::fields()
     NumericRule h(kDokenHMask);
     h.setTypingLimit(kHChars).refuseOutside(Open(0, kHLimit), kDokenHMessage);
     FieldRows rows;
-    rows.push_back(FieldRow("Text1", std::move(l), BindValue(m.DokenL).then(edited)).enterTo("Text2"));
-    rows.push_back(FieldRow("Text2", std::move(h), BindValue(m.DokenH).then(edited)).onEnter([this] {
+    rows.push_back(FieldRow("Text1", std::move(l), ToolEdits(BindValue(m.DokenL), edited)).enterTo("Text2"));
+    rows.push_back(FieldRow("Text2", std::move(h), ToolEdits(BindValue(m.DokenH), edited)).onEnter([this] {
         return std::string(model().TocRowCode(1) == kTocUrbanBasin ? "Option3" : "Option4");
     }));
     return rows;

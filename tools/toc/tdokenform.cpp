@@ -63,7 +63,7 @@ TdokenForm::TdokenForm(Tdoken& screen, Prompt& prompt, const ScreenExit& exit, Q
     onChoice(basin, [this](int kind) { screen_.chooseBasin(static_cast<int16_t>(kind)); });
     onMouseUp(basin, [this](int) { control<QWidget>(kTocCalcButtonName).setFocus(Qt::OtherFocusReason); });
     onClick(kTocCalcButtonName, [this] { screen_.calculate(); });
-    WireTocFrame(*this, screen_.frame(), [this] { return screen_.leaveMain(); });
+    WireTocFrame(*this, screen_.frame(), [this] { return screen_.leaveMain(); }, [this] { return screen_.calculate(); });
 
     screen_.load();
     ShowTocMethodForm(*this, screen_.caption(), "Text1");

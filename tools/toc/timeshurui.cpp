@@ -13,7 +13,10 @@ bool KnownFormula(int16_t f) { return f >= kTocVelocity && f <= kTocKadoya; }
 
 }  // namespace
 
-Timeshurui::Timeshurui(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}
+Timeshurui::Timeshurui(Model& m, Prompt& prompt)
+    : m_(m), prompt_(prompt), result_(m, [&m] { TocClearResult(m); })
+{
+}
 
 std::string Timeshurui::caption() const { return TocCaption(m_); }
 
@@ -30,6 +33,7 @@ void Timeshurui::load()
 void Timeshurui::chooseFormula(int16_t formula)
 {
     if (!KnownFormula(formula)) return;
+    if (formula != m_.TocFormula) result_.edited();
     m_.TocFormula = formula;
     for (int16_t f = kTocVelocity; f <= kTocKadoya; ++f) state_.setChecked("Option" + std::to_string(f), f == formula);
 }
@@ -45,6 +49,7 @@ RouteTarget Timeshurui::nextTarget() const { return RouteTarget(TocMethodScreen(
 
 Route Timeshurui::back()
 {
+    result_.leave({});
     if (TocFromBasin(m_)) {
         if (m_.ProductMode == kProductLateral) m_.SkipMainRefresh = 1;
         return Route::to(TocBasinScreen(m_));
@@ -60,6 +65,7 @@ RouteTarget Timeshurui::backTarget() const
 
 Route Timeshurui::menu()
 {
+    result_.leave({});
     m_.SkipToolPrint = 0;
     return Route::menu();
 }

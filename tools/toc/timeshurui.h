@@ -12,6 +12,7 @@
 #include "core/seams/prompt.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
+#include "tools/common/toolresult.h"
 
 namespace kelvo::gui {
 
@@ -37,7 +38,8 @@ public:
     // defaults stand); a formula still outside 1..5 becomes 1; its option is chosen.
     void load();
 
-    // Option1..Option5: TocFormula 1..5 at once (nothing is written).
+    // Option1..Option5: TocFormula 1..5 at once (nothing is written); another formula than the
+    // one shown is an edit of the result's inputs.
     void chooseFormula(int16_t formula);
 
     // "次画面": the method screen of the formula. SkipMainRefresh 1 in the second product mode, 0
@@ -48,12 +50,15 @@ public:
     Route back();
     RouteTarget backTarget() const;
     // "ﾒﾆｭｰ": out of the tool (SkipToolPrint 0).
+    // Either, after another formula was chosen than the one of the result, withdraws the result:
+    // this screen has nothing to calculate the chosen formula with.
     Route menu();
 
 private:
     Model& m_;
     Prompt& prompt_;
     ScreenState state_;
+    ToolResultRule result_;
 };
 
 }  // namespace kelvo::gui

@@ -42,12 +42,13 @@ void Tkadoya::load()
     if (m.KadoyaTimeUnit == 0) m.KadoyaTimeUnit = kKadoyaMinutes;
     if (!KnownForm(m.KadoyaFormulaForm)) m.KadoyaFormulaForm = m.FormulaFormDefault;
     if (!KnownForm(m.KadoyaFormulaForm)) m.KadoyaFormulaForm = kKadoyaFormGeneral;
-    chooseForm(m.KadoyaFormulaForm);
-    chooseCMode(m.KadoyaCoefCMode == kKadoyaCEntered ? kKadoyaCEntered : kKadoyaCWeighted);
-    chooseUnit(m.KadoyaTimeUnit == kKadoyaHours ? kKadoyaHours : kKadoyaMinutes);
+    frame_->loading([&] {
+        chooseForm(m.KadoyaFormulaForm);
+        chooseCMode(m.KadoyaCoefCMode == kKadoyaCEntered ? kKadoyaCEntered : kKadoyaCWeighted);
+        chooseUnit(m.KadoyaTimeUnit == kKadoyaHours ? kKadoyaHours : kKadoyaMinutes);
+    });
     state_->setText("Label13", kKadoyaResultDesigned);
     state_->setText("Label19", "");
-    frame_->edited();
     frame_->loadPrint();
 }
 
@@ -66,31 +67,31 @@ FieldRows Tkadoya::fields()
 
     FieldRows rows;
     rows.push_back(FieldRow("Text2_0", rule(kKadoyaAreaMask, kAreaChars, NumericRange::AtLeast(0), kKadoyaAreaMessage),
-                            BindValue(m.KadoyaArea1).then(edited))
+                            ToolEdits(BindValue(m.KadoyaArea1), edited))
                        .enterTo("Text4_0"));
     rows.push_back(FieldRow("Text4_0", rule(kKadoyaCoefMask, kCoefChars, FromBelow(0, kCoefLimit), kKadoyaCoefMessage),
-                            BindValue(m.TocKadoyaCoef1).then(edited))
+                            ToolEdits(BindValue(m.TocKadoyaCoef1), edited))
                        .enterTo("Text2_1"));
     rows.push_back(FieldRow("Text2_1", rule(kKadoyaAreaMask, kAreaChars, NumericRange::AtLeast(0), kKadoyaAreaMessage),
-                            BindValue(m.KadoyaArea2).then(edited))
+                            ToolEdits(BindValue(m.KadoyaArea2), edited))
                        .enterTo("Text4_1"));
     rows.push_back(FieldRow("Text4_1", rule(kKadoyaCoefMask, kCoefChars, FromBelow(0, kCoefLimit), kKadoyaCoefMessage),
-                            BindValue(m.TocKadoyaCoef2).then(edited))
+                            ToolEdits(BindValue(m.TocKadoyaCoef2), edited))
                        .onEnter([this] {
                            return std::string(model().KadoyaCoefCMode == kKadoyaCWeighted ? "Option3" : "Option4");
                        }));
     rows.push_back(FieldRow("Text1", rule(kKadoyaCMask, kCChars, Open(0, kCLimit), kKadoyaCMessage),
-                            BindValue(m.TocKadoyaC).then(edited))
+                            ToolEdits(BindValue(m.TocKadoyaC), edited))
                        .onEnter([this] { return focusAfterCMode(); }));
     rows.push_back(FieldRow("Text5", rule(kKadoyaAMask, kAChars, Open(0, kALimit), kKadoyaAMessage),
-                            BindValue(m.KadoyaA).then(edited))
+                            ToolEdits(BindValue(m.KadoyaA), edited))
                        .enterTo("Text6"));
-    rows.push_back(FieldRow("Text6", std::move(b), BindValue(m.KadoyaB).then(edited)).enterTo("Text7"));
+    rows.push_back(FieldRow("Text6", std::move(b), ToolEdits(BindValue(m.KadoyaB), edited)).enterTo("Text7"));
     rows.push_back(FieldRow("Text7", rule(kKadoyaExpMask, kExpChars, AboveUpTo(0, kExpLimit), kKadoyaNMessage),
-                            BindValue(m.KadoyaN).then(edited))
+                            ToolEdits(BindValue(m.KadoyaN), edited))
                        .enterTo("Text8"));
     rows.push_back(FieldRow("Text8", rule(kKadoyaExpMask, kExpChars, AboveUpTo(0, kExpLimit), kKadoyaMMessage),
-                            BindValue(m.KadoyaM).then(edited))
+                            ToolEdits(BindValue(m.KadoyaM), edited))
                        .enterTo(kTocCalcButtonName));
     return rows;
 }

@@ -110,7 +110,7 @@ TkadoyaForm::TkadoyaForm(Tkadoya& screen, Prompt& prompt, const ScreenExit& exit
     onChoice(unit, [this](int v) { screen_.chooseUnit(static_cast<int16_t>(v)); });
     onMouseUp(unit, [this](int) { focusLater(screen_.focusAfterUnit()); });
     onClick(kTocCalcButtonName, [this] { screen_.calculate(); });
-    WireTocFrame(*this, screen_.frame(), [this] { return screen_.leaveMain(); });
+    WireTocFrame(*this, screen_.frame(), [this] { return screen_.leaveMain(); }, [this] { return screen_.calculate(); });
 
     screen_.load();
     ShowTocMethodForm(*this, screen_.caption(), "Option30");

@@ -9,7 +9,6 @@ namespace kelvo::gui {
 namespace {
 
 constexpr int16_t kPrintOn = 1;
-constexpr int16_t kFresh = 1, kStale = 0;
 
 }  // namespace
 
@@ -61,7 +60,8 @@ TocFrame::TocFrame(Model& m, Prompt& prompt, ScreenState& state, const ToolPrint
     : ToolPrintHost(m, state, ToolPrintPanelSetup{names, ToolButtonRule::ConcentrationTime, kTocFromBasin, kJobTocTool},
                     std::move(preview), std::move(printers), std::move(defaultPrinter)),
       m_(m),
-      prompt_(prompt)
+      prompt_(prompt),
+      result_(m, [&m] { TocClearResult(m); })
 {
 }
 
@@ -71,24 +71,30 @@ void TocFrame::load()
     state_->show(kTocMenuButtonName, !fromBasin());
     state_->setText(kTocBackButtonName, kTocBackButton);
     state_->hide(kTocPreviewFrame);
-    m_.ToolCalcFresh = kStale;
+    calculatedHere_ = false;
 }
 
 void TocFrame::loadPrint() { loadPrintPanel(); }
 
-void TocFrame::edited() { m_.ToolCalcFresh = kStale; }
+void TocFrame::edited()
+{
+    result_.edited();
+    calculatedHere_ = false;
+}
 
-bool TocFrame::fresh() const { return m_.ToolCalcFresh == kFresh; }
+bool TocFrame::fresh() const { return calculatedHere_ && !result_.editedSinceResult(); }
 
 TocOutcome TocFrame::calculated(TocOutcome outcome)
 {
-    if (outcome == TocOutcome::Result) {
-        m_.ToolCalcFresh = kFresh;
-    } else {
-        m_.ToolCalcFresh = kStale;
-        TocClearResult(m_);
-    }
+    calculatedHere_ = outcome == TocOutcome::Result;
+    if (outcome == TocOutcome::Result) result_.resulted();
+    else result_.withdraw();
     return outcome;
+}
+
+void TocFrame::settle(const Calculate& recalculate)
+{
+    result_.leave([&recalculate] { return recalculate && recalculate() == TocOutcome::Result; });
 }
 
 void TocFrame::storeResult(double t, bool alsoResult)
@@ -109,7 +115,6 @@ std::optional<Route> TocFrame::leaveMain(const Calculate& calculate)
         // calculation decides; a refusal keeps the screen.
         if (calculated(calculate()) == TocOutcome::Refused) return std::nullopt;
     }
-    m_.ToolCalcFresh = kStale;
     const bool printing = m_.ResultPrintOn == kPrintOn;
     if (fromBasin()) {
         if (printing) {
@@ -135,18 +140,19 @@ std::optional<Route> TocFrame::leaveMain(const Calculate& calculate)
     return Route::done();
 }
 
-// Leaving backwards neither calculates nor writes; a result that no longer matches the inputs shown
-// (an edit since) is withdrawn, so that the formula choice's "戻る" hands nothing stale over.
-Route TocFrame::leaveBack()
+// Leaving backwards or to the menu after an edit calculates the inputs shown first, so that the
+// formula choice's "戻る" and the menu hand over their result or nothing; without an edit the result
+// stays as it was.
+Route TocFrame::leaveBack(const Calculate& recalculate)
 {
-    if (!fresh()) TocClearResult(m_);
+    settle(recalculate);
     if (!fromBasin()) m_.SkipToolPrint = 1;
     return Route::back(kTocToolScreen);
 }
 
-Route TocFrame::leaveMenu()
+Route TocFrame::leaveMenu(const Calculate& recalculate)
 {
-    if (!fresh()) TocClearResult(m_);
+    settle(recalculate);
     m_.SkipToolPrint = 0;
     return Route::menu();
 }

@@ -1,15 +1,16 @@
 // The frame the four method screens of the concentration-time tool share (Ttokraben, Truciha,
 // Tdoken, Tkadoya), without widgets: the route a screen was opened by (from a basin screen or from
-// the tools menu), its caption and navigation buttons, the print panel at its foot, the freshness
-// of its result (ToolCalcFresh), what a calculation that produced a result stores (TocStoredTime,
-// TocResult, the settings file Time.$dt) and the three ways out: the main button Command21 ("戻る",
-// "印刷" or "ﾒﾆｭｰ"), "前画面" (Command20) back to the formula choice and "ﾒﾆｭｰ" (Command4).
+// the tools menu), its caption and navigation buttons, the print panel at its foot, the rule of its
+// result (tools/common/toolresult.h), what a calculation that produced a result stores
+// (TocStoredTime, TocResult, the settings file Time.$dt) and the three ways out: the main button
+// Command21 ("戻る", "印刷" or "ﾒﾆｭｰ"), "前画面" (Command20) back to the formula choice and "ﾒﾆｭｰ"
+// (Command4).
 //
-// Only a result of the inputs the screen shows is handed over: every stored input marks the result
-// stale (edited()), and the main button then runs the screen's "計算実行" again, with its checks; a
-// refusal keeps the screen. A calculation that ends without a result clears the result the basin
-// screen or the tools menu would take (TocClearResult), so nothing of an earlier calculation is
-// handed over.
+// A result stays until an input it depends on is stored (edited()): opening a screen, previewing
+// and printing leave it. "前画面" and "ﾒﾆｭｰ" with an input stored since the result run the
+// screen's "計算実行" again, with its checks; the main button runs it unless it produced a result
+// in this visit with no edit since. A refusal withdraws the result (TocClearResult), so that
+// nothing of earlier inputs is handed over, and keeps the screen when it was the main button.
 //
 // Usage in a method screen's controller (kept behind pointers, so that the screen can be moved):
 //   state_ = std::make_unique<ScreenState>();
@@ -25,6 +26,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chains/screennames.h"
@@ -33,6 +35,7 @@
 #include "gui/headless/chain.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
+#include "tools/common/toolresult.h"
 #include "tools/intensityformula/toolprintpanel.h"
 
 namespace kelvo::gui {
@@ -112,41 +115,54 @@ public:
     std::string caption() const { return TocCaption(m_); }
 
     // The frame's part of the load, before the screen shows its fields: "当初" hidden, "ﾒﾆｭｰ" only
-    // from the tools menu, "前画面" captioned, the preview frame hidden, ToolCalcFresh 0.
+    // from the tools menu, "前画面" captioned, the preview frame hidden; the result stays.
     void load();
     // The frame's part after the screen's fields: ResultPrintOn 0 becomes 1 and its option is
     // chosen (which captions Command21 and shows or hides Command4), then the printer settings.
     void loadPrint();
 
-    // An input of the screen was stored: the result shown is no longer the inputs' (ToolCalcFresh 0).
+    // An input of the screen was stored: the result is no longer the inputs' (ToolEditedSinceResult 1).
     void edited();
-    // What the screen's "計算実行" ended with: a result makes the result fresh (ToolCalcFresh 1);
-    // anything else clears what would be handed over. Returns `outcome`.
+    // What the screen's "計算実行" ended with: a result clears the mark of an edit; anything else
+    // withdraws what would be handed over. Returns `outcome`.
     TocOutcome calculated(TocOutcome outcome);
+    // Whether "計算実行" produced a result in this visit with no input stored since.
     bool fresh() const;
+    // Runs `load`, the screen's showing of its stored inputs, which is no edit.
+    template <class Load>
+    void loading(Load&& load)
+    {
+        result_.loading(std::forward<Load>(load));
+    }
 
     // After a calculation that produced the concentration time `t` (minutes; for the Kadoya
     // formula in the unit of its ti): TocStoredTime = t (and TocResult = t when `alsoResult`),
     // Time.$dt written (a failed write is told; the result stands), SkipMainRefresh 1.
     void storeResult(double t, bool alsoResult);
 
-    // The main button Command21: when the result is stale, `calculate` runs first (a refusal keeps
-    // the screen: nothing); then ToolCalcFresh 0 and, from a basin screen, the preview when the
-    // result prints (print kinds saved first), back to the basin screen; from the tools menu with
-    // the large preview, the preview and the screen stays (nothing); else out to the menu.
+    // The main button Command21: unless fresh(), `calculate` runs first, so that only a result of
+    // the inputs shown is handed over (a refusal keeps the screen: nothing); then, from a basin screen, the preview when the result
+    // prints (print kinds saved first), back to the basin screen; from the tools menu with the
+    // large preview, the preview and the screen stays (nothing); else out to the menu.
     std::optional<Route> leaveMain(const Calculate& calculate);
-    // "前画面": back to the formula choice; nothing is calculated or written.
-    Route leaveBack();
-    // "ﾒﾆｭｰ": out of the tool to the menu; nothing is calculated.
-    Route leaveMenu();
+    // "前画面": back to the formula choice; "ﾒﾆｭｰ": out of the tool to the menu. With an input
+    // stored since the result `recalculate` runs first (without one, or when it refuses, the result
+    // is withdrawn); otherwise nothing is calculated or written.
+    Route leaveBack(const Calculate& recalculate = {});
+    Route leaveMenu(const Calculate& recalculate = {});
     // Where they lead, told without side effects.
     RouteTarget mainTarget() const;
     RouteTarget backTarget() const;
     RouteTarget menuTarget() const;
 
 private:
+    // The rule's way out by "前画面" or "ﾒﾆｭｰ".
+    void settle(const Calculate& recalculate);
+
     Model& m_;
     Prompt& prompt_;
+    ToolResultRule result_;
+    bool calculatedHere_ = false;  // a result of "計算実行" in this visit, no input stored since
 };
 
 // The names of the frame's controls (the same on the four method screens).

@@ -57,7 +57,8 @@ void RefreshTocMethodForm(Form& form, const ScreenState& state, const TocFrame& 
     RefreshToolPrintPanel(form.form(), frame.panel());
 }
 
-void WireTocFrame(Form& form, TocFrame& frame, std::function<std::optional<Route>()> leaveMain)
+void WireTocFrame(Form& form, TocFrame& frame, std::function<std::optional<Route>()> leaveMain,
+                  TocFrame::Calculate recalculate)
 {
     WireToolPrintPanel(form.form(), frame.panel());
     form.onRoute(kTocMainButton, [&frame] { return frame.mainTarget(); },
@@ -66,9 +67,15 @@ void WireTocFrame(Form& form, TocFrame& frame, std::function<std::optional<Route
                      return leaveMain();
                  });
     form.onRoute(kTocBackButtonName, [&frame] { return frame.backTarget(); },
-                 [&frame] { return std::optional<Route>(frame.leaveBack()); });
+                 [&frame, recalculate] {
+                     const BusyCursor busy;
+                     return std::optional<Route>(frame.leaveBack(recalculate));
+                 });
     form.onRoute(kTocMenuButtonName, [&frame] { return frame.menuTarget(); },
-                 [&frame] { return std::optional<Route>(frame.leaveMenu()); });
+                 [&frame, recalculate] {
+                     const BusyCursor busy;
+                     return std::optional<Route>(frame.leaveMenu(recalculate));
+                 });
 }
 
 void TocActivateOnFirstShow(Form& form, bool& activated, std::function<void()> activate)

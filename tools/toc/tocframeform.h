@@ -39,8 +39,10 @@ void RefreshTocMethodForm(Form& form, const ScreenState& state, const TocFrame& 
 
 // Wires the print panel and the three ways out: Command21 to `leaveMain` (the screen's main
 // button, which recounts or stores what it must and then asks the frame), "前画面" and "ﾒﾆｭｰ" to the
-// frame. `frame` must outlive the form.
-void WireTocFrame(Form& form, TocFrame& frame, std::function<std::optional<Route>()> leaveMain);
+// frame, which runs `recalculate` (the screen's calculation of its inputs) first when an input was
+// stored since the result. `frame` must outlive the form.
+void WireTocFrame(Form& form, TocFrame& frame, std::function<std::optional<Route>()> leaveMain,
+                  TocFrame::Calculate recalculate);
 
 // The first showing of `form` runs `activate` as "計算実行" once the window stands (so its messages
 // come over it); later showings do nothing. `activated` is the form's mark.

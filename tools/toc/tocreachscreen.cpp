@@ -69,7 +69,7 @@ FieldRows TocReachScreen::fields()
     t1.setTypingLimit(kInflowChars).refuseOutside(NumericRange{0.0, true, kTocInflowTimeLimit, false},
                                                   kTocInflowTimeMessage);
     FieldRows rows;
-    rows.push_back(FieldRow("Text1", std::move(t1), BindValue(m.TocInflowTime).then([this] { frame_->edited(); }))
+    rows.push_back(FieldRow("Text1", std::move(t1), ToolEdits(BindValue(m.TocInflowTime), [this] { frame_->edited(); }))
                        .enterTo("fa")
                        .refocusOnRefusal(false));
     return rows;
@@ -110,6 +110,12 @@ TocOutcome TocReachScreen::calculate()
 }
 
 TocOutcome TocReachScreen::activate()
+{
+    table_->recount();
+    return check(Tell::NotEmpty);
+}
+
+TocOutcome TocReachScreen::recalculate()
 {
     table_->recount();
     return check(Tell::NotEmpty);

@@ -95,6 +95,8 @@ public:
     // The main button: the recount, then the frame's way out, which calculates as activate() does
     // when no result of the inputs shown stands.
     std::optional<Route> leaveMain();
+    // What "前画面" and "ﾒﾆｭｰ" calculate after an edit: as activate().
+    TocOutcome recalculate();
 
     // The row buttons: "一行追加" / "一行削除" (through the table: moved reaches, the full redisplay
     // with its calculation) and "数値消去".

@@ -130,10 +130,16 @@ TocReachForm::TocReachForm(TocReachScreen& screen, Prompt& prompt, const ScreenE
         storeGridEdits();
         screen_.calculate();
     });
-    WireTocFrame(*this, screen_.frame(), [this] {
-        storeGridEdits();
-        return screen_.leaveMain();
-    });
+    WireTocFrame(
+        *this, screen_.frame(),
+        [this] {
+            storeGridEdits();
+            return screen_.leaveMain();
+        },
+        [this] {
+            storeGridEdits();
+            return screen_.recalculate();
+        });
 
     screen_.load();
     ShowTocMethodForm(*this, screen_.caption(), "Text1");

@@ -1,6 +1,8 @@
 // The reach table of the concentration-time tool (see tocreachtable.h).
 #include "tools/toc/tocreachtable.h"
 
+#include <tuple>
+
 #include "core/format/formatr.h"
 #include "core/model/toolrecords.h"
 #include "core/vb/vbmath.h"
@@ -136,6 +138,8 @@ void TocReachTable::changed()
 void TocReachTable::store(int k, int col, const std::string& text, bool typed)
 {
     TocTool& t = m_;
+    // only a store that changes the reach is an edit of the result's inputs
+    const auto kept = std::make_tuple(t.TocSectionLength(k), second(k), t.TocRowCode(k));
     if (col == kLengthCol) t.TocSectionLength(k) = Val(text);
     else if (col == kSecondCol) second(k) = Val(text);
     else if (col == kCodeCol && layout_ == TocReachLayout::Rziha) {
@@ -146,7 +150,7 @@ void TocReachTable::store(int k, int col, const std::string& text, bool typed)
         if (typed && code != kRzihaNatural && code != kRzihaUrban) code = kRzihaNatural;
         t.TocRowCode(k) = code;
     }
-    changed();
+    if (std::make_tuple(t.TocSectionLength(k), second(k), t.TocRowCode(k)) != kept) changed();
 }
 
 std::optional<std::pair<int, int>> TocReachTable::commit(int row, int col, const std::string& text, bool enter)

@@ -283,6 +283,41 @@ TEST(Gkaninp2Screen, NextGoesOnWithFreshResultsAndRecalculatesStaleOnes)
     EXPECT_EQ(s.screen.menu(), Route::menu());
 }
 
+// The other ways out follow the tools' rule: without an edit nothing runs and V stands; after one
+// the inputs shown are calculated first (A1 3.1: the V "計算実行" adopts), and a calculation that
+// adopts no volume hands none on, told why (A1 6.0: the spillway too small, whose widened widths
+// only "次画面" adopts; A3 2.0: Qc < 0).
+TEST(Gkaninp2Screen, BackFirstAndMenuCalculateFirstAfterAnEdit)
+{
+    GuideScreen reference;
+    reference.open();
+    reference.leave("Text1", 3.1);
+    reference.screen.calculate();
+    ASSERT_EQ(reference.screen.lastResult().end, GuidelineEnd::Adopted);
+    const float adopted = reference.m.RoughVolume;
+    ASSERT_GT(adopted, 2784);
+
+    struct Case {
+        const char* name;
+        double value;
+        float volume;
+        size_t messages;
+    };
+    const Case cases[] = {{nullptr, 0, 2784, 0}, {"Text1", 3.1, adopted, 0}, {"Text1", 6, 0, 1}, {"Text3", 2.0, 0, 1}};
+    for (const Case& c : cases) {
+        for (Route (Gkaninp2::*way)() : {&Gkaninp2::back, &Gkaninp2::first, &Gkaninp2::menu}) {
+            SCOPED_TRACE(c.name ? c.name + std::string(" ") + std::to_string(c.value) : "no edit");
+            GuideScreen s;
+            s.open();
+            ASSERT_EQ(s.m.RoughVolume, 2784);
+            if (c.name) s.leave(c.name, c.value);
+            (s.screen.*way)();
+            EXPECT_EQ(s.m.RoughVolume, c.volume);
+            EXPECT_EQ(s.messages().size(), c.messages);
+        }
+    }
+}
+
 TEST(Gkaninp2Screen, NextStaysWhileTheLastCalculationWasRefused)
 {
     GuideScreen s;

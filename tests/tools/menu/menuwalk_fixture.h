@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/chain/pondscreens.h"
+#include "app/chain/startscreens.h"
 #include "core/seams/filechooser.h"
 #include "gui/print/pagepreview.h"
 #include "report/pages/reportpages.h"
@@ -52,10 +53,12 @@ public:
         });
     }
 
-    // Registers the screens and opens the menu (after the test has set the model up).
-    ZSonotaKeisanForm& openMenu()
+    // Registers the screens (with `startScreens`, also the start screens the file-based tools open
+    // with) and opens the menu (after the test has set the model up).
+    ZSonotaKeisanForm& openMenu(bool startScreens = false)
     {
         RegisterPondScreens(screens_, m, h.prompt, files);
+        if (startScreens) RegisterStartScreens(screens_, m, h.prompt, files);
         menu_ = std::make_unique<ZSonotaKeisanForm>(m, h.prompt, files, screens_, report::ReportPages(), nullptr, nullptr,
                                                     &output);
         h.open(*menu_);

@@ -152,7 +152,7 @@ TEST(TaisaForms, TheScheduleTableTakesYearsOneToTwentyAndTheCountStaysWithinFour
     EXPECT_EQ(h.focused(), "Text2");
 
     h.click("Command2");  // 計算実行
-    EXPECT_EQ(h.m.ToolCalcFresh, 1);
+    EXPECT_EQ(h.m.ToolEditedSinceResult, 0);
     // 150 · 2 + 150 · 1 in year 1; the load's calculation cleared item 3 (then beyond the count)
     EXPECT_EQ(h.m.TaisaPlanVolume, 450);
     h.click("Command21");
@@ -221,7 +221,7 @@ TEST(TaisaForms, TheRemovalFieldsStoreAndTheLastAreaShowsTheTotal)
     h.pressEnter();
     EXPECT_EQ(h.focused(), "Command2");
     EXPECT_EQ(h.text("Label24"), "  2.7500");
-    EXPECT_EQ(h.m.ToolCalcFresh, 0);
+    EXPECT_EQ(h.m.ToolEditedSinceResult, 1);
     h.click("Command21");  // stale: the checks and the calculation run first
     EXPECT_EQ(left, std::vector<Route>{Route::to(kLevelTableScreen)});
     EXPECT_EQ(h.m.TaisaPlanVolume, 375 + 450);  // 150 · 1.25 · 2 and 150 · 1.5 · 2, just below

@@ -130,7 +130,7 @@ TEST(TaisaSchedule, LoadAppliesTheDefaultsAndCalculates)
     EXPECT_EQ(m.TaisaAreaName(4), "その他");
     EXPECT_EQ(m.TaisaUnitVolume(3), 80);
     EXPECT_EQ(m.TaisaUnitVolume(4), 150);
-    EXPECT_EQ(m.ToolCalcFresh, 0);
+    EXPECT_FALSE(s.frame().fresh());
     EXPECT_EQ(s.state().text("Label21_1"), "宅地");
     EXPECT_EQ(s.fbCell(0, 1), "年間");
     EXPECT_EQ(s.fbCell(0, 10), "累計");
@@ -171,7 +171,7 @@ TEST(TaisaSchedule, AreaTableOffersTheYearsOneToTwentyAndCountsThem)
     EXPECT_EQ(s.faCommit(20, 1, "9", true), std::nullopt);
     EXPECT_EQ(m.TaisaArea(1, 21), 0);
     EXPECT_EQ(m.SedimentYears, 1);  // year 2 is empty
-    EXPECT_EQ(m.ToolCalcFresh, 0);
+    EXPECT_EQ(m.ToolEditedSinceResult, 1);
 }
 
 // Decision: only accepted inputs leave. A stale screen runs the checks of "計算実行" before it
@@ -195,7 +195,7 @@ TEST(TaisaSchedule, TheMainButtonChecksAStaleScreenAndStaysOnARefusal)
     m.ResultPrintOn = 2;
     EXPECT_EQ(s.leaveMain(), Route::next(kSaveStepScreen));
     EXPECT_EQ(m.TaisaPlanVolume, 450);  // 150 + 300 after NK 1
-    EXPECT_EQ(m.ToolCalcFresh, 0);
+    EXPECT_EQ(m.ToolEditedSinceResult, 0);
 }
 
 TEST(TaisaSchedule, CalculateRefusesInTheOrderOfItsChecks)
@@ -213,7 +213,7 @@ TEST(TaisaSchedule, CalculateRefusesInTheOrderOfItsChecks)
     EXPECT_EQ(prompt.events.back().text, kTaisaDevYearsMessage);
     m.SedimentDevYears = 50;
     EXPECT_TRUE(s.calculate());
-    EXPECT_EQ(m.ToolCalcFresh, 1);
+    EXPECT_TRUE(s.frame().fresh());
 }
 
 // Decision: the item count stays within 1..4. Enter with a refused count makes it 1, and leaving

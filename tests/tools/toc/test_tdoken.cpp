@@ -4,6 +4,11 @@
 // a calculation (a failed write told, the result standing), and the print and route of each way in.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/model/runvalues.h"
 #include "tests/tools/toc/toc_fixture.h"
 #include "tools/toc/tdoken.h"
@@ -40,7 +45,8 @@ TEST(Tdoken, LoadShowsTheStoredInputsAndNoResult)
     EXPECT_EQ(s.x.m.TocRowCode(1), kTocNaturalBasin);  // 0 becomes 1
     EXPECT_TRUE(s.c.state().checked("Option4"));
     EXPECT_EQ(s.c.state().text("Label19"), "");
-    EXPECT_EQ(s.x.m.ToolCalcFresh, 0);
+    EXPECT_EQ(s.x.m.TocResult, 12.0f);  // opening leaves the result and marks no edit
+    EXPECT_EQ(s.x.m.ToolEditedSinceResult, 0);
     EXPECT_EQ(s.x.m.ResultPrintOn, 1);
     EXPECT_EQ(s.c.state().text("Command21"), "印刷");
     EXPECT_FALSE(s.c.state().shown("Command4"));  // from a basin screen
@@ -74,7 +80,7 @@ TEST(Tdoken, WorkedBasinShowsItsResultPanel)
         EXPECT_EQ(s.c.state().text("Label14"), "範囲内");
         EXPECT_EQ(s.c.verdictColour(), 10);
         EXPECT_EQ(s.x.m.TocStoredTime, s.x.m.TocResult);
-        EXPECT_EQ(s.x.m.ToolCalcFresh, 1);
+        EXPECT_TRUE(s.c.frame().fresh());
         EXPECT_EQ(s.x.m.SkipMainRefresh, 1);
         EXPECT_EQ(s.x.settings().rfind("4\r\n", 0), 0u) << s.x.settings();
     }
@@ -117,7 +123,7 @@ TEST(Tdoken, MainButtonHandsOverOnlyAResultOfTheInputsShown)
         EXPECT_EQ(s.c.leaveMain(), Route::to("Modelinput"));
         EXPECT_NEAR(s.x.m.TocResult, 63.22, 0.01);
         EXPECT_TRUE(s.x.settingsWritten());
-        EXPECT_EQ(s.x.m.ToolCalcFresh, 0);
+        EXPECT_TRUE(s.c.frame().fresh());  // the way out leaves the result standing
     }
     // an edit after "計算実行": leaving recalculates with the new kind
     {
@@ -221,24 +227,49 @@ TEST(Tdoken, BackAndMenuNeitherCalculateNorWrite)
     EXPECT_FALSE(s.x.settingsWritten());
 }
 
-// A result calculated, then an input edited: leaving backwards or to the menu withdraws it, so the
-// formula choice hands nothing over; without an edit the result stays for it.
-TEST(Tdoken, BackAfterAnEditWithdrawsTheResult)
+// A result calculated, then "前画面" or "ﾒﾆｭｰ": without an edit the result stays as it was and
+// nothing runs; after an edit the inputs shown are calculated first, and a refusal (told) withdraws
+// the result, so the formula choice and the menu hand nothing of earlier inputs over.
+TEST(Tdoken, BackAndMenuCalculateFirstOnlyAfterAnEdit)
 {
-    for (const bool edit : {false, true}) {
+    struct Case {
+        const char* what;
+        std::function<void(Screen&)> edit;
+        std::optional<double> minutes;  // what is handed over
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"as calculated", [](Screen&) {}, 63.22, {}},
+        {"H 20: calculated again", [](Screen& s) { s.store("Text2", 20); }, 49.60, {}},
+        {"an L the checks refuse",
+         [](Screen& s) {
+             s.x.m.DokenL = 0;
+             s.c.frame().edited();
+         },
+         std::nullopt, {kDokenLMessage}},
+    };
+    for (const Case& k : cases) {
         for (const bool back : {true, false}) {
-            SCOPED_TRACE(std::string(edit ? "edited, " : "as calculated, ") + (back ? "back" : "menu"));
+            SCOPED_TRACE(std::string(k.what) + (back ? ", back" : ", menu"));
             Screen s;
             s.x.m.ResultPrintOn = 2;
             s.c.load();
             s.store("Text1", 1000);
             s.store("Text2", 10);
             ASSERT_EQ(s.c.calculate(), TocOutcome::Result);
-            if (edit) s.store("Text2", 20);
-            if (back) s.c.frame().leaveBack();
-            else s.c.frame().leaveMenu();
-            EXPECT_EQ(TocHandOverMinutes(s.x.m).has_value(), !edit);
-            EXPECT_EQ(s.x.m.TocStoredTime == 0.0f, edit);
+            k.edit(s);
+            const TocFrame::Calculate recalculate = [&s] { return s.c.calculate(); };
+            if (back) s.c.frame().leaveBack(recalculate);
+            else s.c.frame().leaveMenu(recalculate);
+            const std::optional<double> got = TocHandOverMinutes(s.x.m);
+            ASSERT_EQ(got.has_value(), k.minutes.has_value());
+            if (got) {
+                EXPECT_NEAR(*got, *k.minutes, 0.01);
+                EXPECT_NEAR(s.x.m.TocStoredTime, *k.minutes, 0.01);
+            } else {
+                EXPECT_EQ(s.x.m.TocStoredTime, 0.0f);
+            }
+            EXPECT_EQ(s.x.messages(), k.messages);
         }
     }
 }

@@ -92,7 +92,7 @@ TEST(Tkadoya, WorkedBasinInMinutesAndInHours)
         EXPECT_EQ(s.text("Label24"), k.unitText);
         EXPECT_NEAR(s.x.m.TocStoredTime, k.stored, 5e-5);
         EXPECT_EQ(s.x.m.KadoyaConvergedStep, 5);
-        EXPECT_EQ(s.x.m.ToolCalcFresh, 1);
+        EXPECT_TRUE(s.c.frame().fresh());
         EXPECT_EQ(s.x.settings().rfind("5\r\n", 0), 0u);
     }
 }

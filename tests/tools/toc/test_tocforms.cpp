@@ -146,7 +146,7 @@ TEST(TkadoyaForm, ActivationCalculatesTheStoredInputs)
     x.open(x.preview(), toctest::kPrinters, std::string("LP-1"));
     EXPECT_EQ(x.h.text("Label19"), " 33.5");
     EXPECT_EQ(x.h.text("Label24"), "(分)");
-    EXPECT_EQ(m.ToolCalcFresh, 1);
+    EXPECT_EQ(m.ToolEditedSinceResult, 0);
     // the formula's exponent follows the form
     const int formLeft = x.h.find<QWidget>("Label26").x();
     x.h.click("Option31");

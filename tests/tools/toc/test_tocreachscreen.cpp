@@ -96,7 +96,7 @@ TEST(TocReachScreen, WorkedResultsFillTheResultBlockAndTheSettingsFile)
             EXPECT_EQ(s.text("Label18"), k.t2);
             EXPECT_EQ(s.text("Label19"), k.t);
             EXPECT_FLOAT_EQ(s.x.m.TocStoredTime, s.x.m.TocResult);
-            EXPECT_EQ(s.x.m.ToolCalcFresh, 1);
+            EXPECT_TRUE(s.c.frame().fresh());
             EXPECT_EQ(s.x.settings(), k.settingsHead);
             EXPECT_TRUE(s.x.prompt.events.empty());
             EXPECT_EQ(s.c.leaveMain(), Route::to("Modelinput"));
@@ -163,7 +163,7 @@ TEST(TocReachScreen, EditAfterAResultIsCheckedOnLeavingAndNothingEarlierIsHanded
             ASSERT_EQ(s.c.calculate(), TocOutcome::Result);
             const std::string written = s.x.settings();
             s.c.table().commit(0, k.col, k.typed, false);
-            EXPECT_EQ(s.x.m.ToolCalcFresh, 0);
+            EXPECT_EQ(s.x.m.ToolEditedSinceResult, 1);
             EXPECT_EQ(s.c.leaveMain(), std::nullopt);
             EXPECT_EQ(s.x.messages(), std::vector<std::string>{k.message});
             EXPECT_EQ(s.text("Label19"), "");

@@ -57,7 +57,7 @@ TEST_F(TocReachTableTest, TypedTextStoresItsLeadingNumberAndMovesOn)
     EXPECT_DOUBLE_EQ(m.TocSectionVelocity(5), 0);
     EXPECT_EQ(t.cell(4, 2), "    0.00");
     EXPECT_EQ(t.commit(3, 1, "7", false), Cell{});
-    EXPECT_EQ(edits, 3);
+    EXPECT_EQ(edits, 2);  // the velocity 0 stored over 0 is no edit
 }
 
 TEST_F(TocReachTableTest, EnterAdvanceOfBothLayouts)
