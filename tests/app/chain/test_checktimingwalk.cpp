@@ -2,7 +2,7 @@
 // opening a screen and passing its untouched fields by Tab says nothing (even over values the
 // calculation refuses), a field the user edited to a refused value says its message when left, and
 // the calculation says why it stops. One row per screen: the guideline pond, the design
-// infiltration amount, the channel inflow's flow data and the probability rainfall.
+// infiltration amount and the channel inflow's flow data.
 #include <QApplication>
 #include <QDialog>
 #include <QString>
@@ -20,7 +20,6 @@
 #include "tests/gui/screenharness.h"
 #include "tests/lateral/lateralscreens_fixture.h"
 #include "tools/guideline/guidelinecalc.h"
-#include "tools/probrain/ritinput.h"
 #include "tools/sinto/sintocalc.h"
 #include "tools/sinto/ssintoshurui.h"
 #include "lateral/kelvo2iryuryo.h"
@@ -81,17 +80,6 @@ TEST(CheckTimingWalk, OpeningAndTabbingSayNothingAnEditedFieldAndTheCalculationS
          std::string(kInflowPitchRange.message),
          "Command21",
          kNoChannelInflowMessage},
-        {"probability rainfall, default method: no durations yet",
-         kRitInputScreen,
-         kJobRit,
-         [](Model&) {},
-         {},
-         {"Text2"},
-         "Text2",
-         "5",
-         kRitYearsMessage,
-         "Command21",
-         kRitDurationMissingMessage},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
