@@ -58,6 +58,7 @@ NumericField::NumericField(Prompt& prompt, NumericRule rule, QWidget* parent)
 {
     // No setMaxLength: QLineEdit would cut the values the field shows itself; typing is limited
     // in keyPressEvent and inputMethodEvent instead.
+    connect(this, &QLineEdit::textEdited, this, [this] { edited_ = true; });
 }
 
 NumericField::~NumericField() = default;
@@ -153,6 +154,7 @@ void NumericField::hideEvent(QHideEvent* event)
 
 void NumericField::enter()
 {
+    edited_ = false;
     showStored();
     selectAll();
 }
@@ -178,7 +180,7 @@ void NumericField::pressEnter()
 void NumericField::leave()
 {
     FlagGuard guard(busy_);
-    if (!rule_.judgesUntouchedOnLeave() && !isModified()) {
+    if (!rule_.judgesUntouchedOnLeave() && !edited_ && !isModified()) {
         showStored();  // only passed through: the text shown is not read back
         return;
     }

@@ -11,8 +11,10 @@
 //     again through the mask; a refused value beeps and shows its message, and the focus is taken
 //     back into the field (unless the screen turns that off); an accepted value shows the guideline
 //     warning where one applies (no beep, the value is kept) and then runs the field's on-stored
-//     action. A field whose rule says so reads nothing back when the text was not edited during
-//     the visit (see NumericRule::setJudgesUntouchedOnLeave).
+//     action. A visit in which the user edited nothing (passing through with Tab or a click) reads
+//     nothing back, judges nothing and tells nothing, unless the field's rule says otherwise (see
+//     NumericRule::setJudgesUntouchedOnLeave); an edit counts from entering the field to leaving
+//     it, also when an Enter stored it and the screen showed the stored text again since.
 // A text the user typed that is not a number (letters, an empty box unless the rule shows 0 blank)
 // is refused as an out-of-range value is, with the field's own message ("数値を入力してください" for
 // a field without checks; NumericRule::notNumber); a
@@ -120,6 +122,7 @@ private:
     bool refocus_ = true;
     bool busy_ = false;     // a handler of this field is running (a message box may be open)
     bool entered_ = false;  // the field has been entered and not yet left
+    bool edited_ = false;   // the user edited the text since the field was entered
 };
 
 }  // namespace kelvo::gui

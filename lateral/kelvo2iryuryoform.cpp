@@ -145,7 +145,12 @@ ChannelInflowForm::ChannelInflowForm(ChannelInflow& inflow, Prompt& prompt, cons
         inflow_.clearFlows();
         markStored();
     });
-    onRoute("Command21", [this] { return inflow_.nextTarget(); }, [this] { return inflow_.next(); });
+    // a flow still in the floating box counts: it is stored before the hydrograph is checked
+    onRoute("Command21", [this] { return inflow_.nextTarget(); },
+            [this] {
+                storeGridEdits();
+                return inflow_.next();
+            });
     onRoute("Command20", [this] { return RouteTarget(inflow_.back()); }, [this] { return inflow_.back(); });
     onRoute("Command3", [this] { return RouteTarget(inflow_.first()); }, [this] { return inflow_.first(); });
     onRoute("Command4", RouteTarget(), [this] { return inflow_.menu(); });

@@ -47,10 +47,12 @@ public:
     // Whether the box shows a stored 0 as an empty text (off by default): for a box whose 0 means
     // "nothing typed" (a value that is otherwise computed). An empty text reads as 0 again.
     NumericRule& setBlankForZero(bool blank);
-    // Whether leaving the box judges a text the user has not edited during the visit (on by
-    // default). Off, a visit that only passes through the box (the focus comes and goes, the text
-    // is the one shown) reads nothing back: nothing is stored, judged or warned, and the box shows
-    // the stored value again. Enter always reads and judges the text.
+    // Whether leaving the box judges a text the user has not edited during the visit (off by
+    // default: a check speaks when the user leaves a box they edited, never when they only pass
+    // through it). Off, a visit that only passes through the box (the focus comes and goes, nothing
+    // is typed) reads nothing back: nothing is stored, judged or warned, no on-stored action runs,
+    // and the box shows the stored value again. Enter always reads and judges the text, and a visit
+    // in which an accepted Enter stored the text counts as edited when the box is left.
     NumericRule& setJudgesUntouchedOnLeave(bool judges);
 
     // Refusal checks, tested in the order added; the first failing one gives its message.
@@ -137,7 +139,7 @@ private:
     int typingLimit_;
     bool beep_ = true;
     bool blankForZero_ = false;
-    bool judgesUntouched_ = true;
+    bool judgesUntouched_ = false;
     std::string title_;
     std::vector<Check> refusals_;
     std::vector<Check> warnings_;

@@ -28,6 +28,7 @@ void EnterTypeLeave(NumericField& field, const QString& typed)
     QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(&field, &in);
     field.setText(typed);
+    field.setModified(true);  // typed by the user
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(&field, &out);
 }

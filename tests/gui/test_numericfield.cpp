@@ -354,7 +354,7 @@ TEST_F(NumericFieldTest, TheValueTheCellKeepsIsJudgedAndARefusedOneGivenBack)
 
     prompt.events.clear();
     NumericRule rule("##0.000");
-    rule.refuseOutside(NumericRange::Above(0), "Qc＞0の範囲の数値を入力のこと");
+    rule.refuseOutside(NumericRange::Above(0), "Qc＞0の範囲の数値を入力のこと").setJudgesUntouchedOnLeave(true);
     qcField->setRule(rule);
     qcField->bind([this] { return qc; }, [this, rule](double v) {
         if (v != rule.toStorage(NumericRule::Parse(rule.display(qc)))) qc = v;  // an unchanged text keeps qc
@@ -433,8 +433,9 @@ TEST_F(NumericFieldTest, RefusalWithoutRefocusLetsTheFocusGo)
     EXPECT_TRUE(tField->hasFocus());
 }
 
-// A field whose rule judges only typed text: a visit that types nothing reads nothing back, so a
-// refused value kept in the model is not told; typed text and Enter are judged as ever.
+// A field judges only typed text unless its rule says otherwise: a visit that types nothing reads
+// nothing back, so a refused value kept in the model is not told; typed text and Enter are judged
+// as ever.
 TEST_F(NumericFieldTest, AnUntouchedVisitOfAFieldJudgingOnlyTypedTextTellsNothing)
 {
     struct Case {
@@ -444,8 +445,8 @@ TEST_F(NumericFieldTest, AnUntouchedVisitOfAFieldJudgingOnlyTypedTextTellsNothin
         bool told;
     };
     const Case cases[] = {
-        {true, nullptr, false, true},   // the default: every leave is judged
-        {false, nullptr, false, false},
+        {true, nullptr, false, true},   // a rule that judges every leave
+        {false, nullptr, false, false}, // the default: passed through, nothing said
         {false, "-2", false, true},     // typed, even as it stood
         {false, nullptr, true, true},   // Enter reads the text
     };
@@ -473,6 +474,56 @@ TEST_F(NumericFieldTest, AnUntouchedVisitOfAFieldJudgingOnlyTypedTextTellsNothin
         EXPECT_TRUE(tField->hasFocus());
         EXPECT_EQ(qcField->text(), QStringLiteral(" -2.000"));
     }
+}
+
+// What a visit judges and runs on leaving, with the default rule: passing through by Tab or a
+// click says and recomputes nothing, even over a refused value in the model; a typed value is
+// judged and its on-stored action runs, also after an Enter that stored it and a screen that showed
+// the stored text again (the edit counts for the whole visit).
+TEST_F(NumericFieldTest, LeavingJudgesAndRecomputesOnlyWhatTheVisitEdited)
+{
+    struct Case {
+        const char* name;
+        double before;       // the model's value when the field is entered
+        const char* typed;   // nullptr: nothing typed
+        bool enter;          // Enter pressed after typing (the focus stays: the screen refills the box)
+        Qt::FocusReason how; // how the field is left
+        std::vector<std::string> told;
+        int recomputedOnLeave;
+    };
+    const std::string refusal = "Qc≧0の範囲の数値を入力のこと";
+    const Case cases[] = {
+        {"tab through", 1, nullptr, false, Qt::TabFocusReason, {}, 0},
+        {"click away", 1, nullptr, false, Qt::MouseFocusReason, {}, 0},
+        {"tab over a refused value", -2, nullptr, false, Qt::TabFocusReason, {}, 0},
+        {"typed and left", 1, "2", false, Qt::TabFocusReason, {}, 1},
+        {"typed bad and left", 1, "-3", false, Qt::TabFocusReason, {refusal}, 0},
+        {"entered, refilled, left", 1, "4", true, Qt::TabFocusReason, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        focus(okButton);
+        qcField->rule().setBeepOnRefusal(false);
+        qcField->setRefocusOnRefusal(false);
+        qcField->setEnterTarget(qcField);  // Enter keeps the focus in the box
+        qc = c.before;
+        focus(qcField);
+        prompt.events.clear();
+        if (c.typed) type(qcField, QString::fromLatin1(c.typed));
+        if (c.enter) {
+            press(qcField, Qt::Key_Return);
+            qcField->showStored();  // the screen refreshes its boxes after the handler
+        }
+        recomputed = 0;
+        tField->setFocus(c.how);
+        QApplication::processEvents();
+        EXPECT_EQ(prompt.texts(K::Message), c.told);
+        EXPECT_EQ(recomputed, c.recomputedOnLeave);
+        if (!c.told.empty() || !c.typed) {
+            EXPECT_EQ(qc, c.before);
+        }
+    }
+    qcField->setEnterTarget(nullptr);
 }
 
 TEST_F(NumericFieldTest, GuidelineWarningKeepsTheValueAndRecomputes)

@@ -70,5 +70,28 @@ TEST(ChannelInflowScreen, FlowDataTypedIntoTheGridAndLeftForTheSideWeir)
     EXPECT_EQ(s.h.messages(), std::vector<std::string>{kFirstFlowZeroMessage});
 }
 
+// The user types the last flow and clicks "次画面" with the floating box still open: the flow is
+// stored first, so the screen neither says "流入データがありません" nor loses the value.
+TEST(ChannelInflowScreen, AFlowStillBeingTypedCountsWhenGoingOn)
+{
+    InflowScreen s;
+    s.open();
+    s.h.click("Option2");
+    auto& grid = s.h.find<FlexGrid>("fa");
+    TypeCell(s.h, grid, 0, kInflowColFlow, "0");
+    TypeCell(s.h, grid, 1, kInflowColFlow, "2");
+    // the third flow typed, no Enter: the box stays open over the cell
+    grid.setRow(2);
+    grid.setCol(kInflowColFlow);
+    for (const QChar ch : QStringLiteral("4.5")) s.h.pressKey(static_cast<Qt::Key>(ch.unicode()), QString(ch));
+    ScreenHarness::settle();
+    EXPECT_EQ(s.h.m.InflowCount(1, 1), 2);
+    s.h.click("Command21");
+    EXPECT_EQ(s.h.messages(), std::vector<std::string>{});
+    EXPECT_EQ(s.h.m.InflowFlows(1, 1, 3), 4.5);
+    EXPECT_EQ(s.h.m.InflowCount(1, 1), 3);
+    EXPECT_EQ(s.left, Route::next(kSideWeirScreen));
+}
+
 }  // namespace
 }  // namespace kelvo::gui

@@ -89,11 +89,23 @@ void Gkaninp2::load()
         t.KanbenM = *r.m;
     }
     last_ = {};
+    unheard_ = false;
     editing_.clear();
     showResult();
 }
 
-void Gkaninp2::activate() { calculate(); }
+// Opening the screen shows the results of the inputs it shows, but says nothing: a refusal or a
+// note about the results is told when the user calculates or goes on.
+void Gkaninp2::activate()
+{
+    GuidelineResult r = Gkeisan(m_);
+    if (r.end == GuidelineEnd::Skipped) return;
+    last_ = std::move(r);
+    if (last_.end == GuidelineEnd::Adopted) result_.resulted();
+    else result_.withdraw();
+    unheard_ = last_.message.has_value();
+    showResult();
+}
 
 void Gkaninp2::showTiUnit()
 {
@@ -257,6 +269,7 @@ void Gkaninp2::calculate()
     // only an adopted volume is one of the inputs shown; any other end withdraws the one handed on
     if (last_.end == GuidelineEnd::Adopted) result_.resulted();
     else result_.withdraw();
+    unheard_ = false;
     showResult();
     if (last_.message) refuse(last_.message->text, last_.message->beep);
 }
@@ -294,6 +307,9 @@ std::optional<Route> Gkaninp2::next()
         if (!told && last_.message) refuse(last_.message->text, last_.message->beep);
         return std::nullopt;
     }
+    // a note of the results made on opening is told once, before the widths are adopted
+    if (!told && unheard_ && last_.message) refuse(last_.message->text, last_.message->beep);
+    unheard_ = false;
     GuidelineAdoptWidths(m_);
     return KanbenNavigatorRoute(route(KanbenButton::Next));
 }

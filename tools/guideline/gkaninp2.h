@@ -1,7 +1,7 @@
 // The guideline pond volume screen (Gkaninp2) without widgets: the areas, the runoff coefficients,
 // the ti unit, the three intensity formulas, ti, the head, the overflow depth and the spillway
-// widths, the calculation (tools/guideline/guidelinecalc.h) on activation, on "計算実行" and on
-// Enter in B1, its three result lines, and the ways out of the simplified method's chain.
+// widths, the calculation (tools/guideline/guidelinecalc.h) on activation (silently), on "計算実行"
+// and on Enter in B1, its three result lines, and the ways out of the simplified method's chain.
 //
 // Loading fills what is 0 with the guideline's defaults (f1 0.9, f2 0.6, minutes, ti 30, and a
 // formula's four coefficients together when its a is 0). The screen's ti is its own value
@@ -74,7 +74,8 @@ public:
     // The load: the title, "当初" and "ﾒﾆｭｰ" by the route, ToolCalcFresh 0, the defaults, the unit,
     // each formula copied in turn into the working copy (row 3 stays there), the result lines empty.
     void load();
-    // The activation: "計算実行".
+    // The activation: the calculation of "計算実行" with its result lines, told nothing; a refusal or
+    // a note it makes is told by "次画面" (a refusal also by "計算実行" again).
     void activate();
 
     // The fields of the screen (call after load()).
@@ -113,6 +114,7 @@ private:
     ScreenState state_;
     ToolResultRule result_;
     GuidelineResult last_;
+    bool unheard_ = false;  // last_ was made on opening and its message not yet told
     std::string editing_;  // the formula field whose row the working copy holds ("" none)
     std::string focus_;
 };

@@ -286,7 +286,7 @@ RitRecordCommit CommitRitRecord(RitTool& t, int d, int y, int col, std::string_v
     if (col == 1) {
         c.next = RitGridCell{y, 2};
     } else if (col == 2 && y < Years(t)) {
-        c.next = RitGridCell{y + 1, 1};
+        c.next = RitGridCell{y + 1, 2};  // the rainfalls are typed down their column
         if (t.RitDates(d, y + 1).empty()) c.derivedNext = NMDnext(t, d, y);
     }
     return c;

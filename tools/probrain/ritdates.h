@@ -97,8 +97,8 @@ struct RitRecordCommit {
 };
 // Column 1: RitDates(d, y) := the text, then tidied with the cell's former date as the previous
 // text; column 2: RitRain(d, y) := the text's number. With `enter` and no date error: from column 1
-// to (y, 2); from column 2 to (y + 1, 1) below the last year, deriving that year's date when it is
-// empty; on the last year the cell stays.
+// to (y, 2); from column 2 down the rainfall column to (y + 1, 2) below the last year, deriving that
+// year's date when it is empty; on the last year the cell stays.
 RitRecordCommit CommitRitRecord(RitTool& t, int d, int y, int col, std::string_view text, bool enter);
 
 // Releasing the mouse over the dates grid at (row, col): on column 1 of row 2 or below with an empty

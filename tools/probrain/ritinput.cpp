@@ -90,6 +90,9 @@ void RitInput::showDuration()
 void RitInput::showPoints()
 {
     const RitTool& t = m_;
+    // the method's least number of years is said where it is chosen, not only by "次画面"
+    state_.setText(kRitMethodNoteLabel, UsesGumbel(t.RitMethod) ? kRitGumbelYearsNote : std::string());
+    state_.show(kRitMethodNoteLabel, UsesGumbel(t.RitMethod));
     state_.show("Frame4", UsesPlot(t.RitMethod));
     const bool top = t.RitThomasPoints == 2;
     state_.show("Text3", top);

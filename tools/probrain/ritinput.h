@@ -2,7 +2,8 @@
 // their unit, the year count and the date notation, the two annual-maximum grids (`fa` the
 // durations, `fb` the date and rainfall of each year of the current duration) with their commits,
 // the date commands and the clipboard stores, the probability method, the points of the plot
-// method, "確率年の１年増" and the intensity-formula type; "次画面" checks the record, runs the
+// method (with the years it needs beside it), "確率年の１年増" and the intensity-formula type;
+// "次画面" checks the record, runs the
 // calculation and leads to the results screen. Every value lives in the tool's record (RitTool of
 // the model); the screen keeps only the current duration (shared with the results screen through
 // the reference it is given) and the grids' pending cursor moves.
@@ -54,9 +55,15 @@ inline const std::string kRitTopNLimitMessage = "上位点数は\r\n継続年数
 inline const std::string kRitDurationMissingMessage = "継続時間の一部が未入力";
 inline const std::string kRitDurationRangeMessage = "継続時間は\r\n1以上32767以下の数値を入力のこと";
 inline const std::string kRitRainMissingTail = "における\r\n降雨データの一部が未入力";
+// Beside the method's choice, for a method that needs more years than the count's least (every
+// method that includes the Gumbel method).
+inline const std::string kRitGumbelYearsNote = "（15年以上の資料が必要）";
 inline const std::string kRitGumbelMessage = "ガンベル法の場合､年数が１５年未満は計算不可能\r\n公式の再選択を行って下さい";
 inline const std::string kRitNotComputedHead = "次の値は計算できませんでした";
 inline const std::string kRitNothingComputedMessage = "確率雨量を計算できませんでした\r\n雨量データを確認して下さい";
+
+// The label of the method's note.
+inline constexpr const char* kRitMethodNoteLabel = "Label17";
 
 // Bounds of the entries.
 inline constexpr int kRitLeastYears = 10;

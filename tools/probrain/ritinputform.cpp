@@ -68,6 +68,7 @@ constexpr ControlRow kControls[] = {
 
     // method and options
     {"Label13", ControlKind::Label, "確率雨量計算式の選択", {7560, 660, 2400, kLabelH}},
+    {kRitMethodNoteLabel, ControlKind::Label, "", {9960, 660, 3000, kLabelH}},
     Styled({"Combo1", ControlKind::ComboBox, "", {7560, 960, 4200, 360}, "", kAllLayouts, 6},
            {.face = Face::Mincho, .points = 10, .bold = true}),
     {"Frame4", ControlKind::Frame, "", {7560, 1440, 4200, 1020}},

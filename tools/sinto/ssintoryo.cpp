@@ -126,7 +126,7 @@ void SintoAmount::load()
     applyButtons();
 }
 
-void SintoAmount::activated() { runCalculation(); }
+void SintoAmount::activated() { runCalculation(true); }
 
 std::string SintoAmount::firstField() const
 {
@@ -339,7 +339,7 @@ std::string SintoAmount::focusAfterClick(const std::string& option) const
 
 bool SintoAmount::judgesClogging() const { return !(m_.SintoK2Input > 0) && !k2Unreached_; }
 
-SintoOutcome SintoAmount::runCalculation()
+SintoOutcome SintoAmount::runCalculation(bool quiet)
 {
     const SintoOutcome outcome = SintoCalculate(m_);
     k2Unreached_ = !outcome.ok();
@@ -362,7 +362,7 @@ SintoOutcome SintoAmount::runCalculation()
     }
     showRegion();
     showResults();
-    if (!outcome.ok()) tell(outcome);
+    if (!outcome.ok() && !quiet) tell(outcome);
     return outcome;
 }
 

@@ -125,7 +125,8 @@ public:
     // test), the headings, ToolCalcFresh 0, the K1 region and the chosen shape, a typed K2, the
     // print panel. The calculation follows at the first activation.
     void load();
-    // The window stands: the calculation, telling a missing input.
+    // The window stands: the calculation, showing what it gets to and telling nothing (a missing
+    // input is told when the user calculates or goes on).
     void activated();
     // The first field of the tab order: the trench width or the diameter for a cylinder test, So
     // for a model test.
@@ -171,7 +172,8 @@ public:
     RouteTarget backTarget() const;
 
 private:
-    SintoOutcome runCalculation();
+    // The calculation with its results shown; a stop is told unless `quiet`.
+    SintoOutcome runCalculation(bool quiet = false);
     void tell(const SintoOutcome& outcome);
     void showHeadings();
     void showRegion();

@@ -217,7 +217,7 @@ void SintoAmountForm::showEvent(QShowEvent* event)
     Form::showEvent(event);
     if (activated_) return;
     activated_ = true;
-    // The first activation calculates once the window stands, so its message comes over it.
+    // The first activation calculates once the window stands; it tells nothing.
     QTimer::singleShot(0, this, [this] {
         run(kSintoCalcButton, [this] {
             const BusyCursor busy;

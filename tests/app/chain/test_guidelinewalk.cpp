@@ -51,7 +51,7 @@ TEST(GuidelineWalk, StartScreenGuidelinePrintStepAndSaveStepWithTheFileReadBack)
         EXPECT_FALSE(h.shown("Command1"));
         EXPECT_FALSE(h.shown("Command4"));
         if (visit == 1) {
-            // the opening calculation of new data stops at A1; the user types the pond
+            // the opening calculation of new data stops at A1 without a word; the user types the pond
             TypeWorkedPond(h);
             h.pressEnter();  // Enter in B1: calculated, on to "次画面"
             EXPECT_EQ(h.focused(), "Command21");
@@ -81,7 +81,7 @@ TEST(GuidelineWalk, StartScreenGuidelinePrintStepAndSaveStepWithTheFileReadBack)
                                         kKanbenShizuokaScreen, kSimplifiedMenuScreen, kSaveStepScreen,
                                         kSimplifiedMenuScreen, kSaveStepScreen}));
     EXPECT_EQ(walk.faults(), std::vector<std::string>{});
-    EXPECT_EQ(walk.messages(), std::vector<std::string>{"A1＞0の数値を入力のこと"});
+    EXPECT_EQ(walk.messages(), std::vector<std::string>{});  // nothing told before the user calculated
     EXPECT_EQ(end, Route::menu());
     EXPECT_EQ(shownVolume, "      2784");
     EXPECT_EQ(m.RoughVolume, 2784);

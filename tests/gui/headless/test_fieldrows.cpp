@@ -125,11 +125,11 @@ TEST_F(FieldRowsTest, FocusEnterLeaveAndPressRulesRunThroughRun)
     const int before = screen.refreshes;
     h.type("Text2", "7");  // the focus starts in Text1
     h.leave();             // left2, the focus goes on to Text3
-    h.type("Text1", "1");  // left3 as Text3 is left, then focus1
+    h.type("Text1", "1");  // Text3 passed through untouched: only focus1
     h.type("Text3", "5");  // touch3 for the key
     h.pressEnter();        // touch3, enter3, then left3 as the focus moves to Command1
     EXPECT_EQ(h.focused(), "Command1");
-    EXPECT_EQ(seen.calls, (std::vector<std::string>{"left2", "left3", "focus1", "touch3", "touch3", "enter3", "left3"}));
+    EXPECT_EQ(seen.calls, (std::vector<std::string>{"left2", "focus1", "touch3", "touch3", "enter3", "left3"}));
     for (bool in : seen.inRun) EXPECT_TRUE(in);
     EXPECT_GE(screen.refreshes - before, static_cast<int>(seen.calls.size()));
     EXPECT_EQ(screen.integers(2), 7);

@@ -98,7 +98,7 @@ TEST_F(SheetFieldsForm, AVisitKeepsTheUnroundedValue)
     EXPECT_EQ(h.text("Text63"), " 1.235");
     h.leave();
     EXPECT_EQ(h.m.OutletDL(1, 1, 1, 1), 1.23456f);
-    EXPECT_EQ(redisplays, 1);  // an accepted value redisplays the row all the same
+    EXPECT_EQ(redisplays, 0);  // passed through: nothing stored, nothing to redisplay
     h.type("Text63", "1.3");
     h.leave();
     EXPECT_EQ(h.m.OutletDL(1, 1, 1, 1), 1.3f);

@@ -66,7 +66,7 @@ struct GuideScreen {
     std::string text(const char* name) const { return screen.state().text(name); }
 };
 
-TEST(Gkaninp2Screen, NewDataOpensWithTheGuidelinesDefaultsAndStopsAtA1)
+TEST(Gkaninp2Screen, NewDataOpensWithTheGuidelinesDefaultsSilentlyAndStopsAtA1WhenCalculated)
 {
     GuideScreen s(false);
     s.m.KanbenStd = kKanbenStdShizuoka;
@@ -88,10 +88,15 @@ TEST(Gkaninp2Screen, NewDataOpensWithTheGuidelinesDefaultsAndStopsAtA1)
     EXPECT_TRUE(s.screen.state().checked("Option1"));
     EXPECT_EQ(s.text(kGuideTiUnitLabel), "(　分)");
     EXPECT_EQ(s.text("Label1"), "静岡県土地利用事業の適正化に関する指導要綱による解法");
-    EXPECT_EQ(s.messages(), std::vector<std::string>{"A1＞0の数値を入力のこと"});
-    EXPECT_EQ(s.beeps(), 1);
+    // opening tells nothing; the user's calculation and "次画面" tell the missing A1
+    EXPECT_EQ(s.messages(), std::vector<std::string>{});
+    EXPECT_EQ(s.beeps(), 0);
     EXPECT_EQ(s.text(kGuideQcLabel), "");
     EXPECT_EQ(s.m.ToolCalcFresh, 1);
+    EXPECT_EQ(s.screen.next(), std::nullopt);
+    s.screen.calculate();
+    EXPECT_EQ(s.messages(), std::vector<std::string>(2, "A1＞0の数値を入力のこと"));
+    EXPECT_EQ(s.beeps(), 2);
 }
 
 TEST(Gkaninp2Screen, AFormulaWithItsAKeepsItsZeroMAndCalculatesNothing)
@@ -323,7 +328,10 @@ TEST(Gkaninp2Screen, NextStaysWhileTheLastCalculationWasRefused)
     GuideScreen s;
     s.m.KanbenAreaDirect = 2.0;  // Qc < 0
     s.open();
+    EXPECT_EQ(s.messages().size(), 0u);  // opening tells nothing
+    EXPECT_EQ(s.screen.next(), std::nullopt);
     ASSERT_EQ(s.messages().size(), 1u);
+    EXPECT_EQ(s.messages()[0].rfind("許容放流量Qc=", 0), 0u);
     EXPECT_EQ(s.screen.next(), std::nullopt);
     EXPECT_EQ(s.messages().size(), 2u);  // told again
     EXPECT_EQ(s.messages()[1], s.messages()[0]);
@@ -338,8 +346,10 @@ TEST(Gkaninp2Screen, NextAdoptsTheWidenedSpillwayAndGoesOnAfterTheIntensityNotic
     s.m.KanbenSpillB0 = 0.5f;
     s.m.KanbenSpillB1 = 0.8f;
     s.open();
-    ASSERT_EQ(s.messages().size(), 1u);
+    EXPECT_EQ(s.messages().size(), 0u);  // the results stand; their note waits for "次画面"
     EXPECT_EQ(s.screen.next(), Route::next(kSimplifiedMenuScreen));
+    ASSERT_EQ(s.messages().size(), 1u);
+    EXPECT_EQ(s.messages()[0].rfind("洪水吐が過小", 0), 0u);
     EXPECT_EQ(s.m.KanbenSpillB0, s.m.KanbenSpillB0Min);
     EXPECT_NEAR(s.m.KanbenRootX2, 1.352, 1e-12);
     EXPECT_EQ(s.m.RoughVolume, 2784);
@@ -347,9 +357,13 @@ TEST(Gkaninp2Screen, NextAdoptsTheWidenedSpillwayAndGoesOnAfterTheIntensityNotic
     GuideScreen low;
     low.m.KanbenAreaDirect = 0.8883;  // Qc 0: the 15 mm/hr notice
     low.open();
-    EXPECT_EQ(low.messages(), std::vector<std::string>{kGuideLowIntensityMessage});
+    EXPECT_EQ(low.messages(), std::vector<std::string>{});
     EXPECT_EQ(low.screen.next(), Route::next(kSimplifiedMenuScreen));
-    EXPECT_EQ(low.messages().size(), 1u);
+    EXPECT_EQ(low.messages(), std::vector<std::string>{kGuideLowIntensityMessage});
+    // told once: "計算実行" then "次画面" tells it with the calculation only
+    low.screen.calculate();
+    EXPECT_EQ(low.screen.next(), Route::next(kSimplifiedMenuScreen));
+    EXPECT_EQ(low.messages().size(), 2u);
 }
 
 }  // namespace

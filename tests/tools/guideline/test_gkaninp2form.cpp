@@ -66,7 +66,7 @@ TEST(Gkaninp2Window, NewDataShowsTheDefaults)
     EXPECT_EQ(s.h.text("Text4_0"), "   697.700");
     EXPECT_EQ(s.h.text("Text5_1"), "   -0.8410");
     EXPECT_EQ(s.h.text("Text7_1"), "   5.000");
-    EXPECT_EQ(s.h.messages(), std::vector<std::string>{"A1＞0の数値を入力のこと"});
+    EXPECT_EQ(s.h.messages(), std::vector<std::string>{});  // A1 is told when the user calculates
     EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
 }
 

@@ -141,6 +141,32 @@ TEST(SynthEntryWindowWiring, FieldsUnitCalculationAndLeaving)
 
 // The registered screens walked as the tools menu starts the tool (forwards, back, forwards, out)
 // and as the rainfall screen does (the result handed back to it).
+// Tab from m1 passes a2 while it is still 0: nothing is said (and no key typed on is swallowed by a
+// message); a2 typed as 0 and left says so, and so does "計算実行".
+TEST(SynthEntryWindowWiring, PassingAnUntouchedA2SaysNothing)
+{
+    fixture::TempFolder folder;
+    ScreenHarness h;
+    h.m.DataFolder = folder / "data";
+    WorkedInputs(h.m, kSynthMethodSplit);
+    h.m.IntensityToolA2 = 0;
+    SynthEntry entry(h.m, h.prompt, [] {});
+    SynthEntryForm form(entry, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    h.click("Text5");
+    for (const char* next : {"Text6", "Text7", "Text8"}) {
+        h.leave();
+        EXPECT_EQ(h.focused(), next);
+    }
+    EXPECT_EQ(h.messages(), std::vector<std::string>{});
+    EXPECT_EQ(h.beeps(), 0);
+    h.type("Text6", "0");
+    h.leave();
+    EXPECT_EQ(h.messages(), std::vector<std::string>{kToolMsgA2});
+    h.click("Command3");
+    EXPECT_EQ(h.messages(), (std::vector<std::string>{kToolMsgA2, kToolMsgA2}));
+}
+
 TEST(SynthToolChainWalk, RegisteredScreensFromTheMenuAndFromTheRainfallScreen)
 {
     for (const bool fromRain : {false, true}) {

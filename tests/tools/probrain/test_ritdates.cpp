@@ -104,7 +104,7 @@ protected:
     RitTool& t = *owner;
 };
 
-TEST_F(RitRecord, DateThenRainLeadsToTheNextYearWithItsDate)
+TEST_F(RitRecord, DateThenRainLeadsToTheNextYearsRainfallWithItsDate)
 {
     RitRecordCommit c = CommitRitRecord(t, 2, 1, 1, "s45.7.12", true);
     EXPECT_FALSE(c.dateError);
@@ -112,7 +112,7 @@ TEST_F(RitRecord, DateThenRainLeadsToTheNextYearWithItsDate)
     EXPECT_EQ(t.RitDates(2, 1), "S45.07.12");
     c = CommitRitRecord(t, 2, 1, 2, " 123.45", true);
     EXPECT_FLOAT_EQ(t.RitRain(2, 1), 123.45f);
-    EXPECT_EQ(c.next, (RitGridCell{2, 1}));
+    EXPECT_EQ(c.next, (RitGridCell{2, 2}));  // down the rainfall column, the next date derived
     EXPECT_TRUE(c.derivedNext);
     EXPECT_EQ(t.RitDates(2, 2), "S46.07.12");
     // a date already there is not replaced

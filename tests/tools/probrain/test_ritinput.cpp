@@ -179,7 +179,7 @@ TEST(RitInputScreen, RecordsCommitADateThenARainfallAndDeriveTheNextDate)
     EXPECT_EQ(s.m.RitDates(1, 1), "S45.07.12");
     EXPECT_EQ(s.screen.fbCell(1, 1), " S45.07.12");
     const auto rain = s.screen.commitFb(1, 2, "85.5", true);
-    EXPECT_EQ(rain.moveTo, (std::pair{2, 1}));
+    EXPECT_EQ(rain.moveTo, (std::pair{2, 2}));  // down the rainfall column
     EXPECT_EQ(s.m.RitRain(1, 1), 85.5f);
     EXPECT_EQ(s.m.RitDates(1, 2), "S46.07.12");
     const auto bad = s.screen.commitFb(3, 1, "S30/5/5", true);

@@ -1,7 +1,8 @@
 // The probability-rainfall input window over its controller: the layout check in every state
 // (era and Western help, all points and top N, a single method without the points frame, one
 // duration without formulas), a record typed through both grids with the next year's date
-// derived, and the two ways out.
+// derived and the rainfalls typed down their column, the years a method needs beside its choice,
+// and the two ways out.
 #include <QComboBox>
 #include <gtest/gtest.h>
 
@@ -90,10 +91,18 @@ TEST(RitInputWindow, ARecordTypedThroughBothGridsGoesOnToTheResults)
     TypeCell(s.h, fb, 1, 1, "s45.7.12");
     EXPECT_EQ(fb.Col(), 2);
     TypeCell(s.h, fb, 1, 2, "85.5");
+    // Return in the rainfall column goes down it, the next year's date derived beside it
     EXPECT_EQ(fb.Row(), 2);
-    EXPECT_EQ(fb.Col(), 1);
+    EXPECT_EQ(fb.Col(), 2);
     EXPECT_EQ(fb.TextMatrix(2, 1).toStdString(), " S46.07.12");
     EXPECT_EQ(s.h.m.RitRain(1, 1), 85.5f);
+    // so the next rainfall typed where the cursor stands is a rainfall, not a refused date
+    TypeCell(s.h, fb, fb.Row(), fb.Col(), "16.5");
+    EXPECT_EQ(s.h.m.RitRain(1, 2), 16.5f);
+    EXPECT_EQ(s.h.m.RitDates(1, 2), "S46.07.12");
+    EXPECT_EQ(s.h.messages(), std::vector<std::string>{});
+    EXPECT_EQ(fb.Row(), 3);
+    EXPECT_EQ(fb.Col(), 2);
 
     s.h.click("Command21");  // records missing: the screen stays on duration 1
     ASSERT_FALSE(s.h.messages().empty());
@@ -107,6 +116,27 @@ TEST(RitInputWindow, ARecordTypedThroughBothGridsGoesOnToTheResults)
         }
     s.h.click("Command21");
     EXPECT_EQ(s.left, Route::next(kRitResultsScreen));
+}
+
+// A method that needs more years than the count's least says so beside its choice: the five
+// formulas and the Gumbel method (15 years), no note for the others.
+TEST(RitInputWindow, TheYearsAMethodNeedsStandBesideItsChoice)
+{
+    RitInputUnderTest s;
+    s.open();
+    EXPECT_TRUE(s.h.shown(kRitMethodNoteLabel));  // the default method, the five formulas
+    EXPECT_EQ(s.h.text(kRitMethodNoteLabel), "（15年以上の資料が必要）");
+    const bool noted[kRitMethodCodes] = {true, false, true, false, false, false};
+    for (int index = kRitMethodCodes - 1; index >= 0; --index) {
+        SCOPED_TRACE(index);
+        s.chooseMethod(index);
+        EXPECT_EQ(s.h.shown(kRitMethodNoteLabel), noted[index]);
+        if (noted[index]) {
+            EXPECT_EQ(s.h.text(kRitMethodNoteLabel), kRitGumbelYearsNote);
+        }
+        EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
+    }
+    EXPECT_EQ(s.h.messages(), std::vector<std::string>{});
 }
 
 TEST(RitInputWindow, BackLeadsToTheStartScreen)

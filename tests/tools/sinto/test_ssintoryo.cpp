@@ -93,7 +93,7 @@ std::string Enter(FieldRows& rows, const std::string& name, double typed)
     return r.next;
 }
 
-TEST(SintoAmount, TheLoadSetsTheDefaultsAndAFreshScreenStopsAtTheFirstMissingInput)
+TEST(SintoAmount, TheLoadSetsTheDefaultsAndAFreshScreenStopsSilentlyAtTheFirstMissingInput)
 {
     struct Case {
         int16_t kind;
@@ -113,8 +113,10 @@ TEST(SintoAmount, TheLoadSetsTheDefaultsAndAFreshScreenStopsAtTheFirstMissingInp
         EXPECT_EQ(x.m.SintoAlpha, 1.0f);
         EXPECT_EQ(x.m.InfilFacilityShape, kSintoShapeCylinder);
         EXPECT_EQ(x.m.ToolCalcFresh, 0);
-        EXPECT_TRUE(x.messages().empty());  // told once the window stands
         s.activated();
+        EXPECT_TRUE(x.messages().empty());  // the window stands calculated, and tells nothing
+        EXPECT_TRUE(s.stopped());
+        s.calculate();  // the user's calculation tells where it stops
         EXPECT_EQ(x.messages(), std::vector<std::string>{c.message});
         EXPECT_EQ(x.beeps(), c.beeps);
         EXPECT_TRUE(s.stopped());
@@ -439,13 +441,13 @@ TEST(SintoAmount, NoStaleQDLeavesTheScreen)
     SintoAmount s = x.screen();
     s.load();
     s.activated();
-    ASSERT_EQ(x.messages().size(), 1u);
-    // not calculated since: the button calculates, stops and stays
+    ASSERT_EQ(x.messages().size(), 0u);
+    // not calculated by the user since: the button calculates, stops and stays
     EXPECT_EQ(s.leaveMain(), std::nullopt);
     // calculated by "計算実行", which stopped: the button tells the input again and stays
     s.calculate();
     EXPECT_EQ(s.leaveMain(), std::nullopt);
-    EXPECT_EQ(x.messages(), std::vector<std::string>(4, "D＞0かつλ＞0のこと"));
+    EXPECT_EQ(x.messages(), std::vector<std::string>(3, "D＞0かつλ＞0のこと"));
     EXPECT_EQ(x.previews, 0);
     EXPECT_EQ(x.m.SintoQD, 0.25);
     EXPECT_EQ(x.m.ReturnContext, kSintoFromSheet);

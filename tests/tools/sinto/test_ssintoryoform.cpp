@@ -130,12 +130,12 @@ TEST(SintoAmountForm, AFreshModelTestLeavesSoForTheTypedK2AndTellsWhatIsTypedThe
     m.SintoAnnualRain = 0, m.SintoServiceLife = 0;
     x.open();
     const std::vector<std::string> stop = {"施設の浸透面積L(㎡)＞0のこと"};
-    EXPECT_EQ(x.h.messages(), stop);
+    EXPECT_EQ(x.h.messages(), std::vector<std::string>{});  // opening tells nothing
     EXPECT_EQ(x.h.focused(), "Text5");
-    // passing through So on the way to the typed K2 or a button tells nothing
+    // passing through So on the way to the typed K2 or a button tells nothing; "計算実行" tells
     x.h.type("Text18", "");
     x.h.click("Command2");
-    EXPECT_EQ(x.h.messages(), (std::vector<std::string>{stop[0], stop[0]}));
+    EXPECT_EQ(x.h.messages(), stop);
     // a value typed in So is judged on leaving, and the focus goes where the user sent it
     x.h.type("Text5", "0");
     x.h.click("Text11");
@@ -152,9 +152,9 @@ TEST(SintoAmountForm, AFreshModelTestLeavesSoForTheTypedK2AndTellsWhatIsTypedThe
     EXPECT_EQ(x.h.text("Label33"), "     500.175");
 }
 
-// A visit that types nothing judges nothing: tabbing through the untouched boxes of a fresh screen
-// (So, the clogging inputs, K3..AP, all 0 but K3..α) tells only the calculation's stop; what is
-// typed is judged.
+// Opening and a visit that types nothing judge nothing: tabbing through the untouched boxes of a
+// fresh screen (So, the clogging inputs, K3..AP, all 0 but K3..α) tells nothing; what is typed is
+// judged, and the calculation's stop is told by "計算実行".
 TEST(SintoAmountForm, TabbingThroughTheUntouchedBoxesOfAFreshScreenTellsNothing)
 {
     struct Case {
@@ -176,22 +176,23 @@ TEST(SintoAmountForm, TabbingThroughTheUntouchedBoxesOfAFreshScreenTellsNothing)
         m.SintoSo = 0, m.SintoCatchArea = 0, m.SintoCoefF = 0, m.SintoInfilArea = 0;
         m.SintoAnnualRain = 0, m.SintoServiceLife = 0, m.SintoHD = 0, m.SintoAP = 0;
         x.open();
-        const std::vector<std::string> stop = {c.stop};
-        ASSERT_EQ(x.h.messages(), stop);
-        const int beeps = x.h.beeps();
+        ASSERT_EQ(x.h.messages(), std::vector<std::string>{});  // opening tells nothing
         for (size_t i = 0; i + 1 < c.tabs.size(); ++i) {
             ASSERT_EQ(x.h.focused(), c.tabs[i]);
             x.h.leave();
         }
         EXPECT_EQ(x.h.focused(), c.tabs.back());
-        EXPECT_EQ(x.h.messages(), stop);
-        EXPECT_EQ(x.h.beeps(), beeps);
+        EXPECT_EQ(x.h.messages(), std::vector<std::string>{});
+        EXPECT_EQ(x.h.beeps(), 0);
         EXPECT_EQ(m.SintoAP, 0);
         // typed, the same box is judged on leaving
         const std::string first = c.tabs.front();
         x.h.type(first, "0");
         x.h.leave();
         EXPECT_EQ(x.h.messages().back(), first == "Text5" ? "SO＞0のこと" : "D＞0のこと");
+        // and "計算実行" tells where the calculation stops
+        x.h.click("Command2");
+        EXPECT_EQ(x.h.messages().back(), c.stop);
     }
 }
 
@@ -241,9 +242,10 @@ TEST(SintoAmountForm, AMissingInputKeepsTheScreenAndFromASheetThePreviewComesBef
     OpenedAmount x(kWays[1]);
     x.h.m.SintoInfilArea = 0;
     x.open();
-    EXPECT_EQ(x.h.messages(), std::vector<std::string>{"施設の浸透面積L(㎡)＞0のこと"});
+    EXPECT_EQ(x.h.messages(), std::vector<std::string>{});
     EXPECT_EQ(x.h.text("Label33"), "");
     x.h.click("Command21");
+    EXPECT_EQ(x.h.messages(), std::vector<std::string>{"施設の浸透面積L(㎡)＞0のこと"});
     EXPECT_TRUE(x.left.empty());
     EXPECT_EQ(x.previews, 0);
     x.h.type("Text8", "10");

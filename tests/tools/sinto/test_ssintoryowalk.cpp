@@ -92,8 +92,9 @@ TEST(SintoMenuWalk, KindDesignScreenSaveStepAndTheFileReadBackUnchanged)
     EXPECT_EQ(walk.seen(), (std::vector<std::string>{kFileDialogScreen, kSintoKindScreen, kInfiltrationScreen,
                                                      kSaveStepScreen, kInfiltrationScreen, kSaveStepScreen}));
     EXPECT_EQ(walk.faults(), std::vector<std::string>{});
-    // the fresh model test stops once, when the design screen first stands
-    EXPECT_EQ(walk.messages(), std::vector<std::string>{kNoInfilArea});
+    // the fresh model test stands stopped on the design screen, and says so to nobody: the user
+    // types before anything is calculated on request
+    EXPECT_EQ(walk.messages(), std::vector<std::string>{});
     EXPECT_EQ(end, Route::menu());
     EXPECT_EQ(m.SkipToolPrint, 0);
     EXPECT_NEAR(m.SintoQD, 500.17495 / 3.6e6, 1e-10);
@@ -155,7 +156,7 @@ TEST_P(SintoSheetWalk, FromTheOutletSheetToTheDesignScreenAndBackWithQDShown)
     walk.steps[kInfiltrationScreen] = [](ScreenHarness& h, int) {
         EXPECT_FALSE(h.shown("Command4"));
         EXPECT_EQ(h.text("Command21"), "戻る");
-        h.click("Command21");  // the missing infiltration area: told again, the screen stays
+        h.click("Command21");  // the missing infiltration area: told, the screen stays
         TypedK2(h, "999");  // the widest AP the box shows whole ("##0.000", 7 characters)
         h.click("Command21");
     };
@@ -163,7 +164,7 @@ TEST_P(SintoSheetWalk, FromTheOutletSheetToTheDesignScreenAndBackWithQDShown)
 
     EXPECT_EQ(walk.seen(), (std::vector<std::string>{sheet, kSintoKindScreen, kInfiltrationScreen, sheet}));
     EXPECT_EQ(walk.faults(), std::vector<std::string>{});
-    EXPECT_EQ(walk.messages(), std::vector<std::string>(2, kNoInfilArea));
+    EXPECT_EQ(walk.messages(), std::vector<std::string>{kNoInfilArea});
     // 1000 · 0.9 · 0.9 · 0.95 · 1.3 · 0.5 · 1 · 999 l/hr = 0.139 m3/s
     EXPECT_NEAR(m.SintoQD, 500.17495 * 999 / 3.6e6, 1e-9);
     EXPECT_EQ(shown, FormatR(m.SintoQD, "###0.000"));

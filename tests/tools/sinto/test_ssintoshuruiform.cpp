@@ -63,8 +63,8 @@ TEST(SintoKindForm, TheTypedA15LeadsStraightToTheDesignScreen)
     EXPECT_TRUE(x.h.shown("Text1"));
     EXPECT_EQ(x.h.focused(), "Text1");
     EXPECT_EQ(x.h.text("Text1"), "  0.000");
-    x.h.click("Command21");  // a15 0: refused on leaving the box, and by "次画面"
-    EXPECT_EQ(x.h.messages(), std::vector<std::string>(2, "a15は\r\n０より大きいこと"));
+    x.h.click("Command21");  // a15 0, the box passed untouched: refused by "次画面" alone
+    EXPECT_EQ(x.h.messages(), std::vector<std::string>{"a15は\r\n０より大きいこと"});
     EXPECT_TRUE(x.left.empty());
     EXPECT_EQ(x.h.focused(), "Text1");
     x.h.type("Text1", "0.25");
