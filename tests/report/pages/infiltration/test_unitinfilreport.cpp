@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 
 #include "core/format/formatr.h"
 #include "core/vb/cp932.h"
@@ -32,11 +33,6 @@ void Results(PageBench& bench, std::initializer_list<std::pair<int, int>> pairs,
         m.TaniQoText(kind, pos) = "Qo" + std::to_string(kind) + std::to_string(pos) + "=0.500";
         if (storage) m.TaniUnitStorage(kind, pos) = 1.25f, m.TaniVoidStorage(kind, pos) = 1.0f;
     }
-}
-
-std::string Padded(const std::string& t, int width)
-{
-    return t + std::string(static_cast<std::size_t>(width - AnsiLenB(t)), ' ');
 }
 
 int Pages(PageBench& bench) { return static_cast<int>(bench.canvas().document().pages.size()); }
@@ -141,28 +137,57 @@ TEST(UnitInfilReport, TheQoTablesCellsAndUnits)
     EXPECT_TRUE(Has2(bench, "  ○透水性舗装(底面浸透)"));
 }
 
-TEST(UnitInfilReport, TheStorageTablesFormulasFillTheirColumns)
+// The storage table's cells: a formula stands between one blank each side (no padding that would
+// widen its column); on portrait paper its result takes the line under it, so that the table keeps
+// inside the margins at the page's body size; on landscape paper a facility is one line.
+TEST(UnitInfilReport, TheStorageTablesFormulasAndTheirResults)
 {
-    PageBench bench;
-    Results(bench, {{2, 1}, {3, 1}, {6, 1}}, true);
-    Model& m = bench.model();
-    m.TaniBodyStorage(2, 1) = 0.085f;
-    PrintUnitInfiltration(bench.printer());
-    const auto& t = m.PageText;
-    EXPECT_EQ(t(0, 3), "単位空隙貯留量");
-    EXPECT_EQ(m.PageColumnWidths(1, 3), 3);
-    EXPECT_EQ(t(2, 1), " 浸透円筒ます");
-    // a formula wider than its column stands without blanks after it
-    EXPECT_EQ(t(2, 3), " 3.14×(0.300/2)**2×1.200=0.085");
-    EXPECT_EQ(t(2, 4).rfind(" (3.14×(0.800/2)**2×1.500-0.085)×0.400=1.000", 0), 0u);
-    EXPECT_EQ(t(2, 5), FormatR(1.25f, "###0.000") + "(m3/個)");
-    EXPECT_EQ(t(3, 1), " 浸透正方形ます");
-    // a shorter one is filled to the column's width; the pavement has no body storage
-    EXPECT_EQ(t(4, 1), " 透水性舗装　");
-    EXPECT_EQ(t(4, 2), "底面浸透    ");
-    EXPECT_EQ(t(4, 3), "");
-    EXPECT_EQ(t(4, 4), Padded(" (0.300+0.050)×0.200=1.000", 42));
-    EXPECT_EQ(t(4, 5), FormatR(1.25f, "###0.000") + "(m3/m2)");
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        PageBench bench({.landscape = landscape});
+        Results(bench, {{2, 1}, {3, 1}, {6, 1}}, true);
+        Model& m = bench.model();
+        m.TaniBodyStorage(2, 1) = 0.085f;
+        PrintUnitInfiltration(bench.printer());
+        const auto& t = m.PageText;
+        EXPECT_EQ(t(0, 3), "単位空隙貯留量");
+        EXPECT_EQ(m.PageColumnWidths(1, 3), 3);
+        EXPECT_EQ(t(1, 4), " 空隙貯留量 ");
+        const int r = landscape ? 1 : 2;  // the lines a facility takes
+        EXPECT_EQ(m.TableRuleCount, 4);
+        EXPECT_EQ(m.TableRuleRows(2), r);
+        EXPECT_EQ(t(2, 1), " 浸透円筒ます");
+        EXPECT_EQ(t(2, 5), FormatR(1.25f, "###0.000") + "(m3/個)");
+        EXPECT_EQ(t(2 + r, 1), " 浸透正方形ます");
+        EXPECT_EQ(t(2 + 2 * r, 1), " 透水性舗装　");
+        EXPECT_EQ(t(2 + 2 * r, 3), "");  // the pavement has no body storage
+        if (landscape) {
+            EXPECT_EQ(t(2, 3), " 3.14×(0.300/2)**2×1.200=0.085 ");
+            EXPECT_EQ(t(2, 4), " (3.14×(0.800/2)**2×1.500-0.085)×0.400=1.000 ");
+            EXPECT_EQ(t(4, 4), " (0.300+0.050)×0.200=1.000 ");
+        } else {
+            EXPECT_EQ(t(2, 3), " 3.14×(0.300/2)**2×1.200 ");
+            EXPECT_EQ(t(3, 3), " =0.085 ");
+            EXPECT_EQ(t(2, 4), " (3.14×(0.800/2)**2×1.500-0.085)×0.400 ");
+            EXPECT_EQ(t(3, 4), " =1.000 ");
+            EXPECT_EQ(t(3, 1), "");
+            EXPECT_EQ(t(3, 5), "");
+            EXPECT_EQ(t(7, 4), " =1.000 ");
+        }
+        // every text of the table at the page's body size (its raised powers at two thirds of it)
+        const auto& ops = bench.canvas().document().pages.back();
+        bool inTable = false;
+        int cells = 0;
+        for (const auto& op : ops) {
+            const auto* text = std::get_if<TextOp>(&op);
+            if (!text) continue;
+            if (text->text == "単位空隙貯留量") inTable = true;
+            if (!inTable || text->text.empty() || text->text == "2" || text->text == "3") continue;
+            ++cells;
+            EXPECT_GE(text->font.pt, 7.875 - 0.01) << text->text;
+        }
+        EXPECT_GT(cells, 10);
+    }
 }
 
 TEST(UnitInfilReport, TheStorageFormulasOfEveryKind)
