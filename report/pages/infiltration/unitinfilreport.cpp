@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -32,12 +33,17 @@ namespace {
 enum Kind { kTrench = 1, kCylinder, kRectBasin, kLarge, kPond, kPavement };
 constexpr int kBottom = 2;
 constexpr float kHeadingMm = 4.0f;
-constexpr float kBlockTextMm = 2.0f;          // the facility blocks' text height
+constexpr float kBlockTextMm = 3.35f;  // the facility blocks' text height
 // The blocks' lines stand 2 units apart: their text is drawn a tenth smaller, so that a raised unit
 // ("m3", "R**2") clears the line above it, as in the main report.
 constexpr float kBlockTextShare = 0.9f;
 constexpr float kPortraitTableMm = 3.0f, kLandscapeTableMm = 4.0f;
-constexpr float kBlockLeftMm = 10, kBlockPitchMm = 80;
+constexpr float kBlockLeftMm = 10, kBlockPitchMm = 120;
+// The blocks are the facility pages at this many times their drawing scale, in text of the page's
+// body size (kBlockTextMm × kBlockTextShare prints at 7.875 pt), one a row on portrait paper and two on
+// landscape.
+constexpr float kBlockZoom = 1.6f;
+constexpr int kBlockDropLines = 2;
 constexpr float kFormulaIndentMm = 5, kFormulaPitchMm = 5;
 constexpr int kBlocksNeed = 13, kFormulaBlockNeed = 8;
 
@@ -83,7 +89,7 @@ void Heading(PagePrinter& pp, const std::string& text, float heightMm)
 void DrawBlock(PagePrinter& pp, int kind, int pos, float x, float y)
 {
     Model& m = pp.model();
-    const float scale = kind == kLarge || kind == kPavement ? 2.0f : 1.0f;
+    const float scale = (kind == kLarge || kind == kPavement ? 2.0f : 1.0f) * kBlockZoom;
     InfilPageArgs a{.mode = kInfilUnitMode, .scale = scale, .x = x, .y = y, .height = m.TableFontSize * kBlockTextShare,
                     .item = kind, .position = pos};
     switch (kind) {
@@ -97,16 +103,20 @@ void DrawBlock(PagePrinter& pp, int kind, int pos, float x, float y)
     }
 }
 
+// The lines a row of blocks takes for a block of `kind`: its drawing's at the blocks' zoom, and the
+// lines it stands down.
+int BlockRowLines(int kind) { return static_cast<int>(std::ceil(UnitInfilBlockLines(kind) * kBlockZoom)) + kBlockDropLines; }
+
 void Blocks(PagePrinter& pp)
 {
     Model& m = pp.model();
-    const int perRow = m.PaperOrientation == kPaperPortrait ? 2 : 3;
+    const int perRow = m.PaperOrientation == kPaperPortrait ? 1 : 2;
     // the rows' heights first: a row closes when full and at the last pair
     std::vector<int> heights;
     int slot = 0, height = 0;
     const auto closes = [&](int kind, int pos) { return slot == perRow || (kind == kTaniKinds && pos == kTaniPositions); };
     EveryPair([&](int kind, int pos) {
-        if (HasQo(m, kind, pos)) ++slot, height = std::max(height, UnitInfilBlockLines(kind));
+        if (HasQo(m, kind, pos)) ++slot, height = std::max(height, BlockRowLines(kind));
         if (closes(kind, pos)) heights.push_back(height), slot = 0, height = 0;
     });
     pp.pageCheck(kBlocksNeed, -2, BlockFit::PastLastLine);
@@ -118,8 +128,9 @@ void Blocks(PagePrinter& pp)
         if (HasQo(m, kind, pos)) {
             ++slot;
             if (slot == 1) pp.pageCheck(heights[row], 0, BlockFit::ReachesLastLine);
+            // the row stands two lines down, so that the labels over a block's top stay under the line before
             DrawBlock(pp, kind, pos, m.PrintLeftMm + kBlockLeftMm + static_cast<float>(slot - 1) * kBlockPitchMm,
-                      pp.lineY());
+                      LineTopMm(m, m.PrintLineNo + kBlockDropLines));
         }
         if (closes(kind, pos)) {
             m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + heights[row]);

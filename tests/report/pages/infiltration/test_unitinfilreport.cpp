@@ -45,38 +45,54 @@ TEST(UnitInfilReport, RecordedReport)
     EXPECT_EQ(ApproveTexts(bench, "unitinfil_six_kinds"), "");
 }
 
-TEST(UnitInfilReport, PortraitRowsHoldTwoBlocksAsHighAsTheirHighest)
+// The blocks are the facility pages at 1.6 times their drawing scale (a case title 1 unit right of its
+// origin stands 1.6 mm right), each row standing 2 lines down and taking its highest block's lines
+// at that zoom: one block a row on portrait paper, two on landscape paper 120 mm apart.
+constexpr double kBlockZoom = 1.6;
+
+TEST(UnitInfilReport, PortraitRowsHoldOneBlockAsHighAsItsDrawing)
 {
     PageBench bench;
     Results(bench, {{1, 1}, {2, 1}, {5, 1}});
     Model& m = bench.model();
     PrintUnitInfiltration(bench.printer());
     const double left = m.PrintLeftMm, top = m.PrintTopMm;
-    const double row1 = top + 5 * 4;  // title, 2 lines, the blocks' 2 lines
-    // the trench's case title stands 1 unit right of its origin, the basin's at its origin
-    EXPECT_NEAR(Find2(bench, "浸透トレンチ(側面･底面浸透の場合)").x, left + 10 + 1, kMmTol);
-    EXPECT_NEAR(Find2(bench, "浸透円筒ます(側面･底面浸透の場合)").x, left + 90, kMmTol);
-    EXPECT_NEAR(Find2(bench, "浸透円筒ます(側面･底面浸透の場合)").bottom, row1 + 45, kMmTol);
-    // the pond opens the second row, 16 lines lower
+    EXPECT_NEAR(Find2(bench, "浸透トレンチ(側面･底面浸透の場合)").x, left + 10 + 1 * kBlockZoom, kMmTol);
+    EXPECT_NEAR(Find2(bench, "浸透円筒ます(側面･底面浸透の場合)").x, left + 10, kMmTol);
+    // the basin's 28 lines (16 at the zoom, and the 2 it stands down) open page 2 after the trench's
+    // 25; the pond's row follows them, its case title 25 units under its origin
     const Printed2 pond = Find2(bench, "浸透池(底面浸透の場合)");
     EXPECT_NEAR(pond.x, left + 10, kMmTol);
-    EXPECT_NEAR(pond.bottom, row1 + 5 * 16 + 25, kMmTol);
-    // and the Qo table's heading follows the pond's 10 lines and the table's 2
-    double heading = 0;
-    for (const Printed2& t : Texts2(bench))
-        if (t.text == "単位設計浸透量Qo") heading = t.bottom;
-    EXPECT_NEAR(heading, row1 + 5 * (16 + 10 + 2), kMmTol);
+    EXPECT_NEAR(pond.bottom, top + 5 * (28 + 2) + 25 * kBlockZoom, kMmTol);
+    EXPECT_EQ(Pages(bench), 3);
 }
 
-TEST(UnitInfilReport, LandscapeRowsHoldThreeBlocks)
+TEST(UnitInfilReport, LandscapeRowsHoldTwoBlocks)
 {
     PageBench bench({.landscape = true});
     Results(bench, {{1, 1}, {2, 1}, {5, 1}});
     PrintUnitInfiltration(bench.printer());
     const double left = bench.model().PrintLeftMm;
-    EXPECT_NEAR(Find2(bench, "浸透トレンチ(側面･底面浸透の場合)").x, left + 10 + 1, kMmTol);
-    EXPECT_NEAR(Find2(bench, "浸透円筒ます(側面･底面浸透の場合)").x, left + 90, kMmTol);
-    EXPECT_NEAR(Find2(bench, "浸透池(底面浸透の場合)").x, left + 170, kMmTol);
+    EXPECT_NEAR(Find2(bench, "浸透トレンチ(側面･底面浸透の場合)").x, left + 10 + 1 * kBlockZoom, kMmTol);
+    EXPECT_NEAR(Find2(bench, "浸透円筒ます(側面･底面浸透の場合)").x, left + 10 + 120, kMmTol);
+    EXPECT_NEAR(Find2(bench, "浸透池(底面浸透の場合)").x, left + 10, kMmTol);
+}
+
+// Every text of every block at the page's body size, a raised power at two thirds of it.
+TEST(UnitInfilReport, TheBlocksPrintAtThePagesBodySize)
+{
+    PageBench bench;
+    Results(bench, {{1, 1}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 1}});
+    PrintUnitInfiltration(bench.printer());
+    constexpr double kBodyMm = 7.875 / 72 * 25.4, kPowerMm = kBodyMm * 2 / 3;
+    int texts = 0;
+    for (const Printed2& t : Texts2(bench)) {
+        if (t.text.find_first_not_of(' ') == std::string::npos) continue;
+        ++texts;
+        const bool power = t.text.find_first_not_of("0123456789.-") == std::string::npos;  // "2", "-0.446"
+        EXPECT_GE(t.height, (power ? kPowerMm : kBodyMm) - 0.01) << t.text;
+    }
+    EXPECT_GT(texts, 100);
 }
 
 TEST(UnitInfilReport, AGridRowReachingTheLastLineBreaksAFormulaBlockDoesNot)
@@ -86,12 +102,14 @@ TEST(UnitInfilReport, AGridRowReachingTheLastLineBreaksAFormulaBlockDoesNot)
         std::initializer_list<std::pair<int, int>> pairs;
         int pages;
     } cases[] = {
-        // a basin's row of 16 from line 4 reaches line 20: a new page when it is the last
-        {20, {{2, 1}}, 3},
-        {21, {{2, 1}}, 2},
-        // a pond alone: its formula block of 8 lines starts at line 22 and fits 30 lines exactly
-        {30, {{5, 1}}, 1},
-        {29, {{5, 1}}, 2},
+        // a basin's row of 28 (16 at the blocks' zoom and 2 down) from line 4 reaches line 32: a new
+        // page when it is the last
+        {32, {{2, 1}}, 3},
+        {33, {{2, 1}}, 2},
+        // a pond alone (a row of 18): its formula block of 8 lines starts at line 30 and fits 38 lines
+        // exactly
+        {38, {{5, 1}}, 1},
+        {37, {{5, 1}}, 2},
     };
     for (const auto& c : cases) {
         PageBench bench;
