@@ -9,6 +9,7 @@
 #include "core/format/formatr.h"
 #include "gui/headless/palette.h"
 #include "input/detailedoutlet/sheetpage.h"
+#include "report/pages/infiltration/infilpages.h"
 #include "input/detailedoutlet/sheetslot.h"
 #include "input/outlet/outletsheet.h"
 
@@ -204,6 +205,13 @@ std::string DetailedOutletSheet::sketchCaption() const
 void DetailedOutletSheet::drawSheetPage(report::PageCanvas& canvas)
 {
     PrintSheetPage(m_, canvas, headingKind(), static_cast<float>(scale_));
+}
+
+void DetailedOutletSheet::drawPrintedPage(report::PageCanvas& canvas)
+{
+    const int kind = headingKind();
+    if (report::HasInfiltrationPage(kind)) PrintSheetPaperPage(m_, canvas, kind);
+    else drawSheetPage(canvas);
 }
 
 // --- Redisplays -----------------------------------------------------------------------------------

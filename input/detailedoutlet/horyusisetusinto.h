@@ -104,6 +104,9 @@ public:
     std::string sketchCaption() const;
     // Printerprint's page: the one-page document of the row's kind at the scale chosen, on `canvas`.
     void drawSheetPage(report::PageCanvas& canvas);
+    // The page 頁コピー copies: for an infiltration kind its printed page (PrintSheetPaperPage), which
+    // keeps inside the margins at its own scale; for another kind the sheet's page.
+    void drawPrintedPage(report::PageCanvas& canvas);
     const std::string& faultList() const { return faultList_; }
 
     // --- Grid events (grid rows and columns) ---

@@ -79,7 +79,8 @@ void WireSintoSheetControls(FormCore& form, Sheet& sheet)
     form.onClick("CopyPage", [&sheet] {
         QtTextMetrics metrics;
         report::RecordingCanvas canvas(metrics);
-        sheet.drawSheetPage(canvas);
+        if constexpr (requires { sheet.drawPrintedPage(canvas); }) sheet.drawPrintedPage(canvas);
+        else sheet.drawSheetPage(canvas);
         CopyPageToClipboard(canvas.document(), 1);
     });
     form.onRoute("Command20", [&sheet] { return sheet.back(); }, [&sheet] { return sheet.back(); });

@@ -41,6 +41,14 @@ float SheetTextMm(float scale);
 // outside 0..12 leaves the page empty.
 void PrintSheetPage(Model& m, report::PageCanvas& canvas, int kind, float scale);
 
+// The printed page of the sheet (頁コピー) for an infiltration kind: the kind's sketch at the largest
+// scale of 1.75..2 (SheetPaperScale) that fits the printable area, whatever the screen's zoom, moved
+// so that its top left corner stands at the page's margins; its labels are then 3 mm high, its
+// formula lines at least 7.875 pt and their raised units 5.25 pt. Another kind prints the sheet's
+// page at scale 1.
+void PrintSheetPaperPage(Model& m, report::PageCanvas& canvas, int kind);
+float SheetPaperScale(Model& m, int kind, const report::TextMetrics& metrics);
+
 // The same page with whatever `sketch` draws on it in place of a kind's sketch (the two-tank
 // sheets draw their facilities' pages so); the set-up and print state as above.
 void PrintSheetPage(Model& m, report::PageCanvas& canvas, const std::function<void(report::PagePrinter&)>& sketch);

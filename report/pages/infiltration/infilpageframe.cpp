@@ -69,7 +69,8 @@ float InfilPage::lineHeight() const
 
 void InfilPage::formulaLines(float firstLine)
 {
-    if (!facilityMode() || label_ || !a_.reportFormulas) return;
+    // the main report's value form and the unit design report's blocks: the screens keep their pitch
+    if (label_ || (facilityMode() && !a_.reportFormulas)) return;
     const float natural = static_cast<float>(kAtLineStep) * a_.scale;
     stretch_ = std::max(1.0f, kInfilReportFormulaPitch * a_.height / natural);
     anchor_ = firstLine - static_cast<float>(kAtLineStep);

@@ -79,7 +79,8 @@ public:
     // so that a raised unit or power clears the line above.
     float lineHeight() const;
     // Starts the formula block, whose first line stands `firstLine` units under the origin. In the
-    // report's value form (reportFormulas) the block's lines, 2 units apart elsewhere, stand
+    // main report's value form (reportFormulas) and in the unit design report's blocks (unit mode,
+    // value form) the block's lines, 2 units apart on the screens, stand
     // kInfilReportFormulaPitch text heights apart: every point more than 2 units above the first
     // line (the sketch) stays, every point under it moves down with the lines. Called once, after
     // the sketch.

@@ -1,6 +1,7 @@
 // The large storage-infiltration facility's page (see largefacilitypage.h).
 #include "report/pages/infiltration/largefacilitypage.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -281,6 +282,11 @@ void PrintLargeFacilityPage(PagePrinter& pp, InfilPageArgs& a)
     } else if (!v.unit) {
         v.pitch = kReportLineUnits * a.scale;
         v.byteMm = a.height * kHalfWidthShare;
+    } else {
+        // the unit design report's lines follow their text: a raised power clears the line above, and
+        // a row's second piece follows the first at the text's byte width
+        v.pitch = std::max(v.pitch, a.height * kInfilReportFormulaPitch);
+        v.byteMm = std::max(v.byteMm, a.height * kHalfWidthShare);
     }
     if (!v.unit)
         k.text(0, 0,

@@ -32,6 +32,9 @@ void Cluster(InfilPage& k, int rows, int first, float a, float b, float da, floa
 }
 
 constexpr float kVoidValueA = 46, kVoidValueB = 11;  // where the void ratio's value stands
+// where its name stands in the label form: on the side face right of the cylinder's outline, above
+// the face's lower edge and under its stones at every zoom
+constexpr float kVoidNameA = 29.4f, kVoidNameB = 16;
 
 void FacilitySketch(InfilPage& k, const RectBasinValues& v, int colour)
 {
@@ -69,7 +72,7 @@ void FacilitySketch(InfilPage& k, const RectBasinValues& v, int colour)
     if (value)
         k.text(kVoidValueA, kVoidValueB, "空隙率=" + VbFormat(k.repM2(), "##0.0") + "(%)", colour);
     else
-        k.text(27, 17, "空隙率(%)", colour);
+        k.text(kVoidNameA, kVoidNameB, "空隙率(%)", colour);
     k.text(24, 39,
            value ? "土壌の飽和透水係数ko(Qt/Kt)=" + VbFormat(k.repC2(), "#0.0###") + "(m/hr)"
                  : "土壌の飽和透水係数ko(Qt/Kt)(m/hr)",

@@ -17,7 +17,8 @@ constexpr int kBottomPosition = 2;
 constexpr float kLabelX = 10, kLabelY = 15;
 constexpr int kFirstLine = 45;
 constexpr int kTitleGapLines = 4;      // a case title stands this many lines under the line above it
-constexpr float kFilterNameMm = 5.0f;  // the filter layer's name, this far right of origin x (mm)
+// the filter layer's name stands right of its dots, at this many drawing units from origin x
+constexpr float kFilterNameUnits = 5.5f;
 constexpr float kHeadTextMm = 2.0f;    // the square block's β text, this far right of origin x (mm)
 constexpr float kPileDot = 0.7f, kFilterDotMm = 0.1f;
 constexpr int kSideBelow = 2, kEndLower = 1;
@@ -47,7 +48,7 @@ void Sketch(InfilPage& k, float d, float w, float l)
         for (int j = 1; j <= 5; ++j)
             k.circleMm(0.5f * static_cast<float>(i), 30 + 0.5f * static_cast<float>(j), kFilterDotMm, thinPen);
     m.PrintText = "フィルター層";
-    k.pp().prnText({.x = k.args().x + kFilterNameMm, .y = k.Y(33), .text = m.PrintText, .height = k.h()});
+    k.pp().prnText({.x = k.X(kFilterNameUnits), .y = k.Y(33), .text = m.PrintText, .height = k.h()});
     // the plan
     k.box(35, 0, 60, 25, kInfilOutlineMm);
     k.circle(47.5f, 12.5f, 8, kInfilOutlineMm);

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "core/format/formatr.h"
@@ -31,15 +33,19 @@ namespace {
 enum Kind { kTrench = 1, kCylinder, kRectBasin, kLarge, kPond, kPavement };
 constexpr int kBottom = 2;
 constexpr float kHeadingMm = 4.0f;
-constexpr float kBlockTextMm = 2.0f;          // the facility blocks' text height
+constexpr float kBlockTextMm = 3.35f;  // the facility blocks' text height
 // The blocks' lines stand 2 units apart: their text is drawn a tenth smaller, so that a raised unit
 // ("m3", "R**2") clears the line above it, as in the main report.
 constexpr float kBlockTextShare = 0.9f;
 constexpr float kPortraitTableMm = 3.0f, kLandscapeTableMm = 4.0f;
-constexpr float kBlockLeftMm = 10, kBlockPitchMm = 80;
+constexpr float kBlockLeftMm = 10, kBlockPitchMm = 120;
+// The blocks are the facility pages at this many times their drawing scale, in text of the page's
+// body size (kBlockTextMm × kBlockTextShare prints at 7.875 pt), one a row on portrait paper and two on
+// landscape.
+constexpr float kBlockZoom = 1.6f;
+constexpr int kBlockDropLines = 2;
 constexpr float kFormulaIndentMm = 5, kFormulaPitchMm = 5;
 constexpr int kBlocksNeed = 13, kFormulaBlockNeed = 8;
-constexpr int kBodyWidth = 28, kVoidWidth = 42;  // display columns of the storage formulas' cells
 
 const std::string kTitle = "雨水浸透施設技術指針(案)による単位設計浸透量の計算";
 
@@ -83,7 +89,7 @@ void Heading(PagePrinter& pp, const std::string& text, float heightMm)
 void DrawBlock(PagePrinter& pp, int kind, int pos, float x, float y)
 {
     Model& m = pp.model();
-    const float scale = kind == kLarge || kind == kPavement ? 2.0f : 1.0f;
+    const float scale = (kind == kLarge || kind == kPavement ? 2.0f : 1.0f) * kBlockZoom;
     InfilPageArgs a{.mode = kInfilUnitMode, .scale = scale, .x = x, .y = y, .height = m.TableFontSize * kBlockTextShare,
                     .item = kind, .position = pos};
     switch (kind) {
@@ -97,16 +103,20 @@ void DrawBlock(PagePrinter& pp, int kind, int pos, float x, float y)
     }
 }
 
+// The lines a row of blocks takes for a block of `kind`: its drawing's at the blocks' zoom, and the
+// lines it stands down.
+int BlockRowLines(int kind) { return static_cast<int>(std::ceil(UnitInfilBlockLines(kind) * kBlockZoom)) + kBlockDropLines; }
+
 void Blocks(PagePrinter& pp)
 {
     Model& m = pp.model();
-    const int perRow = m.PaperOrientation == kPaperPortrait ? 2 : 3;
+    const int perRow = m.PaperOrientation == kPaperPortrait ? 1 : 2;
     // the rows' heights first: a row closes when full and at the last pair
     std::vector<int> heights;
     int slot = 0, height = 0;
     const auto closes = [&](int kind, int pos) { return slot == perRow || (kind == kTaniKinds && pos == kTaniPositions); };
     EveryPair([&](int kind, int pos) {
-        if (HasQo(m, kind, pos)) ++slot, height = std::max(height, UnitInfilBlockLines(kind));
+        if (HasQo(m, kind, pos)) ++slot, height = std::max(height, BlockRowLines(kind));
         if (closes(kind, pos)) heights.push_back(height), slot = 0, height = 0;
     });
     pp.pageCheck(kBlocksNeed, -2, BlockFit::PastLastLine);
@@ -118,8 +128,9 @@ void Blocks(PagePrinter& pp)
         if (HasQo(m, kind, pos)) {
             ++slot;
             if (slot == 1) pp.pageCheck(heights[row], 0, BlockFit::ReachesLastLine);
+            // the row stands two lines down, so that the labels over a block's top stay under the line before
             DrawBlock(pp, kind, pos, m.PrintLeftMm + kBlockLeftMm + static_cast<float>(slot - 1) * kBlockPitchMm,
-                      pp.lineY());
+                      LineTopMm(m, m.PrintLineNo + kBlockDropLines));
         }
         if (closes(kind, pos)) {
             m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + heights[row]);
@@ -204,12 +215,23 @@ void Formulas(PagePrinter& pp)
     });
 }
 
-std::string Padded(const std::string& text, int width) { return " " + text + Blanks(width - 1 - AnsiLenB(text)); }
+std::string Padded(const std::string& text) { return " " + text + " "; }
+
+// A formula cell's two lines on portrait paper: the formula, and its result from the "=" on.
+std::pair<std::string, std::string> SplitAtResult(const std::string& formula)
+{
+    const auto eq = formula.rfind('=');
+    if (eq == std::string::npos) return {formula, ""};
+    return {formula.substr(0, eq), formula.substr(eq)};
+}
 
 void StorageTable(PagePrinter& pp, int results)
 {
     Model& m = pp.model();
-    pp.pageCheck(results + 4, -2, BlockFit::PastLastLine);
+    // on portrait paper each facility takes two lines, its formulas' results on the second
+    const bool portrait = m.PaperOrientation == kPaperPortrait;
+    const int linesEach = portrait ? 2 : 1;
+    pp.pageCheck(results * linesEach + 4, -2, BlockFit::PastLastLine);
     m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + 2);
     Heading(pp, "単位空隙貯留量", kHeadingMm);
     ClearTableBuffer(m);
@@ -220,30 +242,39 @@ void StorageTable(PagePrinter& pp, int results)
         t(0, k + 1) = spans[k];
         m.PageColumnWidths(1, k + 1) = static_cast<float>(spanColumns[k]);
     }
-    const char* head[5] = {" 　施　設　名  ", "   浸透位置   ", "         本体貯留量         ",
-                           "               空隙貯留量                 ", "       計       "};
+    const char* head[5] = {" 　施　設　名 ", " 浸透位置 ", " 本体貯留量 ", " 空隙貯留量 ", " 計 "};
     for (int c = 0; c < 5; ++c) t(1, c + 1) = head[c];
     int row = 1;
+    const auto formula = [&](int column, const std::string& text) {
+        if (text.empty()) return;
+        if (!portrait) {
+            t(row, column) = Padded(text);
+            return;
+        }
+        const auto [lhs, result] = SplitAtResult(text);
+        t(row, column) = Padded(lhs);
+        t(row + 1, column) = Padded(result);
+    };
     EveryPair([&](int kind, int pos) {
         if (!HasStorage(m, kind, pos)) return;
         ++row;
         t(row, 1) = kind == kRectBasin && Square(m, kind, pos) ? " 浸透正方形ます" : Pick(kStorageNames, kind);
         t(row, 2) = kind >= kPond ? kStorageBottomOnly : Pick(kStoragePositions, pos);
-        const std::string body = UnitInfilBodyText(kind, m.TaniR1(kind, pos), m.TaniD2(kind, pos), m.TaniBodyStorage(kind, pos));
-        t(row, 3) = body.empty() ? "" : Padded(body, kBodyWidth);
-        t(row, 4) = Padded(UnitInfilVoidText(kind, m.TaniW(kind, pos), m.TaniL(kind, pos), m.TaniD(kind, pos),
-                                             m.TaniPorosity(kind, pos), m.TaniBodyStorage(kind, pos),
-                                             m.TaniVoidStorage(kind, pos)),
-                           kVoidWidth);
+        formula(3, UnitInfilBodyText(kind, m.TaniR1(kind, pos), m.TaniD2(kind, pos), m.TaniBodyStorage(kind, pos)));
+        formula(4, UnitInfilVoidText(kind, m.TaniW(kind, pos), m.TaniL(kind, pos), m.TaniD(kind, pos),
+                                     m.TaniPorosity(kind, pos), m.TaniBodyStorage(kind, pos),
+                                     m.TaniVoidStorage(kind, pos)));
         t(row, 5) = FormatR(m.TaniUnitStorage(kind, pos), "###0.000") + Pick(kStorageUnits, kind);
+        row += linesEach - 1;
     });
     m.TableRuleRows(1) = 1;
-    for (int i = 1; i <= results; ++i) m.TableRuleRows(i + 1) = 1;
+    for (int i = 1; i <= results; ++i) m.TableRuleRows(i + 1) = static_cast<int16_t>(linesEach);
     m.TableRuleCount = static_cast<int16_t>(results + 1);
-    m.TableFontSize = m.PaperOrientation == kPaperPortrait ? kPortraitTableMm : kLandscapeTableMm;
+    m.TableFontSize = portrait ? kPortraitTableMm : kLandscapeTableMm;
     float height = m.TableFontSize;
-    PrintTableBuffer(pp, m.PrintLeftMm, 0, 0, height, 0, 0);
-    m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + 1 + results + 1);
+    // a formula wider than its column widens the column rather than print smaller than the page
+    PrintTableBuffer(pp, m.PrintLeftMm, 0, 0, height, 0, 0, CellFit{.widenThrough = 5});
+    m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + 1 + results * linesEach + 1);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The report of the unit design infiltration tool (print job 12): the title, the pages of every
-// facility kind and position with a unit design infiltration Qo laid out in a grid of 80 mm
-// columns (two on portrait paper, three on landscape), the table of Qo, the formulas of the specific
-// infiltration Kf and of Qo per result, and the table of the unit void storage.
+// facility kind and position with a unit design infiltration Qo laid out in a grid of 120 mm
+// columns (one on portrait paper, two on landscape) at 1.6 times their drawing scale in text of the
+// page's body size, the table of Qo, the formulas of the specific infiltration Kf and of Qo per
+// result, and the table of the unit void storage.
 #pragma once
 
 #include <string>

@@ -205,6 +205,38 @@ TEST(DetailedOutletSheetEvents, ScaleChoiceReadsTheKindOfTheRowOnTheSheet)
     EXPECT_EQ(sheet.scale(), 2);
 }
 
+// 頁コピー of an infiltration kind copies the printed page, the same at every zoom of the screen's
+// sketch and unlike the screen's page; another kind copies the screen's page.
+TEST(DetailedOutletSheetEvents, ThePrintedPageOfAnInfiltrationKindKeepsOutOfTheScreensZoom)
+{
+    Model m;
+    Pond(m, 2);
+    Infil(m, 2, kOutletTrench);
+    ScriptedPrompt prompt;
+    DetailedOutletSheet sheet(m, prompt);
+    sheet.load();
+    sheet.gridClicked(4);
+    ASSERT_EQ(sheet.headingKind(), kOutletTrench);
+    const report::FixedPitchMetrics metrics;
+    const auto page = [&](bool printed) {
+        report::RecordingCanvas canvas(metrics);
+        printed ? sheet.drawPrintedPage(canvas) : sheet.drawSheetPage(canvas);
+        return canvas.dump(1);
+    };
+    const std::string atOne = page(true), screenAtOne = page(false);
+    EXPECT_NE(atOne, screenAtOne);
+    sheet.chooseScale(2);
+    ASSERT_EQ(sheet.scale(), 3);
+    EXPECT_EQ(page(true), atOne);
+    EXPECT_NE(page(false), screenAtOne);  // the screen keeps its own zoom
+
+    m.OutletShape(1, 1, 2, 1) = kOutletPump;
+    sheet.load();
+    sheet.gridClicked(4);
+    ASSERT_EQ(sheet.headingKind(), kOutletPump);
+    EXPECT_EQ(page(true), page(false));
+}
+
 TEST(DetailedOutletSheetEvents, CircularModeAsksWhenAnotherPondHasACircularOrifice)
 {
     Model m;

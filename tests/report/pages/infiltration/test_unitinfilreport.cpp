@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 
 #include "core/format/formatr.h"
 #include "core/vb/cp932.h"
@@ -34,11 +35,6 @@ void Results(PageBench& bench, std::initializer_list<std::pair<int, int>> pairs,
     }
 }
 
-std::string Padded(const std::string& t, int width)
-{
-    return t + std::string(static_cast<std::size_t>(width - AnsiLenB(t)), ' ');
-}
-
 int Pages(PageBench& bench) { return static_cast<int>(bench.canvas().document().pages.size()); }
 
 TEST(UnitInfilReport, RecordedReport)
@@ -49,38 +45,54 @@ TEST(UnitInfilReport, RecordedReport)
     EXPECT_EQ(ApproveTexts(bench, "unitinfil_six_kinds"), "");
 }
 
-TEST(UnitInfilReport, PortraitRowsHoldTwoBlocksAsHighAsTheirHighest)
+// The blocks are the facility pages at 1.6 times their drawing scale (a case title 1 unit right of its
+// origin stands 1.6 mm right), each row standing 2 lines down and taking its highest block's lines
+// at that zoom: one block a row on portrait paper, two on landscape paper 120 mm apart.
+constexpr double kBlockZoom = 1.6;
+
+TEST(UnitInfilReport, PortraitRowsHoldOneBlockAsHighAsItsDrawing)
 {
     PageBench bench;
     Results(bench, {{1, 1}, {2, 1}, {5, 1}});
     Model& m = bench.model();
     PrintUnitInfiltration(bench.printer());
     const double left = m.PrintLeftMm, top = m.PrintTopMm;
-    const double row1 = top + 5 * 4;  // title, 2 lines, the blocks' 2 lines
-    // the trench's case title stands 1 unit right of its origin, the basin's at its origin
-    EXPECT_NEAR(Find2(bench, "浸透トレンチ(側面･底面浸透の場合)").x, left + 10 + 1, kMmTol);
-    EXPECT_NEAR(Find2(bench, "浸透円筒ます(側面･底面浸透の場合)").x, left + 90, kMmTol);
-    EXPECT_NEAR(Find2(bench, "浸透円筒ます(側面･底面浸透の場合)").bottom, row1 + 45, kMmTol);
-    // the pond opens the second row, 16 lines lower
+    EXPECT_NEAR(Find2(bench, "浸透トレンチ(側面･底面浸透の場合)").x, left + 10 + 1 * kBlockZoom, kMmTol);
+    EXPECT_NEAR(Find2(bench, "浸透円筒ます(側面･底面浸透の場合)").x, left + 10, kMmTol);
+    // the basin's 28 lines (16 at the zoom, and the 2 it stands down) open page 2 after the trench's
+    // 25; the pond's row follows them, its case title 25 units under its origin
     const Printed2 pond = Find2(bench, "浸透池(底面浸透の場合)");
     EXPECT_NEAR(pond.x, left + 10, kMmTol);
-    EXPECT_NEAR(pond.bottom, row1 + 5 * 16 + 25, kMmTol);
-    // and the Qo table's heading follows the pond's 10 lines and the table's 2
-    double heading = 0;
-    for (const Printed2& t : Texts2(bench))
-        if (t.text == "単位設計浸透量Qo") heading = t.bottom;
-    EXPECT_NEAR(heading, row1 + 5 * (16 + 10 + 2), kMmTol);
+    EXPECT_NEAR(pond.bottom, top + 5 * (28 + 2) + 25 * kBlockZoom, kMmTol);
+    EXPECT_EQ(Pages(bench), 3);
 }
 
-TEST(UnitInfilReport, LandscapeRowsHoldThreeBlocks)
+TEST(UnitInfilReport, LandscapeRowsHoldTwoBlocks)
 {
     PageBench bench({.landscape = true});
     Results(bench, {{1, 1}, {2, 1}, {5, 1}});
     PrintUnitInfiltration(bench.printer());
     const double left = bench.model().PrintLeftMm;
-    EXPECT_NEAR(Find2(bench, "浸透トレンチ(側面･底面浸透の場合)").x, left + 10 + 1, kMmTol);
-    EXPECT_NEAR(Find2(bench, "浸透円筒ます(側面･底面浸透の場合)").x, left + 90, kMmTol);
-    EXPECT_NEAR(Find2(bench, "浸透池(底面浸透の場合)").x, left + 170, kMmTol);
+    EXPECT_NEAR(Find2(bench, "浸透トレンチ(側面･底面浸透の場合)").x, left + 10 + 1 * kBlockZoom, kMmTol);
+    EXPECT_NEAR(Find2(bench, "浸透円筒ます(側面･底面浸透の場合)").x, left + 10 + 120, kMmTol);
+    EXPECT_NEAR(Find2(bench, "浸透池(底面浸透の場合)").x, left + 10, kMmTol);
+}
+
+// Every text of every block at the page's body size, a raised power at two thirds of it.
+TEST(UnitInfilReport, TheBlocksPrintAtThePagesBodySize)
+{
+    PageBench bench;
+    Results(bench, {{1, 1}, {2, 1}, {2, 2}, {3, 1}, {3, 2}, {4, 1}, {5, 1}, {6, 1}});
+    PrintUnitInfiltration(bench.printer());
+    constexpr double kBodyMm = 7.875 / 72 * 25.4, kPowerMm = kBodyMm * 2 / 3;
+    int texts = 0;
+    for (const Printed2& t : Texts2(bench)) {
+        if (t.text.find_first_not_of(' ') == std::string::npos) continue;
+        ++texts;
+        const bool power = t.text.find_first_not_of("0123456789.-") == std::string::npos;  // "2", "-0.446"
+        EXPECT_GE(t.height, (power ? kPowerMm : kBodyMm) - 0.01) << t.text;
+    }
+    EXPECT_GT(texts, 100);
 }
 
 TEST(UnitInfilReport, AGridRowReachingTheLastLineBreaksAFormulaBlockDoesNot)
@@ -90,12 +102,14 @@ TEST(UnitInfilReport, AGridRowReachingTheLastLineBreaksAFormulaBlockDoesNot)
         std::initializer_list<std::pair<int, int>> pairs;
         int pages;
     } cases[] = {
-        // a basin's row of 16 from line 4 reaches line 20: a new page when it is the last
-        {20, {{2, 1}}, 3},
-        {21, {{2, 1}}, 2},
-        // a pond alone: its formula block of 8 lines starts at line 22 and fits 30 lines exactly
-        {30, {{5, 1}}, 1},
-        {29, {{5, 1}}, 2},
+        // a basin's row of 28 (16 at the blocks' zoom and 2 down) from line 4 reaches line 32: a new
+        // page when it is the last
+        {32, {{2, 1}}, 3},
+        {33, {{2, 1}}, 2},
+        // a pond alone (a row of 18): its formula block of 8 lines starts at line 30 and fits 38 lines
+        // exactly
+        {38, {{5, 1}}, 1},
+        {37, {{5, 1}}, 2},
     };
     for (const auto& c : cases) {
         PageBench bench;
@@ -141,28 +155,57 @@ TEST(UnitInfilReport, TheQoTablesCellsAndUnits)
     EXPECT_TRUE(Has2(bench, "  ○透水性舗装(底面浸透)"));
 }
 
-TEST(UnitInfilReport, TheStorageTablesFormulasFillTheirColumns)
+// The storage table's cells: a formula stands between one blank each side (no padding that would
+// widen its column); on portrait paper its result takes the line under it, so that the table keeps
+// inside the margins at the page's body size; on landscape paper a facility is one line.
+TEST(UnitInfilReport, TheStorageTablesFormulasAndTheirResults)
 {
-    PageBench bench;
-    Results(bench, {{2, 1}, {3, 1}, {6, 1}}, true);
-    Model& m = bench.model();
-    m.TaniBodyStorage(2, 1) = 0.085f;
-    PrintUnitInfiltration(bench.printer());
-    const auto& t = m.PageText;
-    EXPECT_EQ(t(0, 3), "単位空隙貯留量");
-    EXPECT_EQ(m.PageColumnWidths(1, 3), 3);
-    EXPECT_EQ(t(2, 1), " 浸透円筒ます");
-    // a formula wider than its column stands without blanks after it
-    EXPECT_EQ(t(2, 3), " 3.14×(0.300/2)**2×1.200=0.085");
-    EXPECT_EQ(t(2, 4).rfind(" (3.14×(0.800/2)**2×1.500-0.085)×0.400=1.000", 0), 0u);
-    EXPECT_EQ(t(2, 5), FormatR(1.25f, "###0.000") + "(m3/個)");
-    EXPECT_EQ(t(3, 1), " 浸透正方形ます");
-    // a shorter one is filled to the column's width; the pavement has no body storage
-    EXPECT_EQ(t(4, 1), " 透水性舗装　");
-    EXPECT_EQ(t(4, 2), "底面浸透    ");
-    EXPECT_EQ(t(4, 3), "");
-    EXPECT_EQ(t(4, 4), Padded(" (0.300+0.050)×0.200=1.000", 42));
-    EXPECT_EQ(t(4, 5), FormatR(1.25f, "###0.000") + "(m3/m2)");
+    for (const bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        PageBench bench({.landscape = landscape});
+        Results(bench, {{2, 1}, {3, 1}, {6, 1}}, true);
+        Model& m = bench.model();
+        m.TaniBodyStorage(2, 1) = 0.085f;
+        PrintUnitInfiltration(bench.printer());
+        const auto& t = m.PageText;
+        EXPECT_EQ(t(0, 3), "単位空隙貯留量");
+        EXPECT_EQ(m.PageColumnWidths(1, 3), 3);
+        EXPECT_EQ(t(1, 4), " 空隙貯留量 ");
+        const int r = landscape ? 1 : 2;  // the lines a facility takes
+        EXPECT_EQ(m.TableRuleCount, 4);
+        EXPECT_EQ(m.TableRuleRows(2), r);
+        EXPECT_EQ(t(2, 1), " 浸透円筒ます");
+        EXPECT_EQ(t(2, 5), FormatR(1.25f, "###0.000") + "(m3/個)");
+        EXPECT_EQ(t(2 + r, 1), " 浸透正方形ます");
+        EXPECT_EQ(t(2 + 2 * r, 1), " 透水性舗装　");
+        EXPECT_EQ(t(2 + 2 * r, 3), "");  // the pavement has no body storage
+        if (landscape) {
+            EXPECT_EQ(t(2, 3), " 3.14×(0.300/2)**2×1.200=0.085 ");
+            EXPECT_EQ(t(2, 4), " (3.14×(0.800/2)**2×1.500-0.085)×0.400=1.000 ");
+            EXPECT_EQ(t(4, 4), " (0.300+0.050)×0.200=1.000 ");
+        } else {
+            EXPECT_EQ(t(2, 3), " 3.14×(0.300/2)**2×1.200 ");
+            EXPECT_EQ(t(3, 3), " =0.085 ");
+            EXPECT_EQ(t(2, 4), " (3.14×(0.800/2)**2×1.500-0.085)×0.400 ");
+            EXPECT_EQ(t(3, 4), " =1.000 ");
+            EXPECT_EQ(t(3, 1), "");
+            EXPECT_EQ(t(3, 5), "");
+            EXPECT_EQ(t(7, 4), " =1.000 ");
+        }
+        // every text of the table at the page's body size (its raised powers at two thirds of it)
+        const auto& ops = bench.canvas().document().pages.back();
+        bool inTable = false;
+        int cells = 0;
+        for (const auto& op : ops) {
+            const auto* text = std::get_if<TextOp>(&op);
+            if (!text) continue;
+            if (text->text == "単位空隙貯留量") inTable = true;
+            if (!inTable || text->text.empty() || text->text == "2" || text->text == "3") continue;
+            ++cells;
+            EXPECT_GE(text->font.pt, 7.875 - 0.01) << text->text;
+        }
+        EXPECT_GT(cells, 10);
+    }
 }
 
 TEST(UnitInfilReport, TheStorageFormulasOfEveryKind)
