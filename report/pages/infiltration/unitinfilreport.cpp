@@ -5,7 +5,10 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <numbers>
+#include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "core/format/formatr.h"
@@ -23,6 +26,7 @@
 #include "report/pages/infiltration/rectbasinpage.h"
 #include "report/pages/infiltration/squarebasinbottompage.h"
 #include "report/pages/infiltration/trenchpage.h"
+#include "report/canvas/pagecanvas.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
 
@@ -43,7 +47,8 @@ constexpr float kBlockLeftMm = 10, kBlockPitchMm = 120;
 // body size (kBlockTextMm × kBlockTextShare prints at 7.875 pt), one a row on portrait paper and two on
 // landscape.
 constexpr float kBlockZoom = 1.6f;
-constexpr int kBlockDropLines = 2;
+// the least room between a block's highest or lowest text or line and the line before or after its row
+constexpr float kBlockGapMm = 1.5f;
 constexpr float kFormulaIndentMm = 5, kFormulaPitchMm = 5;
 constexpr int kBlocksNeed = 13, kFormulaBlockNeed = 8;
 
@@ -103,39 +108,90 @@ void DrawBlock(PagePrinter& pp, int kind, int pos, float x, float y)
     }
 }
 
-// The lines a row of blocks takes for a block of `kind`: its drawing's at the blocks' zoom, and the
-// lines it stands down.
-int BlockRowLines(int kind) { return static_cast<int>(std::ceil(UnitInfilBlockLines(kind) * kBlockZoom)) + kBlockDropLines; }
+// How far (mm) the block of (kind, pos) reaches above and below its origin as drawn: its sketch, its
+// labels and its formula lines, each text by its measured extent.
+struct BlockExtent {
+    float above = 0, below = 0;
+};
+
+BlockExtent MeasureBlock(PagePrinter& pp, int kind, int pos)
+{
+    RecordingCanvas trial(pp.canvas().metrics());
+    PagePrinter probe(trial, pp.model());
+    // drawn at the blocks' left (a page drawn at x = 0 is the label form) and y = 0
+    DrawBlock(probe, kind, pos, pp.model().PrintLeftMm + kBlockLeftMm, 0);
+    const TextMetrics& metrics = trial.metrics();
+    double top = 0, bottom = 0;
+    for (const auto& op : trial.document().pages.front()) {
+        if (const auto* t = std::get_if<TextOp>(&op)) {
+            if (t->text.find_first_not_of(' ') == std::string::npos) continue;
+            const double h = metrics.height(t->font), w = metrics.width(t->text, t->font);
+            // the corners of its box turned about its top left corner (counter-clockwise, tenths of a degree)
+            const double turn = t->angle / 10 * std::numbers::pi / 180;
+            const double along = -w * std::sin(turn), across = h * std::cos(turn);
+            for (const double dy : {0.0, along, across, along + across})
+                top = std::min(top, t->y + dy), bottom = std::max(bottom, t->y + dy);
+            continue;
+        }
+        const auto& s = std::get<ShapeOp>(op);
+        if (s.kind == ShapeOp::Circle) {
+            top = std::min(top, s.coords[1] - s.coords[2]), bottom = std::max(bottom, s.coords[1] + s.coords[2]);
+            continue;
+        }
+        for (std::size_t i = 1; i < s.coords.size(); i += 2)
+            top = std::min(top, s.coords[i]), bottom = std::max(bottom, s.coords[i]);
+    }
+    return {TwipsToMm(static_cast<float>(-top)), TwipsToMm(static_cast<float>(bottom))};
+}
+
+// A row of blocks: how far (mm) its origin stands under the row's top, so that its blocks' highest
+// labels clear the line before by the gap, and the text lines it takes, down to the gap under its
+// lowest formula line.
+struct BlockRow {
+    float dropMm = 0;
+    int lines = 0;
+};
+
+BlockRow RowOf(float above, float below)
+{
+    return {kBlockGapMm + above, static_cast<int>(std::ceil((above + below + 2 * kBlockGapMm) / kReportLineMm))};
+}
 
 void Blocks(PagePrinter& pp)
 {
     Model& m = pp.model();
     const int perRow = m.PaperOrientation == kPaperPortrait ? 1 : 2;
-    // the rows' heights first: a row closes when full and at the last pair
-    std::vector<int> heights;
-    int slot = 0, height = 0;
-    const auto closes = [&](int kind, int pos) { return slot == perRow || (kind == kTaniKinds && pos == kTaniPositions); };
-    EveryPair([&](int kind, int pos) {
-        if (HasQo(m, kind, pos)) ++slot, height = std::max(height, BlockRowLines(kind));
-        if (closes(kind, pos)) heights.push_back(height), slot = 0, height = 0;
-    });
     pp.pageCheck(kBlocksNeed, -2, BlockFit::PastLastLine);
     m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + 2);
     m.TableFontSize = kBlockTextMm;
+    // the rows first, each block measured as it is drawn: a row closes when full and at the last pair
+    std::vector<BlockRow> rows;
+    int slot = 0;
+    float above = 0, below = 0;
+    const auto closes = [&](int kind, int pos) { return slot == perRow || (kind == kTaniKinds && pos == kTaniPositions); };
+    EveryPair([&](int kind, int pos) {
+        if (HasQo(m, kind, pos)) {
+            const BlockExtent e = MeasureBlock(pp, kind, pos);
+            ++slot, above = std::max(above, e.above), below = std::max(below, e.below);
+        }
+        if (!closes(kind, pos)) return;
+        if (slot > 0) rows.push_back(RowOf(above, below));
+        slot = 0, above = below = 0;
+    });
     std::size_t row = 0;
     slot = 0;
     EveryPair([&](int kind, int pos) {
         if (HasQo(m, kind, pos)) {
             ++slot;
-            if (slot == 1) pp.pageCheck(heights[row], 0, BlockFit::ReachesLastLine);
-            // the row stands two lines down, so that the labels over a block's top stay under the line before
+            if (slot == 1) pp.pageCheck(rows[row].lines, 0, BlockFit::ReachesLastLine);
             DrawBlock(pp, kind, pos, m.PrintLeftMm + kBlockLeftMm + static_cast<float>(slot - 1) * kBlockPitchMm,
-                      LineTopMm(m, m.PrintLineNo + kBlockDropLines));
+                      LineTopMm(m, m.PrintLineNo) + rows[row].dropMm);
         }
-        if (closes(kind, pos)) {
-            m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + heights[row]);
-            ++row, slot = 0;
+        if (closes(kind, pos) && slot > 0) {
+            m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + rows[row].lines);
+            ++row;
         }
+        if (closes(kind, pos)) slot = 0;
     });
 }
 
@@ -278,12 +334,6 @@ void StorageTable(PagePrinter& pp, int results)
 }
 
 }  // namespace
-
-int UnitInfilBlockLines(int kind)
-{
-    constexpr std::array<int, 6> kLines = {14, 16, 16, 15, 10, 10};
-    return kind >= 1 && kind <= 6 ? kLines[static_cast<std::size_t>(kind - 1)] : 0;
-}
 
 int UnitInfilFormulaLines(int kind) { return kind == kTrench || kind == kLarge ? 4 : 2; }
 

@@ -11,10 +11,6 @@ namespace kelvo::report {
 
 class PagePrinter;
 
-// The rows of a grid row (5 mm text lines) a kind's block takes: trench 14, cylindrical and
-// rectangular basins 16, large facility 15, pond and pavement 10; 0 for another kind.
-int UnitInfilBlockLines(int kind);
-
 // The formula lines a kind's formula block counts in the formula section's page test: trench and
 // large facility 4, the others 2.
 int UnitInfilFormulaLines(int kind);

@@ -3,7 +3,10 @@
 // names, a report without results, and the page numbers of every page including the last.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 #include <variant>
 
 #include "core/format/formatr.h"
@@ -46,25 +49,48 @@ TEST(UnitInfilReport, RecordedReport)
 }
 
 // The blocks are the facility pages at 1.6 times their drawing scale (a case title 1 unit right of its
-// origin stands 1.6 mm right), each row standing 2 lines down and taking its highest block's lines
-// at that zoom: one block a row on portrait paper, two on landscape paper 120 mm apart.
+// origin stands 1.6 mm right): one block a row on portrait paper, two on landscape paper 120 mm apart.
 constexpr double kBlockZoom = 1.6;
 
 TEST(UnitInfilReport, PortraitRowsHoldOneBlockAsHighAsItsDrawing)
 {
     PageBench bench;
     Results(bench, {{1, 1}, {2, 1}, {5, 1}});
-    Model& m = bench.model();
+    const double left = bench.model().PrintLeftMm;
     PrintUnitInfiltration(bench.printer());
-    const double left = m.PrintLeftMm, top = m.PrintTopMm;
     EXPECT_NEAR(Find2(bench, "浸透トレンチ(側面･底面浸透の場合)").x, left + 10 + 1 * kBlockZoom, kMmTol);
     EXPECT_NEAR(Find2(bench, "浸透円筒ます(側面･底面浸透の場合)").x, left + 10, kMmTol);
-    // the basin's 28 lines (16 at the zoom, and the 2 it stands down) open page 2 after the trench's
-    // 25; the pond's row follows them, its case title 25 units under its origin
-    const Printed2 pond = Find2(bench, "浸透池(底面浸透の場合)");
-    EXPECT_NEAR(pond.x, left + 10, kMmTol);
-    EXPECT_NEAR(pond.bottom, top + 5 * (28 + 2) + 25 * kBlockZoom, kMmTol);
+    EXPECT_NEAR(Find2(bench, "浸透池(底面浸透の場合)").x, left + 10, kMmTol);
     EXPECT_EQ(Pages(bench), 3);
+}
+
+// A row takes the lines its block draws and no more: its highest text stands at least 1.5 mm under
+// the line before the row, and its lowest text ends 1.5 mm to a line and 1.5 mm above the row's last
+// line, under which the Qo table's heading follows two lines down.
+TEST(UnitInfilReport, ARowEndsWithinALineUnderItsBlocksLowestText)
+{
+    constexpr double kGapMm = 1.5, kLineMm = 5;
+    for (const auto& pair : {std::pair{1, 1}, {2, 2}, {2, 3}, {3, 1}, {3, 2}, {4, 3}, {5, 1}, {6, 1}}) {
+        SCOPED_TRACE(std::to_string(pair.first) + " " + std::to_string(pair.second));
+        PageBench bench;
+        Results(bench, {pair});
+        const double top = bench.model().PrintTopMm;
+        PrintUnitInfiltration(bench.printer());
+        ASSERT_EQ(Pages(bench), 1);
+        const std::vector<Printed2> texts = Texts2(bench);
+        const auto heading = std::ranges::find(texts, std::string("単位設計浸透量Qo"), &Printed2::text);
+        ASSERT_NE(heading, texts.end());
+        double highest = 1e9, lowest = 0;
+        // the block's texts: those between the report's title and the Qo heading
+        for (auto t = texts.begin() + 1; t != heading; ++t) {
+            if (t->text.find_first_not_of(' ') == std::string::npos) continue;
+            highest = std::min(highest, t->bottom - t->height), lowest = std::max(lowest, t->bottom);
+        }
+        const double rowTop = top + 2 * kLineMm, rowEnd = heading->bottom - 2 * kLineMm;
+        EXPECT_GE(highest - rowTop, kGapMm - kMmTol);
+        EXPECT_GE(rowEnd - lowest, kGapMm - kMmTol);
+        EXPECT_LT(rowEnd - lowest, kGapMm + kLineMm + kGapMm);
+    }
 }
 
 TEST(UnitInfilReport, LandscapeRowsHoldTwoBlocks)
@@ -102,14 +128,14 @@ TEST(UnitInfilReport, AGridRowReachingTheLastLineBreaksAFormulaBlockDoesNot)
         std::initializer_list<std::pair<int, int>> pairs;
         int pages;
     } cases[] = {
-        // a basin's row of 28 (16 at the blocks' zoom and 2 down) from line 4 reaches line 32: a new
-        // page when it is the last
-        {32, {{2, 1}}, 3},
-        {33, {{2, 1}}, 2},
-        // a pond alone (a row of 18): its formula block of 8 lines starts at line 30 and fits 38 lines
+        // a basin's row of 23 lines (its labels over its origin, its drawing and formulas under it, and
+        // 1.5 mm each side) from line 4 reaches line 27: a new page when it is the last
+        {27, {{2, 1}}, 3},
+        {28, {{2, 1}}, 2},
+        // a pond alone (a row of 13): its formula block of 8 lines starts at line 25 and fits 33 lines
         // exactly
-        {38, {{5, 1}}, 1},
-        {37, {{5, 1}}, 2},
+        {33, {{5, 1}}, 1},
+        {32, {{5, 1}}, 2},
     };
     for (const auto& c : cases) {
         PageBench bench;
