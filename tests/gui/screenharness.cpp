@@ -11,12 +11,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
+#include <gtest/gtest.h>
 
 #include "gui/flexgrid.h"
 #include "gui/layoutcheck.h"
@@ -324,7 +326,14 @@ ChainWalker::ChainWalker(std::function<void(QWidget&, const std::string&)> act) 
         screen->setProperty("walked", true);
         const std::string name = screen->objectName().toStdString();
         seen_.push_back(name);
+        const QPointer<QWidget> walked = screen;
         act_(*screen, name);
+        // Nothing else drives the screen: one its step left open would keep the walk waiting for
+        // ever. It fails the test and is closed.
+        if (walked && walked == QApplication::activeModalWidget() && walked->isVisible()) {
+            ADD_FAILURE() << "the step left " << name << " open";
+            if (auto* dialog = qobject_cast<QDialog*>(walked.data())) dialog->done(QDialog::Rejected);
+        }
     });
 }
 

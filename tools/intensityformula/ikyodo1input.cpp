@@ -25,6 +25,21 @@ constexpr const char* kResultControls[] = {"Label8", "Label9", "Line3", "Label14
 double ToMinutes(double v) { return Round5(v * kMinutesPerHour, 1); }
 double ToHours(double v) { return Round5001(v / kMinutesPerHour, kHourDecimalsFactor); }
 
+// What a refused calculation leaves handed on: no composed formula (the menu's summary line, the
+// rainfall screen and the conversion all read it).
+void WithdrawSynthResult(Model& m)
+{
+    m.IntensityToolA = 0;
+    m.IntensityToolB = 0;
+    m.IntensityToolN = 0;
+    m.IntensityToolM = 0;
+    m.SynthExpText.clear();
+    m.SynthExpText1.clear();
+    m.SynthExpText2.clear();
+    m.SynthRowCount = 0;
+    m.SynthMarkedRow = 0;
+}
+
 }  // namespace
 
 SynthEntry::SynthEntry(Model& m, Prompt& prompt, PreviewHook preview, std::vector<std::string> printers,
@@ -35,11 +50,17 @@ SynthEntry::SynthEntry(Model& m, Prompt& prompt, PreviewHook preview, std::vecto
       printers_(std::move(printers)),
       defaultPrinter_(std::move(defaultPrinter)),
       panel_(m, *state_,
-             ToolPrintPanelSetup{kSynthPrintPanelNames, ToolButtonRule::Synthesis, kReturnFromSynthTool, kJobSynthTool})
+             ToolPrintPanelSetup{kSynthPrintPanelNames, ToolButtonRule::Synthesis, kReturnFromSynthTool, kJobSynthTool}),
+      rule_(m, [&m] { WithdrawSynthResult(m); })
 {
 }
 
 void SynthEntry::load()
+{
+    rule_.loading([this] { show(); });
+}
+
+void SynthEntry::show()
 {
     m_.ToolCalcFresh = 0;
     state_->setText("Command21", "戻る");
@@ -100,7 +121,10 @@ double SynthEntry::value(SynthInputField f) const { return input(f); }
 void SynthEntry::store(SynthInputField f, double v)
 {
     double& stored = input(f);
-    if (stored != v) m_.ToolCalcFresh = 0;
+    if (stored != v) {
+        m_.ToolCalcFresh = 0;
+        rule_.edited();
+    }
     stored = v;
 }
 
@@ -177,7 +201,10 @@ void SynthEntry::chooseUnit(int16_t unit)
         const double before = v;
         if (v <= 0) v = hours ? hoursDefault : minutesDefault;
         else if (converted) v = hours ? ToHours(v) : ToMinutes(v);
-        if (v != before) m_.ToolCalcFresh = 0;
+        if (v != before) {
+            m_.ToolCalcFresh = 0;
+            rule_.edited();
+        }
     };
     adjust(m_.IntensityToolMaxDuration, kDefaultTkMinutes, kDefaultTkHours);
     adjust(m_.IntensityToolSplitDuration, kDefaultSplitMinutes, kDefaultSplitHours);
@@ -186,6 +213,7 @@ void SynthEntry::chooseUnit(int16_t unit)
         m_.IntensityToolMaxDuration = kDefaultTkHours;
         m_.IntensityToolSplitDuration = kDefaultSplitHours;
         m_.ToolCalcFresh = 0;
+        rule_.edited();
     }
     showUnit();
     showDurations();
@@ -219,9 +247,12 @@ bool SynthEntry::run(bool quiet)
     }
     if (r.ok) {
         StoreSynthResult(m_, r);
+        rule_.resulted();
         m_.ToolCalcFresh = 1;
         m_.SkipMainRefresh = 1;
     } else {
+        // a silent calculation (on opening) withdraws nothing: only an edit does
+        if (!quiet) rule_.withdraw();
         m_.ToolCalcFresh = 0;
     }
     result_ = std::move(r);
@@ -272,6 +303,18 @@ bool SynthEntry::cellBlue(int row, int col) const
 }
 
 RouteTarget SynthEntry::leaveTarget() const { return ToolReturnTarget(SynthFromRainfall(m_)); }
+
+Route SynthEntry::back()
+{
+    rule_.leave([this] { return calculate(); });
+    return Route::back(kSynthMethodScreen);
+}
+
+Route SynthEntry::menu()
+{
+    rule_.leave([this] { return calculate(); });
+    return Route::menu();
+}
 
 std::optional<Route> SynthEntry::leave()
 {

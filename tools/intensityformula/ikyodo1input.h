@@ -8,9 +8,11 @@
 // SynthEntry holds the rules without widgets (the print panel is the tools' common panel, wired by
 // the form); SynthEntryForm (tools/intensityformula/ikyodo1inputform.h) is the window.
 //
-// A result belongs to the inputs it was made from: editing an input after a calculation marks the
-// result stale (ToolCalcFresh 0), and the main button calculates again before it stores or prints.
-// A calculation that is refused shows its message and no formula.
+// A result belongs to the inputs it was made from (the tools' result rule, ToolResultRule): only a
+// stored edit of an input marks it; the main button, "前画面" and "ﾒﾆｭｰ" after such an edit
+// calculate again first, and a refused calculation (which says why) withdraws the formula, so that
+// none of earlier inputs is handed on. Opening and printing leave the result alone. A calculation
+// that is refused shows its message and no formula.
 #pragma once
 
 #include <array>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "tools/intensityformula/ikyodo1.h"
+#include "tools/common/toolresult.h"
 #include "tools/intensityformula/toolprintpanel.h"
 #include "core/calc/intensitytools.h"
 #include "core/model/model.h"
@@ -81,7 +84,7 @@ public:
     Model& model() { return m_; }
     ToolPrintPanel& panel() { return panel_; }
 
-    // Opening: ToolCalcFresh 0; the buttons by where the tool came from; the method's title and
+    // Opening (no edit of the result): the buttons by where the tool came from; the method's title and
     // range lines; the unit (unset: minutes) and the defaults of unset durations (a value of 0 or
     // less is unset; in hours a TK of 500 or more is taken for minutes: TK 24, split 3, and a pitch
     // of 10 or more becomes 0.083); then a silent calculation, so valid inputs show their result;
@@ -93,7 +96,7 @@ public:
     std::string caption() const;
     bool splitMethod() const { return m_.SynthMethod != kSynthMethodAverage; }
 
-    // The model value a field shows; storing a value that differs marks the result stale.
+    // The model value a field shows; storing a value that differs is an edit of the result.
     double value(SynthInputField f) const;
     void store(SynthInputField f, double v);
     // The eleven fields as rows: the mask (b in the data's decimals), the refusal with its message
@@ -116,13 +119,13 @@ public:
     void chooseUnit(int16_t unit);
 
     // "計算実行": the checks in order (TK, split, a1, n1, m1, a2, n2, m2, T), then the fit; the
-    // first failure beeps and shows its message, and the screen then shows no formula. True when
-    // a formula was made.
+    // first failure beeps and shows its message, the screen then shows no formula and the formula
+    // handed on is withdrawn. True when a formula was made.
     bool calculate();
 
     // The last result (empty rows when none is shown) and whether it still belongs to the inputs.
     const SynthResult& result() const { return result_; }
-    bool fresh() const { return m_.ToolCalcFresh == 1; }
+    bool fresh() const { return result_.ok && !rule_.editedSinceResult(); }
     // Counts the results shown, so that the form fills its grid only when a new one came.
     int resultSerial() const { return serial_; }
 
@@ -132,15 +135,16 @@ public:
     std::string cell(int row, int col) const;
     bool cellBlue(int row, int col) const;
 
-    // The main button (Command21): calculates when the result is stale (a refusal keeps the
-    // screen), stores KE-KYOD1, prints through the preview hook when printing is chosen, and
+    // The main button (Command21): calculates when no result is shown or an input was stored
+    // since it (a refusal keeps the screen), stores KE-KYOD1, prints through the preview hook when printing is chosen, and
     // leaves: back to the rainfall screen when it opened the tool, else to the tools menu, or
     // stays after a preview opened from the menu (nothing).
     std::optional<Route> leave();
     RouteTarget leaveTarget() const;  // where it leads, told without side effects
-    // "前画面" and "ﾒﾆｭｰ" (neither stores the settings file).
-    Route back() const { return Route::back(kSynthMethodScreen); }
-    Route menu() const { return Route::menu(); }
+    // "前画面" and "ﾒﾆｭｰ" (neither stores the settings file): after an edit since the result they
+    // calculate first; a refusal is told and withdraws the formula, and they leave all the same.
+    Route back();
+    Route menu();
 
 private:
     double& input(SynthInputField f);
@@ -148,6 +152,7 @@ private:
     bool run(bool quiet);
     void showUnit();
     void showDurations();
+    void show();
     void showResult();
     std::string bMask() const;
 
@@ -158,6 +163,7 @@ private:
     std::string defaultPrinter_;
     std::unique_ptr<ScreenState> state_ = std::make_unique<ScreenState>();  // kept in place for the panel
     ToolPrintPanel panel_;
+    ToolResultRule rule_;
     SynthResult result_;
     int serial_ = 0;
 };

@@ -132,8 +132,8 @@ SynthEntryForm::SynthEntryForm(SynthEntry& entry, Prompt& prompt, const ScreenEx
     WireToolPrintPanel(form(), entry_.panel());
     onClick("Command3", [this] { entry_.calculate(); });
     onRoute("Command21", [this] { return entry_.leaveTarget(); }, [this] { return entry_.leave(); });
-    onRoute("Command20", [this] { return entry_.back(); }, [this] { return entry_.back(); });
-    onRoute("Command4", [this] { return entry_.menu(); }, [this] { return entry_.menu(); });
+    onRoute("Command20", [] { return Route::back(kSynthMethodScreen); }, [this] { return entry_.back(); });
+    onRoute("Command4", [] { return Route::menu(); }, [this] { return entry_.menu(); });
 
     entry_.load();
     refreshForm();

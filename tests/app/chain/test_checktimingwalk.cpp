@@ -2,7 +2,8 @@
 // opening a screen and passing its untouched fields by Tab says nothing (even over values the
 // calculation refuses), a field the user edited to a refused value says its message when left, and
 // the calculation says why it stops. One row per screen: the guideline pond, the design
-// infiltration amount and the channel inflow's flow data.
+// infiltration amount, the channel inflow's flow data, the two-formula synthesis and the
+// probability rainfall's record.
 #include <QApplication>
 #include <QDialog>
 #include <QString>
@@ -19,13 +20,24 @@
 #include "tests/app/chain/chainwalk_fixture.h"
 #include "tests/gui/screenharness.h"
 #include "tests/lateral/lateralscreens_fixture.h"
+#include "tests/tools/intensityformula/ikyodo1_fixture.h"
 #include "tools/guideline/guidelinecalc.h"
+#include "tools/intensityformula/ikyodo1input.h"
+#include "tools/probrain/ritinput.h"
 #include "tools/sinto/sintocalc.h"
 #include "tools/sinto/ssintoshurui.h"
 #include "lateral/kelvo2iryuryo.h"
 
 namespace kelvo::gui {
 namespace {
+
+// Whether the focus is in the control `name` (a grid's own editor counts as the grid).
+bool FocusIsIn(const std::string& name)
+{
+    for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+        if (w->objectName() == QString::fromStdString(name)) return true;
+    return false;
+}
 
 struct Case {
     const char* name;
@@ -39,6 +51,7 @@ struct Case {
     std::string leftMessage;
     std::string calcButton;  // "計算実行" or the button that calculates on
     std::string calcMessage;
+    std::string out;  // the button that leaves ("" the window is closed)
 };
 
 TEST(CheckTimingWalk, OpeningAndTabbingSayNothingAnEditedFieldAndTheCalculationSpeak)
@@ -54,7 +67,8 @@ TEST(CheckTimingWalk, OpeningAndTabbingSayNothingAnEditedFieldAndTheCalculationS
          "0",
          kGuideA1Message,
          "Command2",
-         kGuideA1Message},
+         kGuideA1Message,
+         ""},
         {"design infiltration, cylinder test: D 0",
          kInfiltrationScreen,
          kJobSintoTool,
@@ -68,7 +82,8 @@ TEST(CheckTimingWalk, OpeningAndTabbingSayNothingAnEditedFieldAndTheCalculationS
          "0",
          "D＞0のこと",
          "Command2",
-         kSintoMsgCylinderSide},
+         kSintoMsgCylinderSide,
+         ""},
         {"channel inflow, flow data chosen: no flows yet",
          kLateralInflowScreen,
          kJobPondChain,
@@ -79,7 +94,38 @@ TEST(CheckTimingWalk, OpeningAndTabbingSayNothingAnEditedFieldAndTheCalculationS
          "0",
          std::string(kInflowPitchRange.message),
          "Command21",
-         kNoChannelInflowMessage},
+         kNoChannelInflowMessage,
+         "Command4"},
+        {"two-formula synthesis, split: a2 0",
+         kSynthScreen,
+         kJobSynthTool,
+         [](Model& m) {
+             ikyodo1test::WorkedInputs(m, kSynthMethodSplit);
+             m.IntensityToolA2 = 0;
+         },
+         {},
+         {"Text5", "Text6", "Text7", "Text8"},
+         "Text6",
+         "0",
+         kToolMsgA2,
+         "Command3",
+         kToolMsgA2,
+         "Command20"},
+        {"probability rainfall, one duration of 60 minutes: no rainfall yet",
+         kRitInputScreen,
+         kJobRit,
+         [](Model& m) {
+             m.RitDurationCount = 1;
+             m.RitDurations(1) = 60;
+         },
+         {},
+         {"Text1", "fa"},
+         "Text1",
+         "0",
+         kRitCountMessage,
+         "Command21",
+         "継続時間60分" + kRitRainMissingTail,
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -88,6 +134,7 @@ TEST(CheckTimingWalk, OpeningAndTabbingSayNothingAnEditedFieldAndTheCalculationS
         chainwalk::PondChainWalk walk(m);
         ToolFileWriters writers;
         chainwalk::RegisterToolChain(walk, m, writers);
+        walk.standIn(kSynthMethodScreen, Route::menu());  // the synthesis's "前画面"
         walk.steps[c.screen] = [&c](ScreenHarness& h, int) {
             ScreenHarness::settle();
             EXPECT_EQ(h.messages(), std::vector<std::string>{}) << "on opening";
@@ -95,7 +142,7 @@ TEST(CheckTimingWalk, OpeningAndTabbingSayNothingAnEditedFieldAndTheCalculationS
             h.click(c.tabs.front());
             for (std::size_t i = 1; i < c.tabs.size(); ++i) {
                 h.leave();
-                EXPECT_EQ(h.focused(), c.tabs[i]);
+                EXPECT_TRUE(FocusIsIn(c.tabs[i])) << c.tabs[i] << ", not " << h.focused();
             }
             ScreenHarness::settle();
             EXPECT_EQ(h.messages(), std::vector<std::string>{}) << "passing untouched fields";
@@ -113,8 +160,8 @@ TEST(CheckTimingWalk, OpeningAndTabbingSayNothingAnEditedFieldAndTheCalculationS
             EXPECT_EQ(h.messages().size(), 2u);
             // the window closed (leaving the entered data): the chain ends
             h.answerNext(true);
-            if (h.shown("Command4")) {
-                h.click("Command4");  // ﾒﾆｭｰ
+            if (!c.out.empty()) {
+                h.click(c.out);
                 return;
             }
             for (QWidget* top : QApplication::topLevelWidgets())

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "tools/intensityformula/ikyodo1input.h"
+#include "core/files/optionfile.h"
 #include "core/files/toolblocks.h"
 #include "core/format/formatr.h"
 #include "core/model/model.h"

@@ -281,5 +281,45 @@ TEST(SynthEntry, EditAfterCalculatingMakesTheResultStale)
     EXPECT_FALSE(f.fresh());
 }
 
+// "前画面" and "ﾒﾆｭｰ" under the tools' result rule: with no edit the opening's result stands (no
+// calculation, nothing said); after an edit they calculate first; a refused edit is told and
+// withdraws the formula, and they leave all the same.
+TEST(SynthEntry, BackAndMenuRecalculateOnlyAfterAnEditAndWithdrawARefusal)
+{
+    struct Case {
+        const char* name;
+        std::optional<double> split;  // stored before leaving
+        bool viaMenu;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"no edit, 前画面", std::nullopt, false, false}, {"no edit, ﾒﾆｭｰ", std::nullopt, true, false},
+        {"split 60, 前画面", 60, false, false},          {"split 60, ﾒﾆｭｰ", 60, true, false},
+        {"split beyond TK, 前画面", 2000, false, true},  {"split beyond TK, ﾒﾆｭｰ", 2000, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Screen s;
+        SynthEntry& e = s.open();
+        ASSERT_DOUBLE_EQ(s.m.IntensityToolA, 810.451);
+        if (c.split) e.store(SynthInputField::Split, *c.split);
+        const Route out = c.viaMenu ? e.menu() : e.back();
+        EXPECT_EQ(out, c.viaMenu ? Route::menu() : Route::back(kSynthMethodScreen));
+        const std::vector<std::string> said = s.prompt.texts(ScriptedPrompt::Kind::Message);
+        if (c.refused) {
+            EXPECT_EQ(said, std::vector<std::string>{kToolMsgSplit});
+            EXPECT_EQ(s.m.IntensityToolA, 0);
+            EXPECT_EQ(s.m.SynthExpText, "");
+        } else {
+            EXPECT_EQ(said, std::vector<std::string>{});
+            const double a = c.split ? SynthesizeFormulas(SynthInputFromModel(s.m)).a : 810.451;
+            EXPECT_DOUBLE_EQ(s.m.IntensityToolA, a);
+            if (c.split) {
+                EXPECT_NE(a, 810.451);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kelvo::gui
