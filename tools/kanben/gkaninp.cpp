@@ -36,7 +36,7 @@ constexpr float kZOnSite = 1.25f, kZOffSite = 2.0f;
 // The second solution's row of the result block and the value choice.
 constexpr const char* kSecondRow[] = {"Label18_1", "Label20_1", "Label31_1", "Label19_1", "Label21_1", "Label47", "Label32_1"};
 constexpr const char* kValueChoice[] = {"Label33", "Frame5", "Option9", "Option10"};
-constexpr const char* kRcLine[] = {"Label37", "Frame9", "Option5", "Option6", "Label38", "Text1"};
+constexpr const char* kRcLine[] = {"Label37", "Frame9", "Option5", "Option6", "Label38", "Text1", "Label48"};
 constexpr const char* kPondingRow[] = {"Label24", "Label25", "Label26", "Label27", "Command6"};
 constexpr const char* kPitchLine[] = {"Label29", "Text11", "Label30"};
 constexpr const char* kFcRow[] = {"Label34", "Frame4", "Option11_0", "Option11_1"};
@@ -169,6 +169,7 @@ void Gkaninp::showTiUnit()
     state_.setChecked("Option2", hours);
     state_.setText("Label20_0", m_.KanbenTiUnitText);
     state_.setText("Label20_1", m_.KanbenTiUnitText);
+    state_.setText("Label49", hours ? "(時間)" : "(分)");  // the changed time T in the unit of ti
 }
 
 void Gkaninp::showPitchPrint()
