@@ -3,6 +3,7 @@
 
 #include "chains/pondchains.h"
 #include "core/format/formatr.h"
+#include "tools/common/toolresult.h"
 
 namespace kelvo::gui {
 
@@ -21,14 +22,21 @@ constexpr DrainField kH2{"Text5", "##0.000", 7};
 
 }  // namespace
 
-Ghaisui::Ghaisui(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}
+Ghaisui::Ghaisui(Model& m, Prompt& prompt)
+    : m_(m), prompt_(prompt), result_(m, [this] {
+          m_.DrainH1(2) = 0;
+          state_.setText("Label47", "");
+      })
+{
+}
 
 void Ghaisui::load()
 {
-    if (m_.KanbenFromHfv == kFromLevelTable) TakeDrainFromPond(m_);
-    m_.ToolCalcFresh = 0;
-    DefaultDrainInputs(m_);
-    state_.setText("Label47", "");
+    // Inputs taken from the current pond are new inputs of the ponding time.
+    if (m_.KanbenFromHfv == kFromLevelTable && TakeDrainFromPond(m_)) result_.edited();
+    result_.loading([this] { DefaultDrainInputs(m_); });
+    // The ponding time stands until an input of it is stored.
+    state_.setText("Label47", m_.DrainH1(2) > 0 && !result_.editedSinceResult() ? FormatR(m_.DrainH1(2), kPondingTimeMask) : "");
     const KanbenRouteContext c = routeContext();
     state_.show("Command1", KanbenFirstShown(kKanbenPondingScreen, c));
     state_.show("Command4");
@@ -43,11 +51,11 @@ KanbenRouteContext Ghaisui::routeContext() const
 FieldRows Ghaisui::fields()
 {
     KanbenTool& t = m_;
-    // A changed input makes the last ponding time stale: "戻る" calculates again.
+    // A changed input makes the last ponding time stale: a way out calculates again.
     auto input = [this](float& value) {
         return BindThrough<float>([&value] { return value; },
                                   [this, &value](float v) {
-                                      if (v != value) m_.ToolCalcFresh = 0;
+                                      if (v != value) result_.edited();
                                       value = v;
                                   });
     };
@@ -98,13 +106,16 @@ std::string Ghaisui::entered(bool positive, const std::string& message, const st
     return positive ? next : refuse(message);
 }
 
-void Ghaisui::calculate()
+bool Ghaisui::calculate()
 {
     if (const std::optional<std::string> refused = HAISUIKEISAN(m_)) {
         refuse(*refused);
-        return;
+        result_.withdraw();
+        return false;
     }
+    result_.resulted();
     showResult();
+    return true;
 }
 
 void Ghaisui::showResult() { state_.setText("Label47", FormatR(m_.DrainH1(2), kPondingTimeMask)); }
@@ -115,23 +126,20 @@ std::optional<Route> Ghaisui::back()
         refuse(*refused);
         return std::nullopt;
     }
-    if (m_.ToolCalcFresh == 0) {
-        if (const std::optional<std::string> refused = HAISUIKEISAN(m_)) {
-            refuse(*refused);
-            return std::nullopt;
-        }
-        showResult();
-    }
+    if (m_.DrainH1(2) > 0 ? result_.leave([this] { return calculate(); }) == ToolLeave::Withdrawn : !calculate())
+        return std::nullopt;
     return KanbenNavigatorRoute(KanbenRouteOf(kKanbenPondingScreen, KanbenButton::Back, routeContext()));
 }
 
-Route Ghaisui::first() const
+Route Ghaisui::first()
 {
+    result_.leave([this] { return calculate(); });
     return KanbenNavigatorRoute(KanbenRouteOf(kKanbenPondingScreen, KanbenButton::First, routeContext()));
 }
 
-Route Ghaisui::menu() const
+Route Ghaisui::menu()
 {
+    result_.leave([this] { return calculate(); });
     return KanbenNavigatorRoute(KanbenRouteOf(kKanbenPondingScreen, KanbenButton::Menu, routeContext()));
 }
 

@@ -18,6 +18,7 @@
 
 #include "chains/screennames.h"
 #include "core/model/model.h"
+#include "tools/common/toolresult.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/fieldrows.h"
 #include "gui/headless/route.h"
@@ -41,23 +42,27 @@ public:
     const ScreenState& state() const { return state_; }
 
     // The load: the inputs from the current pond when the tool was opened from the level-area-volume
-    // screen, ToolCalcFresh 0, the defaults of C and A, an empty result and the buttons by JobKind
-    // and KanbenFromHfv.
+    // screen (an edit of the inputs), the defaults of C and A, the ponding time held unless an input
+    // was stored since it, and the buttons by JobKind and KanbenFromHfv.
     void load();
 
     // The fields Text1..Text5.
     FieldRows fields();
 
-    // "計算実行" (Command2): HAISUIKEISAN, its refusal beeped and told.
-    void calculate();
+    // "計算実行" (Command2): HAISUIKEISAN, its refusal beeped and told and the ponding time withdrawn.
+    // Returns whether it produced a ponding time.
+    bool calculate();
 
-    // "戻る" (Command20): the five inputs checked in order, then the calculation unless it ran since
-    // the load; back to the on-site input screen, or nothing after a message.
+    // "戻る" (Command20): the five inputs checked in order, then the calculation when an input was
+    // stored since the ponding time (or none is held); back to the on-site input screen, or nothing
+    // after a message.
     std::optional<Route> back();
-    // "当初" (Command1): to the start screen.
-    Route first() const;
-    // Command4: "Cancel" back to the input screen (JobKind 4 or from the level table), else "ﾒﾆｭｰ".
-    Route menu() const;
+    // "当初" (Command1): to the start screen; an input stored since the ponding time calculates
+    // first, a refusal (told) withdraws it.
+    Route first();
+    // Command4: "Cancel" back to the input screen (JobKind 4 or from the level table), else "ﾒﾆｭｰ";
+    // like "当初" after an edit.
+    Route menu();
     RouteTarget target(KanbenButton button) const;
 
 private:
@@ -71,6 +76,7 @@ private:
     Model& m_;
     Prompt& prompt_;
     ScreenState state_;
+    ToolResultRule result_;  // the tools' rule for the ponding time
 };
 
 }  // namespace kelvo::gui

@@ -36,7 +36,7 @@ constexpr float kZOnSite = 1.25f, kZOffSite = 2.0f;
 // The second solution's row of the result block and the value choice.
 constexpr const char* kSecondRow[] = {"Label18_1", "Label20_1", "Label31_1", "Label19_1", "Label21_1", "Label47", "Label32_1"};
 constexpr const char* kValueChoice[] = {"Label33", "Frame5", "Option9", "Option10"};
-constexpr const char* kRcLine[] = {"Label37", "Frame9", "Option5", "Option6", "Label38", "Text1"};
+constexpr const char* kRcLine[] = {"Label37", "Frame9", "Option5", "Option6", "Label38", "Text1", "Label48"};
 constexpr const char* kPondingRow[] = {"Label24", "Label25", "Label26", "Label27", "Command6"};
 constexpr const char* kPitchLine[] = {"Label29", "Text11", "Label30"};
 constexpr const char* kFcRow[] = {"Label34", "Frame4", "Option11_0", "Option11_1"};
@@ -51,7 +51,7 @@ std::string SiteText(int16_t site) { return site == kKanbenOnSite ? "(オンサ�
 
 }  // namespace
 
-Gkaninp::Gkaninp(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}
+Gkaninp::Gkaninp(Model& m, Prompt& prompt) : m_(m), prompt_(prompt), result_(m, [&m] { m.RoughVolume = 0; }) {}
 
 int16_t Gkaninp::kind() const
 {
@@ -169,6 +169,7 @@ void Gkaninp::showTiUnit()
     state_.setChecked("Option2", hours);
     state_.setText("Label20_0", m_.KanbenTiUnitText);
     state_.setText("Label20_1", m_.KanbenTiUnitText);
+    state_.setText("Label49", hours ? "(時間)" : "(分)");  // the changed time T in the unit of ti
 }
 
 void Gkaninp::showPitchPrint()
@@ -194,7 +195,14 @@ void Gkaninp::showPonding()
 
 void Gkaninp::activate()
 {
-    calculate();
+    // The inputs held calculated again: a usable result is that of the inputs shown; one that is
+    // not leaves the volume held alone (opening withdraws nothing).
+    if (m_.KanbenA != 0 && m_.KanbenM != 0) {
+        m_.ToolCalcFresh = 1;
+        runCalculation();
+        if (calcUsable_) result_.resulted();
+        showCheck(KanbenCheckIntensity(m_, false));
+    }
     focus_ = "Text2";
 }
 
@@ -311,7 +319,10 @@ FieldRows Gkaninp::fields()
         FieldRow{"Text12", rule(kKanbenChangedTimeMask, kKanbenChangedTimeLength),
                  BindThrough<double>([this] { return timeCell(); },
                                      [this](double v) {
-                                         if (v != timeCell()) m_.ToolCalcFresh = 0;
+                                         if (v != timeCell()) {
+                                             m_.ToolCalcFresh = 0;
+                                             result_.edited();
+                                         }
                                          timeCell() = v;
                                      })}
             .onEnter(enter(time, kGkTimeMessage, to("Command21")))
@@ -390,7 +401,10 @@ void Gkaninp::chooseValue(int16_t choice)
 void Gkaninp::chooseFcFormula(int16_t formula)
 {
     const int16_t f = formula == 1 ? 1 : 0;
-    if (f != m_.FcFormula) m_.ToolCalcFresh = 0;
+    if (f != m_.FcFormula) {
+        m_.ToolCalcFresh = 0;
+        result_.edited();
+    }
     m_.FcFormula = f;
     state_.setChecked("Option11_1", f == 1);
     state_.setChecked("Option11_0", f == 0);
@@ -457,7 +471,14 @@ void Gkaninp::calculate()
     if (m_.KanbenA == 0 || m_.KanbenM == 0) return;
     m_.ToolCalcFresh = 1;
     runCalculation();
+    settle();
     showCheck(KanbenCheckIntensity(m_, false));
+}
+
+void Gkaninp::settle()
+{
+    if (calcUsable_) result_.resulted();
+    else result_.withdraw();
 }
 
 void Gkaninp::recalculate()
@@ -506,6 +527,7 @@ void Gkaninp::recalculate()
     calcMessages_ = messages;
     show(messages);
     calcUsable_ = searched && m_.KanbenNoMaximum == 0 && volume && volume->ran && !volume->message;
+    settle();
     if (calcUsable_) showView(volume->view);
 }
 
@@ -519,11 +541,19 @@ void Gkaninp::reenter()
 
 std::optional<Route> Gkaninp::next()
 {
+    if (!checkedCalculation()) return std::nullopt;
+    if (m_.KanbenValueChoice == 0) m_.KanbenValueChoice = 1;
+    if (m_.KanbenPitchPrint == kKanbenPitchPrintYes) KanbenFillPitchVolumes(m_);
+    return leave(KanbenButton::Next);
+}
+
+bool Gkaninp::checkedCalculation()
+{
     const KanbenTool& t = m_;
     const bool storage = storageKinds();
-    auto stay = [this](const std::string& message) -> std::optional<Route> {
+    auto stay = [this](const std::string& message) {
         refuse(message);
-        return std::nullopt;
+        return false;
     };
     if (!(t.KanbenArea > 0)) return stay(kGkAreaMessage);
     if (!(t.KanbenCoefF > 0 && t.KanbenCoefF < kCoefLimit)) return stay(kGkCoefMessage);
@@ -552,23 +582,22 @@ std::optional<Route> Gkaninp::next()
             state_.hide("Frame7");
             if (check.message) refuse(check.message->text, check.message->beep);
         }
-        return std::nullopt;
+        return false;
     }
     intensityCheck_ = check.code;
     state_.hide("Frame7");
     if (m_.ToolCalcFresh == 0) {
         m_.ToolCalcFresh = 1;
         runCalculation();
+        settle();
     } else if (!calcUsable_) {
         show(calcMessages_);  // the last calculation's result is not one to carry on
     }
     if (!calcUsable_) {
         if (calcMessages_.empty()) refuse(kKanbenNoMaximum);
-        return std::nullopt;
+        return false;
     }
-    if (m_.KanbenValueChoice == 0) m_.KanbenValueChoice = 1;
-    if (m_.KanbenPitchPrint == kKanbenPitchPrintYes) KanbenFillPitchVolumes(m_);
-    return leave(KanbenButton::Next);
+    return true;
 }
 
 Route Gkaninp::leave(KanbenButton button)
@@ -578,9 +607,15 @@ Route Gkaninp::leave(KanbenButton button)
     return KanbenNavigatorRoute(r);
 }
 
-Route Gkaninp::back() { return leave(KanbenButton::Back); }
-Route Gkaninp::first() { return leave(KanbenButton::First); }
-Route Gkaninp::menu() { return leave(KanbenButton::Menu); }
+Route Gkaninp::leaveTool(KanbenButton button)
+{
+    result_.leave([this] { return checkedCalculation(); });
+    return leave(button);
+}
+
+Route Gkaninp::back() { return leaveTool(KanbenButton::Back); }
+Route Gkaninp::first() { return leaveTool(KanbenButton::First); }
+Route Gkaninp::menu() { return leaveTool(KanbenButton::Menu); }
 Route Gkaninp::ponding() { return leave(KanbenButton::Drain); }
 
 RouteTarget Gkaninp::target(KanbenButton button) const

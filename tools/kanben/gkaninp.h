@@ -11,7 +11,9 @@
 // checks it again. Enter with a refused value beeps, tells and keeps the focus; leaving with one
 // tells (the area field without a beep) and lets the focus go on. Any stored change of an input
 // makes the last calculation stale (ToolCalcFresh 0), so "次画面" calculates again; "次画面" never
-// leaves with a calculation that found no maximum.
+// leaves with a calculation that found no maximum. The volume handed on (RoughVolume) follows the
+// tools' rule: it stands through a visit; "前画面", "当初" and "ﾒﾆｭｰ" after an edit run "次画面"'s checks
+// and the calculation first, and a refusal (told) withdraws it.
 //
 // The option buttons act on any choice, by the mouse or by the keyboard alike.
 #pragma once
@@ -27,6 +29,7 @@
 #include "gui/headless/fieldrows.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
+#include "tools/common/toolresult.h"
 #include "tools/kanben/kanbencalc.h"
 #include "tools/kanben/kanbenroutes.h"
 
@@ -126,6 +129,8 @@ private:
     bool pondingRequired() const;
     KanbenRouteContext routeContext() const;
     Route leave(KanbenButton button);
+    // A way out of the tool: the rule's recalculation after an edit, then the route.
+    Route leaveTool(KanbenButton button);
 
     void layoutByKind();
     void showTiUnit();
@@ -134,6 +139,11 @@ private:
     void showPonding();
     void showView(const KanbenResultView& view);
     void runCalculation();
+    // The checks of "次画面" in order (the first refusal told), then the calculation unless it ran
+    // since the last stored edit; whether a usable result stands.
+    bool checkedCalculation();
+    // The rule's account of a calculation that ran: a usable result stands, else it is withdrawn.
+    void settle();
     bool show(const std::vector<KanbenMessage>& messages);
     void showCheck(const KanbenIntensityCheck& check);
 
@@ -152,6 +162,7 @@ private:
     bool calcUsable_ = false;
     std::vector<KanbenMessage> calcMessages_;
     std::string focus_;
+    ToolResultRule result_;  // the tools' rule for RoughVolume
 };
 
 }  // namespace kelvo::gui

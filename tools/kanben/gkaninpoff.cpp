@@ -32,7 +32,10 @@ constexpr float kLeastQc = 0.000001f;
 
 }  // namespace
 
-Gkaninpoff::Gkaninpoff(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}
+Gkaninpoff::Gkaninpoff(Model& m, Prompt& prompt)
+    : m_(m), prompt_(prompt), result_(m, [&m] { m.RoughVolume = 0; })
+{
+}
 
 KanbenRouteContext Gkaninpoff::routeContext() const
 {
@@ -77,7 +80,7 @@ void Gkaninpoff::load()
 
 void Gkaninpoff::activate()
 {
-    calculate();
+    calculateHeld(false);  // opening withdraws nothing
     focus_ = "Text4";
 }
 
@@ -187,7 +190,10 @@ void Gkaninpoff::chooseTiUnit(int16_t unit)
 void Gkaninpoff::chooseTimeBasis(int16_t basis)
 {
     const int16_t b = basis == kKanbenTimeBasisDuration ? kKanbenTimeBasisDuration : kKanbenTimeBasisResult;
-    if (b != m_.KanbenTimeBasis) m_.ToolCalcFresh = 0;
+    if (b != m_.KanbenTimeBasis) {
+        m_.ToolCalcFresh = 0;
+        result_.edited();
+    }
     m_.KanbenTimeBasis = b;
     showTimeBasis();
 }
@@ -233,10 +239,14 @@ bool Gkaninpoff::checkIntensity()
     return false;
 }
 
-void Gkaninpoff::calculate()
+void Gkaninpoff::calculate() { calculateHeld(true); }
+
+void Gkaninpoff::calculateHeld(bool settle)
 {
     if (m_.KanbenA == 0 || m_.KanbenM == 0) return;
     runCalculation(true);
+    if (usable()) result_.resulted();
+    else if (settle) result_.withdraw();
     // an undefined intensity the calculation has told already is not told twice
     if (calcMessage_ && calcMessage_->text == kKanbenIntensityBracket) {
         intensityCheck_ = KanbenCheckIntensity(m_, true).code;
@@ -250,11 +260,19 @@ void Gkaninpoff::calculate()
 std::optional<Route> Gkaninpoff::next()
 {
     KanbenTool& t = m_;
-    auto stay = [this](const std::string& message) -> std::optional<Route> {
-        refuse(message);
-        return std::nullopt;
-    };
     t.KanbenPitchPrint = kKanbenPitchPrintNo;
+    if (!checkedCalculation()) return std::nullopt;
+    if (t.KanbenValueChoice == 0) t.KanbenValueChoice = 1;
+    return leave(KanbenButton::Next);
+}
+
+bool Gkaninpoff::checkedCalculation()
+{
+    KanbenTool& t = m_;
+    auto stay = [this](const std::string& message) {
+        refuse(message);
+        return false;
+    };
     if (!(t.KanbenA > 0 && t.KanbenA < kALimit)) return stay(kGkAMessage);
     if (!(t.KanbenN > 0 && t.KanbenN < kNMLimit)) return stay(kGkNMessage);
     if (!(t.KanbenM > 0 && t.KanbenM < kNMLimit)) return stay(kGkMMessage);
@@ -265,7 +283,7 @@ std::optional<Route> Gkaninpoff::next()
         m_.ToolCalcFresh = 0;  // results of a Qc of 0 are not those of the discharge now held
     }
     if (!(t.KanbenZ == kZOffSite || t.KanbenZ == kZOnSite)) return stay(kGkZMessage);
-    if (!checkIntensity()) return std::nullopt;
+    if (!checkIntensity()) return false;
     // a Tpch the box refused keeps the calculation from running: it is told here, not passed over
     if (!(t.KanbenOffTpch > 0)) return stay(kGkoTpchMessage);
     bool told = false;
@@ -275,6 +293,8 @@ std::optional<Route> Gkaninpoff::next()
         calcMessage_.reset();
         runCalculation(true);
         told = calcRan_;
+        if (usable()) result_.resulted();
+        else result_.withdraw();
     }
     if (!calcRan_) return stay(kGkoMissingDataMessage);
     // the calculation in hand stopped without a maximum: the user stays, told again when it ran before
@@ -283,10 +303,9 @@ std::optional<Route> Gkaninpoff::next()
             if (calcMessage_) refuse(calcMessage_->text, calcMessage_->beep);
             else refuse(kKanbenNoMaximum);
         }
-        return std::nullopt;
+        return false;
     }
-    if (t.KanbenValueChoice == 0) t.KanbenValueChoice = 1;
-    return leave(KanbenButton::Next);
+    return true;
 }
 
 Route Gkaninpoff::leave(KanbenButton button)
@@ -296,9 +315,15 @@ Route Gkaninpoff::leave(KanbenButton button)
     return KanbenNavigatorRoute(r);
 }
 
-Route Gkaninpoff::back() { return leave(KanbenButton::Back); }
-Route Gkaninpoff::first() { return leave(KanbenButton::First); }
-Route Gkaninpoff::menu() { return leave(KanbenButton::Menu); }
+Route Gkaninpoff::leaveTool(KanbenButton button)
+{
+    result_.leave([this] { return checkedCalculation(); });
+    return leave(button);
+}
+
+Route Gkaninpoff::back() { return leaveTool(KanbenButton::Back); }
+Route Gkaninpoff::first() { return leaveTool(KanbenButton::First); }
+Route Gkaninpoff::menu() { return leaveTool(KanbenButton::Menu); }
 
 RouteTarget Gkaninpoff::target(KanbenButton button) const
 {

@@ -9,7 +9,9 @@
 // checks it again. Enter with a refused value beeps, tells and keeps the focus; leaving with one
 // beeps and tells and lets the focus go on. A stored change of an input makes the last calculation
 // stale (ToolCalcFresh 0), so "次画面" calculates again before it leads on; "次画面" never leads on
-// while the calculation in hand found no maximum or could not run.
+// while the calculation in hand found no maximum or could not run. The volume handed on
+// (RoughVolume) follows the tools' rule: it stands through a visit; "前画面", "当初" and "ﾒﾆｭｰ" after an
+// edit run "次画面"'s checks and the calculation first, and a refusal (told) withdraws it.
 //
 // The option buttons act on any choice, by the mouse or by the keyboard alike.
 #pragma once
@@ -95,6 +97,16 @@ public:
 private:
     KanbenRouteContext routeContext() const;
     Route leave(KanbenButton button);
+    // A way out of the tool: the rule's recalculation after an edit, then the route.
+    Route leaveTool(KanbenButton button);
+    // The checks of "次画面" in order (the first refusal told), then the calculation unless it ran
+    // since the last stored edit; whether a usable result stands.
+    bool checkedCalculation();
+    // Whether the calculation in hand ran and found a maximum without a message.
+    bool usable() const { return calcRan_ && m_.KanbenNoMaximum == 0 && !calcMessage_; }
+    // The calculation of the inputs held with its checks of the formula; `settle`: the rule takes
+    // its result (a usable one stands, else it is withdrawn), else only a usable one.
+    void calculateHeld(bool settle);
     void showTiUnit();
     void showTimeBasis();
     // Runs OFFSIOTKEISAN and shows its frame; `tell` shows its message.
@@ -114,6 +126,7 @@ private:
     bool calcRan_ = false;
     std::optional<KanbenMessage> calcMessage_;
     std::string focus_;
+    ToolResultRule result_;  // the tools' rule for RoughVolume
 };
 
 }  // namespace kelvo::gui

@@ -17,7 +17,10 @@ void KanbenChooseTiUnit(Model& m, int16_t unit)
     const int16_t before = m.KanbenTiUnit;
     m.KanbenTiUnit = unit == kKanbenTiHours ? kKanbenTiHours : kKanbenTiMinutes;
     KanbenApplyTiUnit(m);
-    if (m.KanbenTiUnit != before) m.ToolCalcFresh = 0;
+    if (m.KanbenTiUnit != before) {
+        m.ToolCalcFresh = 0;
+        m.ToolEditedSinceResult = 1;
+    }
 }
 
 }  // namespace kelvo::gui

@@ -12,13 +12,17 @@
 
 namespace kelvo::gui {
 
-// A cell over `value`; storing a different value clears ToolCalcFresh of `m`. Both must outlive it.
+// A cell over `value`; storing a different value clears ToolCalcFresh of `m` and marks the tools'
+// rule's edit since the result (ToolEditedSinceResult). Both must outlive it.
 template <class T>
 FieldCell KanbenTrackedCell(Model& m, T& value)
 {
     return BindThrough<T>([&value] { return value; },
                           [&m, &value](T v) {
-                              if (v != value) m.ToolCalcFresh = 0;
+                              if (v != value) {
+                                  m.ToolCalcFresh = 0;
+                                  m.ToolEditedSinceResult = 1;
+                              }
                               value = v;
                           });
 }
@@ -27,7 +31,7 @@ FieldCell KanbenTrackedCell(Model& m, T& value)
 std::string KanbenRefuse(Prompt& prompt, const std::string& message, bool beep);
 
 // Takes the ti unit chosen (hours, minutes for any other value) with its effect on the unit texts
-// (KanbenApplyTiUnit); a different unit makes the calculation stale.
+// (KanbenApplyTiUnit); a different unit makes the calculation stale and is an edit of the inputs.
 void KanbenChooseTiUnit(Model& m, int16_t unit);
 
 }  // namespace kelvo::gui

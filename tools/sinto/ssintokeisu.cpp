@@ -22,7 +22,10 @@ int RowOfPoint(int point) { return point + 1; }
 }  // namespace
 
 Ssintokeisu::Ssintokeisu(Model& m, Prompt& prompt)
-    : m_(m), prompt_(prompt), cells_(kSintoGridRows, std::vector<std::string>(kSintoGridCols))
+    : m_(m),
+      prompt_(prompt),
+      cells_(kSintoGridRows, std::vector<std::string>(kSintoGridCols)),
+      result_(m, [&m] { m.SintoQD = 0; })
 {
 }
 
@@ -129,11 +132,15 @@ void Ssintokeisu::storeCell(int row, int col, const std::string& text)
     if (!inputCell(row, col)) return;
     const int i = PointOfRow(row);
     const double v = Val(text);
+    auto store = [this](auto& value, auto stored) {
+        if (value != stored) result_.edited();
+        value = stored;
+    };
     switch (col) {
-    case 1: m_.SintoTestArea(i) = v; break;
-    case 2: m_.SintoTestDepth(i) = v; break;
-    case 3: m_.SintoTestQ(i) = v; break;
-    case 4: m_.InfilTestTemp(i) = static_cast<float>(v); break;
+    case 1: store(m_.SintoTestArea(i), v); break;
+    case 2: store(m_.SintoTestDepth(i), v); break;
+    case 3: store(m_.SintoTestQ(i), v); break;
+    case 4: store(m_.InfilTestTemp(i), static_cast<float>(v)); break;
     default: break;
     }
 }
@@ -189,6 +196,7 @@ SintoRowEdit Ssintokeisu::insertDelete(bool insert, bool remove)
     } else {
         return SintoRowEdit::Nothing;
     }
+    result_.edited();
     display(1);
     return SintoRowEdit::Done;
 }
@@ -198,6 +206,7 @@ void Ssintokeisu::clearValues()
     for (int row = kSintoGridFixedRows; row < kSintoGridRows; ++row)
         for (int col = 1; col < kSintoGridCols; ++col) setCell(row, col, "");
     SintoClearPoints(m_);
+    result_.edited();
     cursor_ = std::make_pair(kSintoGridFixedRows, 1);
 }
 
@@ -240,8 +249,26 @@ std::optional<Route> Ssintokeisu::next()
     return Route::next(kInfiltrationScreen);
 }
 
+bool Ssintokeisu::recalculateAmount()
+{
+    if (!pointsUsable()) return false;
+    evaluate();
+    const SintoOutcome outcome = SintoCalculate(m_);
+    if (outcome.ok()) return true;
+    if (outcome.beep) prompt_.beep();
+    prompt_.message(outcome.message);
+    return false;
+}
+
+void Ssintokeisu::leaveTool()
+{
+    if (m_.SintoQD != 0) result_.leave([this] { return recalculateAmount(); });
+    else result_.withdraw();  // no amount handed on: nothing of these points to withdraw
+}
+
 Route Ssintokeisu::back()
 {
+    leaveTool();
     if (m_.JobKind == kJobSintoTool) m_.SkipToolPrint = 1;
     m_.NavBackFlag = -1;
     return Route::back(kSintoKindScreen);
@@ -249,6 +276,7 @@ Route Ssintokeisu::back()
 
 Route Ssintokeisu::menu()
 {
+    leaveTool();
     if (m_.JobKind == kJobSintoTool) m_.SkipToolPrint = 0;
     m_.NavBackFlag = -1;
     return Route::menu();

@@ -20,6 +20,7 @@
 #include "core/seams/prompt.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
+#include "tools/common/toolresult.h"
 #include "tools/sinto/sintocalc.h"
 
 namespace kelvo::gui {
@@ -129,7 +130,10 @@ public:
     // "計算実行": counts the points; none complete or a temperature above the table: beep and the
     // message; else the evaluation (ToolCalcFresh 1). Returns whether it evaluated.
     bool calculate();
-    // "次画面" (to Ssintoryo; nothing: the screen stays), "前画面" (to Ssintoshurui), "ﾒﾆｭｰ".
+    // "次画面" (to Ssintoryo; nothing: the screen stays), "前画面" (to Ssintoshurui), "ﾒﾆｭｰ". The
+    // design infiltration amount handed on (SintoQD) follows the tools' rule: a point stored since
+    // it makes "前画面" and "ﾒﾆｭｰ" evaluate the points and calculate QD again first; a refusal (told)
+    // withdraws it.
     std::optional<Route> next();
     Route back();
     Route menu();
@@ -144,12 +148,17 @@ private:
     void storeCell(int row, int col, const std::string& text);
     // Whether the evaluation can hand a15 on; tells the user why not.
     bool pointsUsable();
+    // The rule's recalculation on a way out: the points checked and evaluated, then QD of a15.
+    bool recalculateAmount();
+    // A way out: the rule's recalculation when a QD stands, else nothing to hand on.
+    void leaveTool();
 
     Model& m_;
     Prompt& prompt_;
     ScreenState state_;
     std::vector<std::vector<std::string>> cells_;
     std::optional<std::pair<int, int>> cursor_;
+    ToolResultRule result_;  // the tools' rule for QD
 };
 
 }  // namespace kelvo::gui

@@ -63,11 +63,10 @@ TEST(GhaisuiScreen, OpensWithTheDefaultsAndTheButtonsOfItsStart)
             ModelAllocReset(s.m);
             s.m.CurStage = s.m.CurPond = 1;
         }
-        s.m.ToolCalcFresh = 1;
         s.screen.load();
         EXPECT_EQ(s.m.DrainCoefC, 0.6f);
         EXPECT_EQ(s.m.DrainArea, 0.0001f);
-        EXPECT_EQ(s.m.ToolCalcFresh, 0);
+        EXPECT_EQ(s.m.ToolEditedSinceResult, 0) << "showing the defaults is no edit";
         const ScreenState& st = s.screen.state();
         EXPECT_EQ(st.shown("Command1"), c.first);
         EXPECT_TRUE(st.shown("Command4"));
@@ -145,7 +144,7 @@ TEST(GhaisuiScreen, LeavingH2CalculatesAndShowsTheTime)
     Field(rows, "Text5").left();
     EXPECT_EQ(s.m.DrainH1(2), 88.73f);
     EXPECT_EQ(s.screen.state().text("Label47"), "  88.73");
-    EXPECT_EQ(s.m.ToolCalcFresh, 1);
+    EXPECT_EQ(s.m.ToolEditedSinceResult, 0);
     EXPECT_TRUE(s.messages().empty());
 }
 
@@ -158,7 +157,7 @@ TEST(GhaisuiScreen, TheCalculationRefusesMissingData)
     EXPECT_EQ(s.messages(), std::vector<std::string>{kDrainMissingMessage});
     EXPECT_EQ(s.beeps(), 1);
     EXPECT_EQ(s.screen.state().text("Label47"), "");
-    EXPECT_EQ(s.m.ToolCalcFresh, 0);
+    EXPECT_EQ(s.m.DrainH1(2), 0.0f);
 }
 
 TEST(GhaisuiScreen, BackChecksTheInputsInOrderThenCalculatesAStaleTime)
@@ -196,14 +195,55 @@ TEST(GhaisuiScreen, AnInputEditedAfterTheCalculationMakesBackCalculateAgain)
     s.screen.load();
     s.inputs(1000, 0.6f, 0.1f, 2, 0.5f);
     s.screen.calculate();
-    ASSERT_EQ(s.m.ToolCalcFresh, 1);
+    ASSERT_EQ(s.m.ToolEditedSinceResult, 0);
     FieldRows rows = s.screen.fields();
     Field(rows, "Text1").cell.set(1000);  // the same value: still fresh
-    EXPECT_EQ(s.m.ToolCalcFresh, 1);
+    EXPECT_EQ(s.m.ToolEditedSinceResult, 0);
     Field(rows, "Text1").cell.set(2000);
-    EXPECT_EQ(s.m.ToolCalcFresh, 0);
+    EXPECT_EQ(s.m.ToolEditedSinceResult, 1);
     EXPECT_EQ(s.screen.back(), Route::back(kKanbenInputScreen));
     EXPECT_EQ(s.m.DrainH1(2), 177.47f) << "twice the area, twice the time";
+}
+
+// The ponding time stands through a visit; "当初" and "ﾒﾆｭｰ" after an edit calculate first, and a
+// refused calculation (told) withdraws it.
+TEST(GhaisuiScreen, TheTimeStandsThroughAVisitAndTheWaysOutFollowAnEdit)
+{
+    struct Case {
+        const char* what;
+        bool menu;      // "ﾒﾆｭｰ", else "当初"
+        float area;     // stored on the second visit; < 0: no edit
+        float minutes;  // DrainH1(2) afterwards
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"visit, ﾒﾆｭｰ", true, -1, 88.73f, {}},
+        {"visit, 当初", false, -1, 88.73f, {}},
+        {"area doubled, ﾒﾆｭｰ", true, 2000, 177.47f, {}},
+        {"area doubled, 当初", false, 2000, 177.47f, {}},
+        {"area 0, ﾒﾆｭｰ", true, 0, 0.0f, {kDrainMissingMessage}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GhaisuiScreen s;
+        s.screen.load();
+        s.inputs(1000, 0.6f, 0.1f, 2, 0.5f);
+        ASSERT_TRUE(s.screen.calculate());
+        s.screen.menu();
+
+        Ghaisui again{s.m, s.prompt};
+        again.load();
+        EXPECT_EQ(again.state().text("Label47"), "  88.73");
+        if (c.area >= 0) {
+            FieldRows rows = again.fields();
+            Field(rows, "Text1").cell.set(c.area);
+        }
+        if (c.menu) again.menu();
+        else again.first();
+        EXPECT_EQ(s.m.DrainH1(2), c.minutes);
+        EXPECT_EQ(s.messages(), c.messages);
+        EXPECT_EQ(s.m.ToolEditedSinceResult, 0);
+    }
 }
 
 }  // namespace

@@ -472,6 +472,49 @@ TEST(GkaninpScreen, AnEditAfterTheCalculationMakesNextCalculateAgain)
     EXPECT_DOUBLE_EQ(s.m.RoughVolume, fresh.m.RoughVolume);
 }
 
+// The volume handed on stands through a visit; after an edit "前画面", "当初" and "ﾒﾆｭｰ" calculate first,
+// and a refused calculation withdraws it, saying why.
+TEST(GkaninpScreen, TheWaysOutKeepTheVolumeOrFollowAnEdit)
+{
+    enum class Way { Back, First, Menu };
+    struct Case {
+        const char* what;
+        Way way;
+        float area;  // stored before leaving; < 0: no edit
+        bool kept;   // 108 stands; else that of the area, or 0 when refused
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"visit, ﾒﾆｭｰ", Way::Menu, -1, true, {}},
+        {"visit, 前画面", Way::Back, -1, true, {}},
+        {"area 40, ﾒﾆｭｰ", Way::Menu, 40, false, {}},
+        {"area 40, 当初", Way::First, 40, false, {}},
+        {"area 40, 前画面", Way::Back, 40, false, {}},
+        {"area 0, ﾒﾆｭｰ", Way::Menu, 0, false, {kGkAreaMessage}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        GkScreen s;
+        s.open();
+        ASSERT_DOUBLE_EQ(s.m.RoughVolume, 108);
+        if (c.area >= 0) {
+            FieldRows rows = s.screen.fields();
+            Field(rows, "Text2").cell.set(c.area);
+        }
+        switch (c.way) {
+        case Way::Back: s.screen.back(); break;
+        case Way::First: s.screen.first(); break;
+        case Way::Menu: s.screen.menu(); break;
+        }
+        GkScreen fresh;  // the same data opened afresh
+        fresh.m.KanbenArea = c.area;
+        fresh.open();
+        EXPECT_DOUBLE_EQ(s.m.RoughVolume, c.kept ? 108.0 : c.area > 0 ? fresh.m.RoughVolume : 0.0);
+        EXPECT_EQ(s.messages(), c.messages);
+        EXPECT_EQ(s.m.ToolEditedSinceResult, 0);
+    }
+}
+
 TEST(GkaninpScreen, NextFillsThePerPitchTable)
 {
     GkScreen s;

@@ -146,15 +146,19 @@ TEST(GkaninpWindow, ANegativeIntensityShowsItsTableOverTheResults)
     EXPECT_EQ(s.h.focused(), "Text4");
 }
 
-TEST(GkaninpWindow, AKeyboardChoiceActsAsAClick)
+TEST(GkaninpWindow, AKeyboardChoiceActsAsAClickAndTheChangedTimeFollowsTheUnitOfTi)
 {
     GkaninpUnderTest s;
     s.open();
+    EXPECT_EQ(s.h.text("Label48"), "(mm/hr)");  // rc
+    EXPECT_EQ(s.h.text("Label49"), "(分)");     // the changed time T
     s.h.find<QWidget>("Option1").setFocus();
     ScreenHarness::settle();
     s.h.pressKey(Qt::Key_Right);  // to "時間"
     EXPECT_EQ(s.h.m.KanbenTiUnit, 2);
     EXPECT_EQ(s.h.m.KanbenTiFactor, 60.0f);
+    EXPECT_EQ(s.h.text("Label49"), "(時間)");
+    EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
 }
 
 TEST(GkaninpWindow, AnEditedAreaIsCalculatedByNextBeforeItLeads)

@@ -288,6 +288,53 @@ TEST(GkaninpoffScreen, NextRecalculatesAStaleResultBeforeItLeads)
     EXPECT_EQ(s.m.RoughVolume, s.m.KanbenVolumeRounded);
 }
 
+// The volume handed on stands through a visit; after an edit "前画面", "当初" and "ﾒﾆｭｰ" calculate first,
+// and a refused calculation withdraws it, saying why.
+TEST(GkaninpoffScreen, TheWaysOutKeepTheVolumeOrFollowAnEdit)
+{
+    enum class Way { Back, First, Menu };
+    struct Case {
+        const char* what;
+        Way way;
+        const char* field;  // stored before leaving; nullptr: no edit
+        double value;
+        bool larger;        // a larger volume of the new Qc; else as before, or 0 when refused
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"visit, ﾒﾆｭｰ", Way::Menu, nullptr, 0, false, {}},
+        {"visit, 前画面", Way::Back, nullptr, 0, false, {}},
+        {"Qc 0.004, ﾒﾆｭｰ", Way::Menu, "Text9", 0.004, true, {}},
+        {"Qc 0.004, 当初", Way::First, "Text9", 0.004, true, {}},
+        {"Qc 0.004, 前画面", Way::Back, "Text9", 0.004, true, {}},
+        {"a 0, ﾒﾆｭｰ", Way::Menu, "Text4", 0, false, {kGkAMessage}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OffScreen s;
+        s.open();
+        const double first = s.m.RoughVolume;
+        ASSERT_GT(first, 0);
+        if (c.field) {
+            const FieldRows rows = s.screen.fields();
+            Field(rows, c.field).cell.set(c.value);
+        }
+        switch (c.way) {
+        case Way::Back: s.screen.back(); break;
+        case Way::First: s.screen.first(); break;
+        case Way::Menu: s.screen.menu(); break;
+        }
+        if (c.larger) {
+            EXPECT_GT(s.m.RoughVolume, first);
+            EXPECT_EQ(s.m.RoughVolume, s.m.KanbenVolumeRounded);
+        } else {
+            EXPECT_EQ(s.m.RoughVolume, c.messages.empty() ? first : 0.0);
+        }
+        EXPECT_EQ(s.messages(), c.messages);
+        EXPECT_EQ(s.m.ToolEditedSinceResult, 0);
+    }
+}
+
 TEST(GkaninpoffScreen, NextRefusesACalculationWithoutAMaximumEveryTime)
 {
     OffScreen s;

@@ -196,6 +196,69 @@ TEST(Ssintokeisu, NextEvaluatesWhatTheTableHoldsNow)
     EXPECT_EQ(Trimmed(s.state().text("Label5")), "0.388");
 }
 
+// The amount handed on stands through a visit; a point edited, then "ﾒﾆｭｰ" or "前画面": the points
+// evaluated and QD calculated again of the new a15, or withdrawn when the points are refused (told).
+TEST(Ssintokeisu, TheWaysOutKeepTheAmountOrFollowAnEditedPoint)
+{
+    struct Case {
+        const char* what;
+        bool menu;         // "ﾒﾆｭｰ", else "前画面"
+        int col;           // the column edited, 0: none
+        const char* text;
+        bool qdStanding;   // a QD was handed on before the visit
+        bool recalculated; // else QD as before, or 0 when refused or none stood
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"visit, ﾒﾆｭｰ", true, 0, "", true, false, {}},
+        {"visit, 前画面", false, 0, "", true, false, {}},
+        {"Q halved, ﾒﾆｭｰ", true, 3, "2500", true, true, {}},
+        {"Q halved, 前画面", false, 3, "2500", true, true, {}},
+        {"36 ﾟC, ﾒﾆｭｰ", true, 4, "36", true, false, {"測点1の水温は35ﾟC以下のこと"}},
+        {"no QD, 36 ﾟC, ﾒﾆｭｰ", true, 4, "36", false, false, {}},
+    };
+    auto design = [](Model& m) {
+        SintoTool& t = m;
+        t.InfilFacilityShape = kSintoShapeCylinder, t.InfilSideOn = kSintoNo, t.SintoCylDiameter = 30;
+        t.SintoSo = 0.1f, t.SintoCatchArea = 1000, t.SintoCoefF = 0.9f, t.SintoInfilArea = 10;
+        t.SintoAnnualRain = 1.5, t.SintoServiceLife = 20;
+        t.SintoK3 = 0.9f, t.SintoK4 = 0.95f, t.SintoK5 = 1.3f, t.SintoAlpha = 1;
+        t.SintoHD = 1, t.SintoAP = 1;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EvalFixture f;
+        design(f.m);
+        f.point(1, 707, 10, 5000, 12);
+        f.m.InfilTestRows = 1;
+        Ssintokeisu s(f.m, f.prompt);
+        s.load();
+        if (c.qdStanding) {
+            ASSERT_TRUE(SintoCalculate(f.m).ok());
+        }
+        const double before = f.m.SintoQD;
+        if (c.col != 0) s.commit(2, c.col, c.text, false);
+        if (c.menu) s.menu();
+        else s.back();
+
+        EvalFixture fresh;  // the points edited, evaluated and calculated afresh
+        design(fresh.m);
+        fresh.point(1, 707, 10, 2500, 12);
+        fresh.m.InfilTestRows = 1;
+        Ssintokeisu again(fresh.m, fresh.prompt);
+        again.load();
+        ASSERT_TRUE(SintoCalculate(fresh.m).ok());
+        if (c.recalculated) {
+            EXPECT_NE(f.m.SintoQD, before);
+            EXPECT_EQ(f.m.SintoQD, fresh.m.SintoQD);
+        } else {
+            EXPECT_EQ(f.m.SintoQD, c.col == 0 ? before : 0.0);
+        }
+        EXPECT_EQ(f.messages(), c.messages);
+        EXPECT_EQ(f.m.ToolEditedSinceResult, 0);
+    }
+}
+
 TEST(Ssintokeisu, RowButtons)
 {
     EvalFixture f;
