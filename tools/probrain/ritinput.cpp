@@ -23,7 +23,62 @@ bool UsesGumbel(int16_t method) { return method == kRitMethodAll || method == kR
 
 }  // namespace
 
-RitInput::RitInput(Model& m, Prompt& prompt, int16_t& curDuration) : m_(m), prompt_(prompt), cur_(curDuration) {}
+namespace {
+
+// The inputs the calculation and the adopted formula depend on: the counts, the durations and
+// their unit, the dates and rainfalls of every year counted, the method and its points, the year
+// increment and the formula type. The date notation and the titles are not among them.
+std::string InputsKey(const RitTool& t)
+{
+    std::string key;
+    auto add = [&key](const std::string& v) {
+        key += v;
+        key += '\x1f';
+    };
+    for (int v : {int{t.RitMethod}, int{t.IntensityFormulaType}, int{t.RitThomasPoints}, int{t.RitThomasTopN},
+                  int{t.RitYearPlusOne}, int{t.RitDurationCount}, int{t.RitYearCount}, int{t.RitDurationUnit}})
+        add(std::to_string(v));
+    add(std::to_string(t.RitPlotting));
+    const int D = std::clamp<int>(t.RitDurationCount, 0, kRitDurations);
+    const int N = std::clamp<int>(t.RitYearCount, 0, kRitYears);
+    for (int d = 1; d <= D; ++d) {
+        add(std::to_string(t.RitDurations(d)));
+        for (int j = 1; j <= N; ++j) {
+            add(t.RitDates(d, j));
+            add(std::to_string(t.RitRain(d, j)));
+        }
+    }
+    return key;
+}
+
+}  // namespace
+
+void WithdrawRitFormula(Model& m)
+{
+    m.RitAdoptA = 0;
+    m.RitAdoptB = 0;
+    m.RitAdoptN.clear();
+    m.RitAdoptYears = 0;
+}
+
+RitInput::RitInput(Model& m, Prompt& prompt, int16_t& curDuration)
+    : m_(m), prompt_(prompt), cur_(curDuration), rule_(m, [&m] { WithdrawRitFormula(m); })
+{
+}
+
+void RitInput::noteEdits()
+{
+    std::string now = InputsKey(m_);
+    if (now != inputs_) rule_.edited();
+    inputs_ = std::move(now);
+}
+
+Route RitInput::back()
+{
+    noteEdits();
+    if (rule_.editedSinceResult()) rule_.withdraw();
+    return Route::back(kFileDialogScreen);
+}
 
 // ---- activation ---------------------------------------------------------------------------------
 
@@ -48,6 +103,7 @@ void RitInput::load()
     state_.setText("Label6", kRitWesternHelp);
     cursor_.reset();
     show();
+    inputs_ = InputsKey(m_);
 }
 
 void RitInput::clampCur()
@@ -372,6 +428,7 @@ void RitInput::tidyDates() { RitTidyAllDates(m_); }
 
 std::optional<Route> RitInput::next()
 {
+    noteEdits();
     RitTool& t = m_;
     auto refuse = [this](const std::string& message) {
         prompt_.beep();

@@ -26,6 +26,7 @@
 #include "gui/headless/gridcellrule.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
+#include "tools/common/toolresult.h"
 #include "tools/probrain/ritdates.h"
 #include "tools/probrain/ritscreens.h"
 
@@ -161,14 +162,19 @@ public:
     // "次画面": the checks in order, then the calculation; the route to the results screen, or
     // nothing after a message.
     std::optional<Route> next();
-    // "前画面": back to the start screen.
-    Route back() const { return Route::back(kFileDialogScreen); }
+    // "前画面": back to the start screen. An input stored since the adopted formula withdraws it
+    // (the formula is adopted on the print selection, by its chosen return period, so this screen
+    // cannot adopt it again); without one the formula stays.
+    Route back();
     RouteTarget nextTarget() const { return kRitResultsScreen; }
 
     // The results of the last "次画面" (its calculation), for the tests.
     const RitResults& results() const { return *results_; }
 
 private:
+    // Marks an edit when the inputs the adopted formula depends on differ from those shown at the
+    // load (or at the last way out); a store that leaves them as they were is no edit.
+    void noteEdits();
     void show();
     void showDuration();
     void showPoints();
@@ -187,6 +193,12 @@ private:
     // the names before a run, the results after "次画面"; large, so kept apart
     std::unique_ptr<RitResults> results_ = std::make_unique<RitResults>();
     std::optional<RitCursor> cursor_;
+    ToolResultRule rule_;
+    std::string inputs_;  // the inputs at the load or the last way out, as a key
 };
+
+// Clears the adopted formula the tools menu lists and prints (RitAdoptA 0 = none adopted); the
+// chosen return period stays.
+void WithdrawRitFormula(Model& m);
 
 }  // namespace kelvo::gui

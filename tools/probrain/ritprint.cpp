@@ -7,7 +7,9 @@
 #include "core/vb/vbmath.h"
 #include "printframe/zpriset.h"
 #include "report/figures/ritpens.h"
+#include "tools/common/toolresult.h"
 #include "tools/intensityformula/toolprintpanel.h"
+#include "tools/probrain/ritinput.h"
 
 namespace kelvo::gui {
 
@@ -228,9 +230,14 @@ Route RitPrint::back()
 void RitPrint::leave()
 {
     WriteSettings(m_, prompt_);
+    // A period without a formula adopts nothing: the formula adopted before stays, unless an input
+    // was stored since it was adopted (then it is of other inputs and is withdrawn).
+    ToolResultRule rule(m_, [this] { WithdrawRitFormula(m_); });
+    auto adoptNothing = [&rule] {
+        if (rule.editedSinceResult()) rule.withdraw();
+    };
     const int k = adoptedPeriod();
-    // A period without a formula adopts nothing: the formula adopted before stays.
-    if (!formulasShown() || k < 1 || k > kRitReturnPeriods || !r_->FitBestOk(k)) return;
+    if (!formulasShown() || k < 1 || k > kRitReturnPeriods || !r_->FitBestOk(k)) return adoptNothing();
     const int slot = r_->FitBestMethod(k), e = r_->FitBestExponent(k);
     const double bRound = m_.CoefBRoundFactor > 0 ? m_.CoefBRoundFactor : kDefaultBRound;
     switch (m_.IntensityFormulaType) {
@@ -247,10 +254,11 @@ void RitPrint::leave()
         m_.RitAdoptB = 0;
         m_.RitAdoptN = r_->FitNText(slot, k);
         break;
-    default: return;  // another type adopts nothing
+    default: return adoptNothing();  // another type adopts nothing
     }
     m_.RitAdoptYears = r_->ReturnPeriods(k);
     m_.RitAdoptA = static_cast<float>(Round5001(r_->FitA(slot, k, e), kARound));
+    rule.resulted();
 }
 
 }  // namespace kelvo::gui

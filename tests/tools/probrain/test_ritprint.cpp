@@ -3,10 +3,12 @@
 // the formula adopted on leaving.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "core/seams/prompt.h"
 #include "tests/tools/probrain/ritrecord_fixture.h"
+#include "tools/probrain/ritinput.h"
 #include "tools/probrain/ritprint.h"
 
 namespace kelvo::gui {
@@ -160,6 +162,69 @@ TEST(RitPrint, APeriodWithoutFormulaIsNotAdopted)
     Screen y;
     y.s->adopt(10);
     EXPECT_TRUE(y.prompt.events.empty());
+}
+
+
+// The adopted formula the tools menu lists stays through visits of the input screen without an
+// edit (and through a store of the value a cell holds); an input stored and "前画面" withdraws it,
+// since only the print selection adopts a formula; an input stored and "次画面" through to the
+// print selection adopts the formula of the new inputs.
+TEST(RitPrint, TheAdoptedFormulaStaysUntilAnInputIsStored)
+{
+    struct Case {
+        const char* what;
+        std::function<void(RitInput&)> edit;
+        bool throughPrint;  // left by "次画面" and the print selection's "前画面", else by "前画面"
+        bool kept, withdrawn;
+    };
+    const Case cases[] = {
+        {"a visit", [](RitInput&) {}, false, true, false},
+        {"a visit through the print", [](RitInput&) {}, true, true, false},
+        {"the same rainfall stored", [](RitInput& s) { s.storeFb(1, 2, "16.8"); }, false, true, false},
+        {"a rainfall", [](RitInput& s) { s.storeFb(3, 2, "40"); }, false, false, true},
+        {"the method", [](RitInput& s) { s.chooseMethod(3); }, false, false, true},
+        {"the unit", [](RitInput& s) { s.chooseUnit(2); }, false, false, true},
+        {"a rainfall, then the print", [](RitInput& s) { s.storeFb(3, 2, "40"); }, true, false, false},
+    };
+    for (const Case& c : cases) {
+        Screen x;
+        x.s->adopt(kRitT10);
+        x.s->back();
+        const float adopted = x.m.RitAdoptA;
+        ASSERT_NEAR(adopted, 7189.576f, 0.1f);
+        int16_t cur = 0;
+        RitInput input(x.m, x.prompt, cur);
+        input.load();
+        c.edit(input);
+        if (c.throughPrint) {
+            ASSERT_TRUE(input.next()) << c.what;
+            RitPrint print(x.m, x.prompt);
+            print.load();
+            print.activate();
+            print.back();
+        } else {
+            EXPECT_EQ(input.back(), Route::back(kFileDialogScreen)) << c.what;
+        }
+        EXPECT_EQ(x.m.RitAdoptIndex, static_cast<float>(kRitT10)) << c.what;  // the choice stays
+        if (c.kept) {
+            EXPECT_EQ(x.m.RitAdoptA, adopted) << c.what;
+        } else if (c.withdrawn) {
+            EXPECT_EQ(x.m.RitAdoptA, 0.0f) << c.what;
+            EXPECT_EQ(x.m.RitAdoptB, 0.0f) << c.what;
+            EXPECT_EQ(x.m.RitAdoptYears, 0.0f) << c.what;
+        } else {
+            // the formula of the new inputs, as the print selection adopts it from them afresh
+            Model fresh = x.m;
+            fresh.RitAdoptA = 0;
+            RitPrint again(fresh, x.prompt);
+            again.load();
+            again.back();
+            EXPECT_NE(x.m.RitAdoptA, adopted) << c.what;
+            EXPECT_EQ(x.m.RitAdoptA, fresh.RitAdoptA) << c.what;
+            EXPECT_EQ(x.m.RitAdoptB, fresh.RitAdoptB) << c.what;
+        }
+        EXPECT_EQ(x.m.ToolEditedSinceResult, 0) << c.what;
+    }
 }
 
 }  // namespace
