@@ -182,8 +182,12 @@ void ZSonotaKeisan::activate()
         }
     }
     if (m_.SkipToolPrint != 0 || m_.JobKind <= 0) {
-        // The pane never keeps an earlier tool's report beside this tool's summary.
-        if (m_.JobKind > 0) preview_.discard();
+        // The pane never keeps an earlier tool's report beside this tool's summary; a tool left
+        // without its print still has its result listed.
+        if (m_.JobKind > 0) {
+            preview_.discard();
+            ICALMM(m_, labels_);
+        }
         return;
     }
     preview_.printerprintm();

@@ -60,14 +60,15 @@ private:
 };
 
 // The tools: registered screens as the test says; running a chain calls `tool` (what the tool's
-// screens would leave behind) and then leaves towards the menu (SkipToolPrint 0), as a tool chain
-// ends by its "ﾒﾆｭｰ".
+// screens would leave behind) and then leaves towards the menu (SkipToolPrint 0, or 1 with
+// `withoutPrint`), as a tool chain ends by its "ﾒﾆｭｰ".
 class FakeStarter : public ToolStarter {
 public:
     explicit FakeStarter(Model& m) : m_(m) {}
     std::set<std::string> screens;
     std::function<void(Model&)> tool;
     std::vector<int16_t> ran;  // JobKind of each chain run
+    bool withoutPrint = false;  // the chain's way out asks for no print (SkipToolPrint 1)
 
     bool registered(const std::string& screen) const override { return screens.count(screen) != 0; }
     void run(const Chain& chain) override
@@ -75,7 +76,7 @@ public:
         m_.JobKind = chain.jobKind;
         ran.push_back(chain.jobKind);
         if (tool) tool(m_);
-        m_.SkipToolPrint = 0;
+        m_.SkipToolPrint = withoutPrint ? 1 : 0;
     }
 
 private:

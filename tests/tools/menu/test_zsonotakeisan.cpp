@@ -106,6 +106,22 @@ TEST(ToolsMenu, AToolClosedWithoutAResultRendersNothing)
     EXPECT_EQ(f.menu->labels()[2], "");
 }
 
+// A tool that hands on its result but leaves without asking for its print (its "ﾒﾆｭｰ" sets
+// SkipToolPrint) has the result listed at once, not only after the next tool.
+TEST(ToolsMenu, AResultLeftWithoutItsPrintIsListed)
+{
+    MenuFixture f;
+    f.starter.tool = [](Model& t) {
+        t.InletSectionShape = 1;
+        t.InletHeight = 1.2;
+        t.InletWidth = 0.8;
+    };
+    f.starter.withoutPrint = true;
+    f.menu->startTool(ToolIndex("Command10"));
+    EXPECT_FALSE(f.menu->preview().rendered());
+    EXPECT_EQ(f.menu->labels()[2], "縦1.20･横0.80");
+}
+
 TEST(ToolsMenu, AOnePageReportHidesPrintAll)
 {
     MenuFixture f(1);
