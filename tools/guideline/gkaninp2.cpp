@@ -98,11 +98,7 @@ void Gkaninp2::load()
 // note about the results is told when the user calculates or goes on.
 void Gkaninp2::activate()
 {
-    GuidelineResult r = Gkeisan(m_);
-    if (r.end == GuidelineEnd::Skipped) return;
-    last_ = std::move(r);
-    if (last_.end == GuidelineEnd::Adopted) result_.resulted();
-    else result_.withdraw();
+    if (!run()) return;
     unheard_ = last_.message.has_value();
     showResult();
 }
@@ -261,14 +257,20 @@ void Gkaninp2::showResult()
     state_.setText(kGuideVolumeLabel, last_.volumeLine);
 }
 
-void Gkaninp2::calculate()
+bool Gkaninp2::run()
 {
     GuidelineResult r = Gkeisan(m_);
-    if (r.end == GuidelineEnd::Skipped) return;
+    if (r.end == GuidelineEnd::Skipped) return false;
     last_ = std::move(r);
     // only an adopted volume is one of the inputs shown; any other end withdraws the one handed on
     if (last_.end == GuidelineEnd::Adopted) result_.resulted();
     else result_.withdraw();
+    return true;
+}
+
+void Gkaninp2::calculate()
+{
+    if (!run()) return;
     unheard_ = false;
     showResult();
     if (last_.message) refuse(last_.message->text, last_.message->beep);

@@ -105,6 +105,9 @@ private:
     KanbenRoute route(KanbenButton button) const;
     void showTiUnit();
     void showResult();
+    // Runs the calculation and keeps its result (false: nothing to run); marks or withdraws the
+    // result handed on by its end.
+    bool run();
     std::string refuse(const std::string& message, bool beep = true);
     // A way out other than "次画面": the calculation first after an edit.
     void settle();
