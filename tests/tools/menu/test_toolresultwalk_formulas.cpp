@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "chains/pondchains.h"
 #include "chains/screennames.h"
 #include "core/calc/intensitytools.h"
 #include "core/files/optionfile.h"
@@ -26,12 +27,13 @@ using menutest::MenuWalk;
 
 // What one visit of a tool does on its screens: each screen named acts as given (`visit` counts
 // that screen's showings in this walk), every other screen is passed by its "次画面" (Command21).
+// The screens seen.
 using Acts = std::map<std::string, std::function<void(ScreenHarness&, int visit)>>;
 
-void Walk(MenuWalk& w, const std::string& button, const Acts& acts)
+std::vector<std::string> Walk(MenuWalk& w, const std::string& button, const Acts& acts)
 {
     std::map<std::string, int> visits;
-    w.walk(button, [&](QWidget&, const std::string& name) {
+    return w.walk(button, [&](QWidget&, const std::string& name) {
         const auto act = acts.find(name);
         if (act != acts.end()) act->second(w.drive, ++visits[name]);
         else w.drive.click("Command21");
@@ -217,6 +219,82 @@ TEST(ToolResultWalkFormulas, SynthesisStaysThroughAPrintAndEveryWayOutAndFollows
     EXPECT_NEAR(m.IntensityToolB, 10, 0.0005);
     EXPECT_NE(listed(), first);
     EXPECT_EQ(w.h.messages(), std::vector<std::string>{});
+    EXPECT_EQ(w.faults, std::vector<std::string>{});
+}
+
+// The guideline pond from the menu: the start screen (its new data, "次画面", "答･ﾒﾆｭｰ" Command20),
+// the guideline screen (no "ﾒﾆｭｰ"; "前画面" back to the start screen, "次画面"), the print step
+// ("印刷" on to the save step, "前画面") and the save step.
+TEST(ToolResultWalkFormulas, GuidelinePondStaysThroughAPrintAndEveryWayOutAndWithdrawsARefusedEdit)
+{
+    MenuWalk w("guideline.dat");
+    Model& m = w.m;
+    m.PreviewScale = 1;
+    w.openMenu(true);
+    auto listed = [&w] { return w.h.text("Label11_0"); };
+
+    // the worked pond over the guideline's defaults, calculated by Enter in B1
+    const std::vector<std::string> seen = Walk(w, "Command8",
+         {{kFileDialogScreen,
+           [](ScreenHarness& h, int) {
+               h.click("Command7");  // 新規入力
+               h.click("Option1");   // the prefectural guideline
+               h.type("Text4", QStringLiteral("指導要綱の調整池"));
+               h.click("Command21");
+           }},
+          {kKanbenShizuokaScreen,
+           [](ScreenHarness& h, int) {
+               const char* typed[][2] = {{"Text1", "3"},   {"Text2", "0.8"}, {"Text3", "0.2"}, {"Text9", "2.5"},
+                                         {"Text10", "0.5"}, {"Text12", "3"},  {"Text15", "4"}};
+               for (const auto& [field, text] : typed) h.type(field, QString::fromUtf8(text));
+               h.pressEnter();
+               h.click("Command21");
+           }},
+          {kSaveStepScreen, [](ScreenHarness& h, int) {
+               h.click("Command7");  // 保存なし
+               h.click("Command21");
+           }}});
+    EXPECT_EQ(seen, (std::vector<std::string>{kFileDialogScreen, kKanbenShizuokaScreen, kSimplifiedMenuScreen,
+                                              kSaveStepScreen}));
+    EXPECT_EQ(w.previewJob, kChainKanben);
+    EXPECT_EQ(m.RoughVolume, 2784);
+    const std::string first = listed();
+    EXPECT_NE(first, "");
+    EXPECT_GT(w.menu().pagePreview().pageCount(), 0);
+
+    // visits without an edit: the guideline screen left by "前画面" and the start screen by
+    // "答･ﾒﾆｭｰ"; the print step left by "前画面", the guideline screen then by "前画面"
+    for (const bool throughPrintStep : {false, true}) {
+        const std::vector<std::string> seen = Walk(w, "Command8",
+             {{kFileDialogScreen, [](ScreenHarness& h, int visit) { h.click(visit == 1 ? "Command21" : "Command20"); }},
+              {kKanbenShizuokaScreen,
+               [throughPrintStep](ScreenHarness& h, int visit) {
+                   h.click(throughPrintStep && visit == 1 ? "Command21" : "Command20");
+               }},
+              {kSimplifiedMenuScreen, [](ScreenHarness& h, int) { h.click("Command20"); }}});
+        std::vector<std::string> way{kFileDialogScreen, kKanbenShizuokaScreen, kFileDialogScreen};
+        if (throughPrintStep) way.insert(way.begin() + 2, {kSimplifiedMenuScreen, kKanbenShizuokaScreen});
+        EXPECT_EQ(seen, way);
+        EXPECT_EQ(m.RoughVolume, 2784);
+        EXPECT_EQ(listed(), first);
+    }
+    EXPECT_GT(w.menu().pagePreview().pageCount(), 0);
+    EXPECT_EQ(w.h.messages(), std::vector<std::string>{});
+
+    // A3 2.0: the allowable discharge below 0 (f2 r2 (A1 + A2 + A3) < f1 r1 A3); "前画面" tells
+    // why and hands no volume on
+    Walk(w, "Command8",
+         {{kFileDialogScreen, [](ScreenHarness& h, int visit) { h.click(visit == 1 ? "Command21" : "Command20"); }},
+          {kKanbenShizuokaScreen, [](ScreenHarness& h, int) {
+               h.type("Text3", "2");
+               h.pressEnter();
+               h.click("Command20");
+           }}});
+    ASSERT_EQ(w.h.messages().size(), 1u);
+    EXPECT_EQ(w.h.messages()[0].rfind("許容放流量Qc=-", 0), 0u);
+    EXPECT_EQ(m.RoughVolume, 0);
+    EXPECT_EQ(listed(), "");
+    EXPECT_EQ(w.menu().pagePreview().pageCount(), 0);
     EXPECT_EQ(w.faults, std::vector<std::string>{});
 }
 
