@@ -17,7 +17,10 @@
 #include "chains/screennames.h"
 #include "core/calc/intensitytools.h"
 #include "core/files/optionfile.h"
+#include "core/files/toolfilewrite.h"
+#include "gui/flexgrid.h"
 #include "tests/tools/menu/menuwalk_fixture.h"
+#include "tests/tools/probrain/ritrecord_fixture.h"
 #include "tools/inlet/inletcalc.h"
 
 namespace kelvo::gui {
@@ -295,6 +298,86 @@ TEST(ToolResultWalkFormulas, GuidelinePondStaysThroughAPrintAndEveryWayOutAndWit
     EXPECT_EQ(m.RoughVolume, 0);
     EXPECT_EQ(listed(), "");
     EXPECT_EQ(w.menu().pagePreview().pageCount(), 0);
+    EXPECT_EQ(w.faults, std::vector<std::string>{});
+}
+
+// The probability rainfall from the menu: the start screen opens the record through its file
+// dialog ("ﾌｧｲﾙを開く" Command6, answered with the walk's file; "答･ﾒﾆｭｰ" Command20), the input
+// ("前画面" back to the start screen, "次画面"), the results, the print selection (the formula of
+// the ticked return period adopted; "印刷" on to the save step, "前画面") and the save step. The
+// input has no "ﾒﾆｭｰ", and the formula is adopted only on the print selection: an edit then
+// "前画面" withdraws it without a word.
+TEST(ToolResultWalkFormulas, ProbabilityRainfallStaysThroughAPrintAndEveryWayOutAndAnEditWithdrawsIt)
+{
+    MenuWalk w("kouu.rid");
+    Model& m = w.m;
+    m.PreviewScale = 1;
+    {
+        Model record;
+        fixture::PutRitRecord(record);
+        record.RitFilePath = m.DataFolder + "/kouu";
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(RitWrite(record, quiet));
+    }
+    w.openMenu(true);
+    auto listed = [&w] { return w.h.text("Label11_10"); };
+    // the start screen: on with the record opened before, then "答･ﾒﾆｭｰ"
+    const auto start = [](ScreenHarness& h, int visit) { h.click(visit == 1 ? "Command21" : "Command20"); };
+
+    // the record opened, on through the results to the print selection, 1/10 adopted and printed
+    const std::vector<std::string> seen =
+        Walk(w, "Command16",
+             {{kFileDialogScreen,
+               [](ScreenHarness& h, int) {
+                   h.click("Command6");
+                   h.click("Command21");
+               }},
+              {kRainfallPrintScreen,
+               [](ScreenHarness& h, int) {
+                   h.click("Check2_15");  // 1/10
+                   h.click("Command21");
+               }},
+              {kSaveStepScreen, [](ScreenHarness& h, int) {
+                   h.click("Command7");  // 保存なし
+                   h.click("Command21");
+               }}});
+    EXPECT_EQ(seen, (std::vector<std::string>{kFileDialogScreen, kRitInputScreen, kRitResultsScreen,
+                                              kRainfallPrintScreen, kSaveStepScreen}));
+    EXPECT_EQ(w.previewJob, kChainRit);
+    // the record's 1/10 formula r = 7189.576 / (t + 44.571)
+    EXPECT_NEAR(m.RitAdoptA, 7189.576f, 7189.576f * 1e-5f);
+    EXPECT_NEAR(m.RitAdoptB, 44.571f, 0.0005f);
+    const std::string first = listed();
+    EXPECT_NE(first, "");
+    EXPECT_GT(w.menu().pagePreview().pageCount(), 0);
+
+    // visits without an edit: the input left by "前画面"; the print selection left by "前画面",
+    // the results and the input then by "前画面"
+    Walk(w, "Command16",
+         {{kFileDialogScreen, start}, {kRitInputScreen, [](ScreenHarness& h, int) { h.click("Command20"); }}});
+    EXPECT_NEAR(m.RitAdoptA, 7189.576f, 7189.576f * 1e-5f);
+    EXPECT_EQ(listed(), first);
+    Walk(w, "Command16",
+         {{kFileDialogScreen, start},
+          {kRitInputScreen, [](ScreenHarness& h, int visit) { h.click(visit == 1 ? "Command21" : "Command20"); }},
+          {kRitResultsScreen, [](ScreenHarness& h, int visit) { h.click(visit == 1 ? "Command21" : "Command20"); }},
+          {kRainfallPrintScreen, [](ScreenHarness& h, int) { h.click("Command20"); }}});
+    EXPECT_NEAR(m.RitAdoptA, 7189.576f, 7189.576f * 1e-5f);
+    EXPECT_EQ(listed(), first);
+    EXPECT_GT(w.menu().pagePreview().pageCount(), 0);
+
+    // a rainfall of the duration the input shows (the fourth, where the first walk's "次画面" left
+    // it) stored anew, then "前画面": withdrawn, nothing listed
+    Walk(w, "Command16",
+         {{kFileDialogScreen, start}, {kRitInputScreen, [](ScreenHarness& h, int) {
+              TypeCell(h, h.find<FlexGrid>("fb"), 3, 2, "40");
+              h.click("Command20");
+          }}});
+    EXPECT_EQ(m.RitRain(4, 3), 40.0f);
+    EXPECT_EQ(m.RitAdoptA, 0.0f);
+    EXPECT_EQ(listed(), "");
+    EXPECT_EQ(w.menu().pagePreview().pageCount(), 0);
+    EXPECT_EQ(w.h.messages(), std::vector<std::string>{});
     EXPECT_EQ(w.faults, std::vector<std::string>{});
 }
 
