@@ -228,7 +228,7 @@ TEST(ToolResultWalkFormulas, SynthesisStaysThroughAPrintAndEveryWayOutAndFollows
 // The guideline pond from the menu: the start screen (its new data, "次画面", "答･ﾒﾆｭｰ" Command20),
 // the guideline screen (no "ﾒﾆｭｰ"; "前画面" back to the start screen, "次画面"), the print step
 // ("印刷" on to the save step, "前画面") and the save step.
-TEST(ToolResultWalkFormulas, GuidelinePondStaysThroughAPrintAndEveryWayOutAndWithdrawsARefusedEdit)
+TEST(ToolResultWalkFormulas, GuidelinePondStaysThroughAPrintAndEveryWayOutAndFollowsAnEdit)
 {
     MenuWalk w("guideline.dat");
     Model& m = w.m;
@@ -282,6 +282,21 @@ TEST(ToolResultWalkFormulas, GuidelinePondStaysThroughAPrintAndEveryWayOutAndWit
         EXPECT_EQ(listed(), first);
     }
     EXPECT_GT(w.menu().pagePreview().pageCount(), 0);
+
+    // A1 3.1, then "前画面": calculated first. r1 = 95, r2 = 27 mm/hr (a / (30^(n/m) + b) + 0.51
+    // cut); Qc = 0.6 · 27 · (3.1 + 0.8 + 0.2) / 360 - 0.9 · 95 · 0.2 / 360 = 0.1370; the orifice of
+    // 0.180 m passes 0.6 · 0.18² · √(19.6 · 2.5) = 0.1361; rc = 0.1361 / (0.6 · 3.9 / 360) = 20.9;
+    // over 2 · 30 min (A1 + A3 ≥ 2 ha), V = (0.9 · 95 - 0.6 · 20.9 / 2) · 3600 · 3.1 / 360
+    // + (0.6 · 95 - 0.6 · 20.9 / 2) · 3600 · 0.8 / 360 = 2456 + 406
+    Walk(w, "Command8",
+         {{kFileDialogScreen, [](ScreenHarness& h, int visit) { h.click(visit == 1 ? "Command21" : "Command20"); }},
+          {kKanbenShizuokaScreen, [](ScreenHarness& h, int) {
+               h.type("Text1", "3.1");
+               h.pressEnter();
+               h.click("Command20");
+           }}});
+    EXPECT_EQ(m.RoughVolume, 2862);
+    EXPECT_NE(listed(), first);
     EXPECT_EQ(w.h.messages(), std::vector<std::string>{});
 
     // A3 2.0: the allowable discharge below 0 (f2 r2 (A1 + A2 + A3) < f1 r1 A3); "前画面" tells
