@@ -1,6 +1,7 @@
 // The tools menu: its tools, the activation after a tool and the hand-back to the main window.
 #include "tools/menu/zsonotakeisan.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "chains/chainroutes.h"
@@ -115,6 +116,17 @@ std::vector<std::string> NeededScreens(const Model& m, const MenuTool& tool)
     return needed;
 }
 
+// Whether a tool that lists no key result has nothing to print: the non-uniform flow without a
+// calculated section (its result withdrawn, or never calculated).
+bool NothingToPrint(const Model& m, int16_t jobKind)
+{
+    if (jobKind != kJobNonUniformFlow) return false;
+    const int n = std::min(m.sectionCount(), m.FutoSecArea.ubound());
+    for (int i = 1; i <= n; ++i)
+        if (m.FutoSecArea(i) > 0) return false;
+    return true;
+}
+
 }  // namespace
 
 const std::vector<MenuTool>& MenuTools()
@@ -180,6 +192,8 @@ void ZSonotaKeisan::activate()
             // A result the tool withdrew leaves none listed.
             if (const std::optional<int> item = SummaryItemOf(tool->key)) labels_[static_cast<size_t>(*item)].clear();
         }
+    } else if (NothingToPrint(m_, m_.JobKind)) {
+        m_.SkipToolPrint = 1;
     }
     if (m_.SkipToolPrint != 0 || m_.JobKind <= 0) {
         // The pane never keeps an earlier tool's report beside this tool's summary; a tool left
