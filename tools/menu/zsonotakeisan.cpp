@@ -1,12 +1,12 @@
 // The tools menu: its tools, the activation after a tool and the hand-back to the main window.
 #include "tools/menu/zsonotakeisan.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "chains/chainroutes.h"
 #include "chains/pondchains.h"
 #include "chains/screennames.h"
+#include "tools/nonuniformflow/futoryukeisan.h"
 #include "tools/taisa/taisaframe.h"
 #include "tools/toc/tocframe.h"
 
@@ -116,16 +116,9 @@ std::vector<std::string> NeededScreens(const Model& m, const MenuTool& tool)
     return needed;
 }
 
-// Whether a tool that lists no key result has nothing to print: the non-uniform flow without a
-// calculated section (its result withdrawn, or never calculated).
-bool NothingToPrint(const Model& m, int16_t jobKind)
-{
-    if (jobKind != kJobNonUniformFlow) return false;
-    const int n = std::min(m.sectionCount(), m.FutoSecArea.ubound());
-    for (int i = 1; i <= n; ++i)
-        if (m.FutoSecArea(i) > 0) return false;
-    return true;
-}
+// Whether a tool that lists no key result has nothing to print: the non-uniform flow without
+// levels (its result withdrawn, or never calculated).
+bool NothingToPrint(const Model& m, int16_t jobKind) { return jobKind == kJobNonUniformFlow && !FutoHasLevels(m); }
 
 }  // namespace
 

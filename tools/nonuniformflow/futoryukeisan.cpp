@@ -49,6 +49,14 @@ std::string Trim(const std::string& s)
 const char* FutoGridHeading(int col) { return col >= 0 && col < kFutoGridCols ? kHeadings[col] : ""; }
 const char* FutoGridMask(int col) { return col >= 0 && col < kFutoGridCols ? kMasks[col] : ""; }
 
+bool FutoHasLevels(const FutoTool& c)
+{
+    const int n = std::min(c.sectionCount(), c.FutoSecArea.ubound());
+    for (int i = 1; i <= n; ++i)
+        if (c.FutoSecArea(i) > 0) return true;
+    return false;
+}
+
 FutoCase::FutoCase(Model& m, Prompt& prompt, FileChooser& files, Preview preview, std::vector<std::string> printers,
                    std::string defaultPrinter)
     : ToolPrintHost(m, ToolPrintPanelSetup{kFutoPrintPanelNames, ToolButtonRule::Conversion, 0, kJobNonUniformFlow},
@@ -540,14 +548,6 @@ bool FutoCase::calculate()
         return false;
     }
     return true;
-}
-
-bool FutoCase::hasResult() const
-{
-    const int n = std::min(m_.sectionCount(), m_.FutoSecArea.ubound());
-    for (int i = 1; i <= n; ++i)
-        if (m_.FutoSecArea(i) > 0) return true;
-    return false;
 }
 
 bool FutoCase::leave()

@@ -79,6 +79,8 @@ inline constexpr int kFutoLastCompoundCol = 16;
 inline constexpr int kFutoLeastGridRows = 10;   // the heading and 9 rows while N is below 10
 const char* FutoGridHeading(int col);           // " No", "  断面名称", ... " HUR(m)"
 const char* FutoGridMask(int col);              // the display mask of column 2..16
+// Whether the case holds levels of a calculation: a flow area at one of its sections.
+bool FutoHasLevels(const FutoTool& c);
 
 class FutoCase : public ToolPrintHost {
 public:
@@ -158,8 +160,8 @@ public:
     // Leaving: with unsaved changes, "ファイル保存" (Yes) saves first; a cancelled save stays.
     // Whether the screen may close.
     bool leave();
-    // Whether a result of the sections stands (a calculated flow area).
-    bool hasResult() const;
+    // Whether a result of the sections stands.
+    bool hasResult() const { return FutoHasLevels(m_); }
     // Whether an input was stored since the result.
     bool editedSinceResult() const { return rule_.editedSinceResult(); }
 
