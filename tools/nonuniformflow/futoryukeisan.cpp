@@ -87,7 +87,10 @@ void FutoCase::applyButtons()
 
 std::optional<Route> FutoCase::calculateAndPrint()
 {
-    if (!calculate()) return std::nullopt;
+    if (!calculate()) {
+        rule_.withdraw();  // told: "ﾒﾆｭｰ" after it hands nothing on without saying it again
+        return std::nullopt;
+    }
     m_.PrintJobKind = kPrintJobNonUniformFlow;
     m_.PrintJobSubKind = 0;
     rule_.resulted();

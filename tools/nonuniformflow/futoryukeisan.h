@@ -95,7 +95,7 @@ public:
     // "ﾒﾆｭｰ". The preview choice stays shown. Call after every panel choice.
     void applyButtons();
     // Command21: calculate, then preview over the screen (the screen stays, nothing returned) or
-    // leave to the menu; nothing when a check refused.
+    // leave to the menu; nothing when a check refused (the levels withdrawn).
     std::optional<Route> calculateAndPrint();
     // "ﾒﾆｭｰ": leaves to the menu once unsaved changes are saved or let go (nothing when a save
     // was cancelled); after an input stored since the result, calculates first (a refusal told

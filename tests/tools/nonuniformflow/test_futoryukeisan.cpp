@@ -228,12 +228,15 @@ TEST_F(FutoScreen, OnlyAChangedInputMarksTheLevels)
         k.act(screen);
         EXPECT_EQ(screen.editedSinceResult(), k.edited);
     }
-    // the row inserted is empty: "ﾒﾆｭｰ" says so once and hands on no level; a visit after it is silent
+    // the row inserted is empty: "印刷" says so and withdraws the levels; "ﾒﾆｭｰ" after it, and a
+    // visit after that, say nothing more and hand on no level
     prompt.events.clear();
-    EXPECT_EQ(screen.menu(), Route::menu());
+    EXPECT_FALSE(screen.calculateAndPrint().has_value());
     EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"B HL HR は､0より大きい数値を入力のこと"});
     EXPECT_EQ(m->FutoSecLevel(1), 0.0f);
     EXPECT_FALSE(screen.hasResult());
+    EXPECT_EQ(screen.menu(), Route::menu());
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).size(), 1u);
     FutoCase again(*m, prompt, files);
     again.load();
     EXPECT_EQ(again.menu(), Route::menu());
