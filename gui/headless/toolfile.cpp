@@ -33,6 +33,14 @@ bool ToolFile::readRemembered(const Access& read)
     return read(path_);
 }
 
+void ToolFile::keep(const std::string& path)
+{
+    const PathParts parts = SplitPath(path);
+    path_ = path;
+    folder_ = parts.folder;
+    fileName_ = parts.file;
+}
+
 ToolFileOpened ToolFile::open(const Access& read)
 {
     std::string folder = folder_, file = fileName_;

@@ -44,6 +44,9 @@ public:
     // The screen's load: the file the last-folder file remembers becomes the file shown and is
     // read; false when none is remembered or it was refused.
     bool readRemembered(const Access& read);
+    // The screen's load of a file this run read or wrote before (its tables still in the model):
+    // it becomes the file shown, unread and not remembered again.
+    void keep(const std::string& path);
     // "ﾌｧｲﾙを開く": the open dialog in the remembered folder; the chosen file read. DialogErrNo 1
     // after a cancel, 0 otherwise; after a read DataChanged 0 and the file remembered.
     ToolFileOpened open(const Access& read);

@@ -61,7 +61,12 @@ std::string SizingColumnMask(int col, const std::string& areaFormat)
 }
 
 UsuiSinKanben::UsuiSinKanben(Model& m, Prompt& prompt, FileChooser& files, Preview preview)
-    : m_(m), prompt_(prompt), file_(m, prompt, files, SizingFileKind()), preview_(std::move(preview)), state_(std::make_unique<ScreenState>())
+    : m_(m),
+      prompt_(prompt),
+      file_(m, prompt, files, SizingFileKind()),
+      preview_(std::move(preview)),
+      state_(std::make_unique<ScreenState>()),
+      rule_(m, [&m] { m.KanbnIntensity = 0; })
 {
 }
 
@@ -76,6 +81,13 @@ void UsuiSinKanben::load()
 
 void UsuiSinKanben::readRemembered()
 {
+    // The tool's data of this run (opened, saved, or typed and calculated) is what the screen shows
+    // again: a visit changes no input and no result.
+    if (!m_.KanbnFilePath.empty()) {
+        file_.keep(m_.KanbnFilePath);
+        return;
+    }
+    if (m_.KanbnRowCount != 0) return;
     if (file_.readRemembered([this](const std::string& path) { return readFile(path); })) m_.KanbnFilePath = file_.path();
 }
 
@@ -255,6 +267,7 @@ bool UsuiSinKanben::open()
     m_.KanbnFilePath = file_.path();
     currentRow_ = 1;
     calculate();
+    rule_.edited();  // the file's rows are new inputs
     return true;
 }
 
@@ -276,10 +289,21 @@ bool UsuiSinKanben::targetReached() const { return SizingTargetReached(m_); }
 
 std::string UsuiSinKanben::resultLine() const { return SizingResultLine(m_, m_.AreaFormat); }
 
+bool UsuiSinKanben::checkedCalculation()
+{
+    calculate();
+    if (const std::string missing = SizingMissingInput(m_); !missing.empty()) {
+        prompt_.message(missing);
+        return false;
+    }
+    return true;
+}
+
 std::optional<Route> UsuiSinKanben::menu()
 {
     if (!changesSettled()) return std::nullopt;
     if (!calcDone_) calculate();
+    rule_.leave([this] { return checkedCalculation(); });
     return Route::menu();
 }
 
@@ -289,8 +313,10 @@ std::optional<Route> UsuiSinKanben::next()
     if (!calcDone_) calculate();
     if (const std::string missing = SizingMissingInput(m_); !missing.empty()) {
         prompt_.message(missing);
+        rule_.withdraw();  // told: "ﾒﾆｭｰ" after it does not say it again
         return std::nullopt;
     }
+    rule_.resulted();
     SizingEmptyRowsAfterCount(m_);
     if (m_.KanbnIntensity != 0 && m_.ResultPrintOn != kResultPrintOff && m_.KanbnRowCount != 0 && preview_) preview_();
     return Route::done();

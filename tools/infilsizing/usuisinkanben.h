@@ -8,6 +8,12 @@
 // save staying on the screen; No lets the changes go), then go on. An accepted target
 // recalculates, so the verdict always compares with the target shown. A failed save is not a save;
 // a refused file leaves the tables as they were.
+//
+// The result (the totals, I and the verdict) follows the tools' one rule (tools/common/toolresult.h):
+// each stored change recalculates it and marks it; "ﾒﾆｭｰ" after a change checks the inputs as
+// "次画面" does, and when they leave nothing to calculate says so and hands on no result. A visit
+// leaves the tables and the result as they were: the remembered file is read only when the run
+// holds no data of the tool yet.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +30,7 @@
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "gui/headless/toolfile.h"
+#include "tools/common/toolresult.h"
 
 namespace kelvo::gui {
 
@@ -84,7 +91,8 @@ public:
     const ScreenState& state() const { return *state_; }
 
     // The load: the save frame hidden, DataChanged 0, the remembered file read when the last-folder
-    // file names a folder and a file, then the calculation.
+    // file names a folder and a file and the run holds no data of the tool yet (no file opened or
+    // saved, no row counted by a calculation), then the calculation.
     void load();
 
     // --- the target field Text1: refuses a negative value; an accepted one recalculates and,
@@ -136,7 +144,8 @@ public:
 
     // --- the ways out: "ﾒﾆｭｰ" and "次画面" (the preview first when there is a result), after the
     // question about unsaved changes; nothing when they were to be saved and were not. "次画面"
-    // without a result (SizingMissingInput) says what is missing and stays.
+    // without a result (SizingMissingInput) says what is missing and stays; "ﾒﾆｭｰ" after a change
+    // says it too and leaves without a result.
     std::optional<Route> menu();
     std::optional<Route> next();
 
@@ -147,7 +156,13 @@ public:
     std::optional<std::pair<int, int>> takeGridMove() { return std::exchange(gridMove_, std::nullopt); }
 
 private:
-    void changed() { m_.DataChanged = kFlagOn; }
+    void changed()
+    {
+        m_.DataChanged = kFlagOn;
+        rule_.edited();
+    }
+    // The checked calculation of a way out: false after telling what is missing.
+    bool checkedCalculation();
     // The table cell behind grid column `col` (2..9; any other column the row value) of row k.
     double& valueAt(int k, int col);
     const double& valueAt(int k, int col) const;
@@ -166,6 +181,7 @@ private:
     bool edited_ = false;
     std::optional<std::pair<int, int>> gridMove_;
     bool calcDone_ = false;
+    ToolResultRule rule_;
 };
 
 }  // namespace kelvo::gui

@@ -6,6 +6,7 @@
 #include "chains/chainroutes.h"
 #include "chains/pondchains.h"
 #include "chains/screennames.h"
+#include "tools/nonuniformflow/futoryukeisan.h"
 #include "tools/taisa/taisaframe.h"
 #include "tools/toc/tocframe.h"
 
@@ -115,6 +116,10 @@ std::vector<std::string> NeededScreens(const Model& m, const MenuTool& tool)
     return needed;
 }
 
+// Whether a tool that lists no key result has nothing to print: the non-uniform flow without
+// levels (its result withdrawn, or never calculated).
+bool NothingToPrint(const Model& m, int16_t jobKind) { return jobKind == kJobNonUniformFlow && !FutoHasLevels(m); }
+
 }  // namespace
 
 const std::vector<MenuTool>& MenuTools()
@@ -180,6 +185,8 @@ void ZSonotaKeisan::activate()
             // A result the tool withdrew leaves none listed.
             if (const std::optional<int> item = SummaryItemOf(tool->key)) labels_[static_cast<size_t>(*item)].clear();
         }
+    } else if (NothingToPrint(m_, m_.JobKind)) {
+        m_.SkipToolPrint = 1;
     }
     if (m_.SkipToolPrint != 0 || m_.JobKind <= 0) {
         // The pane never keeps an earlier tool's report beside this tool's summary; a tool left

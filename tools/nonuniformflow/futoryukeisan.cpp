@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 #include "core/calc/nonuniformflow.h"
 #include "core/files/futofile.h"
@@ -27,6 +28,15 @@ constexpr int kClearedSections = 50;
 constexpr int16_t kPrintOn = 1;         // ResultPrintOn: print the results
 constexpr int16_t kFutoReturnFour = 4;  // ReturnContext that captions the single button "戻る"  // the calculation clears the sections after N up to here
 
+// The results of every section cleared: nothing of them is handed on.
+void WithdrawLevels(FutoTool& c)
+{
+    for (int i = 1; i <= c.FutoSecLevel.ubound(); ++i) {
+        c.FutoSecLevel(i) = c.FutoSecVelocity(i) = c.FutoSecWidth(i) = c.FutoSecArea(i) = 0;
+        c.FutoSecRadius(i) = c.FutoSecFroude(i) = c.FutoSecPerimeter(i) = 0;
+    }
+}
+
 std::string Trim(const std::string& s)
 {
     const auto b = s.find_first_not_of(" \t");
@@ -39,13 +49,22 @@ std::string Trim(const std::string& s)
 const char* FutoGridHeading(int col) { return col >= 0 && col < kFutoGridCols ? kHeadings[col] : ""; }
 const char* FutoGridMask(int col) { return col >= 0 && col < kFutoGridCols ? kMasks[col] : ""; }
 
+bool FutoHasLevels(const FutoTool& c)
+{
+    const int n = std::min(c.sectionCount(), c.FutoSecArea.ubound());
+    for (int i = 1; i <= n; ++i)
+        if (c.FutoSecArea(i) > 0) return true;
+    return false;
+}
+
 FutoCase::FutoCase(Model& m, Prompt& prompt, FileChooser& files, Preview preview, std::vector<std::string> printers,
                    std::string defaultPrinter)
     : ToolPrintHost(m, ToolPrintPanelSetup{kFutoPrintPanelNames, ToolButtonRule::Conversion, 0, kJobNonUniformFlow},
                     std::move(preview), std::move(printers), std::move(defaultPrinter)),
       m_(m),
       prompt_(prompt),
-      files_(files)
+      files_(files),
+      rule_(m, [&m] { WithdrawLevels(m); })
 {
 }
 
@@ -68,9 +87,13 @@ void FutoCase::applyButtons()
 
 std::optional<Route> FutoCase::calculateAndPrint()
 {
-    if (!calculate()) return std::nullopt;
+    if (!calculate()) {
+        rule_.withdraw();  // told: "ﾒﾆｭｰ" after it hands nothing on without saying it again
+        return std::nullopt;
+    }
     m_.PrintJobKind = kPrintJobNonUniformFlow;
     m_.PrintJobSubKind = 0;
+    rule_.resulted();
     if (m_.ResultPrintOn == kPrintOn && m_.PreviewScale == kPreviewScaleWindow) {
         m_.SkipToolPrint = 1;
         showPreview();
@@ -84,6 +107,8 @@ std::optional<Route> FutoCase::calculateAndPrint()
 std::optional<Route> FutoCase::menu()
 {
     if (!leave()) return std::nullopt;
+    // The menu's pane prints the levels of the inputs shown, or nothing (a withdrawn result).
+    rule_.leave([this] { return calculate(); });
     m_.SkipToolPrint = 0;
     m_.NavBackFlag = kNavBackward;
     return Route::menu();
@@ -162,12 +187,20 @@ void FutoCase::commitCell(int row, int col, const std::string& text)
         if (name.empty() && row == 1) name = kFutoDownEnd;
         if (name.empty() && row == m_.sectionCount()) name = kFutoUpEnd;
         m_.FutoSecName(row) = name;
-    } else if (col == kFutoColQ) {
-        m_.FutoSecQ(row) = NumericRule::Parse(text);
-    } else {
-        numberAt(row, col) = static_cast<float>(NumericRule::Parse(text));
+        markChanged(false);  // the levels do not depend on the names
+        return;
     }
-    markChanged();
+    bool differs = false;
+    if (col == kFutoColQ) {
+        const double v = NumericRule::Parse(text);
+        differs = m_.FutoSecQ(row) != v;
+        m_.FutoSecQ(row) = v;
+    } else {
+        const auto v = static_cast<float>(NumericRule::Parse(text));
+        differs = numberAt(row, col) != v;
+        numberAt(row, col) = v;
+    }
+    markChanged(differs);
 }
 
 std::optional<std::pair<int, int>> FutoCase::enterStep(int row, int col) const
@@ -181,10 +214,11 @@ std::optional<std::pair<int, int>> FutoCase::enterStep(int row, int col) const
 void FutoCase::clearCell(int row, int col)
 {
     if (row < 1 || row > m_.FutoSecName.ubound() || col < 1 || col >= kFutoGridCols) return;
+    bool differs = false;
     if (col == kFutoColName) m_.FutoSecName(row).clear();
-    else if (col == kFutoColQ) m_.FutoSecQ(row) = 0;
-    else numberAt(row, col) = 0;
-    markChanged();
+    else if (col == kFutoColQ) differs = std::exchange(m_.FutoSecQ(row), 0.0) != 0;
+    else differs = std::exchange(numberAt(row, col), 0.0f) != 0;
+    markChanged(differs);
 }
 
 void FutoCase::tidyEndNames()
@@ -260,8 +294,9 @@ FieldRows FutoCase::conditionFields()
                                 [](double v) { return v >= 2 && v <= kFutoMaxSections; }, kFutoCountMessage),
                             BindThrough<float>([this] { return m_.FutoSectionCount; },
                                                [this](float v) {
-                                                   m_.FutoSectionCount = std::nearbyint(v);
-                                                   markChanged();
+                                                   const float n = std::nearbyint(v);
+                                                   markChanged(m_.FutoSectionCount != n);
+                                                   m_.FutoSectionCount = n;
                                                })}
                        .onLeft([this] { countLeft(); }));
     rows.push_back(FieldRow{"Text4",
@@ -269,16 +304,16 @@ FieldRows FutoCase::conditionFields()
                                                                                kFutoFroudeMessage),
                             BindThrough<float>([this] { return m_.FutoFroudeLimit; },
                                                [this](float v) {
+                                                   markChanged(m_.FutoFroudeLimit != v);
                                                    m_.FutoFroudeLimit = v;
-                                                   markChanged();
                                                })});
     rows.push_back(FieldRow{"Text2",
                             NumericRule("###0.000").setTypingLimit(8).refuseUnless(
                                 [this](double v) { return v >= m_.FutoSecBedLevel(1); }, kFutoStartLevelMessage),
                             BindThrough<float>([this] { return m_.FutoStartLevel; },
                                                [this](float v) {
+                                                   markChanged(m_.FutoStartLevel != v);
                                                    m_.FutoStartLevel = v;
-                                                   markChanged();
                                                })});
     return rows;
 }
@@ -375,8 +410,8 @@ FieldRows FutoCase::panelFields()
                                         [this, col](float v) {
                                             const int k = std::max(current_, 1);
                                             ensureDim(k);
+                                            markChanged(numberAt(k, col) != v);
                                             numberAt(k, col) = v;
-                                            markChanged();
                                         })});
         }
     return rows;
@@ -386,7 +421,7 @@ void FutoCase::nameTyped(bool, const std::string& text)
 {
     const int k = std::max(current_, 1);
     ensureDim(std::max(k, m_.sectionCount()));
-    if (m_.FutoSecName(k) != text) markChanged();
+    if (m_.FutoSecName(k) != text) markChanged(false);
     m_.FutoSecName(k) = text;
 }
 
@@ -420,6 +455,8 @@ bool FutoCase::open()
     tidyEndNames();
     current_ = 1;
     changed_ = false;
+    // The file's sections are new inputs: the levels of the earlier ones no longer stand for them.
+    rule_.edited();
     return true;
 }
 

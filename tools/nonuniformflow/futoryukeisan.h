@@ -3,6 +3,12 @@
 // clipboard stores, the section panel's fields, the file commands and the calculate-and-print
 // command with its checks. The case lives in the model (FutoTool) for the whole run: reopening the
 // screen shows it as it was left, and leaving with unsaved changes offers to save them.
+//
+// The result (the water levels and hydraulics of the sections) follows the tools' one rule
+// (tools/common/toolresult.h): it stays through a visit, a preview and a cancelled print; a stored
+// change of an input it depends on (a number of the grid or the panel, the count, a condition, a row
+// command, a file read) marks it, and "ﾒﾆｭｰ" then calculates first. A refused calculation tells why
+// and withdraws the result, so that the menu's pane shows no levels of earlier inputs.
 #pragma once
 
 #include <optional>
@@ -15,6 +21,7 @@
 #include "gui/headless/fieldrows.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
+#include "tools/common/toolresult.h"
 #include "tools/intensityformula/toolprintpanel.h"
 
 namespace kelvo::gui {
@@ -72,6 +79,8 @@ inline constexpr int kFutoLastCompoundCol = 16;
 inline constexpr int kFutoLeastGridRows = 10;   // the heading and 9 rows while N is below 10
 const char* FutoGridHeading(int col);           // " No", "  断面名称", ... " HUR(m)"
 const char* FutoGridMask(int col);              // the display mask of column 2..16
+// Whether the case holds levels of a calculation: a flow area at one of its sections.
+bool FutoHasLevels(const FutoTool& c);
 
 class FutoCase : public ToolPrintHost {
 public:
@@ -86,10 +95,11 @@ public:
     // "ﾒﾆｭｰ". The preview choice stays shown. Call after every panel choice.
     void applyButtons();
     // Command21: calculate, then preview over the screen (the screen stays, nothing returned) or
-    // leave to the menu; nothing when a check refused.
+    // leave to the menu; nothing when a check refused (the levels withdrawn).
     std::optional<Route> calculateAndPrint();
-    // "ﾒﾆｭｰ": leaves to the menu once unsaved changes are saved or let go; nothing when a save
-    // was cancelled.
+    // "ﾒﾆｭｰ": leaves to the menu once unsaved changes are saved or let go (nothing when a save
+    // was cancelled); after an input stored since the result, calculates first (a refusal told
+    // withdraws the result).
     std::optional<Route> menu();
 
     // The screen's load: unset conditions get their defaults (2 sections, single section, Froude
@@ -150,12 +160,21 @@ public:
     // Leaving: with unsaved changes, "ファイル保存" (Yes) saves first; a cancelled save stays.
     // Whether the screen may close.
     bool leave();
+    // Whether a result of the sections stands.
+    bool hasResult() const { return FutoHasLevels(m_); }
+    // Whether an input was stored since the result.
+    bool editedSinceResult() const { return rule_.editedSinceResult(); }
 
     Model& model() { return m_; }
 
 private:
     float& numberAt(int section, int col);
-    void markChanged() { changed_ = true; }
+    // A stored change of an input: unsaved, and (when `result` holds) no longer the result's inputs.
+    void markChanged(bool result = true)
+    {
+        changed_ = true;
+        if (result) rule_.edited();
+    }
     std::string shapeRefusal() const;
     void ensureDim(int n);
 
@@ -164,6 +183,7 @@ private:
     FileChooser& files_;
     int current_ = 0;
     bool changed_ = false;
+    ToolResultRule rule_;
 };
 
 }  // namespace kelvo::gui

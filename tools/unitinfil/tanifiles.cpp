@@ -33,6 +33,13 @@ bool TaniFiles::readFile(const std::string& path)
 
 void TaniFiles::readRemembered()
 {
+    // The tool's data of this run (opened, saved, or typed and calculated) is what the screen shows
+    // again: a visit changes no input and no result.
+    if (!m_.TaniFilePath.empty()) {
+        file_.keep(m_.TaniFilePath);
+        return;
+    }
+    if (hasResult()) return;
     if (file_.readRemembered([this](const std::string& path) { return readFile(path); })) m_.TaniFilePath = file_.path();
 }
 
@@ -49,7 +56,10 @@ bool TaniFiles::open()
     if (!changesSettled()) return false;
     const ToolFileOpened opened = file_.open([this](const std::string& path) { return readFile(path); });
     if (opened == ToolFileOpened::Cancelled) return false;
-    if (opened == ToolFileOpened::Read) m_.TaniFilePath = file_.path();
+    if (opened == ToolFileOpened::Read) {
+        m_.TaniFilePath = file_.path();
+        screen_.inputsRead();
+    }
     screen_.recalculate();
     screen_.redraw();
     return opened == ToolFileOpened::Read;
@@ -71,6 +81,7 @@ void TaniFiles::noSave()
 std::optional<Route> TaniFiles::menu()
 {
     if (!changesSettled()) return std::nullopt;
+    screen_.leave();
     return Route::menu();
 }
 
@@ -87,6 +98,7 @@ bool TaniFiles::hasResult() const
 std::optional<Route> TaniFiles::preview()
 {
     if (!changesSettled()) return std::nullopt;
+    screen_.leave();
     const bool found = hasResult();
     if (m_.ResultPrintOn != kResultPrintOff || found) {
         if (preview_) preview_();

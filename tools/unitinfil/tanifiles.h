@@ -37,7 +37,9 @@ public:
     // `m`, `prompt`, `files` and `screen` must outlive this.
     TaniFiles(Model& m, Prompt& prompt, FileChooser& files, UsuiSinTani& screen, Preview preview = {});
 
-    // The screen's load reads the remembered file (the results are cleared either way).
+    // The screen's load reads the remembered file while the run holds no data of the tool (no file
+    // read or saved, no result); a file of this run is shown again unread, so that a visit changes
+    // no input and no result.
     void readRemembered();
     // "ﾌｧｲﾙを開く"; whether a file was read.
     bool open();

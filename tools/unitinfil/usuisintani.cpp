@@ -55,7 +55,7 @@ std::string TaniVoidBox(int kind, int row) { return Element("Text", 101 + 2 * (k
 std::string TaniOption(int kind) { return "Option" + std::to_string(kind); }
 
 UsuiSinTani::UsuiSinTani(Model& m, Prompt& prompt, SketchDraw sketch)
-    : m_(m), prompt_(prompt), sketch_(std::move(sketch))
+    : m_(m), prompt_(prompt), sketch_(std::move(sketch)), rule_(m, {})
 {
 }
 
@@ -182,7 +182,10 @@ void UsuiSinTani::copyFromSidesAndBottom()
     if (inputs.empty()) return;
     for (TaniInput input : inputs)
         TaniInputCell(m_, input, curKind_, curPos_) = TaniInputCell(m_, input, curKind_, 1);
-    if (curPos_ > 1) m_.DataChanged = 1;
+    if (curPos_ > 1) {
+        m_.DataChanged = 1;
+        rule_.edited();
+    }
     for (const TaniFieldText& f : Hyoji1(m_, m_.CurTaniCombination)) state_.setText(f.name, f.text);
     showFormula();
     recalculate();
@@ -206,6 +209,7 @@ void UsuiSinTani::clearCombination()
     redraw();
     noFocusMove_ = 0;
     m_.DataChanged = 1;
+    rule_.edited();
 }
 
 void UsuiSinTani::clearAll()
@@ -221,6 +225,7 @@ void UsuiSinTani::clearAll()
     redraw();
     noFocusMove_ = 0;
     m_.DataChanged = 1;
+    rule_.edited();
 }
 
 void UsuiSinTani::chooseScale(int index)
@@ -234,7 +239,19 @@ void UsuiSinTani::chooseScale(int index)
 void UsuiSinTani::inputLeft(double before, double after)
 {
     recalculate();
-    if (before != after) m_.DataChanged = 1;
+    if (before != after) {
+        m_.DataChanged = 1;
+        rule_.edited();
+    }
+}
+
+ToolLeave UsuiSinTani::leave()
+{
+    // The calculation has no refusal: with no input it finds no result, and the report shows none.
+    return rule_.leave([this] {
+        recalculate();
+        return true;
+    });
 }
 
 void UsuiSinTani::dataSettled() { m_.DataChanged = 0; }

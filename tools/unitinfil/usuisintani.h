@@ -3,6 +3,10 @@
 // position cells, the same-value buttons, the two clearing buttons, the sketch scale, the
 // recalculation after every change of the inputs and the flag DataChanged.
 //
+// The results (Qo, the storages) follow the tools' one rule (tools/common/toolresult.h): every
+// stored change of an input recalculates them at once and marks them; a way out after a change
+// calculates again first, and a visit, a preview or a cancelled print leave them as they were.
+//
 // The form drives it: each event calls one operation, then applies state() (frames and lists shown,
 // option set, field and cell texts, the formula box Text4) and moves the focus to takeFocus().
 // The sketch itself is drawn by the form's own routine, called back on every redraw.
@@ -18,6 +22,7 @@
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/screenstate.h"
+#include "tools/common/toolresult.h"
 #include "tools/unitinfil/teikeisan.h"
 
 namespace kelvo::gui {
@@ -96,6 +101,10 @@ public:
     void inputLeft(double before, double after);
     // A file was opened or saved, or "保存なし": DataChanged 0.
     void dataSettled();
+    // A file's tables were read: new inputs of the results.
+    void inputsRead() { rule_.edited(); }
+    // A way out ("ﾒﾆｭｰ", "ﾌﾟﾚﾋﾞｭｰ"): after a change since the results, calculated again first.
+    ToolLeave leave();
     // The calculation, the refill of the result lists and the formula box, and the sketch drawn
     // again from the stored values.
     void recalculate();
@@ -132,6 +141,7 @@ private:
     int16_t noFocusMove_ = 0;
     std::array<int, kTaniKinds> highlighted_{};
     std::optional<std::string> focus_;
+    ToolResultRule rule_;
 };
 
 }  // namespace kelvo::gui

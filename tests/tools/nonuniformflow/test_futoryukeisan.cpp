@@ -1,6 +1,6 @@
 // The non-uniform flow screen's controller: the grid's display and commits with the end names,
-// the Enter step, the row commands, "数値消去" asking first, the calculate command's checks, files
-// and leaving with unsaved changes.
+// the Enter step, the row commands, "数値消去" asking first, the calculate command's checks, the
+// inputs that mark the levels, files and leaving with unsaved changes.
 #include "tools/nonuniformflow/futoryukeisan.h"
 
 #include <gtest/gtest.h>
@@ -197,6 +197,50 @@ TEST_F(FutoScreen, CalculateChecksCountShapesAndTheGivenStartLevel)
     EXPECT_TRUE(screen.calculate());
     EXPECT_GT(m->FutoSecLevel(5), 5.4f);
     EXPECT_EQ(m->FutoSecBL(2), 0.0f);
+}
+
+// Only a stored change of a value the levels depend on marks them: a cell committed with the value
+// it held, a name, a cut of an empty cell or the section type chosen again leave the result as it
+// stands, so that "ﾒﾆｭｰ" after them calculates nothing and says nothing.
+TEST_F(FutoScreen, OnlyAChangedInputMarksTheLevels)
+{
+    Five();
+    const struct {
+        const char* what;
+        void (*act)(FutoCase&);
+        bool edited;
+    } cases[] = {
+        {"the same distance", [](FutoCase& s) { s.commitCell(2, 2, "100"); }, false},
+        {"a name", [](FutoCase& s) { s.commitCell(3, 1, "橋"); }, false},
+        {"a cut of an empty berm width", [](FutoCase& s) { s.clearCell(1, 11); }, false},
+        {"the same section type", [](FutoCase& s) { s.chooseSectionType(kFutoSingle); }, false},
+        {"a discharge", [](FutoCase& s) { s.commitCell(1, 5, "25"); }, true},
+        {"a cut of a slope", [](FutoCase& s) { s.clearCell(2, 9); }, true},
+        {"a row inserted", [](FutoCase& s) {
+             s.setCurrentSection(2);
+             s.insertRow();
+         }, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.what);
+        ASSERT_TRUE(screen.calculateAndPrint().has_value());  // printing off: calculated, to the menu
+        ASSERT_FALSE(screen.editedSinceResult());
+        k.act(screen);
+        EXPECT_EQ(screen.editedSinceResult(), k.edited);
+    }
+    // the row inserted is empty: "印刷" says so and withdraws the levels; "ﾒﾆｭｰ" after it, and a
+    // visit after that, say nothing more and hand on no level
+    prompt.events.clear();
+    EXPECT_FALSE(screen.calculateAndPrint().has_value());
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"B HL HR は､0より大きい数値を入力のこと"});
+    EXPECT_EQ(m->FutoSecLevel(1), 0.0f);
+    EXPECT_FALSE(screen.hasResult());
+    EXPECT_EQ(screen.menu(), Route::menu());
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).size(), 1u);
+    FutoCase again(*m, prompt, files);
+    again.load();
+    EXPECT_EQ(again.menu(), Route::menu());
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).size(), 1u);
 }
 
 TEST_F(FutoScreen, SaveKeepsThePathOpenRefusesDamageAndLeavingOffersToSave)
