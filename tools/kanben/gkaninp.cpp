@@ -541,7 +541,7 @@ void Gkaninp::reenter()
 
 std::optional<Route> Gkaninp::next()
 {
-    if (!checkedCalculation()) return std::nullopt;
+    if (!nextChecked()) return std::nullopt;
     if (m_.KanbenValueChoice == 0) m_.KanbenValueChoice = 1;
     if (m_.KanbenPitchPrint == kKanbenPitchPrintYes) KanbenFillPitchVolumes(m_);
     return leave(KanbenButton::Next);
@@ -605,6 +605,14 @@ Route Gkaninp::leave(KanbenButton button)
     const KanbenRoute r = KanbenRouteOf(kKanbenInputScreen, button, routeContext());
     if (r.returnContext) m_.ReturnContext = *r.returnContext;
     return KanbenNavigatorRoute(r);
+}
+
+bool Gkaninp::nextChecked()
+{
+    // After an edit a refusal withdraws the volume at once: the screen stays without a result of
+    // earlier inputs, and a later way out has nothing left to calculate or to tell again.
+    if (!result_.editedSinceResult()) return checkedCalculation();
+    return result_.leave([this] { return checkedCalculation(); }) == ToolLeave::Recalculated;
 }
 
 Route Gkaninp::leaveTool(KanbenButton button)

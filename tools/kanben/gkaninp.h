@@ -142,6 +142,8 @@ private:
     // The checks of "次画面" in order (the first refusal told), then the calculation unless it ran
     // since the last stored edit; whether a usable result stands.
     bool checkedCalculation();
+    // "次画面"'s checks and calculation; after an edit a refusal withdraws the volume.
+    bool nextChecked();
     // The rule's account of a calculation that ran: a usable result stands, else it is withdrawn.
     void settle();
     bool show(const std::vector<KanbenMessage>& messages);

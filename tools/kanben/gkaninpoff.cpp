@@ -261,7 +261,7 @@ std::optional<Route> Gkaninpoff::next()
 {
     KanbenTool& t = m_;
     t.KanbenPitchPrint = kKanbenPitchPrintNo;
-    if (!checkedCalculation()) return std::nullopt;
+    if (!nextChecked()) return std::nullopt;
     if (t.KanbenValueChoice == 0) t.KanbenValueChoice = 1;
     return leave(KanbenButton::Next);
 }
@@ -313,6 +313,14 @@ Route Gkaninpoff::leave(KanbenButton button)
     const KanbenRoute r = KanbenRouteOf(kKanbenOffSiteScreen, button, routeContext());
     if (r.returnContext) m_.ReturnContext = *r.returnContext;
     return KanbenNavigatorRoute(r);
+}
+
+bool Gkaninpoff::nextChecked()
+{
+    // After an edit a refusal withdraws the volume at once: the screen stays without a result of
+    // earlier inputs, and a later way out has nothing left to calculate or to tell again.
+    if (!result_.editedSinceResult()) return checkedCalculation();
+    return result_.leave([this] { return checkedCalculation(); }) == ToolLeave::Recalculated;
 }
 
 Route Gkaninpoff::leaveTool(KanbenButton button)

@@ -102,6 +102,8 @@ private:
     // The checks of "次画面" in order (the first refusal told), then the calculation unless it ran
     // since the last stored edit; whether a usable result stands.
     bool checkedCalculation();
+    // "次画面"'s checks and calculation; after an edit a refusal withdraws the volume.
+    bool nextChecked();
     // Whether the calculation in hand ran and found a maximum without a message.
     bool usable() const { return calcRan_ && m_.KanbenNoMaximum == 0 && !calcMessage_; }
     // The calculation of the inputs held with its checks of the formula; `settle`: the rule takes

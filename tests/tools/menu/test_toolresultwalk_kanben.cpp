@@ -1,0 +1,205 @@
+// The tools' one rule for their result, walked from the tools menu through the registered screens of
+// the simplified method and of the design infiltration: a result calculated and previewed (the
+// preview cancelled) is listed when the chain is left for the menu, and stays through a visit
+// without an edit, whichever way the visit leaves; an edit then "前画面" calculates the inputs shown
+// first, and a refused calculation hands nothing on, saying why once.
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "chains/screennames.h"
+#include "tests/tools/menu/menuwalk_fixture.h"
+#include "tools/kanben/gkaninp.h"
+
+namespace kelvo::gui {
+namespace {
+
+using menutest::MenuWalk;
+
+// What one walk does on each screen: the step of the screen's name, given how often that screen
+// has shown in this walk (1 the first time); a screen without a step is passed by its "次画面".
+using Steps = std::map<std::string, std::function<void(ScreenHarness&, int)>>;
+
+std::vector<std::string> Walk(MenuWalk& w, const std::string& button, const Steps& steps)
+{
+    std::map<std::string, int> visits;
+    return w.walk(button, [&](QWidget&, const std::string& name) {
+        const int visit = ++visits[name];
+        if (const auto s = steps.find(name); s != steps.end()) s->second(w.drive, visit);
+        else w.drive.click("Command21");
+    });
+}
+
+// --- the simplified method ----------------------------------------------------------------------
+
+// Kind 1 on site in minutes: f 0.9, I = 100 / (t + 4), T 60, Qc 0.25 m3/s, Z 1.25, and the drain
+// data of the ponding time. rc = 360 Qc / (f A), P = rc / Z, V(t) = (I(t) − P) t f A / 6; its
+// largest at t + 4 = 20 / √P is f A / 6 · 4 (5 − √P)², 108 m3 for A 20 ha.
+double StorageVolume(double area)
+{
+    const double p = 360 * 0.25 / (0.9 * area) / 1.25;
+    return 0.9 * area / 6 * 4 * std::pow(5 - std::sqrt(p), 2);
+}
+
+void EnterStorageOnSite(Model& m, bool drainData)
+{
+    KanbenTool& t = m;
+    t.KanbenTiUnit = 1;
+    t.KanbenArea = 20;
+    t.KanbenCoefF = 0.9f;
+    t.KanbenA = 100;
+    t.KanbenB = 4;
+    t.KanbenN = 1;
+    t.KanbenM = 1;
+    t.KanbenDuration = 60;
+    t.KanbenQc = 0.25f;
+    t.KanbenZ = 1.25f;
+    if (!drainData) return;
+    t.DrainArea = 1000;
+    t.DrainCoefC = 0.6f;
+    t.DrainOrificeArea = 0.1f;
+    t.DrainH1(1) = 2;
+    t.DrainH2 = 0.5f;
+}
+
+// The first walk: 新規入力, kind 1 on site with the inputs, 計算実行, on to the print step whose
+// "印刷" previews the report (cancelled), then the save step's "ﾒﾆｭｰ" without saving.
+Steps StorageCalculatedAndPrinted(Model& m, bool drainData)
+{
+    return {
+        {kFileDialogScreen,
+         [](ScreenHarness& h, int) {
+             h.click("Command7");  // 新規入力
+             h.type("Text4", "簡便法の検討");
+             h.click("Command21");
+         }},
+        {kKanbenKindScreen,
+         [&m, drainData](ScreenHarness& h, int) {
+             h.click("Option1");
+             h.click("Option6");  // on site
+             EnterStorageOnSite(m, drainData);
+             h.click("Command21");
+         }},
+        {kKanbenInputScreen,
+         [](ScreenHarness& h, int) {
+             h.click("Command3");  // 計算実行
+             h.click("Command21");
+         }},
+        {kSimplifiedMenuScreen,
+         [](ScreenHarness& h, int) {
+             EXPECT_FALSE(h.shown("Command4"));  // from the tools menu the chain ends at the save step
+             EXPECT_EQ(h.text("Command21"), "印刷");
+             h.click("Command21");
+         }},
+        {kSaveStepScreen,
+         [](ScreenHarness& h, int) {
+             h.answerNext(false);  // "データが変更されています｡ファイル保存しますか": no
+             h.click("Command21");
+         }},
+    };
+}
+
+// A later walk: the start screen and the kind screen passed as they stand, `input` acting on the
+// input screen; the kind screen shown again is left by its "ﾒﾆｭｰ".
+Steps StorageVisit(std::function<void(ScreenHarness&, int)> input)
+{
+    return {
+        {kFileDialogScreen, [](ScreenHarness& h, int) { h.click("Command21"); }},
+        {kKanbenKindScreen, [](ScreenHarness& h, int visit) { h.click(visit == 1 ? "Command21" : "Command4"); }},
+        {kKanbenInputScreen, std::move(input)},
+    };
+}
+
+TEST(ToolResultWalkKanben, OnSiteStorageStaysThroughAPrintAndVisitsAndFollowsAnEdit)
+{
+    MenuWalk w("kanben.dat");
+    Model& m = w.m;
+    w.openMenu(true);
+    auto listed = [&w] { return w.h.text("Label11_0"); };
+
+    Walk(w, "Command8", StorageCalculatedAndPrinted(m, true));
+    EXPECT_EQ(w.previewJob, kChainKanben);
+    EXPECT_GT(w.previewPages, 0);
+    EXPECT_NEAR(m.RoughVolume, StorageVolume(20), 1e-6);
+    EXPECT_NEAR(m.RoughVolume, 108, 1e-6);
+    EXPECT_EQ(listed(), "       108 m3");
+    EXPECT_GT(w.menu().pagePreview().pageCount(), 0);
+
+    // visits without an edit: left by "前画面" and the kind screen's "ﾒﾆｭｰ"; and through the print
+    // step and back by its "前画面"
+    Walk(w, "Command8", StorageVisit([](ScreenHarness& h, int) { h.click("Command20"); }));
+    EXPECT_NEAR(m.RoughVolume, 108, 1e-6);
+    Steps throughPrintStep =
+        StorageVisit([](ScreenHarness& h, int visit) { h.click(visit == 1 ? "Command21" : "Command20"); });
+    throughPrintStep[kSimplifiedMenuScreen] = [](ScreenHarness& h, int) { h.click("Command20"); };
+    EXPECT_EQ(Walk(w, "Command8", throughPrintStep),
+              (std::vector<std::string>{kFileDialogScreen, kKanbenKindScreen, kKanbenInputScreen, kSimplifiedMenuScreen,
+                                        kKanbenInputScreen, kKanbenKindScreen}));
+    EXPECT_NEAR(m.RoughVolume, 108, 1e-6);
+    EXPECT_EQ(listed(), "       108 m3");
+    EXPECT_GT(w.menu().pagePreview().pageCount(), 0);
+
+    // A 40 ha, then "前画面": calculated again before the chain is left
+    Walk(w, "Command8", StorageVisit([](ScreenHarness& h, int) {
+             h.type("Text2", "40");
+             h.pressEnter();
+             h.click("Command20");
+         }));
+    EXPECT_NEAR(m.RoughVolume, StorageVolume(40), 0.01);
+    EXPECT_NEAR(m.RoughVolume, 308.59, 0.01);
+    EXPECT_EQ(listed(), "       309 m3");
+    EXPECT_EQ(w.faults, std::vector<std::string>{});
+    EXPECT_EQ(w.h.messages(), std::vector<std::string>{});
+    EXPECT_EQ(w.h.messages(), std::vector<std::string>{});
+}
+
+// On site without the drain data of the ponding time: the volume the input screen shows on opening
+// is listed; after an edit the missing drain data refuse the volume, said once, whether "前画面"
+// follows at once or after a refused "次画面", and nothing is handed on.
+TEST(ToolResultWalkKanben, OnSiteWithoutDrainDataAnEditIsRefusedOnceAndWithdrawn)
+{
+    for (const bool nextFirst : {false, true}) {
+        SCOPED_TRACE(nextFirst ? "次画面 then 前画面" : "前画面");
+        MenuWalk w("kanben.dat");
+        Model& m = w.m;
+        w.openMenu(true);
+        Steps first = StorageCalculatedAndPrinted(m, false);
+        first[kKanbenKindScreen] = [&m](ScreenHarness& h, int visit) {
+            if (visit == 2) {
+                h.click("Command4");
+                return;
+            }
+            h.click("Option1");
+            h.click("Option6");
+            EnterStorageOnSite(m, false);
+            h.click("Command21");
+        };
+        first[kKanbenInputScreen] = [](ScreenHarness& h, int) { h.click("Command20"); };
+        Walk(w, "Command8", first);
+        EXPECT_NEAR(m.RoughVolume, 108, 1e-6);
+        EXPECT_EQ(w.h.text("Label11_0"), "       108 m3");
+        EXPECT_EQ(w.h.messages(), std::vector<std::string>{});
+
+        Walk(w, "Command8", StorageVisit([nextFirst](ScreenHarness& h, int) {
+                 h.type("Text2", "40");
+                 h.pressEnter();
+                 if (nextFirst) {
+                     h.click("Command21");  // refused: the screen stays
+                     EXPECT_TRUE(h.shown("Command20"));
+                 }
+                 h.click("Command20");
+             }));
+        EXPECT_EQ(w.h.messages(), std::vector<std::string>{kGkPondingMessage});
+        EXPECT_EQ(m.RoughVolume, 0);
+        EXPECT_EQ(w.h.text("Label11_0"), "");
+        EXPECT_EQ(w.faults, std::vector<std::string>{});
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::gui
