@@ -15,6 +15,7 @@
 #include "chains/screennames.h"
 #include "tests/tools/menu/menuwalk_fixture.h"
 #include "tools/kanben/gkaninp.h"
+#include "tools/sinto/ssintoryo.h"
 
 namespace kelvo::gui {
 namespace {
@@ -199,6 +200,109 @@ TEST(ToolResultWalkKanben, OnSiteWithoutDrainDataAnEditIsRefusedOnceAndWithdrawn
         EXPECT_EQ(w.h.text("Label11_0"), "");
         EXPECT_EQ(w.faults, std::vector<std::string>{});
     }
+}
+
+// --- the design infiltration ------------------------------------------------------------------
+
+// A full-size model test with a15 typed 0.5, then on the design screen K2 0.9, HD 1 m and AP `ap`
+// m2 with the defaults K3 0.9, K4 0.95, K5 1.3, α 1: QD = 1000 · 0.5 · 0.9 · 0.9 · 0.95 · 1.3 · AP
+// ℓ/hr, 500.175 ℓ/hr for 1 m2.
+double DesignAmount(double ap) { return 1000 * 0.5 * 0.9 * 0.9 * 0.95 * 1.3 * ap / 3.6e6; }
+
+// A later walk: the start screen and the kind screen passed as they stand, `design` acting on the
+// design screen; the kind screen shown again is left by its "ﾒﾆｭｰ".
+Steps SintoVisit(std::function<void(ScreenHarness&, int)> design)
+{
+    return {
+        {kFileDialogScreen, [](ScreenHarness& h, int) { h.click("Command21"); }},
+        {kSintoKindScreen, [](ScreenHarness& h, int visit) { h.click(visit == 1 ? "Command21" : "Command4"); }},
+        {kInfiltrationScreen, std::move(design)},
+    };
+}
+
+void TypeAP(ScreenHarness& h, const char* ap)
+{
+    h.type("Text16", ap);
+    h.pressEnter();
+}
+
+TEST(ToolResultWalkSinto, DesignAmountStaysThroughAPrintAndVisitsAndFollowsAnEdit)
+{
+    MenuWalk w("sinto.dat");
+    Model& m = w.m;
+    m.PreviewScale = kPreviewScaleWindow;  // "印刷" previews the report, then the save step
+    w.openMenu(true);
+    auto listed = [&w] { return w.h.text("Label11_6"); };
+
+    // calculated, printed (the preview cancelled), the save step's "ﾒﾆｭｰ" without saving
+    Walk(w, "Command13",
+         {{kFileDialogScreen,
+           [](ScreenHarness& h, int) {
+               h.click("Command7");  // 新規入力
+               h.type("Text4", "浸透施設の検討");
+               h.click("Command21");
+           }},
+          {kSintoKindScreen,
+           [](ScreenHarness& h, int) {
+               h.click("Option2");  // full-size model
+               h.click("Option4");  // a15 typed
+               h.type("Text1", "0.5");
+               h.pressEnter();
+               h.click("Command21");
+           }},
+          {kInfiltrationScreen,
+           [](ScreenHarness& h, int) {
+               h.type("Text18", "0.9");
+               h.pressEnter();
+               h.type("Text15", "1");
+               h.pressEnter();
+               TypeAP(h, "1");
+               h.click("Command2");  // 計算実行
+               EXPECT_EQ(h.text("Command21"), "印刷");
+               h.click("Command21");
+           }},
+          {kSaveStepScreen, [](ScreenHarness& h, int) {
+               h.answerNext(false);  // not saved
+               h.click("Command21");
+           }}});
+    EXPECT_EQ(w.previewJob, kPrintJobSinto);
+    EXPECT_GT(w.previewPages, 0);
+    EXPECT_NEAR(m.SintoQD, DesignAmount(1), 1e-10);
+    const std::string first = listed();
+    EXPECT_NE(first, "");
+    EXPECT_GT(w.menu().pagePreview().pageCount(), 0);
+
+    // visits without an edit: left by "前画面" and the kind screen's "ﾒﾆｭｰ", and by "ﾒﾆｭｰ"
+    for (const char* out : {"Command20", "Command4"}) {
+        SCOPED_TRACE(out);
+        Walk(w, "Command13", SintoVisit([out](ScreenHarness& h, int) { h.click(out); }));
+        EXPECT_NEAR(m.SintoQD, DesignAmount(1), 1e-10);
+        EXPECT_EQ(listed(), first);
+        EXPECT_GT(w.menu().pagePreview().pageCount(), 0);
+    }
+
+    // AP 2 m2, then "ﾒﾆｭｰ": calculated again, 1,000.35 ℓ/hr
+    Walk(w, "Command13", SintoVisit([](ScreenHarness& h, int) {
+             TypeAP(h, "2");
+             h.click("Command4");
+         }));
+    EXPECT_NEAR(m.SintoQD, DesignAmount(2), 1e-10);
+    EXPECT_NEAR(m.SintoQD * 3.6e6, 1000.35, 1e-3);
+    EXPECT_EQ(first, "500.175\n(l/hr)");
+    EXPECT_EQ(listed(), "1000.350\n(l/hr)");
+    EXPECT_EQ(w.faults, std::vector<std::string>{});
+    EXPECT_EQ(w.h.messages(), std::vector<std::string>{});
+
+    // HD typed as 0 and left by "ﾒﾆｭｰ": the box refuses it, said once, and stores nothing, so the
+    // amount of the inputs held stands
+    Walk(w, "Command13", SintoVisit([](ScreenHarness& h, int) {
+             h.type("Text15", "0");
+             h.click("Command4");
+         }));
+    EXPECT_EQ(w.h.messages(), std::vector<std::string>{kSintoHDMessage});
+    EXPECT_EQ(m.SintoHD, 1.0f);
+    EXPECT_NEAR(m.SintoQD, DesignAmount(2), 1e-10);
+    EXPECT_EQ(listed(), "1000.350\n(l/hr)");
 }
 
 }  // namespace
