@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chains/screennames.h"
@@ -200,6 +201,84 @@ TEST(ToolResultWalkKanben, OnSiteWithoutDrainDataAnEditIsRefusedOnceAndWithdrawn
         EXPECT_EQ(w.h.text("Label11_0"), "");
         EXPECT_EQ(w.faults, std::vector<std::string>{});
     }
+}
+
+// The ponding time of the drain data typed on the ponding-time screen: A m2, C 0.6, a 0.1 m2, H1 2 m,
+// H2 0.5 m; the orifice empties the pond in t = 2 A (√H1 − √H2) / (C a √(2 g)) seconds, g 9.8.
+double PondingMinutes(double area)
+{
+    return 2 * area * (std::sqrt(2.0) - std::sqrt(0.5)) / (0.6 * 0.1 * std::sqrt(2 * 9.8)) / 60;
+}
+
+// The ponding time, a side trip of the on-site input screen ("排水時間の算定へ" and back): calculated
+// there and shown on the input screen; a visit left by "Cancel" keeps it, an edit then "Cancel"
+// calculates it again; the volume stands throughout (the ponding time does not enter it).
+TEST(ToolResultWalkKanben, OnSitePondingTimeStaysThroughAVisitAndFollowsAnEdit)
+{
+    MenuWalk w("kanben.dat");
+    Model& m = w.m;
+    w.openMenu(true);
+    std::string shown;  // the ponding time on the input screen after the side trip
+    auto input = [&shown](ScreenHarness& h, int visit) {
+        if (visit == 1) {
+            h.click("Command6");  // 排水時間の算定へ
+            return;
+        }
+        shown = h.text("Label26");
+        h.click("Command20");
+    };
+    Steps first = StorageCalculatedAndPrinted(m, false);
+    first[kKanbenKindScreen] = [&m](ScreenHarness& h, int visit) {
+        if (visit == 2) {
+            h.click("Command4");
+            return;
+        }
+        h.click("Option1");
+        h.click("Option6");
+        EnterStorageOnSite(m, false);
+        h.click("Command21");
+    };
+    first[kKanbenInputScreen] = input;
+    first[kKanbenPondingScreen] = [](ScreenHarness& h, int) {
+        for (const auto& [field, value] : {std::pair{"Text1", "1000"}, {"Text2", "0.6"}, {"Text3", "0.1"},
+                                           {"Text4", "2"}, {"Text5", "0.5"}}) {
+            h.type(field, value);
+            h.pressEnter();
+        }
+        h.click("Command2");   // 計算実行
+        h.click("Command20");  // 戻る
+    };
+    EXPECT_EQ(Walk(w, "Command8", first),
+              (std::vector<std::string>{kFileDialogScreen, kKanbenKindScreen, kKanbenInputScreen, kKanbenPondingScreen,
+                                        kKanbenInputScreen, kKanbenKindScreen}));
+    EXPECT_NEAR(m.DrainH1(2), PondingMinutes(1000), 0.005);
+    EXPECT_EQ(shown, "  88.73");
+    EXPECT_NEAR(m.RoughVolume, 108, 1e-6);
+
+    auto visit = [&](std::function<void(ScreenHarness&)> ponding) {
+        Steps steps = StorageVisit(input);
+        steps[kKanbenPondingScreen] = [ponding](ScreenHarness& h, int) {
+            EXPECT_EQ(h.text("Command4"), "Cancel");
+            ponding(h);
+        };
+        Walk(w, "Command8", steps);
+    };
+    visit([](ScreenHarness& h) { h.click("Command4"); });
+    EXPECT_NEAR(m.DrainH1(2), PondingMinutes(1000), 0.005);
+    EXPECT_EQ(shown, "  88.73");
+
+    // A 2000 m2, then "Cancel": calculated again, twice the time
+    visit([](ScreenHarness& h) {
+        h.type("Text1", "2000");
+        h.pressEnter();
+        h.click("Command4");
+    });
+    EXPECT_NEAR(m.DrainH1(2), PondingMinutes(2000), 0.005);
+    EXPECT_EQ(shown, " 177.47");
+    EXPECT_NEAR(m.RoughVolume, 108, 1e-6);
+    EXPECT_EQ(w.h.text("Label11_0"), "       108 m3");
+    EXPECT_EQ(w.faults, std::vector<std::string>{});
+    EXPECT_EQ(w.h.messages(), std::vector<std::string>{});
 }
 
 // --- the design infiltration ------------------------------------------------------------------
