@@ -150,6 +150,9 @@ private:
     void showCheck(const KanbenIntensityCheck& check);
 
     std::string refuse(const std::string& message, bool beep = true);
+    // A field's refusal on leaving it, told and noted, so that the way out whose click left the
+    // field does not tell it a second time.
+    void refuseOnLeaving(const std::string& message, bool beep = true);
     template <class T>
     FieldCell tracked(T& value);
     double& timeCell();
@@ -165,6 +168,7 @@ private:
     std::vector<KanbenMessage> calcMessages_;
     std::string focus_;
     ToolResultRule result_;  // the tools' rule for RoughVolume
+    std::string leftRefusal_;  // the refusal the last field left told, until the next store or check
 };
 
 }  // namespace kelvo::gui

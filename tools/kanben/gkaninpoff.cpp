@@ -103,12 +103,23 @@ void Gkaninpoff::showTimeBasis()
 template <class T>
 FieldCell Gkaninpoff::tracked(T& value)
 {
-    return KanbenTrackedCell(m_, value);
+    FieldCell cell = KanbenTrackedCell(m_, value);
+    cell.set = [this, set = std::move(cell.set)](double v) {
+        leftRefusal_.clear();
+        set(v);
+    };
+    return cell;
 }
 
 std::string Gkaninpoff::refuse(const std::string& message, bool beep)
 {
     return KanbenRefuse(prompt_, message, beep);
+}
+
+void Gkaninpoff::refuseOnLeaving(const std::string& message)
+{
+    refuse(message);
+    leftRefusal_ = message;
 }
 
 FieldRows Gkaninpoff::fields()
@@ -122,7 +133,7 @@ FieldRows Gkaninpoff::fields()
     };
     auto leave = [this](std::function<bool()> accepted, std::string message) {
         return [this, accepted = std::move(accepted), message = std::move(message)] {
-            if (!accepted()) refuse(message);
+            if (!accepted()) refuseOnLeaving(message);
         };
     };
     auto to = [](std::string name) { return [name = std::move(name)] { return name; }; };
@@ -163,7 +174,7 @@ FieldRows Gkaninpoff::fields()
                        .onEnter(enter(qc, kGkQcMessage, to("Text10")))
                        .onLeft([this, &t, qc] {
                            if (!qc()) {
-                               refuse(kGkQcMessage);
+                               refuseOnLeaving(kGkQcMessage);
                                return;
                            }
                            if (t.KanbenQc == 0) t.KanbenQc = kLeastQc;  // the box still shows 0.0000
@@ -269,8 +280,10 @@ std::optional<Route> Gkaninpoff::next()
 bool Gkaninpoff::checkedCalculation()
 {
     KanbenTool& t = m_;
-    auto stay = [this](const std::string& message) {
-        refuse(message);
+    // a refusal the field just left told (the click on this way out left it) is not told again
+    const std::string leftTold = std::exchange(leftRefusal_, {});
+    auto stay = [this, leftTold](const std::string& message) {
+        if (message != leftTold) refuse(message);
         return false;
     };
     if (!(t.KanbenA > 0 && t.KanbenA < kALimit)) return stay(kGkAMessage);

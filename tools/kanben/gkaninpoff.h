@@ -117,6 +117,9 @@ private:
     // The intensity check; false (after its message) when the formula is refused.
     bool checkIntensity();
     std::string refuse(const std::string& message, bool beep = true);
+    // A field's refusal on leaving it, told and noted, so that the way out whose click left the
+    // field does not tell it a second time.
+    void refuseOnLeaving(const std::string& message);
     template <class T>
     FieldCell tracked(T& value);
 
@@ -129,6 +132,7 @@ private:
     std::optional<KanbenMessage> calcMessage_;
     std::string focus_;
     ToolResultRule result_;  // the tools' rule for RoughVolume
+    std::string leftRefusal_;  // the refusal the last field left told, until the next store or check
 };
 
 }  // namespace kelvo::gui

@@ -160,25 +160,38 @@ TEST(ToolResultWalkKanben, OnSiteStorageStaysThroughAPrintAndVisitsAndFollowsAnE
     EXPECT_EQ(w.h.messages(), std::vector<std::string>{});
 }
 
-// On site without the drain data of the ponding time: the volume the input screen shows on opening
-// is listed; after an edit the missing drain data refuse the volume, said once, whether "前画面"
-// follows at once or after a refused "次画面", and nothing is handed on.
-TEST(ToolResultWalkKanben, OnSiteWithoutDrainDataAnEditIsRefusedOnceAndWithdrawn)
+// A refused edit is said once and hands nothing on. The volume the input screen shows on opening is
+// listed (the first walk leaves by "前画面"); then, without the drain data of the ponding time, an
+// edit refused for them on "前画面", at once or after a refused "次画面"; and an area typed as 0 and
+// left by the click on "前画面", which the field and the way out both judge.
+TEST(ToolResultWalkKanben, ARefusedEditIsSaidOnceAndWithdrawsTheVolume)
 {
-    for (const bool nextFirst : {false, true}) {
-        SCOPED_TRACE(nextFirst ? "次画面 then 前画面" : "前画面");
+    struct Case {
+        const char* what;
+        bool drainData;
+        const char* area;
+        bool enter, nextFirst;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"no drain data, 前画面", false, "40", true, false, kGkPondingMessage},
+        {"no drain data, 次画面 then 前画面", false, "40", true, true, kGkPondingMessage},
+        {"area 0 left by 前画面", true, "0", false, false, kGkAreaMessage},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         MenuWalk w("kanben.dat");
         Model& m = w.m;
         w.openMenu(true);
-        Steps first = StorageCalculatedAndPrinted(m, false);
-        first[kKanbenKindScreen] = [&m](ScreenHarness& h, int visit) {
+        Steps first = StorageCalculatedAndPrinted(m, c.drainData);
+        first[kKanbenKindScreen] = [&m, &c](ScreenHarness& h, int visit) {
             if (visit == 2) {
                 h.click("Command4");
                 return;
             }
             h.click("Option1");
             h.click("Option6");
-            EnterStorageOnSite(m, false);
+            EnterStorageOnSite(m, c.drainData);
             h.click("Command21");
         };
         first[kKanbenInputScreen] = [](ScreenHarness& h, int) { h.click("Command20"); };
@@ -187,16 +200,16 @@ TEST(ToolResultWalkKanben, OnSiteWithoutDrainDataAnEditIsRefusedOnceAndWithdrawn
         EXPECT_EQ(w.h.text("Label11_0"), "       108 m3");
         EXPECT_EQ(w.h.messages(), std::vector<std::string>{});
 
-        Walk(w, "Command8", StorageVisit([nextFirst](ScreenHarness& h, int) {
-                 h.type("Text2", "40");
-                 h.pressEnter();
-                 if (nextFirst) {
+        Walk(w, "Command8", StorageVisit([&c](ScreenHarness& h, int) {
+                 h.type("Text2", c.area);
+                 if (c.enter) h.pressEnter();
+                 if (c.nextFirst) {
                      h.click("Command21");  // refused: the screen stays
                      EXPECT_TRUE(h.shown("Command20"));
                  }
                  h.click("Command20");
              }));
-        EXPECT_EQ(w.h.messages(), std::vector<std::string>{kGkPondingMessage});
+        EXPECT_EQ(w.h.messages(), std::vector<std::string>{c.message});
         EXPECT_EQ(m.RoughVolume, 0);
         EXPECT_EQ(w.h.text("Label11_0"), "");
         EXPECT_EQ(w.faults, std::vector<std::string>{});
