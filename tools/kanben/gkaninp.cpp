@@ -638,6 +638,8 @@ Route Gkaninp::leaveTool(KanbenButton button)
 Route Gkaninp::back() { return leaveTool(KanbenButton::Back); }
 Route Gkaninp::first() { return leaveTool(KanbenButton::First); }
 Route Gkaninp::menu() { return leaveTool(KanbenButton::Menu); }
+
+void Gkaninp::closed() { result_.leave([this] { return checkedCalculation(); }); }
 Route Gkaninp::ponding() { return leave(KanbenButton::Drain); }
 
 RouteTarget Gkaninp::target(KanbenButton button) const

@@ -346,6 +346,8 @@ Route Gkaninpoff::back() { return leaveTool(KanbenButton::Back); }
 Route Gkaninpoff::first() { return leaveTool(KanbenButton::First); }
 Route Gkaninpoff::menu() { return leaveTool(KanbenButton::Menu); }
 
+void Gkaninpoff::closed() { result_.leave([this] { return checkedCalculation(); }); }
+
 RouteTarget Gkaninpoff::target(KanbenButton button) const
 {
     return KanbenRouteTarget(kKanbenOffSiteScreen, button, routeContext());

@@ -84,6 +84,9 @@ public:
     Route back();                 // "前画面" (Command20): the sub-area table
     Route first();                // "当初" (Command1)
     Route menu();                 // "ﾒﾆｭｰ" (Command4)
+    // The window closed by its close box while "ﾒﾆｭｰ" is hidden (the tools menu's chain): the tool is
+    // left as by a way out, calculated first after an edit, a refusal (told) withdrawing the volume.
+    void closed();
     RouteTarget target(KanbenButton button) const;
 
     // The formula display of KanbenFormulaForm.

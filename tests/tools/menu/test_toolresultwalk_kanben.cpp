@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <tuple>
 #include <functional>
 #include <map>
 #include <string>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "chains/screennames.h"
+#include "gui/flexgrid.h"
 #include "tests/tools/menu/menuwalk_fixture.h"
 #include "tools/kanben/gkaninp.h"
 #include "tools/sinto/ssintoryo.h"
@@ -155,6 +157,15 @@ TEST(ToolResultWalkKanben, OnSiteStorageStaysThroughAPrintAndVisitsAndFollowsAnE
     EXPECT_NEAR(m.RoughVolume, StorageVolume(40), 0.01);
     EXPECT_NEAR(m.RoughVolume, 308.59, 0.01);
     EXPECT_EQ(listed(), "       309 m3");
+
+    // A 20 ha again, the window closed by its close box (the tools menu's chain has no "ﾒﾆｭｰ" here):
+    // calculated again before the chain ends
+    Walk(w, "Command8", StorageVisit([](ScreenHarness& h, int) {
+             h.type("Text2", "20");
+             h.pressEnter();  // and the step ends: the walk closes the window
+         }));
+    EXPECT_NEAR(m.RoughVolume, 108, 1e-6);
+    EXPECT_EQ(listed(), "       108 m3");
     EXPECT_EQ(w.faults, std::vector<std::string>{});
     EXPECT_EQ(w.h.messages(), std::vector<std::string>{});
     EXPECT_EQ(w.h.messages(), std::vector<std::string>{});
@@ -292,6 +303,83 @@ TEST(ToolResultWalkKanben, OnSitePondingTimeStaysThroughAVisitAndFollowsAnEdit)
     EXPECT_EQ(w.h.text("Label11_0"), "       108 m3");
     EXPECT_EQ(w.faults, std::vector<std::string>{});
     EXPECT_EQ(w.h.messages(), std::vector<std::string>{});
+}
+
+// Kind 3 off site, the two-zone site of the off-site input screen: a 1000, b 10, n = m = 1, Tpch 10,
+// T 1440, Qc 0.005, Z 2; zone 1 of 1000 m2 (f 0.9, 10 basins of 0.5 m3/hr), zone 2 of 500 m2 (f 0.5).
+void EnterOffSite(Model& m)
+{
+    KanbenTool& t = m;
+    t.KanbenTiUnit = 1;
+    t.KanbenA = 1000;
+    t.KanbenB = 10;
+    t.KanbenN = 1;
+    t.KanbenM = 1;
+    t.KanbenOffTpch = 10;
+    t.KanbenDuration = 1440;
+    t.KanbenQc = 0.005f;
+    t.KanbenZ = 2;
+}
+
+// The off-site input: calculated and printed, kept through a visit left by "前画面" down to the kind
+// screen's "ﾒﾆｭｰ", and Z typed as 3 and left by "前画面": said once, the volume withdrawn.
+TEST(ToolResultWalkKanben, OffSiteVolumeStaysThroughAVisitAndARefusedEditIsSaidOnce)
+{
+    MenuWalk w("kanben.dat");
+    Model& m = w.m;
+    w.openMenu(true);
+    Steps first = StorageCalculatedAndPrinted(m, false);
+    first[kKanbenKindScreen] = [&m](ScreenHarness& h, int) {
+        h.click("Option3");
+        h.click("Option9");  // off site
+        EnterOffSite(m);
+        h.click("Command21");
+    };
+    first[kKanbenSubAreaScreen] = [](ScreenHarness& h, int) {
+        FlexGrid& fa = h.find<FlexGrid>("fa");
+        for (const auto& [row, col, text] : {std::tuple{0, 1, "1"}, {0, 2, "住宅地"}, {0, 3, "1000"}, {0, 4, "0.9"},
+                                             {0, 5, "0.5"}, {0, 6, "10"}, {1, 1, "2"}, {1, 2, "道路"}, {1, 3, "500"},
+                                             {1, 4, "0.5"}})
+            TypeCell(h, fa, row, col, QString::fromUtf8(text));
+        h.click("Command21");
+    };
+    first[kKanbenOffSiteScreen] = [](ScreenHarness& h, int) {
+        h.click("Command3");  // 計算実行
+        h.click("Command21");
+    };
+    EXPECT_EQ(Walk(w, "Command8", first),
+              (std::vector<std::string>{kFileDialogScreen, kKanbenKindScreen, kKanbenSubAreaScreen, kKanbenOffSiteScreen,
+                                        kKanbenOffSiteGraphScreen, kSimplifiedMenuScreen, kSaveStepScreen}));
+    EXPECT_EQ(w.previewJob, kChainKanben);
+    // the two-zone method's worked site: (4) 0.015472 m3/s > Qc, V 8.256 m3
+    const double volume = m.RoughVolume;
+    EXPECT_NEAR(volume, 8.256, 1e-9);
+    const std::string listed = w.h.text("Label11_0");
+    EXPECT_EQ(listed, "         8 m3");
+    EXPECT_GT(w.menu().pagePreview().pageCount(), 0);
+
+    auto visit = [&w](std::function<void(ScreenHarness&)> offSite) {
+        Steps steps = StorageVisit({});
+        steps.erase(kKanbenInputScreen);
+        steps[kKanbenSubAreaScreen] = [](ScreenHarness& h, int visit) { h.click(visit == 1 ? "Command21" : "Command20"); };
+        steps[kKanbenOffSiteScreen] = [offSite](ScreenHarness& h, int) { offSite(h); };
+        return Walk(w, "Command8", steps);
+    };
+    EXPECT_EQ(visit([](ScreenHarness& h) { h.click("Command20"); }),
+              (std::vector<std::string>{kFileDialogScreen, kKanbenKindScreen, kKanbenSubAreaScreen, kKanbenOffSiteScreen,
+                                        kKanbenSubAreaScreen, kKanbenKindScreen}));
+    EXPECT_EQ(m.RoughVolume, volume);
+    EXPECT_EQ(w.h.text("Label11_0"), listed);
+    EXPECT_EQ(w.h.messages(), std::vector<std::string>{});
+
+    visit([](ScreenHarness& h) {
+        h.type("Text10", "3");
+        h.click("Command20");
+    });
+    EXPECT_EQ(w.h.messages(), std::vector<std::string>{kGkZMessage});
+    EXPECT_EQ(m.RoughVolume, 0);
+    EXPECT_EQ(w.h.text("Label11_0"), "");
+    EXPECT_EQ(w.faults, std::vector<std::string>{});
 }
 
 // --- the design infiltration ------------------------------------------------------------------
