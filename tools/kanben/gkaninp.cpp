@@ -2,6 +2,7 @@
 #include "tools/kanben/gkaninp.h"
 
 #include <cmath>
+#include <utility>
 
 #include "chains/pondchains.h"
 #include "core/format/formatr.h"
@@ -211,7 +212,12 @@ void Gkaninp::activate()
 template <class T>
 FieldCell Gkaninp::tracked(T& value)
 {
-    return KanbenTrackedCell(m_, value);
+    FieldCell cell = KanbenTrackedCell(m_, value);
+    cell.set = [this, set = std::move(cell.set)](double v) {
+        leftRefusal_.clear();
+        set(v);
+    };
+    return cell;
 }
 
 double& Gkaninp::timeCell()
@@ -222,6 +228,12 @@ double& Gkaninp::timeCell()
 std::string Gkaninp::refuse(const std::string& message, bool beep)
 {
     return KanbenRefuse(prompt_, message, beep);
+}
+
+void Gkaninp::refuseOnLeaving(const std::string& message, bool beep)
+{
+    refuse(message, beep);
+    leftRefusal_ = message;
 }
 
 FieldRows Gkaninp::fields()
@@ -236,7 +248,7 @@ FieldRows Gkaninp::fields()
     // The leaving rule: refused tells, the focus goes on.
     auto leave = [this](std::function<bool()> accepted, std::string message, bool beep = true) {
         return [this, accepted = std::move(accepted), message = std::move(message), beep] {
-            if (!accepted()) refuse(message, beep);
+            if (!accepted()) refuseOnLeaving(message, beep);
         };
     };
     auto to = [](std::string name) { return [name = std::move(name)] { return name; }; };
@@ -284,7 +296,7 @@ FieldRows Gkaninp::fields()
                            .onEnter(enter(qc, kGkQcMessage, to("Text10")))
                            .onLeft([this, &t, qc] {
                                if (!qc()) {
-                                   refuse(kGkQcMessage);
+                                   refuseOnLeaving(kGkQcMessage);
                                    return;
                                }
                                if (t.KanbenQc == 0) t.KanbenQc = kGkLeastQc;  // shown as 0.000 still
@@ -541,7 +553,7 @@ void Gkaninp::reenter()
 
 std::optional<Route> Gkaninp::next()
 {
-    if (!checkedCalculation()) return std::nullopt;
+    if (!nextChecked()) return std::nullopt;
     if (m_.KanbenValueChoice == 0) m_.KanbenValueChoice = 1;
     if (m_.KanbenPitchPrint == kKanbenPitchPrintYes) KanbenFillPitchVolumes(m_);
     return leave(KanbenButton::Next);
@@ -551,8 +563,10 @@ bool Gkaninp::checkedCalculation()
 {
     const KanbenTool& t = m_;
     const bool storage = storageKinds();
-    auto stay = [this](const std::string& message) {
-        refuse(message);
+    // a refusal the field just left told (the click on this way out left it) is not told again
+    const std::string told = std::exchange(leftRefusal_, {});
+    auto stay = [this, told](const std::string& message) {
+        if (message != told) refuse(message);
         return false;
     };
     if (!(t.KanbenArea > 0)) return stay(kGkAreaMessage);
@@ -607,6 +621,14 @@ Route Gkaninp::leave(KanbenButton button)
     return KanbenNavigatorRoute(r);
 }
 
+bool Gkaninp::nextChecked()
+{
+    // After an edit a refusal withdraws the volume at once: the screen stays without a result of
+    // earlier inputs, and a later way out has nothing left to calculate or to tell again.
+    if (!result_.editedSinceResult()) return checkedCalculation();
+    return result_.leave([this] { return checkedCalculation(); }) == ToolLeave::Recalculated;
+}
+
 Route Gkaninp::leaveTool(KanbenButton button)
 {
     result_.leave([this] { return checkedCalculation(); });
@@ -616,6 +638,8 @@ Route Gkaninp::leaveTool(KanbenButton button)
 Route Gkaninp::back() { return leaveTool(KanbenButton::Back); }
 Route Gkaninp::first() { return leaveTool(KanbenButton::First); }
 Route Gkaninp::menu() { return leaveTool(KanbenButton::Menu); }
+
+void Gkaninp::closed() { result_.leave([this] { return checkedCalculation(); }); }
 Route Gkaninp::ponding() { return leave(KanbenButton::Drain); }
 
 RouteTarget Gkaninp::target(KanbenButton button) const

@@ -106,6 +106,9 @@ public:
     Route back();                 // "前画面" (Command20)
     Route first();                // "当初" (Command1)
     Route menu();                 // "ﾒﾆｭｰ" (Command4)
+    // The window closed by its close box while "ﾒﾆｭｰ" is hidden (the tools menu's chain): the tool is
+    // left as by a way out, calculated first after an edit, a refusal (told) withdrawing the volume.
+    void closed();
     Route ponding();              // "排水時間の算定へ" (Command6): ReturnContext 8
     RouteTarget target(KanbenButton button) const;
 
@@ -142,12 +145,17 @@ private:
     // The checks of "次画面" in order (the first refusal told), then the calculation unless it ran
     // since the last stored edit; whether a usable result stands.
     bool checkedCalculation();
+    // "次画面"'s checks and calculation; after an edit a refusal withdraws the volume.
+    bool nextChecked();
     // The rule's account of a calculation that ran: a usable result stands, else it is withdrawn.
     void settle();
     bool show(const std::vector<KanbenMessage>& messages);
     void showCheck(const KanbenIntensityCheck& check);
 
     std::string refuse(const std::string& message, bool beep = true);
+    // A field's refusal on leaving it, told and noted, so that the way out whose click left the
+    // field does not tell it a second time.
+    void refuseOnLeaving(const std::string& message, bool beep = true);
     template <class T>
     FieldCell tracked(T& value);
     double& timeCell();
@@ -163,6 +171,7 @@ private:
     std::vector<KanbenMessage> calcMessages_;
     std::string focus_;
     ToolResultRule result_;  // the tools' rule for RoughVolume
+    std::string leftRefusal_;  // the refusal the last field left told, until the next store or check
 };
 
 }  // namespace kelvo::gui

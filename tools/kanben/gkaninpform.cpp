@@ -1,6 +1,7 @@
 // The on-site input window of the simplified method (see gkaninpform.h).
 #include "tools/kanben/gkaninpform.h"
 
+#include <QCloseEvent>
 
 #include "gui/busycursor.h"
 #include "gui/flexgrid.h"
@@ -185,6 +186,13 @@ void GkaninpForm::showEvent(QShowEvent* event)
 {
     Form::showEvent(event);
     ActivateOnFirstShow(*this, activated_, [this] { screen_.activate(); });
+}
+
+void GkaninpForm::closeEvent(QCloseEvent* event)
+{
+    // without "ﾒﾆｭｰ" the close box just ends the chain: the tool is left as by a way out first
+    if (!screen_.state().shown("Command4")) screen_.closed();
+    Form::closeEvent(event);
 }
 
 void GkaninpForm::wireChoices()

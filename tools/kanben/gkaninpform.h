@@ -21,6 +21,7 @@ public:
 protected:
     void refresh() override;
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void wireChoices();

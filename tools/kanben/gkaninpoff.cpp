@@ -103,12 +103,23 @@ void Gkaninpoff::showTimeBasis()
 template <class T>
 FieldCell Gkaninpoff::tracked(T& value)
 {
-    return KanbenTrackedCell(m_, value);
+    FieldCell cell = KanbenTrackedCell(m_, value);
+    cell.set = [this, set = std::move(cell.set)](double v) {
+        leftRefusal_.clear();
+        set(v);
+    };
+    return cell;
 }
 
 std::string Gkaninpoff::refuse(const std::string& message, bool beep)
 {
     return KanbenRefuse(prompt_, message, beep);
+}
+
+void Gkaninpoff::refuseOnLeaving(const std::string& message)
+{
+    refuse(message);
+    leftRefusal_ = message;
 }
 
 FieldRows Gkaninpoff::fields()
@@ -122,7 +133,7 @@ FieldRows Gkaninpoff::fields()
     };
     auto leave = [this](std::function<bool()> accepted, std::string message) {
         return [this, accepted = std::move(accepted), message = std::move(message)] {
-            if (!accepted()) refuse(message);
+            if (!accepted()) refuseOnLeaving(message);
         };
     };
     auto to = [](std::string name) { return [name = std::move(name)] { return name; }; };
@@ -163,7 +174,7 @@ FieldRows Gkaninpoff::fields()
                        .onEnter(enter(qc, kGkQcMessage, to("Text10")))
                        .onLeft([this, &t, qc] {
                            if (!qc()) {
-                               refuse(kGkQcMessage);
+                               refuseOnLeaving(kGkQcMessage);
                                return;
                            }
                            if (t.KanbenQc == 0) t.KanbenQc = kLeastQc;  // the box still shows 0.0000
@@ -261,7 +272,7 @@ std::optional<Route> Gkaninpoff::next()
 {
     KanbenTool& t = m_;
     t.KanbenPitchPrint = kKanbenPitchPrintNo;
-    if (!checkedCalculation()) return std::nullopt;
+    if (!nextChecked()) return std::nullopt;
     if (t.KanbenValueChoice == 0) t.KanbenValueChoice = 1;
     return leave(KanbenButton::Next);
 }
@@ -269,8 +280,10 @@ std::optional<Route> Gkaninpoff::next()
 bool Gkaninpoff::checkedCalculation()
 {
     KanbenTool& t = m_;
-    auto stay = [this](const std::string& message) {
-        refuse(message);
+    // a refusal the field just left told (the click on this way out left it) is not told again
+    const std::string leftTold = std::exchange(leftRefusal_, {});
+    auto stay = [this, leftTold](const std::string& message) {
+        if (message != leftTold) refuse(message);
         return false;
     };
     if (!(t.KanbenA > 0 && t.KanbenA < kALimit)) return stay(kGkAMessage);
@@ -315,6 +328,14 @@ Route Gkaninpoff::leave(KanbenButton button)
     return KanbenNavigatorRoute(r);
 }
 
+bool Gkaninpoff::nextChecked()
+{
+    // After an edit a refusal withdraws the volume at once: the screen stays without a result of
+    // earlier inputs, and a later way out has nothing left to calculate or to tell again.
+    if (!result_.editedSinceResult()) return checkedCalculation();
+    return result_.leave([this] { return checkedCalculation(); }) == ToolLeave::Recalculated;
+}
+
 Route Gkaninpoff::leaveTool(KanbenButton button)
 {
     result_.leave([this] { return checkedCalculation(); });
@@ -324,6 +345,8 @@ Route Gkaninpoff::leaveTool(KanbenButton button)
 Route Gkaninpoff::back() { return leaveTool(KanbenButton::Back); }
 Route Gkaninpoff::first() { return leaveTool(KanbenButton::First); }
 Route Gkaninpoff::menu() { return leaveTool(KanbenButton::Menu); }
+
+void Gkaninpoff::closed() { result_.leave([this] { return checkedCalculation(); }); }
 
 RouteTarget Gkaninpoff::target(KanbenButton button) const
 {

@@ -84,6 +84,9 @@ public:
     Route back();                 // "前画面" (Command20): the sub-area table
     Route first();                // "当初" (Command1)
     Route menu();                 // "ﾒﾆｭｰ" (Command4)
+    // The window closed by its close box while "ﾒﾆｭｰ" is hidden (the tools menu's chain): the tool is
+    // left as by a way out, calculated first after an edit, a refusal (told) withdrawing the volume.
+    void closed();
     RouteTarget target(KanbenButton button) const;
 
     // The formula display of KanbenFormulaForm.
@@ -102,6 +105,8 @@ private:
     // The checks of "次画面" in order (the first refusal told), then the calculation unless it ran
     // since the last stored edit; whether a usable result stands.
     bool checkedCalculation();
+    // "次画面"'s checks and calculation; after an edit a refusal withdraws the volume.
+    bool nextChecked();
     // Whether the calculation in hand ran and found a maximum without a message.
     bool usable() const { return calcRan_ && m_.KanbenNoMaximum == 0 && !calcMessage_; }
     // The calculation of the inputs held with its checks of the formula; `settle`: the rule takes
@@ -115,6 +120,9 @@ private:
     // The intensity check; false (after its message) when the formula is refused.
     bool checkIntensity();
     std::string refuse(const std::string& message, bool beep = true);
+    // A field's refusal on leaving it, told and noted, so that the way out whose click left the
+    // field does not tell it a second time.
+    void refuseOnLeaving(const std::string& message);
     template <class T>
     FieldCell tracked(T& value);
 
@@ -127,6 +135,7 @@ private:
     std::optional<KanbenMessage> calcMessage_;
     std::string focus_;
     ToolResultRule result_;  // the tools' rule for RoughVolume
+    std::string leftRefusal_;  // the refusal the last field left told, until the next store or check
 };
 
 }  // namespace kelvo::gui

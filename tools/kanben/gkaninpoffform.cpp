@@ -1,6 +1,8 @@
 // The off-site input window of the simplified method (see gkaninpoffform.h).
 #include "tools/kanben/gkaninpoffform.h"
 
+#include <QCloseEvent>
+
 #include <string>
 #include <utility>
 
@@ -207,6 +209,13 @@ void GkaninpoffForm::showEvent(QShowEvent* event)
 {
     Form::showEvent(event);
     ActivateOnFirstShow(*this, activated_, [this] { screen_.activate(); });
+}
+
+void GkaninpoffForm::closeEvent(QCloseEvent* event)
+{
+    // without "ﾒﾆｭｰ" the close box just ends the chain: the tool is left as by a way out first
+    if (!screen_.state().shown("Command4")) screen_.closed();
+    Form::closeEvent(event);
 }
 
 void GkaninpoffForm::drawFormula()
