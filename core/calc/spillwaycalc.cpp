@@ -120,4 +120,10 @@ SpillwayDesign SpillwayDesignOf(const Model& m, SpillFormula formula)
     return d;
 }
 
+float SpillFloodLevel(float crestLevel, float depth)
+{
+    const auto h = static_cast<float>(Round5(static_cast<double>(depth), 10000));  // kept in single
+    return static_cast<float>(Round5(static_cast<double>(crestLevel) + h, 10000));
+}
+
 }  // namespace kelvo

@@ -83,4 +83,9 @@ float& SpillCoefficientOf(Model& m, SpillFormula formula);
 // refused design carries only its refusal (and what has no value). Reads the model only.
 SpillwayDesign SpillwayDesignOf(const Model& m, SpillFormula formula);
 
+// The design flood level HHWL of an adopted depth, as the design report prints it: the crest level
+// HWL plus the depth H to four decimals, the sum to four decimals (half up). The tools' screens
+// show this level too, so that screen and page agree.
+float SpillFloodLevel(float crestLevel, float depth);
+
 }  // namespace kelvo

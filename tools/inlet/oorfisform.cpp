@@ -30,6 +30,9 @@ constexpr ControlStyle kRaised{.face = Face::Gothic, .points = kRaisedThreePoint
 // cell; a cell of the screens' 10-point font is 100 twips wide.
 constexpr int kRaisedAfter20 = 20 * 100;
 
+// Two half-width cells of the screens' 10-point font: the leading blanks of the first two captions.
+constexpr int kIndentedLeft = kLeft + 2 * 100, kIndentedWidth = kCaptionWidth - 2 * 100;
+
 int Row(int i) { return kFirstRow + i * kRowStep; }
 
 std::vector<ControlRow> Rows()
@@ -42,11 +45,13 @@ std::vector<ControlRow> Rows()
         {"Text1", ControlKind::NumericField, "", {kFieldLeft, Row(0), kFieldWidth, kFieldHeight}, "", kAllLayouts, 0},
         {"Label8", ControlKind::Label, "  呑口（オリフィス）の敷高             HL(m)=", {kLeft, Row(1) + 30, kCaptionWidth, kLabelHeight}},
         {"Text2", ControlKind::NumericField, "", {kFieldLeft, Row(1), kFieldWidth, kFieldHeight}, "", kAllLayouts, 1},
-        {"Label9", ControlKind::Label, "下流許容放流量                 Qc(m /s)=", {kLeft, Row(2) + 30, kCaptionWidth, kLabelHeight}},
+        // the two captions without the leading blanks of those above start two cells further in,
+        // so that the four names stand in one column
+        {"Label9", ControlKind::Label, "下流許容放流量                 Qc(m /s)=", {kIndentedLeft, Row(2) + 30, kIndentedWidth, kLabelHeight}},
         // in the blank after "m", the 35th half-width cell (the drawn cells are a little narrower than 100)
         Styled({"Label60", ControlKind::Label, "3", {3440, 0, 105, 150}, "Label9"}, kRaised),
         {"Text3", ControlKind::NumericField, "", {kFieldLeft, Row(2), kFieldWidth, kFieldHeight}, "", kAllLayouts, 2},
-        {"Label10", ControlKind::Label, "流量係数 C1(ﾍﾞﾙﾏｳｽ0.85～0.90､無0.60)=", {kLeft, Row(3) + 30, kCaptionWidth, kLabelHeight}},
+        {"Label10", ControlKind::Label, "流量係数 C1(ﾍﾞﾙﾏｳｽ0.85～0.90､無0.60)=", {kIndentedLeft, Row(3) + 30, kIndentedWidth, kLabelHeight}},
         {"Text4", ControlKind::NumericField, "", {kFieldLeft, Row(3), kFieldWidth, kFieldHeight}, "", kAllLayouts, 3},
         // the shape and its ratio
         {"Frame1", ControlKind::Frame, "呑口断面形状", {kLeft, 2820, 2280, 1080}},

@@ -76,7 +76,8 @@ constexpr ControlRow kControls[] = {
     {"Command2", ControlKind::CommandButton, "戻る", {5880, 120, 855, 420}, "Frame5"},
     // the single-section panel: the left column down to HR, DL and DR beside HL and HR, the
     // sketch headed by the flow's direction on the right
-    {"Frame4", ControlKind::Frame, "河道断面", {120, 600, 6615, 3375}, "Frame5"},
+    // (the panels are framed without a title: the section panel around them has it)
+    {"Frame4", ControlKind::Frame, "", {120, 600, 6615, 3375}, "Frame5"},
     {"Label26", ControlKind::Label, "断面名称", {120, RowTop(0) + 30, 1080, 270}, "Frame4"},
     {"Text26", ControlKind::NameField, "", {1200, RowTop(0), 2220, kField}, "Frame4", kAllLayouts, 20},
     {"Label27", ControlKind::Label, "距離(m)", {120, RowTop(1) + 30, 1080, 270}, "Frame4"},
@@ -99,7 +100,7 @@ constexpr ControlRow kControls[] = {
     {"Picture4", ControlKind::Custom, "", kSingleSketchPlace, "Frame4"},
     // the compound-section panel: name to DL on the left, DR to HUR in the middle, the sketch on
     // the right
-    {"Frame3", ControlKind::Frame, "河道断面", {120, 600, 6615, 3495}, "Frame5"},
+    {"Frame3", ControlKind::Frame, "", {120, 600, 6615, 3495}, "Frame5"},
     {"Label41", ControlKind::Label, "↑流れ", {kCompoundSketchPlace.left, RowTop(0) + 30, 900, 270}, "Frame3"},
     {"Picture5", ControlKind::Custom, "", kCompoundSketchPlace, "Frame3"},
     {"Label30", ControlKind::Label, "断面名称", {120, RowTop(0) + 30, 1080, 270}, "Frame3"},

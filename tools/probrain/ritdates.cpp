@@ -278,6 +278,8 @@ RitRecordCommit CommitRitRecord(RitTool& t, int d, int y, int col, std::string_v
         const std::string previous = t.RitDates(d, y);
         t.RitDates(d, y) = std::string(text);
         c.dateError = !NMDseiri(t, d, y, previous);
+        // a refused date is not kept: the cell goes back to the date it held before
+        if (c.dateError) t.RitDates(d, y) = previous;
     } else if (col == 2) {
         const float rain = ValF(text);
         t.RitRain(d, y) = std::isfinite(rain) ? rain : 0.0f;  // a number beyond the range is no record

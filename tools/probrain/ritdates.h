@@ -91,12 +91,12 @@ RitDurationCommit CommitRitDuration(RitTool& t, int r, std::string_view text, bo
 
 // Commit of the dates and rainfall grid's cell (y, col) of duration d with the box's `text`.
 struct RitRecordCommit {
-    bool dateError = false;              // column 1: the date could not be tidied (stored as typed)
+    bool dateError = false;              // column 1: the date could not be tidied (the former date kept)
     bool derivedNext = false;            // NMDnext filled the next year's empty date
     std::optional<RitGridCell> next;     // where Enter moves the current cell; none: it stays
 };
 // Column 1: RitDates(d, y) := the text, then tidied with the cell's former date as the previous
-// text; column 2: RitRain(d, y) := the text's number. With `enter` and no date error: from column 1
+// text; a text that cannot be tidied is refused and the former date stays; column 2: RitRain(d, y) := the text's number. With `enter` and no date error: from column 1
 // to (y, 2); from column 2 down the rainfall column to (y + 1, 2) below the last year, deriving that
 // year's date when it is empty; on the last year the cell stays.
 RitRecordCommit CommitRitRecord(RitTool& t, int d, int y, int col, std::string_view text, bool enter);

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "core/format/formatr.h"
+#include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "core/vb/vbtext.h"
 
 namespace kelvo {
 
@@ -14,6 +16,7 @@ namespace {
 
 constexpr double kTwoG = 19.6;         // 2g (m/s2) of the complete-overflow formula
 constexpr double kHundredths = 100.0;  // the second diagram: two decimals, half up
+constexpr const char* kSpillReportLevelMask = "##0.000";  // HHWL as the design report prints it
 
 // L0, the width at which the law gives H = Ho (three decimals, half up): Qd / (Ho^1.5 × C), or
 // Qd / (Ho × √(19.6 Ho) × μ); 0 when Ho or the coefficient is 0.
@@ -114,7 +117,10 @@ void Hhyoji(const Model& m, SpillFormula law, const SpillwayDesign& d, SpillView
     if (p < 1 || p > kSpillCandidates || !d.done()) return;
     const float hwl = m.SpillCrestLevel;
     const auto h2 = static_cast<float>(Round5(static_cast<double>(d.H(p)), kHundredths));
-    const auto level2 = static_cast<float>(Round5(static_cast<double>(hwl) + h2, kHundredths));
+    // The flood level is the report's (from the depth to four decimals, not from H2): the page's
+    // printed figure, to the screen's two decimals.
+    const double printedLevel = Val(VbFormat(SpillFloodLevel(hwl, d.H(p)), kSpillReportLevelMask));
+    const auto level2 = static_cast<float>(Round5(printedLevel, kHundredths));
     const SpillLabels& l = SpillLabelsOf(m, law);
     view.label(l.adoptedWidth, FormatR(d.L(p), kSpillWidthMask));
     // The freeboard rounded from the candidate's own, as the report and the menu round it (not from

@@ -103,8 +103,9 @@ float SpillAvailableDepth(const Model& m);
 // SkipMainRefresh 1. A refused run returns its message and changes nothing.
 SpillRun Hbakikeisan(Model& m, SpillFormula law, SpillView& view);
 
-// Hhyoji: the second diagram of candidate SpillCurvePoint of `design` (H2, F2 = EL - HWL - H2 and
-// HWL + H2 to two decimals, half up); nothing is shown for a number outside 1..50.
+// Hhyoji: the second diagram of candidate SpillCurvePoint of `design` (H2 and the freeboard to two
+// decimals, half up; the flood level the design report prints, SpillFloodLevel, to two decimals);
+// nothing is shown for a number outside 1..50.
 void Hhyoji(const Model& m, SpillFormula law, const SpillwayDesign& design, SpillView& view);
 
 // The table rows of `design`, the fitting ones marked.

@@ -113,7 +113,7 @@ public:
         // Ha, Sa and HHWL to four decimals, half upwards
         ha_ = static_cast<float>(Round5(static_cast<double>(d_.H(p_)), 10000));
         sa_ = static_cast<float>(Round5(static_cast<double>(el) - hwl - ha_, 10000));
-        hhwl_ = static_cast<float>(Round5(static_cast<double>(hwl) + ha_, 10000));
+        hhwl_ = SpillFloodLevel(hwl, d_.H(p_));
         exponent_ = ExponentText(m_.SpillRainN, m_.SpillRainM);
         sign_ = m_.SpillRainB < 0 ? "-" : "+";
         const std::string bMask = m_.FormulaBFormat.empty() ? "####0.000" : m_.FormulaBFormat;

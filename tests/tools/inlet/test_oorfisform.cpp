@@ -1,8 +1,10 @@
 // The inlet-section window over its controller, driven through the harness: laid out in both
-// contexts with the print on and off and for both shapes, the calculation on activation, the
-// fields' Enter chain and the width share's calculation, the ratio boxes and the
-// ways out.
+// contexts with the print on and off and for both shapes, its input captions in one column, the
+// calculation on activation, the fields' Enter chain and the width share's calculation, the ratio
+// boxes and the ways out.
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -64,6 +66,23 @@ const Way kWays[] = {
     {"menu, print off, rectangle", false, 2, 1},
 };
 
+// Where the name in each input caption starts on the screen (pixels from the window's left): the
+// label's left plus its leading blanks, as the label's font draws them.
+std::vector<int> InputNameStarts(const QWidget& form)
+{
+    std::vector<int> starts;
+    for (const char* name : {"Label7", "Label8", "Label9", "Label10"}) {
+        const auto* label = form.findChild<QLabel*>(name);
+        if (!label) return {};
+        const QString text = label->text();
+        qsizetype blanks = 0;
+        while (blanks < text.size() && text.at(blanks) == QLatin1Char(' ')) ++blanks;
+        const int left = label->mapTo(&form, label->contentsRect().topLeft()).x();
+        starts.push_back(left + QFontMetrics(label->font()).horizontalAdvance(text.left(blanks)));
+    }
+    return starts;
+}
+
 TEST(OorfisForm, LaidOutInEachContextAndCalculatedOnActivation)
 {
     for (const Way& way : kWays) {
@@ -71,6 +90,10 @@ TEST(OorfisForm, LaidOutInEachContextAndCalculatedOnActivation)
         OpenedOorfis x(way);
         x.open();
         EXPECT_EQ(x.h.layoutFaults(), std::vector<std::string>{});
+        // the four input captions' names stand in one column
+        const std::vector<int> starts = InputNameStarts(*x.form);
+        ASSERT_EQ(starts.size(), 4u);
+        for (const int start : starts) EXPECT_NEAR(start, starts[0], 1);
         EXPECT_EQ(x.form->windowTitle().toStdString(), way.sheet ? "厳密解法データ入力" : "呑口（オリフィス）断面計算");
         const bool rectangle = way.shape == 1;
         EXPECT_EQ(x.h.text("Label19_0"), rectangle ? "  0.285" : "  0.288");

@@ -1,10 +1,11 @@
 // The non-uniform flow window over its controller: the layout check in every state (single and
-// compound panels, the given start level shown, print off), the count typed with Tab beyond the
-// Enter limit, a panel field's refusal and its "-0.0130", Enter stepping through the grid's last
-// columns, and the calculate command's shape message; the double click that opens the panel on a
+// compound panels under the one section title, the given start level shown, print off), the count
+// typed with Tab beyond the Enter limit, a panel field's refusal and its "-0.0130", Enter stepping
+// through the grid's last columns, and the calculate command's shape message; the double click that opens the panel on a
 // row, a name field left by a click going on to the distance field, and the panels' sketches.
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -45,6 +46,21 @@ bool GridHasFocus(FlexGrid& grid)
     return f && (f == &grid || grid.isAncestorOf(f));
 }
 
+// The shown frames of the section panel Frame5 (itself included) that carry a title: the panel
+// only, not the single or compound panel inside it.
+std::vector<std::string> TitledSectionFrames(const QWidget& form)
+{
+    auto* panel = form.findChild<QGroupBox*>("Frame5");
+    std::vector<std::string> names;
+    if (!panel) return names;
+    QList<QGroupBox*> boxes = panel->findChildren<QGroupBox*>();
+    boxes.prepend(panel);
+    for (const QGroupBox* box : boxes)
+        if (box->isVisibleTo(&form) && !box->title().isEmpty())
+            names.push_back(box->objectName().toStdString() + " " + box->title().toStdString());
+    return names;
+}
+
 TEST(NonUniformFlowScreen, LaidOutWellInEveryState)
 {
     FutoScreenUnderTest s;
@@ -59,12 +75,14 @@ TEST(NonUniformFlowScreen, LaidOutWellInEveryState)
     EXPECT_TRUE(s.h.shown("Picture4"));
     EXPECT_EQ(s.h.text("Label40"), "↑流れ");
     EXPECT_EQ(s.h.text("Label34"), "No.1");
+    EXPECT_EQ(TitledSectionFrames(*s.form), std::vector<std::string>{"Frame5 河道断面"});
     EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
     s.h.click("Option4");  // compound
     EXPECT_TRUE(s.h.shown("Frame3"));
     EXPECT_FALSE(s.h.shown("Frame4"));
     EXPECT_TRUE(s.h.shown("Picture5"));
     EXPECT_EQ(s.h.text("Label41"), "↑流れ");
+    EXPECT_EQ(TitledSectionFrames(*s.form), std::vector<std::string>{"Frame5 河道断面"});
     EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
     auto* start = s.form->findChild<QComboBox*>("Combo1");
     start->setCurrentIndex(2);  // 任意水深, as the user picks it

@@ -128,12 +128,17 @@ TEST_F(RitRecord, DateThenRainLeadsToTheNextYearsRainfallWithItsDate)
     EXPECT_EQ(t.RitDates(2, 1), "S45.05.15");
 }
 
-TEST_F(RitRecord, BadDateStaysAsTypedAndStopsTheMove)
+TEST_F(RitRecord, BadDateIsRefusedKeepsTheFormerDateAndStopsTheMove)
 {
-    const RitRecordCommit c = CommitRitRecord(t, 1, 1, 1, "S64.1.7", true);
+    // an empty cell stays empty, a cell with a date keeps that date
+    RitRecordCommit c = CommitRitRecord(t, 1, 1, 1, "S64.1.7", true);
     EXPECT_TRUE(c.dateError);
     EXPECT_EQ(c.next, std::nullopt);
-    EXPECT_EQ(t.RitDates(1, 1), "S64.1.7");
+    EXPECT_EQ(t.RitDates(1, 1), "");
+    t.RitDates(1, 2) = "S45.07.12";
+    c = CommitRitRecord(t, 1, 2, 1, "16.5", true);
+    EXPECT_TRUE(c.dateError);
+    EXPECT_EQ(t.RitDates(1, 2), "S45.07.12");
     ScriptedPrompt prompt;
     int16_t flag = 0;
     NMDsub(2, flag, prompt);

@@ -182,11 +182,13 @@ TEST(RitInputScreen, RecordsCommitADateThenARainfallAndDeriveTheNextDate)
     EXPECT_EQ(rain.moveTo, (std::pair{2, 2}));  // down the rainfall column
     EXPECT_EQ(s.m.RitRain(1, 1), 85.5f);
     EXPECT_EQ(s.m.RitDates(1, 2), "S46.07.12");
+    const std::string before = s.m.RitDates(1, 3);
+    ASSERT_FALSE(before.empty());
     const auto bad = s.screen.commitFb(3, 1, "S30/5/5", true);
     EXPECT_TRUE(bad.refused);
     EXPECT_FALSE(bad.moveTo);
     EXPECT_EQ(s.messages().back(), kRitDateErrorMessage);
-    EXPECT_EQ(s.m.RitDates(1, 3), "S30/5/5");  // kept as typed
+    EXPECT_EQ(s.m.RitDates(1, 3), before);  // the refused text is not kept: the date held before stays
 }
 
 // What the grids' edit menu stores: a pasted duration as a whole number in column 1 only, a pasted

@@ -118,6 +118,42 @@ TEST(RitInputWindow, ARecordTypedThroughBothGridsGoesOnToTheResults)
     EXPECT_EQ(s.left, Route::next(kRitResultsScreen));
 }
 
+// A date the grid refuses is said once and leaves the cell as it was: the date it held, or
+// nothing; the cursor stays on it for the next try.
+TEST(RitInputWindow, ARefusedDateGivesTheCellBackItsFormerText)
+{
+    RitInputUnderTest s;
+    s.h.m.RitDurationCount = 1;
+    s.h.m.RitDurations(1) = 10;
+    s.h.m.RitYearCount = 3;
+    s.h.m.RitDates(1, 1) = "S45.07.12";
+    s.open();
+    FlexGrid& fb = s.grid("fb");
+    ASSERT_EQ(fb.TextMatrix(1, 1).toStdString(), " S45.07.12");
+    struct Case {
+        int row;
+        const char* typed;
+        const char* date;
+    };
+    // a rainfall over a date (a month 16), a number without "." over nothing
+    for (const Case c : {Case{1, "16.5", "S45.07.12"}, Case{2, "165", ""}}) {
+        SCOPED_TRACE(c.typed);
+        s.h.prompt.events.clear();
+        const QString before = fb.TextMatrix(c.row, 1);
+        TypeCell(s.h, fb, c.row, 1, c.typed);
+        EXPECT_EQ(s.h.messages(), std::vector<std::string>{"年月日を正確に入力して下さい"});
+        EXPECT_EQ(fb.TextMatrix(c.row, 1), before);
+        EXPECT_EQ(s.h.m.RitDates(1, c.row), c.date);
+        EXPECT_EQ(fb.Row(), c.row);
+        EXPECT_EQ(fb.Col(), 1);
+    }
+    // the date typed right after is taken
+    s.h.prompt.events.clear();
+    TypeCell(s.h, fb, 2, 1, "s46.7.12");
+    EXPECT_EQ(s.h.messages(), std::vector<std::string>{});
+    EXPECT_EQ(fb.TextMatrix(2, 1).toStdString(), " S46.07.12");
+}
+
 // A method that needs more years than the count's least says so beside its choice: the five
 // formulas and the Gumbel method (15 years), no note for the others.
 TEST(RitInputWindow, TheYearsAMethodNeedsStandBesideItsChoice)

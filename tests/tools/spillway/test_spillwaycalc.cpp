@@ -1,7 +1,7 @@
 // The spillway and overflow-weir calculation with its display: the worked examples of both laws,
 // the rows listed around the adopted candidate, a design without a fitting candidate, a zero
 // factor, the drain tower's labels, every refusal leaving everything as it was, Hhyoji outside
-// the table and a run A, B, A.
+// the table, the flood level the report prints and a run A, B, A.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -12,6 +12,9 @@
 
 #include "core/format/formatr.h"
 #include "core/model/model.h"
+#include "report/pages/outlet/spillwayreport.h"
+#include "tests/report/pagebench.h"
+#include "tests/report/pagetexts.h"
 #include "tools/spillway/spillwaycalc.h"
 
 namespace kelvo {
@@ -36,16 +39,21 @@ struct RecordedView : SpillView {
 
 // A = 10 ha, f = 0.9, T = 10 min, r = 5000 / (t + 40), factors 1.0 and 1.2, S = 0.6 m, EL 101 m,
 // HWL 100 m: r = 100, Q = 0.9 × 100 × 10 / 360 = 2.5, Qd = 3.0, Ho = 0.4.
+void FillWorked(Model& m, float coefficient)
+{
+    m.SpillBasinArea = 10, m.SpillRunoffCoef = 0.9f, m.SpillArrivalTime = 10;
+    m.SpillFormulaForm = kFormulaFormGeneral;
+    m.SpillRainA = 5000, m.SpillRainB = 40, m.SpillRainN = 1, m.SpillRainM = 1;
+    m.SpillRainFactor = 1.0f, m.SpillQFactor = 1.2f;
+    m.SpillCrestCoef = m.SpillWeirMu = coefficient, m.SpillFreeboard = 0.6f;
+    m.SpillTopLevel = 101.0f, m.SpillCrestLevel = 100.0f;
+    m.SpillwayType = kSpillwayGeneral;
+}
+
 std::unique_ptr<Model> Worked(float coefficient = 1.8f)
 {
     auto m = std::make_unique<Model>();
-    m->SpillBasinArea = 10, m->SpillRunoffCoef = 0.9f, m->SpillArrivalTime = 10;
-    m->SpillFormulaForm = kFormulaFormGeneral;
-    m->SpillRainA = 5000, m->SpillRainB = 40, m->SpillRainN = 1, m->SpillRainM = 1;
-    m->SpillRainFactor = 1.0f, m->SpillQFactor = 1.2f;
-    m->SpillCrestCoef = m->SpillWeirMu = coefficient, m->SpillFreeboard = 0.6f;
-    m->SpillTopLevel = 101.0f, m->SpillCrestLevel = 100.0f;
-    m->SpillwayType = kSpillwayGeneral;
+    FillWorked(*m, coefficient);
     return m;
 }
 
@@ -243,6 +251,39 @@ TEST(SpillwayHhyoji, ANumberOutsideTheTableShowsNothing)
     Hhyoji(*m, SpillFormula::Spillway, run.design, v);
     EXPECT_EQ(v.labels["Label22"], " 10.0");
     EXPECT_EQ(v.labels.size(), 4u);
+}
+
+// The second diagram's flood level is the design report's HHWL (HWL plus the depth to four
+// decimals) to two decimals, not HWL plus the depth rounded first: a crest level with a third
+// decimal shows where the two part.
+TEST(SpillwayHhyoji, TheFloodLevelIsTheOneTheReportPrints)
+{
+    struct Case {
+        const char* name;
+        SpillFormula law;
+        float hwl;
+        const char* printed;  // the report's "○設計洪水位 HHWL = … (m)"
+        const char* shown;    // Label23 (HWL + H2 rounded would give the other last digit)
+    } const cases[] = {
+        {"spillway, HWL 100", SpillFormula::Spillway, 100.0f, "100.384", "100.38"},
+        {"spillway, H 0.384 over 100.004", SpillFormula::Spillway, 100.004f, "100.388", "100.39"},  // not 100.38
+        {"weir, H 0.388 over 100.006", SpillFormula::Weir, 100.006f, "100.394", "100.39"},  // not 100.40
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::PageBench bench;
+        Model& m = bench.model();
+        FillWorked(m, c.law == SpillFormula::Spillway ? 1.8f : 0.35f);
+        m.SpillCrestLevel = c.hwl, m.SpillTopLevel = c.hwl + 1;
+        m.SpillReturnPeriod = 100, m.FormulaBFormat = "####0.000";
+        m.PrintJobKind = c.law == SpillFormula::Spillway ? kPrintJobSpillway : kPrintJobOverflowWeir;
+        RecordedView v;
+        ASSERT_TRUE(Hbakikeisan(m, c.law, v).done);
+        EXPECT_EQ(v.labels["Label23"], c.shown);
+        report::PrintSpillwayDesign(bench.printer());
+        EXPECT_TRUE(testing::pagetexts::HasPart(testing::pagetexts::Texts(bench),
+                                                std::string("○設計洪水位 HHWL = ") + c.printed + " (m)"));
+    }
 }
 
 TEST(SpillwayHbakikeisan, RunAThenBThenAGivesAAgain)
