@@ -23,6 +23,7 @@
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/busycursor.h"
+#include "gui/focuskeys.h"
 #include "gui/fonts.h"
 #include "gui/opendocument.h"
 #include "gui/sketchpicture.h"
@@ -167,9 +168,21 @@ AnimationWindow::AnimationWindow(Model& m, Prompt& prompt, QWidget* parent, Anim
     repeats.setCurrentIndex(m_.RepeatCount - 1);
     onChosen("Combo1", [this](int index) { m_.FramesPerSecond = static_cast<int16_t>(index + 1); });
     onChosen("Combo2", [this](int index) { m_.RepeatCount = static_cast<int16_t>(index + 1); });
+    // Enter goes on from the frame rate to the repetitions, and from there to "実行".
+    onKeyDown("Combo1", [this](int key, int) {
+        if (key != gui::VbKey::Enter) return false;
+        focusLater("Combo2");
+        return true;
+    });
+    onKeyDown("Combo2", [this](int key, int) {
+        if (key != gui::VbKey::Enter) return false;
+        focusLater("Command2");
+        return true;
+    });
     setCaption("Label1", PrintPitchCaption(data_.printPitch));
     setCaption("Label7", "");
-    // Every opening starts without videos and frame pictures of an earlier one.
+    // Every opening starts without the frame pictures of an earlier video; the videos the user
+    // saved stay.
     if (!m_.DataFolder.empty()) ClearVideoFolder(VideoFolder(m_.DataFolder));
     onClick("Command1_0", [this] { VideoCommand(kVideoMake); });
     onClick("Command1_1", [this] { VideoCommand(kVideoOpen); });
@@ -366,9 +379,10 @@ void AnimationWindow::done(int result)
     gui::Form::done(result);
 }
 
-void ShowAnimation(QWidget* parent, Model& m, Prompt& prompt)
+void ShowAnimation(QWidget* parent, Model& m, Prompt& prompt, FileChooser& files)
 {
     AnimationWindow window(m, prompt, parent);
+    window.setFileChooser(&files);
     // The ponds without results are told once the window shows.
     const std::string missing = window.missingResultsText();
     if (!missing.empty()) QTimer::singleShot(0, &window, [&prompt, missing] { prompt.message(missing); });

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "anim/animdata.h"
 #include "anim/animplayback.h"
@@ -25,6 +26,7 @@ class QScrollBar;
 namespace kelvo {
 struct Model;
 class Prompt;
+class FileChooser;
 }  // namespace kelvo
 
 namespace kelvo::anim {
@@ -102,11 +104,18 @@ public:
     // Runs one playback tick as the timer does.
     void playTick();
 
-    // The video command (anim/videoplan.h): kVideoMake writes DataFolder/Anime/Movie.avi,
+    // The video command (anim/videoplan.h): kVideoMake asks where to write the video (the save
+    // dialog proposes the project's name + ".avi" in DataFolder/Anime) and writes it there,
     // kVideoPlay plays the flood on screen (by the timer up to 1000 frames, else frame after frame
-    // at once), kVideoOpen opens the video in the desktop's program. While a video is made or
-    // played, the buttons, the combo boxes and the scroll bar are disabled and no user event runs.
+    // at once), kVideoOpen opens the video made last in this window (before one is made, the
+    // proposed file) in the desktop's program. While a video is made or played, the buttons, the
+    // combo boxes and the scroll bar are disabled and no user event runs.
     void VideoCommand(int mode);
+    // The save dialog of the video. A window given none writes the video at the proposed place
+    // without asking (the tests' and the benchmark's windows).
+    void setFileChooser(FileChooser* files) { files_ = files; }
+    // The path of the video made last in this window; empty before one is made.
+    const std::string& videoPath() const { return videoPath_; }
     bool videoBusy() const { return videoBusy_; }
     // VideoFrameTotal of the last video made.
     int videoFrameTotal() const { return videoFrameTotal_; }
@@ -134,7 +143,8 @@ private:
     void setScrollQuietly(int frame);
     // The video command's parts (videocommand.cpp).
     void makeVideo();
-    bool writeVideo(const std::filesystem::path& target, int step, int repeats);
+    bool writeVideo(const std::filesystem::path& target, const std::vector<int>& pass, int repeats);
+    std::string chooseVideoPath();
     void recordVideoFrame(int frame);
     void playOnScreen();
     void openVideo();
@@ -156,6 +166,8 @@ private:
     bool laying_ = false;
     // The video.
     DocumentOpener opener_;
+    FileChooser* files_ = nullptr;
+    std::string videoPath_;
     std::function<void(int)> videoProbe_;
     VideoFramePipeline* pipeline_ = nullptr;  // while a video is written
     bool videoBusy_ = false;
@@ -166,7 +178,7 @@ private:
 };
 
 // Opens the simulation window modally over `parent`: loads, tells the ponds without results once
-// the window shows, and returns when it is closed.
-void ShowAnimation(QWidget* parent, Model& m, Prompt& prompt);
+// the window shows, and returns when it is closed. `files` shows the video's save dialog.
+void ShowAnimation(QWidget* parent, Model& m, Prompt& prompt, FileChooser& files);
 
 }  // namespace kelvo::anim

@@ -15,8 +15,12 @@
 #include "anim/animplayback.h"
 #include "anim/aviwriter.h"
 #include "anim/videoplan.h"
+#include "core/files/paths.h"
+#include "core/files/projectwrite.h"
 #include "core/model/model.h"
+#include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
+#include "core/vb/vbtext.h"
 #include "gui/busycursor.h"
 
 namespace kelvo::anim {
@@ -102,7 +106,8 @@ void AnimationWindow::VideoCommand(int mode)
     }
 }
 
-std::string AnimationWindow::messageTitle() const { return m_.AppTitle.empty() ? kMessageTitle : m_.AppTitle; }
+// The window's messages are titled as the program's other message boxes are.
+std::string AnimationWindow::messageTitle() const { return kMessageTitle; }
 
 void AnimationWindow::setVideoBusy(bool busy)
 {
@@ -120,45 +125,72 @@ void AnimationWindow::letPaint(bool now)
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
+std::string AnimationWindow::chooseVideoPath()
+{
+    const std::filesystem::path proposed = VideoPath(m_.DataFolder, m_.ProjectFilePath);
+    if (!files_) return m_.DataFolder.empty() ? std::string() : proposed.string();
+    FileDialogRequest dialog;
+    dialog.folder = m_.DataFolder.empty() ? std::string() : proposed.parent_path().string() + "/";
+    dialog.fileName = proposed.filename().string();
+    dialog.filter = kVideoFilter;
+    const std::string chosen = Trim(files_->saveFile(dialog));
+    if (chosen.empty()) return {};  // cancelled: nothing written, nothing said
+    std::string path = chosen;
+    EnsureExt(path, kVideoExt);
+    // the dialog asks before the file it names is replaced; this asks for the name given ".avi"
+    if (!ReplaceConfirmed(prompt(), chosen, path)) return {};
+    return path;
+}
+
 void AnimationWindow::makeVideo()
 {
     if (playback_.playing()) return;
+    const std::string target = chooseVideoPath();
+    if (target.empty()) return;
     const gui::BusyCursor busy;
     setVideoBusy(true);
     const int step = VideoStep(data_.deltaT, data_.printPitch);
     const int repeats = std::clamp<int>(m_.RepeatCount, 1, 10);
-    videoFrameTotal_ = VideoFrameTotal(data_.pitchFramePondCount, repeats);
-    const std::filesystem::path target = VideoPath(m_.DataFolder);
+    // One pass: the routed flood at the print pitch, then the frame-0 picture. A lateral pond's
+    // picture shows the river level too, and the flood lasts while that still moves.
+    VideoRiverLevel river;
+    if (data_.productMode == kProductLateral)
+        river = [this](int s, int p, int t) { return static_cast<double>(m_.ChanDownLevelSeries.get(s, p, t)); };
+    const std::vector<int> pass =
+        VideoPass(data_.firstFrame, VideoPassEnd(data_, step, VideoHoldFrames(m_.FramesPerSecond), river), step);
+    int ponds = 0;
+    if (drawing_.pondState)
+        for (int s = data_.firstStage; s <= data_.lastStage; ++s) ponds += data_.pondsOfStage(s);
+    videoFrameTotal_ = VideoFrameTotal(ponds * static_cast<int>(pass.size()), repeats);
     auto& bar = control<QProgressBar>("ProgressBar1");
     setShown("ProgressBar1", true);
     bool made = false;
     for (;;) {
-        made = writeVideo(target, step, repeats);
+        made = writeVideo(target, pass, repeats);
         if (made) break;
         setVideoBusy(false);
         const bool again = prompt().askYesNoDefaultYes(kVideoFailedText, messageTitle());
         if (!again) break;
         setVideoBusy(true);
     }
-    if (made) prompt().message(kVideoMadeText, messageTitle());
+    if (made) {
+        videoPath_ = target;
+        prompt().message(VideoMadeText(target), messageTitle());
+    }
     bar.reset();
     setShown("ProgressBar1", false);
     setCaption("Label7", "");
     setVideoBusy(false);
 }
 
-bool AnimationWindow::writeVideo(const std::filesystem::path& target, int step, int repeats)
+bool AnimationWindow::writeVideo(const std::filesystem::path& target, const std::vector<int>& pass, int repeats)
 {
-    if (m_.DataFolder.empty()) return false;
+    if (pass.empty()) return false;
     std::error_code ec;
     std::filesystem::create_directories(target.parent_path(), ec);
 
     // Every pond of the network is drawn at every frame of a pass.
-    int ponds = 0;
-    if (drawing_.pondState)
-        for (int s = data_.firstStage; s <= data_.lastStage; ++s) ponds += data_.pondsOfStage(s);
-    const std::vector<int> frames = VideoPassFrames(data_.firstFrame, data_.frameCount, step);
-    const int expected = ponds * static_cast<int>(frames.size()) * repeats;
+    const int expected = videoFrameTotal_ + 1;
     if (expected < 1) return false;
 
     AviFormat format;
@@ -178,19 +210,15 @@ bool AnimationWindow::writeVideo(const std::filesystem::path& target, int step, 
 
     VideoFramePipeline pipeline(writer);
     pipeline_ = &pipeline;
-    for (int pass = 1; pass <= repeats && !pipeline.failed(); ++pass) {
+    for (int repeat = 1; repeat <= repeats && !pipeline.failed(); ++repeat) {
         drawWholePicture();
-        for (int frame : frames) {
+        for (int frame : pass) {
+            // every pass ends on the first frame, drawn on the whole picture again
+            if (frame == data_.firstFrame) drawWholePicture();
             setScrollQuietly(frame);
             showFrame(frame, kStepVideo);
             if (pipeline.failed()) break;
         }
-        // every pass ends on the first frame
-        drawWholePicture();
-        setScrollQuietly(data_.firstFrame);
-        showFrame(data_.firstFrame, kStepBrowse);
-        // the caption of the last frame written stays
-        setCaption("Label7", VideoProgressCaption(std::clamp(videoFrameNo_ - 1, 0, videoProgressMax_), videoProgressMax_));
     }
     bool whole = pipeline.finish();
     pipeline_ = nullptr;
@@ -233,9 +261,9 @@ void AnimationWindow::playOnScreen()
 void AnimationWindow::openVideo()
 {
     const gui::BusyCursor busy;
-    const std::string path = VideoPath(m_.DataFolder).string();
+    const std::string path = videoPath_.empty() ? VideoPath(m_.DataFolder, m_.ProjectFilePath).string() : videoPath_;
     std::error_code ec;
-    if (m_.DataFolder.empty() || !std::filesystem::is_regular_file(path, ec)) {
+    if ((videoPath_.empty() && m_.DataFolder.empty()) || !std::filesystem::is_regular_file(path, ec)) {
         prompt().message(VideoNotFoundText(path), messageTitle());
         return;
     }

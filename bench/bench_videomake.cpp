@@ -48,10 +48,10 @@ void BM_VideoMake(benchmark::State& state)
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         frames = w.videoFrameTotal() + 1;
     }
-    const auto bytes = std::filesystem::file_size(anim::VideoPath(m.DataFolder));
+    const auto bytes = std::filesystem::file_size(w.videoPath());
     // KELVO_BENCH_KEEP_VIDEO=<file> keeps a copy of the video to be looked at
     if (const char* keep = std::getenv("KELVO_BENCH_KEEP_VIDEO"))
-        std::filesystem::copy_file(anim::VideoPath(m.DataFolder), keep, std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::copy_file(w.videoPath(), keep, std::filesystem::copy_options::overwrite_existing);
     state.counters["frames"] = frames;
     state.counters["fps"] = seconds > 0 ? frames / seconds : 0;  // on the wall clock
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;

@@ -1102,7 +1102,7 @@ void MainWindow::startSimulation()
     }
     // The main window keeps what it shows while the simulation window is open, then activates.
     m_.SkipMainRefresh = kFlagOn;
-    anim::ShowAnimation(this, m_, prompt_);
+    anim::ShowAnimation(this, m_, prompt_, files_);
     activate();
 }
 

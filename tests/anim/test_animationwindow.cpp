@@ -19,6 +19,7 @@
 #include "core/calc/network.h"
 #include "core/files/resultfile.h"
 #include "core/seams/calcview.h"
+#include "core/seams/filechooser.h"
 #include "tests/app/network/mainwindow_fixture.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
@@ -149,6 +150,43 @@ TEST(AnimationWindow, IsLaidOutWellNormalAndMaximised)
     for (const std::string& fault : h.layoutFaults()) EXPECT_EQ(fault.find("caption"), std::string::npos) << fault;
 }
 
+TEST(AnimationWindow, EnterGoesOnFromTheFrameRateToTheRepeatsToRunAndTabStillWorks)
+{
+    fixture::TempFolder folder;
+    ScreenHarness h;
+    Calculate(h, folder, {1});
+    AnimationWindow w(h.m, h.prompt);
+    h.open(w);
+    struct Case {
+        const char* from;
+        Qt::Key key;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"Combo1", Qt::Key_Return, "Combo2"},
+        {"Combo2", Qt::Key_Return, "Command2"},
+        {"Combo1", Qt::Key_Enter, "Combo2"},  // the keypad's Enter
+        {"Combo2", Qt::Key_Enter, "Command2"},
+        {"Combo1", Qt::Key_Tab, "Combo2"},
+    };
+    for (const Case& c : cases) {
+        auto& from = h.find<QComboBox>(c.from);
+        from.setFocus(Qt::TabFocusReason);
+        ScreenHarness::settle();
+        ASSERT_EQ(h.focused(), c.from);
+        const int index = from.currentIndex();
+        const Qt::KeyboardModifiers modifiers = c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        h.pressKey(c.key, c.key == Qt::Key_Tab ? QStringLiteral("\t") : QStringLiteral("\r"), modifiers);
+        EXPECT_EQ(h.focused(), c.to) << c.from << " key " << c.key;
+        EXPECT_EQ(from.currentIndex(), index) << "the choice stays";
+    }
+    EXPECT_EQ(h.m.FramesPerSecond, 10);
+    EXPECT_EQ(h.m.RepeatCount, 1);
+    EXPECT_TRUE(h.messages().empty());
+    EXPECT_FALSE(w.videoBusy()) << "Enter on 実行's way runs nothing";
+    EXPECT_FALSE(w.timerActive());
+}
+
 TEST(AnimationWindow, APondWithoutResultsIsToldOnceWhenTheWindowOpens)
 {
     fixture::TempFolder folder;
@@ -167,7 +205,8 @@ TEST(AnimationWindow, APondWithoutResultsIsToldOnceWhenTheWindowOpens)
         }
     });
     closer.start(10);
-    ShowAnimation(nullptr, h.m, h.prompt);
+    ScriptedFileChooser files;
+    ShowAnimation(nullptr, h.m, h.prompt, files);
     EXPECT_TRUE(opened);
     EXPECT_EQ(h.messages(), std::vector<std::string>{std::string("1段目②") + kAnimNoResultText});
 }

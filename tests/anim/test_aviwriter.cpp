@@ -15,20 +15,13 @@
 #include <vector>
 
 #include "core/files/atomicfile.h"
+#include "tests/anim/avicheck.h"
 
 namespace kelvo::anim {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::uint64_t Le(const std::string& s, std::size_t at, int bytes)
-{
-    std::uint64_t v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(s.at(at + i));
-    return v;
-}
-std::uint32_t U32(const std::string& s, std::size_t at) { return static_cast<std::uint32_t>(Le(s, at, 4)); }
-std::uint16_t U16(const std::string& s, std::size_t at) { return static_cast<std::uint16_t>(Le(s, at, 2)); }
+using namespace avicheck;
 
 // A stand-in for an encoded frame: the JPEG start and end markers around bytes that differ per frame.
 std::string FakeJpeg(int i, std::size_t size)
@@ -36,73 +29,6 @@ std::string FakeJpeg(int i, std::size_t size)
     std::string s = "\xFF\xD8";
     for (std::size_t k = 0; s.size() + 2 < size; ++k) s.push_back(static_cast<char>((i * 31 + k * 7) & 0xFF));
     return s + "\xFF\xD9";
-}
-
-// What the reader finds in a video file.
-struct ParsedAvi {
-    struct Frame {
-        std::uint64_t at = 0;  // the place of the chunk's '00dc' code
-        std::string data;
-        int part = 0;
-    };
-    std::vector<std::string> riffTypes;     // 'AVI ' then 'AVIX' …
-    std::vector<std::uint64_t> riffBytes;   // each RIFF's whole size
-    std::map<std::string, std::string> hdr; // the data of avih, strh, strf, strn, indx, dmlh
-    std::vector<Frame> frames;              // the '00dc' chunks of every 'movi' list, in order
-    std::vector<std::uint64_t> moviAt;      // each part's 'movi' code
-    std::vector<std::uint64_t> ixAt;        // each part's 'ix00' chunk
-    std::string idx1;
-    bool ok = false;                        // every size fits its container exactly
-};
-
-// Reads the chunk tree, checking that every chunk fits its list and every list is filled exactly
-// (chunks padded to even sizes).
-ParsedAvi Parse(const std::string& file)
-{
-    ParsedAvi avi;
-    bool fits = true;
-    auto walk = [&](auto&& self, std::uint64_t at, std::uint64_t end, int part) -> void {
-        while (fits && at < end) {
-            if (end - at < 8) {
-                fits = false;
-                break;
-            }
-            const std::string id = file.substr(at, 4);
-            const std::uint32_t size = U32(file, at + 4);
-            const std::uint64_t next = at + 8 + size + size % 2;
-            if (next > end) {
-                fits = false;
-                break;
-            }
-            if (id == "LIST") {
-                const std::string type = file.substr(at + 8, 4);
-                if (type == "movi") avi.moviAt.push_back(at + 8);
-                self(self, at + 12, at + 8 + size, part);
-            } else if (id == "00dc") {
-                avi.frames.push_back({at, file.substr(at + 8, size), part});
-            } else if (id == "ix00") {
-                avi.ixAt.push_back(at);
-            } else if (id == "idx1") {
-                avi.idx1 = file.substr(at + 8, size);
-            } else if (part == 0) {
-                avi.hdr[id] = file.substr(at + 8, size);
-            }
-            at = next;
-        }
-        if (at != end) fits = false;
-    };
-    std::uint64_t at = 0;
-    for (int part = 0; fits && at + 12 <= file.size(); ++part) {
-        if (file.substr(at, 4) != "RIFF") break;
-        const std::uint64_t bytes = 8 + std::uint64_t{U32(file, at + 4)};
-        avi.riffTypes.push_back(file.substr(at + 8, 4));
-        avi.riffBytes.push_back(bytes);
-        if (at + bytes > file.size()) fits = false;
-        else walk(walk, at + 12, at + bytes, part);
-        at += bytes;
-    }
-    avi.ok = fits && at == file.size();
-    return avi;
 }
 
 class AviWriterTest : public ::testing::Test {

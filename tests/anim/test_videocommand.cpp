@@ -1,8 +1,10 @@
-// The simulation window's video offscreen: made from the window's own pictures over every pass,
-// written straight into the video without picture files or the clipboard, with the progress bar
-// and its captions; a second video holds only its own frames; a folder that cannot take the video
-// asks again and leaves none; the video opened through a stub opener; the flood played on screen
-// by the timer or in a loop, with the controls disabled meanwhile.
+// The simulation window's video offscreen: made from the window's own pictures over every pass
+// (each ending on the first frame), written straight into the video without picture files or the
+// clipboard, with the progress bar and its captions; the save dialog's proposal, its cancel, the
+// video read back, and a replacement only when the user says so; a second video holds only its own
+// frames and a new window keeps the videos; a folder that cannot take the video asks again and
+// leaves none; the video opened through a stub opener; the flood played on screen by the timer or
+// in a loop, with the controls disabled meanwhile.
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -24,11 +26,14 @@
 #include "anim/videocommand.h"
 #include "anim/videoplan.h"
 #include "core/calc/network.h"
+#include "core/files/projectwrite.h"
 #include "core/seams/calcview.h"
+#include "core/seams/filechooser.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 #include "tests/anim/animwindow_fixture.h"
+#include "tests/anim/avicheck.h"
 
 namespace kelvo::anim {
 namespace {
@@ -130,15 +135,17 @@ TEST(VideoCommand, MakesTheVideoOfEveryPassStraightFromThePicture)
     });
     h.click("Command1_0");
 
-    EXPECT_EQ(h.messages(), std::vector<std::string>{kVideoMadeText});
+    const fs::path video = VideoPath(h.m.DataFolder, h.m.ProjectFilePath);
+    EXPECT_EQ(w.videoPath(), video.string()) << "a window without a save dialog writes at the proposed place";
+    EXPECT_EQ(h.messages(), std::vector<std::string>{VideoMadeText(video.string())});
     EXPECT_TRUE(h.questions().empty());
     const AnimData& d = w.data();
     const int ponds = 3;
-    const std::vector<int> pass = VideoPassFrames(d.firstFrame, d.frameCount, 2);
-    ASSERT_EQ(d.pitchFramePondCount, ponds * static_cast<int>(pass.size()));
-    const int frames = d.pitchFramePondCount * 3;
+    const std::vector<int> pass = VideoPass(d.firstFrame, VideoPassEnd(d, 2, VideoHoldFrames(12)), 2);
+    ASSERT_GT(pass.size(), 2u);
+    const int perPass = ponds * static_cast<int>(pass.size());
+    const int frames = perPass * 3;
     EXPECT_EQ(w.videoFrameTotal(), frames - 1);
-    const fs::path video = VideoPath(h.m.DataFolder);
     const std::vector<std::string> chunks = VideoChunks(video);
     ASSERT_EQ(static_cast<int>(chunks.size()), frames) << "three passes, one frame after every pond";
 
@@ -154,7 +161,7 @@ TEST(VideoCommand, MakesTheVideoOfEveryPassStraightFromThePicture)
     EXPECT_EQ(h.text("Label7"), "");
     EXPECT_EQ(EnabledControls(h), 6);
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("利用者の文字")) << "the clipboard is the user's";
-    EXPECT_EQ(FolderNames(video.parent_path()), std::vector<std::string>{"Movie.avi"}) << "no picture files";
+    EXPECT_EQ(FolderNames(video.parent_path()), std::vector<std::string>{video.filename().string()}) << "no picture files";
 
     // the frames: JPEG of the picture's even size, the cursor at each frame's x
     const QSize size(VideoEvenSize(w.picture().width()), VideoEvenSize(w.picture().height()));
@@ -170,25 +177,117 @@ TEST(VideoCommand, MakesTheVideoOfEveryPassStraightFromThePicture)
         const QColor c = image.pixelColor(x, midY);
         EXPECT_GT(c.red() - c.green(), 60) << "frame " << k << " at x " << x;
     }
-    // every pass begins at the first frame again
-    const QImage next = QImage::fromData(QByteArray::fromStdString(chunks[d.pitchFramePondCount]));
-    const QColor c = next.pixelColor(static_cast<int>(CursorX(d, w.layout(), d.firstFrame) / 15), midY);
-    EXPECT_GT(c.red() - c.green(), 60);
+    // every pass ends on the first frame
+    for (int k = perPass - 1; k < frames; k += perPass) {
+        const QImage closing = QImage::fromData(QByteArray::fromStdString(chunks[static_cast<std::size_t>(k)]));
+        const QColor c = closing.pixelColor(static_cast<int>(CursorX(d, w.layout(), d.firstFrame) / 15), midY);
+        EXPECT_GT(c.red() - c.green(), 60) << "frame " << k;
+    }
     EXPECT_EQ(h.find<QScrollBar>("HScroll1").value(), d.firstFrame) << "the pass ended on the first frame";
 }
 
-TEST(VideoCommand, ASecondShorterVideoHoldsOnlyItsOwnFramesAndANewWindowClearsTheFolder)
+TEST(VideoCommand, TheSaveDialogChoosesTheFileAndAVideoIsReplacedOnlyWhenTheUserSaysSo)
+{
+    fixture::TempFolder folder;
+    ScreenHarness h;
+    Calculate(h, folder, {1});
+    h.m.ProjectFilePath = folder / "DATA/調整池A.kel";
+    h.m.FramesPerSecond = 5;
+    h.m.AppTitle = "ＫＥＬＶＯ-１ For Windows";
+    ScriptedFileChooser files;
+    AnimationWindow w(h.m, h.prompt);
+    w.setFileChooser(&files);
+    h.open(w);
+    const fs::path anime = VideoFolder(h.m.DataFolder);
+    const fs::path chosen = folder / "videos/洪水.avi";
+    fs::create_directories(chosen.parent_path());
+
+    // cancelled: nothing written, nothing said
+    h.click("Command1_0");
+    ASSERT_EQ(files.requests.size(), 1u);
+    const FileDialogRequest& dialog = files.requests[0].dialog;
+    EXPECT_EQ(files.requests[0].kind, ScriptedFileChooser::Kind::Save);
+    EXPECT_EQ(fs::path(dialog.folder), fs::path(anime.string() + "/"));
+    EXPECT_EQ(dialog.fileName, "調整池A.avi") << "the project's name";
+    EXPECT_EQ(dialog.filter, kVideoFilter);
+    EXPECT_TRUE(h.prompt.events.empty());
+    EXPECT_TRUE(FolderNames(anime).empty());
+    EXPECT_EQ(w.videoFrameTotal(), 0) << "no frame was stepped";
+
+    // written where the user chose, read back whole
+    files.answers = {chosen.string()};
+    h.click("Command1_0");
+    EXPECT_EQ(h.messages(), std::vector<std::string>{"AVIファイルを作成しました。\r\n" + chosen.string()});
+    EXPECT_TRUE(h.questions().empty());
+    EXPECT_EQ(w.videoPath(), chosen.string());
+    const AnimData& d = w.data();
+    const std::vector<int> pass = VideoPass(d.firstFrame, VideoPassEnd(d, d.pitchSteps, VideoHoldFrames(5)), d.pitchSteps);
+    ASSERT_EQ(w.videoFrameTotal() + 1, static_cast<int>(pass.size())) << "one pond, one pass";
+    const std::string bytes = ReadBytes(chosen);
+    const avicheck::ParsedAvi avi = avicheck::Parse(bytes);
+    EXPECT_TRUE(avi.ok) << "every chunk fits its list";
+    EXPECT_EQ(avi.riffTypes, std::vector<std::string>{"AVI "});
+    ASSERT_EQ(avi.frames.size(), pass.size());
+    ASSERT_TRUE(avi.hdr.count("avih"));
+    EXPECT_EQ(avicheck::U32(avi.hdr.at("avih"), 16), pass.size()) << "the header's frame count";
+    for (const auto& f : avi.frames) {
+        QImage image;
+        ASSERT_TRUE(image.loadFromData(reinterpret_cast<const uchar*>(f.data.data()), static_cast<int>(f.data.size())));
+    }
+    EXPECT_EQ(FolderNames(chosen.parent_path()), std::vector<std::string>{"洪水.avi"}) << "no temporary file is left";
+
+    // over it: the dialog asks for the file it names; the name typed without ".avi" is asked here,
+    // and No leaves the video as it was
+    h.prompt.events.clear();
+    files.answers = {(chosen.parent_path() / "洪水").string()};
+    h.answerNext(false);
+    int rendered = 0;
+    w.setVideoFrameProbe([&](int) { ++rendered; });
+    h.click("Command1_0");
+    EXPECT_EQ(h.questions(), std::vector<std::string>{ReplaceQuestion("洪水.avi")});
+    for (const ScriptedPrompt::Event& e : h.prompt.events)
+        if (e.kind == ScriptedPrompt::Kind::Question) {
+            EXPECT_FALSE(e.defaultYes) << "No is the default";
+        }
+    EXPECT_TRUE(h.messages().empty());
+    EXPECT_EQ(rendered, 0);
+    EXPECT_TRUE(ReadBytes(chosen) == bytes) << "the video stays as it was";
+    // Yes replaces it
+    h.prompt.events.clear();
+    files.answers = {(chosen.parent_path() / "洪水").string()};
+    h.answerNext(true);
+    h.m.RepeatCount = 2;
+    h.click("Command1_0");
+    EXPECT_EQ(h.messages(), std::vector<std::string>{VideoMadeText(chosen.string())});
+    EXPECT_EQ(avicheck::Parse(ReadBytes(chosen)).frames.size(), 2 * pass.size());
+    for (const ScriptedPrompt::Event& e : h.prompt.events) EXPECT_EQ(e.title, kMessageTitle) << "as the program's other boxes";
+
+    // the video opened is the one made; a new window keeps it
+    std::vector<std::string> opened;
+    w.setDocumentOpener([&](const std::string& p) {
+        opened.push_back(p);
+        return true;
+    });
+    h.click("Command1_1");
+    EXPECT_EQ(opened, std::vector<std::string>{chosen.string()});
+    fs::copy_file(chosen, anime / "調整池A.avi");
+    AnimationWindow again(h.m, h.prompt);
+    EXPECT_EQ(FolderNames(anime), std::vector<std::string>{"調整池A.avi"});
+}
+
+TEST(VideoCommand, ASecondShorterVideoHoldsOnlyItsOwnFramesAndANewWindowKeepsTheVideos)
 {
     fixture::TempFolder folder;
     ScreenHarness h;
     Calculate(h, folder, {1});
     h.m.RepeatCount = 2;
-    const fs::path video = VideoPath(h.m.DataFolder);
+    const fs::path video = VideoPath(h.m.DataFolder, h.m.ProjectFilePath);
     {
         AnimationWindow w(h.m, h.prompt);
         h.open(w);
         h.click("Command1_0");
-        const int perPass = w.data().pitchFramePondCount;
+        ASSERT_EQ(w.videoFrameTotal() % 2, 1);
+        const int perPass = (w.videoFrameTotal() + 1) / 2;
         EXPECT_EQ(static_cast<int>(VideoChunks(video).size()), 2 * perPass);
         auto& repeats = h.find<QComboBox>("Combo2");
         repeats.setCurrentIndex(0);
@@ -196,12 +295,14 @@ TEST(VideoCommand, ASecondShorterVideoHoldsOnlyItsOwnFramesAndANewWindowClearsTh
         ASSERT_EQ(h.m.RepeatCount, 1);
         h.click("Command1_0");
         EXPECT_EQ(static_cast<int>(VideoChunks(video).size()), perPass);
-        EXPECT_EQ(h.messages(), (std::vector<std::string>{kVideoMadeText, kVideoMadeText}));
+        const std::string made = VideoMadeText(video.string());
+        EXPECT_EQ(h.messages(), (std::vector<std::string>{made, made}));
     }
     std::ofstream(video.parent_path() / "Movie00001.BMP") << "x";
     std::ofstream(video.parent_path() / "notes.txt") << "x";
     AnimationWindow again(h.m, h.prompt);
-    EXPECT_EQ(FolderNames(video.parent_path()), std::vector<std::string>{"notes.txt"}) << "old videos are gone";
+    EXPECT_EQ(FolderNames(video.parent_path()), (std::vector<std::string>{video.filename().string(), "notes.txt"}))
+        << "old frame pictures are gone, the video stays";
 }
 
 TEST(VideoCommand, AFolderThatCannotTakeTheVideoAsksAgainAndLeavesNone)
@@ -219,7 +320,7 @@ TEST(VideoCommand, AFolderThatCannotTakeTheVideoAsksAgainAndLeavesNone)
     h.click("Command1_0");
     EXPECT_EQ(h.questions(), (std::vector<std::string>{kVideoFailedText, kVideoFailedText})) << "Yes tries again";
     EXPECT_TRUE(h.messages().empty());
-    EXPECT_FALSE(fs::exists(VideoPath(h.m.DataFolder)));
+    EXPECT_FALSE(fs::exists(VideoPath(h.m.DataFolder, h.m.ProjectFilePath)));
     for (const auto& e : fs::recursive_directory_iterator(h.m.DataFolder))
         EXPECT_EQ(e.path().filename().string().find("Movie"), std::string::npos) << e.path();
     EXPECT_FALSE(h.shown("ProgressBar1"));
@@ -245,7 +346,7 @@ TEST(VideoCommand, YesAfterAFailedCreationRendersAndWritesTheFramesAgain)
     AnimationWindow w(h.m, prompt);
     h.open(w);
     // what holds the video's name cannot be replaced, until the question
-    const fs::path video = VideoPath(h.m.DataFolder);
+    const fs::path video = VideoPath(h.m.DataFolder, h.m.ProjectFilePath);
     fs::create_directories(video);
     std::ofstream(video / "inside.txt") << "x";
     prompt.mend = [&] { fs::remove_all(video); };
@@ -258,10 +359,11 @@ TEST(VideoCommand, YesAfterAFailedCreationRendersAndWritesTheFramesAgain)
         if (e.kind == ScriptedPrompt::Kind::Question) {
             EXPECT_TRUE(e.defaultYes) << "Yes is the default button";
         }
-    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{kVideoMadeText});
-    EXPECT_EQ(rendered, w.data().pitchFramePondCount);
-    EXPECT_EQ(static_cast<int>(VideoChunks(video).size()), w.data().pitchFramePondCount);
-    EXPECT_EQ(FolderNames(video.parent_path()), std::vector<std::string>{"Movie.avi"}) << "no temporary file is left";
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{VideoMadeText(video.string())});
+    EXPECT_EQ(rendered, w.videoFrameTotal() + 1);
+    EXPECT_EQ(static_cast<int>(VideoChunks(video).size()), w.videoFrameTotal() + 1);
+    EXPECT_EQ(FolderNames(video.parent_path()), std::vector<std::string>{video.filename().string()})
+        << "no temporary file is left";
 }
 
 TEST(VideoCommand, OpeningTheVideoHandsItsPathToTheDesktop)
@@ -275,7 +377,8 @@ TEST(VideoCommand, OpeningTheVideoHandsItsPathToTheDesktop)
     fixture::TempFolder folder;
     ScreenHarness h;
     Calculate(h, folder, {1});
-    const std::string path = VideoPath(h.m.DataFolder).string();
+    h.m.AppTitle = "ＫＥＬＶＯ-１ For Windows";
+    const std::string path = VideoPath(h.m.DataFolder, h.m.ProjectFilePath).string();
     for (const Case& c : cases) {
         AnimationWindow w(h.m, h.prompt);
         h.open(w);
@@ -293,10 +396,13 @@ TEST(VideoCommand, OpeningTheVideoHandsItsPathToTheDesktop)
             EXPECT_TRUE(opened.empty());
         } else {
             EXPECT_EQ(opened, std::vector<std::string>{path});
-            if (told == "player")
+            if (told == "player") {
                 EXPECT_EQ(h.messages(), std::vector<std::string>{kVideoNoPlayerText});
-            else
+                ASSERT_EQ(h.prompt.events.size(), 1u);
+                EXPECT_EQ(h.prompt.events[0].title, kMessageTitle) << "titled as the program's other boxes";
+            } else {
                 EXPECT_TRUE(h.messages().empty());
+            }
         }
     }
 }
