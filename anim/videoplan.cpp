@@ -14,11 +14,22 @@ namespace kelvo::anim {
 
 namespace {
 
-// The least change the picture shows: a level or storage by half its label's last digit ("H=" to
-// the millimetre, "V=" to the hundredth), a flow by half a litre a second.
+// The least change the picture shows: a level by half its label's last digit ("H=" to the
+// millimetre), a flow by half a litre a second. The storage follows the level: it counts by what
+// that half millimetre holds over the pond's mean area, at least half the "V=" label's last digit
+// (the hundredth), so that a pond settled to the millimetre is not held on screen by the tail of its
+// storage.
 constexpr double kLevelShown = 0.0005;
 constexpr double kStorageShown = 0.005;
 constexpr double kFlowShown = 0.0005;
+
+double StorageShown(const AnimData& d, int s, int p)
+{
+    const double depth = d.pondDepth.at(s, p);
+    if (!(depth > 0)) return kStorageShown;
+    const double meanArea = (d.pondVolumeTop.at(s, p) - d.pondVolumeBottom.at(s, p)) / depth;
+    return std::max(kStorageShown, kLevelShown * meanArea);
+}
 
 // Whether the picture of `now` differs from that of `last`: by more than `shown`, or on either side
 // of `edge` (a level above the pond's bottom, a flow above nothing: the water and the flowing
@@ -51,8 +62,7 @@ std::vector<int> VideoPassFrames(int firstFrame, int lastFrame, int step)
 std::vector<int> VideoPass(int firstFrame, int lastFrame, int step)
 {
     if (step < 1) step = 1;
-    std::vector<int> frames = VideoPassFrames(firstFrame + step, lastFrame, step);
-    if (frames.empty() && lastFrame > firstFrame) frames.push_back(lastFrame);
+    std::vector<int> frames = VideoPassFrames(firstFrame + 1, lastFrame, step);
     frames.push_back(firstFrame);
     return frames;
 }
@@ -67,10 +77,11 @@ int VideoLastChange(const AnimData& d, const VideoRiverLevel& riverLevel)
             if (!f || !f->hasDataFile) continue;
             const double bottom = d.pondLevelBottom.at(s, p);
             const int columns = static_cast<int>(f->result.size()) - 1;
+            const double storageShown = StorageShown(d, s, p);
             auto settled = [&](int t) {
                 if (Differs(d.frameLevel(s, p, t), d.frameLevel(s, p, last), kLevelShown, bottom)) return false;
                 if (Differs(d.frameTankLevel(s, p, t), d.frameTankLevel(s, p, last), kLevelShown, bottom)) return false;
-                if (Differs(d.frameStorage(s, p, t), d.frameStorage(s, p, last), kStorageShown, 0)) return false;
+                if (Differs(d.frameStorage(s, p, t), d.frameStorage(s, p, last), storageShown, 0)) return false;
                 if (riverLevel && Differs(riverLevel(s, p, t), riverLevel(s, p, last), kLevelShown, bottom)) return false;
                 for (int c = 1; c <= columns; ++c)
                     if (Differs(d.frameResult(s, p, c, t), d.frameResult(s, p, c, last), kFlowShown, 0)) return false;

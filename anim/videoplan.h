@@ -2,8 +2,8 @@
 // the flood's pass ends, how many frames the video holds, which frames a pass steps through, the
 // writer's progress captions, the messages, and the file the video is proposed as.
 //
-// A video pass steps through the flood at the print pitch from the first step after frame 0 up to
-// the pass's end (VideoPassEnd: the routed flood, not the routing's step cap), and closes on the
+// A video pass steps through the flood at the print pitch from the first step (the calculation's
+// start, frame 1) up to the pass's end (VideoPassEnd: the routed flood, not the routing's step cap), and closes on the
 // frame-0 picture; the next pass (or the end of the video) begins after it. One video frame is
 // written after every pond brought to the new time, so a pass of F frames over P ponds holds F x P
 // video frames.
@@ -49,8 +49,8 @@ bool VideoPlaysByTimer(int frameCount);
 // The frames from `firstFrame` by `step` up to `lastFrame`: firstFrame, firstFrame + step, ...
 // Empty when lastFrame < firstFrame.
 std::vector<int> VideoPassFrames(int firstFrame, int lastFrame, int step);
-// The frames of one video pass: the steps from firstFrame + step by `step` up to `lastFrame` (the
-// last frame itself when the pitch passes it), then the closing firstFrame.
+// The frames of one video pass: the steps from the first (firstFrame + 1, the calculation's start)
+// by `step` up to `lastFrame`, so at the print pitch's times, then the closing firstFrame.
 std::vector<int> VideoPass(int firstFrame, int lastFrame, int step);
 
 // The last frame at which anything the picture shows of a pond still changes: the latest, over

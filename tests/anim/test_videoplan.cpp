@@ -44,17 +44,17 @@ TEST(VideoPlan, TotalsFramesOfAPassAndTheTimerLimit)
     EXPECT_TRUE(VideoPassFrames(0, -1, 1).empty());
 }
 
-TEST(VideoPlan, APassStepsFromTheFirstPitchStepToItsEndAndClosesOnFrameZero)
+TEST(VideoPlan, APassStepsAtThePitchFromTheFirstStepToItsEndAndClosesOnFrameZero)
 {
     struct Case {
         int first, last, step;
         std::vector<int> frames;
     };
     const Case cases[] = {
-        {0, 10, 2, {2, 4, 6, 8, 10, 0}},
-        {0, 9, 2, {2, 4, 6, 8, 0}},  // the pitch passes the end: the end's own step is not drawn
-        {0, 3, 0, {1, 2, 3, 0}},     // no step: every step
-        {0, 1, 2, {1, 0}},           // a flood shorter than the pitch shows its last step
+        {0, 9, 2, {1, 3, 5, 7, 9, 0}},  // steps 1, 3, 5 ... lie at 0, 10, 20 ... minutes
+        {0, 10, 2, {1, 3, 5, 7, 9, 0}}, // a step off the pitch is not drawn
+        {0, 3, 0, {1, 2, 3, 0}},        // no step: every step
+        {0, 1, 2, {1, 0}},              // a flood shorter than the pitch shows its first step
         {0, 0, 5, {0}},
     };
     for (const Case& c : cases) EXPECT_EQ(VideoPass(c.first, c.last, c.step), c.frames) << c.last << " by " << c.step;
@@ -62,14 +62,16 @@ TEST(VideoPlan, APassStepsFromTheFirstPitchStepToItsEndAndClosesOnFrameZero)
 
 // A pond's frames at steps 1..cap: the level rises from the bottom to `peak` at step 3 and falls
 // to `tail` above the bottom at step `empty` (never, when past the cap), the storage and the
-// discharge with it. A pond that never empties keeps `tail` to the cap, creeping down by less than
-// what its labels show (a hundredth of a millimetre in all).
+// discharge with it, over a mean area of 500 m2. A pond that never empties keeps about `tail` to
+// the cap, creeping down by less than its level label shows (0.4 mm in all, 0.2 m3).
 void AddPond(AnimData& d, int pond, int cap, int empty, double peak, double tail = 0)
 {
     d.lastStage = 1;
     d.stagePondCount[1] = std::max(d.stagePondCount[1], pond);
     d.frameCount = cap;
     d.pondLevelBottom.set(1, pond, 10.0);
+    d.pondDepth.set(1, pond, 3.0f);
+    d.pondVolumeTop.set(1, pond, 1500.0);
     PondFrames& f = d.frames[1][pond];
     f.hasDataFile = true;
     f.steps = cap;
@@ -81,7 +83,7 @@ void AddPond(AnimData& d, int pond, int cap, int empty, double peak, double tail
         double depth = 0;
         if (t <= 3) depth = peak * t / 3;
         else if (t < empty) depth = tail + (peak - tail) * (empty - t) / (empty - 3);
-        else if (tail > 0) depth = tail - 0.00001 * (t - empty) / cap;
+        else if (tail > 0) depth = tail - 0.0004 * (t - empty) / (cap - empty);
         f.level[t] = 10.0 + depth;
         f.storage[t] = 500.0 * depth;
         f.result[2][t] = 0.2 * depth;
@@ -99,8 +101,8 @@ TEST(VideoPlan, ThePassEndsWhereThePondsSettleNotAtTheStepCap)
     const int cap = 1000;
     const Case cases[] = {
         {"a pond that empties at step 120", {120}, 0, 120},
-        {"a pond that never empties: 2 mm left for the last hours", {120}, 0.002, 120},
-        {"a pond still draining at the cap", {5000}, 0, cap},
+        {"a pond that never empties: about 2 mm left for the last hours", {120}, 0.0024, 120},
+        {"a pond still draining at the cap", {1200}, 0, cap},
         {"a pond that empties at the cap's step", {cap}, 0, cap},
         {"several ponds: the latest", {80, 300, 150}, 0, 300},
     };
