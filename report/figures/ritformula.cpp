@@ -71,21 +71,28 @@ constexpr std::array<LegendPlace, 4> kLegend{{
     {{-320, 40}, {200, -50}, 70, {150, 100}},   // Talbot
 }};
 
-// A caption in symbols (ShowFormula).
+// A caption in symbols (ShowFormula): the denominator's text, and for a power its exponent and
+// what follows it.
 struct CaptionPlace {
     Offset a;
     double barEnd;
     Offset denominator;
     const char* text;
+    const char* exponent = nullptr;
+    const char* after = "";
 };
 constexpr double kCaptionBarStart = 250;
 constexpr double kCaptionBarDy = 100;
 constexpr std::array<CaptionPlace, 4> kCaption{{
-    {{520, -150}, 900, {250, 100}, "t%Sn%N + b"},
+    {{520, -150}, 900, {250, 160}, "t", "n", " + b"},
     {{650, -150}, 1100, {450, 150}, "t + b"},
-    {{350, -150}, 600, {300, 100}, "t%Sn%N"},
+    {{350, -150}, 600, {300, 160}, "t", "n"},
     {{450, -150}, 900, {250, 100}, "t + b"},
 }};
+// A caption's exponent: four fifths of the box's size, so that it reads as well as its base, with
+// its top this far (twips) over the base's, just under the bar.
+constexpr double kCaptionExponentScale = 0.8;
+constexpr double kCaptionExponentRise = 60;
 
 // An adopted formula (ShowFormulaValues).
 struct AdoptedPlace {
@@ -299,6 +306,26 @@ void WriteFormula(DrawSurface& box, const RitFormula& f, double x, double y)
     }
 }
 
+namespace {
+
+// The denominator of a power caption with its top left at (x, y): the base, the exponent raised
+// after it and the rest on the base's line; the current position is left at the start of the next
+// line.
+void CaptionPower(DrawSurface& s, double x, double y, const CaptionPlace& at)
+{
+    const double size = s.fontSize();
+    s.text(x, y, at.text);
+    x += s.textWidth(at.text);
+    s.setFontSize(size * kCaptionExponentScale);
+    s.text(x, y - kCaptionExponentRise, at.exponent);
+    x += s.textWidth(at.exponent);
+    s.setFontSize(size);
+    if (*at.after != '\0') s.text(x, y, at.after);
+    s.setCurrentPos(0, y + s.textHeight());
+}
+
+}  // namespace
+
 void ShowFormula(DrawSurface& box, int type, double x, double y)
 {
     if (!KnownType(type)) return;
@@ -310,7 +337,7 @@ void ShowFormula(DrawSurface& box, int type, double x, double y)
     const double dx = x + at.denominator.dx, dy = y + at.denominator.dy;
     switch (type) {
     case kRitFormulaKimijima:
-    case kRitFormulaSherman: Markup(box, dx, dy, at.text); break;
+    case kRitFormulaSherman: CaptionPower(box, dx, dy, at); break;
     case kRitFormulaKunoIshiguro:
         Print(box, dx, dy, at.text, true);
         DrawRootSign(box, kCaptionRootBar, kCaptionRootBack);

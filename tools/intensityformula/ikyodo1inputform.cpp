@@ -8,6 +8,7 @@
 #include "gui/optiongroup.h"
 #include "gui/palette16.h"
 #include "gui/programicon.h"
+#include "tools/intensityformula/resultformulaform.h"
 #include "tools/intensityformula/toolprintpanelform.h"
 
 namespace kelvo::gui {
@@ -17,9 +18,8 @@ namespace {
 constexpr int kClientWidth = 13200, kClientHeight = 9720;
 constexpr int kBlue = 9;  // the intensities the fit used, in the 16-colour palette
 
-// Widths of the b fields and of the result's |b| with 3 and 4 decimals of b.
+// Widths of the b fields with 3 and 4 decimals of b.
 constexpr int kBFieldWidth3 = 1060, kBFieldWidth4 = 1160;
-constexpr int kBLabelWidth3 = 1075, kBLabelWidth4 = 1175;
 
 // Field sizes: durations (11 characters), a (10), n and m (8).
 constexpr int kDurW = 1300, kCoefW = 1180, kExpW = 945, kFieldH = 330, kLabelH = 270, kSupH = 300;
@@ -27,6 +27,10 @@ constexpr int kDurW = 1300, kCoefW = 1180, kExpW = 945, kFieldH = 330, kLabelH =
 // A formula row: `top` is the top of its numerator field.
 constexpr int kF1Top = 2940, kF2Top = 4260;
 constexpr int kFieldLeft = 2700;  // where the formula with fields starts
+
+// The result's formula in its frame; its parts are placed beside each other for their texts.
+constexpr ResultFormulaRows kResultFormula{.left = 960, .numeratorTop = 300, .barTop = 600, .baseTop = 690,
+                                           .exponentTop = 600, .textHeight = kLabelH, .exponentHeight = 210};
 
 // The print panel under the result, its tab order after "計算実行".
 constexpr int kPanelLeft = 6480, kPanelTop = 5640, kPanelFirstTab = 14;
@@ -92,7 +96,7 @@ constexpr ControlRow kControls[] = {
     {"Label14", ControlKind::Label, "ti", {960, 690, 240, kLabelH}, "fraResult"},
     {"Label18", ControlKind::Label, "", {1200, 600, 480, 210}, "fraResult"},
     {"Label17", ControlKind::Label, "", {1700, 690, 200, kLabelH}, "fraResult"},
-    {"Label16", ControlKind::Label, "", {1920, 690, kBLabelWidth3, kLabelH}, "fraResult"},
+    {"Label16", ControlKind::Label, "", {1920, 690, 1075, kLabelH}, "fraResult"},
     {"fb", ControlKind::Grid, "", {240, 1140, 5220, 4020}, "fraResult"},
     // the chain's buttons
     {"Command1", ControlKind::CommandButton, "当初", {kNavRight - 3 * kNavStep, kNavTop, kNavWidth, kNavHeight}, "", kAllLayouts, 29},
@@ -146,7 +150,6 @@ void SynthEntryForm::setUpFields()
     if (entry_.model().FormulaBDecimals == kBDecimalsFour) {
         place("Text3", {kFieldLeft + 2500, kF1Top + 450, kBFieldWidth4, kFieldH});
         place("Text7", {kFieldLeft + 2500, kF2Top + 450, kBFieldWidth4, kFieldH});
-        place("Label16", {1920, 690, kBLabelWidth4, kLabelH});
     }
 }
 
@@ -154,6 +157,7 @@ void SynthEntryForm::refresh()
 {
     setWindowTitle(QString::fromStdString(entry_.caption()));
     apply(entry_.state());
+    PlaceResultFormula(form(), kResultFormula);
     RefreshToolPrintPanel(form(), entry_.panel());
     if (gridSerial_ != entry_.resultSerial()) fillGrid();
 }

@@ -7,6 +7,7 @@
 #include "gui/flexgrid.h"
 #include "gui/optiongroup.h"
 #include "gui/programicon.h"
+#include "tools/intensityformula/resultformulaform.h"
 #include "tools/intensityformula/toolprintpanelform.h"
 
 namespace kelvo::gui {
@@ -18,9 +19,9 @@ constexpr int kClientWidth = 11760, kClientHeight = 9300;
 // The given formula drawn as a fraction with its fields (twips).
 constexpr int kBarTop = 4200, kBarLeft = 1500, kBarWidth = 4020;
 constexpr int kBLeft = 4080, kBWidthThree = 1060, kBWidthFour = 1160;
-// The converted formula.
-constexpr int kResultBarTop = 1380, kResultBarLeft = 6960, kResultBarWidth = 3600;
-constexpr int kAbsBLeft = 8580, kAbsBWidthThree = 1075, kAbsBWidthFour = 1175;
+// The converted formula; its parts are placed beside each other for their texts.
+constexpr ResultFormulaRows kResultFormula{.left = 7020, .numeratorTop = 1050, .barTop = 1380, .baseTop = 1500,
+                                           .exponentTop = 1410, .textHeight = 270, .exponentHeight = 240};
 // The grid.
 constexpr int kGridLeft = 6000, kGridTop = 2340, kGridHeight = 3660;
 constexpr int kLabel8Width = 60;
@@ -64,11 +65,11 @@ constexpr ControlRow kControls[] = {
     {"Label15", ControlKind::Label, "計算結果", {kGridLeft, 600, 2000, 270}},
     {"Label20", ControlKind::Label, "変換後 ", {kGridLeft, 1260, 900, 270}},
     {"Label9", ControlKind::Label, "", {7020, 1050, 1400, 270}},
-    {"Line3", ControlKind::Line, "", {kResultBarLeft, kResultBarTop, kResultBarWidth, 0}},
+    {"Line3", ControlKind::Line, "", {6960, 1380, 3600, 0}},
     {"Label14", ControlKind::Label, "ti", {7020, 1500, 300, 270}},
     {"Label18", ControlKind::Label, "", {7320, 1410, 600, 240}},
     {"Label17", ControlKind::Label, "", {8220, 1500, 240, 270}},
-    {"Label16", ControlKind::Label, "", {kAbsBLeft, 1500, kAbsBWidthThree, 270}},
+    {"Label16", ControlKind::Label, "", {8580, 1500, 1075, 270}},
     {"Label4", ControlKind::Label, "", {kGridLeft, 2040, 2520, 270}},
     {"Label7", ControlKind::Label, "", {kGridLeft + 2520, 2040, 2520, 270}},
     {"fb", ControlKind::Grid, "", {kGridLeft, kGridTop, kConvGridNarrow, kGridHeight}},
@@ -93,10 +94,9 @@ UnitConversionForm::UnitConversionForm(UnitConversion& conv, Prompt& prompt, con
     build(ToolPrintPanelRows(conv_.panel().names(), kPanelLeft, kPanelTop, kPanelFirstTab));
     setClientSize(kClientWidth, kClientHeight);
 
-    // The width of b follows its decimals.
+    // The width of b's field follows its decimals.
     const bool fourDecimals = conv_.model().FormulaBDecimals == kBDecimalsFour;
     place("Text3", {kBLeft, 4380, fourDecimals ? kBWidthFour : kBWidthThree, 330});
-    place("Label16", {kAbsBLeft, 1500, fourDecimals ? kAbsBWidthFour : kAbsBWidthThree, 270});
 
     bindFields(conv_.fields());
 
@@ -123,6 +123,7 @@ UnitConversionForm::UnitConversionForm(UnitConversion& conv, Prompt& prompt, con
 void UnitConversionForm::refresh()
 {
     apply(conv_.state());
+    PlaceResultFormula(form(), kResultFormula);
     RefreshToolPrintPanel(form(), conv_.panel());
     showGrid();
 }

@@ -35,7 +35,7 @@ namespace kelvo::gui {
 // Texts of the screen.
 inline const std::string kRitInputTitle = "年最大時間降雨データの入力";
 inline const std::string kRitEraHelp =
-    "例 S1.5.5                R:令和 H:平成 S:昭和       T:大正 M:明治  ○年月日間は（．）";
+    "例 S1.5.5\r\nR:令和 H:平成 S:昭和 T:大正 M:明治\r\n○年月日間は（．）";
 inline const std::string kRitWesternHelp = "例 1910.5.5        ○年月日間は（．）";
 inline const std::string kRitTopNCaption = "上位数点";
 inline const std::string kRitThomasPointsLabel = "ﾄｰﾏｽ法の計算点数";

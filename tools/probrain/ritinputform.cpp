@@ -27,7 +27,7 @@ constexpr int kFaTop = 1140, kFbTop = 2190;
 constexpr int kGridBorder = 60;
 
 // The reference points of the four formulas in the formula picture (twips).
-constexpr int kFormulaX[4] = {200, 1400, 3000, 4100};
+constexpr int kFormulaX[4] = {200, 1400, 3000, 4220};
 constexpr int kFormulaY = 450;
 
 constexpr ControlRow kControls[] = {
@@ -88,7 +88,7 @@ constexpr ControlRow kControls[] = {
     {"Option7", ControlKind::OptionButton, "君島式", {120, 60, 1080, kOptionH}, "Picture1", kAllLayouts, 12},
     {"Option8", ControlKind::OptionButton, "久野・石黒式", {1320, 60, 1560, kOptionH}, "Picture1", kAllLayouts, 13},
     {"Option9", ControlKind::OptionButton, "Sherman式", {2940, 60, 1080, kOptionH}, "Picture1", kAllLayouts, 14},
-    {"Option10", ControlKind::OptionButton, "Talbot式", {4080, 60, 1200, kOptionH}, "Picture1", kAllLayouts, 15},
+    {"Option10", ControlKind::OptionButton, "Talbot式", {4200, 60, 1140, kOptionH}, "Picture1", kAllLayouts, 15},
 
     // navigation
     {"Command20", ControlKind::CommandButton, "前画面", {10980, 8880, 960, 495}, "", kAllLayouts, 19},

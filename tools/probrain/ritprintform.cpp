@@ -18,10 +18,16 @@ namespace kelvo::gui {
 
 namespace {
 
-constexpr int kClientWidth = 12975, kClientHeight = 9390;
 constexpr double kScreenPoints = 9;
 constexpr int kItemTop = 2040, kItemPitch = 420;      // the item list
-constexpr int kPeriodTop = 1080, kPeriodPitch = 195;  // the return-period list inside Frame2
+// The return-period list inside Frame2: a row for each period, tall enough that each row's check
+// boxes stand whole and apart from the next row's.
+constexpr int kPeriodTop = 1080, kPeriodPitch = 240;
+constexpr int kPeriodFrameTop = 480, kPeriodFrameHeight = kPeriodTop + 25 * kPeriodPitch + 120;
+// The print settings and the ways out under the list.
+constexpr int kSettingsTop = kPeriodFrameTop + kPeriodFrameHeight + 120;
+constexpr int kButtonsTop = kSettingsTop + 1800, kButtonHeight = 615;
+constexpr int kClientWidth = 12975, kClientHeight = kButtonsTop + kButtonHeight + 255;
 constexpr ControlStyle kHeadingStyle{.face = Face::Gothic, .points = 12};
 constexpr int kTabItems = 29, kTabPeriods = 4;
 
@@ -62,7 +68,7 @@ const std::vector<ControlRow>& Rows()
                      kAllLayouts, kNoTab, "降雨強度式の上に､偏差最小の確率雨量公式を表示するかどうか"});
 
         // The return periods.
-        r.push_back({"Frame2", ControlKind::Frame, "", {6300, 480, 2400, kPeriodTop + 25 * kPeriodPitch + 120}});
+        r.push_back({"Frame2", ControlKind::Frame, "", {6300, kPeriodFrameTop, 2400, kPeriodFrameHeight}});
         r.push_back({"Label2_0", ControlKind::Label, "印刷と採用確率年", {120, 240, 2160, 270}, "Frame2"});
         r.push_back({"Label10", ControlKind::Label, "必要な確率欄をチェック", {120, 510, 2160, 270}, "Frame2"});
         r.push_back({"Label11", ControlKind::Label, "印刷", {840, 800, 540, 270}, "Frame2"});
@@ -87,7 +93,7 @@ const std::vector<ControlRow>& Rows()
 
         // The print settings.
         const std::vector<ControlRow> settings = {
-            {"Frame3", ControlKind::Frame, "", {240, 6720, 9600, 1680}},
+            {"Frame3", ControlKind::Frame, "", {240, kSettingsTop, 9600, 1680}},
             {"Frame6", ControlKind::Frame, "ﾌﾟﾘﾝﾀｰ機種・文字フォント", {120, 180, 3600, 1260}, "Frame3"},
             {"Combo1", ControlKind::ComboBox, "", {120, 330, 3360, 330}, "Frame6", kAllLayouts, 48},
             {"Combo2", ControlKind::ComboBox, "", {120, 780, 3360, 330}, "Frame6", kAllLayouts, 49},
@@ -108,13 +114,13 @@ const std::vector<ControlRow>& Rows()
             {"Label4", ControlKind::Label, " Ａ４用紙の方向", {120, 180, 1380, 270}, "Frame8"},
             {"Option9", ControlKind::OptionButton, "縦", {1500, 180, 480, 270}, "Frame8", kAllLayouts, 56},
             {"Option10", ControlKind::OptionButton, "横", {1980, 180, 480, 270}, "Frame8", kAllLayouts, 57},
-            {"Frame13", ControlKind::Frame, "プレビュー", {9840, 6720, 1500, 540}, "", kAllLayouts, kNoTab,
+            {"Frame13", ControlKind::Frame, "プレビュー", {9840, kSettingsTop, 1500, 540}, "", kAllLayouts, kNoTab,
              "印刷のすべてを画面で表示"},
             {"Option11", ControlKind::OptionButton, "有", {120, 210, 600, 270}, "Frame13"},
             {"Option12", ControlKind::OptionButton, "無", {720, 210, 600, 270}, "Frame13"},
-            {"Command21", ControlKind::CommandButton, "印刷", {10920, 8520, 915, 615}, "", kAllLayouts, 58,
+            {"Command21", ControlKind::CommandButton, "印刷", {10920, kButtonsTop, 915, kButtonHeight}, "", kAllLayouts, 58,
              "プレビューで確認してから印刷します"},
-            {"Command20", ControlKind::CommandButton, "前画面", {11940, 8520, 915, 615}, "", kAllLayouts, 59},
+            {"Command20", ControlKind::CommandButton, "前画面", {11940, kButtonsTop, 915, kButtonHeight}, "", kAllLayouts, 59},
         };
         r.insert(r.end(), settings.begin(), settings.end());
         return r;

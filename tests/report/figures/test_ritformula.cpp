@@ -178,9 +178,9 @@ TEST(RitFormulaBox, CaptionsAndAdoptedPlacements)
         double aDx, aDy, barStart, barEnd, barDy, denDx, denDy;
         const char* den;  // the first text of the denominator
     } cases[] = {
-        {kK, false, false, 520, -150, 250, 900, 100, 250, 100, "t"},
+        {kK, false, false, 520, -150, 250, 900, 100, 250, 160, "t"},
         {kKI, false, false, 650, -150, 250, 1100, 100, 450, 150, "t + b"},
-        {kS, false, false, 350, -150, 250, 600, 100, 300, 100, "t"},
+        {kS, false, false, 350, -150, 250, 600, 100, 300, 160, "t"},
         {kT, false, false, 450, -150, 250, 900, 100, 250, 100, "t + b"},
         {kK, true, false, 400, -50, 200, 1680, 95, 250, 100, "t"},
         {kKI, true, false, 400, -50, 200, 1680, 95, 400, 100, "t -12.500"},
@@ -213,7 +213,35 @@ TEST(RitFormulaBox, CaptionsAndAdoptedPlacements)
     Box kimijima;
     ShowFormula(kimijima.canvas, kK, kX, kY);
     EXPECT_EQ(kimijima.joined(), "a | r= | t | n |  + b");
-    EXPECT_DOUBLE_EQ(kimijima.texts()[3].font.pt, 5);  // the exponent at half size
+}
+
+// The exponent of a caption reads as well as its base (at least four fifths of its size), stands
+// raised after it and stays under the bar; what follows the power is on the base's line after it.
+TEST(RitFormulaBox, CaptionExponentsAreLegibleAndRaised)
+{
+    for (const int type : {kK, kS}) {
+        SCOPED_TRACE(type);
+        Box box;
+        const double base = box.canvas.fontSize();
+        ShowFormula(box.canvas, type, kX, kY);
+        const auto t = box.texts();
+        ASSERT_GE(t.size(), 4u);
+        const auto& ti = t[2];
+        const auto& n = t[3];
+        EXPECT_EQ(n.text, "n");
+        EXPECT_GE(n.font.pt, 0.8 * base);
+        EXPECT_LT(n.font.pt, base);
+        EXPECT_DOUBLE_EQ(ti.font.pt, base);
+        EXPECT_GE(n.x, ti.x + box.canvas.textWidth("t"));
+        EXPECT_LT(n.y, ti.y);
+        EXPECT_GE(n.y, box.lines().at(0).coords[1]);
+        if (type == kK) {
+            ASSERT_EQ(t.size(), 5u);
+            EXPECT_DOUBLE_EQ(t[4].y, ti.y);
+            EXPECT_DOUBLE_EQ(t[4].font.pt, base);
+            EXPECT_GT(t[4].x, n.x);
+        }
+    }
 }
 
 TEST(RitFormulaBox, RootSignOffsets)

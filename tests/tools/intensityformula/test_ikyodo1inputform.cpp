@@ -22,6 +22,7 @@
 #include "tests/files/model_fixture.h"
 #include "tests/gui/screenharness.h"
 #include "tests/tools/intensityformula/ikyodo1_fixture.h"
+#include "tests/tools/intensityformula/resultformula_check.h"
 
 namespace kelvo::gui {
 namespace {
@@ -105,7 +106,7 @@ TEST(SynthEntryWindowWiring, FieldsUnitCalculationAndLeaving)
     h.pressEnter();
     EXPECT_EQ(h.focused(), "Command3");
     EXPECT_TRUE(h.shown("Label9"));
-    EXPECT_EQ(h.text("Label9"), "   810.451");
+    EXPECT_EQ(h.text("Label9"), "810.451");
     EXPECT_EQ(h.find<FlexGrid>("fb").Rows(), 291);
     EXPECT_EQ(h.find<FlexGrid>("fb").TextMatrix(2, 3).toStdString(), "    76.937");
 
@@ -136,7 +137,32 @@ TEST(SynthEntryWindowWiring, FieldsUnitCalculationAndLeaving)
     h.click("Command21");
     h.click("Command20");
     EXPECT_EQ(routes, (std::vector<Route>{Route::done(), Route::back("Ikyodo1")}));
-    EXPECT_EQ(h.text("Label9"), "   810.451");
+    EXPECT_EQ(h.text("Label9"), "810.451");
+}
+
+// The result's formula reads as one, for either method and b with three or four decimals.
+TEST(SynthEntryWindowFormula, TheResultFormulaStandsTogether)
+{
+    struct Case {
+        int16_t method, bDecimals;
+        const char* b;
+    };
+    for (const Case& c : {Case{kSynthMethodSplit, kBDecimalsThree, "7.610"},
+                          Case{kSynthMethodSplit, kBDecimalsFour, "7.6098"},
+                          Case{kSynthMethodAverage, kBDecimalsThree, "19.059"},
+                          Case{kSynthMethodAverage, kBDecimalsFour, "19.0594"}}) {
+        SCOPED_TRACE(CaseName("method", c.method, "b", c.bDecimals));
+        fixture::TempFolder folder;
+        ScreenHarness h;
+        h.m.DataFolder = folder / "data";
+        WorkedInputs(h.m, c.method, c.bDecimals);
+        SynthEntry entry(h.m, h.prompt, [] {});
+        SynthEntryForm form(entry, h.prompt, ScreenExit([](const Route&) {}));
+        h.open(form);
+        ASSERT_TRUE(h.shown("Label9"));
+        resultformulatest::ExpectFormulaTogether(form, c.b);
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    }
 }
 
 // The registered screens walked as the tools menu starts the tool (forwards, back, forwards, out)

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "tools/intensityformula/ikyodo2.h"
@@ -18,6 +20,7 @@
 #include "gui/flexgrid.h"
 #include "tests/app/settings/settings_fixture.h"
 #include "tests/tools/intensityformula/ikyodo2_fixture.h"
+#include "tests/tools/intensityformula/resultformula_check.h"
 
 namespace kelvo::gui {
 namespace {
@@ -102,6 +105,36 @@ TEST(UnitConversionForm, EveryStateIsLaidOutAndTheWiringCalculatesAndLeaves)
         EXPECT_EQ(x.left, Route::to(kRainfallScreen));
         EXPECT_EQ(x.previews, 1);
         EXPECT_TRUE(SettingsFileExists(x.h.m));
+    }
+}
+
+// The converted formula reads as one, either way round and with b of three or four decimals.
+TEST(UnitConversionForm, TheConvertedFormulaStandsTogether)
+{
+    struct Case {
+        int16_t decimals;
+        const char* direction;  // the option of the conversion's direction
+        const char* b;
+    };
+    for (const Case& c : {Case{kBDecimalsThree, "Option1", "1.855"}, Case{kBDecimalsFour, "Option1", "1.8554"},
+                          Case{kBDecimalsThree, "Option2", "862.330"}, Case{kBDecimalsFour, "Option2", "862.3298"}}) {
+        SCOPED_TRACE(std::string(c.direction) + " b decimals " + std::to_string(c.decimals));
+        FormFixture x;
+        x.h.m.FormulaBDecimals = c.decimals;
+        x.h.m.FormulaBFormat = c.decimals == kBDecimalsFour ? "####0.0000" : "####0.000";
+        x.h.m.CoefBRoundFactor = c.decimals == kBDecimalsFour ? 10000.0f : 1000.0f;
+        x.h.m.ReturnContext = kReturnFromConvTool;
+        x.open();
+        x.h.click(c.direction);
+        for (const auto& [field, value] : {std::pair{"Text2", "5000"}, std::pair{"Text3", "40"},
+                                           std::pair{"Text4", "3"}, std::pair{"Text5", "4"}}) {
+            x.h.type(field, value);
+            x.h.leave();
+        }
+        x.h.click("Command3");
+        ASSERT_TRUE(x.h.shown("Label9"));
+        resultformulatest::ExpectFormulaTogether(*x.form, c.b);
+        x.expectLaidOut("calculated");
     }
 }
 

@@ -4,8 +4,11 @@
 // derived and the rainfalls typed down their column, the years a method needs beside its choice,
 // and the two ways out.
 #include <QComboBox>
+#include <QRadioButton>
+#include <QStyle>
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +75,30 @@ TEST(RitInputWindow, LaidOutWellInEveryState)
     EXPECT_EQ(s.h.m.RitYearCount, 40) << (s.h.messages().empty() ? "" : s.h.messages().back());
     EXPECT_EQ(s.grid("fb").Rows(), 41);
     EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
+}
+
+// The formula options stand in one row, each caption clear of the next option's button; the era
+// help reads as one evenly spaced legend.
+TEST(RitInputWindow, FormulaOptionsStandApartAndTheEraLegendIsEven)
+{
+    constexpr int kApart = 6;  // pixels between a caption and the next button
+    RitInputUnderTest s;
+    s.open();
+    const char* options[] = {"Option7", "Option8", "Option9", "Option10"};
+    for (std::size_t i = 0; i + 1 < std::size(options); ++i) {
+        SCOPED_TRACE(options[i]);
+        const auto& option = s.h.find<QRadioButton>(options[i]);
+        const auto& next = s.h.find<QRadioButton>(options[i + 1]);
+        const QStyle& style = *option.style();
+        const int captionEnd = option.x() + style.pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &option) +
+                               style.pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &option) +
+                               option.fontMetrics().horizontalAdvance(option.text());
+        EXPECT_EQ(next.y(), option.y());
+        EXPECT_GE(next.x() - captionEnd, kApart);
+    }
+    const std::string legend = s.h.text("Label5");
+    EXPECT_NE(legend.find("R:令和 H:平成 S:昭和 T:大正 M:明治"), std::string::npos) << legend;
+    EXPECT_EQ(legend.find("  "), std::string::npos) << legend;
 }
 
 TEST(RitInputWindow, ARecordTypedThroughBothGridsGoesOnToTheResults)

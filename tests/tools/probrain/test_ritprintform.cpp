@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QPoint>
+#include <QRect>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <string>
 #include <vector>
@@ -45,6 +49,36 @@ TEST(RitPrintForm, LaidOutWithAndWithoutFormulasAndPrintingOffHidesTheSettings)
         EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{}) << durations;
         h.click("Command20");
         EXPECT_EQ(left, std::vector<Route>{Route::back(kRitResultsScreen)}) << durations;
+    }
+}
+
+// Each return period's check boxes, of the print and of the adoption column, stand whole in their
+// rows and apart from the next row's, so that every box is seen with its mark.
+TEST(RitPrintForm, EachPeriodsBoxesStandWholeAndApart)
+{
+    fixture::TempFolder folder;
+    ScreenHarness h;
+    h.m.DataFolder = folder / "data";
+    fixture::PutRitRecord(h.m, 4);
+    RitPrint print(h.m, h.prompt, {}, {"プリンタA"}, "プリンタA");
+    RitPrintForm form(print, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    constexpr int kApart = 2;  // pixels between one row's box and the next's
+    for (const char* column : {"Check1_", "Check2_"}) {
+        QRect above;
+        for (int k = 0; k < kRitReturnPeriods; ++k) {
+            SCOPED_TRACE(column + std::to_string(k));
+            const auto& box = h.find<QCheckBox>(column + std::to_string(k));
+            QStyleOptionButton opt;
+            opt.initFrom(&box);
+            const QRect indicator = box.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &opt, &box);
+            EXPECT_TRUE(box.rect().contains(indicator)) << "the box is cut off";
+            const QRect placed = indicator.translated(box.mapTo(&form, QPoint(0, 0)));
+            if (k > 0) {
+                EXPECT_GE(placed.top() - above.bottom() - 1, kApart);
+            }
+            above = placed;
+        }
     }
 }
 
