@@ -1,6 +1,8 @@
 // The graph panel of the simulation picture (see animgraph.h).
 #include "anim/animgraph.h"
 
+#include <algorithm>
+
 #include "core/format/formatr.h"
 #include "core/format/pens.h"
 #include "core/model/model.h"
@@ -20,11 +22,17 @@ constexpr double kTickLabelPt = 7;
 // Caption places relative to the panel (twips).
 constexpr double kTimeCaptionRight = 600;   // "T(hr)" right of the panel's width
 constexpr double kTimeCaptionBelowTop = 10;
-constexpr double kRainCaptionX = 50;        // "R(mm)" below the rainfall axis
+// "R(mm)" under the end of the rainfall axis, right of it: the band there is free, since the
+// rainfall never reaches below the axis's end.
+constexpr double kRainCaptionRightOfAxis = 30;
+constexpr double kRainCaptionBelowAxis = 20;
+// "T(hr)" keeps this far inside the picture's right edge (a video frame cuts the picture to an even
+// number of pixels).
+constexpr double kCaptionInsideRight = 30;
 // Ticks (twips): plain and labelled lengths; label places for the screen and for the printer.
 constexpr double kTickShort = 30;
 constexpr double kTickLong = 50;
-constexpr double kRainLabelLeft = 440;
+constexpr double kRainLabelGap = 30;        // a label ends this far left of the long ticks
 constexpr double kRainLabelLeftPrinter = 300;
 constexpr double kRainLabelAbove = 70;
 constexpr double kTimeLabelLeft = 150;
@@ -110,14 +118,26 @@ void DrawRainTicks(const AnimLayout& layout, const AnimGraphState& g, DrawSurfac
             len = kTickLong;
             s.setTextColor(PaletteColor(0));
             s.setFontSize(kTickLabelPt);
-            s.text(x0 - (printer ? kRainLabelLeftPrinter : kRainLabelLeft), y - kRainLabelAbove,
-                   FormatR(g.axisTickValue * static_cast<float>(k), mask));
+            const std::string label = FormatR(g.axisTickValue * static_cast<float>(k), mask);
+            // right-aligned, clear of the ticks
+            const double x = printer ? x0 - kRainLabelLeftPrinter : x0 - kTickLong - kRainLabelGap - s.textWidth(label);
+            s.text(x, y - kRainLabelAbove, label);
             s.setPenWidth(2 * thickPen);
         }
         s.setPenStyle(report::PenStyle::Solid);
         s.setPenColor(PaletteColor(0));
         s.line(x0, y, x0 - len, y);
     }
+}
+
+// The x of "T(hr)" (in the current font): beside the end of the time axis, inside the picture.
+double TimeCaptionX(const AnimLayout& layout, const DrawSurface& s)
+{
+    const double x = layout.printPosX + kTimeCaptionRight;
+    if (layout.pictureWidth <= 0) return x;
+    report::FontSpec font = s.font();
+    font.pt = kCaptionPt;
+    return std::min(x, layout.pictureWidth - kCaptionInsideRight - s.metrics().width("T(hr)", font));
 }
 
 void DrawTimeTicks(const AnimLayout& layout, const AnimGraphState& g, char side, DrawSurface& s, double thickPen,
@@ -143,7 +163,7 @@ void DrawTimeTicks(const AnimLayout& layout, const AnimGraphState& g, char side,
             const std::string label = FormatR(g.axisTickValue * static_cast<float>(k), mask);
             double labelX = x - (printer ? kTimeLabelLeftPrinter : kTimeLabelLeft);
             // the label at the axis's end moves left, clear of the caption
-            const double captionLeft = layout.printPosX + kTimeCaptionRight;
+            const double captionLeft = TimeCaptionX(layout, s);
             if (side == kTimeTicksAbove && labelX + s.textWidth(label) > captionLeft - kTimeCaptionGap)
                 labelX = captionLeft - kTimeCaptionGap - s.textWidth(label);
             s.text(labelX, labelY, label);
@@ -209,9 +229,10 @@ void graphkozi(const Model& m, const AnimData& d, AnimLayout& layout, AnimGraphS
         s->setPenColor(PaletteColor(0));
         s->setTextColor(PaletteColor(0));
         s->setFontSize(kCaptionPt);
-        s->text(layout.printPosX + kTimeCaptionRight, layout.graphTop + kTimeCaptionBelowTop, "T(hr)");
+        s->text(TimeCaptionX(layout, *s), layout.graphTop + kTimeCaptionBelowTop, "T(hr)");
         s->setFontSize(kAxisCaptionPt);
-        s->text(kRainCaptionX, layout.printPosY + layout.graphTop + kGraphAxisBelowTop, "R(mm)");
+        s->text(layout.graphX0 + kRainCaptionRightOfAxis,
+                layout.printPosY + layout.graphTop + kGraphAxisBelowTop + kRainCaptionBelowAxis, "R(mm)");
         s->setFontSize(kCaptionPt);
         s->setPenWidth(thickPen);
         s->setPenStyle(report::PenStyle::Solid);
