@@ -90,6 +90,21 @@ void YOKO(const Model& m, const AnimLayout& layout, const AnimGraphState& g, cha
 void Graphyoji(const Model& m, const AnimData& d, const AnimLayout& layout, const AnimGraphState& g,
                report::DrawSurface& s);
 
+// The names of the two level curves in the panel's legend, as the design report's graphs name them.
+inline constexpr const char* kPondLevelLegend = "(池水位)H";
+inline constexpr const char* kRiverLevelLegend = "(河川水位)Hr";
+// The palette colours of the pond's level (dark cyan) and of the river level (light blue, dashed),
+// those of the design report's graphs.
+inline constexpr int kPondLevelColour = 3;
+inline constexpr int kRiverLevelColour = 9;
+
+// Where the river conditions act on a pond (d.levelStage, d.levelPond), the panel shows its level
+// and the river level beside the rainfall: both rising from the panel's bottom on a level axis at
+// the right end of the time axis ("H(m)", labels every 10th tick from a whole metre at its foot),
+// each point at its step's time on the time axis, and a legend naming both in a white box at the
+// first corner of the panel that no curve passes. Drawn by graphkozi after the rainfall.
+void DrawLevelCurves(const AnimData& d, const AnimLayout& layout, const AnimGraphState& g, report::DrawSurface& s);
+
 // The time cursor as a line of `colour` from (x, top) to (x, bottom): the window draws it over
 // the picture (and a video frame draws its copy in red).
 void DrawTimeCursor(report::DrawSurface& s, double x, double top, double bottom, report::Rgb colour);

@@ -1,6 +1,7 @@
 // The graph panel in the program's fonts at the smallest, the default and a very wide window: every
 // text of the panel stands inside the panel's band and inside the video frame cut from the picture,
-// clear of every other text and of the axes and their ticks.
+// clear of every other text and of the axes and their ticks, and the band under the rainfall axis is
+// left to the video frames' time caption.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -86,6 +87,10 @@ std::vector<std::string> PanelFaults(AnimScene& scene)
             if (s->pen == report::PaletteColor(0)) axes.push_back(s->coords);
         }
     }
+    // the band under the rainfall axis, right of it, is the video frames' (their time caption)
+    const double axisEnd = l.graphTop + 200 + l.printPosY;
+    for (const auto& [text, ink] : texts)
+        if (text != "R(mm)" && ink.x2 > l.graphX0 && ink.y2 > axisEnd + 1) out.push_back("in the caption band: " + text);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         for (const auto& a : axes)
             if (Crosses(a, texts[i].second)) {
@@ -107,10 +112,14 @@ TEST(AnimGraphFit, ThePanelStandsWholeInsideTheFrameAtEveryWindowSize)
         const char* name;
         int frames;     // 10-minute steps
         double peak;    // rainfall peak (mm)
+        bool river;     // the river level acts on the graph's pond: its levels and legend too
     };
     // a day with a peak whose last label lies at the axis's end; ten days; a short flood with
-    // hundredths of a millimetre
-    const Flood floods[] = {{"day", 144, 30.0}, {"ten days", 1441, 35.2}, {"short", 30, 0.05}};
+    // hundredths of a millimetre; a day under the river
+    const Flood floods[] = {{"day", 144, 30.0, false},
+                            {"ten days", 1441, 35.2, false},
+                            {"short", 30, 0.05, false},
+                            {"river", 144, 30.0, true}};
     for (const Size& size : kSizes)
         for (const Flood& f : floods) {
             SCOPED_TRACE(std::string(size.name) + ", " + f.name);
@@ -118,6 +127,7 @@ TEST(AnimGraphFit, ThePanelStandsWholeInsideTheFrameAtEveryWindowSize)
             scene.d.frameCount = f.frames;
             scene.d.graphRainPeak = f.peak;
             for (int k = 1; k <= 6; ++k) scene.m.RainSeries(2, 1, k) = f.peak * k / 6;
+            if (f.river) scene.river(2, 1, std::vector<double>(testing::kSceneSteps, 11.25));
             ResizeLayout(scene.d, size.state, size.width, kWindowFrames, scene.l);
             EXPECT_EQ(PanelFaults(scene), std::vector<std::string>{});
         }
