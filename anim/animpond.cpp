@@ -205,8 +205,10 @@ double RiverLevelY(const AnimData& d, const PondBox& b, int stage, int pond, int
     const double bottom = d.pondLevelBottom.at(stage, pond), top = d.pondLevelTop.at(stage, pond);
     const double river = d.frameRiverLevel(stage, pond, frame);
     if (top == bottom || river <= bottom) return 0;
-    // the water's scale: (level - bottom) * Hd / (top - bottom) above B - 30, kept inside the pond
-    const double h = std::min((river - bottom) * b.Hd / (top - bottom), b.Hd);
+    // the water's scale: (level - bottom) * Hd / (top - bottom) above B - 30, the line's whole width
+    // kept inside the area each frame clears
+    const double half = kPondPenWidth / 2;
+    const double h = std::clamp((river - bottom) * b.Hd / (top - bottom), half, std::max(half, b.Hd - half));
     return b.B - 30 - h;
 }
 

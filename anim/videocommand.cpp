@@ -241,7 +241,8 @@ void AnimationWindow::recordVideoFrame(int frame)
     const int shown = std::min(k, videoProgressMax_);
     control<QProgressBar>("ProgressBar1").setValue(shown);
     setCaption("Label7", VideoProgressCaption(shown, videoProgressMax_));
-    pipeline_->add(VideoFrameImage(image_, FrameCaption(data_.deltaT, frame, data_.frameCount), CursorX(data_, layout_, frame), CursorTop(layout_), CursorBottom(layout_)));
+    pipeline_->add(VideoFrameImage(image_, FrameCaption(data_.deltaT, frame, data_.frameCount),
+                                   CursorX(data_, layout_, frame), CursorTop(layout_), CursorBottom(layout_)));
     if (videoProbe_) videoProbe_(k);
     letPaint(false);
 }
