@@ -206,6 +206,7 @@ AnimationWindow::AnimationWindow(Model& m, Prompt& prompt, QWidget* parent, Anim
     timer_.setInterval(kPlayTimerMs);
     connect(&timer_, &QTimer::timeout, this, [this] { run("シミュレーションの実行", [this] { playTick(); }); });
 
+    setMinimumSize(Twips::ToPixels(kAnimMinWindowWidth), Twips::ToPixels(kAnimMinWindowHeight));
     resize(Twips::ToPixels(kNormalWidth), Twips::ToPixels(kNormalHeight));
     if (m_.MainWindowState == kAnimStateMaximised) setWindowState(Qt::WindowMaximized);
     centre();

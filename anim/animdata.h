@@ -53,6 +53,10 @@ struct PondFrames {
     // pond the inflow tank's) at step t, stored as result[c][t]; column facilities + 4 is the
     // infiltration, facilities + 5 the discharge.
     std::vector<std::vector<double>> result;
+    // The river level (m) at the pond's outlet at step t while the river conditions act on the
+    // pond (the level its outflow is routed against); empty otherwise. Steps 1..riverSteps hold it.
+    std::vector<double> riverLevel;
+    int riverSteps = 0;
 };
 
 // Everything the load prepares (the window's frame arrays, level ranges and drawing flags).
@@ -102,6 +106,10 @@ struct AnimData {
     int graphPond = 1;                   // GraphPond
     int rainSteps = 0;                   // the rainfall steps n the peak was taken over
     double graphRainPeak = 0;            // GraphRainPeak: largest rainfall of those steps (>= 0)
+    // The pond whose level and river level the graph panel shows beside the rainfall: the graph
+    // pond when the river acts on it, else the first pond (stage by stage) on which it acts; 0, 0
+    // when the river acts on none.
+    int levelStage = 0, levelPond = 0;
 
     // Refusals of the load: one line per pond whose result file was missing or refused, each the
     // pond's name and the result file's text; shown once when the window opens.
@@ -120,6 +128,15 @@ struct AnimData {
         if (!f || c < 1 || c >= static_cast<int>(f->result.size())) return 0;
         const auto& col = f->result[c];
         return (t >= 1 && t < static_cast<int>(col.size())) ? col[t] : 0;
+    }
+    // Whether the picture and the graph show the river level of pond (s, p), and its level at step t.
+    bool riverShown(int s, int p) const {
+        const PondFrames* f = pond(s, p);
+        return f && f->riverSteps > 0;
+    }
+    double frameRiverLevel(int s, int p, int t) const {
+        const PondFrames* f = pond(s, p);
+        return f && t >= 1 && t <= f->riverSteps && t < static_cast<int>(f->riverLevel.size()) ? f->riverLevel[t] : 0;
     }
     int pondsOfStage(int s) const { return (s >= 1 && s <= kAnimGrid) ? stagePondCount[s] : 0; }
 

@@ -1,6 +1,11 @@
 // The graph panel of the simulation picture (see animgraph.h).
 #include "anim/animgraph.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "core/format/formatr.h"
 #include "core/format/pens.h"
 #include "core/model/model.h"
@@ -20,11 +25,17 @@ constexpr double kTickLabelPt = 7;
 // Caption places relative to the panel (twips).
 constexpr double kTimeCaptionRight = 600;   // "T(hr)" right of the panel's width
 constexpr double kTimeCaptionBelowTop = 10;
-constexpr double kRainCaptionX = 50;        // "R(mm)" below the rainfall axis
+// "R(mm)" under the end of the rainfall axis, right of it: the band there is free, since the
+// rainfall never reaches below the axis's end.
+constexpr double kRainCaptionRightOfAxis = 30;
+constexpr double kRainCaptionBelowAxis = 20;
+// "T(hr)" keeps this far inside the picture's right edge (a video frame cuts the picture to an even
+// number of pixels).
+constexpr double kCaptionInsideRight = 30;
 // Ticks (twips): plain and labelled lengths; label places for the screen and for the printer.
 constexpr double kTickShort = 30;
 constexpr double kTickLong = 50;
-constexpr double kRainLabelLeft = 440;
+constexpr double kRainLabelGap = 30;        // a label ends this far left of the long ticks
 constexpr double kRainLabelLeftPrinter = 300;
 constexpr double kRainLabelAbove = 70;
 constexpr double kTimeLabelLeft = 150;
@@ -110,14 +121,26 @@ void DrawRainTicks(const AnimLayout& layout, const AnimGraphState& g, DrawSurfac
             len = kTickLong;
             s.setTextColor(PaletteColor(0));
             s.setFontSize(kTickLabelPt);
-            s.text(x0 - (printer ? kRainLabelLeftPrinter : kRainLabelLeft), y - kRainLabelAbove,
-                   FormatR(g.axisTickValue * static_cast<float>(k), mask));
+            const std::string label = FormatR(g.axisTickValue * static_cast<float>(k), mask);
+            // right-aligned, clear of the ticks
+            const double x = printer ? x0 - kRainLabelLeftPrinter : x0 - kTickLong - kRainLabelGap - s.textWidth(label);
+            s.text(x, y - kRainLabelAbove, label);
             s.setPenWidth(2 * thickPen);
         }
         s.setPenStyle(report::PenStyle::Solid);
         s.setPenColor(PaletteColor(0));
         s.line(x0, y, x0 - len, y);
     }
+}
+
+// The x of "T(hr)" (in the current font): beside the end of the time axis, inside the picture.
+double TimeCaptionX(const AnimLayout& layout, const DrawSurface& s)
+{
+    const double x = layout.printPosX + kTimeCaptionRight;
+    if (layout.pictureWidth <= 0) return x;
+    report::FontSpec font = s.font();
+    font.pt = kCaptionPt;
+    return std::min(x, layout.pictureWidth - kCaptionInsideRight - s.metrics().width("T(hr)", font));
 }
 
 void DrawTimeTicks(const AnimLayout& layout, const AnimGraphState& g, char side, DrawSurface& s, double thickPen,
@@ -143,7 +166,7 @@ void DrawTimeTicks(const AnimLayout& layout, const AnimGraphState& g, char side,
             const std::string label = FormatR(g.axisTickValue * static_cast<float>(k), mask);
             double labelX = x - (printer ? kTimeLabelLeftPrinter : kTimeLabelLeft);
             // the label at the axis's end moves left, clear of the caption
-            const double captionLeft = layout.printPosX + kTimeCaptionRight;
+            const double captionLeft = TimeCaptionX(layout, s);
             if (side == kTimeTicksAbove && labelX + s.textWidth(label) > captionLeft - kTimeCaptionGap)
                 labelX = captionLeft - kTimeCaptionGap - s.textWidth(label);
             s.text(labelX, labelY, label);
@@ -180,6 +203,139 @@ void DrawRainCurve(const Model& m, const AnimData& d, const AnimLayout& layout, 
 
 }  // namespace
 
+namespace {
+
+// The level axis: its ticks and labels right of it, its top this far below the time axis (room for
+// "T(hr)" and "H(m)" above its labels); the legend's rows and pen samples (twips).
+constexpr double kLevelAxisHeadroom = 400;
+// The level axis's foot stands this far above the panel's bottom edge, so that its labels keep out
+// of the band under the rainfall axis (a video frame's time caption stands there).
+constexpr double kLevelAxisFootroom = 100;
+constexpr double kLevelCaptionBelowAxis = 40;
+constexpr double kLegendRow = 170;
+constexpr double kLegendSample = 240;
+constexpr double kLegendPad = 40;
+constexpr double kCurvePen = 2 * kTwipsPerPixel;
+
+using Trace = std::vector<std::pair<double, double>>;
+
+bool TraceEnters(const std::vector<Trace>& traces, double x1, double y1, double x2, double y2)
+{
+    for (const Trace& t : traces)
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const auto [x, y] = t[i];
+            if (x >= x1 && x <= x2 && y >= y1 && y <= y2) return true;
+            // a segment that crosses the box between two points
+            if (i > 0) {
+                const auto [px, py] = t[i - 1];
+                if (std::max(px, x) >= x1 && std::min(px, x) <= x2 && std::max(py, y) >= y1 && std::min(py, y) <= y2)
+                    return true;
+            }
+        }
+    return false;
+}
+
+}  // namespace
+
+void DrawLevelCurves(const AnimData& d, const AnimLayout& layout, const AnimGraphState& g, DrawSurface& s)
+{
+    const PondFrames* f = d.pond(d.levelStage, d.levelPond);
+    if (!f || f->riverSteps < 1 || g.hoursPerDivision == 0.0f || g.panelDivisionLength <= 0) return;
+    const int S = d.levelStage, P = d.levelPond;
+    // the range of the two curves, from a whole metre
+    double lo = d.pondLevelBottom.at(S, P), hi = lo;
+    for (int t = 1; t <= f->steps; ++t) hi = std::max(hi, d.frameLevel(S, P, t));
+    for (int t = 1; t <= f->riverSteps; ++t) {
+        lo = std::min(lo, d.frameRiverLevel(S, P, t));
+        hi = std::max(hi, d.frameRiverLevel(S, P, t));
+    }
+    const double base = std::floor(lo);
+    AnimGraphState axis;
+    axis.axisDivisionsGiven = 1;
+    axis.axisDataRange = hi - base > 0 ? hi - base : 1.0;
+    const double height = layout.printPosY - kLevelAxisHeadroom - kLevelAxisFootroom;
+    if (height <= 0) return;
+    grjoken(axis, layout.printPosX, height);
+    const double tick = axis.axisTickValue, division = axis.panelDivisionLength;
+    if (tick <= 0 || division <= 0) return;
+    const double xr = layout.graphX0 + layout.printPosX, yb = g.graphY0 + layout.printPosY - kLevelAxisFootroom;
+    auto yOf = [&](double v) { return std::clamp(yb - (v - base) / tick * division, g.graphY0, yb); };
+    auto xOf = [&](int t) {
+        return layout.graphX0 + (t - 1) * d.deltaT / kMinutesPerHour / g.hoursPerDivision * g.panelDivisionLength;
+    };
+
+    // the level axis, its ticks and labels
+    s.setPenStyle(report::PenStyle::Solid);
+    s.setPenColor(PaletteColor(0));
+    s.setTextColor(PaletteColor(0));
+    s.setPenWidth(kTwipsPerPixel);
+    s.line(xr, yb, xr, yb - axis.axisLength);
+    s.setFontSize(kTickLabelPt);
+    const std::string mask = RainAxisMask(axis.axisTickValue);
+    const TickLoop loop(0, axis.axisLength, division);
+    int k = 0;
+    for (int dy = loop.from; loop.inside(dy) && k <= kGraphMaxTickIndex && loop.step > 0; dy += loop.step, ++k) {
+        const double y = yb - dy;
+        const bool labelled = k % kRainLabelEvery == 0;
+        s.setPenWidth(labelled ? 2 * kTwipsPerPixel : kTwipsPerPixel);
+        s.line(xr, y, xr + (labelled ? kTickLong : kTickShort), y);
+        if (labelled)
+            s.text(xr + kTickLong + kRainLabelGap, y - kRainLabelAbove,
+                   FormatR(static_cast<float>(base + tick * k), mask));
+    }
+    s.text(xr + kTickLong + kRainLabelGap, g.graphY0 + kLevelCaptionBelowAxis, "H(m)");
+
+    // the two curves
+    std::vector<Trace> traces(2);
+    for (int t = 1; t <= f->steps; ++t) traces[0].emplace_back(xOf(t), yOf(d.frameLevel(S, P, t)));
+    for (int t = 1; t <= f->riverSteps; ++t) traces[1].emplace_back(xOf(t), yOf(d.frameRiverLevel(S, P, t)));
+    const int colours[] = {kPondLevelColour, kRiverLevelColour};
+    const report::PenStyle styles[] = {report::PenStyle::Solid, report::PenStyle::Dash};
+    s.setPenWidth(kCurvePen);
+    for (int i = 0; i < 2; ++i) {
+        if (traces[i].size() < 2) continue;
+        s.setPenColor(PaletteColor(colours[i]));
+        s.setPenStyle(styles[i]);
+        s.polyline(traces[i]);
+    }
+
+    // the legend, at the first corner that no curve passes (the top right one when every corner is
+    // passed), white under it
+    const char* names[] = {kPondLevelLegend, kRiverLevelLegend};
+    double textWidth = 0;
+    for (const char* n : names) textWidth = std::max(textWidth, s.textWidth(n));
+    const double w = kLegendPad + kLegendSample + kLegendPad + textWidth + kLegendPad;
+    const double h = 2 * kLegendRow + kLegendPad;
+    const double left = layout.graphX0 + kTickLong + kLegendPad, right = xr - kLegendPad - w;
+    const double top = g.graphY0 + kTickLong + kLegendPad, bottom = yb - kLegendPad - h;
+    const std::pair<double, double> corners[] = {{right, top}, {right, bottom}, {(left + right) / 2, top},
+                                                 {(left + right) / 2, bottom}, {left, bottom}};
+    std::pair<double, double> at = corners[0];
+    for (const auto& c : corners)
+        if (!TraceEnters(traces, c.first, c.second, c.first + w, c.second + h)) {
+            at = c;
+            break;
+        }
+    s.setPenStyle(report::PenStyle::Solid);
+    s.setPenWidth(kTwipsPerPixel);
+    s.setPenColor(PaletteColor(0));
+    s.setBrushColor(report::Rgb{255, 255, 255});
+    s.setBrushStyle(report::BrushStyle::Solid);
+    s.rectangle(at.first, at.second, at.first + w, at.second + h);
+    s.setBrushStyle(report::BrushStyle::Transparent);
+    for (int i = 0; i < 2; ++i) {
+        const double y = at.second + kLegendPad / 2 + kLegendRow * i;
+        s.setPenColor(PaletteColor(colours[i]));
+        s.setPenStyle(styles[i]);
+        s.setPenWidth(kCurvePen);
+        s.line(at.first + kLegendPad, y + kLegendRow / 2, at.first + kLegendPad + kLegendSample, y + kLegendRow / 2);
+        s.text(at.first + 2 * kLegendPad + kLegendSample, y + (kLegendRow - s.textHeight()) / 2, names[i]);
+    }
+    s.setPenStyle(report::PenStyle::Solid);
+    s.setPenWidth(kTwipsPerPixel);
+    s.setPenColor(PaletteColor(0));
+}
+
 void TATE(const Model& m, const AnimLayout& layout, const AnimGraphState& g, DrawSurface& s)
 {
     DrawRainTicks(layout, g, s, ThickPen(m), m.PrinterOutputFlag == 1);
@@ -209,9 +365,10 @@ void graphkozi(const Model& m, const AnimData& d, AnimLayout& layout, AnimGraphS
         s->setPenColor(PaletteColor(0));
         s->setTextColor(PaletteColor(0));
         s->setFontSize(kCaptionPt);
-        s->text(layout.printPosX + kTimeCaptionRight, layout.graphTop + kTimeCaptionBelowTop, "T(hr)");
+        s->text(TimeCaptionX(layout, *s), layout.graphTop + kTimeCaptionBelowTop, "T(hr)");
         s->setFontSize(kAxisCaptionPt);
-        s->text(kRainCaptionX, layout.printPosY + layout.graphTop + kGraphAxisBelowTop, "R(mm)");
+        s->text(layout.graphX0 + kRainCaptionRightOfAxis,
+                layout.printPosY + layout.graphTop + kGraphAxisBelowTop + kRainCaptionBelowAxis, "R(mm)");
         s->setFontSize(kCaptionPt);
         s->setPenWidth(thickPen);
         s->setPenStyle(report::PenStyle::Solid);
@@ -237,6 +394,7 @@ void graphkozi(const Model& m, const AnimData& d, AnimLayout& layout, AnimGraphS
     if (!draw) return;
     DrawTimeTicks(layout, g, kTimeTicksAbove, *s, thickPen, printer);
     DrawRainCurve(m, d, layout, g, *s, thickPen);
+    DrawLevelCurves(d, layout, g, *s);
     g.cursorX = layout.graphX0;
     g.cursorTop = layout.graphTop + kGraphAxisBelowTop;
     g.cursorBottom = layout.graphTop + 2 * kGraphAxisBelowTop + layout.printPosY;

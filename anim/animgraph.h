@@ -1,6 +1,7 @@
 // The graph panel of the simulation picture: the design rainfall of the graph pond as a stepped
 // hyetograph hanging from a time axis along the bottom of the picture, with its two axis scales
-// and the place of the time cursor. Standard library only; it draws on a DrawSurface in twips of
+// and the place of the time cursor, and, where the river level acts on a pond, that pond's level
+// and the river level rising from the panel's bottom. Standard library only; it draws on a DrawSurface in twips of
 // the picture (x right, y down) and is drawn with the static picture, never per frame.
 #pragma once
 
@@ -71,7 +72,10 @@ std::string TimeAxisMask(float tickValue);
 void grjoken(AnimGraphState& g, double printPosX, double printPosY);
 
 // The panel's scales and, in mode kGraphDraw, the panel itself on `s` (captions "T(hr)" and "R(mm)",
-// the two axes, TATE, YOKO and the rainfall curve) and the cursor at the time origin. `frameCount`
+// the two axes, TATE, YOKO, the rainfall curve and DrawLevelCurves) and the cursor at the time
+// origin. The rainfall labels end clear of the ticks, "R(mm)" stands under the rainfall axis's end
+// right of it and "T(hr)" inside the picture's right edge, so the whole panel lies inside the
+// picture and inside a video frame cut from it. `frameCount`
 // is the number of steps spread along the time axis and `rainPeak` the largest rainfall value (mm,
 // scaled as 1 when not positive). Sets layout.graphX0 (500). `s` may be null in kGraphScalesOnly.
 // The rainfall is read from the model: RainSeries and RainPitch of the graph pond
@@ -89,6 +93,21 @@ void YOKO(const Model& m, const AnimLayout& layout, const AnimGraphState& g, cha
 // of GraphStepWidth per value, in the colour pen of the first series (light blue).
 void Graphyoji(const Model& m, const AnimData& d, const AnimLayout& layout, const AnimGraphState& g,
                report::DrawSurface& s);
+
+// The names of the two level curves in the panel's legend, as the design report's graphs name them.
+inline constexpr const char* kPondLevelLegend = "(池水位)H";
+inline constexpr const char* kRiverLevelLegend = "(河川水位)Hr";
+// The palette colours of the pond's level (dark cyan) and of the river level (light blue, dashed),
+// those of the design report's graphs.
+inline constexpr int kPondLevelColour = 3;
+inline constexpr int kRiverLevelColour = 9;
+
+// Where the river conditions act on a pond (d.levelStage, d.levelPond), the panel shows its level
+// and the river level beside the rainfall: both rising from the panel's bottom on a level axis at
+// the right end of the time axis ("H(m)", labels every 10th tick from a whole metre at its foot),
+// each point at its step's time on the time axis, and a legend naming both in a white box at the
+// first corner of the panel that no curve passes. Drawn by graphkozi after the rainfall.
+void DrawLevelCurves(const AnimData& d, const AnimLayout& layout, const AnimGraphState& g, report::DrawSurface& s);
 
 // The time cursor as a line of `colour` from (x, top) to (x, bottom): the window draws it over
 // the picture (and a video frame draws its copy in red).

@@ -28,6 +28,11 @@ struct AnimFrameSizes {
     double frame3Height = 1500;  // the playback frame, whose bottom stands on the picture's bottom
 };
 
+// The smallest client area of the window (twips): the height of the normal window, whose picture
+// height is fixed, and a width at which the graph panel's labels still stand apart.
+inline constexpr double kAnimMinWindowWidth = 9000;
+inline constexpr double kAnimMinWindowHeight = 9240;
+
 // Places the controls for the window `state` and `windowWidth` (twips of the window's client area)
 // and sets the picture and graph panel sizes: Picture1, HScroll1, ProgressBar1, the frames, Label7,
 // PrintPosX/PrintPosY (not for the minimised window), GraphTop, TimeAxisWidth. Then lays the ponds

@@ -8,6 +8,7 @@
 #include "core/files/resultfile.h"
 #include "core/model/currentpond.h"
 #include "core/model/model.h"
+#include "report/pages/graphs/hydrographcurves.h"
 
 namespace kelvo::anim {
 namespace {
@@ -56,6 +57,12 @@ void LoadPondFrames(Model& m, AnimData& d, int s, int p)
 
     const int steps = std::min(m.CaseStepCount.get(s, p, 1), d.stepBound);
     f.steps = steps;
+    // the river level the outflow was routed against, as the design report's graphs draw it
+    if (report::RiverLevelDrawn(m, s, p)) {
+        f.riverSteps = std::min(steps, report::RiverLevelSteps(m, s, p));
+        f.riverLevel.assign(static_cast<std::size_t>(std::max(f.riverSteps, 0)) + 1, 0.0);
+        for (int t = 1; t <= f.riverSteps; ++t) f.riverLevel[t] = m.RiverLevelAtStep.get(s, p, t);
+    }
     if (twoTank) {
         for (int t = 1; t <= steps; ++t) f.tankLevel[t] = m.ResLevel.get(t, kInflowTankIndex);
         d.pondDischargeSeen.set(s, p, 1);
@@ -235,6 +242,17 @@ AnimData LoadAnimationInPlace(Model& m)
         DrawFlags(d, s);
     }
     RainPeak(m, d);
+    // the pond whose levels the graph shows with the river's
+    if (d.riverShown(d.graphStage, d.graphPond)) {
+        d.levelStage = d.graphStage;
+        d.levelPond = d.graphPond;
+    }
+    for (int s = 1; s <= d.lastStage && d.levelStage == 0; ++s)
+        for (int p = 1; p <= d.stagePondCount[s] && d.levelStage == 0; ++p)
+            if (d.riverShown(s, p)) {
+                d.levelStage = s;
+                d.levelPond = p;
+            }
     return d;
 }
 

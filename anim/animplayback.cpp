@@ -7,13 +7,13 @@ namespace kelvo::anim {
 
 std::string FrameCaption(double deltaT, int frame, int frameCount)
 {
-    return "(" + VbFormat(deltaT * frame / 60, "####0") + "/" + VbFormat(deltaT * frameCount / 60, "####0") + "hr , " +
-           "(" + std::to_string(frame) + "/" + std::to_string(frameCount) + "Step)";
+    return "(" + VbFormat(deltaT * frame / 60, "####0") + "/" + VbFormat(deltaT * frameCount / 60, "####0") + "hr, " +
+           std::to_string(frame) + "/" + std::to_string(frameCount) + " Step)";
 }
 
 std::string VideoFrameCaption(int videoFrameNo, int videoFrameTotal)
 {
-    return "(" + std::to_string(videoFrameNo) + "/" + std::to_string(videoFrameTotal) + "Step)";
+    return "(" + std::to_string(videoFrameNo) + "/" + std::to_string(videoFrameTotal) + " Step)";
 }
 
 bool PondRedrawn(const AnimData& d, int s, int p, int frame, int mode, int thinCode)

@@ -27,9 +27,9 @@ inline constexpr int kPlayTimerMs = 10;
 inline constexpr int kPlayTimerMaxFrames = 1000;
 
 // The caption of frame `frame` of `frameCount` at `deltaT` minutes a step:
-// "(h/Hhr , (t/NStep)" with the hours rounded to whole numbers ("(2/12hr , (90/720Step)").
+// "(h/Hhr, t/N Step)" with the hours rounded to whole numbers ("(2/12hr, 90/720 Step)").
 std::string FrameCaption(double deltaT, int frame, int frameCount);
-// The caption of video bitmap `videoFrameNo` of `videoFrameTotal` ("(k/NStep)").
+// The caption of video bitmap `videoFrameNo` of `videoFrameTotal` ("(k/N Step)").
 std::string VideoFrameCaption(int videoFrameNo, int videoFrameTotal);
 
 // Whether frame `frame` redraws pond (s, p): always in the video mode and with kThinEvery; with

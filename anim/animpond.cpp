@@ -2,6 +2,8 @@
 #include "anim/animpond.h"
 
 #include "anim/animlayout.h"
+
+#include <algorithm>
 #include "core/model/model.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
@@ -19,6 +21,11 @@ constexpr int kLastLeftSlot = 4;
 constexpr int kLastSlot = 10;
 constexpr int kWaterColour = 11;    // light cyan
 constexpr int kWarningColour = 12;  // red
+// The river level at the pond's outlet: a dashed line in the colour the design report's graphs
+// draw the river level with (light blue), and its label under "V=".
+constexpr int kRiverColour = 9;
+constexpr double kRiverLabelBelowTop = 400;
+constexpr const char* kRiverLabel = "Hr=";
 // The warning's size by the box size (points), and the box size above which it is the larger.
 constexpr double kWarningPtLarge = 8;
 constexpr double kWarningPtSmall = 6;
@@ -192,6 +199,19 @@ void LateralGate(const Model& m, AnimPictureState& st, const PondBox& b, int S, 
 
 }  // namespace
 
+double RiverLevelY(const AnimData& d, const PondBox& b, int stage, int pond, int frame)
+{
+    if (!d.riverShown(stage, pond) || frame < 1 || frame > d.pond(stage, pond)->riverSteps) return 0;
+    const double bottom = d.pondLevelBottom.at(stage, pond), top = d.pondLevelTop.at(stage, pond);
+    const double river = d.frameRiverLevel(stage, pond, frame);
+    if (top == bottom || river <= bottom) return 0;
+    // the water's scale: (level - bottom) * Hd / (top - bottom) above B - 30, the line's whole width
+    // kept inside the area each frame clears
+    const double half = kPondPenWidth / 2;
+    const double h = std::clamp((river - bottom) * b.Hd / (top - bottom), half, std::max(half, b.Hd - half));
+    return b.B - 30 - h;
+}
+
 PondLabelLayout PondLabelLayoutFor(double width)
 {
     if (width < 1000) return {0, "###0.00", "######0"};
@@ -364,6 +384,14 @@ void MakeAnimeData(const Model& m, const AnimData& d, const AnimLayout& layout, 
                 Line(s, xw, B - 80, xw - 130, B - 50, Black());
             }
         }
+        // the river level at the outlet, on the pond's scale, across the pond (for a two-tank pond
+        // its regulating pond), while it stands above the pond's bottom
+        const double yRiver = RiverLevelY(d, b, S, P, F);
+        if (drawn && !lateral && yRiver > 0) {
+            s.setPenStyle(report::PenStyle::Dash);
+            Line(s, kind == kPondKindTwoTank ? xw + 30 : L, yRiver, L + W, yRiver, PaletteColor(kRiverColour));
+            s.setPenStyle(report::PenStyle::Solid);
+        }
         // 5.6 pipes
         double A1 = 0, A2 = 0;
         const bool column = OutletColumn(m, d, b, S, P, A1, A2);
@@ -416,6 +444,12 @@ void MakeAnimeData(const Model& m, const AnimData& d, const AnimLayout& layout, 
     s.setFontSize(layout.labelFontSize);
     s.text(x, T + 100, "H=" + VbFormat(d.frameLevel(S, P, F), labels.levelMask));
     s.text(x, T + 250, "V=" + VbFormat(d.frameStorage(S, P, F), labels.volumeMask));
+    // the river level's value, in the river's colour, where the pond's cleared area has room for it
+    if (!lateral && d.riverShown(S, P) && T + kRiverLabelBelowTop + s.textHeight() <= B - 30) {
+        s.setTextColor(PaletteColor(kRiverColour));
+        s.text(x, T + kRiverLabelBelowTop, kRiverLabel + VbFormat(d.frameRiverLevel(S, P, F), labels.levelMask));
+        s.setTextColor(Black());
+    }
     if (lateral)
         s.text(L + 50, B - st.sectionDrawValues[3] + 100,
                "Ho=" + VbFormat(m.ChanDownLevelSeries.get(S, P, F), labels.levelMask));

@@ -40,6 +40,12 @@ PondLabelLayout PondLabelLayoutFor(double width);
 void MakeAnimeData(const Model& m, const AnimData& d, const AnimLayout& layout, AnimPictureState& st, int stage,
                    int pond, int frame, report::DrawSurface& s);
 
+// The y (twips) at which the river level at the outlet of pond (stage, pond) stands at `frame` on
+// the pond's own scale (that of its water: B - 30 at the bottom level, Hd above it at the top
+// level; half the pond pen's width inside those, so that each frame clears the whole line), for a pond of the first product mode whose outflow the river level acts on
+// and a river above the pond's bottom; 0 when there is none to draw.
+double RiverLevelY(const AnimData& d, const PondBox& b, int stage, int pond, int frame);
+
 // Pond i of the stage discharges at `frame`: a single-tank pond with a positive discharge column,
 // facilities and water above its bottom; a two-tank pond with either part above its bottom.
 bool PondDischarges(const Model& m, const AnimData& d, int stage, int i, int frame);

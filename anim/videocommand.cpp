@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QProgressBar>
 #include <algorithm>
+#include <cmath>
 #include <system_error>
 
 #include "anim/animationwindow.h"
@@ -22,6 +23,8 @@
 #include "core/seams/prompt.h"
 #include "core/vb/vbtext.h"
 #include "gui/busycursor.h"
+#include "gui/print/qtmetrics.h"
+#include "gui/sketchpicture.h"
 
 namespace kelvo::anim {
 
@@ -29,6 +32,8 @@ namespace {
 
 // How often the window repaints while a video is written (its progress bar and caption).
 constexpr auto kPaintEvery = std::chrono::milliseconds(100);
+// Twips in a pixel of the picture.
+constexpr double kTwipsPerPixel = 15;
 
 }  // namespace
 
@@ -44,7 +49,24 @@ std::string EncodeVideoJpeg(const QImage& image, int quality)
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-QImage VideoFrameImage(const QImage& picture, double xTwips, double topTwips, double bottomTwips)
+QRect VideoCaptionRect(QSize frameSize, const std::string& caption, double bottomTwips)
+{
+    const gui::QtTextMetrics metrics;
+    report::FontSpec font;
+    font.pt = kVideoCaptionPt;
+    const double width = metrics.width(caption, font), height = metrics.height(font);
+    const double bottom = std::min(bottomTwips, frameSize.height() * kTwipsPerPixel);
+    const double right = frameSize.width() * kTwipsPerPixel - kVideoCaptionRight;
+    // whole pixels around the text
+    const int left = static_cast<int>(std::floor((right - width) / kTwipsPerPixel));
+    const int top = static_cast<int>(std::floor((bottom - height) / kTwipsPerPixel));
+    const int x2 = static_cast<int>(std::ceil(right / kTwipsPerPixel));
+    const int y2 = static_cast<int>(std::ceil(bottom / kTwipsPerPixel));
+    return QRect(QPoint(std::max(0, left), std::max(0, top)), QPoint(x2 - 1, y2 - 1));
+}
+
+QImage VideoFrameImage(const QImage& picture, const std::string& caption, double xTwips, double topTwips,
+                       double bottomTwips)
 {
     if (picture.isNull()) return {};
     QImage frame = picture.copy(0, 0, VideoEvenSize(picture.width()), VideoEvenSize(picture.height()));
@@ -52,8 +74,20 @@ QImage VideoFrameImage(const QImage& picture, double xTwips, double topTwips, do
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(kVideoCursorColour, 1));
-    const int x = static_cast<int>(xTwips / 15.0);
-    painter.drawLine(QPoint(x, static_cast<int>(topTwips / 15.0)), QPoint(x, static_cast<int>(bottomTwips / 15.0)));
+    const int x = static_cast<int>(xTwips / kTwipsPerPixel);
+    painter.drawLine(QPoint(x, static_cast<int>(topTwips / kTwipsPerPixel)),
+                     QPoint(x, static_cast<int>(bottomTwips / kTwipsPerPixel)));
+    if (!caption.empty()) {
+        // the caption over the cursor, on white
+        const QRect box = VideoCaptionRect(frame.size(), caption, bottomTwips);
+        painter.fillRect(box, Qt::white);
+        gui::PainterSurface surface(painter);
+        surface.setFontSize(kVideoCaptionPt);
+        surface.setTextColor(report::PaletteColor(0));
+        const double bottom = std::min(bottomTwips, frame.height() * kTwipsPerPixel);
+        surface.text(frame.width() * kTwipsPerPixel - kVideoCaptionRight - surface.textWidth(caption),
+                     bottom - surface.textHeight(), caption);
+    }
     return frame;
 }
 
@@ -235,7 +269,8 @@ void AnimationWindow::recordVideoFrame(int frame)
     const int shown = std::min(k, videoProgressMax_);
     control<QProgressBar>("ProgressBar1").setValue(shown);
     setCaption("Label7", VideoProgressCaption(shown, videoProgressMax_));
-    pipeline_->add(VideoFrameImage(image_, CursorX(data_, layout_, frame), CursorTop(layout_), CursorBottom(layout_)));
+    pipeline_->add(VideoFrameImage(image_, FrameCaption(data_.deltaT, frame, data_.frameCount),
+                                   CursorX(data_, layout_, frame), CursorTop(layout_), CursorBottom(layout_)));
     if (videoProbe_) videoProbe_(k);
     letPaint(false);
 }

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 #include <cstddef>
 #include <deque>
 #include <future>
@@ -25,9 +26,20 @@ inline const QColor kVideoCursorColour{255, 0, 0};
 // The JPEG bytes of `image` (Qt's own JPEG writer, into memory); empty when it could not encode.
 std::string EncodeVideoJpeg(const QImage& image, int quality = kVideoJpegQuality);
 
+// The size (points) of the time caption a video frame carries, and its distance (twips) from the
+// frame's right edge.
+inline constexpr double kVideoCaptionPt = 9;
+inline constexpr double kVideoCaptionRight = 60;
+
 // A video frame of `picture`: cut to even width and height, with the time cursor from (x, top) to
-// (x, bottom), twips of the picture.
-QImage VideoFrameImage(const QImage& picture, double xTwips, double topTwips, double bottomTwips);
+// (x, bottom), twips of the picture, and `caption` (the time and step of the frame, as the window's
+// caption shows them) on white in the band under the rainfall axis, which nothing else uses: its
+// right end kVideoCaptionRight from the frame's right edge, its foot on the cursor's foot.
+QImage VideoFrameImage(const QImage& picture, const std::string& caption, double xTwips, double topTwips,
+                       double bottomTwips);
+// Where VideoFrameImage puts `caption` in a frame of `frameSize` pixels with the cursor's foot at
+// `bottomTwips` (pixels of the frame).
+QRect VideoCaptionRect(QSize frameSize, const std::string& caption, double bottomTwips);
 
 // Encodes the frames on worker threads while the next ones are drawn, and adds them to the writer
 // in their order. A frame that cannot be encoded or written fails the rest.

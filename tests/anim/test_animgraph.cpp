@@ -2,6 +2,8 @@
 // time ticks with their labels, the panel's time span, and the stepped rainfall curve.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <variant>
 #include <vector>
@@ -109,11 +111,12 @@ struct Panel {
         graphkozi(m, d, l, g, frameCount, peak, mode, mode == kGraphDraw ? &canvas : nullptr);
         doc = canvas.takeDocument();
     }
+    // The texts that end at x.
     std::vector<std::string> labels(double x) const
     {
         std::vector<std::string> out;
         for (const TextOp& t : Texts(doc))
-            if (t.x == x) out.push_back(t.text);
+            if (std::abs(t.x + metrics.width(t.text, t.font) - x) < 1e-6) out.push_back(t.text);
         return out;
     }
     std::vector<std::string> timeLabels() const
@@ -128,7 +131,8 @@ struct Panel {
 TEST(AnimGraph, TheRainfallAxisLabelsEveryTenthTickDownwardsFromTheTimeAxis)
 {
     const Panel p(120, 1.0f, 35.2);
-    EXPECT_EQ(p.labels(500 - 440), (std::vector<std::string>{"   0.0", "  10.0", "  20.0", "  30.0"}));
+    // right-aligned 30 left of the labelled ticks, which reach 50 left of the axis
+    EXPECT_EQ(p.labels(500 - 50 - 30), (std::vector<std::string>{"   0.0", "  10.0", "  20.0", "  30.0"}));
     // 37 ticks on the rainfall axis (0..36), drawn leftwards from x = 500
     int ticks = 0;
     for (const ShapeOp& s : Lines(p.doc))
@@ -137,7 +141,7 @@ TEST(AnimGraph, TheRainfallAxisLabelsEveryTenthTickDownwardsFromTheTimeAxis)
 
     const Panel dry(120, 1.0f, 0.0);  // scaled as 1 mm: 11 divisions of 0.1 mm
     EXPECT_EQ(dry.g.rainTickValue, 0.1f);
-    EXPECT_EQ(dry.labels(500 - 440), (std::vector<std::string>{"   0.0", "   1.0"}));
+    EXPECT_EQ(dry.labels(500 - 50 - 30), (std::vector<std::string>{"   0.0", "   1.0"}));
 }
 
 TEST(AnimGraph, TheTimeAxisLabelsEveryFifthTickAboveTheAxis)

@@ -91,6 +91,17 @@ public:
         return out;
     }
 
+    // The river level at pond (s, p)'s outlet, step by step from step 1, and the graph showing it.
+    void river(int s, int p, const std::vector<double>& levels)
+    {
+        PondFrames& f = d.frames[s][p];
+        f.riverSteps = static_cast<int>(levels.size());
+        f.riverLevel.assign(levels.size() + 1, 0.0);
+        for (std::size_t t = 0; t < levels.size(); ++t) f.riverLevel[t + 1] = levels[t];
+        d.levelStage = s;
+        d.levelPond = p;
+    }
+
 private:
     void build(const std::vector<std::vector<PondShape>>& stages, bool lateral)
     {

@@ -14,14 +14,15 @@ TEST(AnimPlayback, TheFrameCaption)
         const char* caption;
     };
     const Case cases[] = {
-        {1, 90, 720, "(2/12hr , (90/720Step)"},  // 1.5 h rounds up
-        {1, 0, 1441, "(0/24hr , (0/1441Step)"},
-        {5, 289, 289, "(24/24hr , (289/289Step)"},
-        {0.1, 14401, 14401, "(24/24hr , (14401/14401Step)"},
-        {10, 3, 150, "(1/25hr , (3/150Step)"},  // 0.5 h
+        {1, 90, 720, "(2/12hr, 90/720 Step)"},  // 1.5 h rounds up
+        {1, 0, 1441, "(0/24hr, 0/1441 Step)"},
+        {1, 1430, 14401, "(24/240hr, 1430/14401 Step)"},
+        {5, 289, 289, "(24/24hr, 289/289 Step)"},
+        {0.1, 14401, 14401, "(24/24hr, 14401/14401 Step)"},
+        {10, 3, 150, "(1/25hr, 3/150 Step)"},  // 0.5 h
     };
     for (const Case& c : cases) EXPECT_EQ(FrameCaption(c.deltaT, c.frame, c.count), c.caption);
-    EXPECT_EQ(VideoFrameCaption(3, 40), "(3/40Step)");
+    EXPECT_EQ(VideoFrameCaption(3, 40), "(3/40 Step)");
 }
 
 TEST(AnimPlayback, APlaybackShowsEveryFrameThenFrameZeroAndStops)

@@ -100,7 +100,7 @@ TEST(VideoCommand, TheFrameCarriesTheRedCursorAtItsX)
 {
     QImage picture(645, 301, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    const QImage frame = VideoFrameImage(picture, 150.0 * 15, 20.0 * 15, 200.0 * 15);
+    const QImage frame = VideoFrameImage(picture, "", 150.0 * 15, 20.0 * 15, 200.0 * 15);
     ASSERT_EQ(frame.size(), QSize(644, 300)) << "even sides";
     EXPECT_EQ(frame.pixelColor(150, 100), kVideoCursorColour);
     EXPECT_EQ(frame.pixelColor(150, 10), QColor(Qt::white)) << "above the cursor";
