@@ -281,7 +281,7 @@ void NonUniformFlowForm::refresh()
     RefreshToolPrintPanel(form(), case_.panel());
     const Model& m = case_.model();
 
-    // conditions: the options show the model's choice after the load, a file read and 新規入力
+    // conditions: the options show the case's choice, kept from an earlier visit or read from a file
     sectionType_->show(m.FutoSectionType);
     depthMode_->show(m.FutoFroudeDepthMode);
     {
