@@ -473,11 +473,16 @@ void PagePrinter::prnPageNo(int mode)
     prnText({.x = x, .y = m_.PrintBottomMm, .text = m_.PrintText, .height = kBodyTextMm});
 }
 
+bool PagePrinter::fitsWrappedLine(const std::string& text) const
+{
+    return static_cast<float>(AnsiLenB(text)) / 2 <= static_cast<float>(m_.CharsPerLine + 2);
+}
+
 void PagePrinter::prnWrapped(const std::string& text, int indent)
 {
     const float limit = static_cast<float>(m_.CharsPerLine + 2);
     const auto displayWidth = [](const std::string& t) { return static_cast<float>(AnsiLenB(t)) / 2; };
-    if (displayWidth(text) <= limit) {
+    if (fitsWrappedLine(text)) {
         m_.PrintText = text;
         prnText({.x = m_.PrintLeftMm, .y = lineY(), .text = m_.PrintText, .height = kBodyTextMm});
         return;

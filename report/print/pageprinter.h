@@ -207,6 +207,9 @@ public:
     // `text` on the current text line, broken once onto the next line (indented 2 × indent mm) when
     // wider than CharsPerLine + 2 full-width characters.
     void prnWrapped(const std::string& text, int indent);
+    // Whether prnWrapped prints `text` on one line: no wider than CharsPerLine + 2 full-width
+    // characters (a half-width one counts half).
+    bool fitsWrappedLine(const std::string& text) const;
     // One explanatory sentence on one to three text lines: each line advances PrintLineNo by one and
     // is printed as an ordinary line at the left edge. A line holds L = CharsPerLine - Int(firstIndent
     // × 2 / 4 × PrinterFontScale) full-width characters (a half-width one counts half): a text no

@@ -9,6 +9,7 @@
 #include "core/format/formatr.h"
 #include "core/vb/vbtext.h"
 #include "gui/headless/numericrule.h"
+#include "printframe/kprinter.h"
 #include "tools/infilsizing/infilsizingcalc.h"
 
 namespace kelvo::gui {
@@ -340,7 +341,10 @@ void UsuiSinKanben::showState()
     s.setText(kTotalLabels[4], FormatR(m_.KanbnTotalQ, kSizingValueMask));
     s.setText(kTotalArea, FormatR(m_.KanbnTotalArea, area));
     s.setText(kSizingResultLabel, resultLine());
-    s.setText(kSizingFileLabel, file_.fileName().empty() ? std::string() : " " + file_.fileName());
+    // the file shown (read, saved or remembered), before there is one the tool's name, as the
+    // preview's caption names the tool's report
+    const std::string file = file_.fileName().empty() ? ToolReportOf(m_, kPrintJobInfilSizing, 0).name : file_.fileName();
+    s.setText(kSizingFileLabel, " " + file);
     s.show(kSizingSaveFrame, saveFrameShown());
 }
 

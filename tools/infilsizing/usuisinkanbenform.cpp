@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QLabel>
 #include <QPalette>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
@@ -15,14 +17,17 @@ namespace kelvo::gui {
 
 namespace {
 
-// Centred and wrapped at their runs of blanks, the headings drop a long run of blanks they start
-// with, which only placed them in the old fixed-width cells ("          無処理区域  (ha)" would
-// break after "無"); a blank or two before the first word stays, as the wrap needs it.
+// The headings' runs of blanks placed their words on the lines of the old fixed-width cells: each
+// run (two blanks or more, half- or full-width) is a line break here, so that a heading shows its
+// lines as the old cells did ("浸 透", "ﾄﾚﾝﾁ", "(m)") and no unit is broken at a "/" by the wrap;
+// a single blank stays within its line.
 QString ShownHeading(const std::string& heading)
 {
-    const std::size_t first = heading.find_first_not_of(' ');
-    const bool longRun = first != std::string::npos && first >= 3;
-    return QString::fromStdString(longRun ? heading.substr(first) : heading);
+    static const QRegularExpression kLineBreak(QStringLiteral("[ \u3000]{2,}"));
+    QStringList lines;
+    for (const QString& part : QString::fromStdString(heading).split(kLineBreak, Qt::SkipEmptyParts))
+        if (const QString line = part.trimmed(); !line.isEmpty()) lines << line;
+    return lines.join(QLatin1Char('\n'));
 }
 
 constexpr int kClientWidth = 13320, kClientHeight = 9240;
@@ -63,7 +68,10 @@ constexpr ControlRow kControls[] = {
     Styled({"Label7_2", ControlKind::Label, "", {ColLeft(5), kTotalTop, kColWidths[5], kTotalHeight}}, kTotalStyle),
     Styled({"Label7_3", ControlKind::Label, "", {ColLeft(6), kTotalTop, kColWidths[6], kTotalHeight}}, kTotalStyle),
     Styled({"Label7_4", ControlKind::Label, "", {ColLeft(10), kTotalTop, kColWidths[10], kTotalHeight}}, kTotalStyle),
-    Styled({"Label7_5", ControlKind::Label, "", {kGridLeft + 2400, kAreaTop, kColWidths[2], kTotalHeight}}, kTotalStyle),
+    // the total area, centred under both area columns: right-aligned under the second one it
+    // read as that column's total broken onto a second line
+    Styled({"Label7_5", ControlKind::Label, "", {ColLeft(2), kAreaTop, ColLeft(4) - ColLeft(2), kTotalHeight}},
+           {.align = Align::Centre}),
     // the result
     {"Label3", ControlKind::Label, "設計浸透強度", {720, 6360, 2400, 240}},
     {"Label4", ControlKind::Label, "", {720, 6600, 9960, 270}},

@@ -198,10 +198,10 @@ NonUniformFlowForm::NonUniformFlowForm(FutoCase& screen, Prompt& prompt, const S
     for (FieldRow& row : case_.panelFields()) fields.push_back(std::move(row));
     bindFields(std::move(fields));
 
-    auto& type = optionGroup({{"Option3", kFutoSingle}, {"Option4", kFutoCompound}});
-    onChoice(type, [this](int v) { case_.chooseSectionType(static_cast<int16_t>(v)); });
-    auto& depth = optionGroup({{"Option1", kFutoDepthAT}, {"Option2", kFutoDepthR}});
-    onChoice(depth, [this](int v) { case_.chooseDepthMode(static_cast<int16_t>(v)); });
+    sectionType_ = &optionGroup({{"Option3", kFutoSingle}, {"Option4", kFutoCompound}});
+    onChoice(*sectionType_, [this](int v) { case_.chooseSectionType(static_cast<int16_t>(v)); });
+    depthMode_ = &optionGroup({{"Option1", kFutoDepthAT}, {"Option2", kFutoDepthR}});
+    onChoice(*depthMode_, [this](int v) { case_.chooseDepthMode(static_cast<int16_t>(v)); });
     onChosen("Combo2", [this](int index) { case_.chooseAlpha(index); });
     onChosen("Combo1", [this](int index) { case_.chooseStartMode(index); });
 
@@ -281,7 +281,9 @@ void NonUniformFlowForm::refresh()
     RefreshToolPrintPanel(form(), case_.panel());
     const Model& m = case_.model();
 
-    // conditions
+    // conditions: the options show the case's choice, kept from an earlier visit or read from a file
+    sectionType_->show(m.FutoSectionType);
+    depthMode_->show(m.FutoFroudeDepthMode);
     {
         const QSignalBlocker alpha(&control<QComboBox>("Combo2"));
         control<QComboBox>("Combo2").setCurrentIndex(static_cast<int>(m.FutoAlphaChoice) - 1);

@@ -13,6 +13,7 @@
 namespace kelvo::gui {
 
 class FlexGrid;
+class OptionGroup;
 
 class NonUniformFlowForm : public Form {
 public:
@@ -28,6 +29,8 @@ private:
 
     FutoCase& case_;
     FlexGrid* grid_ = nullptr;
+    OptionGroup* sectionType_ = nullptr;  // 単断面 / 複断面
+    OptionGroup* depthMode_ = nullptr;    // the Froude number's depth: A/T or R
     bool panelShown_ = false;
 };
 

@@ -45,17 +45,20 @@ void TocReachScreen::showTexts()
     switch (formula()) {
     case kTocKraven:
         s.setText("Label1_1", kTocKravenTitle);
+        s.setText("Label3", kTocKravenReachCaption);
         s.setText("Label28", kTocKravenLengthColumn);
         s.setText("Label29", kTocKravenDropColumn);
         break;
     case kTocRziha:
         s.setText("Label1_1", kRzihaTitle);
+        s.setText("Label3", kRzihaReachCaption);
         s.setText("Label28", kRzihaLengthColumn);
         s.setText("Label29", kRzihaDropColumn);
         s.setText("Label30", kRzihaCodeColumn);
         break;
     default:
         s.setText("Label1_1", kTocVelocityTitle);
+        s.setText("Label3", kTocReachCaption);
         s.setText("Label28", kTocVelocityLengthColumn);
         s.setText("Label29", kTocVelocityColumn);
         break;

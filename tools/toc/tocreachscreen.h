@@ -31,7 +31,10 @@ namespace kelvo::gui {
 inline const std::string kTocInflowCaption = "１．流入時間　t1(分)=";            // Ttokraben Label2
 inline const std::string kRzihaInflowCaption = "１．流入時間  t1(分)=";          // Truciha Label2
 inline const std::string kTocInflowHint = " (0≦t1≦30)";                      // Label24
-inline const std::string kTocReachCaption = "２．区間距離(m)と区間平均流速(m/s)";  // Ttokraben Label3
+// Ttokraben Label3 names the quantities of its grid's columns: the velocity method's typed
+// velocities, the Kraven formula's drops.
+inline const std::string kTocReachCaption = "２．区間距離(m)と区間平均流速(m/s)";
+inline const std::string kTocKravenReachCaption = "２．区間距離(m)と標高差(m)";
 inline const std::string kRzihaReachCaption =
     "２．区間水平距離(m)、標高差(m)、流域条件(1.自然流域 2 .都市化流域の選択)";  // Truciha Label3
 inline const std::string kTocReachNumberCaption = "河道区間(Ｎｏ)";             // Label27

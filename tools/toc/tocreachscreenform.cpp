@@ -37,8 +37,8 @@ std::vector<ControlRow> Rows(const TocReachTable& table)
          {kLeft, 840, 2100, kLabelHeight}},
         {"Text1", ControlKind::NumericField, "", {2520, 810, 600, kFieldHeight}, "", kAllLayouts, 0},
         {"Label24", ControlKind::Label, kTocInflowHint.c_str(), {3180, 840, 1500, kLabelHeight}},
-        {"Label3", ControlKind::Label, (rziha ? kRzihaReachCaption : kTocReachCaption).c_str(),
-         {kLeft, 1320, 11000, kLabelHeight}},
+        // the table's caption, by the method (the controller's texts)
+        {"Label3", ControlKind::Label, "", {kLeft, 1320, 11000, kLabelHeight}},
         {"fa", ControlKind::Grid, "", {kLeft, kGridTop, gridWidth, kGridHeight}, "", kAllLayouts, 1},
         {"Command8", ControlKind::CommandButton, kTocInsertCaption.c_str(),
          {kRowButtonLeft, kGridTop, kRowButtonWidth, kRowButtonHeight}, "", kAllLayouts, kRowButtonFirstTab,

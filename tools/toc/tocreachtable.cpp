@@ -18,9 +18,11 @@ constexpr int kSecondCol = 2;
 constexpr int kCodeCol = 3;
 constexpr int kFirstDataCol = kLengthCol;
 
-// Column widths (twips) of the two layouts.
+// Column widths (twips) of the two layouts. The Rziha code column is wide enough for its caption's
+// two lines " 1.自然" and "2.都市" clear of the column's edges (785 twips squeezed them), and the
+// length and drop columns for their captions' first lines; the grid stays clear of the row buttons.
 constexpr int kChannelWidths[3] = {970, 1520, 1600};
-constexpr int kRzihaWidths[4] = {970, 1520, 1520, 785};
+constexpr int kRzihaWidths[4] = {970, 1490, 1490, 935};
 
 }  // namespace
 

@@ -38,6 +38,7 @@ constexpr int kSectionLines = 5;        // the adopted section's lines without t
 constexpr int kWeirFirstBlock = 18;     // the weir's conditions
 constexpr int kTowerFirstBlock = 15;    // the drain tower's sketch with its captions
 constexpr int kTableMarginLines = 4;    // a table block leaves this many lines below it
+constexpr int kSentenceIndent = 9;      // a sentence's second line stands 2 × 9 mm in
 constexpr float kTableFontMm = 4.0f;
 constexpr float kTableLeadMm = 18.0f;   // the first table block's offset from the left edge
 constexpr float kTableGapMm = 10.0f;    // between blocks side by side
@@ -361,9 +362,17 @@ private:
         const std::string ho = F(d_.ho, "##0.000"), qd = F(d_.designQ, "###0.000");
         const std::string lo = " = " + F(d_.requiredWidth, "##0.000") + "(m)";
         advance(2);
-        pp_.prnWrapped(Blanks(9) + "Ho=EL-HWL-S=" + el + "-" + hwl + "-" + s + "=" + ho + "(m) および､１で求めたQ=" + qd +
-                           "を基本式に代入すると、",
-                       9);
+        // One line when the sentence fits; else it is broken after Ho's formula, so that neither
+        // formula is parted from its value.
+        const std::string hoFormula = Blanks(9) + "Ho=EL-HWL-S=" + el + "-" + hwl + "-" + s + "=" + ho + "(m)";
+        const std::string qClause = "および､１で求めたQ=" + qd + "を基本式に代入すると、";
+        if (pp_.fitsWrappedLine(hoFormula + " " + qClause)) {
+            pp_.prnWrapped(hoFormula + " " + qClause, kSentenceIndent);
+        } else {
+            pp_.prnWrapped(hoFormula, kSentenceIndent);
+            advance(1);
+            pp_.prnText({.x = m_.PrintLeftMm + 2 * static_cast<float>(kSentenceIndent), .y = y(), .text = qClause});
+        }
         advance(2);
         if (weir_) {
             std::string piece = "μ×H×";
@@ -556,8 +565,7 @@ void DrawHLCurve(PagePrinter& pp, const SpillwayDesign& d, int adopted, int anch
     const auto px = [&](float l) { return kAxisX + k.twipsPerMetreL * l; };
     const auto py = [&](float h) { return kAxisBottom - k.twipsPerMetreH * h; };
 
-    // legend
-    line(500, -80, 900, -80, kDotted, kLightRed);
+    // legend: the inflection point's width, the text alone (a mark before it reads as stray dashes)
     text(950, 50, "変曲点 L=" + F(d.requiredWidth, "##0.000") + "(m)", kFigureTextMm);
     // axes and captions
     line(kAxisX, kAxisTop, kAxisX, kAxisBottom, 0, kBlack);

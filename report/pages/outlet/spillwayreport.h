@@ -46,9 +46,10 @@ HLCurveScale HLCurveScaleFor(float widestL, float deepestH);
 
 // DrawHLCurve: the H-L figure of design `d` (done, with a required width) to the right of the
 // report's lines, its origin at (PrintLeftMm + 105, PrintTopMm + 5 × anchorLine) mm: the legend of
-// the inflection point, axes, captions, divisions, the curve from row 1, the dotted inflection
-// markers and the adopted row `adopted`'s lines (1..50). The scales fit the printed rows, the
-// inflection point and the adopted row. About eight text lines tall.
+// the inflection point (its width as text, nothing drawn before it), axes, captions, divisions, the
+// curve from row 1, the dotted inflection markers and the adopted row `adopted`'s lines (1..50).
+// The scales fit the printed rows, the inflection point and the adopted row. About eight text
+// lines tall.
 void DrawHLCurve(PagePrinter& pp, const SpillwayDesign& d, int adopted, int anchorLine);
 
 }  // namespace kelvo::report

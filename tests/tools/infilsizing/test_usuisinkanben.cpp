@@ -267,6 +267,8 @@ TEST_F(SizingScreen, NextPreviewsOnlyAResultThatIsPrinted)
 TEST_F(SizingScreen, SavedFileOpensAgainWithTheSameTables)
 {
     screen.load();
+    // before the first save the file label names the tool, as the preview's caption does
+    EXPECT_EQ(screen.state().text(kSizingFileLabel), " 浸透施設規模決定(簡便法)");
     TwoRows();
     m->KanbnTarget = 1.5;
     files.answers.push_back((dir_ / "Mein").string());
@@ -361,7 +363,7 @@ TEST_F(SizingScreen, AFailedSaveIsNoSave)
     EXPECT_FALSE(screen.save());
     EXPECT_EQ(m->DataChanged, kFlagOn);
     EXPECT_TRUE(screen.saveFrameShown());
-    EXPECT_EQ(screen.state().text(kSizingFileLabel), "");
+    EXPECT_EQ(screen.state().text(kSizingFileLabel), " 浸透施設規模決定(簡便法)");  // still no file
     EXPECT_EQ(screen.path(), "");
     EXPECT_EQ(m->KanbnFilePath, "");
     EXPECT_FALSE(LastDirExists(m->DataFolder, kLastDirInfilSizing));

@@ -1,10 +1,14 @@
 // The sizing window over its controller, driven through the harness: laid out with the save frame
 // hidden and shown (screenshots with KELVO_SCREEN_SHOTS), the merged and coloured headings, typing
 // into the grid with Enter moving on, the target's Enter to the grid and its recalculation, the
-// result line's colour, the edit menu's paste at the grid's edge and copy, and the row buttons.
+// result line's colour, the edit menu's paste at the grid's edge and copy, and the row buttons;
+// the headings' lines and the totals whole in their cells.
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QStringList>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -100,6 +104,45 @@ TEST(UsuiSinKanbenForm, LaidOutWithTheHeadingsMergedAndTheInputsColoured)
     EXPECT_EQ(x.previews, 1);
     ASSERT_EQ(x.left.size(), 1u);
     EXPECT_EQ(x.left[0], Route::done());
+}
+
+// Every heading shows its lines whole in its cell: each line fits the cell's width less the
+// cells' margins, so that the grid wraps none of them further (no "ﾄﾚﾝﾁ (m)" sharing a line, no
+// unit broken at a "/"), and its lines fit the cell's height. Under the 計 row the total area
+// stands centred under both area columns, not under the second one as if that total had wrapped.
+TEST(UsuiSinKanbenForm, HeadingsAndTotalsStandWholeInTheirCells)
+{
+    OpenedSizing x;
+    x.open();
+    FlexGrid& g = x.grid();
+    const QFontMetrics fm = g.fontMetrics();
+    const int margin = g.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &g) + 1;
+    for (int r = 0; r < kSizingHeadRows; ++r)
+        for (int c = 0; c < kSizingGridCols; ++c) {
+            const GridBlock b = g.MergedBlock(r, c);
+            if (b.top != r || b.left != c) continue;  // each heading once, at its first cell
+            int width = 0, height = 0;
+            for (int col = b.left; col <= b.right; ++col) width += g.ColWidth(col);
+            for (int row = b.top; row <= b.bottom; ++row) height += g.RowHeight(row);
+            const int room = width / 15 - 2 * margin;
+            const QStringList lines = g.TextMatrix(r, c).split(QLatin1Char('\n'));
+            for (const QString& line : lines)
+                EXPECT_LE(fm.horizontalAdvance(line), room) << "\"" << line.toStdString() << "\" in column " << c;
+            EXPECT_LE(static_cast<int>(lines.size()) * fm.lineSpacing(), height / 15) << "column " << c;
+        }
+    // the trench's headings stand on their lines as the basins' and the pavement's do
+    EXPECT_EQ(g.TextMatrix(1, 4).toStdString(), "浸 透\nﾄﾚﾝﾁ\n(m)");
+    EXPECT_EQ(g.TextMatrix(1, 5).toStdString(), "浸 透\nま す\n(個)");
+    EXPECT_EQ(g.TextMatrix(1, 7).toStdString(), "浸 透\nﾄﾚﾝﾁ\n(m3/hr/m)");
+    EXPECT_EQ(g.MergedBlock(1, 4).bottom, 3);
+
+    const auto& area = x.h.find<QLabel>("Label7_5");
+    const auto& treated = x.h.find<QLabel>("Label7_0");
+    EXPECT_EQ(x.h.text("Label7_5"), " 10.5000");  // 0.0000 + 10.5000 ha
+    EXPECT_EQ(area.alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    // centred on the line between the untreated and the treated area's columns
+    EXPECT_NEAR(area.geometry().left() + area.width() / 2.0, treated.geometry().left(), 1);
+    EXPECT_EQ(x.h.layoutFaults(), std::vector<std::string>{});
 }
 
 TEST(UsuiSinKanbenForm, TypedCellsAreStoredAndEnterMovesOn)

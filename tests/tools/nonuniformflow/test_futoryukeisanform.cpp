@@ -2,12 +2,16 @@
 // compound panels under the one section title, the given start level shown, print off), the count
 // typed with Tab beyond the Enter limit, a panel field's refusal and its "-0.0130", Enter stepping
 // through the grid's last columns, and the calculate command's shape message; the double click that opens the panel on a
-// row, a name field left by a click going on to the distance field, and the panels' sketches.
+// row, a name field left by a click going on to the distance field, and the panels' sketches;
+// the section-form and depth options showing the case's choice after the opening and a file read.
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -136,6 +140,69 @@ TEST(NonUniformFlowScreen, EnterInTheLastColumnMovesToTheNextSectionAndCalculate
     ASSERT_FALSE(s.h.messages().empty());
     EXPECT_EQ(s.h.messages().back(), "B HL HR DL は､0より大きい数値を入力のこと");
     EXPECT_EQ(s.previews, 0);
+}
+
+// The checked option of each pair (section form Option3/Option4, the Froude number's depth
+// Option1/Option2) as the model's code: 1 or 2, 0 when neither or both are checked.
+struct CheckedOptions {
+    int sectionType, depthMode;
+    bool operator==(const CheckedOptions&) const = default;
+};
+void PrintTo(const CheckedOptions& c, std::ostream* os) { *os << "{" << c.sectionType << ", " << c.depthMode << "}"; }
+
+CheckedOptions Checked(const ScreenHarness& h)
+{
+    const auto pair = [&h](const char* first, const char* second) {
+        const bool a = h.find<QRadioButton>(first).isChecked(), b = h.find<QRadioButton>(second).isChecked();
+        return a == b ? 0 : a ? 1 : 2;
+    };
+    return {pair("Option3", "Option4"), pair("Option1", "Option2")};
+}
+
+// The options show the case's choice whenever the screen opens (the defaults single and A/T, or a
+// choice kept from an earlier visit of the run), and a file read shows the file's choice over the
+// one the user had clicked.
+TEST(NonUniformFlowScreen, OptionsShowTheCaseChoiceAfterOpeningAndAFileRead)
+{
+    const CheckedOptions openings[] = {
+        {0, 0},                        // first opening: the load's defaults
+        {kFutoCompound, kFutoDepthR},  // kept from an earlier visit
+        {kFutoSingle, kFutoDepthR},
+        {kFutoCompound, kFutoDepthAT},
+    };
+    for (const CheckedOptions& kept : openings) {
+        SCOPED_TRACE("kept " + std::to_string(kept.sectionType) + "/" + std::to_string(kept.depthMode));
+        FutoScreenUnderTest s;
+        s.h.m.FutoSectionType = static_cast<int16_t>(kept.sectionType);
+        s.h.m.FutoFroudeDepthMode = static_cast<int16_t>(kept.depthMode);
+        s.open();
+        const CheckedOptions expected = {kept.sectionType == 0 ? kFutoSingle : kept.sectionType,
+                                         kept.depthMode == 0 ? kFutoDepthAT : kept.depthMode};
+        EXPECT_EQ(Checked(s.h), expected);
+        EXPECT_EQ((CheckedOptions{s.h.m.FutoSectionType, s.h.m.FutoFroudeDepthMode}), expected);
+    }
+
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("kelvo-futo-options-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    FutoScreenUnderTest s;
+    s.h.m.DataFolder = dir.string();
+    s.open();
+    s.h.click("Option4");
+    s.h.click("Option2");
+    s.files.answers = {(dir / "compound_r.fut").string()};
+    s.h.click("Command6");
+    ASSERT_TRUE(std::filesystem::exists(dir / "compound_r.fut"));
+    s.h.click("Option3");
+    s.h.click("Option1");
+    ASSERT_EQ(Checked(s.h), (CheckedOptions{kFutoSingle, kFutoDepthAT}));
+    s.files.answers = {(dir / "compound_r.fut").string()};
+    s.h.click("Command5");
+    EXPECT_EQ((CheckedOptions{s.h.m.FutoSectionType, s.h.m.FutoFroudeDepthMode}),
+              (CheckedOptions{kFutoCompound, kFutoDepthR}));
+    EXPECT_EQ(Checked(s.h), (CheckedOptions{kFutoCompound, kFutoDepthR}));
+    std::filesystem::remove_all(dir);
 }
 
 // A double click on a row opens the panel of the section form on that section, as "断面表示"

@@ -2,9 +2,13 @@
 // harness: laid out in each route with the result print on and off, fresh and with a result; the
 // reach grid typed through its floating box ("12abc" and the Enter advance, the code column), the
 // edit menu's paste (the cursor at the last cell written, lines beyond row 49 dropped, fields
-// beyond the last column dropped), "一行追加" refused at 50 reaches, "計算実行" and the main button.
+// beyond the last column dropped), "一行追加" refused at 50 reaches, "計算実行" and the main button;
+// the column captions whole over their columns and the table's caption by the method.
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QStyle>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -82,6 +86,72 @@ TEST(TocReachForms, LaidOutInEachRouteAndMethodFreshAndWithAResult)
                 // 1000 / 10 / 60 = 1.67 -> 1.7; Kraven 1000 / 3.5 / 60 = 4.76 -> 4.8
                 EXPECT_EQ(x.h.text("Label19"), formula == kTocVelocity ? "  6.7" : "  9.8");
             }
+        }
+    }
+}
+
+// A column caption as the label wraps it in `width` pixels: each line's text and width.
+struct CaptionLine {
+    QString text;
+    double width;
+};
+std::vector<CaptionLine> Wrapped(const QLabel& label, int width)
+{
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    std::vector<CaptionLine> lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.push_back({label.text().mid(line.textStart(), line.textLength()).trimmed(), line.naturalTextWidth()});
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// The captions over the grid's columns stand whole over their columns, not squeezed into them:
+// wrapped within the column less the margins its cells keep and a half-width character's air, no
+// line is wider than that room and every line fits the caption's height; the Rziha code column's
+// caption shows its two choices, one a line. The table's caption names the quantities of the
+// method's columns.
+TEST(TocReachForms, ColumnCaptionsStandWholeOverTheirColumns)
+{
+    for (const int16_t formula : {kTocVelocity, kTocKraven, kTocRziha}) {
+        SCOPED_TRACE(testing::Message() << "formula " << formula);
+        auto check = [&](auto& x) {
+            x.open();
+            const FlexGrid& grid = x.fa();
+            const char* captions[] = {"Label27", "Label28", "Label29", "Label30"};
+            for (int col = 0; col < grid.Cols(); ++col) {
+                SCOPED_TRACE(captions[col]);
+                const auto& label = x.h.template find<QLabel>(captions[col]);
+                const int margin = label.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &label) + 1;
+                EXPECT_NEAR(label.width(), grid.ColWidth(col) / 15.0, 1);  // over its column
+                const int room = label.width() - 2 * margin - label.fontMetrics().horizontalAdvance(QLatin1Char(' '));
+                const std::vector<CaptionLine> lines = Wrapped(label, room);
+                for (const CaptionLine& line : lines)
+                    EXPECT_LE(line.width, room) << line.text.toStdString() << " (room " << room << " px)";
+                std::string shown;
+                for (const CaptionLine& line : lines) shown += "[" + line.text.toStdString() + "]";
+                EXPECT_LE(static_cast<int>(lines.size()) * label.fontMetrics().lineSpacing(), label.height())
+                    << shown << " in " << room << " px";
+                if (formula == kTocRziha && col == 3) {
+                    ASSERT_EQ(lines.size(), 2u);
+                    EXPECT_EQ(lines[0].text.toStdString(), "1.自然");
+                    EXPECT_EQ(lines[1].text.toStdString(), "2.都市");
+                }
+            }
+        };
+        if (formula == kTocRziha) {
+            Rziha x(kWays[2], formula);
+            check(x);
+        } else {
+            Channel x(kWays[2], formula);
+            check(x);
+            EXPECT_EQ(x.h.text("Label3"), formula == kTocKraven ? "２．区間距離(m)と標高差(m)"
+                                                                : "２．区間距離(m)と区間平均流速(m/s)");
         }
     }
 }

@@ -113,18 +113,24 @@ TEST(TocReachScreen, WorkedResultsFillTheResultBlockAndTheSettingsFile)
     }
 }
 
-TEST(TocReachScreen, ColumnCaptionsFollowTheMethod)
+// The table's caption names the quantities its columns hold: the Kraven formula's second column
+// is the drop, not a velocity, so its caption says 標高差 and names no velocity.
+TEST(TocReachScreen, TableAndColumnCaptionsFollowTheMethod)
 {
     Opened<Ttokraben> v(kTocVelocity, {}, 0);
     v.c.load();
+    EXPECT_EQ(v.text("Label3"), "２．区間距離(m)と区間平均流速(m/s)");
     EXPECT_EQ(v.text("Label28"), "      区間距離       (m)");
     EXPECT_EQ(v.text("Label29"), "     平均流速     (m/s)");
     Opened<Ttokraben> k(kTocKraven, {}, 0);
     k.c.load();
+    EXPECT_EQ(k.text("Label3"), "２．区間距離(m)と標高差(m)");
+    EXPECT_EQ(k.text("Label3").find("流速"), std::string::npos);
     EXPECT_EQ(k.text("Label28"), "      区間距離       L(m)");
     EXPECT_EQ(k.text("Label29"), "     標高差      H(m)");
     Opened<Truciha> r(kTocRziha, {}, 0);
     r.c.load();
+    EXPECT_EQ(r.text("Label3"), "２．区間水平距離(m)、標高差(m)、流域条件(1.自然流域 2 .都市化流域の選択)");
     EXPECT_EQ(r.text("Label29"), "      標高差        H(m)");
     EXPECT_EQ(r.text("Label30"), " 1.自然 2.都市");
 }

@@ -73,7 +73,7 @@ TEST_F(TocReachTableTest, EnterAdvanceOfBothLayouts)
     EXPECT_EQ(rziha.enterMove(49, 3), Cell{});
     EXPECT_EQ(channel.cols(), 3);
     EXPECT_EQ(rziha.cols(), 4);
-    EXPECT_EQ(rziha.colWidth(3), 785);
+    EXPECT_EQ(rziha.colWidth(0) + rziha.colWidth(1) + rziha.colWidth(2) + rziha.colWidth(3), 4885);  // the grid clear of the row buttons
     EXPECT_FALSE(rziha.editable(0, 0));
     EXPECT_EQ(rziha.cell(49, 0), "50");
 }

@@ -1,7 +1,8 @@
 // The spillway and overflow-weir design report on the recording canvas: the page that says why
 // nothing is printed, the sign of b, the factor sentences and headings, the rational formula's
 // design intensity, the three variants, the section without a fitting width, the adopted row, the
-// H-L figure's scales and the table's blocks; one approved recording per variant.
+// H-L figure's scales and legend, the Ho sentence's break and the table's blocks; one approved
+// recording per variant.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -264,7 +265,9 @@ TEST(SpillwayReport, FigureScalesFitTheData)
     }
 }
 
-TEST(SpillwayReport, FigureStaysInsideItsAxesAndHasItsLegend)
+// The figure's lines stay within its axes (their ticks included); above the axes stands only the
+// legend's text "変曲点 L=…(m)", with no mark drawn before it.
+TEST(SpillwayReport, FigureStaysInsideItsAxesAndItsLegendIsTheTextAlone)
 {
     PageBench bench;
     Fill(bench.model());
@@ -293,7 +296,9 @@ TEST(SpillwayReport, FigureStaysInsideItsAxesAndHasItsLegend)
     int curveLines = 0;
     for (const auto& op : bench.canvas().document().pages.front()) {
         const auto* s = std::get_if<report::ShapeOp>(&op);
-        if (!s || s->kind != report::ShapeOp::Line || s->penStyle != report::PenStyle::Solid) continue;
+        if (!s || s->kind != report::ShapeOp::Line) continue;
+        for (const double y : {s->coords[1] - oy, s->coords[3] - oy}) EXPECT_GE(y, 100 - tol) << "a line above the axes";
+        if (s->penStyle != report::PenStyle::Solid) continue;
         const double x1 = s->coords[0] - ox, y1 = s->coords[1] - oy, x2 = s->coords[2] - ox, y2 = s->coords[3] - oy;
         if (x1 > 500 + tol && x2 > 500 + tol && std::fabs(y1 - 1500) > tol && std::fabs(y2 - 1500) > tol) {
             ++curveLines;
@@ -309,6 +314,40 @@ TEST(SpillwayReport, FigureStaysInsideItsAxesAndHasItsLegend)
     for (const char* label : {"0", "5", "10", "15", "20", "25", "30", " 0.0", " 0.2", " 0.8", " 1.0"})
         EXPECT_TRUE(Has(texts, label)) << label;
     for (const char* label : {" 0.1", " 0.5", " 0.9"}) EXPECT_FALSE(Has(texts, label)) << label;
+}
+
+// The sentence before Lo's formula keeps each formula with its value: on one line where it fits
+// (landscape), else broken after Ho's formula, never between "Q=" and the design flood.
+TEST(SpillwayReport, TheHoSentenceNeverPartsAFormulaFromItsValue)
+{
+    struct Case {
+        const char* name;
+        int16_t job;
+        bool landscape;
+        const char* q;  // the design flood as printed
+    } const cases[] = {
+        {"spillway portrait", kPrintJobSpillway, false, "3.000"},
+        {"spillway landscape", kPrintJobSpillway, true, "3.000"},
+        {"weir portrait", kPrintJobOverflowWeir, false, "3.000"},
+        {"weir landscape", kPrintJobOverflowWeir, true, "3.000"},
+    };
+    const std::string ho = "Ho=EL-HWL-S=101.0000-100.0000-0.6000=0.400(m)";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageBench bench({.landscape = c.landscape});
+        Fill(bench.model(), c.job);
+        report::PrintSpillwayDesign(bench.printer());
+        const auto texts = Texts(bench);
+        const std::string clause = std::string("および､１で求めたQ=") + c.q + "を基本式に代入すると、";
+        if (c.landscape) {
+            EXPECT_TRUE(Has(texts, "         " + ho + " " + clause));
+        } else {
+            EXPECT_TRUE(Has(texts, "         " + ho));
+            EXPECT_TRUE(Has(texts, clause));
+        }
+        for (const std::string& t : texts)
+            EXPECT_FALSE(t.size() >= 2 && t.compare(t.size() - 2, 2, "Q=") == 0) << "a line ends with Q=: " << t;
+    }
 }
 
 // The page and the y (twips) of every text `s`.
