@@ -112,8 +112,9 @@ TEST(VideoFrame, EveryFrameOfAWrittenVideoCarriesItsStepsCaption)
     std::vector<int> stepOf;  // the step each frame was drawn for
     w.setVideoFrameProbe([&](int) { stepOf.push_back(h.find<QScrollBar>("HScroll1").value()); });
     h.click("Command1_0");
-    ASSERT_EQ(h.messages(), std::vector<std::string>{kVideoMadeText});
-    const std::string bytes = ReadBytes(VideoPath(h.m.DataFolder));
+    ASSERT_FALSE(w.videoPath().empty());
+    ASSERT_EQ(h.messages(), std::vector<std::string>{VideoMadeText(w.videoPath())});
+    const std::string bytes = ReadBytes(w.videoPath());
     std::vector<std::string> frames;
     Frames(bytes, 0, bytes.size(), frames);
     ASSERT_EQ(frames.size(), stepOf.size());
