@@ -565,7 +565,8 @@ void DrawHLCurve(PagePrinter& pp, const SpillwayDesign& d, int adopted, int anch
     const auto px = [&](float l) { return kAxisX + k.twipsPerMetreL * l; };
     const auto py = [&](float h) { return kAxisBottom - k.twipsPerMetreH * h; };
 
-    // legend: the inflection point's width, the text alone (a mark before it reads as stray dashes)
+    // legend: the inflection markers' dotted key, then the inflection point's width
+    line(500, -80, 900, -80, kDotted, kLightRed);
     text(950, 50, "変曲点 L=" + F(d.requiredWidth, "##0.000") + "(m)", kFigureTextMm);
     // axes and captions
     line(kAxisX, kAxisTop, kAxisX, kAxisBottom, 0, kBlack);

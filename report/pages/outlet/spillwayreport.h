@@ -46,7 +46,7 @@ HLCurveScale HLCurveScaleFor(float widestL, float deepestH);
 
 // DrawHLCurve: the H-L figure of design `d` (done, with a required width) to the right of the
 // report's lines, its origin at (PrintLeftMm + 105, PrintTopMm + 5 × anchorLine) mm: the legend of
-// the inflection point (its width as text, nothing drawn before it), axes, captions, divisions, the
+// the inflection point (the markers' dotted key and its width), axes, captions, divisions, the
 // curve from row 1, the dotted inflection markers and the adopted row `adopted`'s lines (1..50).
 // The scales fit the printed rows, the inflection point and the adopted row. About eight text
 // lines tall.

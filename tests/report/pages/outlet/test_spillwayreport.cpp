@@ -266,8 +266,8 @@ TEST(SpillwayReport, FigureScalesFitTheData)
 }
 
 // The figure's lines stay within its axes (their ticks included); above the axes stands only the
-// legend's text "変曲点 L=…(m)", with no mark drawn before it.
-TEST(SpillwayReport, FigureStaysInsideItsAxesAndItsLegendIsTheTextAlone)
+// legend: the markers' dotted key and "変曲点 L=…(m)".
+TEST(SpillwayReport, FigureStaysInsideItsAxesAndHasItsLegend)
 {
     PageBench bench;
     Fill(bench.model());
@@ -297,7 +297,10 @@ TEST(SpillwayReport, FigureStaysInsideItsAxesAndItsLegendIsTheTextAlone)
     for (const auto& op : bench.canvas().document().pages.front()) {
         const auto* s = std::get_if<report::ShapeOp>(&op);
         if (!s || s->kind != report::ShapeOp::Line) continue;
-        for (const double y : {s->coords[1] - oy, s->coords[3] - oy}) EXPECT_GE(y, 100 - tol) << "a line above the axes";
+        const bool legendKey = s->penStyle == report::PenStyle::Dot && s->coords[1] - oy < 0 && s->coords[3] - oy < 0;
+        if (!legendKey) {
+            for (const double y : {s->coords[1] - oy, s->coords[3] - oy}) EXPECT_GE(y, 100 - tol) << "a line above the axes";
+        }
         if (s->penStyle != report::PenStyle::Solid) continue;
         const double x1 = s->coords[0] - ox, y1 = s->coords[1] - oy, x2 = s->coords[2] - ox, y2 = s->coords[3] - oy;
         if (x1 > 500 + tol && x2 > 500 + tol && std::fabs(y1 - 1500) > tol && std::fabs(y2 - 1500) > tol) {
