@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/files/infiltools.h"
+#include "printframe/kprinter.h"
 #include "tools/unitinfil/teikeisan.h"
 
 namespace kelvo::gui {
@@ -16,6 +17,11 @@ ToolFileKind TaniFileKind()
     return {kLastDirUnitInfil, kTaniFileFilter, kTaniExtension, kTaniOpenPattern, kTaniDefaultFile};
 }
 }  // namespace
+
+std::string TaniFiles::fileLabel() const
+{
+    return " " + (file_.fileName().empty() ? ToolReportOf(m_, kPrintJobUnitInfiltration, 0).name : file_.fileName());
+}
 
 TaniFiles::TaniFiles(Model& m, Prompt& prompt, FileChooser& files, UsuiSinTani& screen, Preview preview)
     : m_(m), prompt_(prompt), screen_(screen), preview_(std::move(preview)), file_(m, prompt, files, TaniFileKind())

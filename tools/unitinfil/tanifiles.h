@@ -54,7 +54,9 @@ public:
     std::optional<Route> preview();
 
     // The label Label33 (" " + name) and its tool tip (the path).
-    std::string fileLabel() const { return file_.fileName().empty() ? std::string() : " " + file_.fileName(); }
+    // The file shown (read, saved or remembered); before there is one, the tool's name, as the
+    // preview's caption names the tool's report.
+    std::string fileLabel() const;
     const std::string& path() const { return file_.path(); }
     // Whether any combination has a result.
     bool hasResult() const;

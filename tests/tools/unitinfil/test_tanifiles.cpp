@@ -118,14 +118,14 @@ TEST(TaniFiles, ARefusedFileLeavesTheTablesAndAFailedSaveIsNoSave)
     EXPECT_FALSE(x.files->open());
     EXPECT_EQ(x.m.TaniW(2, 1), w);
     EXPECT_GT(x.m.TaniQo(2, 1), 0.0f);  // recalculated
-    EXPECT_EQ(x.files->fileLabel(), "");
+    EXPECT_EQ(x.files->fileLabel(), " 単位設計浸透量");  // no file yet: the tool's name
     EXPECT_FALSE(LastDirExists(x.m.DataFolder, kLastDirUnitInfil));
 
     x.m.DataChanged = 1;
     x.chooser.answers.push_back(x.folder / "no/such/folder/a.usi");
     EXPECT_FALSE(x.files->save());
     EXPECT_EQ(x.m.DataChanged, 1);
-    EXPECT_EQ(x.files->fileLabel(), "");
+    EXPECT_EQ(x.files->fileLabel(), " 単位設計浸透量");  // no file yet: the tool's name
     EXPECT_FALSE(LastDirExists(x.m.DataFolder, kLastDirUnitInfil));
     EXPECT_EQ(x.prompt.texts(ScriptedPrompt::Kind::Message).back(), "'a.usi'に保存できませんでした");
 }
