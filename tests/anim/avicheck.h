@@ -3,8 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelvo::anim::avicheck {
@@ -83,6 +87,21 @@ inline ParsedAvi Parse(const std::string& file)
     }
     avi.ok = fits && at == file.size();
     return avi;
+}
+
+// The bytes of a file (empty when it can't be read).
+inline std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The frame chunks of a video file's bytes, in their order.
+inline std::vector<std::string> FrameChunks(const std::string& file)
+{
+    std::vector<std::string> frames;
+    for (ParsedAvi::Frame& f : Parse(file).frames) frames.push_back(std::move(f.data));
+    return frames;
 }
 
 }  // namespace kelvo::anim::avicheck

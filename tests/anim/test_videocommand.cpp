@@ -43,41 +43,9 @@ using gui::ScreenHarness;
 
 using windowtest::Calculate;
 
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using avicheck::ReadBytes;
 
-uint32_t Le32(const std::string& b, std::size_t at)
-{
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
-    return v;
-}
-
-// The '00dc' chunks of a RIFF file in their order, through every RIFF part and list.
-void WalkChunks(const std::string& b, std::size_t pos, std::size_t end, std::vector<std::string>& out)
-{
-    while (pos + 8 <= end) {
-        const std::string code = b.substr(pos, 4);
-        const std::size_t size = Le32(b, pos + 4);
-        const std::size_t body = pos + 8;
-        if (code == "RIFF" || code == "LIST")
-            WalkChunks(b, body + 4, std::min(body + size, end), out);
-        else if (code == "00dc")
-            out.push_back(b.substr(body, size));
-        pos = body + size + (size & 1);
-    }
-}
-
-std::vector<std::string> VideoChunks(const fs::path& path)
-{
-    const std::string bytes = ReadBytes(path);
-    std::vector<std::string> chunks;
-    WalkChunks(bytes, 0, bytes.size(), chunks);
-    return chunks;
-}
+std::vector<std::string> VideoChunks(const fs::path& path) { return avicheck::FrameChunks(ReadBytes(path)); }
 
 const char* const kBusyControls[] = {"Command1_0", "Command1_1", "Command2", "Combo1", "Combo2", "HScroll1"};
 

@@ -16,6 +16,7 @@
 #include "anim/videocommand.h"
 #include "anim/videoplan.h"
 #include "tests/anim/animwindow_fixture.h"
+#include "tests/anim/avicheck.h"
 #include "tests/gui/screenharness.h"
 
 namespace kelvo::anim {
@@ -76,31 +77,6 @@ TEST(VideoFrame, CarriesItsCaptionInTheBandUnderTheRainfallAxis)
     EXPECT_EQ(b.pixelColor(200, 300), kVideoCursorColour) << "the cursor stays";
 }
 
-std::string ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-uint32_t Le32(const std::string& b, std::size_t at)
-{
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
-    return v;
-}
-
-// The frames ('00dc' chunks) of a video, through every RIFF part and list.
-void Frames(const std::string& b, std::size_t pos, std::size_t end, std::vector<std::string>& out)
-{
-    while (pos + 8 <= end) {
-        const std::string code = b.substr(pos, 4);
-        const std::size_t size = Le32(b, pos + 4), body = pos + 8;
-        if (code == "RIFF" || code == "LIST") Frames(b, body + 4, std::min(body + size, end), out);
-        else if (code == "00dc") out.push_back(b.substr(body, size));
-        pos = body + size + (size & 1);
-    }
-}
-
 TEST(VideoFrame, EveryFrameOfAWrittenVideoCarriesItsStepsCaption)
 {
     fixture::TempFolder folder;
@@ -114,9 +90,7 @@ TEST(VideoFrame, EveryFrameOfAWrittenVideoCarriesItsStepsCaption)
     h.click("Command1_0");
     ASSERT_FALSE(w.videoPath().empty());
     ASSERT_EQ(h.messages(), std::vector<std::string>{VideoMadeText(w.videoPath())});
-    const std::string bytes = ReadBytes(w.videoPath());
-    std::vector<std::string> frames;
-    Frames(bytes, 0, bytes.size(), frames);
+    const std::vector<std::string> frames = avicheck::FrameChunks(avicheck::ReadBytes(w.videoPath()));
     ASSERT_EQ(frames.size(), stepOf.size());
     ASSERT_GT(frames.size(), 10u);
 
