@@ -149,10 +149,12 @@ void DrawTimeTicks(const AnimLayout& layout, const AnimGraphState& g, char side,
     const double x0 = layout.graphX0, y0 = g.graphY0;
     const double dir = side == kTimeTicksAbove ? -1.0 : 1.0;
     const std::string mask = TimeAxisMask(g.axisTickValue);
+    // the loop counts the ticks; each stands at its time's place on the axis
     const TickLoop loop(x0, x0 + g.axisLength, g.panelDivisionLength);
     int k = 0;
-    for (int x = loop.from; loop.inside(x); x += loop.step, ++k) {
+    for (int at = loop.from; loop.inside(at); at += loop.step, ++k) {
         if (k > kGraphMaxTickIndex) break;
+        const double x = TimeAxisX(layout, static_cast<double>(g.axisTickValue) * k);
         double len = kTickShort;
         if (k % kTimeLabelEvery != 0) {
             s.setPenWidth(thickPen);
@@ -260,9 +262,7 @@ void DrawLevelCurves(const AnimData& d, const AnimLayout& layout, const AnimGrap
     if (tick <= 0 || division <= 0) return;
     const double xr = layout.graphX0 + layout.printPosX, yb = g.graphY0 + layout.printPosY - kLevelAxisFootroom;
     auto yOf = [&](double v) { return std::clamp(yb - (v - base) / tick * division, g.graphY0, yb); };
-    auto xOf = [&](int t) {
-        return layout.graphX0 + (t - 1) * d.deltaT / kMinutesPerHour / g.hoursPerDivision * g.panelDivisionLength;
-    };
+    auto xOf = [&](int t) { return TimeAxisX(layout, StepHours(d, t)); };
 
     // the level axis, its ticks and labels
     s.setPenStyle(report::PenStyle::Solid);
@@ -387,6 +387,8 @@ void graphkozi(const Model& m, const AnimData& d, AnimLayout& layout, AnimGraphS
     g.axisDataRange = g.panelHours;
     grjoken(g, layout.printPosX, layout.printPosY);
     g.hoursPerDivision = g.axisTickValue;
+    layout.graphHoursPerDivision = g.hoursPerDivision;
+    layout.graphDivisionLength = g.panelDivisionLength;
     const float rainPitch = m.RainPitch.get(d.graphStage, d.graphPond);
     if (rainPitch != 0.0f && g.hoursPerDivision != 0.0f)
         g.graphStepWidth =
@@ -400,6 +402,14 @@ void graphkozi(const Model& m, const AnimData& d, AnimLayout& layout, AnimGraphS
     g.cursorBottom = layout.graphTop + 2 * kGraphAxisBelowTop + layout.printPosY;
     g.cursorVisible = true;
 }
+
+double TimeAxisX(const AnimLayout& layout, double hours)
+{
+    if (layout.graphHoursPerDivision == 0.0f || layout.graphDivisionLength <= 0) return layout.graphX0;
+    return layout.graphX0 + hours / layout.graphHoursPerDivision * layout.graphDivisionLength;
+}
+
+double StepHours(const AnimData& d, int step) { return (step - 1) * d.deltaT / kMinutesPerHour; }
 
 void DrawTimeCursor(DrawSurface& s, double x, double top, double bottom, report::Rgb colour)
 {

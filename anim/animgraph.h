@@ -109,6 +109,13 @@ inline constexpr int kRiverLevelColour = 9;
 // first corner of the panel that no curve passes. Drawn by graphkozi after the rainfall.
 void DrawLevelCurves(const AnimData& d, const AnimLayout& layout, const AnimGraphState& g, report::DrawSurface& s);
 
+// The x (twips) of `hours` after the start on the panel's time axis, as graphkozi scaled it
+// (layout.graphX0 at the start; the start itself before the panel is scaled). The one mapping of
+// time to x of the panel: its time ticks, the level curves' points and the time cursor.
+double TimeAxisX(const AnimLayout& layout, double hours);
+// The time (h) of step `step` on that axis: step 1 at the start, d.deltaT minutes a step.
+double StepHours(const AnimData& d, int step);
+
 // The time cursor as a line of `colour` from (x, top) to (x, bottom): the window draws it over
 // the picture (and a video frame draws its copy in red).
 void DrawTimeCursor(report::DrawSurface& s, double x, double top, double bottom, report::Rgb colour);
