@@ -237,6 +237,34 @@ bool TraceEnters(const std::vector<Trace>& traces, double x1, double y1, double 
     return false;
 }
 
+// The mask of the level axis's top end, in the figures of its tick (0.1 m and more: those of the
+// labels).
+std::string LevelEndMask(float tickValue)
+{
+    if (tickValue >= 0.1f) return RainAxisMask(tickValue);
+    return tickValue >= 0.01f ? "###0.00" : "###0.000";
+}
+
+// The labelled ticks of a level axis of `ticks` divisions of `division` twips, for labels
+// `textHeight` high: the foot, every 10th, 20th, 50th, 100th ... tick (the least step that sets
+// the labels a text's height of room apart), and the top end; a round label too close under the
+// top end gives way to it, and an axis too short for two labels shows its foot alone.
+std::vector<int> LevelLabelTicks(int ticks, double division, double textHeight)
+{
+    constexpr int kSteps[] = {1, 2, 5};
+    const double pitch = 2 * textHeight;
+    int every = kRainLabelEvery, decade = kRainLabelEvery;
+    for (int i = 1; every * division < pitch && every < ticks; ++i) {
+        if (i % 3 == 0) decade *= 10;
+        every = decade * kSteps[i % 3];
+    }
+    std::vector<int> out{0};
+    for (int k = every; k < ticks; k += every)
+        if ((ticks - k) * division >= pitch) out.push_back(k);
+    if (ticks > 0 && ticks * division >= pitch) out.push_back(ticks);
+    return out;
+}
+
 }  // namespace
 
 void DrawLevelCurves(const AnimData& d, const AnimLayout& layout, const AnimGraphState& g, DrawSurface& s)
@@ -271,17 +299,19 @@ void DrawLevelCurves(const AnimData& d, const AnimLayout& layout, const AnimGrap
     s.setPenWidth(kTwipsPerPixel);
     s.line(xr, yb, xr, yb - axis.axisLength);
     s.setFontSize(kTickLabelPt);
+    const int ticks = std::min(static_cast<int>(RoundHalfEven(axis.axisDivisions)), kGraphMaxTickIndex);
+    const std::vector<int> labelled = LevelLabelTicks(ticks, division, s.textHeight());
     const std::string mask = RainAxisMask(axis.axisTickValue);
-    const TickLoop loop(0, axis.axisLength, division);
-    int k = 0;
-    for (int dy = loop.from; loop.inside(dy) && k <= kGraphMaxTickIndex && loop.step > 0; dy += loop.step, ++k) {
-        const double y = yb - dy;
-        const bool labelled = k % kRainLabelEvery == 0;
-        s.setPenWidth(labelled ? 2 * kTwipsPerPixel : kTwipsPerPixel);
-        s.line(xr, y, xr + (labelled ? kTickLong : kTickShort), y);
-        if (labelled)
-            s.text(xr + kTickLong + kRainLabelGap, y - kRainLabelAbove,
-                   FormatR(static_cast<float>(base + tick * k), mask));
+    for (int k = 0; k <= ticks; ++k) {
+        const double y = yb - k * division;
+        const bool label = std::find(labelled.begin(), labelled.end(), k) != labelled.end();
+        s.setPenWidth(label ? 2 * kTwipsPerPixel : kTwipsPerPixel);
+        s.line(xr, y, xr + (label ? kTickLong : kTickShort), y);
+        if (!label) continue;
+        // the top end's value in the figures of a tick, where it falls between the round labels
+        const std::string text = FormatR(static_cast<float>(base + tick * k),
+                                         k == ticks && k % kRainLabelEvery != 0 ? LevelEndMask(axis.axisTickValue) : mask);
+        s.text(xr + kTickLong + kRainLabelGap, y - s.textHeight() / 2, text);
     }
     s.text(xr + kTickLong + kRainLabelGap, g.graphY0 + kLevelCaptionBelowAxis, "H(m)");
 

@@ -104,9 +104,11 @@ inline constexpr int kRiverLevelColour = 9;
 
 // Where the river conditions act on a pond (d.levelStage, d.levelPond), the panel shows its level
 // and the river level beside the rainfall: both rising from the panel's bottom on a level axis at
-// the right end of the time axis ("H(m)", labels every 10th tick from a whole metre at its foot),
-// each point at its step's time on the time axis, and a legend naming both in a white box at the
-// first corner of the panel that no curve passes. Drawn by graphkozi after the rainfall.
+// the right end of the time axis ("H(m)"; labels at its foot, a whole metre, and at its top end,
+// and between them every 10th tick, or every 20th, 50th, 100th ... where a short panel would set
+// them closer than a text's height of room), each point at its step's time on the time axis, and
+// a legend naming both in a white box at the first corner of the panel that no curve passes.
+// Drawn by graphkozi after the rainfall.
 void DrawLevelCurves(const AnimData& d, const AnimLayout& layout, const AnimGraphState& g, report::DrawSurface& s);
 
 // The x (twips) of `hours` after the start on the panel's time axis, as graphkozi scaled it
