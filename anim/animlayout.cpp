@@ -158,14 +158,15 @@ constexpr const char* kLevelMask = "###0.000";
 constexpr const char* kVolumeMask = "######0.00";
 constexpr const char* kLevelCaption = "H(m)";
 constexpr const char* kVolumeCaption = "V(m )";
-// Where the 8-point captions stand beside the pond's left edge L and right edge L + W.
+// Where the 8-point caption "H(m)" and the volumes stand beside the pond's left edge L and right
+// edge L + W.
 constexpr double kLevelCaptionFromLeft = 500;
+constexpr double kVolumeFromRight = 150;
 // The pond's left wall (its line at L - 30, half its 30-twip pen either side) and the ledge at its
 // top, drawn from the wall out to L - 100 at T + 10.
 constexpr double kLedgePenHalf = 15;
 constexpr double kWallOuterFromLeft = 30 + kLedgePenHalf;
 constexpr double kLedgeFromTop = 10;
-constexpr double kVolumeFromRight = 150;
 // Above the pond's top T: the captions at T - 180, a frame's warning at T - 300. Below the base
 // line B: the outlet pipe goes on to B + U / 3 + 150.
 constexpr double kWarningAboveTop = 300;
