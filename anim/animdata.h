@@ -185,10 +185,13 @@ struct AnimLayout {
     PondGrid<double> pondDrawHeight;     // PondDrawHeight: 0 for a pond that is not drawn
     PondGrid<double> pondDrawWidth;      // PondDrawWidth
     double graphTop = 0;                 // GraphTop: top of the graph panel
-    double timeAxisWidth = 0;            // TimeAxisWidth: width over which the frames spread
+    double timeAxisWidth = 0;            // TimeAxisWidth: width the layout gives the time axis (the
+                                         // cursor stands on the panel's own scale, TimeAxisX)
     double printPosX = 0;                // PrintPosX: width of the graph panel
     double printPosY = 0;                // PrintPosY: height of the graph panel
     double graphX0 = 0;                  // GraphX0: left end of the time axis (the graph panel sets it)
+    float graphHoursPerDivision = 0;     // the time axis's scale as the graph panel set it: hours of
+    double graphDivisionLength = 0;      // one division and its drawn length (0 before the panel)
     AnimControlPlaces controls;          // places of the controls (window coordinates)
 };
 

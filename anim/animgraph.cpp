@@ -149,10 +149,12 @@ void DrawTimeTicks(const AnimLayout& layout, const AnimGraphState& g, char side,
     const double x0 = layout.graphX0, y0 = g.graphY0;
     const double dir = side == kTimeTicksAbove ? -1.0 : 1.0;
     const std::string mask = TimeAxisMask(g.axisTickValue);
+    // the loop counts the ticks; each stands at its time's place on the axis
     const TickLoop loop(x0, x0 + g.axisLength, g.panelDivisionLength);
     int k = 0;
-    for (int x = loop.from; loop.inside(x); x += loop.step, ++k) {
+    for (int at = loop.from; loop.inside(at); at += loop.step, ++k) {
         if (k > kGraphMaxTickIndex) break;
+        const double x = TimeAxisX(layout, static_cast<double>(g.axisTickValue) * k);
         double len = kTickShort;
         if (k % kTimeLabelEvery != 0) {
             s.setPenWidth(thickPen);
@@ -235,6 +237,34 @@ bool TraceEnters(const std::vector<Trace>& traces, double x1, double y1, double 
     return false;
 }
 
+// The mask of the level axis's top end, in the figures of its tick (0.1 m and more: those of the
+// labels).
+std::string LevelEndMask(float tickValue)
+{
+    if (tickValue >= 0.1f) return RainAxisMask(tickValue);
+    return tickValue >= 0.01f ? "###0.00" : "###0.000";
+}
+
+// The labelled ticks of a level axis of `ticks` divisions of `division` twips, for labels
+// `textHeight` high: the foot, every 10th, 20th, 50th, 100th ... tick (the least step that sets
+// the labels a text's height of room apart), and the top end; a round label too close under the
+// top end gives way to it, and an axis too short for two labels shows its foot alone.
+std::vector<int> LevelLabelTicks(int ticks, double division, double textHeight)
+{
+    constexpr int kSteps[] = {1, 2, 5};
+    const double pitch = 2 * textHeight;
+    int every = kRainLabelEvery, decade = kRainLabelEvery;
+    for (int i = 1; every * division < pitch && every < ticks; ++i) {
+        if (i % 3 == 0) decade *= 10;
+        every = decade * kSteps[i % 3];
+    }
+    std::vector<int> out{0};
+    for (int k = every; k < ticks; k += every)
+        if ((ticks - k) * division >= pitch) out.push_back(k);
+    if (ticks > 0 && ticks * division >= pitch) out.push_back(ticks);
+    return out;
+}
+
 }  // namespace
 
 void DrawLevelCurves(const AnimData& d, const AnimLayout& layout, const AnimGraphState& g, DrawSurface& s)
@@ -260,9 +290,7 @@ void DrawLevelCurves(const AnimData& d, const AnimLayout& layout, const AnimGrap
     if (tick <= 0 || division <= 0) return;
     const double xr = layout.graphX0 + layout.printPosX, yb = g.graphY0 + layout.printPosY - kLevelAxisFootroom;
     auto yOf = [&](double v) { return std::clamp(yb - (v - base) / tick * division, g.graphY0, yb); };
-    auto xOf = [&](int t) {
-        return layout.graphX0 + (t - 1) * d.deltaT / kMinutesPerHour / g.hoursPerDivision * g.panelDivisionLength;
-    };
+    auto xOf = [&](int t) { return TimeAxisX(layout, StepHours(d, t)); };
 
     // the level axis, its ticks and labels
     s.setPenStyle(report::PenStyle::Solid);
@@ -271,17 +299,19 @@ void DrawLevelCurves(const AnimData& d, const AnimLayout& layout, const AnimGrap
     s.setPenWidth(kTwipsPerPixel);
     s.line(xr, yb, xr, yb - axis.axisLength);
     s.setFontSize(kTickLabelPt);
+    const int ticks = std::min(static_cast<int>(RoundHalfEven(axis.axisDivisions)), kGraphMaxTickIndex);
+    const std::vector<int> labelled = LevelLabelTicks(ticks, division, s.textHeight());
     const std::string mask = RainAxisMask(axis.axisTickValue);
-    const TickLoop loop(0, axis.axisLength, division);
-    int k = 0;
-    for (int dy = loop.from; loop.inside(dy) && k <= kGraphMaxTickIndex && loop.step > 0; dy += loop.step, ++k) {
-        const double y = yb - dy;
-        const bool labelled = k % kRainLabelEvery == 0;
-        s.setPenWidth(labelled ? 2 * kTwipsPerPixel : kTwipsPerPixel);
-        s.line(xr, y, xr + (labelled ? kTickLong : kTickShort), y);
-        if (labelled)
-            s.text(xr + kTickLong + kRainLabelGap, y - kRainLabelAbove,
-                   FormatR(static_cast<float>(base + tick * k), mask));
+    for (int k = 0; k <= ticks; ++k) {
+        const double y = yb - k * division;
+        const bool label = std::find(labelled.begin(), labelled.end(), k) != labelled.end();
+        s.setPenWidth(label ? 2 * kTwipsPerPixel : kTwipsPerPixel);
+        s.line(xr, y, xr + (label ? kTickLong : kTickShort), y);
+        if (!label) continue;
+        // the top end's value in the figures of a tick, where it falls between the round labels
+        const std::string text = FormatR(static_cast<float>(base + tick * k),
+                                         k == ticks && k % kRainLabelEvery != 0 ? LevelEndMask(axis.axisTickValue) : mask);
+        s.text(xr + kTickLong + kRainLabelGap, y - s.textHeight() / 2, text);
     }
     s.text(xr + kTickLong + kRainLabelGap, g.graphY0 + kLevelCaptionBelowAxis, "H(m)");
 
@@ -387,6 +417,8 @@ void graphkozi(const Model& m, const AnimData& d, AnimLayout& layout, AnimGraphS
     g.axisDataRange = g.panelHours;
     grjoken(g, layout.printPosX, layout.printPosY);
     g.hoursPerDivision = g.axisTickValue;
+    layout.graphHoursPerDivision = g.hoursPerDivision;
+    layout.graphDivisionLength = g.panelDivisionLength;
     const float rainPitch = m.RainPitch.get(d.graphStage, d.graphPond);
     if (rainPitch != 0.0f && g.hoursPerDivision != 0.0f)
         g.graphStepWidth =
@@ -400,6 +432,14 @@ void graphkozi(const Model& m, const AnimData& d, AnimLayout& layout, AnimGraphS
     g.cursorBottom = layout.graphTop + 2 * kGraphAxisBelowTop + layout.printPosY;
     g.cursorVisible = true;
 }
+
+double TimeAxisX(const AnimLayout& layout, double hours)
+{
+    if (layout.graphHoursPerDivision == 0.0f || layout.graphDivisionLength <= 0) return layout.graphX0;
+    return layout.graphX0 + hours / layout.graphHoursPerDivision * layout.graphDivisionLength;
+}
+
+double StepHours(const AnimData& d, int step) { return (step - 1) * d.deltaT / kMinutesPerHour; }
 
 void DrawTimeCursor(DrawSurface& s, double x, double top, double bottom, report::Rgb colour)
 {

@@ -104,10 +104,19 @@ inline constexpr int kRiverLevelColour = 9;
 
 // Where the river conditions act on a pond (d.levelStage, d.levelPond), the panel shows its level
 // and the river level beside the rainfall: both rising from the panel's bottom on a level axis at
-// the right end of the time axis ("H(m)", labels every 10th tick from a whole metre at its foot),
-// each point at its step's time on the time axis, and a legend naming both in a white box at the
-// first corner of the panel that no curve passes. Drawn by graphkozi after the rainfall.
+// the right end of the time axis ("H(m)"; labels at its foot, a whole metre, and at its top end,
+// and between them every 10th tick, or every 20th, 50th, 100th ... where a short panel would set
+// them closer than a text's height of room), each point at its step's time on the time axis, and
+// a legend naming both in a white box at the first corner of the panel that no curve passes.
+// Drawn by graphkozi after the rainfall.
 void DrawLevelCurves(const AnimData& d, const AnimLayout& layout, const AnimGraphState& g, report::DrawSurface& s);
+
+// The x (twips) of `hours` after the start on the panel's time axis, as graphkozi scaled it
+// (layout.graphX0 at the start; the start itself before the panel is scaled). The one mapping of
+// time to x of the panel: its time ticks, the level curves' points and the time cursor.
+double TimeAxisX(const AnimLayout& layout, double hours);
+// The time (h) of step `step` on that axis: step 1 at the start, d.deltaT minutes a step.
+double StepHours(const AnimData& d, int step);
 
 // The time cursor as a line of `colour` from (x, top) to (x, bottom): the window draws it over
 // the picture (and a video frame draws its copy in red).

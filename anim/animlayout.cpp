@@ -158,10 +158,15 @@ constexpr const char* kLevelMask = "###0.000";
 constexpr const char* kVolumeMask = "######0.00";
 constexpr const char* kLevelCaption = "H(m)";
 constexpr const char* kVolumeCaption = "V(m )";
-// Where the Part's 8-point labels stand beside the pond's left edge L and right edge L + W.
-constexpr double kLevelFromLeft = 650;
+// Where the 8-point caption "H(m)" and the volumes stand beside the pond's left edge L and right
+// edge L + W.
 constexpr double kLevelCaptionFromLeft = 500;
 constexpr double kVolumeFromRight = 150;
+// The pond's left wall (its line at L - 30, half its 30-twip pen either side) and the ledge at its
+// top, drawn from the wall out to L - 100 at T + 10.
+constexpr double kLedgePenHalf = 15;
+constexpr double kWallOuterFromLeft = 30 + kLedgePenHalf;
+constexpr double kLedgeFromTop = 10;
 // Above the pond's top T: the captions at T - 180, a frame's warning at T - 300. Below the base
 // line B: the outlet pipe goes on to B + U / 3 + 150.
 constexpr double kWarningAboveTop = 300;
@@ -185,10 +190,11 @@ struct Reach {
     double left = 0, right = 0;
 };
 
-double InkLeft(const std::string& text, double x, double pt)
+// The left end of a level's ink when the text ends at `right`.
+double InkLeft(const std::string& text, double right, double pt)
 {
     const std::size_t lead = text.find_first_not_of(' ');
-    return x + StaticLabelWidth(text.substr(0, lead == std::string::npos ? text.size() : lead), pt);
+    return right - StaticLabelWidth(lead == std::string::npos ? std::string() : text.substr(lead), pt);
 }
 
 Reach LabelReach(const AnimData& d, const AnimLayout& l, int s, int p, double pt)
@@ -196,8 +202,8 @@ Reach LabelReach(const AnimData& d, const AnimLayout& l, int s, int p, double pt
     const PondLabelTexts t = StaticLabelTexts(d, s, p);
     const double L = LeftEdge(l, s, p), W = l.pondDrawWidth.at(s, p);
     Reach r;
-    r.left = std::min({InkLeft(t.levelBottom, LevelLabelX(t.levelBottom, L, pt), pt),
-                       InkLeft(t.levelTop, LevelLabelX(t.levelTop, L, pt), pt), LevelCaptionX(L, pt)});
+    r.left = std::min({InkLeft(t.levelBottom, LevelLabelRight(L), pt), InkLeft(t.levelTop, LevelLabelRight(L), pt),
+                       LevelCaptionX(L, pt)});
     r.right = VolumeLabelX(L, W) + std::max({StaticLabelWidth(t.volumeBottom, pt), StaticLabelWidth(t.volumeTop, pt),
                                              StaticLabelWidth(kVolumeCaption, pt)});
     return r;
@@ -335,10 +341,9 @@ PondLabelTexts StaticLabelTexts(const AnimData& d, int stage, int pond)
 
 double StaticLabelWidth(const std::string& text, double pt) { return AnsiLenB(text) * pt * 10.0; }
 
-double LevelLabelX(const std::string& text, double L, double pt)
-{
-    return L - kLevelFromLeft + StaticLabelWidth(text, kStaticLabelPt) - StaticLabelWidth(text, pt);
-}
+double LevelLabelRight(double L) { return L - kWallOuterFromLeft - kWallGap; }
+
+double TopLevelLabelY(double T) { return T + kLedgeFromTop + kLedgePenHalf + kWallGap; }
 
 double LevelCaptionX(double L, double pt)
 {

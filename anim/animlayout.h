@@ -62,13 +62,19 @@ struct PondLabelTexts {
 };
 PondLabelTexts StaticLabelTexts(const AnimData& d, int stage, int pond);
 
-// The x of those texts at `pt` points for a pond with left edge L and drawn width W: the levels
-// and "H(m)" end where they end at 8 points (the levels 650 left of the pond, "H(m)" 500 left of
-// it), the volumes and "V(m )" start 150 right of the pond. Widths in the half-width pitch of the
-// picture's gothic (half a point's em a byte).
+// The x of those texts at `pt` points for a pond with left edge L and drawn width W: "H(m)" ends
+// where it ends at 8 points (500 left of the pond), the volumes and "V(m )" start 150 right of the
+// pond. Widths in the half-width pitch of the picture's gothic (half a point's em a byte), the
+// layout's measure of the texts.
 double StaticLabelWidth(const std::string& text, double pt);
-double LevelLabelX(const std::string& text, double L, double pt);
 double LevelCaptionX(double L, double pt);
+// The levels end right-aligned kWallGap left of the pond's left wall (its line at L - 30, outside
+// its pen), the picture setting each text that far left by its measured width: the bottom level on
+// the base line's height (at B - 50), the top level kWallGap under the ledge that marks the top
+// (drawn at T + 10 from the wall out to L - 100, which a level on its height would run into).
+inline constexpr double kWallGap = 30;
+double LevelLabelRight(double L);
+double TopLevelLabelY(double T);
 double VolumeLabelX(double L, double W);
 
 // The largest label size from kStaticLabelPt down to kLeastStaticLabelPt at which the labels of

@@ -74,13 +74,13 @@ void DrawPondBody(const Model& m, const AnimData& d, const PondBox& b, AnimPictu
         Ln(s, L + W / 3, B - crest, L + W / 3, B - 80);
         Ln(s, L + W / 3, B - 80, L + W / 3, B);
     }
-    // the levels end and the volumes start where they do at 8 points, however small the
-    // neighbours make them
+    // "H(m)" ends and the volumes start where they do at 8 points, however small the neighbours
+    // make them; the levels end clear of the wall by their measured width
     const PondLabelTexts t = StaticLabelTexts(d, S, P);
     s.setFontSize(pt);
     Text(s, LevelCaptionX(L, pt), T - 180, "H(m)");
-    Text(s, LevelLabelX(t.levelBottom, L, pt), B - 50, t.levelBottom);
-    Text(s, LevelLabelX(t.levelTop, L, pt), T - 40, t.levelTop);
+    Text(s, LevelLabelRight(L) - s.textWidth(t.levelBottom), B - 50, t.levelBottom);
+    Text(s, LevelLabelRight(L) - s.textWidth(t.levelTop), TopLevelLabelY(T), t.levelTop);
     const double x0 = VolumeLabelX(L, W);
     VolumeCaption(s, x0, T - 180, pt);
     Text(s, x0, B - 50, t.volumeBottom);
@@ -134,8 +134,12 @@ void DrawLateralSection(const Model& m, const AnimData& d, const PondBox& b, Ani
     Ln(s, xw + 35, B - hw - 60, xw + 35, B - hf);
     s.setFontSize(kPondLabelPt);
     Text(s, L - 600, B - hc - 240, "Ho(m)");
-    Text(s, L - 650, B - hb - 50, VbFormat(m.StartTableLevel.get(S, P, 1, 1), kLevelMask));
-    Text(s, L - 650, B - hc - 40, VbFormat(static_cast<float>(bankTop), kLevelMask));
+    // the channel's levels end clear of its outer wall (L - 100, its pen half either side)
+    const double levelRight = L - 100 - kPondPenWidth / 2 - kWallGap;
+    const std::string bedText = VbFormat(m.StartTableLevel.get(S, P, 1, 1), kLevelMask);
+    const std::string bankText = VbFormat(static_cast<float>(bankTop), kLevelMask);
+    Text(s, levelRight - s.textWidth(bedText), B - hb - 50, bedText);
+    Text(s, levelRight - s.textWidth(bankText), B - hc - 40, bankText);
     Text(s, L + W + 300, B - hp - 230, "H(m)");
     Text(s, L + W + 150, B - hf - 50, FormatR(bottom, kLevelMask));
     Text(s, L + W + 150, B - hp - 30, FormatR(top, kLevelMask));

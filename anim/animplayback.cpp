@@ -1,5 +1,8 @@
 #include "anim/animplayback.h"
 
+#include <algorithm>
+
+#include "anim/animgraph.h"
 #include "core/files/pitch.h"
 #include "core/vb/vbformat.h"
 
@@ -30,11 +33,7 @@ bool PondRedrawn(const AnimData& d, int s, int p, int frame, int mode, int thinC
 
 double CursorX(const AnimData& d, const AnimLayout& l, int frame)
 {
-    const int n = d.frameCount - d.firstFrame + 1;
-    if (n <= 0) return l.graphX0;
-    double x = l.timeAxisWidth / n * (frame - 1) + l.graphX0;
-    if (n > 10000) x *= 0.99;
-    return x;
+    return TimeAxisX(l, StepHours(d, std::max(frame, 1)));
 }
 
 double CursorTop(const AnimLayout& l) { return l.graphTop + 200; }

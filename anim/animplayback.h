@@ -37,8 +37,8 @@ std::string VideoFrameCaption(int videoFrameNo, int videoFrameTotal);
 // steps of the pond's peak storage, on the print pitch, or is the last frame.
 bool PondRedrawn(const AnimData& d, int s, int p, int frame, int mode, int thinCode);
 
-// The x (twips) of the time cursor at `frame`: TimeAxisWidth / N * (frame - 1) + GraphX0 with N the
-// number of frames, taken 0.99 times when N is above 10000.
+// The x (twips) of the time cursor at `frame`: its step's time on the graph panel's time axis
+// (TimeAxisX, as the ticks and the level curves stand), frame 0 at the start.
 double CursorX(const AnimData& d, const AnimLayout& l, int frame);
 // The cursor's top and bottom (twips).
 double CursorTop(const AnimLayout& l);

@@ -1,7 +1,8 @@
 // The graph panel in the program's fonts at the smallest, the default and a very wide window: every
 // text of the panel stands inside the panel's band and inside the video frame cut from the picture,
 // clear of every other text and of the axes and their ticks, and the band under the rainfall axis is
-// left to the video frames' time caption.
+// left to the video frames' time caption; the level axis's labels stand a text's height apart and
+// name both its ends.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,6 +130,55 @@ TEST(AnimGraphFit, ThePanelStandsWholeInsideTheFrameAtEveryWindowSize)
             for (int k = 1; k <= 6; ++k) scene.m.RainSeries(2, 1, k) = f.peak * k / 6;
             if (f.river) scene.river(2, 1, std::vector<double>(testing::kSceneSteps, 11.25));
             ResizeLayout(scene.d, size.state, size.width, kWindowFrames, scene.l);
+            EXPECT_EQ(PanelFaults(scene), std::vector<std::string>{});
+        }
+}
+
+TEST(AnimGraphFit, TheLevelAxissLabelsStandApartAndNameBothEnds)
+{
+    struct Flood {
+        const char* name;
+        double pondTop;     // the pond's level runs from 10 m to this and back
+        double riverFrom, riverTo;  // the river level rises evenly between these
+        const char* foot;   // the axis's foot, a whole metre below both curves
+    };
+    const Flood floods[] = {{"three metres", 13, 11.25, 11.25, "10.0"},
+                            {"four metres", 13, 9.0, 12.6, "9.0"},
+                            {"half a metre", 10.6, 10.1, 10.5, "10.0"},
+                            {"eleven metres", 13, 2.0, 12.0, "2.0"}};
+    const gui::QtTextMetrics metrics;
+    for (const Size& size : kSizes)
+        for (const Flood& f : floods) {
+            SCOPED_TRACE(std::string(size.name) + ", " + f.name);
+            AnimScene scene({{testing::PondShape{kPondKindSingle, 10, f.pondTop}}});
+            std::vector<double> river;
+            for (int t = 0; t < testing::kSceneSteps; ++t)
+                river.push_back(f.riverFrom + (f.riverTo - f.riverFrom) * t / (testing::kSceneSteps - 1));
+            scene.river(1, 1, river);
+            ResizeLayout(scene.d, size.state, size.width, kWindowFrames, scene.l);
+            report::RecordingCanvas canvas(metrics);
+            BYOGA(scene.m, scene.d, scene.l, scene.st, canvas);
+            const double xr = scene.l.graphX0 + scene.l.printPosX, y0 = scene.st.graph.graphY0;
+            std::vector<const report::TextOp*> labels;  // the level axis's, from its foot up
+            std::vector<double> ticks;                  // its ticks' heights
+            for (const report::DrawOp& op : canvas.document().pages.at(0)) {
+                if (const auto* t = std::get_if<report::TextOp>(&op);
+                    t && t->x > xr && t->y > y0 && t->text != "H(m)" && t->text != "T(hr)")
+                    labels.push_back(t);
+                if (const auto* l = std::get_if<report::ShapeOp>(&op);
+                    l && l->kind == report::ShapeOp::Line && l->coords[0] == xr && l->coords[1] == l->coords[3])
+                    ticks.push_back(l->coords[1]);
+            }
+            ASSERT_GE(labels.size(), 2u);
+            ASSERT_GE(ticks.size(), 2u);
+            const double h = metrics.height(labels[0]->font);
+            for (std::size_t i = 1; i < labels.size(); ++i)
+                EXPECT_GE(labels[i - 1]->y - (labels[i]->y + h), h - 1e-6)
+                    << labels[i - 1]->text << " / " << labels[i]->text << ": a text's height of room between them";
+            // the ends: the foot's value level with the lowest tick, a label level with the highest
+            EXPECT_EQ(labels.front()->text.substr(labels.front()->text.find_first_not_of(' ')), f.foot);
+            EXPECT_NEAR(labels.front()->y + h / 2, *std::max_element(ticks.begin(), ticks.end()), 1e-6);
+            EXPECT_NEAR(labels.back()->y + h / 2, *std::min_element(ticks.begin(), ticks.end()), 1e-6);
             EXPECT_EQ(PanelFaults(scene), std::vector<std::string>{});
         }
 }

@@ -249,10 +249,6 @@ TEST(AnimLoad, EveryStepHasAFrame)
     ASSERT_EQ(d.missingResults.size(), 1u);
     const Playback play(d.firstFrame, d.frameCount);
     EXPECT_EQ(play.scrollMaximum() - play.scrollMinimum() + 1, 40001);
-    AnimLayout l;
-    l.timeAxisWidth = 8000;
-    l.graphX0 = 500;
-    EXPECT_DOUBLE_EQ(CursorX(d, l, 40000), (8000.0 / 40001 * 39999 + 500) * 0.99);
 }
 
 TEST(AnimLoad, PitchSteps)

@@ -142,9 +142,6 @@ TEST(AnimPictureLayout, FivePondsNarrowTheGapAndTheLabelsOnlyAsFarAsNeeded)
     }
     // the collector still joins the slots: its run is the slot pitch
     EXPECT_DOUBLE_EQ(l.pondCentreX.at(1, 2) - l.pondCentreX.at(1, 1), l.pondBoxSize + l.pondGap);
-    // the levels end where they end at 8 points
-    const PondLabelTexts t = StaticLabelTexts(scene.d, 1, 1);
-    EXPECT_DOUBLE_EQ(LevelLabelX(t.levelTop, 1000, pt) + StaticLabelWidth(t.levelTop, pt), 1000 - 650 + 640);
 }
 
 TEST(AnimPictureLayout, TheTimeAxissLastLabelKeepsClearOfItsCaption)

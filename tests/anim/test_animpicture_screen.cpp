@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "anim/animlayout.h"
@@ -90,6 +92,61 @@ TEST(AnimPictureScreen, TheMaximisedAndTheNormalPictureInTheProgramsFonts)
                 EXPECT_DOUBLE_EQ(scene.l.pictureHeight, 13500);
             }
             EXPECT_EQ(DrawAndCheck(scene, name), std::vector<std::string>{});
+        }
+}
+
+// The gap (twips) between a text's box of `metrics` and a line of the recorded picture drawn with
+// its pen (flat ends): negative where they overlap.
+double GapToLine(const report::TextOp& t, const report::TextMetrics& metrics, const report::ShapeOp& line)
+{
+    const double half = line.penWidth / 2;
+    const bool vertical = line.coords[0] == line.coords[2];
+    const double lx1 = std::min(line.coords[0], line.coords[2]) - (vertical ? half : 0);
+    const double lx2 = std::max(line.coords[0], line.coords[2]) + (vertical ? half : 0);
+    const double ly1 = std::min(line.coords[1], line.coords[3]) - (vertical ? 0 : half);
+    const double ly2 = std::max(line.coords[1], line.coords[3]) + (vertical ? 0 : half);
+    const double tx2 = t.x + metrics.width(t.text, t.font), ty2 = t.y + metrics.height(t.font);
+    return std::max(std::max(lx1 - tx2, t.x - lx2), std::max(ly1 - ty2, t.y - ly2));
+}
+
+TEST(AnimPictureScreen, ThePondsLevelsStandClearOfTheirWallsAtTheSizeTheLayoutChose)
+{
+    struct Net {
+        const char* name;
+        std::vector<int> stages;
+        double normalPt, maximisedPt;  // the label size each window gives the network
+    };
+    const Net nets[] = {{"1", {1}, 8, 8}, {"2x5", {5, 5}, 5, 7}, {"3x5", {5, 5, 5}, 5, 7}, {"5x5", {5, 5, 5, 5, 5}, 5, 7}};
+    const gui::QtTextMetrics qt;
+    const report::FixedPitchMetrics fixed;
+    for (const Net& n : nets)
+        for (const int state : {kAnimStateNormal, kAnimStateMaximised}) {
+            const bool normal = state == kAnimStateNormal;
+            SCOPED_TRACE(std::string(n.name) + (normal ? " normal" : " maximised"));
+            AnimScene scene(AnimScene::Singles(n.stages));
+            scene.d.frameCount = 144;
+            ResizeLayout(scene.d, state, normal ? kNormalWindowWidth : kMaximisedWindowWidth, kWindowFrames, scene.l);
+            EXPECT_EQ(StaticLabelPoints(scene.d, scene.l), normal ? n.normalPt : n.maximisedPt);
+            for (const report::TextMetrics* metrics : {static_cast<const report::TextMetrics*>(&qt),
+                                                       static_cast<const report::TextMetrics*>(&fixed)}) {
+                report::RecordingCanvas canvas(*metrics);
+                BYOGA(scene.m, scene.d, scene.l, scene.st, canvas);
+                const std::vector<report::DrawOp>& page = canvas.document().pages.at(0);
+                std::vector<report::ShapeOp> lines;
+                for (const auto& op : page)
+                    if (const auto* sh = std::get_if<report::ShapeOp>(&op); sh && sh->kind == report::ShapeOp::Line)
+                        lines.push_back(*sh);
+                int levels = 0;
+                for (const auto& op : page) {
+                    const auto* t = std::get_if<report::TextOp>(&op);
+                    if (!t || t->text.find(".000") == std::string::npos) continue;  // "  10.000", "  13.000"
+                    ++levels;
+                    double nearest = 1e9;
+                    for (const report::ShapeOp& line : lines) nearest = std::min(nearest, GapToLine(*t, *metrics, line));
+                    EXPECT_GE(nearest, kWallGap - 1e-6) << t->text << " at " << t->x << ", " << t->y;
+                }
+                EXPECT_EQ(levels, 2 * scene.d.pondsOfStage(1) * static_cast<int>(n.stages.size()));
+            }
         }
 }
 

@@ -85,17 +85,22 @@ TEST(AnimPlayback, WhichPondsAFrameRedraws)
     EXPECT_FALSE(PondRedrawn(d, 1, 2, 100, kStepBrowse, kThinTelling)) << "no data file";
 }
 
-TEST(AnimPlayback, TheCursorSpreadsTheFramesAlongTheTimeAxis)
+TEST(AnimPlayback, TheCursorStandsAtItsStepsTimeOnTheTimeAxis)
 {
     AnimData d;
-    d.frameCount = 99;
+    d.frameCount = 40000;
+    d.deltaT = 1;
     AnimLayout l;
-    l.timeAxisWidth = 10000;
     l.graphX0 = 600;
     l.graphTop = 7000;
     l.printPosY = 900;
+    EXPECT_DOUBLE_EQ(CursorX(d, l, 51), 600) << "the start until the panel has scaled its axis";
+    l.graphHoursPerDivision = 0.5f;
+    l.graphDivisionLength = 250;
     EXPECT_DOUBLE_EQ(CursorX(d, l, 1), 600);
-    EXPECT_DOUBLE_EQ(CursorX(d, l, 51), 600 + 5000);
+    EXPECT_DOUBLE_EQ(CursorX(d, l, 0), 600) << "frame 0 at the start too";
+    EXPECT_DOUBLE_EQ(CursorX(d, l, 61), 600 + 500) << "an hour: two divisions";
+    EXPECT_DOUBLE_EQ(CursorX(d, l, 40000), 600 + 39999.0 / 60 * 500) << "a long flood's last step stays on its time";
     EXPECT_DOUBLE_EQ(CursorTop(l), 7200);
     EXPECT_DOUBLE_EQ(CursorBottom(l), 8300);
 }

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <variant>
 #include <vector>
 
 #include "anim/animgraph.h"
 #include "anim/animpicture.h"
+#include "anim/animplayback.h"
 #include "anim/animpond.h"
 #include "tests/anim/test_animpicture_scene.h"
 
@@ -115,6 +117,41 @@ TEST(AnimRiver, TheGraphShowsThePondsLevelAndTheRiverLevelWithTheirLegend)
     for (const TextOp& t : OpsOf<TextOp>(page))
         if (t.text == kPondLevelLegend || t.text == kRiverLevelLegend) legend.push_back(t.text);
     EXPECT_EQ(legend, (std::vector<std::string>{kPondLevelLegend, kRiverLevelLegend}));
+}
+
+TEST(AnimRiver, TheCursorStandsOnTheCurvesPointAndTheTimeAxisAtEveryStep)
+{
+    // one day of 10-minute steps (the axis's divisions of an hour, no tick at most steps' time) and
+    // the scene's twelve steps alone (divisions of 0.1 h)
+    for (const int frames : {144, testing::kSceneSteps}) {
+        SCOPED_TRACE(frames);
+        AnimScene scene(AnimScene::Singles({1}));
+        scene.d.frameCount = frames;
+        scene.river(1, 1, RiverLevels());
+        const std::vector<report::DrawOp> page = scene.record({}).pages.at(0);
+        const AnimGraphState& g = scene.st.graph;
+        const ShapeOp* pond = nullptr;
+        std::vector<double> ticks;  // the time ticks, above the time axis, from the start
+        for (const auto& op : page)
+            if (const auto* s = std::get_if<ShapeOp>(&op)) {
+                if (s->kind == ShapeOp::Polyline && !pond) pond = s;
+                if (s->kind == ShapeOp::Line && s->coords[0] == s->coords[2] && s->coords[1] == g.graphY0 &&
+                    s->coords[3] < g.graphY0)
+                    ticks.push_back(s->coords[0]);
+            }
+        ASSERT_NE(pond, nullptr);
+        ASSERT_GE(ticks.size(), 3u);
+        for (const int t : {1, testing::kScenePeakStep, testing::kSceneSteps}) {
+            SCOPED_TRACE(t);
+            const double x = CursorX(scene.d, scene.l, t);
+            EXPECT_NEAR(x, pond->coords[2 * (t - 1)], 1e-6) << "the curves' point of the step";
+            // the time axis at the step's time, between the ticks it falls between
+            const double divisions = (t - 1) * scene.d.deltaT / 60.0 / g.hoursPerDivision;
+            const std::size_t k = static_cast<std::size_t>(std::floor(divisions + 1e-9));
+            ASSERT_LT(k + 1, ticks.size());
+            EXPECT_NEAR(x, ticks[k] + (divisions - k) * (ticks[k + 1] - ticks[k]), 1e-6) << "the time axis";
+        }
+    }
 }
 
 }  // namespace
