@@ -385,23 +385,34 @@ void KPrinter::printerprint()
     if (m_.AutoCalcActive == 1) m_.PreviewKind = kWholeReportChosen;
     m_.PrintLineNo = 0;
 
-    // The document ends and stays on show however the drawing ends.
-    struct EndDocument {
-        KPrinter& self;
-        report::RecordingCanvas& canvas;
-        ~EndDocument()
-        {
-            self.m_.PrinterOutputFlag = 0;
-            canvas.endDoc();
-            self.doc_ = canvas.takeDocument();
-            self.progress_.setValue(0);
-        }
-    } end{*this, canvas};
-    canvas.setPageLimit(report::kReportPagesAsked, [this] { return prompt_.askYesNo(report::kReportPagesQuestion); });
-    try {
-        drawDocument(printer);
-    } catch (const report::ReportStopped&) {
-        // the pages drawn until the question stay on show
+    std::optional<std::string> refused;
+    {
+        // The document ends and stays on show however the drawing ends.
+        struct EndDocument {
+            KPrinter& self;
+            report::RecordingCanvas& canvas;
+            ~EndDocument()
+            {
+                self.m_.PrinterOutputFlag = 0;
+                canvas.endDoc();
+                self.doc_ = canvas.takeDocument();
+                self.progress_.setValue(0);
+            }
+        } end{*this, canvas};
+        canvas.setPageLimit(report::kReportPagesAsked, [this] { return prompt_.askYesNo(report::kReportPagesQuestion); });
+        refused = report::DrawOrRefuse([&] {
+            try {
+                drawDocument(printer);
+            } catch (const report::ReportStopped&) {
+                // the pages drawn until the question stay on show
+            }
+        });
+    }
+    if (refused) {
+        // a refused page shows nothing of the report, only why
+        doc_ = report::PageDocument{};
+        prompt_.beep();
+        prompt_.message(*refused);
     }
 }
 

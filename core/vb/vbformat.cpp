@@ -17,6 +17,9 @@ constexpr int kSingleDigits = 7;
 // Digits between two group separators.
 constexpr int kGroupSize = 3;
 
+// The NonFiniteRefused scopes open on this thread.
+thread_local int nonFiniteRefusedDepth = 0;
+
 // What a mask asks for.
 struct MaskShape {
     std::string prefix;    // literal text before the digit area
@@ -146,8 +149,10 @@ std::string Grouped(const std::string& digits)
 
 std::string FormatDigits(double value, int significant, std::string_view mask)
 {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-Inf" : "Inf";
+    if (!std::isfinite(value)) {
+        if (NonFiniteRefused::active()) throw NonFiniteNumber();
+        return {};
+    }
     if (mask.empty()) {
         // No mask: the general number form with the type's significant digits ("1E-05" style).
         char buf[64];
@@ -187,6 +192,11 @@ std::string FormatDigits(double value, int significant, std::string_view mask)
 }
 
 }  // namespace
+
+NonFiniteRefused::NonFiniteRefused() { ++nonFiniteRefusedDepth; }
+NonFiniteRefused::NonFiniteRefused(const NonFiniteRefused&) { ++nonFiniteRefusedDepth; }
+NonFiniteRefused::~NonFiniteRefused() { --nonFiniteRefusedDepth; }
+bool NonFiniteRefused::active() { return nonFiniteRefusedDepth > 0; }
 
 std::string VbFormat(double value, std::string_view mask)
 {

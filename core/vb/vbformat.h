@@ -11,10 +11,30 @@
 #pragma once
 
 #include <concepts>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace kelvo {
+
+// What VbFormat throws for a value that is not finite while a NonFiniteRefused scope is open.
+class NonFiniteNumber : public std::domain_error {
+public:
+    NonFiniteNumber() : std::domain_error("a value that is not finite was formatted") {}
+};
+
+// While one lives on a thread, VbFormat throws NonFiniteNumber there for a value that is not
+// finite. A report page printer holds one, so that no page prints an infinity or a NaN; a copy
+// holds the scope open as well.
+class NonFiniteRefused {
+public:
+    NonFiniteRefused();
+    NonFiniteRefused(const NonFiniteRefused&);
+    NonFiniteRefused& operator=(const NonFiniteRefused&) { return *this; }
+    ~NonFiniteRefused();
+    // Whether a scope is open on this thread.
+    static bool active();
+};
 
 // Formats `value` with the numeric `mask` as the old runtime's Format did.
 //
@@ -27,7 +47,9 @@ namespace kelvo {
 // A negative value is preceded by "-"; a negative value that rounds to zero shows no sign
 // (-0.4 with "0" gives "0", -0.001 with "0.00" gives "0.00"), which is how the screens want it.
 // An empty mask gives the general number form with at most 15 significant digits (7 for a single).
-// A value that is not finite gives "NaN", "Inf" or "-Inf" (the old program never produced one).
+// A value that is not finite is never written as a number: while a NonFiniteRefused scope is open
+// on the thread (a report page is being drawn) it throws NonFiniteNumber, so that the page is
+// refused instead of printed; elsewhere (a screen's field) it gives "", nothing of the value.
 std::string VbFormat(double value, std::string_view mask);
 
 // A single is reduced to 7 significant digits instead, as the old runtime formatted a Single:

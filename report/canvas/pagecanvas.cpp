@@ -46,8 +46,42 @@ PageDocument RecordingCanvas::takeDocument()
     return out;
 }
 
+namespace {
+
+bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Whether every coordinate of `op` is finite (the NaN arc angles of a whole circle are not
+// coordinates).
+bool AtFinitePosition(const DrawOp& op)
+{
+    if (const TextOp* t = std::get_if<TextOp>(&op)) return std::isfinite(t->x) && std::isfinite(t->y);
+    const ShapeOp& s = std::get<ShapeOp>(op);
+    for (double c : s.coords)
+        if (!std::isfinite(c)) return false;
+    return std::isfinite(s.penWidth);
+}
+
+}  // namespace
+
+bool HoldsNonFiniteNumber(std::string_view text)
+{
+    static constexpr std::string_view kWords[] = {"Infinity", "Inf", "NaN", "inf", "nan", "INF", "NAN"};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && IsLetter(text[i - 1])) continue;
+        for (std::string_view w : kWords) {
+            if (text.substr(i, w.size()) != w) continue;
+            const std::size_t after = i + w.size();
+            if (after == text.size() || !IsLetter(text[after])) return true;
+        }
+    }
+    return false;
+}
+
 void RecordingCanvas::paint(const DrawOp& op)
 {
+    const TextOp* text = std::get_if<TextOp>(&op);
+    if (!AtFinitePosition(op) || (text != nullptr && HoldsNonFiniteNumber(text->text)))
+        throw PageRefused(kPageNonFiniteRefused);
     if (doc_.pages.empty()) doc_.pages.emplace_back();
     doc_.pages.back().push_back(op);
 }

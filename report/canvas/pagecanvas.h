@@ -6,6 +6,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/canvas/drawsurface.h"
@@ -60,8 +61,27 @@ public:
     ReportStopped() : std::runtime_error("the report was stopped at its page limit") {}
 };
 
+// The print frame's message of a page refused because a value it would print is not a finite
+// number (an infinity or a NaN from a calculation that ran past what its fields can hold).
+inline const std::string kPageNonFiniteRefused =
+    "計算結果に数値で表せない値（無限大または非数）があるため印刷できません。";
+
+// Thrown by a page, or by the canvas under it, that meets what it cannot print; what() is the
+// print frame's message. The document drawn so far is not shown.
+class PageRefused : public std::runtime_error {
+public:
+    explicit PageRefused(const std::string& message) : std::runtime_error(message) {}
+};
+
+// Whether `text` holds an infinity or a NaN written as a number: "Inf", "-Inf", "NaN", "inf",
+// "nan", "INF", "NAN" or "Infinity" standing as a word of its own, not a part of a longer word
+// ("Info", "nano" are words).
+bool HoldsNonFiniteNumber(std::string_view text);
+
 // The canvas every report is drawn on: it keeps each operation with the state it used, page by
-// page. Drawing before startDoc opens an unnamed portrait document.
+// page. Drawing before startDoc opens an unnamed portrait document. A text holding an infinity or a
+// NaN as a number (HoldsNonFiniteNumber) or an operation at a position that is not finite is never
+// kept: the canvas throws PageRefused with kPageNonFiniteRefused.
 class RecordingCanvas final : public PageCanvas {
 public:
     explicit RecordingCanvas(const TextMetrics& metrics) : PageCanvas(metrics) {}

@@ -24,6 +24,7 @@
 #include <utility>
 
 #include "core/vb/units.h"
+#include "core/vb/vbformat.h"
 #include "report/canvas/pagecanvas.h"
 
 namespace kelvo {
@@ -149,6 +150,8 @@ enum class BlockFit { PastLastLine, ReachesLastLine };
 // point, keeping at least one decimal: "1.2500" → "1.25", "3.000" → "3.0", "0.5" stays.
 std::string TrimZeros(std::string_view text);
 
+// A page printer refuses, by the exceptions DrawOrRefuse (report/print/reportcheck.h) catches, a page
+// that would print a number that is not finite.
 class PagePrinter {
 public:
     PagePrinter(PageCanvas& canvas, Model& model);
@@ -282,6 +285,8 @@ private:
 
     PageCanvas& canvas_;
     Model& m_;
+    // While the printer lives, a number that is not finite refuses the page (VbFormat throws).
+    NonFiniteRefused nonFiniteRefused_;
 };
 
 // Centres the content of a landscape page across the printable width while it lives: PrintLeftMm

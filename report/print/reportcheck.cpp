@@ -5,6 +5,8 @@
 #include "core/calc/network.h"
 #include "core/calc/pondcheck.h"
 #include "core/model/networkshape.h"
+#include "core/vb/vbformat.h"
+#include "report/canvas/pagecanvas.h"
 
 namespace kelvo::report {
 
@@ -26,6 +28,18 @@ std::optional<std::string> MainReportRefusal(const Model& m)
                 names += kPondFaultLineBreak + PondName(m, s, q);
     if (names.empty()) return std::nullopt;
     return kReportNotCalculatedHead + names + kPondFaultLineBreak + kReportNotCalculatedTail;
+}
+
+std::optional<std::string> DrawOrRefuse(const std::function<void()>& draw)
+{
+    try {
+        draw();
+    } catch (const PageRefused& refused) {
+        return std::string(refused.what());
+    } catch (const NonFiniteNumber&) {
+        return kPageNonFiniteRefused;
+    }
+    return std::nullopt;
 }
 
 bool PondLeftWithoutResults(const Model& m, int st, int p)

@@ -4,6 +4,7 @@
 // naming what is wrong, as the calculation refuses to calculate it, instead of drawing it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,12 @@ inline const std::string kReportPagesQuestion =
 // stopped before it calculated every pond (PondNotCalculated; the ponds named): no report of a
 // network whose results are not whole.
 std::optional<std::string> MainReportRefusal(const Model& m);
+
+// Runs `draw`, the drawing of a document's pages. A page that refuses itself (PageRefused) or meets a
+// number that is not finite (NonFiniteNumber, from the formatting) stops the drawing: the print
+// frame's message of the refusal, which the frame shows in place of the pages. Nothing when the
+// pages are drawn; anything else thrown passes on.
+std::optional<std::string> DrawOrRefuse(const std::function<void()>& draw);
 
 // Whether pond (st, p) is one a stopped run left without results, which the report does not print: a
 // pond marked PondNotCalculated, but for the second mode's lateral-overflow pond whose routing met a

@@ -133,14 +133,40 @@ TEST(VbFormatTypes, SinglesKeepSevenDigitsWholeNumbersAreExact)
     EXPECT_EQ(VbFormat(int32_t{2147483647}, "0"), "2147483647");
 }
 
-TEST(VbFormatEdges, EmptyMaskAndValuesThatAreNotFinite)
+TEST(VbFormatEdges, EmptyMask)
 {
     EXPECT_EQ(VbFormat(3.5, ""), "3.5");
     EXPECT_EQ(VbFormat(0.00001, ""), "1E-05");
+}
+
+// A value that is not finite is never written as a number: nothing of it on a screen, a
+// NonFiniteNumber while a report page is drawn (a NonFiniteRefused scope open), however it is masked.
+TEST(VbFormatEdges, ValuesThatAreNotFiniteAreNeverWritten)
+{
     const double inf = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(VbFormat(inf, "0"), "Inf");
-    EXPECT_EQ(VbFormat(-inf, "0"), "-Inf");
-    EXPECT_EQ(VbFormat(std::numeric_limits<double>::quiet_NaN(), "0"), "NaN");
+    const double values[] = {inf, -inf, std::numeric_limits<double>::quiet_NaN()};
+    const char* masks[] = {"0", "#,##0.00", "", "Qi=0.000(m3/s)"};
+    for (double v : values)
+        for (const char* mask : masks) {
+            EXPECT_EQ(VbFormat(v, mask), "") << v << " " << mask;
+            EXPECT_EQ(VbFormat(static_cast<float>(v), mask), "") << v << " " << mask;
+        }
+    EXPECT_FALSE(NonFiniteRefused::active());
+    {
+        const NonFiniteRefused outer;
+        {
+            const NonFiniteRefused inner = outer;  // a copy holds the scope open too
+        }
+        ASSERT_TRUE(NonFiniteRefused::active());
+        EXPECT_EQ(VbFormat(3.4e38f, "0.0"), "340000000000000000000000000000000000000.0");
+        for (double v : values)
+            for (const char* mask : masks) {
+                EXPECT_THROW(VbFormat(v, mask), NonFiniteNumber) << v << " " << mask;
+                EXPECT_THROW(VbFormat(static_cast<float>(v), mask), NonFiniteNumber) << v << " " << mask;
+            }
+    }
+    EXPECT_FALSE(NonFiniteRefused::active());
+    EXPECT_EQ(VbFormat(inf, "0"), "");
 }
 
 }  // namespace

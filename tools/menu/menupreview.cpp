@@ -52,25 +52,36 @@ void MenuPreview::printerprintm()
     if (m_.PageNumberFromPage == 0) m_.PageNumberFromPage = 1;
     m_.PageCounter = static_cast<float>(m_.PageNumberStart - 1);
 
-    // The document ends and stays on show however the drawing ends.
-    struct EndDocument {
-        MenuPreview& self;
-        report::RecordingCanvas& canvas;
-        ~EndDocument()
-        {
-            self.m_.PrinterOutputFlag = 0;
-            canvas.endDoc();
-            self.doc_ = canvas.takeDocument();
-            self.rendered_ = true;
-            ++self.revision_;
-            self.progress_.setValue(0);
-        }
-    } end{*this, canvas};
-    canvas.setPageLimit(report::kReportPagesAsked, [this] { return prompt_.askYesNo(report::kReportPagesQuestion); });
-    try {
-        report::PrintDispatch(printer, pages_, report::kDispatchDraw, progress_);
-    } catch (const report::ReportStopped&) {
-        // the pages drawn until the question stay on show
+    std::optional<std::string> refused;
+    {
+        // The document ends and stays on show however the drawing ends.
+        struct EndDocument {
+            MenuPreview& self;
+            report::RecordingCanvas& canvas;
+            ~EndDocument()
+            {
+                self.m_.PrinterOutputFlag = 0;
+                canvas.endDoc();
+                self.doc_ = canvas.takeDocument();
+                self.rendered_ = true;
+                ++self.revision_;
+                self.progress_.setValue(0);
+            }
+        } end{*this, canvas};
+        canvas.setPageLimit(report::kReportPagesAsked, [this] { return prompt_.askYesNo(report::kReportPagesQuestion); });
+        refused = report::DrawOrRefuse([&] {
+            try {
+                report::PrintDispatch(printer, pages_, report::kDispatchDraw, progress_);
+            } catch (const report::ReportStopped&) {
+                // the pages drawn until the question stay on show
+            }
+        });
+    }
+    if (refused) {
+        // a refused page shows nothing of the report, only why
+        discard();
+        prompt_.beep();
+        prompt_.message(*refused);
     }
 }
 
