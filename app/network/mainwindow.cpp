@@ -848,8 +848,9 @@ void MainWindow::printerPrintm(int view)
     ChooseMainPrinter(m_, print_->printers(), print_->defaultPrinter());
     const QtTextMetrics metrics;
     std::optional<MainViewDocument> drawn = RenderMainView(m_, view, report::ReportPages(), metrics, progress_);
-    if (!drawn) {
+    if (!drawn || drawn->refused) {
         showNothing();
+        if (drawn) prompt_.message(*drawn->refused, {});
         return;
     }
     if (view == kViewChosenKind) {

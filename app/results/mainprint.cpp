@@ -184,18 +184,26 @@ std::optional<MainViewDocument> RenderMainView(Model& m, int view, const report:
         }
     }
     progress.setValue(0);
+    std::optional<std::string> refused;
     {
         const OutputFlag drawing(m);
         m.PrintLineNo = 0;
         SetPenSetColor(m);
-        if (view == kViewChosen) DrawChosenKind(m, printer, pages, progress);
-        else if (view == 2 && pages.PrintHVGraph) pages.PrintHVGraph(printer, 1, 0);
-        else if (view == 3 && pages.PrintRainLevelFlowGraph) pages.PrintRainLevelFlowGraph(printer, 1);
+        refused = report::DrawOrRefuse([&] {
+            if (view == kViewChosen) DrawChosenKind(m, printer, pages, progress);
+            else if (view == 2 && pages.PrintHVGraph) pages.PrintHVGraph(printer, 1, 0);
+            else if (view == 3 && pages.PrintRainLevelFlowGraph) pages.PrintRainLevelFlowGraph(printer, 1);
+        });
     }
     canvas.endDoc();
     progress.setValue(0);
     MainViewDocument out;
     out.doc = canvas.takeDocument();
+    if (refused) {
+        out.doc.pages.clear();
+        out.refused = refused;
+        return out;
+    }
     out.okVisible = view == kViewChosen && out.doc.pages.size() != 1;
     return out;
 }
@@ -215,7 +223,7 @@ std::optional<int> CountReportPages(const Model& m, const report::PageProcedures
         copy.PreviewKind = kPreviewWholeReport;
         NullProgress progress;
         const std::optional<MainViewDocument> drawn = RenderMainView(copy, kViewChosen, pages, metrics, progress);
-        if (!drawn) return std::nullopt;
+        if (!drawn || drawn->refused) return std::nullopt;
         return static_cast<int>(drawn->doc.pages.size());
     } catch (const std::exception&) {
         return std::nullopt;

@@ -53,14 +53,16 @@ report::DocSetup MainDocSetup(const Model& m, int view);
 struct MainViewDocument {
     report::PageDocument doc;
     bool okVisible = false;  // "全印刷" shows when the document has more than one page (view 1 only)
+    // The print frame's message when a page refused itself (DrawOrRefuse); the document is then empty.
+    std::optional<std::string> refused;
 };
 
 // Printerprintm: draws `view` (1 the kind PreviewKind names, 2 the compact level-volume graph, 3 the
 // compact rainfall-level-flow graph) into a new recorded document measured with `metrics`, through
 // the page procedures that exist. Nothing (nullopt) when a result kind above 1 has no current pond,
 // or when the project cannot be printed (MainReportRefusal).
-// View 1 applies PaperOrientation as its option's click does. Errors of a page procedure reach the
-// caller; the print state (PrinterOutputFlag) is put back however the drawing ends.
+// View 1 applies PaperOrientation as its option's click does. A page that refuses itself leaves the
+// document empty and its message in `refused`; other errors of a page procedure reach the caller; the print state (PrinterOutputFlag) is put back however the drawing ends.
 std::optional<MainViewDocument> RenderMainView(Model& m, int view, const report::PageProcedures& pages,
                                                const report::TextMetrics& metrics, ProgressSink& progress);
 

@@ -10,6 +10,7 @@
 #include <random>
 #include <filesystem>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "core/calc/network.h"
@@ -60,6 +61,7 @@ struct Outcome {
     bool read = false;        // the reader accepted the file
     bool calculated = false;  // the calculation ended without refusing
     int pages = 0;
+    std::string texts;        // the texts of the pages drawn, one a line
     std::string problem;      // empty when the run was sound
     std::vector<std::string> said;
 };
@@ -99,6 +101,9 @@ void CalculateAndPrint(Model& m, ScriptedPrompt& prompt, Outcome& run)
             if (printer.load()) {
                 printer.activate();
                 run.pages = printer.pageCount();
+                for (const auto& page : printer.document().pages)
+                    for (const report::DrawOp& op : page)
+                        if (const auto* t = std::get_if<report::TextOp>(&op)) run.texts += t->text + "\n";
             }
         }
         if (run.pages == 0 && prompt.events.size() == told) run.problem = "no page and no message";
@@ -198,6 +203,42 @@ TEST(DamagedReports, AcceptedDamagedFilesAreRefusedOrPrintABoundedReport)
                 EXPECT_NE(run.said.back().find("印刷できません"), std::string::npos) << at << "\n" << run.said.back();
             }
         }
+}
+
+// Second-mode ponds holding a channel value no screen accepts (tests/data/damaged/nonfinite/), whose
+// calculation meets values that are not finite. A bottom width or a side slope of 3.4E+38 or a series
+// value of -1E+308 let the calculation finish: the report shows no page and the print frame says why
+// it cannot print. A bed-slope denominator of -1 or a distance of -1E+308 stop the calculation, which
+// says so: nothing is printed. No text of any page holds an infinity or a NaN.
+TEST(DamagedReports, PondsWhoseResultsAreNotFinitePrintNothingOfThem)
+{
+    struct Case {
+        const char* file;
+        bool refusedByThePrintFrame;
+    };
+    const Case cases[] = {
+        {"lateral_section_width_3.4e38.dat", true},
+        {"lateral_side_slope_3.4e38.dat", true},
+        {"lateral_series_line57_field13_-1e308.dat", true},
+        {"lateral_bed_slope_-1.dat", false},
+        {"lateral_section_distance_-1e308.dat", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fixture::TempFolder folder;
+        const fs::path file = fs::path(KELVO_TEST_DATA) / "damaged" / "nonfinite" / c.file;
+        ASSERT_TRUE(fs::exists(file));
+        const Outcome run = OpenCalculateAndPrint(file.string(), folder, kProductLateral);
+        EXPECT_EQ(run.problem, "") << testing::PrintToString(run.said);
+        EXPECT_FALSE(report::HoldsNonFiniteNumber(run.texts)) << run.texts;
+        ASSERT_FALSE(run.said.empty());
+        if (c.refusedByThePrintFrame) {
+            EXPECT_EQ(run.pages, 0) << run.texts;
+            EXPECT_NE(run.said.back().find("印刷できません"), std::string::npos) << run.said.back();
+        } else {
+            EXPECT_EQ(run.texts, "");
+        }
+    }
 }
 
 // Damaged printer-settings files beside a sound project (a count of -32768, a font scale of
