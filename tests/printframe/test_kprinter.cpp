@@ -2,11 +2,15 @@
 // printer-settings file written on every drawing), the section list's jumps, the PDF file (name,
 // cancel, a refused path never counted as written), printing without printers, the orientation
 // refused by a printer, the axis fields (a valid correction kept while tabbing through unchanged
-// levels) and the printed duration, closing only by 全印刷 / 中止.
+// levels) and the printed duration, closing only by 全印刷 / 中止; a page meeting a value that is not
+// finite shows no page and says why.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -14,6 +18,7 @@
 #include "printframe/kprinter.h"
 #include "core/model/modelalloc.h"
 #include "gui/print/pagepainter.h"
+#include "core/vb/vbformat.h"
 #include "report/print/pageprinter.h"
 #include "report/print/reportcheck.h"
 #include "tests/calc/network_fixture.h"
@@ -103,6 +108,34 @@ TEST(PreviewSetUp, AReportBeyondItsPageLimitAsksOnce)
         EXPECT_EQ(f.printer.pageCount(), goOn ? report::kReportPagesAsked + 5 : report::kReportPagesAsked);
         EXPECT_EQ(f.m.PrinterOutputFlag, 0);
     }
+}
+
+// A page that meets a value that is not finite, as a number it formats or as a text holding one,
+// after pages already drawn: the preview shows no page and says why, and nothing goes to the printer.
+TEST(PreviewSetUp, APageMeetingAValueThatIsNotFiniteShowsNoPageAndSaysWhy)
+{
+    const std::function<void(report::PagePrinter&)> pages[] = {
+        [](report::PagePrinter& printer) {
+            printer.canvas().newPage();
+            printer.prnText({.x = 30, .y = 40, .text = "Vi=" + VbFormat(std::numeric_limits<float>::infinity(), "0.0")});
+        },
+        [](report::PagePrinter& printer) {
+            printer.canvas().newPage();
+            printer.prnText({.x = 30, .y = 40, .text = "Qi=" + std::to_string(std::nan(""))});
+        },
+    };
+    for (const auto& page : pages)
+        for (int16_t mode : {kPreviewModeOn, kPreviewModeOff}) {
+            Fixture f;
+            f.m.PreviewMode = mode;
+            f.pages.PrintPeakResults = page;
+            f.open();
+            EXPECT_EQ(f.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{report::kPageNonFiniteRefused});
+            EXPECT_EQ(f.printer.pageCount(), 0);
+            EXPECT_TRUE(f.output.printed.empty());
+            EXPECT_EQ(f.m.PrinterOutputFlag, 0);
+            EXPECT_FALSE(NonFiniteRefused::active());
+        }
 }
 
 TEST(PreviewSetUp, FailedSettingsFileIsSaid)

@@ -1,9 +1,11 @@
 // The unit design infiltration report: the grid of facility blocks on portrait and landscape paper,
 // its six page tests at their thresholds, the Qo and storage tables' cells, the square basin's
-// names, a report without results, and the page numbers of every page including the last.
+// names, a report without results, the page numbers of every page including the last, and a report
+// refused for results that are not finite.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +15,8 @@
 #include "core/vb/cp932.h"
 #include "report/pages/infiltration/unitinfilreport.h"
 #include "report/pages/reportpages.h"
+#include "report/print/reportcheck.h"
+#include "tools/unitinfil/teikeisan.h"
 #include "tests/report/pages/infiltration/infilpages2fixture.h"
 
 namespace kelvo::testing {
@@ -46,6 +50,29 @@ TEST(UnitInfilReport, RecordedReport)
     Results(bench, {{1, 1}, {2, 3}, {3, 2}, {4, 1}, {5, 1}, {6, 1}}, true);
     PrintUnitInfiltration(bench.printer());
     EXPECT_EQ(ApproveTexts(bench, "unitinfil_six_kinds"), "");
+}
+
+// A depth and a width no screen accepts (3.4E+38), calculated: where the products overflow (the
+// trench, the basins, the large facility, the pond), the report refuses its page with the print
+// frame's message rather than print what the calculation made of them.
+TEST(UnitInfilReport, DimensionsWhoseResultsAreNotFiniteRefuseThePage)
+{
+    for (int kind : {kelvo::kTaniTrench, kelvo::kTaniCylinder, kelvo::kTaniRectangle, kelvo::kTaniLarge, kelvo::kTaniPond}) {
+        SCOPED_TRACE(kind);
+        // calculated before the bench's printer exists, as the tool calculates before it prints
+        Model calc;
+        TaniTables(calc);
+        TaniTables2(calc);
+        calc.TaniD(kind, 1) = 3.4e38f;
+        calc.TaniW(kind, 1) = 3.4e38f;
+        teikeisan(calc);
+        PageBench bench;
+        InfilPond(bench.model(), Facilities2());
+        static_cast<UsuiTaniTool&>(bench.model()) = calc;
+        const std::optional<std::string> why = DrawOrRefuse([&] { PrintUnitInfiltration(bench.printer()); });
+        ASSERT_TRUE(why.has_value()) << bench.dump();
+        EXPECT_EQ(*why, kPageNonFiniteRefused);
+    }
 }
 
 // The blocks are the facility pages at 1.6 times their drawing scale (a case title 1 unit right of its
