@@ -17,10 +17,11 @@
 
 namespace kelvo {
 
-// What VbFormat throws for a value that is not finite while a NonFiniteRefused scope is open.
+// What VbFormat throws for a value that is not finite while a NonFiniteRefused scope is open; its
+// text is the one a screen shows should it reach the error boundary.
 class NonFiniteNumber : public std::domain_error {
 public:
-    NonFiniteNumber() : std::domain_error("a value that is not finite was formatted") {}
+    NonFiniteNumber() : std::domain_error("計算結果に数値で表せない値（無限大または非数）があります。") {}
 };
 
 // While one lives on a thread, VbFormat throws NonFiniteNumber there for a value that is not
