@@ -1,6 +1,8 @@
 // The unit design infiltration screen's field texts and formula box (see tanidisplay.h).
 #include "tools/unitinfil/tanidisplay.h"
 
+#include <cmath>
+
 #include "core/format/formatr.h"
 #include "core/format/reporttext.h"
 #include "core/vb/utf8.h"
@@ -18,6 +20,17 @@ constexpr const char* kPorosity = "#0.0";
 constexpr int kLengthChars = 6, kConductivityChars = 8, kCoefficientChars = 5, kPorosityChars = 4;
 constexpr int kAreaChars = 10;  // the pond's areas S1, S2 (m²)
 
+// The values the fields take. Each upper bound is the most the field's characters hold, so that a
+// value typed as "1E+38" or read from a file never reaches the calculation: with every input at its
+// bound, the products of Qo, the storages and the formulas stay within a single.
+constexpr NumericRange kLengthAccepted{0.0, false, 999999.0, true};            // 0 < v ≤ 999999 (6 characters)
+constexpr NumericRange kAddedHeadAccepted{0.0, true, 999999.0, true};          // 0 ≤ v ≤ 999999 (6 characters)
+constexpr NumericRange kConductivityAccepted{0.0, false, 99999999.0, true};    // 0 < v ≤ 99999999 (8 characters)
+constexpr NumericRange kCoefficientAccepted{0.0, false, 99999.0, true};        // 0 < v ≤ 99999 (5 characters)
+constexpr NumericRange kPorosityAccepted{0.0, false, 9999.0, true};            // 0 < v ≤ 9999 (4 characters)
+constexpr NumericRange kPorosityOrZeroAccepted{0.0, true, 9999.0, true};       // 0 ≤ v ≤ 9999 (4 characters)
+constexpr NumericRange kAreaAccepted{0.0, false, 9999999999.0, true};          // 0 < v ≤ 9999999999 (10 characters)
+
 // The caret passes of T4 and the characters each keeps after the caret.
 constexpr int kCaretPasses = 3;
 constexpr std::size_t kCaretTailChars = 600;
@@ -32,16 +45,16 @@ using T = UsuiTaniTool;
 // The rows of the fields every frame has: the added head h, and the soil's rows it ends with.
 TaniField AddedHead(const char* name)
 {
-    return {name, "付加水圧h(m)", I::H, kLength, kLengthChars, "Dを超える水頭", A::ZeroOrAbove, "付加水圧h(m)は"};
+    return {name, "付加水圧h(m)", I::H, kLength, kLengthChars, "Dを超える水頭", A::ZeroOrAbove, kAddedHeadAccepted, "付加水圧h(m)は"};
 }
 TaniField DesignHead(const char* name, const char* note, TaniWarning warning)
 {
-    return {name, "設計水頭D(m)", I::D, kLength, kLengthChars, note, A::AboveZero, "設計水頭H(m)は", warning};
+    return {name, "設計水頭D(m)", I::D, kLength, kLengthChars, note, A::AboveZero, kLengthAccepted, "設計水頭H(m)は", warning};
 }
 TaniField Length(const char* name, const char* caption, TaniInput input, const char* item, const char* note = "",
                  TaniWarning warning = {})
 {
-    return {name, caption, input, kLength, kLengthChars, note, A::AboveZero, item, warning};
+    return {name, caption, input, kLength, kLengthChars, note, A::AboveZero, kLengthAccepted, item, warning};
 }
 
 // Ko, Cw, Cm and the porosity, the last rows of every frame.
@@ -56,10 +69,14 @@ struct SoilRows {
 
 std::vector<TaniField> Frame(std::vector<TaniField> fields, const SoilRows& soil)
 {
-    fields.push_back({soil.ko, "土壌飽和透水係数(m/hr)", I::Ko, kConductivity, kConductivityChars, "", A::Conductivity, ""});
-    fields.push_back({soil.cw, "地下水位(Cw)", I::Cw, kCoefficient, kCoefficientChars, "", A::AboveZero, "影響係数(地下水位)は"});
-    fields.push_back({soil.cm, "目づまり(Cm)", I::Cm, kCoefficient, kCoefficientChars, "", A::AboveZero, "影響係数(目づまり)は"});
-    fields.push_back({soil.porosity, soil.porosityCaption, I::Porosity, kPorosity, kPorosityChars, "", soil.porosityAccept, "空隙率は"});
+    fields.push_back({soil.ko, "土壌飽和透水係数(m/hr)", I::Ko, kConductivity, kConductivityChars, "", A::Conductivity,
+                      kConductivityAccepted, ""});
+    fields.push_back({soil.cw, "地下水位(Cw)", I::Cw, kCoefficient, kCoefficientChars, "", A::AboveZero,
+                      kCoefficientAccepted, "影響係数(地下水位)は"});
+    fields.push_back({soil.cm, "目づまり(Cm)", I::Cm, kCoefficient, kCoefficientChars, "", A::AboveZero,
+                      kCoefficientAccepted, "影響係数(目づまり)は"});
+    fields.push_back({soil.porosity, soil.porosityCaption, I::Porosity, kPorosity, kPorosityChars, "", soil.porosityAccept,
+                      soil.porosityAccept == A::AboveZero ? kPorosityAccepted : kPorosityOrZeroAccepted, "空隙率は"});
     return fields;
 }
 
@@ -101,8 +118,8 @@ const std::array<std::vector<TaniField>, 6> kFrames = {{
            DesignHead("Text50", "D≦5", {HeadUpTo5, "H≦5"}), AddedHead("Text8")},
           {"Text57", "Text54", "Text53", "Text58"}),
     Frame({DesignHead("Text37", "D≦2", kDesignHead2), AddedHead("Text9"),
-           {"Text40", "池底面積S1(㎡) (S1≧400)", I::L, kLength, kAreaChars, "", A::AboveZero, "S1は", {PondBottom, "S1≧400"}},
-           {"Text41", "池上面水面積S2(㎡)(S2≧S1)", I::W, kLength, kAreaChars, "", A::AboveZero, "S2は",
+           {"Text40", "池底面積S1(㎡) (S1≧400)", I::L, kLength, kAreaChars, "", A::AboveZero, kAreaAccepted, "S1は", {PondBottom, "S1≧400"}},
+           {"Text41", "池上面水面積S2(㎡)(S2≧S1)", I::W, kLength, kAreaChars, "", A::AboveZero, kAreaAccepted, "S2は",
             {PondTop, "S2≧S1", TaniWarningTail::Range}}},
           {"Text60", "Text63", "Text64", "Text59", A::ZeroOrAboveAlt}),
     Frame({Length("Text28", "表層厚(m)", I::W, "表層厚(m)は"), Length("Text29", "路盤厚(m)", I::D, "路盤厚(m)は")},
@@ -136,6 +153,22 @@ float& TaniInputCell(UsuiTaniTool& t, TaniInput input, int kind, int position)
 float TaniInputCell(const UsuiTaniTool& t, TaniInput input, int kind, int position)
 {
     return InputTable(t, input)(kind, position);
+}
+
+std::optional<std::string> TaniRefusal(const TaniField& f, double value)
+{
+    if (f.accepted.contains(value) && std::isfinite(value)) return std::nullopt;
+    if (f.accepted.max && value > *f.accepted.max) {
+        const std::string item = f.accept == A::Conductivity ? kTaniConductivityItem : std::string(f.item);
+        return item + kLineBreak + FormatR(*f.accepted.max, "0") + kTaniAtMostTail;
+    }
+    if (f.accept == A::Conductivity) return kTaniConductivityMessage;
+    const std::string item = std::string(f.item) + kLineBreak;
+    switch (f.accept) {
+    case A::ZeroOrAbove: return item + kTaniZeroOrAbove;
+    case A::ZeroOrAboveAlt: return item + kTaniZeroOrAboveAlt;
+    default: return item + kTaniAboveZero;
+    }
 }
 
 const std::vector<TaniField>& TaniFrameFields(int kind)
