@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -87,9 +88,12 @@ struct Opened {
     TaniFocusValue focus;
     FieldRows rows;
 
-    explicit Opened(const std::string& dataFolder)
+    // A data folder of its own in `folder`: no file read or saved before is remembered.
+    explicit Opened(const fixture::TempFolder& folder)
     {
-        m.DataFolder = dataFolder;
+        static int folders = 0;
+        m.DataFolder = folder / ("data" + std::to_string(++folders));
+        std::filesystem::create_directories(m.DataFolder);
         screen = std::make_unique<UsuiSinTani>(m, prompt);
         files = std::make_unique<TaniFiles>(m, prompt, chooser, *screen);
         screen->load();
@@ -134,7 +138,7 @@ TEST(TaniRecordCheck, EachHostileValueOfEachFieldIsRefusedAsTheFieldRefusesItOrC
                 lines[static_cast<std::size_t>(Line(kind, position, f.input))] = value;
                 WriteLines(hostile, lines);
 
-                Opened o(folder.root());
+                Opened o(folder);
                 o.screen->chooseCombination(NoSub2(kind, position, 1) - 1);
                 const UsuiTaniTool before = o.m;
                 const double v = std::stod(value);
@@ -174,7 +178,7 @@ TEST(TaniRecordCheck, EachHostileValueOfEachFieldIsRefusedAsTheFieldRefusesItOrC
 TEST(TaniRecordCheck, EveryFieldAtTheTopOfItsRangeCalculatesFinite)
 {
     fixture::TempFolder folder;
-    Opened o(folder.root());
+    Opened o(folder);
     for (int kind = kTaniTrench; kind <= kTaniPavement; ++kind)
         for (const TaniField& f : TaniFrameFields(kind))
             for (int p = 1; p <= TaniPositionCount(kind); ++p)
@@ -191,7 +195,7 @@ TEST(TaniRecordCheck, EveryFieldAtTheTopOfItsRangeCalculatesFinite)
 TEST(TaniRecordCheck, TheHostileFileIsRefusedNamingTheDesignHead)
 {
     fixture::TempFolder folder;
-    Opened o(folder.root());
+    Opened o(folder);
     const std::string path = std::string(KELVO_TEST_DATA) + "/damaged/tools/unitinfil_D_3.4e38.usi";
     const std::vector<std::string> kept = Lines(path);
     EXPECT_FALSE(o.open(path));
