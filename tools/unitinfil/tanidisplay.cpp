@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/format/formatr.h"
+#include "core/vb/vbtext.h"
 #include "core/format/reporttext.h"
 #include "core/vb/utf8.h"
 #include "tools/unitinfil/tanicombination.h"
@@ -20,16 +21,16 @@ constexpr const char* kPorosity = "#0.0";
 constexpr int kLengthChars = 6, kConductivityChars = 8, kCoefficientChars = 5, kPorosityChars = 4;
 constexpr int kAreaChars = 10;  // the pond's areas S1, S2 (m²)
 
-// The values the fields take. Each upper bound is the most the field's characters hold, so that a
-// value typed as "1E+38" or read from a file never reaches the calculation: with every input at its
-// bound, the products of Qo, the storages and the formulas stay within a single.
-constexpr NumericRange kLengthAccepted{0.0, false, 999999.0, true};            // 0 < v ≤ 999999 (6 characters)
-constexpr NumericRange kAddedHeadAccepted{0.0, true, 999999.0, true};          // 0 ≤ v ≤ 999999 (6 characters)
-constexpr NumericRange kConductivityAccepted{0.0, false, 99999999.0, true};    // 0 < v ≤ 99999999 (8 characters)
-constexpr NumericRange kCoefficientAccepted{0.0, false, 99999.0, true};        // 0 < v ≤ 99999 (5 characters)
-constexpr NumericRange kPorosityAccepted{0.0, false, 9999.0, true};            // 0 < v ≤ 9999 (4 characters)
-constexpr NumericRange kPorosityOrZeroAccepted{0.0, true, 9999.0, true};       // 0 ≤ v ≤ 9999 (4 characters)
-constexpr NumericRange kAreaAccepted{0.0, false, 9999999999.0, true};          // 0 < v ≤ 9999999999 (10 characters)
+// The values the fields take. Each top is the widest value of nines the field's box shows whole
+// (its mask in its characters), as the box states it when it refuses a wider one typed; a file is
+// held to the same, so that no value past it reaches the products of Qo and the storages.
+constexpr NumericRange kLengthAccepted{0.0, false, 99.999, true};            // 0 < v ≤ 99.999 ("#0.000", 6)
+constexpr NumericRange kAddedHeadAccepted{0.0, true, 99.999, true};          // 0 ≤ v ≤ 99.999 ("#0.000", 6)
+constexpr NumericRange kConductivityAccepted{0.0, false, 999.9999, true};    // 0 < v ≤ 999.9999 ("##0.0000", 8)
+constexpr NumericRange kCoefficientAccepted{0.0, false, 9.999, true};        // 0 < v ≤ 9.999 ("0.000", 5)
+constexpr NumericRange kPorosityAccepted{0.0, false, 99.9, true};            // 0 < v ≤ 99.9 ("#0.0", 4)
+constexpr NumericRange kPorosityOrZeroAccepted{0.0, true, 99.9, true};       // 0 ≤ v ≤ 99.9 ("#0.0", 4)
+constexpr NumericRange kAreaAccepted{0.0, false, 99999.999, true};           // 0 < v ≤ 99999.999 ("#0.000", 10)
 
 // The caret passes of T4 and the characters each keeps after the caret.
 constexpr int kCaretPasses = 3;
@@ -155,13 +156,11 @@ float TaniInputCell(const UsuiTaniTool& t, TaniInput input, int kind, int positi
     return InputTable(t, input)(kind, position);
 }
 
-std::optional<std::string> TaniRefusal(const TaniField& f, double value)
+std::optional<std::string> TaniBelowRange(const TaniField& f, double value)
 {
-    if (f.accepted.contains(value) && std::isfinite(value)) return std::nullopt;
-    if (f.accepted.max && value > *f.accepted.max) {
-        const std::string item = f.accept == A::Conductivity ? kTaniConductivityItem : std::string(f.item);
-        return item + kLineBreak + FormatR(*f.accepted.max, "0") + kTaniAtMostTail;
-    }
+    if (!(f.accepted.min && (f.accepted.minInclusive ? value < *f.accepted.min : value <= *f.accepted.min)) &&
+        value == value)
+        return std::nullopt;
     if (f.accept == A::Conductivity) return kTaniConductivityMessage;
     const std::string item = std::string(f.item) + kLineBreak;
     switch (f.accept) {
@@ -169,6 +168,14 @@ std::optional<std::string> TaniRefusal(const TaniField& f, double value)
     case A::ZeroOrAboveAlt: return item + kTaniZeroOrAboveAlt;
     default: return item + kTaniAboveZero;
     }
+}
+
+std::optional<std::string> TaniRefusal(const TaniField& f, double value)
+{
+    if (f.accepted.contains(value) && std::isfinite(value)) return std::nullopt;
+    if (std::optional<std::string> below = TaniBelowRange(f, value)) return below;
+    const std::string item = f.accept == A::Conductivity ? kTaniConductivityItem : std::string(f.item);
+    return item + kLineBreak + kTaniWidthHead + Trim(FormatR(*f.accepted.max, f.mask)) + kTaniWidthTail;
 }
 
 const std::vector<TaniField>& TaniFrameFields(int kind)

@@ -25,8 +25,10 @@ inline const std::string kTaniAboveZero = "0より大きい数値を入力のこ
 inline const std::string kTaniZeroOrAbove = "0か0より大きい数値を入力のこと";
 inline const std::string kTaniZeroOrAboveAlt = "0又は0より大きい数値を入力のこと";
 inline const std::string kTaniConductivityMessage = "土壌の飽和透水係数(m/hr)＞0の範囲の数値を入力のこと";
-// Above a field's range: its first line, the most it takes and this tail ("999999以下の数値を入力のこと").
-inline const std::string kTaniAtMostTail = "以下の数値を入力のこと";
+// Above a field's range, in a file: its first line, then the words of the box that refuses a value
+// too wide for it ("この欄には 99.999 以下の数値を入力してください").
+inline const std::string kTaniWidthHead = "この欄には ";
+inline const std::string kTaniWidthTail = " 以下の数値を入力してください";
 inline const std::string kTaniConductivityItem = "土壌の飽和透水係数(m/hr)は";
 
 // What a field accepts: above 0, 0 or above (said in one of two wordings), or the soil's
@@ -59,8 +61,11 @@ struct TaniField {
     TaniWarning warning{};
 };
 
-// The refusal of `value` by field `f` (none when the field takes it): the field's rule text below
-// its first line, or, above the range, the most the field takes.
+// The refusal of `value` by field `f` below its range (none when not below): the field's rule text
+// below its first line. Typed, a value above the range is refused by the box, too wide for it.
+std::optional<std::string> TaniBelowRange(const TaniField& f, double value);
+// The refusal of `value` read from a file (none when the field takes it): below its range as
+// TaniBelowRange, above it the field's first line and the box's words of its widest value.
 std::optional<std::string> TaniRefusal(const TaniField& f, double value);
 
 // The fields of kind 1..6's frame in table order (also the order Hyoji1 fills them, the tab order

@@ -25,11 +25,12 @@ const std::string& Tail(TaniWarningTail tail)
     }
 }
 
-// The refusal rule of a field: its range, shared with the check of a file's values.
+// The refusal rule of a field: the foot of its range, shared with the check of a file's values
+// (the box refuses a value above the range as too wide for it).
 void Refuse(NumericRule& rule, const TaniField& f)
 {
-    rule.refuseUnless([&f](double v) { return !TaniRefusal(f, v); },
-                      NumericRule::Composer([&f](double v) { return TaniRefusal(f, v).value_or(""); }));
+    rule.refuseUnless([&f](double v) { return !TaniBelowRange(f, v); },
+                      NumericRule::Composer([&f](double v) { return TaniBelowRange(f, v).value_or(""); }));
 }
 
 }  // namespace

@@ -145,7 +145,8 @@ TEST(TaniRecordCheck, EachHostileValueOfEachFieldIsRefusedAsTheFieldRefusesItOrC
                 // What the screen's field says of the number typed.
                 const FieldRow& row = *FindField(o.rows, f.name);
                 const double stored = row.rule.toStorage(v);  // 1E-300 is a single's 0
-                const std::optional<std::string> typed = row.rule.refusal(stored, NumericRule::Occasion::Leave);
+                std::optional<std::string> typed = row.rule.unheld(v, NumericRule::Occasion::Leave);
+                if (!typed) typed = row.rule.refusal(stored, NumericRule::Occasion::Leave);
                 if (o.open(hostile)) {
                     ++read;
                     // only a number the field takes, or a 0 left as an empty cell
@@ -160,7 +161,10 @@ TEST(TaniRecordCheck, EachHostileValueOfEachFieldIsRefusedAsTheFieldRefusesItOrC
                 ASSERT_EQ(messages.size(), 1u);
                 if (std::isfinite(static_cast<float>(v))) {
                     ASSERT_TRUE(typed);
-                    EXPECT_EQ(messages[0], "'hostile.usi'は､\r\n" + *typed);
+                    // the field's words; where the box says the value is too wide, the field first
+                    const std::string item = f.accept == TaniAccept::Conductivity ? kTaniConductivityItem : f.item;
+                    const bool wide = typed->rfind(kTaniWidthHead, 0) == 0;
+                    EXPECT_EQ(messages[0], "'hostile.usi'は､\r\n" + (wide ? item + "\r\n" : "") + *typed);
                 } else {
                     // beyond a single: the reader refuses the file as no data of the tool
                     EXPECT_EQ(messages[0], "'hostile.usi'は､\r\n" + kUsuiTaniNotData);
@@ -173,6 +177,22 @@ TEST(TaniRecordCheck, EachHostileValueOfEachFieldIsRefusedAsTheFieldRefusesItOrC
             }
     EXPECT_GT(refused, 0);
     EXPECT_GT(read, 0);
+}
+
+// The top of each field's range is the widest value of nines its box takes typed.
+TEST(TaniRecordCheck, TheTopOfEachRangeIsTheWidestValueTheBoxTakes)
+{
+    fixture::TempFolder folder;
+    Opened o(folder);
+    for (int kind = kTaniTrench; kind <= kTaniPavement; ++kind)
+        for (const TaniField& f : TaniFrameFields(kind)) {
+            const NumericRule& rule = FindField(o.rows, f.name)->rule;
+            const double top = *f.accepted.max;
+            EXPECT_EQ(rule.unheld(top, NumericRule::Occasion::Leave), std::nullopt) << f.name;
+            EXPECT_TRUE(rule.unheld(top * 10, NumericRule::Occasion::Leave)) << f.name;
+            EXPECT_FALSE(TaniRefusal(f, top)) << f.name;
+            EXPECT_TRUE(TaniRefusal(f, top * 1.001)) << f.name;
+        }
 }
 
 TEST(TaniRecordCheck, EveryFieldAtTheTopOfItsRangeCalculatesFinite)
@@ -192,7 +212,9 @@ TEST(TaniRecordCheck, EveryFieldAtTheTopOfItsRangeCalculatesFinite)
     EXPECT_EQ(o.nonFinitePrinted(), std::vector<std::string>{});
 }
 
-TEST(TaniRecordCheck, TheHostileFileIsRefusedNamingTheDesignHead)
+// Its other dimensions (1011.5 m and the like) are wider than the boxes take too: the first of
+// them in the screen's order is named.
+TEST(TaniRecordCheck, TheHostileFileIsRefusedNamingItsFirstValueOutOfRange)
 {
     fixture::TempFolder folder;
     Opened o(folder);
@@ -200,7 +222,7 @@ TEST(TaniRecordCheck, TheHostileFileIsRefusedNamingTheDesignHead)
     const std::vector<std::string> kept = Lines(path);
     EXPECT_FALSE(o.open(path));
     EXPECT_EQ(o.prompt.texts(ScriptedPrompt::Kind::Message),
-              std::vector<std::string>{"'unitinfil_D_3.4e38.usi'は､\r\n設計水頭H(m)は\r\n999999以下の数値を入力のこと"});
+              std::vector<std::string>{"'unitinfil_D_3.4e38.usi'は､\r\n幅W(m)は\r\nこの欄には 99.999 以下の数値を入力してください"});
     EXPECT_EQ(o.m.TaniD(kTaniTrench, 1), 0.0f);
     EXPECT_EQ(Lines(path), kept);
     EXPECT_EQ(o.nonFinitePrinted(), std::vector<std::string>{});
