@@ -12,6 +12,7 @@
 #include "core/files/toolfiles.h"
 #include "core/vb/record.h"
 #include "tools/kanben/kanbenblock.h"
+#include "tools/sinto/ssintoryo.h"
 
 namespace kelvo::gui {
 
@@ -233,7 +234,18 @@ bool OpenToolFile(Model& m, Prompt& prompt, int16_t kind, const std::string& pat
         break;
     }
     case kChainTaisa: take(ReadTaisaFile(path, m)); break;
-    case kChainSinto: take(ReadSintoFile(path, m)); break;
+    case kChainSinto: {
+        ToolFileRead<SintoTool> r = ReadSintoFile(path, m);
+        // A value no field of the screen takes refuses the file as that field refuses it; the
+        // tool's data stay as they were.
+        if (r.read())
+            if (std::optional<std::string> refusal = SintoRecordRefusal(r.record)) {
+                r.outcome = ToolRecordOutcome::OtherKind;
+                r.sentence = *refusal;
+            }
+        take(r);
+        break;
+    }
     default: return false;
     }
     if (!read) {
