@@ -25,11 +25,14 @@ inline constexpr double kSizingHaToMmPerHr = 10.0;
 inline constexpr double kSizingRounding = 1000.0;
 
 // The values the screen's fields take, typed or read from a file.
-// The target (Text1): 0 or above, and at most what its nine characters hold.
-inline constexpr NumericRange kSizingTargetAccepted{0.0, true, 999999999.0, true};
+// The target (Text1): 0 or above, and at most the widest value its box shows whole ("####0.000" in
+// nine characters), which the box refuses above when typed.
+inline constexpr NumericRange kSizingTargetAccepted{0.0, true, 99999.999, true};
 inline const std::string kSizingTargetMessage = "浸透量の目標値は\r\n0又は0より大きい数値を入力のこと";
-inline const std::string kSizingTargetTooLarge = "浸透量の目標値は\r\n999999999以下の数値を入力のこと";
-// The grid's input columns 2..9 take a value as wide as the target's nine characters: a negative
+// A target above the range, read from a file: the field, then the box's words.
+inline const std::string kSizingTargetTooLarge = "浸透量の目標値は\r\nこの欄には 99999.999 以下の数値を入力してください";
+// The grid's input columns 2..9 take a value of nine characters (the grid's cells have no box of
+// their own width): a negative
 // one is summed as it is (a row counts it as empty), and with every value at a bound the sums of
 // quantity × unit infiltration over the 20 rows stay far inside a single.
 inline constexpr NumericRange kSizingCellAccepted{-99999999.0, true, 999999999.0, true};
@@ -43,7 +46,8 @@ std::string SizingColumnCaption(int col);
 // basins that is not whole kSizingCountMessage; a value outside kSizingCellAccepted the column's
 // caption and kSizingCellRangeTail.
 std::optional<std::string> SizingCellRefusal(int col, double value);
-// What the target field says of `value` (none when it takes it).
+// What the target field says of `value` read from a file (none when it takes it); typed, a value
+// above the range is refused by the box as too wide, and the field judges the foot only.
 std::optional<std::string> SizingTargetRefusal(double value);
 
 // The verdict texts and signs of the screen's result line.

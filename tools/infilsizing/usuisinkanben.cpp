@@ -128,15 +128,14 @@ FieldRows UsuiSinKanben::fields()
 {
     NumericRule target(kSizingValueMask);
     target.setTypingLimit(kTargetChars)
-        .refuseUnless([](double v) { return !SizingTargetRefusal(v); },
-                      NumericRule::Composer([](double v) { return SizingTargetRefusal(v).value_or(""); }));
+        .refuseUnless([](double v) { return !(v < *kSizingTargetAccepted.min); }, kSizingTargetMessage);
     FieldRows rows;
     rows.push_back(FieldRow(kSizingTargetField, std::move(target),
                             BindThrough<double>([this] { return m_.KanbnTarget; },
                                                 [this](double v) {
                                                     if (v != m_.KanbnTarget) changed();
                                                     m_.KanbnTarget = v;
-                                                    if (!SizingTargetRefusal(v)) calculate();
+                                                    if (!(v < *kSizingTargetAccepted.min)) calculate();
                                                 }))
                        .onEnter([this] {
                            gridMove_ = std::pair{kSizingHeadRows, kSizingColLandUse};

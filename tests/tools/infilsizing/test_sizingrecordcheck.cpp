@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -110,8 +111,10 @@ TEST(SizingRecordCheck, EachHostileValueIsRefusedAsTheScreenRefusesItTypedOrCalc
             Sizing typedIn(folder);
             if (line == 0) {
                 FieldRows rows = typedIn.screen->fields();
-                if (auto r = rows[0].rule.refusal(std::stod(value), NumericRule::Occasion::Leave))
-                    typedIn.prompt.message(*r);
+                const double v = std::stod(value);
+                std::optional<std::string> r = rows[0].rule.unheld(v, NumericRule::Occasion::Leave);
+                if (!r) r = rows[0].rule.refusal(v, NumericRule::Occasion::Leave);
+                if (r) typedIn.prompt.message(*r);
             } else {
                 typedIn.screen->commitCell(Row(2), field + 1, value);
             }
@@ -129,7 +132,9 @@ TEST(SizingRecordCheck, EachHostileValueIsRefusedAsTheScreenRefusesItTypedOrCalc
             }
             ++refused;
             ASSERT_EQ(typed.size(), 1u);
-            const std::string row = line == 0 ? "" : "No.2の";
+            // a cell is named by its row; a target too wide for its box by the field
+            const bool wide = typed[0].rfind("この欄には ", 0) == 0;
+            const std::string row = line != 0 ? "No.2の" : wide ? "浸透量の目標値は\r\n" : "";
             EXPECT_EQ(s.messages(), std::vector<std::string>{"'hostile.ukn'は､\r\n" + row + typed[0]});
             EXPECT_EQ(s.m.KanbnRowCount, before.KanbnRowCount);
             EXPECT_EQ(s.m.KanbnTarget, before.KanbnTarget);
