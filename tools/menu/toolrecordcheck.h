@@ -20,7 +20,8 @@ struct RecordValue {
     std::function<std::optional<std::string>(double)> refusal;
 };
 
-// A value judged by a declared field range, refused with the range's message.
+// A value judged by a declared field range (a table entry, which outlives the value), refused
+// with the range's message.
 RecordValue RangeValue(const FieldRange& range, double value);
 
 // The message of the first value its field refuses; none when the record holds.
