@@ -12,6 +12,8 @@
 #include "core/files/toolfiles.h"
 #include "core/vb/record.h"
 #include "tools/kanben/kanbenblock.h"
+#include "tools/sinto/ssintoryo.h"
+#include "tools/taisa/taisaframe.h"
 
 namespace kelvo::gui {
 
@@ -232,8 +234,29 @@ bool OpenToolFile(Model& m, Prompt& prompt, int16_t kind, const std::string& pat
         if (read) KanbenResetOnRecordRead(m);
         break;
     }
-    case kChainTaisa: take(ReadTaisaFile(path, m)); break;
-    case kChainSinto: take(ReadSintoFile(path, m)); break;
+    case kChainTaisa: {
+        ToolFileRead<TaisaTool> r = ReadTaisaFile(path, m);
+        // An area the schedule's table does not take refuses the file with its message.
+        if (r.read())
+            if (std::optional<std::string> refusal = TaisaScheduleAreaRefusal(r.record)) {
+                r.outcome = ToolRecordOutcome::OtherKind;
+                r.sentence = *refusal;
+            }
+        take(r);
+        break;
+    }
+    case kChainSinto: {
+        ToolFileRead<SintoTool> r = ReadSintoFile(path, m);
+        // A value no field of the screen takes refuses the file as that field refuses it; the
+        // tool's data stay as they were.
+        if (r.read())
+            if (std::optional<std::string> refusal = SintoRecordRefusal(r.record)) {
+                r.outcome = ToolRecordOutcome::OtherKind;
+                r.sentence = *refusal;
+            }
+        take(r);
+        break;
+    }
     default: return false;
     }
     if (!read) {

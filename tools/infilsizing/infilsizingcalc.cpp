@@ -1,6 +1,8 @@
 // The calculation of the infiltration-facility sizing tool (see infilsizingcalc.h).
 #include "tools/infilsizing/infilsizingcalc.h"
 
+#include <cmath>
+
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 
@@ -88,6 +90,29 @@ std::string SizingMissingInput(const UsuiKanbnTool& t)
 }
 
 bool SizingTargetReached(const UsuiKanbnTool& t) { return t.KanbnIntensity >= t.KanbnTarget; }
+
+std::string SizingColumnCaption(int col)
+{
+    static const char* const kCaptions[] = {"無処理区域(ha)",     "浸透処理区域(ha)",
+                                            "浸透ﾄﾚﾝﾁ(m)",        "浸透ます(個)",
+                                            "透水性舗装(㎡)",     "浸透ﾄﾚﾝﾁの単位設計浸透量(m3/hr/m)",
+                                            "浸透ますの単位設計浸透量(m3/hr/個)", "透水性舗装の単位設計浸透量(m3/hr/㎡)"};
+    return col >= 2 && col <= 9 ? kCaptions[col - 2] : "";
+}
+
+std::optional<std::string> SizingCellRefusal(int col, double value)
+{
+    constexpr int kCountColumn = 5;
+    if (col == kCountColumn && value != std::floor(value)) return kSizingCountMessage;
+    if (kSizingCellAccepted.contains(value) && std::isfinite(value)) return std::nullopt;
+    return SizingColumnCaption(col) + kSizingCellRangeTail;
+}
+
+std::optional<std::string> SizingTargetRefusal(double value)
+{
+    if (kSizingTargetAccepted.contains(value) && std::isfinite(value)) return std::nullopt;
+    return value > 0 ? kSizingTargetTooLarge : kSizingTargetMessage;
+}
 
 std::string SizingAreaMask(const std::string& areaFormat)
 {

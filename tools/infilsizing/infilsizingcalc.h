@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "core/model/fieldrange.h"
 #include "core/model/toolrecords.h"
 
 namespace kelvo {
@@ -21,6 +23,32 @@ inline constexpr const char* kSizingDefaultAreaMask = "##0.0000";
 inline constexpr double kSizingHaToMmPerHr = 10.0;
 // Decimals kept of a row's design infiltration and of the intensity (Int(x × 1000 + …) / 1000).
 inline constexpr double kSizingRounding = 1000.0;
+
+// The values the screen's fields take, typed or read from a file.
+// The target (Text1): 0 or above, and at most the widest value its box shows whole ("####0.000" in
+// nine characters), which the box refuses above when typed.
+inline constexpr NumericRange kSizingTargetAccepted{0.0, true, 99999.999, true};
+inline const std::string kSizingTargetMessage = "浸透量の目標値は\r\n0又は0より大きい数値を入力のこと";
+// A target above the range, read from a file: the field, then the box's words.
+inline const std::string kSizingTargetTooLarge = "浸透量の目標値は\r\nこの欄には 99999.999 以下の数値を入力してください";
+// The grid's input columns 2..9 take a value of nine characters (the grid's cells have no box of
+// their own width): a negative
+// one is summed as it is (a row counts it as empty), and with every value at a bound the sums of
+// quantity × unit infiltration over the 20 rows stay far inside a single.
+inline constexpr NumericRange kSizingCellAccepted{-99999999.0, true, 999999999.0, true};
+inline const std::string kSizingCountMessage = "浸透ますの個数は整数を入力のこと";
+// A grid value outside kSizingCellAccepted: the column's caption, then this tail.
+inline const std::string kSizingCellRangeTail = "は\r\n-99999999以上999999999以下の数値を入力のこと";
+
+// The caption of input column 2..9 ("透水性舗装(㎡)"); "" for another column.
+std::string SizingColumnCaption(int col);
+// What the grid's input column `col` (2..9) says of `value`: none when it takes it; a count of
+// basins that is not whole kSizingCountMessage; a value outside kSizingCellAccepted the column's
+// caption and kSizingCellRangeTail.
+std::optional<std::string> SizingCellRefusal(int col, double value);
+// What the target field says of `value` read from a file (none when it takes it); typed, a value
+// above the range is refused by the box as too wide, and the field judges the foot only.
+std::optional<std::string> SizingTargetRefusal(double value);
 
 // The verdict texts and signs of the screen's result line.
 inline const std::string kSizingSignOk = "≧";

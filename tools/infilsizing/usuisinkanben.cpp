@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "core/files/infiltools.h"
 #include "core/format/formatr.h"
@@ -11,6 +12,7 @@
 #include "gui/headless/numericrule.h"
 #include "printframe/kprinter.h"
 #include "tools/infilsizing/infilsizingcalc.h"
+#include "tools/menu/toolrecordcheck.h"
 
 namespace kelvo::gui {
 
@@ -43,6 +45,25 @@ constexpr const char* kTotalArea = "Label7_5";
 ToolFileKind SizingFileKind()
 {
     return {kLastDirInfilSizing, kSizingFileFilter, kSizingExtension, kSizingOpenPattern, kSizingDefaultFile};
+}
+
+// The target and the values of the rows read, each judged as its field judges it; a row's value
+// is named by its row ("No.2の透水性舗装(㎡)は...").
+std::vector<RecordValue> SizingRecordValues(const UsuiKanbnTool& t)
+{
+    std::vector<RecordValue> values{{t.KanbnTarget, SizingTargetRefusal}};
+    for (int k = 1; k <= t.KanbnRowCount; ++k) {
+        const double cells[] = {t.KanbnUntreatedArea(k), t.KanbnTreatedArea(k), t.KanbnTrenchLength(k),
+                                t.KanbnBasinCount(k),   t.KanbnPavementArea(k), t.KanbnQoTrench(k),
+                                t.KanbnQoBasin(k),      t.KanbnQoPavement(k)};
+        for (int col = 2; col <= kSizingLastInputCol; ++col)
+            values.push_back({cells[col - 2], [k, col](double v) -> std::optional<std::string> {
+                                  const std::optional<std::string> refusal = SizingCellRefusal(col, v);
+                                  if (!refusal) return std::nullopt;
+                                  return "No." + std::to_string(k) + "の" + *refusal;
+                              }});
+    }
+    return values;
 }
 
 }  // namespace
@@ -96,7 +117,9 @@ bool UsuiSinKanben::readFile(const std::string& path)
 {
     const UsuiKanbnTool before = m_;
     SizingEmptyAll(m_);
-    if (UsuiKanbnRead(m_, path, prompt_)) return true;
+    if (UsuiKanbnRead(m_, path, prompt_) &&
+        CheckRecord(SizingRecordValues(m_), prompt_, RecordRefusalHead(path, kUsuiRefusalHead)))
+        return true;
     static_cast<UsuiKanbnTool&>(m_) = before;
     return false;
 }
@@ -104,14 +127,15 @@ bool UsuiSinKanben::readFile(const std::string& path)
 FieldRows UsuiSinKanben::fields()
 {
     NumericRule target(kSizingValueMask);
-    target.setTypingLimit(kTargetChars).refuseUnless([](double v) { return v >= 0; }, kSizingTargetMessage);
+    target.setTypingLimit(kTargetChars)
+        .refuseUnless([](double v) { return !(v < *kSizingTargetAccepted.min); }, kSizingTargetMessage);
     FieldRows rows;
     rows.push_back(FieldRow(kSizingTargetField, std::move(target),
                             BindThrough<double>([this] { return m_.KanbnTarget; },
                                                 [this](double v) {
                                                     if (v != m_.KanbnTarget) changed();
                                                     m_.KanbnTarget = v;
-                                                    if (v >= 0) calculate();
+                                                    if (!(v < *kSizingTargetAccepted.min)) calculate();
                                                 }))
                        .onEnter([this] {
                            gridMove_ = std::pair{kSizingHeadRows, kSizingColLandUse};
@@ -164,8 +188,8 @@ void UsuiSinKanben::commitCell(int row, int col, const std::string& text)
         m_.KanbnLandUse(k) = text;
     } else if (col >= 2 && col <= kSizingLastInputCol) {
         const double v = Val(text);
-        if (col == kSizingColBasinCount && v != std::floor(v)) {
-            prompt_.message(kSizingCountMessage);
+        if (const std::optional<std::string> refusal = SizingCellRefusal(col, v)) {
+            prompt_.message(*refusal);
             showState();
             return;
         }
@@ -201,8 +225,8 @@ void UsuiSinKanben::storeCell(int row, int col, const std::string& text)
     if (k < 1 || k > kUsuiKanbnRows) return;
     if (col == kSizingColLandUse)
         m_.KanbnLandUse(k) = text;
-    else if (col == kSizingColBasinCount && Val(text) != std::floor(Val(text)))
-        return;  // a count is whole: a pasted fraction is left out, as a typed one is refused
+    else if (col >= 2 && col <= kSizingLastInputCol && SizingCellRefusal(col, Val(text)))
+        return;  // a pasted value the column refuses is left out, as a typed one is refused
     else if (col >= 2 && col <= kSizingLastInputCol)
         valueAt(k, col) = Val(text);
     else

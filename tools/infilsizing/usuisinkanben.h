@@ -38,8 +38,6 @@ inline constexpr int16_t kJobInfilSizingTool = 16;
 
 inline const std::string kSizingCaption =
     "雨水浸透施設技術指針(案)調査･計画編による洪水追跡計算を行わない浸透施設規模の決定(大規模地域)";
-inline const std::string kSizingTargetMessage = "浸透量の目標値は\r\n0又は0より大きい数値を入力のこと";
-inline const std::string kSizingCountMessage = "浸透ますの個数は整数を入力のこと";
 inline const std::string kSizingClearQuestion = "データをすべて０にします｡よろしいですか";
 // The question before leaving or opening with unsaved changes (the tools ask alike).
 inline const std::string kSizingSaveQuestion = "データが変更されています｡ファイル保存しますか";
@@ -95,7 +93,7 @@ public:
     // saved, no row counted by a calculation), then the calculation.
     void load();
 
-    // --- the target field Text1: refuses a negative value; an accepted one recalculates and,
+    // --- the target field Text1: refuses a value outside kSizingTargetAccepted; an accepted one recalculates and,
     // when it differs from the value before, counts as a change. Enter goes to the grid.
     FieldRows fields();
 
@@ -104,7 +102,8 @@ public:
     static bool editable(int row, int col) { return row >= kSizingHeadRows && col >= 1 && col <= kSizingLastInputCol; }
     // A committed edit of (row, col): the land use as typed, a number read as the program reads
     // numbers (0 for a text without one); column 10 stores nothing. Then the calculation. A count
-    // of basins that is not whole is refused with kSizingCountMessage and the cell keeps its value.
+    // that its column refuses (SizingCellRefusal: a count of basins that is not whole, a value
+    // outside the column's range) is refused with its message and the cell keeps its value.
     void commitCell(int row, int col, const std::string& text);
     // Where Enter moves from (row, col): right in columns 1..8, to column 1 of the next row from
     // column 9 (not from the last row); nowhere from columns 0 and 10.
@@ -112,8 +111,8 @@ public:
     // The data row the row commands act on (the grid's current row − 3).
     void setCurrentRow(int gridRow) { currentRow_ = gridRow - (kSizingHeadRows - 1); }
     int currentRow() const { return currentRow_; }
-    // Cut: the value behind (row, col) emptied. Paste: `text` stored as an edit stores it, without
-    // its own calculation. After either, editDone() calculates and counts the change.
+    // Cut: the value behind (row, col) emptied. Paste: `text` stored as an edit stores it (a value
+    // its column refuses is left out), without its own calculation. After either, editDone() calculates and counts the change.
     void clearCell(int row, int col);
     void storeCell(int row, int col, const std::string& text);
     void editDone();

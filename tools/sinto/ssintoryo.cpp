@@ -1,11 +1,16 @@
 // The design infiltration amount screen's rules (see ssintoryo.h).
 #include "tools/sinto/ssintoryo.h"
 
+#include <cmath>
+#include <functional>
+#include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "chains/screennames.h"
 #include "core/format/formatr.h"
 #include "core/model/mainwindowvalues.h"
+#include "core/vb/vbtext.h"
 #include "tools/sinto/ssintoshurui.h"
 
 namespace kelvo::gui {
@@ -35,6 +40,61 @@ constexpr const char* kK2InputMask = "0.00";
 constexpr int kK2InputChars = 5;
 constexpr const char* kA15ShownMask = "##0.000";
 
+// The values the fields take, typed or read from a file. "> 0" takes at least the least value the
+// field's decimals show: a smaller divisor (L, D, the area L, Ro, T) carries K1 or X past a single.
+// The top is what the mask's digits hold, so that the product QD of K1..AP stays inside a single.
+constexpr NumericRange kLengthAccepted{0.001, true, 999999.999, true};  // L (cm), D (cm), λ
+constexpr NumericRange kCoefAccepted{0.001, true, 999.999, true};       // So, K3..AP
+constexpr NumericRange kAreaAccepted{1.0, true, 99999999.0, true};      // A, L (m2)
+constexpr NumericRange kCoefFAccepted{0.001, true, 9.999, true};        // f
+constexpr NumericRange kRainAccepted{0.001, true, 99999.999, true};     // Ro
+constexpr NumericRange kYearsAccepted{1.0, true, 999.0, true};          // T
+constexpr NumericRange kYAccepted{0.01, true, 9999.99, true};           // y
+constexpr NumericRange kK2InputAccepted{0.0, true, 99.99, true};        // K2 typed (0: from the formula)
+
+// One field's values: its name, its symbol (named in a file's refusal above the range), its mask,
+// its range and its message below the range.
+struct SintoFieldRange {
+    const char* name;
+    const char* symbol;
+    const char* mask;
+    NumericRange accepted;
+    const std::string& message;
+};
+
+const SintoFieldRange kSintoFieldRanges[] = {
+    {"Text17", "L", kLengthMask, kLengthAccepted, kSintoTrenchWidthLeft},
+    {"Text2", "D", kLengthMask, kLengthAccepted, kSintoDiameterMessage},
+    {"Text3", "λ", kLengthMask, kLengthAccepted, kSintoLambdaMessage},
+    {"Text5", "SO", kCoefMask, kCoefAccepted, kSintoSoMessage},
+    {"Text6", "A", kAreaMask, kAreaAccepted, kSintoCatchAreaMessage},
+    {"Text7", "f", kCoefFMask, kCoefFAccepted, kSintoCoefFMessage},
+    {"Text8", "L", kAreaMask, kAreaAccepted, kSintoMsgInfilArea},
+    {"Text9", "RO", kRainMask, kRainAccepted, kSintoRoLeft},
+    {"Text10", "T", kYearsMask, kYearsAccepted, kSintoServiceLifeMessage},
+    {"Text4", "y", kYMask, kYAccepted, kSintoYMessage},
+    {"Text18", "Ｋ2", kK2InputMask, kK2InputAccepted, kSintoK2InputMessage},
+    {"Text11", "Ｋ3", kCoefMask, kCoefAccepted, kSintoK3Message},
+    {"Text12", "Ｋ4", kCoefMask, kCoefAccepted, kSintoK4Message},
+    {"Text13", "Ｋ5", kCoefMask, kCoefAccepted, kSintoK5Message},
+    {"Text14", "α", kCoefMask, kCoefAccepted, kSintoAlphaMessage},
+    {"Text15", "HD", kCoefMask, kCoefAccepted, kSintoHDMessage},
+    {"Text16", "AP", kCoefMask, kCoefAccepted, kSintoAPMessage},
+};
+
+const SintoFieldRange& RangeOf(const char* name)
+{
+    for (const SintoFieldRange& f : kSintoFieldRanges)
+        if (std::string_view(f.name) == name) return f;
+    return kSintoFieldRanges[0];
+}
+
+// Whether `v` lies below field `f`'s range (typed, a value above it is too wide for the box).
+bool Below(const SintoFieldRange& f, double v)
+{
+    return v != v || (f.accepted.min && v < *f.accepted.min);
+}
+
 bool SintoIsCloggingField(const std::string& name)
 {
     for (const char* clogging : {"Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text4"})
@@ -50,24 +110,49 @@ NumericRule SintoFieldRule(const char* mask, int chars, bool beep = true)
     return rule;
 }
 
-NumericRule Positive(const char* mask, int chars, const std::string& message, bool beep = true,
-                     const std::string& enterMessage = {})
+// A field refused outside its range; Enter may say the lower refusal in its own words.
+NumericRule Ranged(const char* name, const char* mask, int chars, bool beep = true, const std::string& enterMessage = {},
+                   std::function<bool()> judged = {})
 {
+    const SintoFieldRange& f = RangeOf(name);
     NumericRule rule = SintoFieldRule(mask, chars, beep);
-    rule.refuseUnless([](double v) { return v > 0; }, message, enterMessage);
+    const std::string enter = enterMessage.empty() ? f.message : enterMessage;
+    rule.refuseUnless([&f, judged](double v) { return !Below(f, v) || (judged && !judged()); }, f.message, enter);
     return rule;
 }
-
-// A clogging input: refused at 0 or below only while the screen judges the clogging inputs.
-NumericRule Clogging(const SintoAmount& screen, const char* mask, int chars, const std::string& message,
-                     bool beep = true, const std::string& enterMessage = {})
+NumericRule Positive(const char* name, const char* mask, int chars, bool beep = true, const std::string& enterMessage = {})
 {
-    NumericRule rule = SintoFieldRule(mask, chars, beep);
-    rule.refuseUnless([&screen](double v) { return v > 0 || !screen.judgesClogging(); }, message, enterMessage);
-    return rule;
+    return Ranged(name, mask, chars, beep, enterMessage);
+}
+
+// A clogging input: refused outside its range only while the screen judges the clogging inputs.
+NumericRule Clogging(const SintoAmount& screen, const char* name, const char* mask, int chars, bool beep = true,
+                     const std::string& enterMessage = {})
+{
+    return Ranged(name, mask, chars, beep, enterMessage, [&screen] { return screen.judgesClogging(); });
 }
 
 }  // namespace
+
+std::optional<std::string> SintoRecordRefusal(const SintoTool& t)
+{
+    const double values[] = {t.SintoTrenchWidth, t.SintoCylDiameter, t.SintoLambda,    t.SintoSo,
+                             t.SintoCatchArea,   t.SintoCoefF,       t.SintoInfilArea, t.SintoAnnualRain,
+                             static_cast<double>(t.SintoServiceLife), t.SintoYInput,   t.SintoK2Input,
+                             t.SintoK3,          t.SintoK4,          t.SintoK5,        t.SintoAlpha,
+                             t.SintoHD,          t.SintoAP};
+    static_assert(std::size(values) == std::size(kSintoFieldRanges));
+    for (std::size_t i = 0; i < std::size(values); ++i) {
+        // a 0 is a value not entered: the calculation asks for it where it needs it
+        if (values[i] == 0) continue;
+        const SintoFieldRange& f = kSintoFieldRanges[i];
+        if (f.accepted.contains(values[i]) && std::isfinite(values[i])) continue;
+        if (Below(f, values[i])) return f.message;
+        return std::string(f.symbol) + "は\r\nこの欄には " + Trim(FormatR(*f.accepted.max, f.mask)) +
+               " 以下の数値を入力してください";
+    }
+    return std::nullopt;
+}
 
 SintoAmount::SintoAmount(Model& m, Prompt& prompt, Preview preview, std::vector<std::string> printers,
                          std::string defaultPrinter)
@@ -211,65 +296,63 @@ FieldRows SintoAmount::fields()
 
     FieldRows rows;
     rows.push_back(FieldRow("Text17",
-                            Positive(kLengthMask, kLengthChars, kSintoTrenchWidthLeft, false, kSintoMsgTrenchWidth),
+                            Positive("Text17", kLengthMask, kLengthChars, false, kSintoMsgTrenchWidth),
                             bind(m_.SintoTrenchWidth))
                        .enterTo("Text5")
                        .onEnterDo(k1([](SintoTool& t) { SintoEnterTrenchWidth(t); })));
-    rows.push_back(FieldRow("Text2", Positive(kLengthMask, kLengthChars, kSintoDiameterMessage),
+    rows.push_back(FieldRow("Text2", Positive("Text2", kLengthMask, kLengthChars),
                             bind(m_.SintoCylDiameter))
                        .onEnter([this, act = k1([](SintoTool& t) { SintoEnterDiameter(t); })] {
                            act();
                            return std::string(m_.InfilSideOn == kSintoYes ? "Text3" : "Text5");
                        }));
-    rows.push_back(FieldRow("Text3", Positive(kLengthMask, kLengthChars, kSintoLambdaMessage), bind(m_.SintoLambda))
+    rows.push_back(FieldRow("Text3", Positive("Text3", kLengthMask, kLengthChars), bind(m_.SintoLambda))
                        .enterTo("Text5")
                        .onEnterDo(k1([](SintoTool& t) { SintoEnterLambda(t); })));
-    rows.push_back(FieldRow("Text5", Clogging(*this, kCoefMask, kCoefChars, kSintoSoMessage, false),
+    rows.push_back(FieldRow("Text5", Clogging(*this, "Text5", kCoefMask, kCoefChars, false),
                             bind(m_.SintoSo))
                        .enterTo("Text6")
                        .onEnterDo(k2([](SintoTool& t) { SintoEnterSo(t); })));
-    rows.push_back(FieldRow("Text6", Clogging(*this, kAreaMask, kAreaChars, kSintoCatchAreaMessage),
+    rows.push_back(FieldRow("Text6", Clogging(*this, "Text6", kAreaMask, kAreaChars),
                             bind(m_.SintoCatchArea))
                        .enterTo("Text7")
                        .onEnterDo(clogging));
-    rows.push_back(FieldRow("Text7", Clogging(*this, kCoefFMask, kCoefFChars, kSintoCoefFMessage),
+    rows.push_back(FieldRow("Text7", Clogging(*this, "Text7", kCoefFMask, kCoefFChars),
                             bind(m_.SintoCoefF))
                        .enterTo("Text8")
                        .onEnterDo(clogging));
-    rows.push_back(FieldRow("Text8", Clogging(*this, kAreaMask, kAreaChars, kSintoMsgInfilArea, false),
+    rows.push_back(FieldRow("Text8", Clogging(*this, "Text8", kAreaMask, kAreaChars, false),
                             bind(m_.SintoInfilArea))
                        .enterTo("Text9")
                        .onEnterDo(clogging));
-    rows.push_back(FieldRow("Text9", Clogging(*this, kRainMask, kRainChars, kSintoRoLeft, true, kSintoRoEnter),
+    rows.push_back(FieldRow("Text9", Clogging(*this, "Text9", kRainMask, kRainChars, true, kSintoRoEnter),
                             bind(m_.SintoAnnualRain))
                        .enterTo("Text10")
                        .onEnterDo(clogging));
-    rows.push_back(FieldRow("Text10", Clogging(*this, kYearsMask, kYearsChars, kSintoServiceLifeMessage),
+    rows.push_back(FieldRow("Text10", Clogging(*this, "Text10", kYearsMask, kYearsChars),
                             bind(m_.SintoServiceLife))
                        .enterTo("Text4")
                        .onEnterDo(clogging));
-    rows.push_back(FieldRow("Text4", Clogging(*this, kYMask, kYChars, kSintoYMessage), bind(m_.SintoYInput))
+    rows.push_back(FieldRow("Text4", Clogging(*this, "Text4", kYMask, kYChars), bind(m_.SintoYInput))
                        .enterTo("Text11")
                        .onEnterDo(k2([](SintoTool& t) { SintoEnterY(t, t.SintoYInput); })));
     // K2 not typed (0) shows an empty box.
-    NumericRule k2Input = SintoFieldRule(kK2InputMask, kK2InputChars);
-    k2Input.setBlankForZero(true).refuseUnless([](double v) { return v >= 0; }, kSintoK2InputMessage);
+    NumericRule k2Input = Ranged("Text18", kK2InputMask, kK2InputChars);
+    k2Input.setBlankForZero(true);
     rows.push_back(FieldRow("Text18", std::move(k2Input), bind(m_.SintoK2Input))
                        .enterTo("Text11")
                        .onEnterDo(k2([](SintoTool& t) { SintoEnterK2Input(t, t.SintoK2Input); })));
     struct Coefficient {
         const char* name;
         float* value;
-        const std::string* message;
         const char* next;
     };
     const Coefficient coefficients[] = {
-        {"Text11", &m_.SintoK3, &kSintoK3Message, "Text12"},  {"Text12", &m_.SintoK4, &kSintoK4Message, "Text13"},
-        {"Text13", &m_.SintoK5, &kSintoK5Message, "Text14"},  {"Text14", &m_.SintoAlpha, &kSintoAlphaMessage, "Text15"},
-        {"Text15", &m_.SintoHD, &kSintoHDMessage, "Text16"},  {"Text16", &m_.SintoAP, &kSintoAPMessage, kSintoCalcButtonName},
+        {"Text11", &m_.SintoK3, "Text12"}, {"Text12", &m_.SintoK4, "Text13"}, {"Text13", &m_.SintoK5, "Text14"},
+        {"Text14", &m_.SintoAlpha, "Text15"}, {"Text15", &m_.SintoHD, "Text16"}, {"Text16", &m_.SintoAP, kSintoCalcButtonName},
     };
     for (const Coefficient& c : coefficients)
-        rows.push_back(FieldRow(c.name, Positive(kCoefMask, kCoefChars, *c.message), bind(*c.value)).enterTo(c.next));
+        rows.push_back(FieldRow(c.name, Positive(c.name, kCoefMask, kCoefChars), bind(*c.value)).enterTo(c.next));
     rows.back().enterAction = [this] {
         SintoCalcQD(m_);
         qdShown_ = true;

@@ -103,6 +103,11 @@ std::optional<std::pair<int, int>> SedimentSchedule::faCommit(int row, int col, 
     if (!faEditable(row, col)) return std::nullopt;
     Model& m = model();
     const double area = NumericRule::Parse(text);
+    if (!kTaisaScheduleAreaRange.contains(area)) {
+        refuse(kTaisaScheduleAreaMessage);  // the cell keeps its value
+        fa_[row][col] = areaText(m.TaisaArea(col, row + 1));
+        return std::nullopt;
+    }
     if (m.TaisaArea(col, row + 1) != area) stored();
     m.TaisaArea(col, row + 1) = area;
     fa_[row][col] = areaText(area);
@@ -131,6 +136,7 @@ bool SedimentSchedule::calculate()
     if (!kTaisaYearsRange.contains(m.SedimentDevYears)) return refuse(kTaisaDevYearsMessage);
     for (int i = 1; i <= items(); ++i)
         if (!kTaisaPositiveRange.contains(m.TaisaUnitVolume.get(i))) return refuse(kTaisaUnitVolumeMessage);
+    if (const std::optional<std::string> area = TaisaScheduleAreaRefusal(m)) return refuse(*area);
     frame_->calculated();
     runCalculation();
     return true;

@@ -2,6 +2,7 @@
 #include "tools/taisa/taisaframe.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <utility>
 
@@ -174,6 +175,18 @@ std::string SedimentMethodScreen::nameEntered(int item) const
 }
 
 std::optional<std::string> SedimentMethodScreen::takeCountText() { return std::exchange(countText_, std::nullopt); }
+
+std::optional<std::string> TaisaScheduleAreaRefusal(const TaisaTool& t)
+{
+    const int items = std::clamp<int>(t.SedimentItemCount, 0, static_cast<int>(*kTaisaCountRange.max));
+    for (int i = 1; i <= items; ++i)
+        for (int y = 1; y <= kTaisaScheduleYears; ++y) {
+            const double area = t.TaisaArea.get(i, y);
+            if (kTaisaScheduleAreaRange.contains(area) && std::isfinite(area)) continue;
+            return t.TaisaAreaName.get(i) + "の" + std::to_string(y) + "年目の" + kTaisaScheduleAreaMessage;
+        }
+    return std::nullopt;
+}
 
 bool SedimentMethodScreen::refuse(const std::string& message)
 {

@@ -65,6 +65,15 @@ inline const std::string kTaisaNoAreaMessage = "集水域内面積の値は\r\n�
 inline constexpr NumericRange kTaisaCountRange = NumericRange::Between(1, 4);
 inline constexpr NumericRange kTaisaYearsRange = NumericRange::Between(1, 50);
 inline constexpr NumericRange kTaisaPositiveRange{0.0, false, 10000.0, false};
+// The schedule's area cells (ha): 0 for a year without work on the item, and below 10000 as the
+// removal's areas, so that no area of a hand-edited file carries the sums past a single.
+inline constexpr NumericRange kTaisaScheduleAreaRange{0.0, true, 10000.0, false};
+inline const std::string kTaisaScheduleAreaMessage = "面積は\r\n0以上10000より小さい数値を入力のこと";
+
+// The first schedule area of items 1..SedimentItemCount (at most 4), years 1..20, outside
+// kTaisaScheduleAreaRange: its item's name and year, then kTaisaScheduleAreaMessage
+// ("工区Ａの1年目の面積は..."); none when every area lies inside.
+std::optional<std::string> TaisaScheduleAreaRefusal(const TaisaTool& t);
 
 // The area mask of the screens and the report (AreaFormatWide; its first setting while unset).
 std::string TaisaAreaMask(const Model& m);

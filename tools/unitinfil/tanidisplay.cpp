@@ -1,7 +1,10 @@
 // The unit design infiltration screen's field texts and formula box (see tanidisplay.h).
 #include "tools/unitinfil/tanidisplay.h"
 
+#include <cmath>
+
 #include "core/format/formatr.h"
+#include "core/vb/vbtext.h"
 #include "core/format/reporttext.h"
 #include "core/vb/utf8.h"
 #include "tools/unitinfil/tanicombination.h"
@@ -18,6 +21,17 @@ constexpr const char* kPorosity = "#0.0";
 constexpr int kLengthChars = 6, kConductivityChars = 8, kCoefficientChars = 5, kPorosityChars = 4;
 constexpr int kAreaChars = 10;  // the pond's areas S1, S2 (m²)
 
+// The values the fields take. Each top is the widest value of nines the field's box shows whole
+// (its mask in its characters), as the box states it when it refuses a wider one typed; a file is
+// held to the same, so that no value past it reaches the products of Qo and the storages.
+constexpr NumericRange kLengthAccepted{0.0, false, 99.999, true};            // 0 < v ≤ 99.999 ("#0.000", 6)
+constexpr NumericRange kAddedHeadAccepted{0.0, true, 99.999, true};          // 0 ≤ v ≤ 99.999 ("#0.000", 6)
+constexpr NumericRange kConductivityAccepted{0.0, false, 999.9999, true};    // 0 < v ≤ 999.9999 ("##0.0000", 8)
+constexpr NumericRange kCoefficientAccepted{0.0, false, 9.999, true};        // 0 < v ≤ 9.999 ("0.000", 5)
+constexpr NumericRange kPorosityAccepted{0.0, false, 99.9, true};            // 0 < v ≤ 99.9 ("#0.0", 4)
+constexpr NumericRange kPorosityOrZeroAccepted{0.0, true, 99.9, true};       // 0 ≤ v ≤ 99.9 ("#0.0", 4)
+constexpr NumericRange kAreaAccepted{0.0, false, 99999.999, true};           // 0 < v ≤ 99999.999 ("#0.000", 10)
+
 // The caret passes of T4 and the characters each keeps after the caret.
 constexpr int kCaretPasses = 3;
 constexpr std::size_t kCaretTailChars = 600;
@@ -32,16 +46,16 @@ using T = UsuiTaniTool;
 // The rows of the fields every frame has: the added head h, and the soil's rows it ends with.
 TaniField AddedHead(const char* name)
 {
-    return {name, "付加水圧h(m)", I::H, kLength, kLengthChars, "Dを超える水頭", A::ZeroOrAbove, "付加水圧h(m)は"};
+    return {name, "付加水圧h(m)", I::H, kLength, kLengthChars, "Dを超える水頭", A::ZeroOrAbove, kAddedHeadAccepted, "付加水圧h(m)は"};
 }
 TaniField DesignHead(const char* name, const char* note, TaniWarning warning)
 {
-    return {name, "設計水頭D(m)", I::D, kLength, kLengthChars, note, A::AboveZero, "設計水頭H(m)は", warning};
+    return {name, "設計水頭D(m)", I::D, kLength, kLengthChars, note, A::AboveZero, kLengthAccepted, "設計水頭H(m)は", warning};
 }
 TaniField Length(const char* name, const char* caption, TaniInput input, const char* item, const char* note = "",
                  TaniWarning warning = {})
 {
-    return {name, caption, input, kLength, kLengthChars, note, A::AboveZero, item, warning};
+    return {name, caption, input, kLength, kLengthChars, note, A::AboveZero, kLengthAccepted, item, warning};
 }
 
 // Ko, Cw, Cm and the porosity, the last rows of every frame.
@@ -56,10 +70,14 @@ struct SoilRows {
 
 std::vector<TaniField> Frame(std::vector<TaniField> fields, const SoilRows& soil)
 {
-    fields.push_back({soil.ko, "土壌飽和透水係数(m/hr)", I::Ko, kConductivity, kConductivityChars, "", A::Conductivity, ""});
-    fields.push_back({soil.cw, "地下水位(Cw)", I::Cw, kCoefficient, kCoefficientChars, "", A::AboveZero, "影響係数(地下水位)は"});
-    fields.push_back({soil.cm, "目づまり(Cm)", I::Cm, kCoefficient, kCoefficientChars, "", A::AboveZero, "影響係数(目づまり)は"});
-    fields.push_back({soil.porosity, soil.porosityCaption, I::Porosity, kPorosity, kPorosityChars, "", soil.porosityAccept, "空隙率は"});
+    fields.push_back({soil.ko, "土壌飽和透水係数(m/hr)", I::Ko, kConductivity, kConductivityChars, "", A::Conductivity,
+                      kConductivityAccepted, ""});
+    fields.push_back({soil.cw, "地下水位(Cw)", I::Cw, kCoefficient, kCoefficientChars, "", A::AboveZero,
+                      kCoefficientAccepted, "影響係数(地下水位)は"});
+    fields.push_back({soil.cm, "目づまり(Cm)", I::Cm, kCoefficient, kCoefficientChars, "", A::AboveZero,
+                      kCoefficientAccepted, "影響係数(目づまり)は"});
+    fields.push_back({soil.porosity, soil.porosityCaption, I::Porosity, kPorosity, kPorosityChars, "", soil.porosityAccept,
+                      soil.porosityAccept == A::AboveZero ? kPorosityAccepted : kPorosityOrZeroAccepted, "空隙率は"});
     return fields;
 }
 
@@ -101,8 +119,8 @@ const std::array<std::vector<TaniField>, 6> kFrames = {{
            DesignHead("Text50", "D≦5", {HeadUpTo5, "H≦5"}), AddedHead("Text8")},
           {"Text57", "Text54", "Text53", "Text58"}),
     Frame({DesignHead("Text37", "D≦2", kDesignHead2), AddedHead("Text9"),
-           {"Text40", "池底面積S1(㎡) (S1≧400)", I::L, kLength, kAreaChars, "", A::AboveZero, "S1は", {PondBottom, "S1≧400"}},
-           {"Text41", "池上面水面積S2(㎡)(S2≧S1)", I::W, kLength, kAreaChars, "", A::AboveZero, "S2は",
+           {"Text40", "池底面積S1(㎡) (S1≧400)", I::L, kLength, kAreaChars, "", A::AboveZero, kAreaAccepted, "S1は", {PondBottom, "S1≧400"}},
+           {"Text41", "池上面水面積S2(㎡)(S2≧S1)", I::W, kLength, kAreaChars, "", A::AboveZero, kAreaAccepted, "S2は",
             {PondTop, "S2≧S1", TaniWarningTail::Range}}},
           {"Text60", "Text63", "Text64", "Text59", A::ZeroOrAboveAlt}),
     Frame({Length("Text28", "表層厚(m)", I::W, "表層厚(m)は"), Length("Text29", "路盤厚(m)", I::D, "路盤厚(m)は")},
@@ -136,6 +154,28 @@ float& TaniInputCell(UsuiTaniTool& t, TaniInput input, int kind, int position)
 float TaniInputCell(const UsuiTaniTool& t, TaniInput input, int kind, int position)
 {
     return InputTable(t, input)(kind, position);
+}
+
+std::optional<std::string> TaniBelowRange(const TaniField& f, double value)
+{
+    if (!(f.accepted.min && (f.accepted.minInclusive ? value < *f.accepted.min : value <= *f.accepted.min)) &&
+        value == value)
+        return std::nullopt;
+    if (f.accept == A::Conductivity) return kTaniConductivityMessage;
+    const std::string item = std::string(f.item) + kLineBreak;
+    switch (f.accept) {
+    case A::ZeroOrAbove: return item + kTaniZeroOrAbove;
+    case A::ZeroOrAboveAlt: return item + kTaniZeroOrAboveAlt;
+    default: return item + kTaniAboveZero;
+    }
+}
+
+std::optional<std::string> TaniRefusal(const TaniField& f, double value)
+{
+    if (f.accepted.contains(value) && std::isfinite(value)) return std::nullopt;
+    if (std::optional<std::string> below = TaniBelowRange(f, value)) return below;
+    const std::string item = f.accept == A::Conductivity ? kTaniConductivityItem : std::string(f.item);
+    return item + kLineBreak + kTaniWidthHead + Trim(FormatR(*f.accepted.max, f.mask)) + kTaniWidthTail;
 }
 
 const std::vector<TaniField>& TaniFrameFields(int kind)

@@ -4,9 +4,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/model/fieldrange.h"
 #include "core/model/toolrecords.h"
 
 namespace kelvo {
@@ -17,6 +19,17 @@ enum class TaniInput { W, L, D, H, R1, D2, Ko, Cw, Cm, Porosity };
 // The element (kind, position) of an input table.
 float& TaniInputCell(UsuiTaniTool& t, TaniInput input, int kind, int position);
 float TaniInputCell(const UsuiTaniTool& t, TaniInput input, int kind, int position);
+
+// The rule texts of the refusals.
+inline const std::string kTaniAboveZero = "0より大きい数値を入力のこと";
+inline const std::string kTaniZeroOrAbove = "0か0より大きい数値を入力のこと";
+inline const std::string kTaniZeroOrAboveAlt = "0又は0より大きい数値を入力のこと";
+inline const std::string kTaniConductivityMessage = "土壌の飽和透水係数(m/hr)＞0の範囲の数値を入力のこと";
+// Above a field's range, in a file: its first line, then the words of the box that refuses a value
+// too wide for it ("この欄には 99.999 以下の数値を入力してください").
+inline const std::string kTaniWidthHead = "この欄には ";
+inline const std::string kTaniWidthTail = " 以下の数値を入力してください";
+inline const std::string kTaniConductivityItem = "土壌の飽和透水係数(m/hr)は";
 
 // What a field accepts: above 0, 0 or above (said in one of two wordings), or the soil's
 // conductivity above 0 (said by its own message).
@@ -42,10 +55,18 @@ struct TaniField {
     const char* mask;     // the display mask
     int maxLength;        // characters the user may type; the program's own texts are never cut
     const char* note;     // the note right of the field ("" for none)
-    TaniAccept accept;    // what it accepts
+    TaniAccept accept;    // how its refusal words what it accepts
+    NumericRange accepted;  // the values it takes, typed or read from a file
     const char* item;     // the refusal's first line ("幅W(m)は"; none for the conductivity)
     TaniWarning warning{};
 };
+
+// The refusal of `value` by field `f` below its range (none when not below): the field's rule text
+// below its first line. Typed, a value above the range is refused by the box, too wide for it.
+std::optional<std::string> TaniBelowRange(const TaniField& f, double value);
+// The refusal of `value` read from a file (none when the field takes it): below its range as
+// TaniBelowRange, above it the field's first line and the box's words of its widest value.
+std::optional<std::string> TaniRefusal(const TaniField& f, double value);
 
 // The fields of kind 1..6's frame in table order (also the order Hyoji1 fills them, the tab order
 // and the order Enter walks them in); empty for any other kind. The pond's two areas take 10 characters, as areas of 400 m² and

@@ -25,16 +25,12 @@ const std::string& Tail(TaniWarningTail tail)
     }
 }
 
-// The refusal rule of a field.
+// The refusal rule of a field: the foot of its range, shared with the check of a file's values
+// (the box refuses a value above the range as too wide for it).
 void Refuse(NumericRule& rule, const TaniField& f)
 {
-    const std::string item = std::string(f.item) + "\r\n";
-    switch (f.accept) {
-    case TaniAccept::AboveZero: rule.refuseUnless([](double v) { return v > 0; }, item + kTaniAboveZero); break;
-    case TaniAccept::ZeroOrAbove: rule.refuseUnless([](double v) { return v >= 0; }, item + kTaniZeroOrAbove); break;
-    case TaniAccept::ZeroOrAboveAlt: rule.refuseUnless([](double v) { return v >= 0; }, item + kTaniZeroOrAboveAlt); break;
-    case TaniAccept::Conductivity: rule.refuseUnless([](double v) { return v > 0; }, kTaniConductivityMessage); break;
-    }
+    rule.refuseUnless([&f](double v) { return !TaniBelowRange(f, v); },
+                      NumericRule::Composer([&f](double v) { return TaniBelowRange(f, v).value_or(""); }));
 }
 
 }  // namespace

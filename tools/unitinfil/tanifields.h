@@ -9,15 +9,12 @@
 
 #include "core/model/model.h"
 #include "gui/headless/fieldrows.h"
+#include "tools/unitinfil/tanidisplay.h"
 #include "tools/unitinfil/usuisintani.h"
 
 namespace kelvo::gui {
 
-// The rule texts of the refusals and the warnings.
-inline const std::string kTaniAboveZero = "0より大きい数値を入力のこと";
-inline const std::string kTaniZeroOrAbove = "0か0より大きい数値を入力のこと";
-inline const std::string kTaniZeroOrAboveAlt = "0又は0より大きい数値を入力のこと";
-inline const std::string kTaniConductivityMessage = "土壌の飽和透水係数(m/hr)＞0の範囲の数値を入力のこと";
+// The rule texts of the warnings (those of the refusals are the field table's, tanidisplay.h).
 inline const std::string kTaniWarnGuideline = "の範囲とされていますがよろしいですか";
 inline const std::string kTaniWarnRange = "の範囲ですがよろしいですか";
 

@@ -5,6 +5,8 @@
 
 #include "core/files/infiltools.h"
 #include "printframe/kprinter.h"
+#include "tools/menu/toolrecordcheck.h"
+#include "tools/unitinfil/tanidisplay.h"
 #include "tools/unitinfil/teikeisan.h"
 
 namespace kelvo::gui {
@@ -15,6 +17,23 @@ constexpr int16_t kResultPrintOff = 2;
 ToolFileKind TaniFileKind()
 {
     return {kLastDirUnitInfil, kTaniFileFilter, kTaniExtension, kTaniOpenPattern, kTaniDefaultFile};
+}
+// The values of every cell a field of the screen shows, each judged by that field's range. A 0 is
+// a cell left empty (the load and the clearing buttons leave the unused cells so) and is taken.
+std::vector<RecordValue> TaniRecordValues(const UsuiTaniTool& t)
+{
+    std::vector<RecordValue> values;
+    for (int kind = kTaniTrench; kind <= kTaniPavement; ++kind)
+        for (const TaniField& f : TaniFrameFields(kind)) {
+            const bool oneCell = kind == kTaniPavement || (kind == kTaniPond && f.input != TaniInput::H);
+            const int positions = oneCell ? 1 : TaniPositionCount(kind);
+            for (int p = 1; p <= positions; ++p)
+                values.push_back({TaniInputCell(t, f.input, kind, p), [&f](double v) -> std::optional<std::string> {
+                                      if (v == 0) return std::nullopt;
+                                      return TaniRefusal(f, v);
+                                  }});
+        }
+    return values;
 }
 }  // namespace
 
@@ -31,7 +50,10 @@ TaniFiles::TaniFiles(Model& m, Prompt& prompt, FileChooser& files, UsuiSinTani& 
 bool TaniFiles::readFile(const std::string& path)
 {
     const UsuiTaniTool before = m_;
-    if (UsuiTaniRead(m_, path, prompt_)) return true;
+    // A value no field of the screen takes is refused as the field refuses it.
+    if (UsuiTaniRead(m_, path, prompt_) &&
+        CheckRecord(TaniRecordValues(m_), prompt_, RecordRefusalHead(path, kUsuiRefusalHead)))
+        return true;
     // A refused file leaves the inputs as they were; the results are recalculated.
     static_cast<UsuiTaniTool&>(m_) = before;
     return false;

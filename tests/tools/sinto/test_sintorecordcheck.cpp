@@ -1,0 +1,152 @@
+// The design infiltration file's values against the amount screen's fields: each value of the
+// seed set in turn to each hostile number is either refused at the start of the chain with the
+// field's own message (the tool's data as they were, the file kept), or read and calculated to
+// finite coefficients and QD, and the report printed from it holds no "Inf" or "NaN".
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/chain/startchain.h"
+#include "chains/pondchains.h"
+#include "core/files/toolfiles.h"
+#include "core/seams/prompt.h"
+#include "report/pages/outlet/fieldtestreport.h"
+#include "tests/files/model_fixture.h"
+#include "tests/report/pagebench.h"
+#include "tests/report/pagetexts.h"
+#include "tools/sinto/sintocalc.h"
+#include "tools/sinto/ssintoryo.h"
+
+namespace kelvo::gui {
+namespace {
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Data(const std::string& name) { return std::string(KELVO_TEST_DATA) + "/damaged/tools/" + name; }
+
+// The file's lines split at the commas (the seed's texts hold none).
+std::vector<std::vector<std::string>> Fields(const std::string& bytes)
+{
+    std::vector<std::vector<std::string>> lines;
+    std::stringstream in(bytes);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> fields;
+        std::stringstream l(line);
+        for (std::string f; std::getline(l, f, ',');) fields.push_back(f);
+        lines.push_back(fields);
+    }
+    return lines;
+}
+
+std::string Join(const std::vector<std::vector<std::string>>& lines)
+{
+    std::string s;
+    for (const auto& line : lines) {
+        for (std::size_t i = 0; i < line.size(); ++i) s += (i ? "," : "") + line[i];
+        s += "\r\n";
+    }
+    return s;
+}
+
+struct Place {
+    int line, field;     // 0-based
+    const char* symbol;  // the field's name in a refusal above its range
+    const std::string& below;
+};
+
+const char* const kHostile[] = {"1E+308", "-1E+308", "3.4E+38", "1E-300", "0", "-1", "2147483648", "-32768", "99999999"};
+
+TEST(SintoRecordCheck, EachHostileValueIsRefusedWithItsFieldsMessageOrCalculatesFinite)
+{
+    fixture::TempFolder folder;
+    // the seed: the service-life reproducer with its service life of 20 years
+    auto seed = Fields(ReadBytes(Data("sinto_service_life_-32768.dat")));
+    seed[3][5] = "20";
+    const Place places[] = {
+        {1, 2, "Ｋ3", kSintoK3Message},  {1, 3, "Ｋ4", kSintoK4Message},  {1, 4, "Ｋ5", kSintoK5Message},
+        {1, 5, "α", kSintoAlphaMessage}, {1, 6, "HD", kSintoHDMessage},  {1, 7, "AP", kSintoAPMessage},
+        {2, 1, "L", kSintoTrenchWidthLeft}, {3, 0, "SO", kSintoSoMessage}, {3, 1, "A", kSintoCatchAreaMessage},
+        {3, 2, "f", kSintoCoefFMessage}, {3, 3, "L", kSintoMsgInfilArea}, {3, 4, "RO", kSintoRoLeft},
+        {3, 5, "T", kSintoServiceLifeMessage},
+    };
+    const std::string path = folder / "hostile.dat";
+    int refused = 0, read = 0;
+    for (const Place& p : places)
+        for (const char* value : kHostile) {
+            SCOPED_TRACE("line " + std::to_string(p.line + 1) + " field " + std::to_string(p.field + 1) + " = " + value);
+            auto lines = seed;
+            lines[static_cast<std::size_t>(p.line)][static_cast<std::size_t>(p.field)] = value;
+            std::ofstream(path, std::ios::binary) << Join(lines);
+
+            testing::PageBench bench;
+            Model& m = bench.model();
+            m.DataFolder = folder.root();
+            m.SintoTitle = "前の題";
+            ScriptedPrompt prompt;
+            if (OpenToolFile(m, prompt, kChainSinto, path, kToolRefusalHead)) {
+                ++read;
+                SintoCalculate(m);
+                EXPECT_TRUE(std::isfinite(m.SintoK1) && std::isfinite(m.SintoK2) && std::isfinite(m.SintoQD));
+                report::PrintTestInfiltration(bench.printer());
+                for (const std::string& t : testing::pagetexts::Texts(bench))
+                    EXPECT_TRUE(t.find("Inf") == std::string::npos && t.find("NaN") == std::string::npos) << t;
+                continue;
+            }
+            ++refused;
+            const std::vector<std::string> messages = prompt.texts(ScriptedPrompt::Kind::Message);
+            ASSERT_EQ(messages.size(), 1u);
+            const std::string head = "'hostile.dat'は､\r\n";
+            const double v = std::stod(value);
+            const bool serviceLife = p.line == 3 && p.field == 5;
+            if (messages[0] == head + "設計浸透量の計算データではありません") {
+                // only a number beyond what the record keeps it in is no data of the tool
+                EXPECT_TRUE(!std::isfinite(static_cast<float>(v)) || (serviceLife && std::abs(v) > 32767));
+                continue;
+            }
+            const std::string above = head + p.symbol + "は\r\nこの欄には ";
+            EXPECT_TRUE(messages[0] == head + p.below || messages[0].rfind(above, 0) == 0) << messages[0];
+            EXPECT_EQ(m.SintoTitle, "前の題");  // the tool's data as they were
+            EXPECT_EQ(ReadBytes(path), Join(lines));
+        }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(read, 0);
+}
+
+TEST(SintoRecordCheck, TheHostileFilesAreRefusedNamingTheirField)
+{
+    struct Case {
+        const char* file;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"sinto_service_life_-32768.dat", "'sinto_service_life_-32768.dat'は､\r\n" + kSintoServiceLifeMessage},
+        {"sinto_trench_width_1e-300.dat", "'sinto_trench_width_1e-300.dat'は､\r\n" + kSintoTrenchWidthLeft},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        fixture::TempFolder folder;
+        Model m;
+        m.DataFolder = folder.root();
+        ScriptedPrompt prompt;
+        const std::string kept = ReadBytes(Data(c.file));
+        EXPECT_FALSE(OpenToolFile(m, prompt, kChainSinto, Data(c.file), kToolRefusalHead));
+        EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{c.message});
+        EXPECT_EQ(m.SintoServiceLife, 0);
+        EXPECT_EQ(ReadBytes(Data(c.file)), kept);
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::gui
