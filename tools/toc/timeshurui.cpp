@@ -3,6 +3,7 @@
 
 #include "core/files/toolblocks.h"
 #include "core/model/runvalues.h"
+#include "tools/toc/tocreach.h"
 #include "tools/toc/tocframe.h"
 
 namespace kelvo::gui {
@@ -25,7 +26,8 @@ void Timeshurui::load()
     state_.setText("Command20", kTocReturnButton);
     state_.hide("Command1");
     state_.show("Command4", !TocFromBasin(m_));
-    if (m_.TocFormula == 0) ToolSettingsLoad(m_, ToolFile::Time, prompt_);
+    if (m_.TocFormula == 0)
+        ToolSettingsLoad(m_, ToolFile::Time, prompt_, [](const Model& read) { return TocReachSettingsRefusal(read); });
     if (!KnownFormula(m_.TocFormula)) m_.TocFormula = kTocVelocity;
     chooseFormula(m_.TocFormula);
 }
