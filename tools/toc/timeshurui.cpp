@@ -1,9 +1,13 @@
 // The concentration-time tool's formula choice (see timeshurui.h).
 #include "tools/toc/timeshurui.h"
 
+#include <optional>
+#include <string>
+
 #include "core/files/toolblocks.h"
 #include "core/model/runvalues.h"
 #include "tools/toc/tocreach.h"
+#include "tools/toc/tocdoken.h"
 #include "tools/toc/tocframe.h"
 
 namespace kelvo::gui {
@@ -27,7 +31,10 @@ void Timeshurui::load()
     state_.hide("Command1");
     state_.show("Command4", !TocFromBasin(m_));
     if (m_.TocFormula == 0)
-        ToolSettingsLoad(m_, ToolFile::Time, prompt_, [](const Model& read) { return TocReachSettingsRefusal(read); });
+        ToolSettingsLoad(m_, ToolFile::Time, prompt_, [](const Model& read) {
+            if (std::optional<std::string> refusal = TocReachSettingsRefusal(read)) return refusal;
+            return DokenSettingsRefusal(read);
+        });
     if (!KnownFormula(m_.TocFormula)) m_.TocFormula = kTocVelocity;
     chooseFormula(m_.TocFormula);
 }

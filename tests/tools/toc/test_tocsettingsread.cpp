@@ -16,6 +16,7 @@
 #include "tests/report/pagebench.h"
 #include "tests/tools/toc/toc_fixture.h"
 #include "tools/toc/timeshurui.h"
+#include "tools/toc/tocdoken.h"
 #include "tools/toc/tocreach.h"
 #include "tools/toc/ttokraben.h"
 
@@ -115,6 +116,35 @@ TEST(TocSettingsRead, EachValueAtExtremesIsRefusedWithItsFieldMessageOrCalculate
                            : (taken ? std::nullopt : std::optional<std::string>(f.message));
             ExpectReadOf(Text(lines), message,
                          "formula " + std::to_string(f.formula) + " line " + std::to_string(f.line + 1) + " = " + v);
+        }
+}
+
+// The PWRI formula's settings: a natural basin, L 1000 m, H 10 m.
+TEST(TocSettingsRead, PwriLAndHAtExtremesAreRefusedWithTheirFieldMessageOrCalculatedFinite)
+{
+    const char* values[] = {"1E+308", "-1E+308", "3.4E+38", "1E-300", "0", "-1", "2147483648", "-32768", "99999999"};
+    const std::string messages[] = {kDokenLRange.message.data(), kDokenHRange.message.data()};
+    for (int place : {1, 2})
+        for (const char* v : values) {
+            std::vector<std::string> line = {"2", "1000", "10"};
+            line[place] = v;
+            const std::string text = "4\r\n" + line[0] + "," + line[1] + "," + line[2] + "\r\n";
+            const std::string label = std::string(place == 1 ? "L = " : "H = ") + v;
+            TocFixture x;
+            x.fromMenu();
+            x.writeSettings(text);
+            Timeshurui start(x.m, x.prompt);
+            start.load();
+            if (std::stod(v) != 0) {
+                EXPECT_EQ(x.messages(), std::vector<std::string>{Refusal(messages[place - 1])}) << label;
+                EXPECT_EQ(x.settings(), text) << label;
+                EXPECT_EQ(x.m.TocFormula, kTocVelocity) << label;
+                EXPECT_EQ(x.m.DokenL, 0) << label;
+                continue;
+            }
+            EXPECT_TRUE(x.messages().empty()) << label;
+            EXPECT_EQ(x.m.TocFormula, kTocPwri) << label;
+            EXPECT_NE(DokenCalculate(x.m), DokenEnd::Result) << label;  // a value still to be given
         }
 }
 
