@@ -9,6 +9,7 @@
 #include "tools/toc/tocreach.h"
 #include "tools/toc/tocdoken.h"
 #include "tools/toc/tocframe.h"
+#include "tools/toc/tockadoya.h"
 
 namespace kelvo::gui {
 
@@ -33,7 +34,8 @@ void Timeshurui::load()
     if (m_.TocFormula == 0)
         ToolSettingsLoad(m_, ToolFile::Time, prompt_, [](const Model& read) {
             if (std::optional<std::string> refusal = TocReachSettingsRefusal(read)) return refusal;
-            return DokenSettingsRefusal(read);
+            if (std::optional<std::string> refusal = DokenSettingsRefusal(read)) return refusal;
+            return KadoyaSettingsRefusal(read);
         });
     if (!KnownFormula(m_.TocFormula)) m_.TocFormula = kTocVelocity;
     chooseFormula(m_.TocFormula);

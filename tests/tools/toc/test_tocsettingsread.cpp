@@ -5,6 +5,7 @@
 // files (a length of 1E+308, a velocity of 1E-300, a drop of 1e-45) are refused naming the field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -13,9 +14,11 @@
 #include <vector>
 
 #include "report/pages/toc/tocchannel.h"
+#include "report/pages/toc/tockadoya.h"
 #include "tests/report/pagebench.h"
 #include "tests/tools/toc/toc_fixture.h"
 #include "tools/toc/timeshurui.h"
+#include "tools/toc/tkadoya.h"
 #include "tools/toc/tocdoken.h"
 #include "tools/toc/tocreach.h"
 #include "tools/toc/ttokraben.h"
@@ -146,6 +149,70 @@ TEST(TocSettingsRead, PwriLAndHAtExtremesAreRefusedWithTheirFieldMessageOrCalcul
             EXPECT_EQ(x.m.TocFormula, kTocPwri) << label;
             EXPECT_NE(DokenCalculate(x.m), DokenEnd::Result) << label;  // a value still to be given
         }
+}
+
+// The Kadoya formula's settings: C weighted, minutes, CA1 10 with F1 0.9, CA2 30 with F2 0.5,
+// I = 5000 / (ti + 40).
+TEST(TocSettingsRead, KadoyaValuesAtExtremesAreRefusedWithTheirFieldMessageOrCalculatedFinite)
+{
+    const std::vector<std::string> values = {"1E+308", "-1E+308",    "3.4E+38", "1E-300",  "0",
+                                             "-1",     "2147483648", "-32768",  "99999999"};
+    const std::vector<std::string> seed = {"1", "180", "1", "10", "30", "0.9", "0.5", "5000", "40", "1", "1"};
+    struct Field {
+        int place;  // in the line
+        std::string message;
+        std::vector<std::string> taken;
+        bool single;  // kept in single precision: ±1E+308 does not read
+    };
+    const Field fields[] = {
+        {3, kKadoyaAreaMessage, {"1E-300", "0", "99999999"}, false},  // 0 <= CA < 1e9 (nine characters)
+        {5, kKadoyaCoefMessage, {"1E-300", "0"}, true},               // 0 <= F < 2
+        {1, kKadoyaCMessage, {"1E-300", "0"}, true},                  // 0 < C < 500
+        {7, kKadoyaAMessage, {"1E-300", "0"}, false},                 // 0 < a < 1000000
+        {8, kKadoyaBMessage, {"1E-300", "0", "-1", "-32768"}, false}, // -100000 < b < 100000
+        {9, kKadoyaNMessage, {"1E-300", "0"}, false},                 // 0 < n <= 100000
+        {10, kKadoyaMMessage, {"1E-300", "0"}, false},                // 0 < m <= 100000
+    };
+    int printed = 0;
+    for (const Field& f : fields)
+        for (const std::string& v : values) {
+            std::vector<std::string> line = seed;
+            line[f.place] = v;
+            std::string text = "5\r\n";
+            for (std::size_t i = 0; i < line.size(); ++i) text += (i ? "," : "") + line[i];
+            text += "\r\n";
+            const std::string label = "value " + std::to_string(f.place + 1) + " = " + v;
+            TocFixture x;
+            x.fromMenu();
+            x.writeSettings(text);
+            Timeshurui start(x.m, x.prompt);
+            start.load();
+            const bool taken = std::find(f.taken.begin(), f.taken.end(), v) != f.taken.end();
+            const bool unreadable = f.single && (v == "1E+308" || v == "-1E+308");
+            if (unreadable || !taken) {
+                EXPECT_EQ(x.messages(), std::vector<std::string>{Refusal(unreadable ? kToolSettingsUnreadable : f.message)})
+                    << label;
+                EXPECT_EQ(x.settings(), text) << label;
+                EXPECT_EQ(x.m.TocFormula, kTocVelocity) << label;
+                EXPECT_EQ(x.m.KadoyaA, 0) << label;
+                continue;
+            }
+            ASSERT_TRUE(x.messages().empty()) << label;
+            ASSERT_EQ(x.m.TocFormula, kTocKadoya) << label;
+            x.m.ResultPrintOn = 2;
+            Tkadoya screen(x.m, x.prompt, x.preview(), toctest::kPrinters, "LP-1");
+            screen.load();
+            if (screen.calculate() != TocOutcome::Result) continue;
+            EXPECT_TRUE(std::isfinite(x.m.TocResult)) << label;
+            testing::PageBench bench;
+            static_cast<TocTool&>(bench.model()) = x.m;
+            report::PrintTcKadoya(bench.printer());
+            const std::string page = bench.dump();
+            EXPECT_EQ(page.find("Inf"), std::string::npos) << label;
+            EXPECT_EQ(page.find("NaN"), std::string::npos) << label;
+            ++printed;
+        }
+    EXPECT_GT(printed, 0);  // the seed's values calculate and print
 }
 
 TEST(TocSettingsRead, TheSeedsCalculate)
