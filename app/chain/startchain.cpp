@@ -3,6 +3,8 @@
 
 #include <cctype>
 #include <filesystem>
+#include <optional>
+#include <string>
 #include <system_error>
 
 #include "core/files/atomicfile.h"
@@ -12,6 +14,7 @@
 #include "core/files/toolfiles.h"
 #include "core/vb/record.h"
 #include "tools/kanben/kanbenblock.h"
+#include "tools/kanben/kanbenranges.h"
 #include "tools/sinto/ssintoryo.h"
 #include "tools/taisa/taisaframe.h"
 
@@ -227,7 +230,15 @@ bool OpenToolFile(Model& m, Prompt& prompt, int16_t kind, const std::string& pat
     };
     switch (kind) {
     case kChainKanben: {
-        const auto r = ReadKanbenFile(path, m);
+        auto r = ReadKanbenFile(path, m);
+        // A record holding a value its field refuses is refused with the field's message, as a
+        // file that does not read: nothing of it is taken.
+        if (r.read()) {
+            if (const std::optional<std::string> refusal = KanbenRecordRefusal(r.record.tool)) {
+                r.outcome = ToolRecordOutcome::Unreadable;
+                r.sentence = *refusal;
+            }
+        }
         take(r);
         if (read && KanbenStdFromFile(m.KanbenFileVersion)) m.KanbenStdChosen = 1;
         // The block's work values and the rows beyond the file's count start empty.

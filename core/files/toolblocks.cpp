@@ -793,7 +793,7 @@ bool ToolSettingsSave(Model& m, ToolFile f)
     return WriteFileAtomically(target, w.bytes());
 }
 
-bool ToolSettingsLoad(Model& m, ToolFile f, Prompt& prompt)
+bool ToolSettingsLoad(Model& m, ToolFile f, Prompt& prompt, const ToolSettingsCheck& check)
 {
     const std::string name = SettingsFileName(f);
     const auto file = FindEntryIgnoringCase(fs::path(m.DataFolder) / kToolSystemData, name);
@@ -813,7 +813,12 @@ bool ToolSettingsLoad(Model& m, ToolFile f, Prompt& prompt)
         }
         RecordReader r(*bytes);
         SettingsReader(f)(m, r, kPlaceOwnFile);
-        return true;
+        const std::optional<std::string> refusal = check ? check(m) : std::nullopt;
+        if (!refusal) return true;
+        static_cast<ToolRecords&>(m) = saved;
+        outside.restore(m);
+        Refuse(prompt, name, *refusal);
+        return false;
     } catch (const RecordError&) {
     } catch (const VbSubscriptError&) {
     } catch (const VbOverflow&) {

@@ -28,6 +28,8 @@
 // that whatever they write reads back.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "core/model/model.h"
@@ -155,8 +157,12 @@ bool ToolSettingsSave(Model& m, ToolFile f);
 // Returns true when the file was read. A missing file reads nothing and returns false without a
 // message. A file that does not read to the end of its block (or a spillway block of a version
 // above 1.03) is refused: beep, message "'" + name + "'は､" CR LF + kToolSettingsUnreadable (or
-// kToolNewerVersion), false, and every value stays as it was.
-bool ToolSettingsLoad(Model& m, ToolFile f, Prompt& prompt);
+// kToolNewerVersion), false, and every value stays as it was. `check`, when given, judges the
+// values just read by the tool's field ranges: a refusal (the field's message) is shown as
+// "'" + name + "'は､" CR LF + the message, with a beep; the values are put back as for a file that
+// does not read, and the result is false.
+using ToolSettingsCheck = std::function<std::optional<std::string>(const Model&)>;
+bool ToolSettingsLoad(Model& m, ToolFile f, Prompt& prompt, const ToolSettingsCheck& check = {});
 
 enum class ToolRecord { Kanbn, Taisa, Sinto, Rit };
 

@@ -14,7 +14,7 @@ namespace kelvo::gui {
 
 namespace {
 
-constexpr int kInputChars = 10, kRatioChars = 4;
+constexpr int kInputChars = 10;
 // The ratio boxes show their "0.00" text whole, up to the widest value the ratio rule accepts
 // ("1000.00"), so that the rule, not the box's width, refuses.
 constexpr int kRatioTyping = 7;
@@ -22,8 +22,6 @@ constexpr const char* kInputMask = "###0.0000";
 constexpr const char* kRatioMask = "0.00";
 constexpr const char* kResultMask = "##0.000";
 constexpr int16_t kOn = 1, kOff = 2;
-
-NumericRange Open(double low, double high) { return NumericRange{low, false, high, false}; }
 
 // The seven inputs the settings file holds.
 struct InletInputs {
@@ -39,8 +37,6 @@ InletInputs InputsOf(const InletTool& t)
 }  // namespace
 
 Chain InletToolChain() { return Chain{{kInletToolScreen}, kJobInletTool, true}; }
-
-bool InletRatioAccepted(double value) { return value > 0 && NumText(value).size() <= kRatioChars; }
 
 std::string InletReturnSheet(const Model& m)
 {
@@ -66,7 +62,9 @@ void Oorfis::loadSettings()
 {
     if (InletInputsComplete(m_)) return;
     const InletInputs before = InputsOf(m_);
-    if (!ToolSettingsLoad(m_, ToolFile::Orifis, prompt_)) return;
+    if (!ToolSettingsLoad(m_, ToolFile::Orifis, prompt_,
+                          [](const Model& read) { return InletSettingsRefusal(read); }))
+        return;
     if (!fromSheet()) return;
     // From a sheet the file fills only what neither the sheet nor an earlier use gave.
     if (before.shape != 0) m_.InletSectionShape = before.shape;
@@ -121,16 +119,16 @@ FieldRows Oorfis::fields()
     NumericRule hhl(kInputMask);
     hhl.setTypingLimit(kInputChars).setBeepOnRefusal(false);
     // From a sheet the level is the pond's: any value is taken.
-    hhl.refuseUnless([this](double v) { return fromSheet() || Open(0, kInletInputLimit).contains(v); },
+    hhl.refuseUnless([this](double v) { return fromSheet() || kInletHHLRange.holds(v); },
                      kInletHHLMessage);
     NumericRule hl(kInputMask);
     hl.setTypingLimit(kInputChars)
         .refuseUnless([this](double v) { return v >= 0 && v < m_.InletHHL; }, kInletHLMessage)
-        .refuseOutside(NumericRange::Below(kInletInputLimit), kInletHLLimitMessage);
+        .refuseOutside(kInletHLRange.accepted, kInletHLLimitMessage);
     NumericRule qc(kInputMask);
-    qc.setTypingLimit(kInputChars).refuseOutside(Open(0, kInletInputLimit), kInletQcMessage);
+    qc.setTypingLimit(kInputChars).refuseOutside(kInletQcRange.accepted, kInletQcMessage);
     NumericRule c1(kInputMask);
-    c1.setTypingLimit(kInputChars).refuseOutside(Open(0, 1), kInletC1Message);
+    c1.setTypingLimit(kInputChars).refuseOutside(kInletC1Range.accepted, kInletC1Message);
     NumericRule alpha(kRatioMask);
     alpha.setTypingLimit(kRatioTyping).refuseUnless(InletRatioAccepted, kInletAlphaMessage);
     NumericRule beta(kRatioMask);

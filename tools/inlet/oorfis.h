@@ -10,7 +10,8 @@
 //
 // The settings file Orifis.$dt keeps the inputs between runs: read at the load when the inputs are
 // incomplete (opened from a sheet, only into the inputs still 0, so the pond's values stay), written
-// by every use of the main button Command21.
+// by every use of the main button Command21. A file holding an input its box refuses is refused
+// with the box's message (InletSettingsRefusal) and the screen starts from its defaults.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +27,7 @@
 #include "gui/headless/screenstate.h"
 #include "tools/common/toolresult.h"
 #include "tools/inlet/inletcalc.h"
+#include "tools/inlet/inletranges.h"
 #include "tools/intensityformula/toolprintpanel.h"
 
 namespace kelvo::gui {
@@ -48,14 +50,6 @@ inline const std::string kInletWidthCaption = "横(m)";
 inline const std::string kInletReturnButton = "戻る";
 inline const std::string kInletMenuButton = "ﾒﾆｭｰ";
 inline const std::string kInletPrintButton = "印刷";
-// The fields' refusals.
-inline const std::string kInletHHLMessage = "0＜HHL＜10000の数値を入力のこと";
-inline const std::string kInletHLMessage = "0≦HL＜HHLの数値を入力のこと";
-inline const std::string kInletHLLimitMessage = "0≦HL＜10000の数値を入力のこと";
-inline const std::string kInletQcMessage = "0＜Qc＜10000の数値を入力のこと";
-inline const std::string kInletC1Message = "0＜C1＜1の数値を入力のこと";
-inline const std::string kInletAlphaMessage = "縦比率は\r\n4桁迄の正の数値を入力のこと";
-inline const std::string kInletBetaMessage = "横比率は\r\n4桁迄の正の数値を入力のこと";
 // C1 when none is given.
 inline constexpr double kInletDefaultC1 = 0.6;
 
@@ -83,10 +77,6 @@ inline const ToolPrintPanelNames kInletPrintPanelNames = [] {
     n.menuButton = kInletBackButton;
     return n;
 }();
-
-// The ratio rule of 縦 and 横: above 0, its plain number text at most 4 characters (1, 1.5, 0.25,
-// 12.5, 1000 pass; 0.125, 10000 and 0.00001, "1E-05", do not).
-bool InletRatioAccepted(double value);
 
 // The outlet sheet the tool goes back to, as the pond chain chooses it: horyusisetu for the simple
 // sheet (GuidelineInfiltration 1), else horyusisetuSinto for a single-tank pond, else the two-tank

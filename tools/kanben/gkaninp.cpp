@@ -30,8 +30,6 @@ constexpr const char* kPondingMask = "###0.00";
 constexpr const char* kBMaskThree = "####0.000";
 constexpr int kBLengthThree = 9, kBLengthFour = 10;
 
-// Limits of the fields.
-constexpr double kALimit = 1000000, kBLimit = 100000, kNMLimit = 10000, kQcLimit = 10000, kCoefLimit = 2;
 constexpr float kZOnSite = 1.25f, kZOffSite = 2.0f;
 
 // The second solution's row of the result block and the value choice.
@@ -254,13 +252,13 @@ FieldRows Gkaninp::fields()
     auto to = [](std::string name) { return [name = std::move(name)] { return name; }; };
     auto rule = [](const char* mask, int length) { return NumericRule(mask).setTypingLimit(length); };
 
-    auto area = [&t] { return t.KanbenArea > 0; };
-    auto coef = [&t] { return t.KanbenCoefF > 0 && t.KanbenCoefF < kCoefLimit; };
-    auto a = [&t] { return t.KanbenA > 0 && t.KanbenA < kALimit; };
-    auto b = [&t] { return t.KanbenB < kBLimit; };
-    auto n = [&t] { return t.KanbenN > 0 && t.KanbenN < kNMLimit; };
-    auto mm = [&t] { return t.KanbenM > 0 && t.KanbenM < kNMLimit; };
-    auto duration = [&t] { return t.KanbenDuration > 0; };
+    auto area = [&t] { return kKanbenAreaRange.holds(t.KanbenArea); };
+    auto coef = [&t] { return kKanbenCoefRange.holds(t.KanbenCoefF); };
+    auto a = [&t] { return kKanbenARange.holds(t.KanbenA); };
+    auto b = [&t] { return kKanbenBRange.holds(t.KanbenB); };
+    auto n = [&t] { return kKanbenNRange.holds(t.KanbenN); };
+    auto mm = [&t] { return kKanbenMRange.holds(t.KanbenM); };
+    auto duration = [&t] { return kKanbenTRange.holds(t.KanbenDuration); };
     const bool fourDecimals = m_.FormulaBDecimals != 1;
     const std::string bMask = m_.FormulaBFormat.empty() ? std::string(kBMaskThree) : m_.FormulaBFormat;
 
@@ -290,7 +288,7 @@ FieldRows Gkaninp::fields()
                        .onLeft(leave(duration, kGkTMessage)));
     auto pitchOption = [&t] { return std::string(t.KanbenPitchPrint == kKanbenPitchPrintYes ? "Option3" : "Option4"); };
     if (storageKinds()) {
-        auto qc = [&t] { return t.KanbenQc >= 0 && t.KanbenQc < kQcLimit; };
+        auto qc = [&t] { return kKanbenQcRange.holds(t.KanbenQc); };
         auto z = [&t] { return t.KanbenZ == kZOffSite || t.KanbenZ == kZOnSite; };
         rows.push_back(FieldRow{"Text9", rule(kQcMask, 7), tracked(t.KanbenQc)}
                            .onEnter(enter(qc, kGkQcMessage, to("Text10")))
@@ -305,8 +303,8 @@ FieldRows Gkaninp::fields()
                            .onEnter(enter(z, kGkZMessage, pitchOption))
                            .onLeft(leave(z, kGkZMessage)));
     } else {
-        auto pond = [&t] { return t.KanbenInfilPondArea > 0; };
-        auto k = [&t] { return t.KanbenInfilK > 0 && t.KanbenInfilK <= 1; };
+        auto pond = [&t] { return kKanbenPondAreaRange.holds(t.KanbenInfilPondArea); };
+        auto k = [&t] { return kKanbenKRange.holds(t.KanbenInfilK); };
         rows.push_back(FieldRow{"Text9", rule(kPondAreaMask, 9), tracked(t.KanbenInfilPondArea)}
                            .onEnter(enter(pond, kGkPondAreaMessage, to("Text10")))
                            .onLeft(leave(pond, kGkPondAreaMessage)));
@@ -569,19 +567,19 @@ bool Gkaninp::checkedCalculation()
         if (message != told) refuse(message);
         return false;
     };
-    if (!(t.KanbenArea > 0)) return stay(kGkAreaMessage);
-    if (!(t.KanbenCoefF > 0 && t.KanbenCoefF < kCoefLimit)) return stay(kGkCoefMessage);
-    if (!(t.KanbenA > 0 && t.KanbenA < kALimit)) return stay(kGkAMessage);
-    if (!(t.KanbenN > 0 && t.KanbenN < kNMLimit)) return stay(kGkNMessage);
-    if (!(t.KanbenM > 0 && t.KanbenM < kNMLimit)) return stay(kGkMMessage);
-    if (!(t.KanbenDuration > 0)) return stay(kGkTMessage);
+    if (!kKanbenAreaRange.holds(t.KanbenArea)) return stay(kGkAreaMessage);
+    if (!kKanbenCoefRange.holds(t.KanbenCoefF)) return stay(kGkCoefMessage);
+    if (!kKanbenARange.holds(t.KanbenA)) return stay(kGkAMessage);
+    if (!kKanbenNRange.holds(t.KanbenN)) return stay(kGkNMessage);
+    if (!kKanbenMRange.holds(t.KanbenM)) return stay(kGkMMessage);
+    if (!kKanbenTRange.holds(t.KanbenDuration)) return stay(kGkTMessage);
     if (storage) {
-        if (!(t.KanbenQc >= 0 && t.KanbenQc < kQcLimit)) return stay(kGkQcMessage);
+        if (!kKanbenQcRange.holds(t.KanbenQc)) return stay(kGkQcMessage);
         if (t.KanbenQc == 0) m_.KanbenQc = kGkLeastQc;
         if (!(t.KanbenZ == kZOffSite || t.KanbenZ == kZOnSite)) return stay(kGkZMessage);
     } else {
-        if (!(t.KanbenInfilPondArea > 0)) return stay(kGkPondAreaMessage);
-        if (!(t.KanbenInfilK > 0 && t.KanbenInfilK <= 1)) return stay(kGkKMessage);
+        if (!kKanbenPondAreaRange.holds(t.KanbenInfilPondArea)) return stay(kGkPondAreaMessage);
+        if (!kKanbenKRange.holds(t.KanbenInfilK)) return stay(kGkKMessage);
     }
     if (pondingRequired()) {
         const float ca = t.DrainCoefC * t.DrainOrificeArea;

@@ -31,23 +31,24 @@
 #include "gui/headless/screenstate.h"
 #include "tools/common/toolresult.h"
 #include "tools/kanben/kanbencalc.h"
+#include "tools/kanben/kanbenranges.h"
 #include "tools/kanben/kanbenroutes.h"
 
 namespace kelvo::gui {
 
 // Messages of the fields and of "次画面" (CR LF between lines).
 inline const std::string kGkAreaEnterMessage = "流域面積(ha)は\r\n0より大きく極端に大きすぎない数値を入力のこと";
-inline const std::string kGkAreaMessage = "流域面積は\r\n0より大きい数値を入力のこと";
-inline const std::string kGkCoefMessage = "流域係数又は流出率は\r\n0より大きく2より小さい数値を入力のこと";
-inline const std::string kGkAMessage = "0＜a＜1000000の数値を入力のこと";
-inline const std::string kGkBMessage = "b＜100000の数値を入力のこと";
-inline const std::string kGkNMessage = "0＜n＜10000の数値を入力のこと";
-inline const std::string kGkMMessage = "0＜m＜10000の数値を入力のこと";
-inline const std::string kGkTMessage = "0＜Tの数値を入力のこと";
-inline const std::string kGkQcMessage = "0≦Qc＜10000の数値を入力のこと";
-inline const std::string kGkPondAreaMessage = "a'＞0の数値を入力のこと";
+inline const std::string kGkAreaMessage{kKanbenAreaRange.message};
+inline const std::string kGkCoefMessage{kKanbenCoefRange.message};
+inline const std::string kGkAMessage{kKanbenARange.message};
+inline const std::string kGkBMessage{kKanbenBRange.message};
+inline const std::string kGkNMessage{kKanbenNRange.message};
+inline const std::string kGkMMessage{kKanbenMRange.message};
+inline const std::string kGkTMessage{kKanbenTRange.message};
+inline const std::string kGkQcMessage{kKanbenQcRange.message};
+inline const std::string kGkPondAreaMessage{kKanbenPondAreaRange.message};
 inline const std::string kGkZMessage = "Zは､2か1.25を入力のこと";
-inline const std::string kGkKMessage = "0＜K≦1の数値を入力のこと";
+inline const std::string kGkKMessage{kKanbenKRange.message};
 inline const std::string kGkPitchMessage = "計算ピッチは\r\n0より大きい数値を入力のこと";
 inline const std::string kGkRcMessage = "rc＞0の数値を入力のこと";
 inline const std::string kGkTimeMessage = "t＞0の数値を入力のこと";

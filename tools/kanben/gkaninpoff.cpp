@@ -25,7 +25,6 @@ constexpr int kALength = 10, kNMLength = 8, kTLength = 9, kTpchLength = 3, kQcLe
 constexpr int kBLengthThree = 9, kBLengthFour = 10;
 
 // Limits of the fields.
-constexpr double kALimit = 1000000, kBLimit = 100000, kNMLimit = 10000, kQcLimit = 10000;
 constexpr float kZOffSite = 2.0f, kZOnSite = 1.25f;
 // An accepted Qc of 0 is held as this (m3/s).
 constexpr float kLeastQc = 0.000001f;
@@ -139,13 +138,13 @@ FieldRows Gkaninpoff::fields()
     auto to = [](std::string name) { return [name = std::move(name)] { return name; }; };
     auto rule = [](const char* mask, int length) { return NumericRule(mask).setTypingLimit(length); };
 
-    auto a = [&t] { return t.KanbenA > 0 && t.KanbenA < kALimit; };
-    auto b = [&t] { return t.KanbenB < kBLimit; };
-    auto n = [&t] { return t.KanbenN > 0 && t.KanbenN < kNMLimit; };
-    auto mm = [&t] { return t.KanbenM > 0 && t.KanbenM < kNMLimit; };
-    auto duration = [&t] { return t.KanbenDuration > 0; };
-    auto tpch = [&t] { return t.KanbenOffTpch > 0; };
-    auto qc = [&t] { return t.KanbenQc >= 0 && t.KanbenQc < kQcLimit; };
+    auto a = [&t] { return kKanbenARange.holds(t.KanbenA); };
+    auto b = [&t] { return kKanbenBRange.holds(t.KanbenB); };
+    auto n = [&t] { return kKanbenNRange.holds(t.KanbenN); };
+    auto mm = [&t] { return kKanbenMRange.holds(t.KanbenM); };
+    auto duration = [&t] { return kKanbenTRange.holds(t.KanbenDuration); };
+    auto tpch = [&t] { return kKanbenTpchRange.holds(t.KanbenOffTpch); };
+    auto qc = [&t] { return kKanbenQcRange.holds(t.KanbenQc); };
     auto z = [&t] { return t.KanbenZ == kZOffSite || t.KanbenZ == kZOnSite; };
     const bool threeDecimals = m_.FormulaBDecimals == 1;
     const std::string bMask = m_.FormulaBFormat.empty() ? std::string(kBMaskThree) : m_.FormulaBFormat;
@@ -286,11 +285,11 @@ bool Gkaninpoff::checkedCalculation()
         if (message != leftTold) refuse(message);
         return false;
     };
-    if (!(t.KanbenA > 0 && t.KanbenA < kALimit)) return stay(kGkAMessage);
-    if (!(t.KanbenN > 0 && t.KanbenN < kNMLimit)) return stay(kGkNMessage);
-    if (!(t.KanbenM > 0 && t.KanbenM < kNMLimit)) return stay(kGkMMessage);
-    if (!(t.KanbenDuration > 0)) return stay(kGkTMessage);
-    if (!(t.KanbenQc >= 0 && t.KanbenQc < kQcLimit)) return stay(kGkQcMessage);
+    if (!kKanbenARange.holds(t.KanbenA)) return stay(kGkAMessage);
+    if (!kKanbenNRange.holds(t.KanbenN)) return stay(kGkNMessage);
+    if (!kKanbenMRange.holds(t.KanbenM)) return stay(kGkMMessage);
+    if (!kKanbenTRange.holds(t.KanbenDuration)) return stay(kGkTMessage);
+    if (!kKanbenQcRange.holds(t.KanbenQc)) return stay(kGkQcMessage);
     if (t.KanbenQc == 0) {
         t.KanbenQc = kLeastQc;
         m_.ToolCalcFresh = 0;  // results of a Qc of 0 are not those of the discharge now held

@@ -36,7 +36,7 @@ namespace kelvo::gui {
 // Texts of the screen.
 inline const std::string kGkoTitle = "貯留施設と浸透施設の併用計算(ｵﾌｻｲﾄ)";
 inline const std::string kGkoHeading = "２．浸透処理区域と直接流出域が混在する場合の条件２";
-inline const std::string kGkoTpchMessage = "0＜Tpchの数値を入力のこと";
+inline const std::string kGkoTpchMessage{kKanbenTpchRange.message};
 inline const std::string kGkoZHint = "ｵﾌｻｲﾄは､Z=2";
 inline const std::string kGkoQcUnit = " (m /s)";
 inline const std::string kGkoStorageFormula = "貯留のみ  Vi=(ri-rc/Z)･60･ti･ft･A/360";

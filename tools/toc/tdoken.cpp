@@ -10,9 +10,6 @@ namespace kelvo::gui {
 namespace {
 
 constexpr int kLChars = 8, kHChars = 6;
-constexpr double kLLimit = 100000, kHLimit = 1000;
-
-NumericRange Open(double low, double high) { return NumericRange{low, false, high, false}; }
 
 }  // namespace
 
@@ -41,9 +38,9 @@ FieldRows Tdoken::fields()
     Model& m = model();
     auto edited = [this] { frame_->edited(); };
     NumericRule l(kDokenLMask);
-    l.setTypingLimit(kLChars).setBeepOnRefusal(false).refuseOutside(Open(0, kLLimit), kDokenLMessage);
+    l.setTypingLimit(kLChars).setBeepOnRefusal(false).refuseOutside(kDokenLRange.accepted, kDokenLMessage);
     NumericRule h(kDokenHMask);
-    h.setTypingLimit(kHChars).refuseOutside(Open(0, kHLimit), kDokenHMessage);
+    h.setTypingLimit(kHChars).refuseOutside(kDokenHRange.accepted, kDokenHMessage);
     FieldRows rows;
     rows.push_back(FieldRow("Text1", std::move(l), ToolEdits(BindValue(m.DokenL), edited)).enterTo("Text2"));
     rows.push_back(FieldRow("Text2", std::move(h), ToolEdits(BindValue(m.DokenH), edited)).onEnter([this] {
@@ -66,12 +63,12 @@ TocOutcome Tdoken::calculate()
 {
     Model& m = model();
     Prompt& prompt = frame_->prompt();
-    if (!Open(0, kLLimit).contains(m.DokenL)) {
+    if (!kDokenLRange.holds(m.DokenL)) {
         prompt.beep();
         prompt.message(kDokenLMessage);
         return frame_->calculated(TocOutcome::Refused);
     }
-    if (!Open(0, kHLimit).contains(m.DokenH)) {
+    if (!kDokenHRange.holds(m.DokenH)) {
         prompt.beep();
         prompt.message(kDokenHMessage);
         return frame_->calculated(TocOutcome::Refused);

@@ -14,13 +14,14 @@
 #include "gui/headless/fieldrows.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
+#include "tools/toc/tocdoken.h"
 #include "tools/toc/tocframe.h"
 
 namespace kelvo::gui {
 
 inline const std::string kDokenHeading = "土研式による洪水到達時間の計算";
-inline const std::string kDokenLMessage = "0＜L＜100000の数値を入力のこと";
-inline const std::string kDokenHMessage = "0＜H＜1000の数値を入力のこと";
+inline const std::string kDokenLMessage{kDokenLRange.message};
+inline const std::string kDokenHMessage{kDokenHRange.message};
 inline const std::string kDokenDropCaption = "落差　   H(m)=";
 inline const std::string kDokenSlopeCaption = "平均勾配 Ｓ=1/";
 inline const std::string kDokenInRange = "範囲内";

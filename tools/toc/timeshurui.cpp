@@ -1,9 +1,15 @@
 // The concentration-time tool's formula choice (see timeshurui.h).
 #include "tools/toc/timeshurui.h"
 
+#include <optional>
+#include <string>
+
 #include "core/files/toolblocks.h"
 #include "core/model/runvalues.h"
+#include "tools/toc/tocreach.h"
+#include "tools/toc/tocdoken.h"
 #include "tools/toc/tocframe.h"
+#include "tools/toc/tockadoya.h"
 
 namespace kelvo::gui {
 
@@ -25,7 +31,12 @@ void Timeshurui::load()
     state_.setText("Command20", kTocReturnButton);
     state_.hide("Command1");
     state_.show("Command4", !TocFromBasin(m_));
-    if (m_.TocFormula == 0) ToolSettingsLoad(m_, ToolFile::Time, prompt_);
+    if (m_.TocFormula == 0)
+        ToolSettingsLoad(m_, ToolFile::Time, prompt_, [](const Model& read) {
+            if (std::optional<std::string> refusal = TocReachSettingsRefusal(read)) return refusal;
+            if (std::optional<std::string> refusal = DokenSettingsRefusal(read)) return refusal;
+            return KadoyaSettingsRefusal(read);
+        });
     if (!KnownFormula(m_.TocFormula)) m_.TocFormula = kTocVelocity;
     chooseFormula(m_.TocFormula);
 }

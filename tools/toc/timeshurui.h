@@ -34,8 +34,9 @@ public:
     std::string caption() const;
 
     // The load: "戻る" captioned, "当初" hidden, "ﾒﾆｭｰ" shown only from the tools menu; when no
-    // formula is chosen yet, Time.$dt is read (a damaged file is refused with its message and the
-    // defaults stand); a formula still outside 1..5 becomes 1; its option is chosen.
+    // formula is chosen yet, Time.$dt is read (a damaged file, or one holding a value its field
+    // refuses, is refused with its message, or the field's, and the defaults stand); a formula
+    // still outside 1..5 becomes 1; its option is chosen.
     void load();
 
     // Option1..Option5: TocFormula 1..5 at once (nothing is written); another formula than the

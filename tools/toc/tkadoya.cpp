@@ -11,15 +11,10 @@ namespace {
 
 constexpr int kAreaChars = 9, kCoefChars = 9, kCChars = 4, kAChars = 10, kExpChars = 8;
 constexpr float kDefaultC = 180;
-constexpr double kCoefLimit = 2, kCLimit = 500, kALimit = 1000000, kBLimit = 100000, kExpLimit = 100000;
 constexpr const char* kThreeDecimalB = "####0.000";
 
 // The formula's denominator as the screen shows it under " a", by form.
 const std::string kFormulaText[3] = {"ti       + b", "(ti + b)", "(√ti + b)"};
-
-NumericRange Open(double low, double high) { return NumericRange{low, false, high, false}; }
-NumericRange AboveUpTo(double low, double high) { return NumericRange{low, false, high, true}; }
-NumericRange FromBelow(double low, double high) { return NumericRange{low, true, high, false}; }
 
 bool KnownForm(int16_t form) { return form >= kKadoyaFormGeneral && form <= kKadoyaFormKinki; }
 
@@ -63,34 +58,34 @@ FieldRows Tkadoya::fields()
     };
     NumericRule b(m.FormulaBFormat.empty() ? kThreeDecimalB : m.FormulaBFormat);
     b.setTypingLimit(m.FormulaBDecimals == kBDecimalsFour ? kKadoyaBCharsFour : kKadoyaBCharsThree)
-        .refuseOutside(NumericRange::Below(kBLimit), kKadoyaBMessage);
+        .refuseOutside(kKadoyaBRange.accepted, kKadoyaBMessage);
 
     FieldRows rows;
-    rows.push_back(FieldRow("Text2_0", rule(kKadoyaAreaMask, kAreaChars, NumericRange::AtLeast(0), kKadoyaAreaMessage),
+    rows.push_back(FieldRow("Text2_0", rule(kKadoyaAreaMask, kAreaChars, kKadoyaAreaRange.accepted, kKadoyaAreaMessage),
                             ToolEdits(BindValue(m.KadoyaArea1), edited))
                        .enterTo("Text4_0"));
-    rows.push_back(FieldRow("Text4_0", rule(kKadoyaCoefMask, kCoefChars, FromBelow(0, kCoefLimit), kKadoyaCoefMessage),
+    rows.push_back(FieldRow("Text4_0", rule(kKadoyaCoefMask, kCoefChars, kKadoyaCoefRange.accepted, kKadoyaCoefMessage),
                             ToolEdits(BindValue(m.TocKadoyaCoef1), edited))
                        .enterTo("Text2_1"));
-    rows.push_back(FieldRow("Text2_1", rule(kKadoyaAreaMask, kAreaChars, NumericRange::AtLeast(0), kKadoyaAreaMessage),
+    rows.push_back(FieldRow("Text2_1", rule(kKadoyaAreaMask, kAreaChars, kKadoyaAreaRange.accepted, kKadoyaAreaMessage),
                             ToolEdits(BindValue(m.KadoyaArea2), edited))
                        .enterTo("Text4_1"));
-    rows.push_back(FieldRow("Text4_1", rule(kKadoyaCoefMask, kCoefChars, FromBelow(0, kCoefLimit), kKadoyaCoefMessage),
+    rows.push_back(FieldRow("Text4_1", rule(kKadoyaCoefMask, kCoefChars, kKadoyaCoefRange.accepted, kKadoyaCoefMessage),
                             ToolEdits(BindValue(m.TocKadoyaCoef2), edited))
                        .onEnter([this] {
                            return std::string(model().KadoyaCoefCMode == kKadoyaCWeighted ? "Option3" : "Option4");
                        }));
-    rows.push_back(FieldRow("Text1", rule(kKadoyaCMask, kCChars, Open(0, kCLimit), kKadoyaCMessage),
+    rows.push_back(FieldRow("Text1", rule(kKadoyaCMask, kCChars, kKadoyaCRange.accepted, kKadoyaCMessage),
                             ToolEdits(BindValue(m.TocKadoyaC), edited))
                        .onEnter([this] { return focusAfterCMode(); }));
-    rows.push_back(FieldRow("Text5", rule(kKadoyaAMask, kAChars, Open(0, kALimit), kKadoyaAMessage),
+    rows.push_back(FieldRow("Text5", rule(kKadoyaAMask, kAChars, kKadoyaARange.accepted, kKadoyaAMessage),
                             ToolEdits(BindValue(m.KadoyaA), edited))
                        .enterTo("Text6"));
     rows.push_back(FieldRow("Text6", std::move(b), ToolEdits(BindValue(m.KadoyaB), edited)).enterTo("Text7"));
-    rows.push_back(FieldRow("Text7", rule(kKadoyaExpMask, kExpChars, AboveUpTo(0, kExpLimit), kKadoyaNMessage),
+    rows.push_back(FieldRow("Text7", rule(kKadoyaExpMask, kExpChars, kKadoyaNRange.accepted, kKadoyaNMessage),
                             ToolEdits(BindValue(m.KadoyaN), edited))
                        .enterTo("Text8"));
-    rows.push_back(FieldRow("Text8", rule(kKadoyaExpMask, kExpChars, AboveUpTo(0, kExpLimit), kKadoyaMMessage),
+    rows.push_back(FieldRow("Text8", rule(kKadoyaExpMask, kExpChars, kKadoyaMRange.accepted, kKadoyaMMessage),
                             ToolEdits(BindValue(m.KadoyaM), edited))
                        .enterTo(kTocCalcButtonName));
     return rows;
@@ -165,15 +160,15 @@ TocOutcome Tkadoya::calculate()
     const double ca1 = m.KadoyaArea1, ca2 = m.KadoyaArea2;
     const float f1 = m.TocKadoyaCoef1, f2 = m.TocKadoyaCoef2;
     const std::string* refusal = nullptr;
-    if (ca1 < 0 || ca2 < 0) refusal = &kKadoyaAreaMessage;
-    else if (!FromBelow(0, kCoefLimit).contains(f1) || !FromBelow(0, kCoefLimit).contains(f2))
+    if (!kKadoyaAreaRange.holds(ca1) || !kKadoyaAreaRange.holds(ca2)) refusal = &kKadoyaAreaMessage;
+    else if (!kKadoyaCoefRange.holds(f1) || !kKadoyaCoefRange.holds(f2))
         refusal = &kKadoyaCoefMessage;
     else if ((ca1 != 0 && f1 == 0) || (ca2 != 0 && f2 == 0)) refusal = &kKadoyaCoefZeroMessage;
-    else if (m.KadoyaCoefCMode == kKadoyaCEntered && !Open(0, kCLimit).contains(m.TocKadoyaC)) refusal = &kKadoyaCMessage;
-    else if (!Open(0, kALimit).contains(m.KadoyaA)) refusal = &kKadoyaAMessage;
-    else if (m.KadoyaB >= kBLimit) refusal = &kKadoyaBMessage;
-    else if (!AboveUpTo(0, kExpLimit).contains(m.KadoyaN)) refusal = &kKadoyaNMessage;
-    else if (!AboveUpTo(0, kExpLimit).contains(m.KadoyaM)) refusal = &kKadoyaMMessage;
+    else if (m.KadoyaCoefCMode == kKadoyaCEntered && !kKadoyaCRange.holds(m.TocKadoyaC)) refusal = &kKadoyaCMessage;
+    else if (!kKadoyaARange.holds(m.KadoyaA)) refusal = &kKadoyaAMessage;
+    else if (!kKadoyaBRange.holds(m.KadoyaB)) refusal = &kKadoyaBMessage;
+    else if (!kKadoyaNRange.holds(m.KadoyaN)) refusal = &kKadoyaNMessage;
+    else if (!kKadoyaMRange.holds(m.KadoyaM)) refusal = &kKadoyaMMessage;
     if (refusal) {
         refuse(*refusal);
         clearResult();

@@ -19,6 +19,7 @@
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "tools/toc/tocframe.h"
+#include "tools/toc/tockadoya.h"
 
 namespace kelvo::gui {
 
@@ -29,14 +30,14 @@ inline const std::string kKadoyaNotComputable = "計算不可能";
 inline const std::string kKadoyaMinuteText = "分";
 inline const std::string kKadoyaHourText = "時間";
 // Refusals of the fields and of "計算実行".
-inline const std::string kKadoyaAreaMessage = "流域面積は\r\n0より大きい正数値";
-inline const std::string kKadoyaCoefMessage = "流出係数は0～2未満の数値";
+inline const std::string kKadoyaAreaMessage{kKadoyaAreaRange.message};
+inline const std::string kKadoyaCoefMessage{kKadoyaCoefRange.message};
 inline const std::string kKadoyaCoefZeroMessage = "流出係数は0より大きいこと";
-inline const std::string kKadoyaCMessage = "0＜C＜500の数値を入力のこと";
-inline const std::string kKadoyaAMessage = "0＜a＜1000000の数値を入力のこと";
-inline const std::string kKadoyaBMessage = "b＜100000の数値を入力のこと";
-inline const std::string kKadoyaNMessage = "0＜n≦100000の数値を入力のこと";
-inline const std::string kKadoyaMMessage = "0＜m≦100000の数値を入力のこと";
+inline const std::string kKadoyaCMessage{kKadoyaCRange.message};
+inline const std::string kKadoyaAMessage{kKadoyaARange.message};
+inline const std::string kKadoyaBMessage{kKadoyaBRange.message};
+inline const std::string kKadoyaNMessage{kKadoyaNRange.message};
+inline const std::string kKadoyaMMessage{kKadoyaMRange.message};
 
 // Masks.
 inline constexpr const char* kKadoyaAreaMask = "#####0.00";

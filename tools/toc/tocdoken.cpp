@@ -2,6 +2,7 @@
 #include "tools/toc/tocdoken.h"
 
 #include <cmath>
+#include <utility>
 
 namespace kelvo {
 
@@ -25,5 +26,14 @@ DokenEnd DokenCalculate(Model& m)
 }
 
 bool DokenInRange(double k) { return k >= kDokenRangeLow && k <= kDokenRangeHigh; }
+
+std::optional<std::string> DokenSettingsRefusal(const TocTool& t)
+{
+    if (t.TocFormula != kTocPwri) return std::nullopt;
+    const std::pair<const FieldRange&, double> values[] = {{kDokenLRange, t.DokenL}, {kDokenHRange, t.DokenH}};
+    for (const auto& [range, value] : values)
+        if (value != 0 && !range.holds(value)) return std::string(range.message);
+    return std::nullopt;
+}
 
 }  // namespace kelvo

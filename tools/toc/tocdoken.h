@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
+#include "core/model/fieldrange.h"
 #include "core/model/model.h"
 
 namespace kelvo {
@@ -16,6 +19,20 @@ inline constexpr double kDokenMinutesPerHour = 60;
 // The operating range of K = L / √S, both bounds included.
 inline constexpr double kDokenRangeLow = 4000;
 inline constexpr double kDokenRangeHigh = 400000;
+
+// The accepted L and H (the drop, or the slope's denominator of an urbanised basin), for the
+// screen's fields and for the settings file's check after a read. Both boxes show two decimals
+// ("####0.00", "##0.00"): their own lower bound is the least value they show above 0.00, which keeps
+// K = L/√S, and the time from it, inside single precision.
+inline constexpr double kDokenLeast = 0.01;
+inline constexpr FieldRange kDokenLRange{"L", NumericRange{kDokenLeast, true, 100000.0, false},
+                                         "0＜L＜100000の数値を入力のこと"};
+inline constexpr FieldRange kDokenHRange{"H", NumericRange{kDokenLeast, true, 1000.0, false},
+                                         "0＜H＜1000の数値を入力のこと"};
+
+// The first of L and H of the PWRI settings just read (TocFormula 4) that its field refuses, as the
+// field's message; a value 0 is one not given yet. Nothing for the other formulas.
+std::optional<std::string> DokenSettingsRefusal(const TocTool& t);
 
 enum class DokenEnd {
     Result,        // TocResult, DokenS and DokenK set

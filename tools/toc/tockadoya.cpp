@@ -78,4 +78,21 @@ KadoyaEnd KadoyaCalculate(Model& m)
     return KadoyaEnd::NotComputable;
 }
 
+std::optional<std::string> KadoyaSettingsRefusal(const TocTool& t)
+{
+    if (t.TocFormula != kTocKadoya) return std::nullopt;
+    struct Value {
+        const FieldRange& range;
+        double value;
+    };
+    const Value values[] = {{kKadoyaAreaRange, t.KadoyaArea1},    {kKadoyaCoefRange, t.TocKadoyaCoef1},
+                            {kKadoyaAreaRange, t.KadoyaArea2},    {kKadoyaCoefRange, t.TocKadoyaCoef2},
+                            {kKadoyaCRange, t.TocKadoyaC},        {kKadoyaARange, t.KadoyaA},
+                            {kKadoyaBRange, t.KadoyaB},           {kKadoyaNRange, t.KadoyaN},
+                            {kKadoyaMRange, t.KadoyaM}};
+    for (const Value& v : values)
+        if (v.value != 0 && !v.range.holds(v.value)) return std::string(v.range.message);
+    return std::nullopt;
+}
+
 }  // namespace kelvo

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "core/model/fieldrange.h"
 #include "core/model/model.h"
 
 namespace kelvo {
@@ -30,6 +32,23 @@ inline constexpr int16_t kKadoyaFormKinki = 2;    // "近畿地方整備局基�
 
 // The message of a bracket of forms 1 and 2 that is not positive in a trial.
 inline const std::string kKadoyaBracketMessage = "この降雨強度式は\r\n括弧の中が負の値になっています";
+
+// The accepted values of the Kadoya screen's fields, for its fields and "計算実行" and for the
+// settings file's check after a read. The areas' box takes nine characters: below 1e9 ha, its own
+// upper bound beside the lower one. b's box takes a sign: at least its five integer digits below 0.
+inline constexpr FieldRange kKadoyaAreaRange{"流域面積", NumericRange{0.0, true, 1e9, false}, "流域面積は\r\n0より大きい正数値"};
+inline constexpr FieldRange kKadoyaCoefRange{"流出係数", NumericRange{0.0, true, 2.0, false}, "流出係数は0～2未満の数値"};
+inline constexpr FieldRange kKadoyaCRange{"C", NumericRange{0.0, false, 500.0, false}, "0＜C＜500の数値を入力のこと"};
+inline constexpr FieldRange kKadoyaARange{"a", NumericRange{0.0, false, 1000000.0, false},
+                                          "0＜a＜1000000の数値を入力のこと"};
+inline constexpr FieldRange kKadoyaBRange{"b", NumericRange{-100000.0, false, 100000.0, false},
+                                          "b＜100000の数値を入力のこと"};
+inline constexpr FieldRange kKadoyaNRange{"n", NumericRange{0.0, false, 100000.0, true}, "0＜n≦100000の数値を入力のこと"};
+inline constexpr FieldRange kKadoyaMRange{"m", NumericRange{0.0, false, 100000.0, true}, "0＜m≦100000の数値を入力のこと"};
+
+// The first value of the Kadoya settings just read (TocFormula 5) that its field refuses, as the
+// field's message; a value 0 is one not given yet. Nothing for the other formulas.
+std::optional<std::string> KadoyaSettingsRefusal(const TocTool& t);
 
 enum class KadoyaEnd {
     NoInput,        // CA = 0 or m = 0: nothing computed

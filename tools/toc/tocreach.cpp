@@ -48,7 +48,7 @@ double KravenVelocity(double slope)
     return kKravenFlatVelocity;
 }
 
-bool TocInflowTimeAccepted(float t1) { return t1 >= 0 && t1 < kTocInflowTimeLimit; }
+bool TocInflowTimeAccepted(float t1) { return kTocInflowTimeRange.holds(t1); }
 
 bool TocReachesEmpty(const TocTool& t, int formula)
 {
@@ -62,15 +62,40 @@ bool TocReachesEmpty(const TocTool& t, int formula)
 std::optional<TocReachStop> TocReachRefusal(const TocTool& t, int formula)
 {
     for (int i = 1; i <= Count(t); ++i) {
-        // a reach that is no number (NaN) is refused as one of 0 or less
-        const double length = t.TocSectionLength(i);
-        if (!(length > 0)) return Stop(i, kTocReachLengthRule);
-        if (formula == kTocVelocity && !(t.TocSectionVelocity(i) > 0)) return Stop(i, kTocReachVelocityRule);
+        // a reach that is no number (NaN) is refused as one outside its range
+        if (!kTocReachLengthRange.holds(t.TocSectionLength(i))) return Stop(i, kTocReachLengthRule);
+        if (formula == kTocVelocity && !kTocReachVelocityRange.holds(t.TocSectionVelocity(i)))
+            return Stop(i, kTocReachVelocityRule);
         if (formula == kTocRziha) {
             const int16_t code = t.TocRowCode(i);
             if (code != kRzihaNatural && code != kRzihaUrban) return Stop(i, kTocReachCodeRule);
-            if (!(t.TocSectionDrop(i) > 0)) return Stop(i, kTocReachDropRule);
         }
+        if (formula != kTocVelocity && !TocDropAccepted(formula, t.TocSectionDrop(i))) return Stop(i, kTocReachDropRule);
+    }
+    return std::nullopt;
+}
+
+bool TocDropAccepted(int formula, double drop)
+{
+    if (formula == kTocKraven && kKravenLevelDropAccepted.contains(drop)) return true;
+    return kTocReachDropRange.holds(drop);
+}
+
+std::optional<std::string> TocReachSettingsRefusal(const TocTool& t)
+{
+    const int formula = t.TocFormula;
+    if (formula != kTocVelocity && formula != kTocKraven && formula != kTocRziha) return std::nullopt;
+    if (!TocInflowTimeAccepted(t.TocInflowTime)) return kTocInflowTimeMessage;
+    for (int i = 1; i <= Count(t); ++i) {
+        const double length = t.TocSectionLength(i), second = SecondValue(t, formula, i);
+        if (length != 0 && !kTocReachLengthRange.holds(length)) return Stop(i, kTocReachLengthRule).message;
+        if (formula == kTocVelocity && second != 0 && !kTocReachVelocityRange.holds(second))
+            return Stop(i, kTocReachVelocityRule).message;
+        if (formula != kTocVelocity && second != 0 && !TocDropAccepted(formula, second))
+            return Stop(i, kTocReachDropRule).message;
+        const int16_t code = t.TocRowCode(i);
+        if (formula == kTocRziha && code != 0 && code != kRzihaNatural && code != kRzihaUrban)
+            return Stop(i, kTocReachCodeRule).message;
     }
     return std::nullopt;
 }

@@ -4,8 +4,9 @@
 // the reach data (TocTool) and the inflow time t1, and writes the reach times, the channel length
 // L, the flow time t2 and the concentration time t = t1 + t2 (TocResult, min).
 //
-// A counted reach that the method cannot take (a length of 0 or less; a velocity of 0 or less for
-// the velocity method; a basin code other than 1 or 2, or a drop of 0 or less for Rziha) stops the
+// A counted reach that the method cannot take (a length outside its range; a velocity outside its
+// range for the velocity method; a drop the method does not take for Kraven and Rziha; a basin code
+// other than 1 or 2 for Rziha) stops the
 // calculation before anything is changed, with a message naming the reach. The hand-over to the
 // basin screen and the tools menu (TocStoredTime, the settings file) is the screen's.
 // Standard library only.
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "core/model/fieldrange.h"
 #include "core/model/toolrecords.h"
 
 namespace kelvo {
@@ -45,13 +47,32 @@ inline constexpr float kTocInflowTimeLimit = 100.0f;
 
 // Messages of the calculations. A reach is named "河道区間No." + its number.
 inline const std::string kTocReachName = "河道区間No.";
-inline const std::string kTocReachLengthRule = "の区間距離は\r\n0より大きい数値を入力のこと";
-inline const std::string kTocReachVelocityRule = "の平均流速は\r\n0より大きい数値を入力のこと";
-inline const std::string kTocReachDropRule = "の標高差は\r\n0より大きい数値を入力のこと";
+// The accepted values of a reach's length, velocity and drop, for the reach table's calculation and
+// for the settings file's check after a read. A reach cell shows its value as "####0.00": its own
+// bounds are the least value it shows above 0.00 and the widest it shows, so a reach time L/v and
+// a slope H/L stay well inside single precision.
+inline constexpr double kTocReachValueLeast = 0.01;
+inline constexpr double kTocReachValueLimit = 99999.99;
+inline constexpr FieldRange kTocReachLengthRange{"区間距離",
+                                                 NumericRange::Between(kTocReachValueLeast, kTocReachValueLimit),
+                                                 "の区間距離は\r\n0より大きい数値を入力のこと"};
+inline constexpr FieldRange kTocReachVelocityRange{"平均流速",
+                                                   NumericRange::Between(kTocReachValueLeast, kTocReachValueLimit),
+                                                   "の平均流速は\r\n0より大きい数値を入力のこと"};
+inline constexpr FieldRange kTocReachDropRange{"標高差", NumericRange::Between(kTocReachValueLeast, kTocReachValueLimit),
+                                               "の標高差は\r\n0より大きい数値を入力のこと"};
+// The Kraven formula also takes a level or rising reach (a drop of 0 or below: the flattest
+// velocity), down to the widest value its cell shows.
+inline constexpr NumericRange kKravenLevelDropAccepted = NumericRange::Between(-kTocReachValueLimit, 0.0);
+inline constexpr FieldRange kTocInflowTimeRange{"流入時間", NumericRange{0.0, true, kTocInflowTimeLimit, false},
+                                                "流入時間は\r\n正の整数で100より小さい数値を入力のこと"};
+inline const std::string kTocReachLengthRule{kTocReachLengthRange.message};
+inline const std::string kTocReachVelocityRule{kTocReachVelocityRange.message};
+inline const std::string kTocReachDropRule{kTocReachDropRange.message};
 inline const std::string kTocReachCodeRule = "の流域条件は\r\n1(自然流域)か2(都市化流域)を入力のこと";
 // The inflow time out of range, and no reach at all (the velocity / Kraven screen and the Rziha
 // screen word it apart).
-inline const std::string kTocInflowTimeMessage = "流入時間は\r\n正の整数で100より小さい数値を入力のこと";
+inline const std::string kTocInflowTimeMessage{kTocInflowTimeRange.message};
 inline const std::string kTocNoReachMessage = "距離と流速または標高差を\r\n少なくとも１つは入力のこと";
 inline const std::string kRzihaNoReachMessage = "距離､標高差､流域の選択を\r\n少なくとも１つは入力のこと";
 
@@ -76,6 +97,15 @@ bool TocReachesEmpty(const TocTool& t, int formula);
 // The first counted reach the method of `formula` (1 velocity, 2 Kraven, 3 Rziha) cannot take,
 // as the calculation would refuse it; nothing when every reach 1..TocRowCount is usable.
 std::optional<TocReachStop> TocReachRefusal(const TocTool& t, int formula);
+
+// Whether the method of `formula` takes `drop` (kTocReachDropRange; for Kraven also
+// kKravenLevelDropAccepted).
+bool TocDropAccepted(int formula, double drop);
+
+// The first value of the reach settings just read (TocFormula 1, 2 or 3: t1 and the counted
+// reaches) that the reach screen would refuse, as its message naming the reach; a reach value 0 is
+// one not given yet (the screen asks for it when calculating). Nothing for the other formulas.
+std::optional<std::string> TocReachSettingsRefusal(const TocTool& t);
 
 // Ttoryukeisan, the uniform-flow velocity method: t1 = Int(t1·10 + 0.5)/10 (stored back), then for
 // each counted reach TocSectionTime(i) = L/v/60 min, rounded to 0.1 (Int(·10 + 0.5)/10, the

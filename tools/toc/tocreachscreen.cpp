@@ -69,8 +69,7 @@ FieldRows TocReachScreen::fields()
 {
     Model& m = model();
     NumericRule t1(kTocInflowMask);
-    t1.setTypingLimit(kInflowChars).refuseOutside(NumericRange{0.0, true, kTocInflowTimeLimit, false},
-                                                  kTocInflowTimeMessage);
+    t1.setTypingLimit(kInflowChars).refuseOutside(kTocInflowTimeRange.accepted, kTocInflowTimeMessage);
     FieldRows rows;
     rows.push_back(FieldRow("Text1", std::move(t1), ToolEdits(BindValue(m.TocInflowTime), [this] { frame_->edited(); }))
                        .enterTo("fa")

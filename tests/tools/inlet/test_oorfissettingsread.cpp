@@ -1,0 +1,154 @@
+// The inlet-section screen's settings file read with values its boxes refuse: every input of the
+// worked settings set in turn to extreme values is either refused with the box's own message (the
+// screen then at its defaults, the file kept) or calculated to finite values whose report holds no
+// "Inf" or "NaN"; and the damaged file of C1 99999999 with β 1e-320 is refused naming C1.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/files/toolblocks.h"
+#include "core/model/model.h"
+#include "core/seams/prompt.h"
+#include "report/pages/inlet/inletsection.h"
+#include "tests/files/model_fixture.h"
+#include "tests/report/pagebench.h"
+#include "tools/inlet/oorfis.h"
+
+namespace kelvo::gui {
+namespace {
+
+// Shape, α, β, Qc, C1, HL, HHL: a 1:1 rectangle for HHL 10, HL 8, Qc 1, C1 0.6.
+const std::vector<std::string> kSeed = {"1", "1", "1", "1", "0.6", "8", "10"};
+
+struct SettingsRead {
+    fixture::TempFolder folder;
+    Model m;
+    ScriptedPrompt prompt;
+
+    explicit SettingsRead(const std::string& text)
+    {
+        m.DataFolder = folder / "data";
+        std::filesystem::create_directories(m.DataFolder + "/SystemData");
+        std::ofstream(path(), std::ios::binary) << text;
+        m.ReturnContext = 0;
+        m.JobKind = kJobInletTool;
+        m.PrintJobKind = kPrintJobInlet;
+    }
+    std::string path() const { return ToolSettingsPath(m, ToolFile::Orifis); }
+    std::string file() const
+    {
+        std::ifstream in(path(), std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::vector<std::string> messages() const { return prompt.texts(ScriptedPrompt::Kind::Message); }
+};
+
+std::string Line(const std::vector<std::string>& values)
+{
+    std::string line;
+    for (const std::string& v : values) line += (line.empty() ? "" : ",") + v;
+    return line + "\r\n";
+}
+
+std::string Refusal(const std::string& message) { return "'Orifis.$dt'は､\r\n" + message; }
+
+// Loads the screen over `text`: with a `message` the read is refused with it, the screen at its
+// defaults and the file kept; without one it is taken, calculates to finite values and prints no
+// "Inf" or "NaN".
+void ExpectReadOf(const std::string& text, const std::optional<std::string>& message, const std::string& label)
+{
+    SettingsRead f(text);
+    Oorfis s(f.m, f.prompt, [] {});
+    s.load();
+    const std::vector<std::string> shown = f.messages();
+    if (message) {
+        EXPECT_EQ(shown, std::vector<std::string>{Refusal(*message)}) << label;
+        EXPECT_EQ(f.file(), text) << label;
+        EXPECT_EQ(f.m.InletHHL, 0) << label;
+        EXPECT_EQ(f.m.InletHL, 0) << label;
+        EXPECT_EQ(f.m.InletQc, 0) << label;
+        EXPECT_EQ(f.m.InletC1, kInletDefaultC1) << label;
+        EXPECT_EQ(f.m.InletSectionShape, kInletRectangle) << label;
+        EXPECT_EQ(f.m.InletAlpha, 1) << label;
+        EXPECT_EQ(f.m.InletBeta, 1) << label;
+        return;
+    }
+    EXPECT_TRUE(shown.empty()) << label;
+    if (s.calculate() != InletEnd::Result) return;
+    for (double v : {f.m.InletAo, f.m.InletB1, f.m.InletH1, f.m.InletAo2, f.m.InletWidth, f.m.InletHeight})
+        EXPECT_TRUE(std::isfinite(v)) << label;
+    testing::PageBench bench;
+    static_cast<InletTool&>(bench.model()) = f.m;
+    report::PrintInletSection(bench.printer());
+    const std::string page = bench.dump();
+    EXPECT_EQ(page.find("Inf"), std::string::npos) << label;
+    EXPECT_EQ(page.find("NaN"), std::string::npos) << label;
+}
+
+// What the box `name` says of `v` typed over the worked inputs (HL's box compares with HHL 10).
+std::optional<std::string> BoxRefusal(const std::string& name, double v)
+{
+    SettingsRead f(Line(kSeed));
+    Oorfis s(f.m, f.prompt, [] {});
+    s.load();
+    const FieldRows rows = s.fields();
+    const FieldRow* row = FindField(rows, name);
+    EXPECT_NE(row, nullptr) << name;
+    return row ? row->rule.refusal(v, NumericRule::Occasion::Enter) : std::nullopt;
+}
+
+TEST(OorfisSettingsRead, EachInputAtExtremeValuesIsRefusedAsItsBoxRefusesItOrCalculatedFinite)
+{
+    struct Input {
+        int place;  // in the line
+        const char* box;
+    };
+    const Input inputs[] = {{1, "Text5"}, {2, "Text6"}, {3, "Text3"}, {4, "Text4"}, {5, "Text2"}, {6, "Text1"}};
+    const char* values[] = {"1E+308", "-1E+308", "3.4E+38", "1E-300", "0", "-1", "2147483648", "-32768", "99999999"};
+    int refused = 0;
+    for (const Input& in : inputs)
+        for (const char* v : values) {
+            std::vector<std::string> line = kSeed;
+            line[in.place] = v;
+            const double value = std::stod(v);
+            // 0 is an input not given yet; an HHL the box takes but not above the file's HL 8 is
+            // HL's refusal
+            std::optional<std::string> message = value == 0 ? std::nullopt : BoxRefusal(in.box, value);
+            if (in.place == 6 && !message && value > 0 && value <= 8) message = kInletHLMessage;
+            refused += message ? 1 : 0;
+            ExpectReadOf(Line(line), message, std::string(in.box) + " = " + v);
+        }
+    EXPECT_EQ(refused, 45);  // of 48 values not 0: Qc, C1 and HL take 1E-300
+}
+
+TEST(OorfisSettingsRead, TheSeedIsTakenWhole)
+{
+    SettingsRead f(Line(kSeed));
+    Oorfis s(f.m, f.prompt, [] {});
+    s.load();
+    EXPECT_TRUE(f.messages().empty());
+    EXPECT_EQ(f.m.InletHHL, 10);
+    EXPECT_EQ(f.m.InletC1, 0.6);
+    EXPECT_EQ(s.calculate(), InletEnd::Result);
+}
+
+TEST(OorfisSettingsRead, TheDamagedFileIsRefusedNamingC1)
+{
+    std::ifstream in(std::string(KELVO_TEST_DATA) + "/damaged/tools/inlet_orifis_C1_99999999_beta_1e-320.txt",
+                     std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    ASSERT_FALSE(text.str().empty());
+    ExpectReadOf(text.str(), kInletC1Message, "damaged file");
+}
+
+}  // namespace
+}  // namespace kelvo::gui

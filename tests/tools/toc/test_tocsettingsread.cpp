@@ -1,0 +1,256 @@
+// The concentration-time tool's settings file read with values the reach screen refuses: t1, a
+// reach's length and its velocity or drop of the worked velocity and Kraven settings set in turn to
+// extreme values are either refused with the field's message (the tool then at its defaults, the
+// file kept) or calculated to finite values whose report holds no "Inf" or "NaN"; and the damaged
+// files (a length of 1E+308, a velocity of 1E-300, a drop of 1e-45) are refused naming the field.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "report/pages/toc/tocchannel.h"
+#include "report/pages/toc/tockadoya.h"
+#include "tests/report/pagebench.h"
+#include "tests/tools/toc/toc_fixture.h"
+#include "tools/toc/timeshurui.h"
+#include "tools/toc/tkadoya.h"
+#include "tools/toc/tocdoken.h"
+#include "tools/toc/tocreach.h"
+#include "tools/toc/ttokraben.h"
+
+namespace kelvo::gui {
+namespace {
+
+using toctest::TocFixture;
+
+// The lines of a settings file: the formula, "count,t1", 10 lengths, 10 velocities or drops.
+std::vector<std::string> Seed(int16_t formula)
+{
+    std::vector<std::string> lines = {std::to_string(formula), "10,5"};
+    for (int i = 0; i < 10; ++i) lines.push_back(std::to_string(90 + 10 * i));
+    for (int i = 0; i < 10; ++i) lines.push_back(formula == kTocVelocity ? "1.5" : (i % 3 == 2 ? "0.3" : "1.2"));
+    return lines;
+}
+
+std::string Text(const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+std::string Refusal(const std::string& message) { return "'Time.$dt'は､\r\n" + message; }
+
+// Opens the tool over the settings `text`: with a `message` the read is refused with it, the tool
+// at its defaults and the file kept; without one the reach screen calculates, to finite values
+// printed without "Inf" or "NaN", or refuses with the calculation's message.
+void ExpectReadOf(const std::string& text, const std::optional<std::string>& message, const std::string& label)
+{
+    TocFixture x;
+    x.fromMenu();
+    x.writeSettings(text);
+    Timeshurui start(x.m, x.prompt);
+    start.load();
+    if (message) {
+        EXPECT_EQ(x.messages(), std::vector<std::string>{Refusal(*message)}) << label;
+        EXPECT_EQ(x.settings(), text) << label;
+        EXPECT_EQ(x.m.TocFormula, kTocVelocity) << label;
+        EXPECT_EQ(x.m.TocRowCount, 0) << label;
+        EXPECT_EQ(x.m.TocInflowTime, 0) << label;
+        EXPECT_EQ(x.m.TocSectionLength(1), 0) << label;
+        return;
+    }
+    ASSERT_TRUE(x.messages().empty()) << label;
+    const int16_t formula = x.m.TocFormula;
+    x.m.ResultPrintOn = 2;
+    Ttokraben reach(x.m, x.prompt, x.preview(), toctest::kPrinters, "LP-1");
+    reach.load();
+    if (reach.activate() != TocOutcome::Result) {
+        EXPECT_EQ(x.messages().size(), 1u) << label;
+        return;
+    }
+    EXPECT_TRUE(std::isfinite(x.m.TocResult)) << label;
+    for (int i = 1; i <= x.m.TocRowCount; ++i) {
+        EXPECT_TRUE(std::isfinite(x.m.TocSectionTime(i))) << label << " reach " << i;
+        EXPECT_TRUE(std::isfinite(x.m.TocSectionSlope(i))) << label << " reach " << i;
+    }
+    testing::PageBench bench;
+    static_cast<TocTool&>(bench.model()) = x.m;
+    if (formula == kTocVelocity) report::PrintTcToryu(bench.printer());
+    else report::PrintTcKraben(bench.printer());
+    const std::string page = bench.dump();
+    EXPECT_EQ(page.find("Inf"), std::string::npos) << label;
+    EXPECT_EQ(page.find("NaN"), std::string::npos) << label;
+}
+
+TEST(TocSettingsRead, EachValueAtExtremesIsRefusedWithItsFieldMessageOrCalculatedFinite)
+{
+    const char* values[] = {"1E+308", "-1E+308", "3.4E+38", "1E-300", "0", "-1", "2147483648", "-32768", "99999999"};
+    struct Field {
+        int16_t formula;
+        int line;  // in Seed(formula)
+        std::string message;  // its refusal of the values it does not take
+    };
+    const Field fields[] = {
+        {kTocVelocity, 1, kTocInflowTimeMessage},
+        {kTocVelocity, 2, "河道区間No.1" + kTocReachLengthRule},
+        {kTocVelocity, 12, "河道区間No.1" + kTocReachVelocityRule},
+        {kTocKraven, 1, kTocInflowTimeMessage},
+        {kTocKraven, 11, "河道区間No.10" + kTocReachLengthRule},
+        {kTocKraven, 14, "河道区間No.3" + kTocReachDropRule},
+    };
+    for (const Field& f : fields)
+        for (const char* v : values) {
+            std::vector<std::string> lines = Seed(f.formula);
+            lines[f.line] = f.line == 1 ? std::string("10,") + v : v;
+            const double value = std::stod(v);
+            // Kraven takes a level or rising reach too
+            const bool taken = value == 0 || (f.line == 1 && value == 1E-300) ||
+                               (f.formula == kTocKraven && f.line == 14 && (value == -1 || value == -32768));
+            // t1 is kept in single precision: ±1E+308 does not read
+            const bool unreadable = f.line == 1 && std::abs(value) == 1E+308;
+            const std::optional<std::string> message =
+                unreadable ? std::optional<std::string>(kToolSettingsUnreadable)
+                           : (taken ? std::nullopt : std::optional<std::string>(f.message));
+            ExpectReadOf(Text(lines), message,
+                         "formula " + std::to_string(f.formula) + " line " + std::to_string(f.line + 1) + " = " + v);
+        }
+}
+
+// The PWRI formula's settings: a natural basin, L 1000 m, H 10 m.
+TEST(TocSettingsRead, PwriLAndHAtExtremesAreRefusedWithTheirFieldMessageOrCalculatedFinite)
+{
+    const char* values[] = {"1E+308", "-1E+308", "3.4E+38", "1E-300", "0", "-1", "2147483648", "-32768", "99999999"};
+    const std::string messages[] = {kDokenLRange.message.data(), kDokenHRange.message.data()};
+    for (int place : {1, 2})
+        for (const char* v : values) {
+            std::vector<std::string> line = {"2", "1000", "10"};
+            line[place] = v;
+            const std::string text = "4\r\n" + line[0] + "," + line[1] + "," + line[2] + "\r\n";
+            const std::string label = std::string(place == 1 ? "L = " : "H = ") + v;
+            TocFixture x;
+            x.fromMenu();
+            x.writeSettings(text);
+            Timeshurui start(x.m, x.prompt);
+            start.load();
+            if (std::stod(v) != 0) {
+                EXPECT_EQ(x.messages(), std::vector<std::string>{Refusal(messages[place - 1])}) << label;
+                EXPECT_EQ(x.settings(), text) << label;
+                EXPECT_EQ(x.m.TocFormula, kTocVelocity) << label;
+                EXPECT_EQ(x.m.DokenL, 0) << label;
+                continue;
+            }
+            EXPECT_TRUE(x.messages().empty()) << label;
+            EXPECT_EQ(x.m.TocFormula, kTocPwri) << label;
+            EXPECT_NE(DokenCalculate(x.m), DokenEnd::Result) << label;  // a value still to be given
+        }
+}
+
+// The Kadoya formula's settings: C weighted, minutes, CA1 10 with F1 0.9, CA2 30 with F2 0.5,
+// I = 5000 / (ti + 40).
+TEST(TocSettingsRead, KadoyaValuesAtExtremesAreRefusedWithTheirFieldMessageOrCalculatedFinite)
+{
+    const std::vector<std::string> values = {"1E+308", "-1E+308",    "3.4E+38", "1E-300",  "0",
+                                             "-1",     "2147483648", "-32768",  "99999999"};
+    const std::vector<std::string> seed = {"1", "180", "1", "10", "30", "0.9", "0.5", "5000", "40", "1", "1"};
+    struct Field {
+        int place;  // in the line
+        std::string message;
+        std::vector<std::string> taken;
+        bool single;  // kept in single precision: ±1E+308 does not read
+    };
+    const Field fields[] = {
+        {3, kKadoyaAreaMessage, {"1E-300", "0", "99999999"}, false},  // 0 <= CA < 1e9 (nine characters)
+        {5, kKadoyaCoefMessage, {"1E-300", "0"}, true},               // 0 <= F < 2
+        {1, kKadoyaCMessage, {"1E-300", "0"}, true},                  // 0 < C < 500
+        {7, kKadoyaAMessage, {"1E-300", "0"}, false},                 // 0 < a < 1000000
+        {8, kKadoyaBMessage, {"1E-300", "0", "-1", "-32768"}, false}, // -100000 < b < 100000
+        {9, kKadoyaNMessage, {"1E-300", "0"}, false},                 // 0 < n <= 100000
+        {10, kKadoyaMMessage, {"1E-300", "0"}, false},                // 0 < m <= 100000
+    };
+    int printed = 0;
+    for (const Field& f : fields)
+        for (const std::string& v : values) {
+            std::vector<std::string> line = seed;
+            line[f.place] = v;
+            std::string text = "5\r\n";
+            for (std::size_t i = 0; i < line.size(); ++i) text += (i ? "," : "") + line[i];
+            text += "\r\n";
+            const std::string label = "value " + std::to_string(f.place + 1) + " = " + v;
+            TocFixture x;
+            x.fromMenu();
+            x.writeSettings(text);
+            Timeshurui start(x.m, x.prompt);
+            start.load();
+            const bool taken = std::find(f.taken.begin(), f.taken.end(), v) != f.taken.end();
+            const bool unreadable = f.single && (v == "1E+308" || v == "-1E+308");
+            if (unreadable || !taken) {
+                EXPECT_EQ(x.messages(), std::vector<std::string>{Refusal(unreadable ? kToolSettingsUnreadable : f.message)})
+                    << label;
+                EXPECT_EQ(x.settings(), text) << label;
+                EXPECT_EQ(x.m.TocFormula, kTocVelocity) << label;
+                EXPECT_EQ(x.m.KadoyaA, 0) << label;
+                continue;
+            }
+            ASSERT_TRUE(x.messages().empty()) << label;
+            ASSERT_EQ(x.m.TocFormula, kTocKadoya) << label;
+            x.m.ResultPrintOn = 2;
+            Tkadoya screen(x.m, x.prompt, x.preview(), toctest::kPrinters, "LP-1");
+            screen.load();
+            if (screen.calculate() != TocOutcome::Result) continue;
+            EXPECT_TRUE(std::isfinite(x.m.TocResult)) << label;
+            testing::PageBench bench;
+            static_cast<TocTool&>(bench.model()) = x.m;
+            report::PrintTcKadoya(bench.printer());
+            const std::string page = bench.dump();
+            EXPECT_EQ(page.find("Inf"), std::string::npos) << label;
+            EXPECT_EQ(page.find("NaN"), std::string::npos) << label;
+            ++printed;
+        }
+    EXPECT_GT(printed, 0);  // the seed's values calculate and print
+}
+
+TEST(TocSettingsRead, TheSeedsCalculate)
+{
+    for (int16_t formula : {kTocVelocity, kTocKraven}) {
+        TocFixture x;
+        x.fromMenu();
+        x.writeSettings(Text(Seed(formula)));
+        Timeshurui start(x.m, x.prompt);
+        start.load();
+        EXPECT_EQ(x.m.TocFormula, formula);
+        x.m.ResultPrintOn = 2;
+        Ttokraben reach(x.m, x.prompt, x.preview(), toctest::kPrinters, "LP-1");
+        reach.load();
+        EXPECT_EQ(reach.activate(), TocOutcome::Result) << formula;
+        EXPECT_TRUE(x.messages().empty());
+    }
+}
+
+TEST(TocSettingsRead, TheDamagedFilesAreRefusedNamingTheField)
+{
+    struct Case {
+        const char* file;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"toc_time_settings_reach_length_1e308.txt", "河道区間No.1" + kTocReachLengthRule},
+        {"toc_time_settings_velocity_1e-300.txt", "河道区間No.1" + kTocReachVelocityRule},
+        {"toc_time_settings_kraven_drop_1e-45.txt", "河道区間No.6" + kTocReachDropRule},
+    };
+    for (const Case& c : cases) {
+        std::ifstream in(std::string(KELVO_TEST_DATA) + "/damaged/tools/" + c.file, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        ASSERT_FALSE(text.str().empty()) << c.file;
+        ExpectReadOf(text.str(), c.message, c.file);
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::gui

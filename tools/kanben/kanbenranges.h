@@ -1,0 +1,52 @@
+// The accepted values of the simplified method's inputs, declared once for the input screens'
+// fields and checks and for the check of a data file's record after a read: a record holding a
+// value its field refuses is refused with the field's own message, and nothing is calculated or
+// printed from it. A field with a lower bound only is bounded above by the widest number its box
+// takes (its typing length), so that no product of the volume steps leaves single precision.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "core/model/fieldrange.h"
+#include "core/model/toolrecords.h"
+
+namespace kelvo {
+
+inline constexpr double kKanbenALimit = 1000000;
+inline constexpr double kKanbenBLimit = 100000;
+inline constexpr double kKanbenNMLimit = 10000;
+inline constexpr double kKanbenQcLimit = 10000;
+inline constexpr double kKanbenCoefLimit = 2;
+// The widest number a box of nine characters takes ("999999999"): the area, T, a' and Tpch boxes.
+inline constexpr double kKanbenNineDigits = 1e9;
+
+inline constexpr FieldRange kKanbenAreaRange{"流域面積", NumericRange{0.0, false, kKanbenNineDigits, false},
+                                             "流域面積は\r\n0より大きい数値を入力のこと"};
+inline constexpr FieldRange kKanbenCoefRange{"流域係数又は流出率", NumericRange{0.0, false, kKanbenCoefLimit, false},
+                                             "流域係数又は流出率は\r\n0より大きく2より小さい数値を入力のこと"};
+inline constexpr FieldRange kKanbenARange{"a", NumericRange{0.0, false, kKanbenALimit, false},
+                                          "0＜a＜1000000の数値を入力のこと"};
+// b's box takes a sign: at least its five integer digits below 0.
+inline constexpr FieldRange kKanbenBRange{"b", NumericRange{-kKanbenBLimit, false, kKanbenBLimit, false},
+                                          "b＜100000の数値を入力のこと"};
+inline constexpr FieldRange kKanbenNRange{"n", NumericRange{0.0, false, kKanbenNMLimit, false},
+                                          "0＜n＜10000の数値を入力のこと"};
+inline constexpr FieldRange kKanbenMRange{"m", NumericRange{0.0, false, kKanbenNMLimit, false},
+                                          "0＜m＜10000の数値を入力のこと"};
+inline constexpr FieldRange kKanbenTRange{"T", NumericRange{0.0, false, kKanbenNineDigits, false},
+                                          "0＜Tの数値を入力のこと"};
+inline constexpr FieldRange kKanbenQcRange{"Qc", NumericRange{0.0, true, kKanbenQcLimit, false},
+                                           "0≦Qc＜10000の数値を入力のこと"};
+inline constexpr FieldRange kKanbenPondAreaRange{"a'", NumericRange{0.0, false, kKanbenNineDigits, false},
+                                                 "a'＞0の数値を入力のこと"};
+inline constexpr FieldRange kKanbenKRange{"K", NumericRange{0.0, false, 1.0, true}, "0＜K≦1の数値を入力のこと"};
+inline constexpr FieldRange kKanbenTpchRange{"Tpch", NumericRange{0.0, false, kKanbenNineDigits, false},
+                                             "0＜Tpchの数値を入力のこと"};
+
+// The first input of a record just read that its field refuses, as the field's message; nothing
+// when every one is accepted. An input of 0 is one not given (the screen asks for it before it
+// calculates).
+std::optional<std::string> KanbenRecordRefusal(const KanbenTool& t);
+
+}  // namespace kelvo
