@@ -122,7 +122,6 @@ inline const std::string kLateralZeroRoughness = "粗度係数が0では始端�
 inline const std::string kLateralStartTableField = "始端断面の水位-流量表";
 inline const std::string kLateralStartTableRows = "2行以上入力のこと";
 inline const std::string kLateralStartTableRising = "流量は上の行より大きくすること";
-inline const std::string kLateralZeroWidth = "河床幅Bは0より大きい数値を入力のこと";
 inline const std::string kLateralCoordinatePoints = "座標は3点以上入力のこと";
 inline const std::string kLateralCoordinateBottom = "最も低い点が両端の点にあります。河床は両端の点の間に入力のこと";
 inline const std::string kLateralVariantRefused = "この種類の横越流施設は計算できません";
