@@ -99,7 +99,7 @@ void ExpectNoInfinityOrNaN(const std::vector<std::string>& texts)
     }
 }
 
-// The refusal of `o` before its calculation names `field` with `message`, the file is kept and the
+// What `o` told the user names `field` with `message` after the head of a refused pond, the file is kept and the
 // print frame draws nothing.
 void ExpectRefusedBy(Opened& o, const std::string& field, const std::string& message)
 {
@@ -189,6 +189,38 @@ TEST(LateralHostileFiles, SweptFieldsAreRefusedByTheirFieldOrCalculateToFiniteNu
             ++calculated;
         }
     EXPECT_GE(calculated, 8) << "the sweep reaches the calculation and the report";
+}
+
+// The saved pond that spills back (crest 101 m, bottom 100 m, an orifice at 100 m and the spillway
+// at 104.5 m, as the outlet sheet takes any sill from -10000 to 10000 m) with its spillway's sill, or
+// both sills, at 0: the spillway's table gives 9000 m3/s at the pond's bottom while the overflow
+// into the empty pond peaks at 8.38 m3/s. The run ends with the message that names the discharge,
+// nothing of it is printed and the file is kept. An orifice at 0 drains every overflow as it comes
+// and stays within the overflow; the pond as saved stays within it too.
+TEST(LateralHostileFiles, AnOutletDischargingMoreThanReachesThePondEndsTheRun)
+{
+    struct Case {
+        const char* orifice;
+        const char* spillway;
+        bool refused;
+    };
+    const std::string seed = ReadBytes(std::string(KELVO_TEST_DATA) + "/lateral/backflow_crest101_0.dat");
+    for (const Case& c : {Case{"0", "0", true}, Case{"100", "0", true}, Case{"0", "104.5", false}, Case{"100", "104.5", false}}) {
+        SCOPED_TRACE(std::string("sills ") + c.orifice + " / " + c.spillway);
+        fixture::TempFolder folder;
+        // lines 7 and 17: the sills of the orifice and of the spillway
+        auto o = OpenAndCalculate(folder, "sills.dat", WithField(WithField(seed, 7, 0, c.orifice), 17, 0, c.spillway));
+        Model& m = *o->model;
+        if (c.refused) {
+            ExpectRefusedBy(*o, kLateralOutflowField, kLateralOutflowBeyondInflow);
+            continue;
+        }
+        EXPECT_EQ(o->told.find(kLateralOutflowBeyondInflow), std::string::npos) << o->told;
+        EXPECT_LE(m.LatOutletQMax(1, 1, 1), m.OverflowSumMax(1, 1) + 1e-3);
+        const auto texts = ReportTexts(m);
+        ASSERT_TRUE(texts.has_value());
+        ExpectNoInfinityOrNaN(*texts);
+    }
 }
 
 }  // namespace
