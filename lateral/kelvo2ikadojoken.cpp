@@ -515,7 +515,7 @@ FieldRows ChannelConditions::fields()
     FieldRows rows;
     // the distance pitch: < 0 refused on Enter, 0 also on leaving
     rows.push_back(FieldRow{"Text1", NumericRule(kPitchMask).setTypingLimit(kLongField).refuseOutside(
-                                         NumericRange::AtLeast(0.0), kMsgPitch),
+                                         kLatTrackPitchTyped, kMsgPitch),
                             BindCell(m_.TrackPitch, pond)}
                        .onFocus([this] {
                            if (m_.TrackPitch(st(), p()) == 0) m_.TrackPitch(st(), p()) = kChannelDefaultPitch;
@@ -1012,23 +1012,24 @@ bool ChannelConditions::checkSections()
     struct Item {
         const char* name;
         PondTable<float, 2>* table;
-        bool positive;
+        NumericRange accepted;
         bool single, compound, coords;
     };
+    const NumericRange length = kLatSectionLengthAccepted, side = kLatSectionSideSlopeAccepted;
     const Item items[] = {
-        {"B ", &m_.ChannelSectionB, true, true, true, false},
-        {"HL ", &m_.ChannelSectionHL, true, true, true, false},
-        {"HR ", &m_.ChannelSectionHR, true, true, true, false},
-        {"DL ", &m_.ChannelSectionDL, false, true, true, false},
-        {"DR ", &m_.ChannelSectionDR, false, true, true, false},
-        {"HUL ", &m_.ChannelSectionHUL, true, false, true, false},
-        {"HUR ", &m_.ChannelSectionHUR, true, false, true, false},
-        {"BL ", &m_.ChannelSectionBL, true, false, true, false},
-        {"BR ", &m_.ChannelSectionBR, true, false, true, false},
-        {"UL ", &m_.ChannelSectionUL, false, false, true, false},
-        {"UR ", &m_.ChannelSectionUR, false, false, true, false},
-        {"r ", &m_.ChannelSectionSlope, true, true, true, true},
-        {"S ", &m_.ChannelSectionRoughness, false, true, true, true},
+        {"B ", &m_.ChannelSectionB, length, true, true, false},
+        {"HL ", &m_.ChannelSectionHL, length, true, true, false},
+        {"HR ", &m_.ChannelSectionHR, length, true, true, false},
+        {"DL ", &m_.ChannelSectionDL, side, true, true, false},
+        {"DR ", &m_.ChannelSectionDR, side, true, true, false},
+        {"HUL ", &m_.ChannelSectionHUL, length, false, true, false},
+        {"HUR ", &m_.ChannelSectionHUR, length, false, true, false},
+        {"BL ", &m_.ChannelSectionBL, length, false, true, false},
+        {"BR ", &m_.ChannelSectionBR, length, false, true, false},
+        {"UL ", &m_.ChannelSectionUL, side, false, true, false},
+        {"UR ", &m_.ChannelSectionUR, side, false, true, false},
+        {"r ", &m_.ChannelSectionSlope, kLatSectionSlopeNextAccepted, true, true, true},
+        {"S ", &m_.ChannelSectionRoughness, kLatSectionRoughnessRange.accepted, true, true, true},
     };
     constexpr std::size_t kItems = std::size(items);
     std::array<bool, kItems> failed{};
@@ -1044,7 +1045,7 @@ bool ChannelConditions::checkSections()
                                  (shape == kSectionShapeCoordinates && it.coords);
             if (!applies) continue;
             const float v = (*it.table)(st(), p(), kW1, i);
-            if (it.positive ? !(v > 0) : !(v >= 0)) failed[k] = true;
+            if (!it.accepted.contains(v)) failed[k] = true;
         }
     }
     std::string message;

@@ -7,6 +7,7 @@
 
 #include "core/files/resultfile.h"
 #include "core/model/networkshape.h"
+#include "core/vb/units.h"
 
 namespace kelvo {
 
@@ -93,7 +94,27 @@ std::optional<PondFault> CheckPondResults(const Model& m, int st, int p)
     if (m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence.get(st, p) == kYesCode)
         scan(m.RiverLevelAtStep, steps, "河川水位");
     if (!fault && !std::isfinite(m.PeakInflow.get(st, p))) fault = PondFault{st, p, "最大流入量", kResultNotFinite};
+    if (!fault) fault = LateralOutflowBeyondInflow(m, st, p);
     return fault;
+}
+
+std::optional<PondFault> LateralOutflowBeyondInflow(const Model& m, int st, int p)
+{
+    const int16_t type = m.PondType.get(st, p);
+    if (m.ProductMode != kProductLateral || type < kPondTypeLateralStorage || type > kPondTypeLateralVariant) return std::nullopt;
+    const double seconds = m.DeltaT * units::kSecondsPerMinute;
+    if (!(seconds > 0)) return std::nullopt;
+    // What reaches the pond at most: the larger of the channel's inflow peak and the weir's overflow
+    // peak. What may leave it in one step beyond that: its largest storage, twice over for the
+    // step's mean of two outflows.
+    const double in = std::max(m.PeakInflow.get(st, p), m.OverflowSumMax.get(st, p));
+    const int weirs = std::min(m.LatOutletQMax.ubound(3), m.CaseVMax.ubound(3));
+    for (int w = 1; w <= weirs; ++w) {
+        const double out = m.LatOutletQMax.get(st, p, w);
+        const double bound = in + 2 * m.CaseVMax.get(st, p, w) / seconds;
+        if (out > bound + kOutflowTolerance * (1 + bound)) return PondFault{st, p, kLateralOutflowField, kLateralOutflowBeyondInflow};
+    }
+    return std::nullopt;
 }
 
 std::string PondName(const Model& m, int st, int p)

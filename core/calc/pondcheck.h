@@ -122,7 +122,6 @@ inline const std::string kLateralZeroRoughness = "粗度係数が0では始端�
 inline const std::string kLateralStartTableField = "始端断面の水位-流量表";
 inline const std::string kLateralStartTableRows = "2行以上入力のこと";
 inline const std::string kLateralStartTableRising = "流量は上の行より大きくすること";
-inline const std::string kLateralZeroWidth = "河床幅Bは0より大きい数値を入力のこと";
 inline const std::string kLateralCoordinatePoints = "座標は3点以上入力のこと";
 inline const std::string kLateralCoordinateBottom = "最も低い点が両端の点にあります。河床は両端の点の間に入力のこと";
 inline const std::string kLateralVariantRefused = "この種類の横越流施設は計算できません";
@@ -140,6 +139,16 @@ inline const std::string kLateralInflowCount = "流入量データの数が流�
 // level per step scanned.
 std::optional<PondFault> CheckPondResults(const Model& m, int st, int p);
 inline const std::string kResultNotFinite = "計算結果が数値になりません(無限大または非数)。入力値を確認してください。";
+// A lateral-overflow pond of the second product mode whose outlets discharge more than could
+// reach the pond and leave its storage (its peak inflow and overflow, plus twice its largest
+// storage over one step, beyond a rounding of kOutflowTolerance): the outlets stand where the pond
+// holds no water that could feed them (a sill below the pond's bottom), and no number of the run is
+// one to sign. Part of CheckPondResults.
+std::optional<PondFault> LateralOutflowBeyondInflow(const Model& m, int st, int p);
+inline constexpr double kOutflowTolerance = 1e-4;
+inline const std::string kLateralOutflowField = "池からの最大放流量";
+inline const std::string kLateralOutflowBeyondInflow =
+    "池への流入量と貯留量を超える放流量になりました。放流施設・洪水吐の敷高が池の底より低くないか確認してください。";
 
 // How a pond is named to the user: "2段目⑩の池" and, when it has one, its data file's name.
 std::string PondName(const Model& m, int st, int p);

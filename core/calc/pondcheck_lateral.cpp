@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/calc/pondcheck.h"
+#include "core/model/identitytables.h"
+#include "core/model/lateralchannelranges.h"
 #include "core/model/lateralranges.h"
 #include "core/routing/lateralreach.h"
 #include "core/routing/lateralsection.h"
@@ -23,6 +25,54 @@ int Count(double v)
 }
 
 std::string SectionWhere(int k) { return "断面No." + std::to_string(k) + "の"; }
+
+// The distance of every section within what its field takes, before the reach is laid out along
+// them; the first outside named with its section and refused with the field's message.
+void CheckSectionDistances(PondCheck& c, int sections)
+{
+    for (int k = 1; k <= sections && c.ok(); ++k)
+        c.range(c.m.ChannelSectionDistance.get(c.st, c.p, 1, k), kLatSectionDistanceRange, SectionWhere(k));
+}
+
+// For a reach entered by dimensions, each section's bed slope (above 0, as "次画面" asks),
+// roughness and the dimensions of its shape within what their fields take, the first outside named
+// with its section and refused with the field's message.
+void CheckSectionValues(PondCheck& c, int sections)
+{
+    const Model& m = c.m;
+    const int st = c.st, p = c.p;
+    struct Dim {
+        const PondTable<float, 2>& table;
+        const char* caption;
+        bool length;    // a width or height (else a side slope)
+        bool compound;  // of the compound shape only
+    };
+    const Dim dims[] = {
+        {m.ChannelSectionB, "Ｂ", true, false},     {m.ChannelSectionHL, "ＨＬ", true, false},
+        {m.ChannelSectionHR, "ＨＲ", true, false},  {m.ChannelSectionDL, "ＤＬ", false, false},
+        {m.ChannelSectionDR, "ＤＲ", false, false}, {m.ChannelSectionBL, "ＢＬ", true, true},
+        {m.ChannelSectionBR, "ＢＲ", true, true},   {m.ChannelSectionUL, "ＵＬ", false, true},
+        {m.ChannelSectionUR, "ＵＲ", false, true},  {m.ChannelSectionHUL, "ＨUL", true, true},
+        {m.ChannelSectionHUR, "ＨUR", true, true},
+    };
+    const bool dimensions = m.SectionDataKind.get(st, p, 1) == kSectionKindDimensions;
+    const FieldRange slopeAboveZero{kLatSectionSlopeRange.caption, kLatSectionSlopeNextAccepted, kLatSectionSlopeRange.message};
+    if (!dimensions) return;
+    for (int k = 1; k <= sections && c.ok(); ++k) {
+        const std::string where = SectionWhere(k);
+        if (!c.range(m.ChannelSectionSlope.get(st, p, 1, k), slopeAboveZero, where)) return;
+        if (!c.range(m.ChannelSectionRoughness.get(st, p, 1, k), kLatSectionRoughnessRange, where)) return;
+        const int shape = m.ChannelSectionShape.get(st, p, 1, k);
+        if (shape != kSectionShapeSingle && shape != kSectionShapeCompound) continue;
+        for (const Dim& d : dims) {
+            if (d.compound && shape != kSectionShapeCompound) continue;
+            const std::string message =
+                std::string(d.caption) + "は\r\n" + std::string(d.length ? kLatSectionLengthRule : kLatSectionSideSlopeRule);
+            const FieldRange field{d.caption, d.length ? kLatSectionLengthAccepted : kLatSectionSideSlopeAccepted, message};
+            if (!c.range(d.table.get(st, p, 1, k), field, where)) return;
+        }
+    }
+}
 
 // The reach (lateralreach.h), its faults reported in this order: the tracking pitch and the number
 // of calculation sections a division gives, the ends of a divided reach against the weir, and a
@@ -83,8 +133,7 @@ void CheckStartTable(PondCheck& c)
         }
 }
 
-// Every section entered by dimensions has a bottom width; a coordinate section's lowest part lies
-// between its end points.
+// A coordinate section's lowest part lies between its end points.
 void CheckSections(PondCheck& c, int sections)
 {
     const Model& m = c.m;
@@ -93,10 +142,7 @@ void CheckSections(PondCheck& c, int sections)
     for (int k = 1; k <= sections && c.ok(); ++k) {
         const int shape = m.ChannelSectionShape.get(st, p, 1, k);
         if (!c.code(shape, {kSectionShapeSingle, kSectionShapeCompound, kSectionShapeCoordinates}, "断面形状", SectionWhere(k))) return;
-        if (shape != kSectionShapeCoordinates) {
-            if (!(m.ChannelSectionB.get(st, p, 1, k) > 0)) c.fail(SectionWhere(k) + "河床幅B", kLateralZeroWidth);
-            continue;
-        }
+        if (shape != kSectionShapeCoordinates) continue;  // its dimensions are checked with its values
         const int points = Count(m.LatSectionPointCount.get(st, p, 1, k));
         if (points < 3 || points > m.LatSectionY.ubound(5)) {
             c.fail(SectionWhere(k) + "座標", kLateralCoordinatePoints);
@@ -134,9 +180,15 @@ void CheckLateralPond(PondCheck& c)
         c.fail(kLateralCrestField, kLateralCrestAboveBed);
         return;
     }
-    CheckReach(c, sections);
+    CheckSectionDistances(c, sections);
+    if (c.ok()) CheckReach(c, sections);
+    if (c.ok()) CheckSectionValues(c, sections);
     if (c.ok()) CheckStartTable(c);
     if (c.ok()) CheckSections(c, sections);
+    // the basin's infiltration and void storage the routing takes from the channel's inflow (checked
+    // with the basin when the pond has its rainfall, and here for a pond fed by its channel alone)
+    if (c.ok()) c.range(m.BasinInfilQ.get(st, p), kBasinInfilRange, "流域の設計");
+    if (c.ok()) c.range(m.BasinVoidStorage.get(st, p), kBasinVoidStorageRange, "流域の");
     // an inflow count beyond the series it counts
     if (c.ok() && m.InflowMethod.get(st, p) != kInflowFromRain && m.InflowCount.get(st, p) > m.InflowFlows.ubound(3))
         c.fail("流入量データ", kLateralInflowCount);

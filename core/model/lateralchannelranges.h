@@ -14,20 +14,34 @@ namespace kelvo {
 inline constexpr double kLatMinSections = 2;    // sections of a weir's channel reach
 inline constexpr double kLatMaxSections = 200;  // (the coordinate tables hold 200 sections)
 
-// "計算距離ピッチ(m)=": the field refuses below 0 on Enter and 0 as well on leaving.
-inline constexpr FieldRange kLatTrackPitchRange{"計算距離ピッチ", NumericRange::Above(0.0),
+// The largest value the channel screen's fields can hold when typed: eight characters for the
+// pitch, distance, bottom widths and heights, seven for the side slopes, six for the bed slope's
+// denominator and the roughness. At these the channel's areas, conveyances and levels stay well
+// within single precision.
+inline constexpr double kLatLongFieldMax = 99999999;
+inline constexpr double kLatSideSlopeFieldMax = 9999999;
+inline constexpr double kLatShortFieldMax = 999999;
+
+// "計算距離ピッチ(m)=": the field refuses below 0 on Enter (kLatTrackPitchTyped) and 0 as well on
+// leaving; above what its eight characters hold either way.
+inline constexpr FieldRange kLatTrackPitchRange{"計算距離ピッチ", {0.0, false, kLatLongFieldMax, true},
                                                "計算距離ピッチは\r\n0より大きい数値を入力のこと"};
+inline constexpr NumericRange kLatTrackPitchTyped = NumericRange::Between(0.0, kLatLongFieldMax);
 inline constexpr FieldRange kLatSectionCountRange{
     "河道断面数", NumericRange::Between(kLatMinSections, kLatMaxSections), "河道断面数は\r\n2以上の数値を入力のこと"};
-// The section fields: 0 passes, below 0 is refused.
-inline constexpr FieldRange kLatSectionDistanceRange{"距離", NumericRange::AtLeast(0.0), "距離は\r\n0より大きい数値を入力のこと"};
-inline constexpr FieldRange kLatSectionSlopeRange{"河床勾配の分母", NumericRange::AtLeast(0.0),
+// The section fields: 0 passes, below 0 is refused, and so is more than the field holds.
+inline constexpr FieldRange kLatSectionDistanceRange{"距離", NumericRange::Between(0.0, kLatLongFieldMax),
+                                                  "距離は\r\n0より大きい数値を入力のこと"};
+inline constexpr FieldRange kLatSectionSlopeRange{"河床勾配の分母", NumericRange::Between(0.0, kLatShortFieldMax),
                                                "河床勾配の分母は\r\n0より大きい数値を入力のこと"};
-inline constexpr FieldRange kLatSectionRoughnessRange{"粗度係数", NumericRange::AtLeast(0.0),
+// "次画面" asks a bed slope's denominator above 0 of every section.
+inline constexpr NumericRange kLatSectionSlopeNextAccepted{0.0, false, kLatShortFieldMax, true};
+inline constexpr FieldRange kLatSectionRoughnessRange{"粗度係数", NumericRange::Between(0.0, kLatShortFieldMax),
                                                    "粗度係数は\r\n0より大きい数値を入力のこと"};
-// The dimensions: widths and heights above 0, slopes 1:D 0 or above (0 a vertical wall).
-inline constexpr NumericRange kLatSectionLengthAccepted = NumericRange::Above(0.0);
-inline constexpr NumericRange kLatSectionSideSlopeAccepted = NumericRange::AtLeast(0.0);
+// The dimensions: widths and heights above 0, slopes 1:D 0 or above (0 a vertical wall), each at
+// most what its field holds.
+inline constexpr NumericRange kLatSectionLengthAccepted{0.0, false, kLatLongFieldMax, true};
+inline constexpr NumericRange kLatSectionSideSlopeAccepted = NumericRange::Between(0.0, kLatSideSlopeFieldMax);
 inline constexpr std::string_view kLatSectionLengthRule = "0より大きい数値を入力のこと";
 inline constexpr std::string_view kLatSectionSideSlopeRule = "0または0より大きい数値を入力のこと";
 

@@ -9,6 +9,8 @@
 
 #include "core/calc/calcbudget.h"
 #include "core/calc/pondcheck.h"
+#include "core/model/identitytables.h"
+#include "core/model/lateralchannelranges.h"
 #include "core/model/lateralranges.h"
 #include "core/model/model.h"
 #include "tests/routing/lateral_fixture.h"
@@ -70,7 +72,23 @@ TEST(PondCheckLateral, ValuesTheRoutingCannotTakeAreRefusedByName)
              m.StartTableFlow(1, 1, 1, 3) = 5;
          },
          kLateralStartTableField + " (3行目)", kLateralStartTableRising},
-        {"bottomWidthZero", [](Model& m) { m.ChannelSectionB(1, 1, 1, 2) = 0; }, "断面No.2の河床幅B", kLateralZeroWidth},
+        // each section value the channel screen takes, with the screen's message for it
+        {"bottomWidthZero", [](Model& m) { m.ChannelSectionB(1, 1, 1, 2) = 0; }, "断面No.2のＢ",
+         "Ｂは\r\n0より大きい数値を入力のこと"},
+        {"bottomWidthBeyondItsField", [](Model& m) { m.ChannelSectionB(1, 1, 1, 1) = 3.4e38f; }, "断面No.1のＢ",
+         "Ｂは\r\n0より大きい数値を入力のこと"},
+        {"sideSlopeBeyondItsField", [](Model& m) { m.ChannelSectionDL(1, 1, 1, 2) = 1e8f; }, "断面No.2のＤＬ",
+         "ＤＬは\r\n0または0より大きい数値を入力のこと"},
+        {"bedSlopeNegative", [](Model& m) { m.ChannelSectionSlope(1, 1, 1, 1) = -1; }, "断面No.1の河床勾配の分母",
+         std::string(kLatSectionSlopeRange.message)},
+        {"bedSlopeZeroDownstream", [](Model& m) { m.ChannelSectionSlope(1, 1, 1, 2) = 0; }, "断面No.2の河床勾配の分母",
+         std::string(kLatSectionSlopeRange.message)},
+        {"roughnessNegative", [](Model& m) { m.ChannelSectionRoughness(1, 1, 1, 2) = -32768; }, "断面No.2の粗度係数",
+         std::string(kLatSectionRoughnessRange.message)},
+        {"distanceHugeNegative", [](Model& m) { m.ChannelSectionDistance(1, 1, 1, 1) = -1e308; }, "断面No.1の距離",
+         std::string(kLatSectionDistanceRange.message)},
+        {"basinInfiltrationNegative", [](Model& m) { m.BasinInfilQ(1, 1) = -1e308; }, "流域の設計浸透量",
+         std::string(kBasinInfilRange.message)},
         {"noSectionAtTheWeirEnd",
          [](Model& m) {
              m.WidthChangeRule(1, 1, 1) = 2;
