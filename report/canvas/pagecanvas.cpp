@@ -48,6 +48,8 @@ PageDocument RecordingCanvas::takeDocument()
 
 namespace {
 
+bool refuseNonFiniteTexts = false;
+
 bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
 // Whether every coordinate of `op` is finite (the NaN arc angles of a whole circle are not
@@ -62,6 +64,8 @@ bool AtFinitePosition(const DrawOp& op)
 }
 
 }  // namespace
+
+void RefuseNonFiniteTexts(bool on) { refuseNonFiniteTexts = on; }
 
 bool HoldsNonFiniteNumber(std::string_view text)
 {
@@ -80,7 +84,7 @@ bool HoldsNonFiniteNumber(std::string_view text)
 void RecordingCanvas::paint(const DrawOp& op)
 {
     const TextOp* text = std::get_if<TextOp>(&op);
-    if (!AtFinitePosition(op) || (text != nullptr && HoldsNonFiniteNumber(text->text)))
+    if (!AtFinitePosition(op) || (refuseNonFiniteTexts && text != nullptr && HoldsNonFiniteNumber(text->text)))
         throw PageRefused(kPageNonFiniteRefused);
     if (doc_.pages.empty()) doc_.pages.emplace_back();
     doc_.pages.back().push_back(op);

@@ -78,10 +78,16 @@ public:
 // ("Info", "nano" are words).
 bool HoldsNonFiniteNumber(std::string_view text);
 
+// Whether the canvas also refuses a text holding such a word (HoldsNonFiniteNumber). Off in the
+// program: the formatting already refuses a value that is not finite, and a name the user typed may
+// hold such a word ("INF-1 調整池"). The tests turn it on, so that every report they draw fails on a
+// number that came past the formatting by another way.
+void RefuseNonFiniteTexts(bool on);
+
 // The canvas every report is drawn on: it keeps each operation with the state it used, page by
-// page. Drawing before startDoc opens an unnamed portrait document. A text holding an infinity or a
-// NaN as a number (HoldsNonFiniteNumber) or an operation at a position that is not finite is never
-// kept: the canvas throws PageRefused with kPageNonFiniteRefused.
+// page. Drawing before startDoc opens an unnamed portrait document. An operation at a position that
+// is not finite (and, where RefuseNonFiniteTexts is on, a text holding an infinity or a NaN as a
+// number) is never kept: the canvas throws PageRefused with kPageNonFiniteRefused.
 class RecordingCanvas final : public PageCanvas {
 public:
     explicit RecordingCanvas(const TextMetrics& metrics) : PageCanvas(metrics) {}

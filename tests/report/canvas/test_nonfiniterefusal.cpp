@@ -40,6 +40,21 @@ TEST(NonFiniteText, FoundAsAWordOfItsOwnOnly)
     for (const Case& c : cases) EXPECT_EQ(HoldsNonFiniteNumber(c.text), c.holds) << c.text;
 }
 
+// In the program the canvas keeps a name the user typed that holds such a word; the formatting
+// refuses the numbers themselves.
+TEST(NonFiniteCanvas, TheProgramsCanvasKeepsTypedNamesHoldingSuchWords)
+{
+    FixedPitchMetrics metrics;
+    RecordingCanvas canvas(metrics);
+    canvas.startDoc({});
+    RefuseNonFiniteTexts(false);
+    canvas.text("INF-1 調整池");
+    RefuseNonFiniteTexts(true);
+    EXPECT_THROW(canvas.text("INF-1 調整池"), PageRefused);
+    ASSERT_EQ(canvas.document().pages.size(), 1u);
+    EXPECT_EQ(canvas.document().pages.front().size(), 1u);
+}
+
 TEST(NonFiniteCanvas, RefusesTextsAndPositionsThatAreNotFiniteKeepsWholeCircles)
 {
     FixedPitchMetrics metrics;
