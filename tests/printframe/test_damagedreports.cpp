@@ -205,7 +205,7 @@ TEST(DamagedReports, AcceptedDamagedFilesAreRefusedOrPrintABoundedReport)
         }
 }
 
-// Second-mode ponds holding a channel value no screen accepts (tests/data/damaged/nonfinite/), whose
+// Second-mode ponds holding a channel value no screen accepts (tests/data/lateral/hostile/), whose
 // calculation meets values that are not finite. A bottom width or a side slope of 3.4E+38 or a series
 // value of -1E+308 let the calculation finish: the report shows no page and the print frame says why
 // it cannot print. A bed-slope denominator of -1 or a distance of -1E+308 stop the calculation, which
@@ -226,7 +226,7 @@ TEST(DamagedReports, PondsWhoseResultsAreNotFinitePrintNothingOfThem)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         fixture::TempFolder folder;
-        const fs::path file = fs::path(KELVO_TEST_DATA) / "damaged" / "nonfinite" / c.file;
+        const fs::path file = fs::path(KELVO_TEST_DATA) / "lateral" / "hostile" / c.file;
         ASSERT_TRUE(fs::exists(file));
         const Outcome run = OpenCalculateAndPrint(file.string(), folder, kProductLateral);
         EXPECT_EQ(run.problem, "") << testing::PrintToString(run.said);
