@@ -709,8 +709,17 @@ std::optional<std::pair<int, int>> ChannelConditions::gridCommit(ChannelGrid g, 
         if (!enter) return std::nullopt;
         return ChannelStartEnterMove(row, col);
     }
-    // the coordinate points of the current section
+    // the coordinate points of the current section: a value beyond what the table takes is refused
+    // and the cell shows the stored one again
     curPoint_ = row;
+    const FieldRange& point = col == 1 ? kLatSectionXRange : kLatSectionYRange;
+    if (!point.holds(Val(text))) {
+        const float stored = (col == 1 ? m_.LatSectionX : m_.LatSectionY)(st(), p(), kW1, curSection_, row);
+        fc_.setText(row, col, FormatR(stored, kChannelPointMask));
+        refuse(std::string(point.message));
+        if (refused) *refused = true;
+        return std::nullopt;
+    }
     ChannelStorePointCell(m_, fc_, curSection_, row, col, text);
     if (!enter) return std::nullopt;
     return ChannelPointEnterMove(row, col);

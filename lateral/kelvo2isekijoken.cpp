@@ -13,7 +13,7 @@ namespace {
 
 // The defaults a pond never edited gets.
 constexpr int16_t kSlopeFollowsBed = 1;  // "河道縦断勾配"
-constexpr int16_t kSlopeOwn = 2;         // "独自勾配"
+constexpr int16_t kSlopeOwn = kWeirSlopeModeOwn;  // "独自勾配"
 constexpr float kDefaultFroude = 1.0f;
 constexpr float kDefaultVelocityHeadFactor = 1.0f;
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calc/pondcheck.h"
@@ -26,6 +27,27 @@ int Count(double v)
 
 std::string SectionWhere(int k) { return "断面No." + std::to_string(k) + "の"; }
 
+// The side weir's values as its screen's "次画面" checks them, in its order: Fr, the velocity-head
+// factor, the width, the crest, the weir's own slope when it has one and the face slopes of a weir
+// that is not rectangular.
+bool CheckSideWeir(PondCheck& c)
+{
+    const Model& m = c.m;
+    const int st = c.st, p = c.p;
+    if (!c.range(m.WeirFroude.get(st, p), kWeirFroudeRange)) return false;
+    if (!c.range(m.WeirVelocityHeadFactor.get(st, p), kWeirVelocityHeadRange)) return false;
+    if (!c.range(m.WeirWidth.get(st, p), kSideWeirWidthRange)) return false;
+    if (!c.range(m.WeirCrest.get(st, p), kSideWeirCrestRange)) return false;
+    if (m.WeirSlopeMode.get(st, p) == kWeirSlopeModeOwn && !c.range(m.WeirSlope.get(st, p), kWeirSlopeRange)) return false;
+    if (m.WeirCoefCase.get(st, p) != kWeirCoefCaseRectangular) {
+        const std::pair<const FieldRange*, float> faces[] = {{&kWeirM2Range, m.WeirM2.get(st, p)}, {&kWeirN2Range, m.WeirN2.get(st, p)},
+                                                             {&kWeirM1Range, m.WeirM1.get(st, p)}, {&kWeirN1Range, m.WeirN1.get(st, p)}};
+        for (const auto& [range, value] : faces)
+            if (!c.range(value, *range)) return false;
+    }
+    return true;
+}
+
 // The distance of every section within what its field takes, before the reach is laid out along
 // them; the first outside named with its section and refused with the field's message.
 void CheckSectionDistances(PondCheck& c, int sections)
@@ -34,9 +56,10 @@ void CheckSectionDistances(PondCheck& c, int sections)
         c.range(c.m.ChannelSectionDistance.get(c.st, c.p, 1, k), kLatSectionDistanceRange, SectionWhere(k));
 }
 
-// For a reach entered by dimensions, each section's bed slope (above 0, as "次画面" asks),
-// roughness and the dimensions of its shape within what their fields take, the first outside named
-// with its section and refused with the field's message.
+// Each section's values within what their fields take, the first outside named with its section
+// and refused with the field's message: for a reach entered by dimensions the bed slope (above 0,
+// as "次画面" asks) and the dimensions of its shape; for every reach the roughness and the weir's
+// slope over the section, which "次画面" copies from the weir's own slope or from the bed slope.
 void CheckSectionValues(PondCheck& c, int sections)
 {
     const Model& m = c.m;
@@ -57,11 +80,13 @@ void CheckSectionValues(PondCheck& c, int sections)
     };
     const bool dimensions = m.SectionDataKind.get(st, p, 1) == kSectionKindDimensions;
     const FieldRange slopeAboveZero{kLatSectionSlopeRange.caption, kLatSectionSlopeNextAccepted, kLatSectionSlopeRange.message};
-    if (!dimensions) return;
+    const FieldRange& weirSlope = m.WeirSlopeMode.get(st, p) == kWeirSlopeModeOwn ? kWeirSlopeRange : kLatSectionSlopeRange;
     for (int k = 1; k <= sections && c.ok(); ++k) {
         const std::string where = SectionWhere(k);
-        if (!c.range(m.ChannelSectionSlope.get(st, p, 1, k), slopeAboveZero, where)) return;
+        if (dimensions && !c.range(m.ChannelSectionSlope.get(st, p, 1, k), slopeAboveZero, where)) return;
         if (!c.range(m.ChannelSectionRoughness.get(st, p, 1, k), kLatSectionRoughnessRange, where)) return;
+        if (!c.range(m.SectionWeirSlope.get(st, p, 1, k), weirSlope, where)) return;
+        if (!dimensions) continue;
         const int shape = m.ChannelSectionShape.get(st, p, 1, k);
         if (shape != kSectionShapeSingle && shape != kSectionShapeCompound) continue;
         for (const Dim& d : dims) {
@@ -133,7 +158,8 @@ void CheckStartTable(PondCheck& c)
         }
 }
 
-// A coordinate section's lowest part lies between its end points.
+// A coordinate section has its points, each within what the coordinate table takes, and its lowest
+// part lies between its end points.
 void CheckSections(PondCheck& c, int sections)
 {
     const Model& m = c.m;
@@ -149,7 +175,11 @@ void CheckSections(PondCheck& c, int sections)
             return;
         }
         std::vector<float> y;
-        for (int j = 1; j <= points; ++j) y.push_back(m.LatSectionY.get(st, p, 1, k, j));
+        for (int j = 1; j <= points; ++j) {
+            if (!c.range(m.LatSectionX.get(st, p, 1, k, j), kLatSectionXRange, SectionWhere(k), j)) return;
+            if (!c.range(m.LatSectionY.get(st, p, 1, k, j), kLatSectionYRange, SectionWhere(k), j)) return;
+            y.push_back(m.LatSectionY.get(st, p, 1, k, j));
+        }
         float lowest = y[0];
         for (float v : y) lowest = std::min(lowest, v);
         if (y.front() == lowest || y.back() == lowest) c.fail(SectionWhere(k) + "座標", kLateralCoordinateBottom);
@@ -175,6 +205,7 @@ void CheckLateralPond(PondCheck& c)
         c.fail(kLateralSectionsField, kLateralTwoSections);
         return;
     }
+    if (!CheckSideWeir(c)) return;
     if (!c.finite(m.WeirCrest.get(st, p), kLateralCrestField)) return;
     if (!(m.WeirCrest.get(st, p) > m.RiverBedLevel.get(st, p))) {
         c.fail(kLateralCrestField, kLateralCrestAboveBed);
@@ -192,7 +223,8 @@ void CheckLateralPond(PondCheck& c)
     // an inflow count beyond the series it counts
     if (c.ok() && m.InflowMethod.get(st, p) != kInflowFromRain && m.InflowCount.get(st, p) > m.InflowFlows.ubound(3))
         c.fail("流入量データ", kLateralInflowCount);
-    // every flow of an entered channel inflow within what its screen takes
+    // the pitch and every flow of an entered channel inflow within what its screen takes
+    if (c.ok() && m.InflowMethod.get(st, p) != kInflowFromRain) c.range(m.InflowPitch.get(st, p), kInflowPitchRange);
     if (c.ok() && m.InflowMethod.get(st, p) != kInflowFromRain)
         for (int k = 1; k <= m.InflowCount.get(st, p) && c.ok(); ++k)
             c.range(m.InflowFlows.get(st, p, k), kInflowFlowRange, {}, k);

@@ -45,4 +45,14 @@ inline constexpr NumericRange kLatSectionSideSlopeAccepted = NumericRange::Betwe
 inline constexpr std::string_view kLatSectionLengthRule = "0より大きい数値を入力のこと";
 inline constexpr std::string_view kLatSectionSideSlopeRule = "0または0より大きい数値を入力のこと";
 
+// The points of a section given by coordinates (m): the coordinate table keeps what is typed into
+// it, and its cells show six whole digits ("#####0.000"), so that each coordinate lies within
+// ±999999.999, either sign (X across the channel, Y an elevation). Within these the section's
+// areas and conveyances stay well within single precision.
+inline constexpr double kLatPointFieldMax = 999999.999;
+inline constexpr FieldRange kLatSectionXRange{"Ｘ座標", NumericRange::Between(-kLatPointFieldMax, kLatPointFieldMax),
+                                              "Ｘ座標は\r\n-999999.999～999999.999の数値を入力のこと"};
+inline constexpr FieldRange kLatSectionYRange{"Ｙ座標", NumericRange::Between(-kLatPointFieldMax, kLatPointFieldMax),
+                                              "Ｙ座標は\r\n-999999.999～999999.999の数値を入力のこと"};
+
 }  // namespace kelvo

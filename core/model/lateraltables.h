@@ -25,6 +25,7 @@ inline constexpr int16_t kInflowSeriesAlt = 3; // also a flow series: 2 and 3 bo
 
 // WeirCoefCase: cases 1..3 are trapezoidal sections with face slopes.
 inline constexpr int16_t kWeirCoefCaseRectangular = 4;  // rectangular section, no face slopes; taken when none is set
+inline constexpr int16_t kWeirSlopeModeOwn = 2;  // the weir has a slope of its own ("独自勾配"), else the channel's
 
 // StartTableMode (held as single).
 inline constexpr float kStartTableComputed = 1.0f;  // "計算": built by the reach set-up

@@ -87,6 +87,40 @@ TEST(PondCheckLateral, ValuesTheRoutingCannotTakeAreRefusedByName)
          std::string(kLatSectionRoughnessRange.message)},
         {"distanceHugeNegative", [](Model& m) { m.ChannelSectionDistance(1, 1, 1, 1) = -1e308; }, "断面No.1の距離",
          std::string(kLatSectionDistanceRange.message)},
+        // and each value of the side weir's screen
+        {"froudeZero", [](Model& m) { m.WeirFroude(1, 1) = 0; }, std::string(kWeirFroudeRange.caption),
+         std::string(kWeirFroudeRange.message)},
+        {"weirSlopeBeyondItsField",
+         [](Model& m) {
+             m.WeirSlopeMode(1, 1) = kWeirSlopeModeOwn;
+             m.WeirSlope(1, 1) = 3.4e38f;
+         },
+         std::string(kWeirSlopeRange.caption), std::string(kWeirSlopeRange.message)},
+        {"faceSlopeNegative",
+         [](Model& m) {
+             m.WeirCoefCase(1, 1) = 1;
+             m.WeirN1(1, 1) = -32768;
+         },
+         std::string(kWeirN1Range.caption), std::string(kWeirN1Range.message)},
+        {"froudeBeyondItsField", [](Model& m) { m.WeirFroude(1, 1) = 3.4e38f; }, std::string(kWeirFroudeRange.caption),
+         std::string(kWeirFroudeRange.message)},
+        {"faceSlopeBeyondItsField",
+         [](Model& m) {
+             m.WeirCoefCase(1, 1) = 2;
+             m.WeirM2(1, 1) = 99999999;
+         },
+         std::string(kWeirM2Range.caption), std::string(kWeirM2Range.message)},
+        // the weir's slope over each section, as "次画面" copies it: from the bed slope or the weir's own
+        {"sectionWeirSlopeOfTheBedNegative", [](Model& m) { m.SectionWeirSlope(1, 1, 1, 2) = -1; }, "断面No.2の河床勾配の分母",
+         std::string(kLatSectionSlopeRange.message)},
+        {"sectionWeirSlopeOfItsOwnBeyondItsField",
+         [](Model& m) {
+             m.WeirSlopeMode(1, 1) = kWeirSlopeModeOwn;
+             m.SectionWeirSlope(1, 1, 1, 1) = 3.4e38f;
+         },
+         "断面No.1の" + std::string(kWeirSlopeRange.caption), std::string(kWeirSlopeRange.message)},
+        {"inflowPitchNegative", [](Model& m) { m.InflowPitch(1, 1) = -32768; }, std::string(kInflowPitchRange.caption),
+         std::string(kInflowPitchRange.message)},
         {"basinInfiltrationNegative", [](Model& m) { m.BasinInfilQ(1, 1) = -1e308; }, "流域の設計浸透量",
          std::string(kBasinInfilRange.message)},
         {"noSectionAtTheWeirEnd",
@@ -143,6 +177,43 @@ TEST(PondCheckLateral, ValuesTheRoutingCannotTakeAreRefusedByName)
         Model& m = *model;
         fixture::BuildLateralPond(m, fixture::LateralPond{});
         m.LatSectionY.growLast(4);
+        ASSERT_FALSE(LateralFault(m).has_value());
+        fc.change(m);
+        const auto fault = LateralFault(m);
+        ASSERT_TRUE(fault.has_value());
+        EXPECT_EQ(fault->field, fc.field);
+        EXPECT_EQ(fault->message, fc.message);
+    }
+}
+
+// A reach whose end sections are given by coordinate points (the fixture's rectangle) or by level
+// tables: each point within what the coordinate table takes, and the roughness of a table section
+// within its field's range, the first outside named with its section and row.
+TEST(PondCheckLateral, CoordinatePointsAndTableSectionsAreRefusedByName)
+{
+    const std::vector<FaultCase> cases = {
+        {"pointBeyondTheTable", [](Model& m) { m.LatSectionX(1, 1, 1, 1, 2) = 3.4e38f; }, "断面No.1のＸ座標 (2行目)",
+         std::string(kLatSectionXRange.message)},
+        {"pointFarBelow", [](Model& m) { m.LatSectionY(1, 1, 1, 2, 3) = -1e7f; }, "断面No.2のＹ座標 (3行目)",
+         std::string(kLatSectionYRange.message)},
+        {"twoPoints", [](Model& m) { m.LatSectionPointCount(1, 1, 1, 2) = 2; }, "断面No.2の座標", kLateralCoordinatePoints},
+        {"tableSectionRoughnessNegative",
+         [](Model& m) {
+             m.SectionDataKind(1, 1, 1) = kSectionKindWidthTable;
+             m.WidthChangeRule(1, 1, 1) = 2;
+             m.WeirWidth(1, 1) = 15;  // the weir's downstream end at 5 m: section 2 lies there
+             SetSections(m, {0, 5, 20});
+             m.ChannelSectionRoughness(1, 1, 1, 1) = -1;
+         },
+         "断面No.1の粗度係数", std::string(kLatSectionRoughnessRange.message)},
+    };
+    for (const FaultCase& fc : cases) {
+        SCOPED_TRACE(fc.name);
+        auto model = std::make_unique<Model>();
+        Model& m = *model;
+        fixture::LateralPond d;
+        d.coordinates = true;
+        fixture::BuildLateralPond(m, d);
         ASSERT_FALSE(LateralFault(m).has_value());
         fc.change(m);
         const auto fault = LateralFault(m);

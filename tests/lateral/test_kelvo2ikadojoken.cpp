@@ -16,6 +16,7 @@
 #include "core/files/projectread.h"
 #include "core/files/projectwrite.h"
 #include "core/files/readprep.h"
+#include "core/format/formatr.h"
 #include "core/model/lateraltables.h"
 #include "core/model/rivertables.h"
 #include "lateral/kelvo2ikadojoken.h"
@@ -582,6 +583,47 @@ TEST(ChannelCommands, PointRowsKeepFifty)
     EXPECT_EQ(s.m.DataChanged, 1);
     // Enter in the Y column of point 50 goes round to point 1
     EXPECT_EQ(s.c.gridCommit(ChannelGrid::Points, 50, 2, "3", true), (std::pair{1, 1}));
+}
+
+// A coordinate takes what its cells show, six whole digits of either sign: one beyond is refused
+// with the coordinate's message, the stored value kept and shown again.
+TEST(ChannelCommands, CoordinatesBeyondTheTableAreRefused)
+{
+    Screen s;
+    s.Channel({{100, kSectionShapeCoordinates}, {120, kSectionShapeCoordinates}});
+    s.c.load();
+    s.c.gridTouched(ChannelGrid::Sections, 1, 1);
+    s.c.gridTouched(ChannelGrid::Points, 1, 1);
+    struct Case {
+        int col;
+        const char* text;
+        float stored;  // 0: refused, the point keeps its 0
+        std::string message;
+    };
+    const Case cases[] = {
+        {1, "-999999.999", -999999.999f, ""},
+        {2, "999999.999", 999999.999f, ""},
+        {1, "1000000", 0, std::string(kLatSectionXRange.message)},
+        {2, "-3.4E+38", 0, std::string(kLatSectionYRange.message)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        s.m.LatSectionX(1, 1, 1, 1, 1) = 0;
+        s.m.LatSectionY(1, 1, 1, 1, 1) = 0;
+        const std::size_t told = s.prompt.texts(ScriptedPrompt::Kind::Message).size();
+        bool refused = false;
+        s.c.gridCommit(ChannelGrid::Points, 1, c.col, c.text, false, &refused);
+        EXPECT_EQ(refused, !c.message.empty());
+        EXPECT_EQ((c.col == 1 ? s.m.LatSectionX : s.m.LatSectionY)(1, 1, 1, 1, 1), c.stored);
+        const auto messages = s.prompt.texts(ScriptedPrompt::Kind::Message);
+        if (c.message.empty()) {
+            EXPECT_EQ(messages.size(), told);
+        } else {
+            ASSERT_EQ(messages.size(), told + 1);
+            EXPECT_EQ(messages.back(), c.message);
+            EXPECT_EQ(s.c.texts(ChannelGrid::Points).text(1, c.col), FormatR(0.0f, kChannelPointMask));
+        }
+    }
 }
 
 // ---- saved and read back

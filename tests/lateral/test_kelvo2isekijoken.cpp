@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chains/pondchains.h"
@@ -133,6 +134,16 @@ TEST(SideWeirFields, RangesAndMessagesOfEveryField)
         EXPECT_FALSE(rule.refusal(c.accepted, NumericRule::Occasion::Enter)) << c.field;
         EXPECT_TRUE(rule.beepOnRefusal()) << c.field;
     }
+    // Beyond what its characters hold no field takes a value, so neither does the check after a read.
+    const std::pair<const char*, double> tops[] = {{"Text9", 9999},     {"Text10", 9999}, {"Text1", 10000},
+                                                   {"Text4", 99999999}, {"Text2", 10000}, {"Text5", 99999},
+                                                   {"Text6", 99999},    {"Text7", 99999}, {"Text8", 99999}};
+    for (const auto& [field, top] : tops) {
+        const NumericRule& rule = s.row(field).rule;
+        EXPECT_FALSE(rule.refusal(top, NumericRule::Occasion::Leave)) << field;
+        EXPECT_TRUE(rule.refusal(top + 1, NumericRule::Occasion::Leave)) << field;
+        EXPECT_TRUE(rule.refusal(3.4e38, NumericRule::Occasion::Leave)) << field;
+    }
     // Fr, the factor and the crest end their Enter message with a blank.
     for (const char* field : {"Text9", "Text10", "Text2"}) {
         const auto enter = s.row(field).rule.refusal(-1, NumericRule::Occasion::Enter);
@@ -190,6 +201,8 @@ TEST(SideWeirNext, ChecksInOrderAndOnlyWhatTheChoicesUse)
         {"bedSlopeIgnoresIs", [](Model& m) { m.WeirSlope(1, 1) = -1; }, ""},
         {"m2", [](Model& m) { m.WeirM2(1, 1) = -1; m.WeirN1(1, 1) = -1; }, "堰下流勾配m2は\r\n0又は､0より大きい数値を入力のこと"},
         {"n1", [](Model& m) { m.WeirN1(1, 1) = -1; }, "堰上流勾配n1は\r\n0又は､0より大きい数値を入力のこと"},
+        {"FrBeyondItsField", [](Model& m) { m.WeirFroude(1, 1) = 3.4e38f; }, "フルード数は\r\n0より大きい数値を入力のこと"},
+        {"faceBeyondItsField", [](Model& m) { m.WeirN2(1, 1) = 1e6f; }, "堰下流勾配n2は\r\n0又は､0より大きい数値を入力のこと"},
         {"case4IgnoresFaces", [](Model& m) { m.WeirCoefCase(1, 1) = 4; m.WeirM1(1, 1) = -1; }, ""},
     };
     for (const NextCase& c : cases) {

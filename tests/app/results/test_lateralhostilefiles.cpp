@@ -4,6 +4,7 @@
 // to finite numbers, and no report drawn holds "Inf" or "NaN".
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +21,8 @@
 #include "core/model/identitytables.h"
 #include "core/model/lateralchannelranges.h"
 #include "core/model/lateralranges.h"
+#include "core/vb/vbmath.h"
+#include "core/routing/lateralrouting.h"
 #include "core/seams/progresssink.h"
 #include "report/canvas/pagecanvas.h"
 #include "report/pages/reportpages.h"
@@ -131,43 +134,113 @@ TEST(LateralHostileFiles, ValuesNoScreenTakesAreRefusedNamingTheirField)
     }
 }
 
+// How the reader keeps a field: a Double, a Single (a value beyond single precision refuses the
+// file as damaged) or an Integer (rounded; beyond -32768..32767 the file is refused as damaged).
+enum class Held { Double, Single, Integer };
+
+// One field of a file set to `value` (line 1-based, field 0-based).
+struct Edit {
+    int line, index;
+    const char* value;
+};
+
+std::string WithEdits(std::string bytes, const std::vector<Edit>& edits)
+{
+    for (const Edit& e : edits) bytes = WithField(bytes, e.line, e.index, e.value);
+    return bytes;
+}
+
+// constant_series.dat with both sections given by four coordinate points instead of dimensions
+// (the input method "座標"):
+// a trapezoid from the left bank top at 104 m down to the bed at 100 m and up to the right bank
+// top. Section 1's points are lines 85-88, section 2's line 89, its points 91-94.
+std::string CoordinateSeed(const std::string& seed)
+{
+    const char* points = "4\r\n0,104\r\n2,100\r\n8,100\r\n10,104";
+    return WithEdits(seed, {{82, 0, "2"}, {83, 4, "3"}, {85, 4, "3"}, {86, 0, points}, {84, 0, points}});
+}
+
 // Each value of the sweep put in turn into one numeric field of the saved pond (its channel inflow
-// a series): beyond what its single-precision table holds the file is refused as damaged; outside
-// what the field's screen takes it is refused with that field's message; else
-// the pond is refused by some other rule or calculated to finite numbers, and its report prints
-// none of "Inf" and "NaN".
+// a series; with `also` the choice that puts the field in use): beyond what its table holds the
+// file is refused as damaged; outside what the field's screen takes it is refused with that
+// field's message; else the pond is refused by some other rule or calculated to finite numbers,
+// and its report prints none of "Inf" and "NaN".
 TEST(LateralHostileFiles, SweptFieldsAreRefusedByTheirFieldOrCalculateToFiniteNumbers)
 {
     struct Field {
         const char* name;
-        int line, index;  // of the field in constant_series.dat (line 1-based, field 0-based)
+        int line, index;  // of the field in the seed
         std::string field, message;
         NumericRange accepted;
-        bool single;  // kept in single precision
+        Held held;
+        std::vector<Edit> also = {};
+        bool coordinates = false;  // in the seed of coordinate sections
     };
+    const auto weirField = [](const char* name, int line, int index, const FieldRange& r, std::vector<Edit> also = {}) {
+        return Field{name, line, index, std::string(r.caption), std::string(r.message), r.accepted, Held::Single, std::move(also)};
+    };
+    const Edit ownSlope{77, 2, "2"}, trapezoid{79, 0, "1"};
     const Field fields[] = {
-        {"distance", 83, 1, "断面No.1の距離", std::string(kLatSectionDistanceRange.message), kLatSectionDistanceRange.accepted, false},
-        {"bedSlope", 85, 2, "断面No.2の河床勾配の分母", std::string(kLatSectionSlopeRange.message), kLatSectionSlopeNextAccepted, true},
+        {"distance", 83, 1, "断面No.1の距離", std::string(kLatSectionDistanceRange.message), kLatSectionDistanceRange.accepted, Held::Double},
+        {"bedSlope", 85, 2, "断面No.2の河床勾配の分母", std::string(kLatSectionSlopeRange.message), kLatSectionSlopeNextAccepted,
+         Held::Single},
         {"roughness", 83, 3, "断面No.1の粗度係数", std::string(kLatSectionRoughnessRange.message),
-         kLatSectionRoughnessRange.accepted, true},
-        {"bottomWidth", 83, 5, "断面No.1のＢ", "Ｂは\r\n0より大きい数値を入力のこと", kLatSectionLengthAccepted, true},
-        {"sideSlope", 85, 6, "断面No.2のＤＬ", "ＤＬは\r\n0または0より大きい数値を入力のこと", kLatSectionSideSlopeAccepted, true},
-        {"bankHeight", 83, 8, "断面No.1のＨＬ", "ＨＬは\r\n0より大きい数値を入力のこと", kLatSectionLengthAccepted, true},
-        {"basinInfiltration", 57, 12, "流域の設計浸透量", std::string(kBasinInfilRange.message), kBasinInfilRange.accepted, false},
-        {"inflowFlow", 72, 0, "河川流入量 (3行目)", std::string(kInflowFlowRange.message), kInflowFlowRange.accepted, false},
+         kLatSectionRoughnessRange.accepted, Held::Single},
+        {"bottomWidth", 83, 5, "断面No.1のＢ", "Ｂは\r\n0より大きい数値を入力のこと", kLatSectionLengthAccepted, Held::Single},
+        {"sideSlope", 85, 6, "断面No.2のＤＬ", "ＤＬは\r\n0または0より大きい数値を入力のこと", kLatSectionSideSlopeAccepted, Held::Single},
+        {"bankHeight", 83, 8, "断面No.1のＨＬ", "ＨＬは\r\n0より大きい数値を入力のこと", kLatSectionLengthAccepted, Held::Single},
+        {"basinInfiltration", 57, 12, "流域の設計浸透量", std::string(kBasinInfilRange.message), kBasinInfilRange.accepted, Held::Double},
+        {"inflowFlow", 72, 0, "河川流入量 (3行目)", std::string(kInflowFlowRange.message), kInflowFlowRange.accepted, Held::Double},
+        {"inflowPitch", 69, 2, std::string(kInflowPitchRange.caption), std::string(kInflowPitchRange.message),
+         kInflowPitchRange.accepted, Held::Integer},
+        // the side weir: line 77 its mode, width, own slope and crest, 78 Fr and the factor, 79 the
+        // case and the face slopes m1, n1, m2, n2
+        weirField("froude", 78, 0, kWeirFroudeRange),
+        weirField("velocityHeadFactor", 78, 1, kWeirVelocityHeadRange),
+        weirField("weirWidth", 77, 3, kSideWeirWidthRange),
+        weirField("weirCrest", 77, 5, kSideWeirCrestRange),
+        weirField("weirOwnSlope", 77, 4, kWeirSlopeRange, {ownSlope}),
+        weirField("faceM1", 79, 2, kWeirM1Range, {trapezoid}),
+        weirField("faceN1", 79, 3, kWeirN1Range, {trapezoid}),
+        weirField("faceM2", 79, 4, kWeirM2Range, {trapezoid}),
+        weirField("faceN2", 79, 5, kWeirN2Range, {trapezoid}),
+        // the weir's slope over a section: the bed slope's copy, or the weir's own slope's
+        {"sectionWeirSlopeOfTheBed", 83, 13, "断面No.1の河床勾配の分母", std::string(kLatSectionSlopeRange.message),
+         kLatSectionSlopeRange.accepted, Held::Single},
+        {"sectionWeirSlopeOfItsOwn", 85, 13, "断面No.2の勾配is", std::string(kWeirSlopeRange.message), kWeirSlopeRange.accepted,
+         Held::Single, {ownSlope}},
+        // the points of coordinate sections
+        {"pointX", 86, 0, "断面No.1のＸ座標 (2行目)", std::string(kLatSectionXRange.message), kLatSectionXRange.accepted,
+         Held::Single, {}, true},
+        {"pointY", 93, 1, "断面No.2のＹ座標 (3行目)", std::string(kLatSectionYRange.message), kLatSectionYRange.accepted,
+         Held::Single, {}, true},
+        {"coordinateRoughness", 89, 3, "断面No.2の粗度係数", std::string(kLatSectionRoughnessRange.message),
+         kLatSectionRoughnessRange.accepted, Held::Single, {}, true},
     };
     const char* values[] = {"1E+308", "-1E+308", "3.4E+38", "1E-300", "0", "-1", "2147483648", "-32768", "99999999"};
     const std::string seed = ReadBytes(std::string(KELVO_TEST_DATA) + "/lateral/constant_series.dat");
+    const std::string coordinateSeed = CoordinateSeed(seed);
+    {
+        // the seed of coordinate sections calculates as it is
+        fixture::TempFolder folder;
+        auto o = OpenAndCalculate(folder, "coordinates.dat", coordinateSeed);
+        ASSERT_TRUE(o->said.empty()) << o->told;
+        EXPECT_FALSE(CheckPondResults(*o->model, 1, 1).has_value());
+    }
     int calculated = 0;
     for (const Field& f : fields)
         for (const char* v : values) {
             SCOPED_TRACE(std::string(f.name) + " = " + v);
             fixture::TempFolder folder;
-            auto o = OpenAndCalculate(folder, "swept.dat", WithField(seed, f.line, f.index, v));
+            std::vector<Edit> edits = f.also;
+            edits.push_back({f.line, f.index, v});
+            auto o = OpenAndCalculate(folder, "swept.dat", WithEdits(f.coordinates ? coordinateSeed : seed, edits));
             const double read = std::stod(v);
-            const double stored = f.single ? static_cast<double>(static_cast<float>(read)) : read;
-            if (!std::isfinite(stored)) {
-                // beyond single precision: the reader refuses the file as damaged
+            const double stored = f.held == Held::Single    ? static_cast<double>(static_cast<float>(read))
+                                  : f.held == Held::Integer ? RoundHalfEven(read)
+                                                            : read;
+            if (!std::isfinite(stored) || (f.held == Held::Integer && !(stored >= -32768 && stored <= 32767))) {
+                // beyond what its table holds: the reader refuses the file as damaged
                 EXPECT_FALSE(o->said.empty());
                 EXPECT_TRUE(o->keptAsItWas);
                 EXPECT_FALSE(ReportTexts(*o->model).has_value());
@@ -178,6 +251,15 @@ TEST(LateralHostileFiles, SweptFieldsAreRefusedByTheirFieldOrCalculateToFiniteNu
                 continue;
             }
             Model& m = *o->model;
+            if (!o->said.empty() && LateralRunFailed(m)) {
+                // a run that found no solution: its report says so in place of any result
+                const auto texts = ReportTexts(m);
+                ASSERT_TRUE(texts.has_value()) << o->told;
+                ExpectNoInfinityOrNaN(*texts);
+                EXPECT_TRUE(std::any_of(texts->begin(), texts->end(),
+                                        [&m](const std::string& t) { return t.find(LateralFailedText(m)) != std::string::npos; }));
+                continue;
+            }
             if (!o->said.empty()) {
                 EXPECT_FALSE(ReportTexts(m).has_value()) << o->told;
                 continue;
@@ -188,7 +270,7 @@ TEST(LateralHostileFiles, SweptFieldsAreRefusedByTheirFieldOrCalculateToFiniteNu
             ExpectNoInfinityOrNaN(*texts);
             ++calculated;
         }
-    EXPECT_GE(calculated, 8) << "the sweep reaches the calculation and the report";
+    EXPECT_GE(calculated, 20) << "the sweep reaches the calculation and the report";
 }
 
 // The saved pond that spills back (crest 101 m, bottom 100 m, an orifice at 100 m and the spillway
