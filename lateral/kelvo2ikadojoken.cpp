@@ -6,6 +6,7 @@
 
 #include "chains/pondchains.h"
 #include "core/format/formatr.h"
+#include "core/model/lateralranges.h"
 #include "core/model/lateraltables.h"
 #include "core/model/rivertables.h"
 #include "core/routing/lateralreach.h"
@@ -540,8 +541,11 @@ FieldRows ChannelConditions::fields()
                            cell(ChannelGrid::Sections, 1, 1);
                            return std::string("fa");
                        }));
-    // the bed level: not at or above the crest (Enter only); a valid leave copies it to NoD1
-    rows.push_back(FieldRow{"Text17", NumericRule(kLevelFieldMask).setTypingLimit(kLongField),
+    // the bed level: within what its characters hold, not at or above the crest (Enter only); a
+    // valid leave copies it to NoD1
+    rows.push_back(FieldRow{"Text17",
+                            NumericRule(kLevelFieldMask).setTypingLimit(kLongField).refuseOutside(
+                                kLatBedLevelRange.accepted, kMsgBedLevelRange),
                             BindCell(m_.RiverBedLevel, pond)}
                        .onEnter([this] {
                            if (m_.RiverBedLevel(st(), p()) >= m_.WeirCrest(st(), p())) {
@@ -554,11 +558,13 @@ FieldRows ChannelConditions::fields()
                            m_.StartTableLevel(st(), p(), kW1, 1) = m_.RiverBedLevel(st(), p());
                            if (m_.StartTableMode(st(), p()) == kStartTableEntered) hdisp2(false);
                        }));
-    // the HWL: above the bed level, compared as singles
+    // the HWL: within what its characters hold, above the bed level, compared as singles
     rows.push_back(FieldRow{"Text2",
-                            NumericRule(kLevelFieldMask).setTypingLimit(kLongField).refuseUnless(
-                                [this](double v) { return static_cast<float>(v) > m_.RiverBedLevel(st(), p()); },
-                                kMsgHwl),
+                            NumericRule(kLevelFieldMask)
+                                .setTypingLimit(kLongField)
+                                .refuseOutside(kLatStartHwlRange.accepted, kMsgHwlRange)
+                                .refuseUnless([this](double v) { return static_cast<float>(v) > m_.RiverBedLevel(st(), p()); },
+                                              kMsgHwl),
                             BindCell(m_.StartSectionHWL, pond)}
                        .onEnter([this] {
                            if (m_.StartTableMode(st(), p()) != kStartTableComputed && state_.shown("fb")) {
@@ -1097,10 +1103,16 @@ bool ChannelConditions::checkStartTable()
     bool wrong = false;
     for (int j = 2; j <= n; ++j) {
         const float below = m_.StartTableLevel(st(), p(), kW1, j - 1);
-        if (below > m_.StartTableLevel(st(), p(), kW1, j) || below < 0) wrong = true;
+        if (below > m_.StartTableLevel(st(), p(), kW1, j) || !kLatStartLevelRange.holds(below)) wrong = true;
     }
+    if (n >= 2 && !kLatStartLevelRange.holds(m_.StartTableLevel(st(), p(), kW1, n))) wrong = true;
     if (wrong) {
         refuse(kMsgStartLevels);
+        return false;
+    }
+    for (int j = 1; j <= n; ++j) {
+        if (kStartTableFlowRange.holds(m_.StartTableFlow(st(), p(), kW1, j))) continue;
+        refuse(std::string(kStartTableFlowRange.message));
         return false;
     }
     // NoD1 (the bed level) is never cleared, even before the count was ever set.

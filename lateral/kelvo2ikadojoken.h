@@ -67,18 +67,20 @@ inline const std::string kStartFrameCaption = "計算開始断面の水位・流
 inline const std::string kMsgSectionCount(kLatSectionCountRange.message);
 inline const std::string kMsgShape = "断面形(1=単断面 2=複断面 3=座標)は\r\n１～3を入力のこと";
 inline const std::string kMsgLevelsFall = "水位の入力{H(i)>=H(i-1)}が間違っています";
-inline const std::string kMsgNoD1Flow = "NoD1の流量=0とすること";
+inline const std::string kMsgNoD1Flow(kLatStartFirstFlowRule);
 inline const std::string kMsgShapesDiffer = "断面形状は\r\n上下流端とも単断面か複断面のどちらかに統一すること";
 inline const std::string kMsgInserted = "堰下流端の河道断面が無いので\r\n計算して挿入したので確認";
 inline const std::string kMsgItemsTail = "は､0より大きい数値を入力のこと";
 inline const std::string kMsgNoShape = "形状なし ";
-inline const std::string kMsgStartLevels = "水位の入力{H(i)≧H(i-1)≧0}が間違っています";
+inline const std::string kMsgStartLevels(kLatStartLevelRange.message);
 inline const std::string kMsgStartMissing = "計算開始断面の水位･流量データが\r\n入力されていません";
 inline const std::string kMsgBedLevel = "河床敷高は､堰敷高Hcより小さく\r\n又は堰敷高Hcを河床敷高より大きくすること";
 inline const std::string kMsgPitch(kLatTrackPitchRange.message);
 // The constant rate divides the reach at the pitch into at most 200 calculation sections.
 inline const std::string kMsgPitchTooFine = "計算断面数が200を超えます\r\n計算距離ピッチを大きくすること";
 inline const std::string kMsgHwl = "HWLは\r\n河床敷高より大きいこと";
+inline const std::string kMsgBedLevelRange(kLatBedLevelRange.message);
+inline const std::string kMsgHwlRange(kLatStartHwlRange.message);
 inline const std::string kMsgDistance(kLatSectionDistanceRange.message);
 inline const std::string kMsgSlope(kLatSectionSlopeRange.message);
 inline const std::string kMsgRoughness(kLatSectionRoughnessRange.message);

@@ -128,12 +128,15 @@ void CheckReach(PondCheck& c, int sections)
     }
 }
 
-// The start section's level-discharge table: computed from a level step over a span that exists,
-// or entered with at least two rows of rising discharge.
+// The start section's HWL within what its field holds, and its level-discharge table: computed from
+// a level step over a span that exists, or entered with at least two rows, each level and flow
+// within what "次画面" takes, the levels not falling, no flow at the bed (NoD1) and the discharge
+// rising.
 void CheckStartTable(PondCheck& c)
 {
     const Model& m = c.m;
     const int st = c.st, p = c.p;
+    if (!c.range(m.StartSectionHWL.get(st, p), kLatStartHwlRange)) return;
     if (m.StartTableMode.get(st, p) == kStartTableComputed) {
         if (m.LatStartLevelPitchIndex <= 0) {
             c.fail(kLateralStartStepField, kLateralStartStepMessage);
@@ -149,6 +152,19 @@ void CheckStartTable(PondCheck& c)
     const int rows = Count(m.StartTableRowCount.get(st, p, 1));
     if (rows < 2 || rows > m.StartTableFlow.ubound(4)) {
         c.fail(kLateralStartTableField, kLateralStartTableRows);
+        return;
+    }
+    for (int r = 1; r <= rows; ++r) {
+        if (!c.range(m.StartTableLevel.get(st, p, 1, r), kLatStartLevelRange, {}, r)) return;
+        if (!c.range(m.StartTableFlow.get(st, p, 1, r), kStartTableFlowRange, {}, r)) return;
+    }
+    for (int r = 2; r <= rows; ++r)
+        if (m.StartTableLevel.get(st, p, 1, r) < m.StartTableLevel.get(st, p, 1, r - 1)) {
+            c.fail(kLateralStartTableField + " (" + std::to_string(r) + "行目)", std::string(kLatStartLevelRange.message));
+            return;
+        }
+    if (m.StartTableFlow.get(st, p, 1, 1) != 0) {
+        c.fail(kLateralStartTableField + " (1行目)", std::string(kLatStartFirstFlowRule));
         return;
     }
     for (int r = 2; r <= rows; ++r)
@@ -207,12 +223,15 @@ void CheckLateralPond(PondCheck& c)
     }
     if (!CheckSideWeir(c)) return;
     if (!c.finite(m.WeirCrest.get(st, p), kLateralCrestField)) return;
+    if (!c.range(m.RiverBedLevel.get(st, p), kLatBedLevelRange)) return;
     if (!(m.WeirCrest.get(st, p) > m.RiverBedLevel.get(st, p))) {
         c.fail(kLateralCrestField, kLateralCrestAboveBed);
         return;
     }
     CheckSectionDistances(c, sections);
     if (c.ok()) CheckReach(c, sections);
+    // a pitch the reach is divided at is also no more than its field holds
+    if (c.ok() && m.TrackPitch.get(st, p) > 0) c.range(m.TrackPitch.get(st, p), kLatTrackPitchRange);
     if (c.ok()) CheckSectionValues(c, sections);
     if (c.ok()) CheckStartTable(c);
     if (c.ok()) CheckSections(c, sections);

@@ -45,6 +45,21 @@ inline constexpr NumericRange kLatSectionSideSlopeAccepted = NumericRange::Betwe
 inline constexpr std::string_view kLatSectionLengthRule = "0より大きい数値を入力のこと";
 inline constexpr std::string_view kLatSectionSideSlopeRule = "0または0より大きい数値を入力のこと";
 
+// "河床敷高(m)=" and the start section's "HWL(m)=": elevations that the screen judges only against
+// each other and the crest (the bed below the crest, the HWL above the bed), each no more than its
+// eight characters hold, either sign.
+inline constexpr double kLatLevelFieldMin = -9999999;
+inline constexpr FieldRange kLatBedLevelRange{"河床敷高", NumericRange::Between(kLatLevelFieldMin, kLatLongFieldMax),
+                                              "河床敷高は\r\n-9999999～99999999の数値を入力のこと"};
+inline constexpr FieldRange kLatStartHwlRange{"始端断面のHWL", NumericRange::Between(kLatLevelFieldMin, kLatLongFieldMax),
+                                              "HWLは\r\n-9999999～99999999の数値を入力のこと"};
+// The entered level-discharge table of the start section: "次画面" asks levels of 0 or above, none
+// below the one before (H(i) ≥ H(i-1) ≥ 0), and no flow at NoD1, the bed; a level at most what the
+// bed level's field holds.
+inline constexpr FieldRange kLatStartLevelRange{"始端断面の水位", NumericRange::Between(0.0, kLatLongFieldMax),
+                                                "水位の入力{H(i)≧H(i-1)≧0}が間違っています"};
+inline constexpr std::string_view kLatStartFirstFlowRule = "NoD1の流量=0とすること";
+
 // The points of a section given by coordinates (m): the coordinate table keeps what is typed into
 // it, and its cells show six whole digits ("#####0.000"), so that each coordinate lies within
 // ±999999.999, either sign (X across the channel, Y an elevation). Within these the section's

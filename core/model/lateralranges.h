@@ -44,6 +44,9 @@ inline constexpr FieldRange kInflowPitchRange{"入力時間ピッチT", NumericR
 // The channel inflow screen's flows take the range of the first mode's hydrograph (the files are
 // alike and either screen reads the other's).
 inline constexpr FieldRange kInflowFlowRange{"河川流入量", kHydroFlowRange.accepted, kHydroFlowRange.message};
+// The flows of the start section's entered level-discharge table: the river's flows, as those of
+// its inflow.
+inline constexpr FieldRange kStartTableFlowRange{"始端断面の流量", kHydroFlowRange.accepted, kHydroFlowRange.message};
 
 
 }  // namespace kelvo

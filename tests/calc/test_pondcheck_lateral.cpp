@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calc/calcbudget.h"
@@ -47,6 +48,18 @@ void SetSections(Model& m, const std::vector<double>& distances)
     for (int k = 1; k <= n; ++k) {
         m.ChannelSectionDistance(1, 1, 1, k) = distances[static_cast<std::size_t>(k - 1)];
         m.ChannelSectionShape(1, 1, 1, k) = m.ChannelSectionShape(1, 1, 1, 1);
+    }
+}
+
+// The start section's table entered as `rows` of level (m) and flow (m3/s).
+void EnterStartTable(Model& m, const std::vector<std::pair<float, double>>& rows)
+{
+    m.StartTableMode(1, 1) = kStartTableEntered;
+    m.StartTableRowCount(1, 1, 1) = static_cast<float>(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const int row = static_cast<int>(r + 1);
+        m.StartTableLevel(1, 1, 1, row) = rows[r].first;
+        m.StartTableFlow(1, 1, 1, row) = rows[r].second;
     }
 }
 
@@ -121,6 +134,21 @@ TEST(PondCheckLateral, ValuesTheRoutingCannotTakeAreRefusedByName)
          "断面No.1の" + std::string(kWeirSlopeRange.caption), std::string(kWeirSlopeRange.message)},
         {"inflowPitchNegative", [](Model& m) { m.InflowPitch(1, 1) = -32768; }, std::string(kInflowPitchRange.caption),
          std::string(kInflowPitchRange.message)},
+        // the levels and the pitch of the channel screen, and its entered start table
+        {"bedLevelFarBelow", [](Model& m) { m.RiverBedLevel(1, 1) = -3.4e38f; }, std::string(kLatBedLevelRange.caption),
+         std::string(kLatBedLevelRange.message)},
+        {"hwlBeyondItsField", [](Model& m) { m.StartSectionHWL(1, 1) = 1e308; }, std::string(kLatStartHwlRange.caption),
+         std::string(kLatStartHwlRange.message)},
+        {"pitchBeyondItsField", [](Model& m) { m.TrackPitch(1, 1) = 3.4e38f; }, std::string(kLatTrackPitchRange.caption),
+         std::string(kLatTrackPitchRange.message)},
+        {"enteredLevelNegative", [](Model& m) { EnterStartTable(m, {{100, 0}, {-1, 5}, {102, 9}}); }, "始端断面の水位 (2行目)",
+         std::string(kLatStartLevelRange.message)},
+        {"enteredLevelsFalling", [](Model& m) { EnterStartTable(m, {{100, 0}, {102, 5}, {101, 9}}); },
+         kLateralStartTableField + " (3行目)", std::string(kLatStartLevelRange.message)},
+        {"enteredFlowAtTheBed", [](Model& m) { EnterStartTable(m, {{100, 1}, {101, 5}, {102, 9}}); },
+         kLateralStartTableField + " (1行目)", std::string(kLatStartFirstFlowRule)},
+        {"enteredFlowBeyondTheRiversFlows", [](Model& m) { EnterStartTable(m, {{100, 0}, {101, 5}, {102, 9.2e18}}); },
+         "始端断面の流量 (3行目)", std::string(kStartTableFlowRange.message)},
         {"basinInfiltrationNegative", [](Model& m) { m.BasinInfilQ(1, 1) = -1e308; }, "流域の設計浸透量",
          std::string(kBasinInfilRange.message)},
         {"noSectionAtTheWeirEnd",

@@ -17,6 +17,7 @@
 #include "core/files/projectwrite.h"
 #include "core/files/readprep.h"
 #include "core/format/formatr.h"
+#include "core/model/lateralranges.h"
 #include "core/model/lateraltables.h"
 #include "core/model/rivertables.h"
 #include "lateral/kelvo2ikadojoken.h"
@@ -328,6 +329,8 @@ const TableCase kTableCases[] = {
     {"NoD1Flow", {{10.0f, 0.1}, {10.5f, 1.2}, {10.5f, 2.0}, {11.0f, 3.5}}, kMsgNoD1Flow},
     {"FallingLevel", {{10.0f, 0}, {10.5f, 1.2}, {10.4f, 2.0}, {11.0f, 3.5}}, kMsgStartLevels},
     {"NoD1Alone", {{10.0f, 0}}, kMsgStartMissing},
+    {"LevelBeyondItsField", {{10.0f, 0}, {10.5f, 1.2}, {1e9f, 2.0}}, kMsgStartLevels},
+    {"FlowBeyondTheRiversFlows", {{10.0f, 0}, {10.5f, 1.2}, {11.0f, 2e5}}, std::string(kStartTableFlowRange.message)},
 };
 INSTANTIATE_TEST_SUITE_P(Cases, ChannelStartTable, ::testing::ValuesIn(kTableCases),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -440,6 +443,9 @@ TEST(ChannelFields, ChecksOfTheConditionFields)
         {"Text8", 0, "refused: ＨRは\r\n0より大きい数値を入力のこと"},
         {"Text21", 0, "Text22"},
         {"Text27", -0.1, "refused: " + kMsgDistance},
+        // levels judged against each other still take no more than their characters hold
+        {"Text2", 3.4e38, "refused: " + kMsgHwlRange},
+        {"Text17", -1e8, "refused: " + kMsgBedLevelRange},
     };
     for (const Case& k : cases) EXPECT_EQ(s.enter(k.field, k.typed), k.result) << k.field << " " << k.typed;
     // a bed level at the crest is refused on Enter; leaving copies it into NoD1

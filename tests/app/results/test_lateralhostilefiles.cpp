@@ -160,6 +160,13 @@ std::string CoordinateSeed(const std::string& seed)
     return WithEdits(seed, {{82, 0, "2"}, {83, 4, "3"}, {85, 4, "3"}, {86, 0, points}, {84, 0, points}});
 }
 
+// constant_series.dat with the start section's table entered, in place of computed: three rows,
+// lines 89-91.
+std::string EnteredStartTableSeed(const std::string& seed)
+{
+    return WithEdits(seed, {{81, 2, "3"}, {88, 0, "2"}, {88, 1, "100\r\n100,0\r\n101,5\r\n103,30"}});
+}
+
 // Each value of the sweep put in turn into one numeric field of the saved pond (its channel inflow
 // a series; with `also` the choice that puts the field in use): beyond what its table holds the
 // file is refused as damaged; outside what the field's screen takes it is refused with that
@@ -174,8 +181,9 @@ TEST(LateralHostileFiles, SweptFieldsAreRefusedByTheirFieldOrCalculateToFiniteNu
         NumericRange accepted;
         Held held;
         std::vector<Edit> also = {};
-        bool coordinates = false;  // in the seed of coordinate sections
+        enum class Seed { Saved, Coordinates, EnteredStartTable } seed = Seed::Saved;
     };
+    using Seed = Field::Seed;
     const auto weirField = [](const char* name, int line, int index, const FieldRange& r, std::vector<Edit> also = {}) {
         return Field{name, line, index, std::string(r.caption), std::string(r.message), r.accepted, Held::Single, std::move(also)};
     };
@@ -209,21 +217,34 @@ TEST(LateralHostileFiles, SweptFieldsAreRefusedByTheirFieldOrCalculateToFiniteNu
          kLatSectionSlopeRange.accepted, Held::Single},
         {"sectionWeirSlopeOfItsOwn", 85, 13, "断面No.2の勾配is", std::string(kWeirSlopeRange.message), kWeirSlopeRange.accepted,
          Held::Single, {ownSlope}},
+        // the channel screen's levels and pitch (line 87 the pitch, Qc and the HWL, 88 the start
+        // table's mode and the bed level), and the start section's entered table
+        {"bedLevel", 88, 1, std::string(kLatBedLevelRange.caption), std::string(kLatBedLevelRange.message),
+         kLatBedLevelRange.accepted, Held::Single},
+        {"startHwl", 87, 2, std::string(kLatStartHwlRange.caption), std::string(kLatStartHwlRange.message),
+         kLatStartHwlRange.accepted, Held::Double},
+        // (a pitch of 0 or below is the reach's own fault, told with its message)
+        {"trackPitch", 87, 0, std::string(kLatTrackPitchRange.caption), std::string(kLatTrackPitchRange.message),
+         NumericRange::AtMost(kLatLongFieldMax), Held::Single},
+        {"startLevel", 90, 0, "始端断面の水位 (2行目)", std::string(kLatStartLevelRange.message), kLatStartLevelRange.accepted,
+         Held::Single, {}, Seed::EnteredStartTable},
+        {"startFlow", 91, 1, "始端断面の流量 (3行目)", std::string(kStartTableFlowRange.message), kStartTableFlowRange.accepted,
+         Held::Double, {}, Seed::EnteredStartTable},
         // the points of coordinate sections
         {"pointX", 86, 0, "断面No.1のＸ座標 (2行目)", std::string(kLatSectionXRange.message), kLatSectionXRange.accepted,
-         Held::Single, {}, true},
+         Held::Single, {}, Seed::Coordinates},
         {"pointY", 93, 1, "断面No.2のＹ座標 (3行目)", std::string(kLatSectionYRange.message), kLatSectionYRange.accepted,
-         Held::Single, {}, true},
+         Held::Single, {}, Seed::Coordinates},
         {"coordinateRoughness", 89, 3, "断面No.2の粗度係数", std::string(kLatSectionRoughnessRange.message),
-         kLatSectionRoughnessRange.accepted, Held::Single, {}, true},
+         kLatSectionRoughnessRange.accepted, Held::Single, {}, Seed::Coordinates},
     };
     const char* values[] = {"1E+308", "-1E+308", "3.4E+38", "1E-300", "0", "-1", "2147483648", "-32768", "99999999"};
     const std::string seed = ReadBytes(std::string(KELVO_TEST_DATA) + "/lateral/constant_series.dat");
-    const std::string coordinateSeed = CoordinateSeed(seed);
-    {
-        // the seed of coordinate sections calculates as it is
+    const std::string coordinateSeed = CoordinateSeed(seed), tableSeed = EnteredStartTableSeed(seed);
+    for (const std::string* other : {&coordinateSeed, &tableSeed}) {
+        // the other seeds calculate as they are
         fixture::TempFolder folder;
-        auto o = OpenAndCalculate(folder, "coordinates.dat", coordinateSeed);
+        auto o = OpenAndCalculate(folder, "seed.dat", *other);
         ASSERT_TRUE(o->said.empty()) << o->told;
         EXPECT_FALSE(CheckPondResults(*o->model, 1, 1).has_value());
     }
@@ -234,7 +255,7 @@ TEST(LateralHostileFiles, SweptFieldsAreRefusedByTheirFieldOrCalculateToFiniteNu
             fixture::TempFolder folder;
             std::vector<Edit> edits = f.also;
             edits.push_back({f.line, f.index, v});
-            auto o = OpenAndCalculate(folder, "swept.dat", WithEdits(f.coordinates ? coordinateSeed : seed, edits));
+            auto o = OpenAndCalculate(folder, "swept.dat", WithEdits(f.seed == Seed::Coordinates ? coordinateSeed : f.seed == Seed::EnteredStartTable ? tableSeed : seed, edits));
             const double read = std::stod(v);
             const double stored = f.held == Held::Single    ? static_cast<double>(static_cast<float>(read))
                                   : f.held == Held::Integer ? RoundHalfEven(read)
