@@ -153,7 +153,8 @@ public:
     // A key typed or a mouse released on a grid at (row, col).
     void gridTouched(ChannelGrid grid, int row, int col);
     // The commit of an open edit; `enter` when it ended with Enter. Returns where the cursor moves
-    // (Enter only) and whether the value was refused.
+    // (Enter only) and whether the value was refused. A coordinate outside kLatSectionXRange or
+    // kLatSectionYRange is refused with its message and not stored.
     std::optional<std::pair<int, int>> gridCommit(ChannelGrid grid, int row, int col, std::string_view text,
                                                   bool enter, bool* refused = nullptr);
     // The edit menu's hooks: clear (cut), store (paste) and the redraw afterwards.

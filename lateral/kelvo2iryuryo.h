@@ -56,8 +56,9 @@ inline constexpr const char* kInflowPitchMask = "###0";
 //   Option2 "流量データ入力" (2; a stored 3 is shown and stored as 2): the hydrograph is discarded when
 //     the screen was entered with method 1; a pitch 0 becomes t rounded (halves to even).
 //   Text1 the flood name StageFloodName(CurPond), stored on every change.
-//   Text2 the pitch T, InflowPitch (whole minutes, halves to even), "###0" (4); 0 and below are
-//     refused with "tは、0より大きい値を入力のこと" (no beep); Enter moves to the grid.
+//   Text2 the pitch T, InflowPitch (whole minutes, halves to even), "###0" (4); 0 and below, and
+//     more than its four characters hold, are refused with "tは、0より大きい値を入力のこと" (no
+//     beep); Enter moves to the grid.
 //   fa    the grid: value r + 1 in row r; a typed value 1 is always 0 (the series starts at 0).
 class ChannelInflow {
 public:

@@ -27,14 +27,15 @@ inline constexpr int kCaseOptionFirst = 3;
 
 // The controller. Fields (fields()), each storing as typed and refusing with a beep and a two-line
 // message (the item, CR LF, the rule); Enter keeps the focus on a refusal, leaving lets it go:
-//   Text9  WeirFroude "0.00" (4), > 0; Enter: Text10
-//   Text10 WeirVelocityHeadFactor "0.00" (4), > 0; Enter: Text1
-//   Text1  WeirWidth "###0.000" (8), > 0; Enter: Option1 (slope 1) or Option2
-//   Text4  WeirSlope "#####0.0" (8), ≥ 0; Enter: Text2
-//   Text2  WeirCrest "##0.000" (7), ≥ 0; Enter: the option of the case
+//   Text9  WeirFroude "0.00" (4), > 0, at most 9999; Enter: Text10
+//   Text10 WeirVelocityHeadFactor "0.00" (4), > 0, at most 9999; Enter: Text1
+//   Text1  WeirWidth "###0.000" (8), > 0, at most 10000; Enter: Option1 (slope 1) or Option2
+//   Text4  WeirSlope "#####0.0" (8), ≥ 0, at most 99999999; Enter: Text2
+//   Text2  WeirCrest "##0.000" (7), ≥ 0, at most 10000; Enter: the option of the case
 //   Text5  WeirM2 (m2), Text6 WeirN2 (n2): the downstream face; Text7 WeirM1 (m1), Text8 WeirN1
-//          (n1): the upstream face; "####0" (5), ≥ 0; Enter: the next, Text8 to "次画面"
-// The ranges and messages are the FieldRanges of core/model/lateraltables.h.
+//          (n1): the upstream face; "####0" (5), ≥ 0, at most 99999; Enter: the next, Text8 to "次画面"
+// The ranges and messages are the FieldRanges of core/model/lateralranges.h, which the pond check
+// applies to a pond read from a file as well.
 class SideWeirConditions {
 public:
     // Acts on the current pond (CurStage, CurPond). Both references must outlive the controller.

@@ -17,8 +17,9 @@ inline constexpr double kLatMaxSections = 200;  // (the coordinate tables hold 2
 // The largest value the channel screen's fields can hold when typed: eight characters for the
 // pitch, distance, bottom widths and heights, seven for the side slopes, six for the bed slope's
 // denominator and the roughness. At these the channel's areas, conveyances and levels stay well
-// within single precision.
-inline constexpr double kLatLongFieldMax = 99999999;
+// within single precision. Each bound is the value its single-precision table keeps of it (a typed
+// 99999999 is kept as 1E+08), so that a value the field took is never refused after it is stored.
+inline constexpr double kLatLongFieldMax = 99999999.0f;
 inline constexpr double kLatSideSlopeFieldMax = 9999999;
 inline constexpr double kLatShortFieldMax = 999999;
 
@@ -62,9 +63,9 @@ inline constexpr std::string_view kLatStartFirstFlowRule = "NoD1の流量=0と�
 
 // The points of a section given by coordinates (m): the coordinate table keeps what is typed into
 // it, and its cells show six whole digits ("#####0.000"), so that each coordinate lies within
-// ±999999.999, either sign (X across the channel, Y an elevation). Within these the section's
-// areas and conveyances stay well within single precision.
-inline constexpr double kLatPointFieldMax = 999999.999;
+// ±999999.999, either sign (X across the channel, Y an elevation), as a single keeps it. Within
+// these the section's areas and conveyances stay well within single precision.
+inline constexpr double kLatPointFieldMax = 999999.999f;
 inline constexpr FieldRange kLatSectionXRange{"Ｘ座標", NumericRange::Between(-kLatPointFieldMax, kLatPointFieldMax),
                                               "Ｘ座標は\r\n-999999.999～999999.999の数値を入力のこと"};
 inline constexpr FieldRange kLatSectionYRange{"Ｙ座標", NumericRange::Between(-kLatPointFieldMax, kLatPointFieldMax),

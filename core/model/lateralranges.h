@@ -16,9 +16,10 @@ inline constexpr const FieldRange& kSideWeirWidthRange = kTwoTankWeirWidthRange;
 inline constexpr FieldRange kSideWeirCrestRange{"堰敷高Hc(m)", NumericRange::Between(0.0, 10000.0),
                                                 "敷高は\r\n0又は､0より大きい数値を入力のこと"};
 // Beside their lower bounds, each field takes at most what its characters hold when typed: four for
-// Fr and the velocity-head factor, eight for is, five for the face slopes.
+// Fr and the velocity-head factor, eight for is (99999999, which a single keeps as 1E+08), five for
+// the face slopes.
 inline constexpr double kWeirFactorFieldMax = 9999;
-inline constexpr double kWeirSlopeFieldMax = 99999999;
+inline constexpr double kWeirSlopeFieldMax = 99999999.0f;
 inline constexpr double kWeirFaceFieldMax = 99999;
 inline constexpr FieldRange kWeirFroudeRange{"フルード数Fr", {0.0, false, kWeirFactorFieldMax, true},
                                              "フルード数は\r\n0より大きい数値を入力のこと"};

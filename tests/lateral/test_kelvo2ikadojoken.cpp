@@ -591,8 +591,9 @@ TEST(ChannelCommands, PointRowsKeepFifty)
     EXPECT_EQ(s.c.gridCommit(ChannelGrid::Points, 50, 2, "3", true), (std::pair{1, 1}));
 }
 
-// A coordinate takes what its cells show, six whole digits of either sign: one beyond is refused
-// with the coordinate's message, the stored value kept and shown again.
+// A coordinate takes what its cells show, six whole digits of either sign (999999.999 kept as the
+// single 1E+06): one beyond is refused with the coordinate's message, the stored value kept and
+// shown again.
 TEST(ChannelCommands, CoordinatesBeyondTheTableAreRefused)
 {
     Screen s;
@@ -609,7 +610,7 @@ TEST(ChannelCommands, CoordinatesBeyondTheTableAreRefused)
     const Case cases[] = {
         {1, "-999999.999", -999999.999f, ""},
         {2, "999999.999", 999999.999f, ""},
-        {1, "1000000", 0, std::string(kLatSectionXRange.message)},
+        {1, "1000001", 0, std::string(kLatSectionXRange.message)},
         {2, "-3.4E+38", 0, std::string(kLatSectionYRange.message)},
     };
     for (const Case& c : cases) {

@@ -140,6 +140,27 @@ TEST(ChannelForm, TypedChannelGoesOnToTheOutletSheet)
     EXPECT_EQ(routes[0], Route::next(kOutletSheetScreen));
 }
 
+// A coordinate typed into the coordinate table beyond what it takes is refused with the
+// coordinate's message and not stored; one within is stored as typed.
+TEST(ChannelForm, CoordinateBeyondTheTableIsRefused)
+{
+    ScreenHarness h;
+    LateralPond(h.m);
+    Sections(h.m, 2, kSectionShapeCoordinates);
+    ChannelConditions input(h.m, h.prompt);
+    ChannelConditionsForm form(input, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    h.click("Command3");
+    auto& fc = h.find<FlexGrid>("fc");
+    TypeCell(h, fc, 1, 1, "1E+30");
+    EXPECT_EQ(h.messages(), std::vector<std::string>{std::string(kLatSectionXRange.message)});
+    EXPECT_EQ(h.m.LatSectionX(1, 1, 1, 1, 1), 0.0f);
+    TypeCell(h, fc, 1, 2, "104.5");
+    EXPECT_FLOAT_EQ(h.m.LatSectionY(1, 1, 1, 1, 1), 104.5f);
+    EXPECT_EQ(h.messages().size(), 1u);
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+}
+
 // The section panel follows the table; a dimension typed there reaches the model and the table.
 TEST(ChannelForm, PanelFieldsEditTheCurrentSection)
 {

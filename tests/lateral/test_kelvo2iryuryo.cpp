@@ -156,6 +156,9 @@ TEST(ChannelInflowPitch, RoundsHalvesToEvenAndRefusesZeroWithoutBeep)
     }
     EXPECT_EQ(pitch.rule.refusal(pitch.rule.toStorage(0.4), NumericRule::Occasion::Enter),
               std::optional<std::string>("tは、0より大きい値を入力のこと"));
+    // no more than its four characters hold
+    EXPECT_FALSE(pitch.rule.refusal(9999, NumericRule::Occasion::Enter));
+    EXPECT_EQ(pitch.rule.refusal(10000, NumericRule::Occasion::Enter), std::optional<std::string>("tは、0より大きい値を入力のこと"));
     EXPECT_FALSE(pitch.rule.beepOnRefusal());
     EXPECT_EQ(pitch.entered(), "fa");
 }

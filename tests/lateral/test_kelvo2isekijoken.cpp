@@ -141,7 +141,7 @@ TEST(SideWeirFields, RangesAndMessagesOfEveryField)
     for (const auto& [field, top] : tops) {
         const NumericRule& rule = s.row(field).rule;
         EXPECT_FALSE(rule.refusal(top, NumericRule::Occasion::Leave)) << field;
-        EXPECT_TRUE(rule.refusal(top + 1, NumericRule::Occasion::Leave)) << field;
+        EXPECT_TRUE(rule.refusal(top * 1.01, NumericRule::Occasion::Leave)) << field;
         EXPECT_TRUE(rule.refusal(3.4e38, NumericRule::Occasion::Leave)) << field;
     }
     // Fr, the factor and the crest end their Enter message with a blank.
@@ -198,6 +198,8 @@ TEST(SideWeirNext, ChecksInOrderAndOnlyWhatTheChoicesUse)
         {"crest0", [](Model& m) { m.WeirCrest(1, 1) = 0; }, ""},
         {"ownSlope", [](Model& m) { m.WeirSlopeMode(1, 1) = 2; m.WeirSlope(1, 1) = -1; },
          "勾配isは\r\n0又は､0より大きい数値を入力のこと"},
+        // the widest value the field takes, as its single keeps it (1E+08), passes
+        {"ownSlopeAtItsTop", [](Model& m) { m.WeirSlopeMode(1, 1) = 2; m.WeirSlope(1, 1) = 99999999; }, ""},
         {"bedSlopeIgnoresIs", [](Model& m) { m.WeirSlope(1, 1) = -1; }, ""},
         {"m2", [](Model& m) { m.WeirM2(1, 1) = -1; m.WeirN1(1, 1) = -1; }, "堰下流勾配m2は\r\n0又は､0より大きい数値を入力のこと"},
         {"n1", [](Model& m) { m.WeirN1(1, 1) = -1; }, "堰上流勾配n1は\r\n0又は､0より大きい数値を入力のこと"},

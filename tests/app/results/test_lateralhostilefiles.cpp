@@ -230,6 +230,16 @@ TEST(LateralHostileFiles, SweptFieldsAreRefusedByTheirFieldOrCalculateToFiniteNu
          Held::Single, {}, Seed::EnteredStartTable},
         {"startFlow", 91, 1, "始端断面の流量 (3行目)", std::string(kStartTableFlowRange.message), kStartTableFlowRange.accepted,
          Held::Double, {}, Seed::EnteredStartTable},
+        // choices no field judges (an option group shows none for a code outside its set): any value
+        // is refused by some rule or calculates to finite numbers
+        {"pondSide", 77, 0, "", "", NumericRange{}, Held::Integer},
+        {"weirSlopeMode", 77, 2, "", "", NumericRange{}, Held::Integer},
+        {"weirCoefCase", 79, 0, "", "", NumericRange{}, Held::Integer},
+        {"weirCrestLength", 79, 1, "", "", NumericRange{}, Held::Single},
+        {"riverInfluence", 79, 6, "", "", NumericRange{}, Held::Integer},
+        {"widthChangeRule", 81, 3, "", "", NumericRange{}, Held::Single},
+        {"sectionInputMode", 82, 0, "", "", NumericRange{}, Held::Integer},
+        {"startTableMode", 88, 0, "", "", NumericRange{}, Held::Single},
         // the points of coordinate sections
         {"pointX", 86, 0, "断面No.1のＸ座標 (2行目)", std::string(kLatSectionXRange.message), kLatSectionXRange.accepted,
          Held::Single, {}, Seed::Coordinates},
