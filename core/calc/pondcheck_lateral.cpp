@@ -243,10 +243,11 @@ void CheckLateralPond(PondCheck& c)
     if (c.ok() && m.InflowMethod.get(st, p) != kInflowFromRain && m.InflowCount.get(st, p) > m.InflowFlows.ubound(3))
         c.fail("流入量データ", kLateralInflowCount);
     // the pitch and every flow of an entered channel inflow within what its screen takes
-    if (c.ok() && m.InflowMethod.get(st, p) != kInflowFromRain) c.range(m.InflowPitch.get(st, p), kInflowPitchRange);
-    if (c.ok() && m.InflowMethod.get(st, p) != kInflowFromRain)
+    if (c.ok() && m.InflowMethod.get(st, p) != kInflowFromRain) {
+        c.range(m.InflowPitch.get(st, p), kInflowPitchRange);
         for (int k = 1; k <= m.InflowCount.get(st, p) && c.ok(); ++k)
             c.range(m.InflowFlows.get(st, p, k), kInflowFlowRange, {}, k);
+    }
 }
 
 }  // namespace kelvo
