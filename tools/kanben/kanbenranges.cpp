@@ -3,21 +3,19 @@
 
 namespace kelvo {
 
-std::optional<std::string> KanbenRecordRefusal(const KanbenTool& t)
+RecordValues KanbenRecordValues(const KanbenTool& t)
 {
-    struct Input {
-        const FieldRange& range;
-        double value;
-    };
-    const Input inputs[] = {{kKanbenAreaRange, t.KanbenArea}, {kKanbenCoefRange, t.KanbenCoefF},
-                            {kKanbenARange, t.KanbenA},       {kKanbenBRange, t.KanbenB},
-                            {kKanbenNRange, t.KanbenN},       {kKanbenMRange, t.KanbenM},
-                            {kKanbenTRange, t.KanbenDuration}, {kKanbenQcRange, t.KanbenQc},
-                            {kKanbenPondAreaRange, t.KanbenInfilPondArea}, {kKanbenKRange, t.KanbenInfilK},
-                            {kKanbenTpchRange, t.KanbenOffTpch}};
-    for (const Input& in : inputs)
-        if (in.value != 0 && !in.range.holds(in.value)) return std::string(in.range.message);
-    return std::nullopt;
+    return {GivenValue(kKanbenAreaRange, t.KanbenArea),
+            GivenValue(kKanbenCoefRange, t.KanbenCoefF),
+            GivenValue(kKanbenARange, t.KanbenA),
+            GivenValue(kKanbenBRange, t.KanbenB),
+            GivenValue(kKanbenNRange, t.KanbenN),
+            GivenValue(kKanbenMRange, t.KanbenM),
+            GivenValue(kKanbenTRange, t.KanbenDuration),
+            GivenValue(kKanbenQcRange, t.KanbenQc),
+            GivenValue(kKanbenPondAreaRange, t.KanbenInfilPondArea),
+            GivenValue(kKanbenKRange, t.KanbenInfilK),
+            GivenValue(kKanbenTpchRange, t.KanbenOffTpch)};
 }
 
 }  // namespace kelvo

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/files/recordcheck.h"
 #include "core/model/fieldrange.h"
 #include "core/model/toolrecords.h"
 
@@ -44,9 +45,8 @@ inline constexpr FieldRange kKanbenKRange{"K", NumericRange{0.0, false, 1.0, tru
 inline constexpr FieldRange kKanbenTpchRange{"Tpch", NumericRange{0.0, false, kKanbenNineDigits, false},
                                              "0＜Tpchの数値を入力のこと"};
 
-// The first input of a record just read that its field refuses, as the field's message; nothing
-// when every one is accepted. An input of 0 is one not given (the screen asks for it before it
-// calculates).
-std::optional<std::string> KanbenRecordRefusal(const KanbenTool& t);
+// The inputs of a record just read, each judged by its field's range. An input of 0 is one not
+// given (the screen asks for it before it calculates).
+RecordValues KanbenRecordValues(const KanbenTool& t);
 
 }  // namespace kelvo
