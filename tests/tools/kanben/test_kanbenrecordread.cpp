@@ -8,15 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/chain/startchain.h"
 #include "chains/pondchains.h"
-#include "core/files/atomicfile.h"
 #include "core/files/toolblocks.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
@@ -24,31 +21,19 @@
 #include "report/pages/kanben/infiltrationpondpage.h"
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
+#include "tests/tools/recordsweep.h"
 #include "tools/kanben/gkaninp.h"
 #include "tools/kanben/storagevolume.h"
 
 namespace kelvo::gui {
 namespace {
 
+using namespace testing::recordsweep;
+
 // Title, office, area 12.5 ha, f 0.8, a 500, b 10, n 0.5 (read as 500 over m 1000), T 60, Qc 1.5,
 // Z 1.25, one row, kind 2 (an infiltration pond); one facility row.
-const std::vector<std::string> kSeed = {"\"題\"", "\"所\"", "12.5", "0.8", "500", "10", "0.5", "60", "1.5", "1.25", "1", "2"};
-const std::string kRow = "\"池\",1,2,3,4\r\n";
-
-std::string Record(const std::vector<std::string>& values)
-{
-    std::string line;
-    for (const std::string& v : values) line += (line.empty() ? "" : ",") + v;
-    return line + "\r\n" + kRow;
-}
-
-std::string Bytes(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+const RecordLines kSeed = {{"\"題\"", "\"所\"", "12.5", "0.8", "500", "10", "0.5", "60", "1.5", "1.25", "1", "2"},
+                           {"\"池\"", "1", "2", "3", "4"}};
 
 // The data before the file: the pond's K and a' (a 2.21 record holds neither) and the formula.
 void Before(Model& m)
@@ -69,7 +54,7 @@ void ExpectOpenOf(const std::string& bytes, const std::optional<std::string>& me
 {
     fixture::TempFolder folder;
     const std::filesystem::path file = folder / "k.dat";
-    ASSERT_TRUE(WriteFileAtomically(file, bytes));
+    WriteCase(file, bytes);
     Model m;
     m.DataFolder = folder / "data";  // the chain's last-folder file goes there
     Before(m);
@@ -80,7 +65,7 @@ void ExpectOpenOf(const std::string& bytes, const std::optional<std::string>& me
         EXPECT_EQ(told.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"'k.dat'は､\r\n" + *message})
             << label;
         EXPECT_EQ(m.KanbenA, 7) << label;  // nothing of the file taken
-        EXPECT_EQ(Bytes(file), bytes) << label;
+        EXPECT_EQ(FileBytes(file), bytes) << label;
         return;
     }
     ASSERT_TRUE(read) << label;
@@ -107,8 +92,6 @@ void ExpectOpenOf(const std::string& bytes, const std::optional<std::string>& me
 
 TEST(KanbenRecordRead, EachInputAtExtremeValuesIsRefusedWithItsFieldMessageOrTakenAndBounded)
 {
-    const std::vector<std::string> values = {"1E+308", "-1E+308",    "3.4E+38", "1E-300",  "0",
-                                             "-1",     "2147483648", "-32768",  "99999999"};
     struct Field {
         int place;  // in the record's first line
         std::string message;
@@ -125,15 +108,14 @@ TEST(KanbenRecordRead, EachInputAtExtremeValuesIsRefusedWithItsFieldMessageOrTak
         {8, kGkQcMessage, {"1E-300", "0"}, true},                  // 0 <= Qc < 10000
     };
     for (const Field& f : fields)
-        for (const std::string& v : values) {
-            std::vector<std::string> line = kSeed;
-            line[f.place] = v;
+        for (const std::string& v : kHostileValues) {
             const bool taken = std::find(f.taken.begin(), f.taken.end(), v) != f.taken.end();
             const bool unreadable = f.single && (v == "1E+308" || v == "-1E+308");
             const std::optional<std::string> message =
                 unreadable ? std::optional<std::string>(kKanbenNotData)
                            : (taken ? std::nullopt : std::optional<std::string>(f.message));
-            ExpectOpenOf(Cp932Encode(Record(line)), message, "value " + std::to_string(f.place + 1) + " = " + v);
+            ExpectOpenOf(Cp932Encode(JoinRecord(WithField(kSeed, 0, static_cast<std::size_t>(f.place), v))), message,
+                         "value " + std::to_string(f.place + 1) + " = " + v);
         }
 }
 
@@ -141,7 +123,7 @@ TEST(KanbenRecordRead, TheSeedIsTakenAndCalculated)
 {
     fixture::TempFolder folder;
     const std::filesystem::path file = folder / "k.dat";
-    ASSERT_TRUE(WriteFileAtomically(file, Cp932Encode(Record(kSeed))));
+    WriteCase(file, Cp932Encode(JoinRecord(kSeed)));
     Model m;
     m.DataFolder = folder / "data";
     Before(m);
@@ -158,7 +140,7 @@ TEST(KanbenRecordRead, TheSeedIsTakenAndCalculated)
 
 TEST(KanbenRecordRead, TheDamagedFileOfA1e308IsRefusedNamingA)
 {
-    const std::string bytes = Bytes(std::string(KELVO_TEST_DATA) + "/damaged/tools/kanben_221_a_1e308.dat");
+    const std::string bytes = FileBytes(std::string(KELVO_TEST_DATA) + "/damaged/tools/kanben_221_a_1e308.dat");
     ASSERT_FALSE(bytes.empty());
     ExpectOpenOf(bytes, kGkAMessage, "damaged file");
 }
