@@ -45,6 +45,49 @@ inline constexpr FieldRange kKanbenKRange{"K", NumericRange{0.0, false, 1.0, tru
 inline constexpr FieldRange kKanbenTpchRange{"Tpch", NumericRange{0.0, false, kKanbenNineDigits, false},
                                              "0＜Tpchの数値を入力のこと"};
 
+// Z of the storage screens: 2 (off-site) or 1.25 (on-site), nothing else.
+inline constexpr float kKanbenZOnSite = 1.25f;
+inline constexpr float kKanbenZOffSite = 2.0f;
+inline const std::string kKanbenZMessage = "Zは､2か1.25を入力のこと";
+bool KanbenZAccepted(float z);
+
+// The ponding-time screen's inputs: each above 0, and below the widest number its box takes (the
+// area's eight characters, C's three, a's six, the depths' seven), so that T = (√H1 − √H2)·2A /
+// (C·a·√(2g)) / 60 stays far inside single precision for any values the boxes take.
+inline constexpr FieldRange kDrainAreaRange{"A", NumericRange{0.0, false, 1e8, false}, "A＞0の数値を入力のこと"};
+inline constexpr FieldRange kDrainCoefRange{"C", NumericRange{0.0, false, 1e3, false}, "C＞0の数値を入力のこと"};
+inline constexpr FieldRange kDrainOrificeRange{"a", NumericRange{0.0, false, 1e6, false}, "a＞0の数値を入力のこと"};
+inline constexpr FieldRange kDrainH1Range{"H1", NumericRange{0.0, false, 1e7, false}, "H1＞0の数値を入力のこと"};
+inline constexpr FieldRange kDrainH2Range{"H2", NumericRange{0.0, false, 1e7, false}, "H2＞0の数値を入力のこと"};
+
+// The guideline screen's inputs (tools/guideline). Fields with a lower bound only are bounded by
+// the widest number their box takes: the areas and ti nine characters, h, hh, B0 and B1 seven; b's
+// box (at most ten characters with its sign) bounds it below.
+inline constexpr double kGuideAreaBox = 1e9;
+inline constexpr double kGuideTiBox = 1e9;
+inline constexpr double kGuideLengthBox = 1e7;
+inline constexpr double kGuideBBox = 1e9;
+inline constexpr FieldRange kGuideA1Range{"A1", NumericRange{0.0, false, kGuideAreaBox, false}, "A1＞0の数値を入力のこと"};
+inline constexpr FieldRange kGuideA2Range{"A2", NumericRange{0.0, true, kGuideAreaBox, false}, "A2≧0の数値を入力のこと"};
+inline constexpr FieldRange kGuideA3Range{"A3", NumericRange{0.0, true, kGuideAreaBox, false}, "A3≧0の数値を入力のこと"};
+inline constexpr FieldRange kGuideCoefRange{"f", NumericRange{0.0, false, kKanbenCoefLimit, false},
+                                            "流域係数又は流出率は\r\n0より大きく2より小さい数値を入力のこと"};
+inline constexpr FieldRange kGuideARange{"a", NumericRange{0.0, false, kKanbenALimit, false},
+                                         "0＜a＜1000000の数値を入力のこと"};
+inline constexpr FieldRange kGuideBRange{"b", NumericRange{-kGuideBBox, false, kKanbenBLimit, false},
+                                         "b＜100000の数値を入力のこと"};
+inline constexpr FieldRange kGuideNRange{"n", NumericRange{0.0, false, kKanbenNMLimit, false},
+                                         "0＜n＜10000の数値を入力のこと"};
+inline constexpr FieldRange kGuideMRange{"m", NumericRange{0.0, false, kKanbenNMLimit, false},
+                                         "0＜m＜10000の数値を入力のこと"};
+inline constexpr FieldRange kGuideTiRange{"ti", NumericRange{0.0, false, kGuideTiBox, false}, "0＜tiの数値を入力のこと"};
+inline constexpr FieldRange kGuideHRange{"h", NumericRange{0.0, false, kGuideLengthBox, false},
+                                         "高低差h＞0の数値を入力のこと"};
+inline constexpr FieldRange kGuideHhRange{"hh", NumericRange{0.0, false, kGuideLengthBox, false},
+                                          "越流水深hh＞0の数値を入力のこと"};
+inline constexpr FieldRange kGuideB0Range{"B0", NumericRange{0.0, false, kGuideLengthBox, false}, "B0＞0の数値を入力のこと"};
+inline constexpr FieldRange kGuideB1Range{"B1", NumericRange{0.0, false, kGuideLengthBox, false}, "B1＞0の数値を入力のこと"};
+
 // The inputs of a record just read, each judged by its field's range. An input of 0 is one not
 // given (the screen asks for it before it calculates).
 RecordValues KanbenRecordValues(const KanbenTool& t);

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <functional>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -18,11 +20,15 @@
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "core/vb/cp932.h"
+#include "report/pages/kanben/guidelinepond.h"
 #include "report/pages/kanben/infiltrationpondpage.h"
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
 #include "tests/tools/recordsweep.h"
+#include "tools/guideline/guidelinecalc.h"
 #include "tools/kanben/gkaninp.h"
+#include "tools/kanben/kanbenranges.h"
+#include "tools/kanben/pondingtime.h"
 #include "tools/kanben/storagevolume.h"
 
 namespace kelvo::gui {
@@ -117,6 +123,144 @@ TEST(KanbenRecordRead, EachInputAtExtremeValuesIsRefusedWithItsFieldMessageOrTak
             ExpectOpenOf(Cp932Encode(JoinRecord(WithField(kSeed, 0, static_cast<std::size_t>(f.place), v))), message,
                          "value " + std::to_string(f.place + 1) + " = " + v);
         }
+}
+
+// A record of the current layout with one row, the guideline's inputs (A1 2.5, A2 0.5, A3 0.2 ha,
+// f1 0.9, f2 0.6, three formulas 5000 / (t + 40), ti 10 min, h 2, hh 0.3, B0 5, B1 4 m), Z 1.25 and
+// the ponding time's inputs (A 500 m2, C 0.6, a 0.05 m2, H1 2, H2 0.1 m). Its lines: the main
+// inputs, the sub-area row, the facility row, f1 and f2, the guideline's 22 values, the ponding
+// time's five, the formula form, the pavement row.
+RecordLines CurrentSeed(const fixture::TempFolder& folder)
+{
+    Model m;
+    m.KanbenTitle = "題";
+    m.KanbenArea = 12.5, m.KanbenCoefF = 0.8f, m.KanbenA = 5000, m.KanbenB = 40, m.KanbenN = 1, m.KanbenM = 1;
+    m.KanbenDuration = 60, m.KanbenQc = 1.5f, m.KanbenZ = kKanbenZOnSite;
+    m.KanbenKind = kKanbenKindStorage, m.KanbenSite = 1, m.KanbenTiUnit = kKanbenTiMinutes;
+    m.KanbenFacilityRows = 1;
+    m.KanbenFacilityName(1) = "池";
+    m.KanbenAreaInside = 2.5, m.KanbenAreaOutside = 0.5, m.KanbenAreaDirect = 0.2;
+    m.KanbenCoefF1 = 0.9f, m.KanbenCoefF2 = 0.6f;
+    m.KanbenA50 = m.KanbenA1y = m.KanbenA100 = 5000;
+    m.KanbenB50 = m.KanbenB1y = m.KanbenB100 = 40;
+    m.KanbenN50 = m.KanbenN1y = m.KanbenN100 = 1;
+    m.KanbenM50 = m.KanbenM1y = m.KanbenM100 = 1;
+    m.KanbenGuideTi = 10, m.KanbenHeadH = 2, m.KanbenOverflowHh = 0.3f, m.KanbenSpillB0 = 5, m.KanbenSpillB1 = 4;
+    m.DrainArea = 500, m.DrainCoefC = 0.6f, m.DrainOrificeArea = 0.05f, m.DrainH1(1) = 2, m.DrainH2 = 0.1f;
+    const std::filesystem::path seed = folder / "seed.dat";
+    EXPECT_TRUE(ToolRecordSave(m, ToolRecord::Kanbn, seed.string()));
+    return ReadRecord(seed);
+}
+
+// Opens the case `lines` as a simplified-method file over a model holding data before it: refused
+// with `message` (nothing of it taken, the file kept) or taken, and then the guideline's and the
+// ponding time's calculations end with a refusal or finite results, and the guideline's report
+// holds no "Inf" or "NaN".
+void ExpectCurrentOpenOf(const RecordLines& lines, const std::optional<std::string>& message, const std::string& label)
+{
+    fixture::TempFolder folder;
+    const std::filesystem::path file = folder / "k.dat";
+    const std::string bytes = WriteCase(file, lines);
+    testing::PageBench bench;
+    Model& m = bench.model();
+    m.DataFolder = folder / "data";
+    Before(m);
+    ScriptedPrompt told;
+    const bool read = OpenToolFile(m, told, kChainKanben, file.string(), kToolRefusalHead);
+    if (message) {
+        EXPECT_FALSE(read) << label;
+        EXPECT_EQ(told.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"'k.dat'は､\r\n" + *message})
+            << label;
+        EXPECT_EQ(m.KanbenA, 7) << label;
+        // a record refused by a value leaves the title shown; one that does not read empties it
+        EXPECT_EQ(m.KanbenTitle, *message == kKanbenNotData ? "" : "前の題") << label;
+        EXPECT_EQ(FileBytes(file), bytes) << label;
+        return;
+    }
+    ASSERT_TRUE(read) << label;
+    ASSERT_TRUE(told.events.empty()) << label;
+    if (!HAISUIKEISAN(m)) {
+        EXPECT_TRUE(std::isfinite(m.DrainH1(2))) << label;
+    }
+    const GuidelineResult result = Gkeisan(m);
+    if (!result.computed()) return;
+    for (const double v : {m.KanbenQc * 1.0, m.KanbenVolume, m.KanbenRootX1, m.KanbenRootX2, m.KanbenRcZFc * 1.0})
+        EXPECT_TRUE(std::isfinite(v)) << label;
+    report::PrintGuidelinePond(bench.printer());
+    const std::string page = bench.dump();
+    EXPECT_EQ(page.find("Inf"), std::string::npos) << label;
+    EXPECT_EQ(page.find("NaN"), std::string::npos) << label;
+}
+
+// Z, the guideline's inputs and the ponding time's, each set in turn to the hostile values: a
+// value its field takes (a 0 being one not given) is read and calculated, any other refused with
+// the field's message; a number beyond a single in a single field does not read at all.
+TEST(KanbenRecordRead, ZTheGuidelineAndThePondingTimeAtExtremeValuesAreRefusedWithTheirFieldsMessage)
+{
+    fixture::TempFolder folder;
+    const RecordLines seed = CurrentSeed(folder);
+    ASSERT_EQ(seed.size(), 8u);
+    ASSERT_EQ(seed[4].size(), 22u);
+    ASSERT_EQ(seed[5].size(), 5u);
+    struct Field {
+        std::size_t line, place;
+        std::function<bool(double)> takes;  // the field's judgement of a value it holds
+        std::string message;
+        bool single;  // kept in single precision
+    };
+    auto in = [](const FieldRange& range) { return [&range](double v) { return range.holds(v); }; };
+    const Field fields[] = {
+        {0, 11, [](double z) { return KanbenZAccepted(static_cast<float>(z)); }, kKanbenZMessage, true},
+        {4, 1, in(kGuideA1Range), kGuideA1Message, false},
+        {4, 2, in(kGuideA2Range), kGuideA2Message, false},
+        {4, 3, in(kGuideA3Range), kGuideA3Message, false},
+        {3, 0, in(kGuideCoefRange), kGuideCoefMessage, true},
+        {3, 1, in(kGuideCoefRange), kGuideCoefMessage, true},
+        {4, 4, in(kGuideTiRange), kGuideTiMessage, true},
+        {4, 5, in(kGuideARange), std::string(kGuideARange.message), false},   // a of 1/50
+        {4, 9, in(kGuideBRange), std::string(kGuideBRange.message), false},   // b of 1/1
+        {4, 13, in(kGuideNRange), std::string(kGuideNRange.message), true},   // n of 1/100
+        {4, 14, in(kGuideMRange), std::string(kGuideMRange.message), true},   // m of 1/50
+        {4, 17, in(kGuideHRange), kGuideHMessage, true},
+        {4, 18, in(kGuideHhRange), kGuideHhMessage, true},
+        {4, 19, in(kGuideB0Range), kGuideB0Message, true},
+        {4, 20, in(kGuideB1Range), kGuideB1Message, true},
+        {5, 0, in(kDrainAreaRange), kDrainAreaMessage, true},
+        {5, 1, in(kDrainCoefRange), kDrainCoefMessage, true},
+        {5, 2, in(kDrainOrificeRange), kDrainOrificeMessage, true},
+        {5, 3, in(kDrainH1Range), kDrainH1Message, true},
+        {5, 4, in(kDrainH2Range), kDrainH2Message, true},
+    };
+    int refused = 0, taken = 0;
+    for (const Field& f : fields)
+        for (const std::string& v : kHostileValues) {
+            const double value = std::stod(v);
+            const double held = f.single ? static_cast<double>(static_cast<float>(value)) : value;
+            std::optional<std::string> message;
+            if (!std::isfinite(held)) message = kKanbenNotData;  // beyond a single: no data of the tool
+            else if (held != 0 && !f.takes(held)) message = f.message;
+            (message ? refused : taken) += 1;
+            ExpectCurrentOpenOf(WithField(seed, f.line, f.place, v), message,
+                                "line " + std::to_string(f.line + 1) + " value " + std::to_string(f.place + 1) + " = " + v);
+        }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(taken, 0);
+}
+
+TEST(KanbenRecordRead, TheCurrentSeedIsTakenAndItsGuidelineAndPondingTimeCalculate)
+{
+    fixture::TempFolder folder;
+    testing::PageBench bench;
+    Model& m = bench.model();
+    const std::filesystem::path file = folder / "k.dat";
+    WriteCase(file, CurrentSeed(folder));
+    m.DataFolder = folder / "data";
+    ScriptedPrompt told;
+    ASSERT_TRUE(OpenToolFile(m, told, kChainKanben, file.string(), kToolRefusalHead));
+    EXPECT_EQ(HAISUIKEISAN(m), std::nullopt);
+    EXPECT_GT(m.DrainH1(2), 0);
+    EXPECT_TRUE(Gkeisan(m).computed());
+    EXPECT_GT(m.KanbenVolume, 0);
 }
 
 TEST(KanbenRecordRead, TheSeedIsTakenAndCalculated)
