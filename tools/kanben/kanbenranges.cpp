@@ -1,6 +1,13 @@
 // The simplified method's input ranges and the record's check (see kanbenranges.h).
 #include "tools/kanben/kanbenranges.h"
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <limits>
+
+#include "tools/kanben/storagevolume.h"
+
 namespace kelvo {
 
 namespace {
@@ -12,7 +19,61 @@ struct RangedInput {
     RangedInput(const FieldRange& r, double v) : range(&r), value(v) {}
 };
 
+// A value of row `row` judged by its column.
+RecordValue RowValue(int row, const KanbenRowColumn& column, double value)
+{
+    return {value, [row, &column](double v) -> std::optional<std::string> {
+                if (std::isfinite(v) && std::abs(v) < column.limit) return std::nullopt;
+                return KanbenRowRefusal(row, column);
+            }};
+}
+
+// The rows 1..KanbenFacilityRows of the table the record's kind shows.
+void RowValues(const KanbenTool& t, RecordValues& values)
+{
+    const int rows = std::clamp<int>(t.KanbenFacilityRows, 0, kKanbenRows);
+    for (int r = 1; r <= rows; ++r) {
+        switch (t.KanbenKind) {
+        case kKanbenKindWithInfil: {
+            values.push_back({static_cast<double>(t.KanbenRowZone(r)), [r](double zone) -> std::optional<std::string> {
+                                  if (zone == 0 || zone == 1 || zone == 2) return std::nullopt;
+                                  return "No." + std::to_string(r) + kKanbenZoneMessage;
+                              }});
+            const double cells[] = {t.KanbenFacArea(r),      t.KanbenSubCoef(r),    t.KanbenSubBasinQ(r),
+                                    t.KanbenSubBasinN(r),    t.KanbenSubTrenchQ(r), t.KanbenSubTrenchN(r),
+                                    t.KanbenSubPavementQ(r), t.KanbenSubPavementN(r)};
+            for (std::size_t c = 0; c < std::size(cells); ++c)
+                values.push_back(RowValue(r, kKanbenSubAreaColumns[c], cells[c]));
+            break;
+        }
+        case kKanbenKindWithStorage:
+        case kKanbenKindCombinedInfil: {
+            const KanbenRowColumn* columns =
+                t.KanbenKind == kKanbenKindWithStorage ? kKanbenStorageColumns : kKanbenInfilColumns;
+            const double cells[] = {t.KanbenFacArea(r), t.KanbenFacVolume(r), t.KanbenFacQ(r)};
+            for (std::size_t c = 0; c < std::size(cells); ++c) values.push_back(RowValue(r, columns[c], cells[c]));
+            // rc is the screen's result from the row, worked out again before it is shown or used:
+            // only a number a single holds is read for it
+            values.push_back({t.KanbenFacRc(r), [r](double rc) -> std::optional<std::string> {
+                                  if (std::isfinite(rc) && std::abs(rc) <= std::numeric_limits<float>::max())
+                                      return std::nullopt;
+                                  return "No." + std::to_string(r) + kKanbenRcRefusal;
+                              }});
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
 }  // namespace
+
+std::string KanbenRowRefusal(int row, const KanbenRowColumn& column)
+{
+    const std::string limit = std::to_string(static_cast<long long>(column.limit));
+    return "No." + std::to_string(row) + "の" + std::string(column.name) + "は\r\n-" + limit + "より大きく" + limit +
+           "より小さい数値を入力のこと";
+}
 
 bool KanbenZAccepted(float z) { return z == kKanbenZOffSite || z == kKanbenZOnSite; }
 
@@ -63,6 +124,7 @@ RecordValues KanbenRecordValues(const KanbenTool& t)
                                        RangedInput{kDrainOrificeRange, t.DrainOrificeArea},
                                        RangedInput{kDrainH1Range, t.DrainH1.get(1)}, RangedInput{kDrainH2Range, t.DrainH2}})
         values.push_back(GivenValue(*range, value));
+    RowValues(t, values);
     return values;
 }
 

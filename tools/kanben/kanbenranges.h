@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/files/recordcheck.h"
 #include "core/model/fieldrange.h"
@@ -87,6 +88,41 @@ inline constexpr FieldRange kGuideHhRange{"hh", NumericRange{0.0, false, kGuideL
                                           "越流水深hh＞0の数値を入力のこと"};
 inline constexpr FieldRange kGuideB0Range{"B0", NumericRange{0.0, false, kGuideLengthBox, false}, "B0＞0の数値を入力のこと"};
 inline constexpr FieldRange kGuideB1Range{"B1", NumericRange{0.0, false, kGuideLengthBox, false}, "B1＞0の数値を入力のこと"};
+
+// The table screens' rows: the kind of calculation tells which table shows them (kind 3 the
+// sub-area table, 4 the storage-facility table, 5 the infiltration-facility table; the other kinds
+// show no row). The grids take any number typed; a row read from a file must hold what its
+// column shows, below the widest number of the column's mask (its integer digits) either side of
+// 0, so that no sum or product of the rows leaves single precision. The zone is 0, 1 or 2.
+struct KanbenRowColumn {
+    std::string_view name;  // the column as the row's refusal names it
+    double limit;           // |value| < limit
+};
+inline constexpr KanbenRowColumn kKanbenStorageColumns[] = {
+    {"集水面積(ha)", 1e5},       // "####0.000"
+    {"貯留可能容量(m3)", 1e10},  // "#########0.00"
+    {"浸透量(m3/s)", 1e3},       // "##0.000"
+};
+inline constexpr KanbenRowColumn kKanbenInfilColumns[] = {
+    {"集水面積Ai(ha)", 1e5},    // "####0.000"
+    {"単位設計浸透量fc", 1e10},  // "#########0.000"
+    {"設置量L(m)", 1e5},         // "####0.000"
+};
+inline constexpr KanbenRowColumn kKanbenSubAreaColumns[] = {
+    {"面積(m2)", 1e8},      // "#######0"
+    {"流出係数", 10},       // "0.000"
+    {"ますQ", 1e4},         // "###0.000"
+    {"ます個数", 1e5},      // "####0"
+    {"ﾄﾚﾝﾁQ", 1e4},        // "###0.000"
+    {"ﾄﾚﾝﾁ延長", 1e5},     // "####0"
+    {"舗装Q", 1e4},         // "###0.000"
+    {"舗装面積", 1e5},      // "####0"
+};
+inline const std::string kKanbenZoneMessage = "の流域区分は\r\n1か2を入力のこと";
+inline const std::string kKanbenRcRefusal = "の浸透強度(mm/hr)は\r\n数値ではありません";
+// The refusal of a row's value outside its column: "No.2の面積(m2)は" CR LF
+// "-100000000より大きく100000000より小さい数値を入力のこと".
+std::string KanbenRowRefusal(int row, const KanbenRowColumn& column);
 
 // The inputs of a record just read, each judged by its field's range. An input of 0 is one not
 // given (the screen asks for it before it calculates).

@@ -25,7 +25,11 @@
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
 #include "tests/tools/recordsweep.h"
+#include "report/pages/kanben/combinedreduction.h"
 #include "tools/guideline/guidelinecalc.h"
+#include "tools/kanben/combinedvolume.h"
+#include "tools/kanben/kanbencalc.h"
+#include "tools/kanben/offsitevolume.h"
 #include "tools/kanben/gkaninp.h"
 #include "tools/kanben/kanbenranges.h"
 #include "tools/kanben/pondingtime.h"
@@ -245,6 +249,107 @@ TEST(KanbenRecordRead, ZTheGuidelineAndThePondingTimeAtExtremeValuesAreRefusedWi
         }
     EXPECT_GT(refused, 0);
     EXPECT_GT(taken, 0);
+}
+
+// The current seed of calculation kind `kind` whose one row is filled: zone 1, area 2000 m2 at
+// 0.9 and the three Q, N pairs (kind 3), or Si / Ai 1.5 ha, Vci / fc 300, Qcsi / L 0.02 (kinds 4, 5).
+RecordLines RowSeed(const fixture::TempFolder& folder, int16_t kind)
+{
+    RecordLines seed = CurrentSeed(folder);
+    seed[0][13] = std::to_string(kind);
+    seed[1] = kind == kKanbenKindWithInfil ? std::vector<std::string>{"1", "0.9", "0.5", "0.3", "10", "50"}
+                                           : std::vector<std::string>{"0", "0", "0", "0", "0", "0"};
+    seed[2] = {"\"池\"", kind == kKanbenKindWithInfil ? "2000" : "1.5", "300", "0.02", "0"};
+    seed[7] = {"0.2", "100"};  // the pavement's Q and N
+    return seed;
+}
+
+// A row's values of each table, each set in turn to the hostile values: a value below the widest
+// number of its column either side of 0 is read and calculated (the reduction or the sub-area
+// sums finite, the reduction's report without "Inf" or "NaN"), any other refused naming the row
+// and its column.
+TEST(KanbenRecordRead, ARowsValuesAtExtremeValuesAreRefusedNamingTheRowAndColumnOrCalculatedFinite)
+{
+    struct Cell {
+        int16_t kind;
+        std::size_t line, place;
+        const KanbenRowColumn& column;
+        bool single;
+    };
+    const Cell cells[] = {
+        {kKanbenKindWithStorage, 2, 1, kKanbenStorageColumns[0], false},
+        {kKanbenKindWithStorage, 2, 2, kKanbenStorageColumns[1], false},
+        {kKanbenKindWithStorage, 2, 3, kKanbenStorageColumns[2], false},
+        {kKanbenKindCombinedInfil, 2, 1, kKanbenInfilColumns[0], false},
+        {kKanbenKindCombinedInfil, 2, 2, kKanbenInfilColumns[1], false},
+        {kKanbenKindCombinedInfil, 2, 3, kKanbenInfilColumns[2], false},
+        {kKanbenKindWithInfil, 2, 1, kKanbenSubAreaColumns[0], false},
+        {kKanbenKindWithInfil, 1, 1, kKanbenSubAreaColumns[1], true},
+        {kKanbenKindWithInfil, 1, 2, kKanbenSubAreaColumns[2], false},
+        {kKanbenKindWithInfil, 1, 4, kKanbenSubAreaColumns[3], false},
+        {kKanbenKindWithInfil, 1, 3, kKanbenSubAreaColumns[4], false},
+        {kKanbenKindWithInfil, 1, 5, kKanbenSubAreaColumns[5], false},
+        {kKanbenKindWithInfil, 7, 0, kKanbenSubAreaColumns[6], false},
+        {kKanbenKindWithInfil, 7, 1, kKanbenSubAreaColumns[7], false},
+    };
+    fixture::TempFolder folder;
+    int refused = 0, taken = 0;
+    for (const Cell& c : cells)
+        for (const std::string& v : kHostileValues) {
+            const std::string label = "kind " + std::to_string(c.kind) + " " + std::string(c.column.name) + " = " + v;
+            const double value = std::stod(v);
+            const double held = c.single ? static_cast<double>(static_cast<float>(value)) : value;
+            const std::filesystem::path file = folder / "k.dat";
+            const std::string bytes = WriteCase(file, WithField(RowSeed(folder, c.kind), c.line, c.place, v));
+            testing::PageBench bench;
+            Model& m = bench.model();
+            m.DataFolder = folder / "data";
+            Before(m);
+            ScriptedPrompt told;
+            const bool read = OpenToolFile(m, told, kChainKanben, file.string(), kToolRefusalHead);
+            if (!std::isfinite(held) || std::abs(held) >= c.column.limit) {
+                ++refused;
+                EXPECT_FALSE(read) << label;
+                const std::string message = std::isfinite(held) ? KanbenRowRefusal(1, c.column) : kKanbenNotData;
+                EXPECT_EQ(told.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"'k.dat'は､\r\n" + message})
+                    << label;
+                EXPECT_EQ(m.KanbenA, 7) << label;
+                EXPECT_EQ(FileBytes(file), bytes) << label;
+                continue;
+            }
+            ++taken;
+            ASSERT_TRUE(read) << label << " " << (told.events.empty() ? "" : told.texts(ScriptedPrompt::Kind::Message)[0]);
+            if (c.kind == kKanbenKindWithInfil) {
+                KanbenSubAreaSums(m);
+                for (const double s : {m.KanbenSumArea, m.KanbenRm, m.KanbenFc, m.KanbenCoefF * 1.0})
+                    EXPECT_TRUE(std::isfinite(s)) << label;
+                continue;
+            }
+            KanbenCalculate(m);
+            teikeisan(m);
+            for (const double s : {m.KanbenVcr, m.KanbenVcs, m.KanbenVc, m.KanbenVNet}) EXPECT_TRUE(std::isfinite(s)) << label;
+            report::PrintCombinedReduction(bench.printer());
+            const std::string page = bench.dump();
+            EXPECT_EQ(page.find("Inf"), std::string::npos) << label;
+            EXPECT_EQ(page.find("NaN"), std::string::npos) << label;
+        }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(taken, 0);
+}
+
+TEST(KanbenRecordRead, ARowOfAnotherZoneIsRefusedNamingTheRow)
+{
+    fixture::TempFolder folder;
+    for (const char* zone : {"3", "-1", "-32768"}) {
+        const std::filesystem::path file = folder / "k.dat";
+        WriteCase(file, WithField(RowSeed(folder, kKanbenKindWithInfil), 1, 0, zone));
+        Model m;
+        m.DataFolder = folder / "data";
+        ScriptedPrompt told;
+        EXPECT_FALSE(OpenToolFile(m, told, kChainKanben, file.string(), kToolRefusalHead)) << zone;
+        EXPECT_EQ(told.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"'k.dat'は､\r\nNo.1" + kKanbenZoneMessage})
+            << zone;
+    }
 }
 
 TEST(KanbenRecordRead, TheCurrentSeedIsTakenAndItsGuidelineAndPondingTimeCalculate)
