@@ -8,6 +8,7 @@
 #include "core/model/toolrecords.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
+#include "tools/kanben/kanbenranges.h"
 
 namespace kelvo::gui {
 
@@ -104,6 +105,15 @@ std::optional<int16_t> ZoneOf(const std::string& text)
 }
 
 bool Blank(const std::string& text) { return Trim(text).empty(); }
+
+// The declared column (kanbenranges.h) of a number column of a member; nullptr for another column.
+const KanbenRowColumn* RowColumn(KanbenGridMember member, int col)
+{
+    if (member == KanbenGridMember::SubArea)
+        return col >= 3 && col <= 10 ? &kKanbenSubAreaColumns[col - 3] : nullptr;
+    if (col < 2 || col > 4) return nullptr;
+    return member == KanbenGridMember::Storage ? &kKanbenStorageColumns[col - 2] : &kKanbenInfilColumns[col - 2];
+}
 
 }  // namespace
 
@@ -266,6 +276,14 @@ std::optional<std::pair<int, int>> FacilityGrid::commit(int row, int col, const 
     m_.GridRow = static_cast<int16_t>(r);
     setCell(row, col, text);
     const KanbenCell kind = table_->columns[col].cell;
+    // a number wider than its column shows is refused, as a file holding it is: the cell shows the
+    // value stored before
+    if (const KanbenRowColumn* column = RowColumn(member(), col); column && !(std::abs(Val(text)) < column->limit)) {
+        prompt_.beep();
+        prompt_.message(KanbenRowRefusal(r, *column));
+        setCell(row, col, storedText(r, col));
+        return std::nullopt;
+    }
     if (kind != C::Shown && kind != C::RowNumber) {
         store(r, col, text, true);
         const bool hidden = member() == KanbenGridMember::SubArea && onSite() && kind == C::Single;
