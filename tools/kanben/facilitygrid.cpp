@@ -274,16 +274,15 @@ std::optional<std::pair<int, int>> FacilityGrid::commit(int row, int col, const 
     if (row < 0 || row >= rows() || col < 0 || col >= cols()) return std::nullopt;
     const int r = row + 1;
     m_.GridRow = static_cast<int16_t>(r);
-    setCell(row, col, text);
-    const KanbenCell kind = table_->columns[col].cell;
-    // a number wider than its column shows is refused, as a file holding it is: the cell shows the
-    // value stored before
+    // a number wider than its column shows is refused, as a file holding it is: the cell keeps what
+    // it showed and nothing is stored
     if (const KanbenRowColumn* column = RowColumn(member(), col); column && !(std::abs(Val(text)) < column->limit)) {
         prompt_.beep();
         prompt_.message(KanbenRowRefusal(r, *column));
-        setCell(row, col, storedText(r, col));
         return std::nullopt;
     }
+    setCell(row, col, text);
+    const KanbenCell kind = table_->columns[col].cell;
     if (kind != C::Shown && kind != C::RowNumber) {
         store(r, col, text, true);
         const bool hidden = member() == KanbenGridMember::SubArea && onSite() && kind == C::Single;

@@ -134,7 +134,7 @@ public:
     // re-shown by the member's rule, the rows counted, the totals; after Enter (`enter`), where the
     // current cell moves (none: it stays). A number as wide as its column's limit or wider
     // (kanbenranges.h, the limit a file's rows are held to) is refused with a beep and the row's
-    // message: the cell shows the stored value again, nothing else happens. A typed zone of kind 3 is rounded to the nearest Integer,
+    // message: the cell keeps the text it showed, nothing else happens. A typed zone of kind 3 is rounded to the nearest Integer,
     // 0 becomes 2 off-site and every zone 1 on-site; one outside the 16-bit range is no zone (0).
     std::optional<std::pair<int, int>> commit(int row, int col, const std::string& text, bool enter);
     // The cell the Enter advance moves to from (row, col) once the edit there is stored; none: it

@@ -52,7 +52,7 @@ protected:
 };
 
 // The area column takes a number narrower than its column's limit, the one a file's rows are held
-// to; one as wide or wider is refused with the row's message and leaves the stored value shown.
+// to; one as wide or wider is refused with the row's message and leaves the cell as it showed.
 TEST_P(FacilityGridFamily, AnAreaAsWideAsItsColumnsLimitIsRefusedWithTheRowsMessage)
 {
     const Member& p = GetParam();
