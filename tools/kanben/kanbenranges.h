@@ -53,11 +53,17 @@ inline const std::string kKanbenZMessage = "Zは､2か1.25を入力のこと";
 bool KanbenZAccepted(float z);
 
 // The ponding-time screen's inputs: each above 0, and below the widest number its box takes (the
-// area's eight characters, C's three, a's six, the depths' seven), so that T = (√H1 − √H2)·2A /
-// (C·a·√(2g)) / 60 stays far inside single precision for any values the boxes take.
+// area's eight characters, C's three, a's six, the depths' seven). C and a divide the time,
+// T = (√H1 − √H2)·2A / (C·a·√(2g)) / 60: each is also at least the least number its box takes
+// written out (".01" in C's three characters, ".00001" in a's six), so that T stays below 1e17 and
+// far inside single precision for any values the boxes take.
+inline constexpr double kDrainLeastCoef = 0.01f;  // single-precision bounds: C and a are singles
+inline constexpr double kDrainLeastOrifice = 0.00001f;
 inline constexpr FieldRange kDrainAreaRange{"A", NumericRange{0.0, false, 1e8, false}, "A＞0の数値を入力のこと"};
-inline constexpr FieldRange kDrainCoefRange{"C", NumericRange{0.0, false, 1e3, false}, "C＞0の数値を入力のこと"};
-inline constexpr FieldRange kDrainOrificeRange{"a", NumericRange{0.0, false, 1e6, false}, "a＞0の数値を入力のこと"};
+inline constexpr FieldRange kDrainCoefRange{"C", NumericRange{kDrainLeastCoef, true, 1e3, false},
+                                            "C＞0の数値を入力のこと"};
+inline constexpr FieldRange kDrainOrificeRange{"a", NumericRange{kDrainLeastOrifice, true, 1e6, false},
+                                               "a＞0の数値を入力のこと"};
 inline constexpr FieldRange kDrainH1Range{"H1", NumericRange{0.0, false, 1e7, false}, "H1＞0の数値を入力のこと"};
 inline constexpr FieldRange kDrainH2Range{"H2", NumericRange{0.0, false, 1e7, false}, "H2＞0の数値を入力のこと"};
 
@@ -91,9 +97,9 @@ inline constexpr FieldRange kGuideB1Range{"B1", NumericRange{0.0, false, kGuideL
 
 // The table screens' rows: the kind of calculation tells which table shows them (kind 3 the
 // sub-area table, 4 the storage-facility table, 5 the infiltration-facility table; the other kinds
-// show no row). The grids take any number typed; a row read from a file must hold what its
-// column shows, below the widest number of the column's mask (its integer digits) either side of
-// 0, so that no sum or product of the rows leaves single precision. The zone is 0, 1 or 2.
+// show no row). A row's value, typed into its grid or read from a file, must hold what its column
+// shows: below the widest number of the column's mask (its integer digits) either side of 0, so
+// that no sum or product of the rows leaves single precision. The zone is 0, 1 or 2.
 struct KanbenRowColumn {
     std::string_view name;  // the column as the row's refusal names it
     double limit;           // |value| < limit

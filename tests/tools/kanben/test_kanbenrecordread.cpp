@@ -352,6 +352,16 @@ TEST(KanbenRecordRead, ARowOfAnotherZoneIsRefusedNamingTheRow)
     }
 }
 
+// A C or a too small for its box, which would carry the ponding time past a single, is refused.
+TEST(KanbenRecordRead, ACOrATooSmallForItsBoxIsRefusedWithItsMessage)
+{
+    fixture::TempFolder folder;
+    const RecordLines seed = CurrentSeed(folder);
+    ExpectCurrentOpenOf(WithField(seed, 5, 1, "1E-38"), kDrainCoefMessage, "C = 1E-38");
+    ExpectCurrentOpenOf(WithField(seed, 5, 2, "1E-38"), kDrainOrificeMessage, "a = 1E-38");
+    ExpectCurrentOpenOf(WithField(seed, 5, 2, "0.00001"), std::nullopt, "a = 0.00001");
+}
+
 TEST(KanbenRecordRead, TheCurrentSeedIsTakenAndItsGuidelineAndPondingTimeCalculate)
 {
     fixture::TempFolder folder;
