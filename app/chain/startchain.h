@@ -146,9 +146,12 @@ FileDialogRequest OpenDialogFor(const Model& m, const ChainFiles& files, bool po
 // whole; a refused file beeps and shows its message with `refusalHead` ("'は" or "'は､"). Returns
 // whether the file was taken. A record holding a value its screen's field refuses (the tool's
 // record values: KanbenRecordValues, TaisaScheduleAreaValues, SintoRecordValues) is refused with
-// that field's message as its sentence, and nothing of it is taken. A KanbenStd read from a file counts as chosen; a simplified-method
-// file taken then resets the block's work values and empties its rows beyond the file's count
-// (KanbenResetOnRecordRead, tools/kanben/kanbenblock.h).
+// that field's message as its sentence, through the same message and the same taking as every
+// other refusal: nothing of the file is taken and the file is kept (TakeToolFile: only a missing
+// or unreadable file also empties the title and office name the start screen shows). A KanbenStd
+// read from a file counts as chosen; a simplified-method file taken then resets the block's work
+// values and empties its rows beyond the file's count (KanbenResetOnRecordRead,
+// tools/kanben/kanbenblock.h).
 bool OpenToolFile(Model& m, Prompt& prompt, int16_t printJobKind, const std::string& path,
                   const std::string& refusalHead);
 

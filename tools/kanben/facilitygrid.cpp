@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/format/formatr.h"
 #include "core/model/toolrecords.h"
@@ -325,8 +326,20 @@ void FacilityGrid::cutCell(int row, int col)
 void FacilityGrid::pasteCell(int row, int col, const std::string& text)
 {
     if (row < 0 || row >= rows() || col <= 0 || col >= cols()) return;
+    if (const KanbenRowColumn* column = RowColumn(member(), col); column && !(std::abs(Val(text)) < column->limit)) {
+        if (!pasteRefusal_) pasteRefusal_ = KanbenRowRefusal(row + 1, *column);
+        return;
+    }
     setCell(row, col, text);
     store(row + 1, col, text, false);
+}
+
+void FacilityGrid::afterBlockEdit()
+{
+    display(2);
+    if (!pasteRefusal_) return;
+    prompt_.beep();
+    prompt_.message(*std::exchange(pasteRefusal_, std::nullopt));
 }
 
 void FacilityGrid::copyRow(int to, int from)

@@ -147,9 +147,12 @@ public:
     // Paste: the cell's text (already written) is stored without a check: the name as it is, numbers
     // as their leading numeric value, the zone to the nearest Integer (a value outside the 16-bit
     // range as no zone, 0), the coefficient as a Single.
+    // A number as wide as its column's limit is not stored and its cell keeps its text; the first
+    // such cell of the block is told once the block is done (afterBlockEdit).
     void pasteCell(int row, int col, const std::string& text);
-    // After a cut or a paste: the display in mode 2.
-    void afterBlockEdit() { display(2); }
+    // After a cut or a paste: the display in mode 2, then the beep and message of the first wide
+    // number the paste left out.
+    void afterBlockEdit();
     // "一行追加" (insert) or "一行削除" (delete) at GridRow (0 taken as 1): see KanbenRowEdit. The
     // stored columns of the member move; the per-row results are recomputed by the totals.
     KanbenRowEdit insertDelete(bool insert, bool remove);
@@ -175,6 +178,7 @@ private:
 
     Model& m_;
     Prompt& prompt_;
+    std::optional<std::string> pasteRefusal_;  // the first wide number of the paste in hand
     const KanbenGridMemberTable* table_;
     Totals totals_;
     std::vector<std::vector<std::string>> cells_;

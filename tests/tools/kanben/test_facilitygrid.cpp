@@ -81,6 +81,31 @@ TEST_P(FacilityGridFamily, AnAreaAsWideAsItsColumnsLimitIsRefusedWithTheRowsMess
     EXPECT_TRUE(prompt.events.empty());
 }
 
+// A pasted block leaves out its numbers as wide as their column's limit and tells the first of them
+// once, after the block; the other cells are stored.
+TEST_P(FacilityGridFamily, APasteLeavesOutAWideNumberAndTellsTheFirstOnce)
+{
+    const Member& p = GetParam();
+    const KanbenRowColumn& column =
+        p.member == KanbenGridMember::SubArea ? kKanbenSubAreaColumns[0]
+        : p.member == KanbenGridMember::Storage ? kKanbenStorageColumns[0]
+                                                : kKanbenInfilColumns[0];
+    FillRow(m, 2, 3);
+    FacilityGrid grid(m, prompt, p.member);
+    grid.pasteCell(0, p.areaCol, "5");
+    grid.pasteCell(1, p.areaCol, "1E+308");
+    grid.pasteCell(2, p.areaCol, std::to_string(static_cast<long long>(column.limit)));
+    EXPECT_TRUE(prompt.events.empty());
+    grid.afterBlockEdit();
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{KanbenRowRefusal(2, column)});
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Beep).size(), 1u);
+    EXPECT_EQ(m.KanbenFacArea(1), 5.0);
+    EXPECT_EQ(m.KanbenFacArea(2), 3.0);
+    EXPECT_EQ(m.KanbenFacArea(3), 0.0);
+    grid.afterBlockEdit();  // told once
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).size(), 1u);
+}
+
 TEST_P(FacilityGridFamily, CutResetsNameToItsRowAndNumbersToZero)
 {
     const Member& p = GetParam();
