@@ -62,8 +62,7 @@ void Oorfis::loadSettings()
 {
     if (InletInputsComplete(m_)) return;
     const InletInputs before = InputsOf(m_);
-    if (!ToolSettingsLoad(m_, ToolFile::Orifis, prompt_,
-                          [](const Model& read) { return InletSettingsRefusal(read); }))
+    if (!ToolSettingsLoad(m_, ToolFile::Orifis, prompt_, [](const Model& read) { return InletSettingsValues(read); }))
         return;
     if (!fromSheet()) return;
     // From a sheet the file fills only what neither the sheet nor an earlier use gave.

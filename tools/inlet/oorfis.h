@@ -11,7 +11,7 @@
 // The settings file Orifis.$dt keeps the inputs between runs: read at the load when the inputs are
 // incomplete (opened from a sheet, only into the inputs still 0, so the pond's values stay), written
 // by every use of the main button Command21. A file holding an input its box refuses is refused
-// with the box's message (InletSettingsRefusal) and the screen starts from its defaults.
+// with the box's message (InletSettingsValues) and the screen starts from its defaults.
 #pragma once
 
 #include <cstdint>

@@ -176,16 +176,19 @@ std::string SedimentMethodScreen::nameEntered(int item) const
 
 std::optional<std::string> SedimentMethodScreen::takeCountText() { return std::exchange(countText_, std::nullopt); }
 
-std::optional<std::string> TaisaScheduleAreaRefusal(const TaisaTool& t)
+RecordValues TaisaScheduleAreaValues(const TaisaTool& t)
 {
+    RecordValues values;
     const int items = std::clamp<int>(t.SedimentItemCount, 0, static_cast<int>(*kTaisaCountRange.max));
     for (int i = 1; i <= items; ++i)
-        for (int y = 1; y <= kTaisaScheduleYears; ++y) {
-            const double area = t.TaisaArea.get(i, y);
-            if (kTaisaScheduleAreaRange.contains(area) && std::isfinite(area)) continue;
-            return t.TaisaAreaName.get(i) + "の" + std::to_string(y) + "年目の" + kTaisaScheduleAreaMessage;
-        }
-    return std::nullopt;
+        for (int y = 1; y <= kTaisaScheduleYears; ++y)
+            values.push_back(HeadedValue(t.TaisaAreaName.get(i) + "の" + std::to_string(y) + "年目の",
+                                         {t.TaisaArea.get(i, y), [](double area) -> std::optional<std::string> {
+                                              if (kTaisaScheduleAreaRange.contains(area) && std::isfinite(area))
+                                                  return std::nullopt;
+                                              return kTaisaScheduleAreaMessage;
+                                          }}));
+    return values;
 }
 
 bool SedimentMethodScreen::refuse(const std::string& message)

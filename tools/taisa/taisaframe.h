@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "chains/screennames.h"
+#include "core/files/recordcheck.h"
 #include "core/model/fieldrange.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
@@ -70,10 +71,10 @@ inline constexpr NumericRange kTaisaPositiveRange{0.0, false, 10000.0, false};
 inline constexpr NumericRange kTaisaScheduleAreaRange{0.0, true, 10000.0, false};
 inline const std::string kTaisaScheduleAreaMessage = "面積は\r\n0以上10000より小さい数値を入力のこと";
 
-// The first schedule area of items 1..SedimentItemCount (at most 4), years 1..20, outside
-// kTaisaScheduleAreaRange: its item's name and year, then kTaisaScheduleAreaMessage
-// ("工区Ａの1年目の面積は..."); none when every area lies inside.
-std::optional<std::string> TaisaScheduleAreaRefusal(const TaisaTool& t);
+// The schedule areas of items 1..SedimentItemCount (at most 4), years 1..20, each judged by
+// kTaisaScheduleAreaRange: one outside is refused with its item's name and year, then
+// kTaisaScheduleAreaMessage ("工区Ａの1年目の面積は...").
+RecordValues TaisaScheduleAreaValues(const TaisaTool& t);
 
 // The area mask of the screens and the report (AreaFormatWide; its first setting while unset).
 std::string TaisaAreaMask(const Model& m);

@@ -5,8 +5,6 @@
 // holds no "Inf" or "NaN".
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pagetexts.h"
+#include "tests/tools/recordsweep.h"
 #include "tools/taisa/ptaisakouku.h"
 #include "tools/taisa/taisacalc.h"
 #include "tools/taisa/taisaframe.h"
@@ -25,49 +24,22 @@
 namespace kelvo::gui {
 namespace {
 
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using namespace testing::recordsweep;
 
 const std::string kRepro = std::string(KELVO_TEST_DATA) + "/damaged/tools/taisa_schedule_area_1e308.dat";
-const char* const kHostile[] = {"1E+308", "-1E+308", "3.4E+38", "1E-300", "0", "-1", "2147483648", "-32768", "99999999"};
 // The area of item 1, year 1 is the file's fifth line.
 constexpr std::size_t kAreaLine = 4;
-
-std::vector<std::string> Lines(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t end = bytes.find("\r\n", at);
-        lines.push_back(bytes.substr(at, end - at));
-        at = end == std::string::npos ? bytes.size() : end + 2;
-    }
-    return lines;
-}
-
-std::string Join(const std::vector<std::string>& lines)
-{
-    std::string s;
-    for (const std::string& l : lines) s += l + "\r\n";
-    return s;
-}
 
 TEST(TaisaRecordCheck, AHostileScheduleAreaIsRefusedAsTheTableRefusesItTypedOrCalculatesFinite)
 {
     fixture::TempFolder folder;
-    const std::vector<std::string> seed = Lines(ReadBytes(kRepro));
-    ASSERT_EQ(seed[kAreaLine], "1E+308");
+    const RecordLines seed = ReadRecord(kRepro);
+    ASSERT_EQ(seed[kAreaLine], std::vector<std::string>{"1E+308"});
     const std::string path = folder / "hostile.dat";
     int refused = 0, read = 0;
-    for (const char* value : kHostile) {
+    for (const std::string& value : kHostileValues) {
         SCOPED_TRACE(value);
-        std::vector<std::string> lines = seed;
-        lines[kAreaLine] = value;
-        std::ofstream(path, std::ios::binary) << Join(lines);
+        const std::string bytes = WriteCase(path, WithField(seed, kAreaLine, 0, value));
 
         // what the schedule's table says of the number typed into the cell
         Model typedModel;
@@ -97,7 +69,7 @@ TEST(TaisaRecordCheck, AHostileScheduleAreaIsRefusedAsTheTableRefusesItTypedOrCa
         EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message),
                   std::vector<std::string>{"'hostile.dat'は､\r\n開発地の1年目の" + kTaisaScheduleAreaMessage});
         EXPECT_EQ(m.TaisaTitle, "前の題");  // the tool's data as they were
-        EXPECT_EQ(ReadBytes(path), Join(lines));
+        EXPECT_EQ(FileBytes(path), bytes);
     }
     EXPECT_GT(refused, 0);
     EXPECT_GT(read, 0);
@@ -109,12 +81,12 @@ TEST(TaisaRecordCheck, TheHostileFileIsRefusedNamingItsItemAndYear)
     Model m;
     m.DataFolder = folder.root();
     ScriptedPrompt prompt;
-    const std::string kept = ReadBytes(kRepro);
+    const std::string kept = FileBytes(kRepro);
     EXPECT_FALSE(OpenToolFile(m, prompt, kChainTaisa, kRepro, kToolRefusalHead));
     EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message),
               std::vector<std::string>{"'taisa_schedule_area_1e308.dat'は､\r\n開発地の1年目の" + kTaisaScheduleAreaMessage});
     EXPECT_EQ(m.TaisaArea(1, 1), 0);
-    EXPECT_EQ(ReadBytes(kRepro), kept);
+    EXPECT_EQ(FileBytes(kRepro), kept);
 }
 
 }  // namespace
