@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -744,7 +745,15 @@ void SetReportPitch(Model& m)
     const bool pitchTenths = HasTenths(m.PrintPitch);
     m.PrintPitchFormat = pitchTenths ? kTimeMaskTenths : kTimeMaskWhole;
     m.PrintPitchFormatWide = pitchTenths ? kTimeMaskTenthsWide : kTimeMaskWholeWide;
-    m.OutputPitchSteps = m.DeltaT > 0.0f ? CInt(m.PrintPitch / m.DeltaT) : int16_t{1};
+    // a pitch of more steps than the step count holds (a damaged project's Δt of 0.0001 or print
+    // pitch of 327680) refuses the report
+    if (m.DeltaT > 0.0f) {
+        const float steps = m.PrintPitch / m.DeltaT;
+        PondPageCount(m, m.CurStage, m.CurPond, steps, 0, std::numeric_limits<int16_t>::max());
+        m.OutputPitchSteps = CInt(steps);
+    } else {
+        m.OutputPitchSteps = 1;
+    }
 }
 
 int LastChosenItem(const Model& m)

@@ -30,6 +30,28 @@ std::optional<std::string> MainReportRefusal(const Model& m)
     return kReportNotCalculatedHead + names + kPondFaultLineBreak + kReportNotCalculatedTail;
 }
 
+namespace {
+
+bool PondInNetwork(const Model& m, int st, int p)
+{
+    return NetworkShapeFits(m) && st >= 1 && st <= m.stageBound() && p >= 1 && p <= m.PondsPerStage(st);
+}
+
+}  // namespace
+
+void RequirePagePond(const Model& m, int st, int p)
+{
+    if (!PondInNetwork(m, st, p)) throw PageRefused(kReportShapeFault);
+}
+
+std::string PondPageRefusal(const Model& m, int st, int p)
+{
+    if (!PondInNetwork(m, st, p)) return kReportShapeFault;
+    if (const std::optional<PondFault> fault = CheckPondData(m, st, p))
+        return PondFaultText(m, *fault, kReportPondRefusedHead);
+    return PondName(m, st, p) + kReportPondRefusedHead;
+}
+
 std::optional<std::string> DrawOrRefuse(const std::function<void()>& draw)
 {
     try {

@@ -4,8 +4,16 @@
 // refuses with a message or draws a bounded report, within a time limit, and nothing throws.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <filesystem>
@@ -75,9 +83,15 @@ std::string Said(const ScriptedPrompt& prompt)
 
 // Calculates the opened project `m`, then chooses every item and every pond in the report choice
 // and draws the whole report in the preview.
-void CalculateAndPrint(Model& m, ScriptedPrompt& prompt, Outcome& run)
+// How the report is reached: through the report choice and the print frame, each with its check of
+// the project (MainReportRefusal), or with both checks skipped, as the pages are drawn once the
+// check has passed, so that the pages themselves meet whatever the file holds.
+enum class Gate { Kept, Skipped };
+
+void CalculateAndPrint(Model& m, ScriptedPrompt& prompt, Outcome& run, Gate gate = Gate::Kept)
 {
     const auto start = std::chrono::steady_clock::now();
+    std::string refusal;
     try {
         NullCalcView view;
         MainCalc(m, view, kCalcAll, prompt);
@@ -88,7 +102,7 @@ void CalculateAndPrint(Model& m, ScriptedPrompt& prompt, Outcome& run)
         hooks.readPrinterSettings = [](Model& model) { PrinterSettingsRead(model, model.DataFolder); };
         const bool lateral = m.ProductMode == kProductLateral;
         ReportChoice choice(m, prompt, report::AvailableMainItems(report::ReportPages(), lateral), hooks);
-        if (choice.mayOpen()) {
+        if (gate == Gate::Skipped || choice.mayOpen()) {
             choice.open();
             choice.selectAll();
             choice.confirm();
@@ -98,7 +112,7 @@ void CalculateAndPrint(Model& m, ScriptedPrompt& prompt, Outcome& run)
             ScriptedFileChooser files;
             NullProgress progress;
             KPrinter printer(m, prompt, files, output, report::ReportPages(), progress);
-            if (printer.load()) {
+            if (gate == Gate::Skipped || printer.load()) {
                 printer.activate();
                 run.pages = printer.pageCount();
                 for (const auto& page : printer.document().pages)
@@ -108,16 +122,23 @@ void CalculateAndPrint(Model& m, ScriptedPrompt& prompt, Outcome& run)
         }
         if (run.pages == 0 && prompt.events.size() == told) run.problem = "no page and no message";
         if (run.pages > kPageLimit) run.problem = std::to_string(run.pages) + " pages";
+    } catch (const report::PageRefused& refused) {
+        // without the print frame's check, the guard of the report choice's axes or the preview's
+        // own refuses before the drawing: the program never reaches it past the check
+        if (gate == Gate::Skipped) refusal = refused.what();
+        else run.problem = std::string("exception: ") + refused.what();
     } catch (const std::exception& e) {
         run.problem = std::string("exception: ") + e.what();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (seconds > kSecondsLimit) run.problem += " took " + std::to_string(seconds) + " s";
     for (const auto& e : prompt.events) run.said.push_back(e.text);
+    if (!refusal.empty()) run.said.push_back(refusal);
 }
 
 // A project or pond file opened as 開く opens it into the main window of product mode `mode`.
-Outcome OpenCalculateAndPrint(const std::string& path, const fixture::TempFolder& folder, int16_t mode)
+Outcome OpenCalculateAndPrint(const std::string& path, const fixture::TempFolder& folder, int16_t mode,
+                              Gate gate = Gate::Kept)
 {
     Outcome run;
     auto model = std::make_unique<Model>();
@@ -155,7 +176,7 @@ Outcome OpenCalculateAndPrint(const std::string& path, const fixture::TempFolder
     m.CurStage = static_cast<int16_t>(last);
     m.CurPond = 1;
     if (mode == kProductLateral && m.PondFacilityClass(1, 1) == kCodeUnset) m.PondFacilityClass(1, 1) = kFacilityClassStorage;
-    CalculateAndPrint(m, prompt, run);
+    CalculateAndPrint(m, prompt, run, gate);
     return run;
 }
 
@@ -166,6 +187,90 @@ std::vector<fs::path> FilesIn(const char* folder)
         files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// Runs `walk` in a child process whose address space may grow by kChildMemoryBytes over the test's
+// (no limit under AddressSanitizer, which reserves its shadow memory up front), within
+// kChildSeconds: the child's outcome as it told it, or the problem of a child that did not finish.
+constexpr rlim_t kChildMemoryBytes = rlim_t{2} << 30;
+constexpr unsigned kChildSeconds = 60;
+
+Outcome InChild(const std::function<Outcome()>& walk)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        Outcome failed;
+        failed.problem = "no pipe";
+        return failed;
+    }
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        Outcome failed;
+        failed.problem = "no child";
+        return failed;
+    }
+    if (child == 0) {
+        close(pipeEnds[0]);
+#if !defined(__SANITIZE_ADDRESS__)
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t now = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+        const rlimit limit{now + kChildMemoryBytes, now + kChildMemoryBytes};
+        setrlimit(RLIMIT_AS, &limit);
+#endif
+        alarm(kChildSeconds);
+        Outcome run;
+        try {
+            run = walk();
+        } catch (const std::exception& e) {
+            run.problem = std::string("exception: ") + e.what();
+        }
+        // the problem, whether it read, the page count, then the last thing said
+        const std::string told = run.problem + '\0' + (run.read ? "1" : "0") + '\0' + std::to_string(run.pages) +
+                                 '\0' + (run.said.empty() ? std::string() : run.said.back());
+        for (std::size_t at = 0; at < told.size();) {
+            const ssize_t n = write(pipeEnds[1], told.data() + at, told.size() - at);
+            if (n <= 0) break;
+            at += static_cast<std::size_t>(n);
+        }
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    std::string told;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        told.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    Outcome run;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        run.problem = WIFSIGNALED(status) ? "the child ended by signal " + std::to_string(WTERMSIG(status))
+                                          : "the child ended with " + std::to_string(WEXITSTATUS(status));
+        return run;
+    }
+    std::vector<std::string> parts;
+    for (std::size_t from = 0;;) {
+        const std::size_t to = told.find('\0', from);
+        parts.push_back(told.substr(from, to == std::string::npos ? std::string::npos : to - from));
+        if (to == std::string::npos) break;
+        from = to + 1;
+    }
+    if (parts.size() != 4) {
+        Outcome failed;
+        failed.problem = "the child told nothing";
+        return failed;
+    }
+    run.problem = parts[0];
+    run.read = parts[1] == "1";
+    run.pages = std::stoi(parts[2]);
+    if (!parts[3].empty()) run.said.push_back(parts[3]);
+    return run;
 }
 
 // The ponds the second mode's screens saved print their whole report.
@@ -239,6 +344,33 @@ TEST(DamagedReports, PondsWhoseResultsAreNotFinitePrintNothingOfThem)
             EXPECT_EQ(run.texts, "");
         }
     }
+}
+
+// The same files with the print frame's check of the project skipped, as the pages are drawn once
+// the check has passed: the pages meet what the files hold (a step of 0.0001 min, a print pitch of
+// 327680, a level table without rows, counts and arrival times beyond every table) and guard their
+// own indices and counts. Each file is walked in a child whose memory is held to 2 GB above the
+// test's: no page throws anything but PageRefused, none asks for memory beyond the bound, and every
+// run either refuses with the print frame's message or draws a bounded report.
+TEST(DamagedReports, PagesGuardThemselvesWithoutThePrintFramesCheck)
+{
+    struct Folder {
+        const char* name;
+        int16_t mode;
+    };
+    for (const Folder& f : {Folder{"first", kProductNetwork}, Folder{"second", kProductLateral}})
+        for (const fs::path& file : FilesIn(f.name)) {
+            const std::string at = std::string(f.name) + "/" + file.filename().string();
+            const Outcome run = InChild([&] {
+                fixture::TempFolder folder;
+                return OpenCalculateAndPrint(file.string(), folder, f.mode, Gate::Skipped);
+            });
+            EXPECT_EQ(run.problem, "") << at << "\n" << testing::PrintToString(run.said);
+            if (run.read && run.pages == 0) {
+                ASSERT_FALSE(run.said.empty()) << at;
+                EXPECT_NE(run.said.back().find("印刷できません"), std::string::npos) << at << "\n" << run.said.back();
+            }
+        }
 }
 
 // Damaged printer-settings files beside a sound project (a count of -32768, a font scale of

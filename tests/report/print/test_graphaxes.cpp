@@ -349,6 +349,7 @@ protected:
         m.MaxPondsPerStage = 1;
         m.RiverConditions = 2;
         ModelAlloc(m);
+        m.PondsPerStage(1) = 1;
         m.CurStage = 1;
         m.CurPond = 1;
         m.PaperOrientation = kPaperPortrait;
