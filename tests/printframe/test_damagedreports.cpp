@@ -36,6 +36,9 @@
 #include "printframe/zprintout.h"
 #include "report/canvas/pagecanvas.h"
 #include "report/pages/reportpages.h"
+#include "report/print/pageprinter.h"
+#include "report/print/printdispatch.h"
+#include "report/print/reportcheck.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
 
@@ -72,6 +75,7 @@ struct Outcome {
     std::string texts;        // the texts of the pages drawn, one a line
     std::string problem;      // empty when the run was sound
     std::vector<std::string> said;
+    bool refused = false;     // a page refused itself, or the guard of the graphs' axes: the last said is why
 };
 
 std::string Said(const ScriptedPrompt& prompt)
@@ -81,64 +85,134 @@ std::string Said(const ScriptedPrompt& prompt)
     return all;
 }
 
-// Calculates the opened project `m`, then chooses every item and every pond in the report choice
-// and draws the whole report in the preview.
 // How the report is reached: through the report choice and the print frame, each with its check of
-// the project (MainReportRefusal), or with both checks skipped, as the pages are drawn once the
-// check has passed, so that the pages themselves meet whatever the file holds.
-enum class Gate { Kept, Skipped };
+// the project (MainReportRefusal); through both with the checks skipped, going on as they do once the
+// check has passed; or without them, the page procedures called directly as the main window's result
+// views call them. Without the checks the pages meet whatever the file holds.
+enum class Gate { Kept, Skipped, PagesOnly };
 
-void CalculateAndPrint(Model& m, ScriptedPrompt& prompt, Outcome& run, Gate gate = Gate::Kept)
+// What is drawn: the whole report as the report choice's preview asks for it, or a result view of
+// PreviewKind (1 the evaluation diagram, 2 the level-area-volume graph, 3 the flood-control graph, 4
+// the inflow-outflow graph, 6 the result values).
+constexpr int16_t kChoicePreview = -1;
+constexpr int16_t kResultViews[] = {1, 2, 3, 4, 6};
+
+// Draws `view` of the calculated project `m` on the recording canvas through the page procedures,
+// with every item and pond chosen (the whole report through the dispatcher; a graph after the
+// dispatcher's preparation, as the main window's views draw it); the pages drawn go to `run`.
+// The print frame's message when a page refused itself.
+std::optional<std::string> DrawPagesDirectly(Model& m, int16_t view, Outcome& run)
+{
+    m.PrintJobKind = kPrintJobMainReport;
+    m.ResultPrintOn = kYesCode;
+    m.OrificeCaseMode = 1;
+    for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = kYesCode;
+    for (int st = 1; st <= kMaxStages; ++st)
+        for (int p = 1; p <= kMaxPondsPerStage; ++p) m.PrintPondSelect(st, p) = kYesCode;
+    report::FixedPitchMetrics metrics;
+    report::RecordingCanvas canvas(metrics);
+    canvas.setPageLimit(report::kReportPagesAsked, [] { return false; });
+    report::PagePrinter pp(canvas, m);
+    pp.setPageGeometry();
+    NullProgress progress;
+    const report::PageProcedures& pages = report::ReportPages();
+    const std::optional<std::string> refused = report::DrawOrRefuse([&] {
+        try {
+            if (view == 1) {
+                pages.PrintEvaluationDiagram(pp, m.UsedSlotMin, m.UsedSlotMax);
+                pages.PrintEvaluationValues(pp);
+                return;
+            }
+            if (view == kChoicePreview) {
+                report::PrintDispatch(pp, pages, report::kDispatchDraw, progress);
+                return;
+            }
+            report::PrepareMainReport(pp, pages, progress);
+            const int st = m.CurStage, p = m.CurPond;
+            if (view == 2) pages.PrintHVGraph(pp, 0, 0);
+            if (view == 3) {
+                m.PrintLoopLimit = static_cast<int16_t>(
+                    IsLateralPond(m, st, p) ? (m.LatOutletPresent.get(st, p) == 1 ? 7 : 6) : report::PondGraphCurves(m, st, p));
+                pages.PrintRainLevelFlowGraph(pp, 0);
+            }
+            if (view == 4) pages.PrintInflowOutflowGraph(pp);
+        } catch (const report::ReportStopped&) {
+            // the pages drawn until the page limit stay
+        }
+    });
+    canvas.endDoc();
+    run.pages = canvas.pageCount();
+    return refused;
+}
+
+// Calculates the opened project `m`, then draws `view` through `gate`: by the report choice with
+// every item and every pond chosen and the print frame's preview, or directly.
+void CalculateAndPrint(Model& m, ScriptedPrompt& prompt, Outcome& run, Gate gate = Gate::Kept,
+                       int16_t view = kChoicePreview)
 {
     const auto start = std::chrono::steady_clock::now();
-    std::string refusal;
+    std::optional<std::string> refusal;
     try {
         NullCalcView view;
         MainCalc(m, view, kCalcAll, prompt);
         run.calculated = m.ReadStatus == kReadStatusOk;
-        const std::size_t told = prompt.events.size();
-
-        ReportChoiceHooks hooks;
-        hooks.readPrinterSettings = [](Model& model) { PrinterSettingsRead(model, model.DataFolder); };
-        const bool lateral = m.ProductMode == kProductLateral;
-        ReportChoice choice(m, prompt, report::AvailableMainItems(report::ReportPages(), lateral), hooks);
-        if (gate == Gate::Skipped || choice.mayOpen()) {
-            choice.open();
-            choice.selectAll();
-            choice.confirm();
-            choice.preview();
-            m.PreviewMode = 1;  // the preview on show
-            QuietOutput output;
-            ScriptedFileChooser files;
-            NullProgress progress;
-            KPrinter printer(m, prompt, files, output, report::ReportPages(), progress);
-            if (gate == Gate::Skipped || printer.load()) {
-                printer.activate();
-                run.pages = printer.pageCount();
-                for (const auto& page : printer.document().pages)
-                    for (const report::DrawOp& op : page)
-                        if (const auto* t = std::get_if<report::TextOp>(&op)) run.texts += t->text + "\n";
-            }
-        }
-        if (run.pages == 0 && prompt.events.size() == told) run.problem = "no page and no message";
-        if (run.pages > kPageLimit) run.problem = std::to_string(run.pages) + " pages";
-    } catch (const report::PageRefused& refused) {
-        // without the print frame's check, the guard of the report choice's axes or the preview's
-        // own refuses before the drawing: the program never reaches it past the check
-        if (gate == Gate::Skipped) refusal = refused.what();
-        else run.problem = std::string("exception: ") + refused.what();
     } catch (const std::exception& e) {
-        run.problem = std::string("exception: ") + e.what();
+        run.problem = std::string("exception in the calculation: ") + e.what();
     }
+    if (gate == Gate::PagesOnly && run.problem.empty()) {
+        try {
+            refusal = DrawPagesDirectly(m, view, run);
+        } catch (const std::exception& e) {
+            run.problem = std::string("exception: ") + e.what();
+        }
+    } else if (run.problem.empty()) {
+        try {
+            const std::size_t told = prompt.events.size();
+            ReportChoiceHooks hooks;
+            hooks.readPrinterSettings = [](Model& model) { PrinterSettingsRead(model, model.DataFolder); };
+            const bool lateral = m.ProductMode == kProductLateral;
+            ReportChoice choice(m, prompt, report::AvailableMainItems(report::ReportPages(), lateral), hooks);
+            if (gate == Gate::Skipped || choice.mayOpen()) {
+                choice.open();
+                choice.selectAll();
+                choice.confirm();
+                choice.preview();
+                m.PreviewMode = 1;  // the preview on show
+                if (view != kChoicePreview) m.PreviewKind = view;
+                QuietOutput output;
+                ScriptedFileChooser files;
+                NullProgress progress;
+                KPrinter printer(m, prompt, files, output, report::ReportPages(), progress);
+                if (gate == Gate::Skipped || printer.load()) {
+                    printer.activate();
+                    run.pages = printer.pageCount();
+                    for (const auto& page : printer.document().pages)
+                        for (const report::DrawOp& op : page)
+                            if (const auto* t = std::get_if<report::TextOp>(&op)) run.texts += t->text + "\n";
+                }
+            }
+            if (run.pages == 0 && prompt.events.size() == told) run.problem = "no page and no message";
+        } catch (const report::PageRefused& refused) {
+            // Past the checks, the report choice and the preview work out the graphs' axes from the
+            // pond before any page is drawn; their guard refuses there. The program never gets
+            // there with a project the check refuses.
+            if (gate == Gate::Skipped) refusal = refused.what();
+            else run.problem = std::string("exception: ") + refused.what();
+        } catch (const std::exception& e) {
+            run.problem = std::string("exception: ") + e.what();
+        }
+    }
+    if (run.pages > kPageLimit) run.problem = std::to_string(run.pages) + " pages";
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (seconds > kSecondsLimit) run.problem += " took " + std::to_string(seconds) + " s";
     for (const auto& e : prompt.events) run.said.push_back(e.text);
-    if (!refusal.empty()) run.said.push_back(refusal);
+    if (refusal) run.said.push_back(*refusal);
+    run.refused = refusal.has_value();
 }
 
 // A project or pond file opened as 開く opens it into the main window of product mode `mode`.
 Outcome OpenCalculateAndPrint(const std::string& path, const fixture::TempFolder& folder, int16_t mode,
-                              Gate gate = Gate::Kept)
+                              Gate gate = Gate::Kept, int16_t view = kChoicePreview)
 {
     Outcome run;
     auto model = std::make_unique<Model>();
@@ -176,7 +250,7 @@ Outcome OpenCalculateAndPrint(const std::string& path, const fixture::TempFolder
     m.CurStage = static_cast<int16_t>(last);
     m.CurPond = 1;
     if (mode == kProductLateral && m.PondFacilityClass(1, 1) == kCodeUnset) m.PondFacilityClass(1, 1) = kFacilityClassStorage;
-    CalculateAndPrint(m, prompt, run, gate);
+    CalculateAndPrint(m, prompt, run, gate, view);
     return run;
 }
 
@@ -226,9 +300,10 @@ Outcome InChild(const std::function<Outcome()>& walk)
         } catch (const std::exception& e) {
             run.problem = std::string("exception: ") + e.what();
         }
-        // the problem, whether it read, the page count, then the last thing said
-        const std::string told = run.problem + '\0' + (run.read ? "1" : "0") + '\0' + std::to_string(run.pages) +
-                                 '\0' + (run.said.empty() ? std::string() : run.said.back());
+        // the problem, whether it read, whether a page refused, the page count, then the last thing said
+        const std::string told = run.problem + '\0' + (run.read ? "1" : "0") + '\0' + (run.refused ? "1" : "0") +
+                                 '\0' + std::to_string(run.pages) + '\0' +
+                                 (run.said.empty() ? std::string() : run.said.back());
         for (std::size_t at = 0; at < told.size();) {
             const ssize_t n = write(pipeEnds[1], told.data() + at, told.size() - at);
             if (n <= 0) break;
@@ -261,15 +336,16 @@ Outcome InChild(const std::function<Outcome()>& walk)
         if (to == std::string::npos) break;
         from = to + 1;
     }
-    if (parts.size() != 4) {
+    if (parts.size() != 5) {
         Outcome failed;
         failed.problem = "the child told nothing";
         return failed;
     }
     run.problem = parts[0];
     run.read = parts[1] == "1";
-    run.pages = std::stoi(parts[2]);
-    if (!parts[3].empty()) run.said.push_back(parts[3]);
+    run.refused = parts[2] == "1";
+    run.pages = std::stoi(parts[3]);
+    if (!parts[4].empty()) run.said.push_back(parts[4]);
     return run;
 }
 
@@ -346,31 +422,44 @@ TEST(DamagedReports, PondsWhoseResultsAreNotFinitePrintNothingOfThem)
     }
 }
 
-// The same files with the print frame's check of the project skipped, as the pages are drawn once
-// the check has passed: the pages meet what the files hold (a step of 0.0001 min, a print pitch of
-// 327680, a level table without rows, counts and arrival times beyond every table) and guard their
-// own indices and counts. Each file is walked in a child whose memory is held to 2 GB above the
-// test's: no page throws anything but PageRefused, none asks for memory beyond the bound, and every
-// run either refuses with the print frame's message or draws a bounded report.
+// The same files, and the second mode's ponds whose channel values no screen accepts, with the
+// print frame's check of the project skipped: through the report choice and the preview as they go
+// on once the check has passed, and through the page procedures directly, for the whole report and
+// each result view. The pages meet what the files hold (a step of 0.0001 min, a print pitch of
+// 327680, a level table without rows, a last stage without ponds, arrival times of 3e8 min and more)
+// and guard their own indices and counts. Each run goes in a child whose memory may grow by 2 GB at
+// most: no page throws anything but PageRefused, none asks for memory beyond the bound, and every
+// run either refuses with the print frame's message or draws a bounded report in its time.
 TEST(DamagedReports, PagesGuardThemselvesWithoutThePrintFramesCheck)
 {
     struct Folder {
         const char* name;
         int16_t mode;
     };
-    for (const Folder& f : {Folder{"first", kProductNetwork}, Folder{"second", kProductLateral}})
-        for (const fs::path& file : FilesIn(f.name)) {
-            const std::string at = std::string(f.name) + "/" + file.filename().string();
-            const Outcome run = InChild([&] {
-                fixture::TempFolder folder;
-                return OpenCalculateAndPrint(file.string(), folder, f.mode, Gate::Skipped);
-            });
-            EXPECT_EQ(run.problem, "") << at << "\n" << testing::PrintToString(run.said);
-            if (run.read && run.pages == 0) {
-                ASSERT_FALSE(run.said.empty()) << at;
-                EXPECT_NE(run.said.back().find("印刷できません"), std::string::npos) << at << "\n" << run.said.back();
-            }
-        }
+    const Folder folders[] = {{"damaged/first", kProductNetwork},
+                              {"damaged/second", kProductLateral},
+                              {"lateral/hostile", kProductLateral}};
+    std::vector<int16_t> views = {kChoicePreview};
+    views.insert(views.end(), std::begin(kResultViews), std::end(kResultViews));
+    int refused = 0;
+    for (const Folder& f : folders)
+        for (const auto& entry : fs::directory_iterator(fs::path(KELVO_TEST_DATA) / f.name))
+            for (const Gate gate : {Gate::Skipped, Gate::PagesOnly})
+                for (const int16_t view : views) {
+                    const std::string at = std::string(f.name) + "/" + entry.path().filename().string() + " view " +
+                                           std::to_string(view) + (gate == Gate::PagesOnly ? " (pages only)" : "");
+                    const Outcome run = InChild([&] {
+                        fixture::TempFolder folder;
+                        return OpenCalculateAndPrint(entry.path().string(), folder, f.mode, gate, view);
+                    });
+                    EXPECT_EQ(run.problem, "") << at << "\n" << testing::PrintToString(run.said);
+                    if (run.refused) {
+                        ++refused;
+                        EXPECT_NE(run.said.back().find("印刷できません"), std::string::npos) << at << "\n" << run.said.back();
+                    }
+                }
+    // the guards are met: the pages of the damaged files refuse themselves
+    EXPECT_GT(refused, 0);
 }
 
 // Damaged printer-settings files beside a sound project (a count of -32768, a font scale of
