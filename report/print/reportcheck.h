@@ -33,6 +33,13 @@ inline const std::string kReportPagesQuestion =
 // network whose results are not whole.
 std::optional<std::string> MainReportRefusal(const Model& m);
 
+// The shape part of MainReportRefusal: why the network's shape does not fit its tables, a stage
+// holds no pond, or the current pond (CurStage above 0) lies outside the network; nothing when none.
+std::optional<std::string> NetworkShapeRefusal(const Model& m);
+// The dispatcher's guard before the main report's pages, which walk the network's stages and ponds:
+// PageRefused with NetworkShapeRefusal's message.
+void RequireNetworkShape(const Model& m);
+
 // The print frame's message of a page that meets, in pond (st, p)'s data, an index outside its
 // table or a count beyond its bounds (the page's own guard, for a project the gate above did not
 // judge): the gate's refusal of the pond, naming its first fault, when the pond check finds one;

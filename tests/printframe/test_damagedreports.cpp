@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -145,16 +146,27 @@ std::optional<std::string> DrawPagesDirectly(Model& m, int16_t view, Outcome& ru
     return refused;
 }
 
-// Calculates the opened project `m`, then draws `view` through `gate`: by the report choice with
-// every item and every pond chosen and the print frame's preview, or directly.
-void CalculateAndPrint(Model& m, ScriptedPrompt& prompt, Outcome& run, Gate gate = Gate::Kept,
-                       int16_t view = kChoicePreview)
+// How a run goes: the way to the pages, what is drawn, and whether the project is calculated first
+// (else its pages are drawn from the values and stored results as read).
+struct Walk {
+    Gate gate = Gate::Kept;
+    int16_t view = kChoicePreview;
+    bool calculate = true;
+};
+
+// Calculates the opened project `m` (as `walk` asks), then draws `walk.view` through `walk.gate`: by
+// the report choice with every item and every pond chosen and the print frame's preview, or
+// directly.
+void CalculateAndPrint(Model& m, ScriptedPrompt& prompt, Outcome& run, const Walk& walk = {})
 {
+    const Gate gate = walk.gate;
+    const int16_t view = walk.view;
     const auto start = std::chrono::steady_clock::now();
     std::optional<std::string> refusal;
     try {
         NullCalcView view;
-        MainCalc(m, view, kCalcAll, prompt);
+        if (walk.calculate) MainCalc(m, view, kCalcAll, prompt);
+
         run.calculated = m.ReadStatus == kReadStatusOk;
     } catch (const std::exception& e) {
         run.problem = std::string("exception in the calculation: ") + e.what();
@@ -212,7 +224,7 @@ void CalculateAndPrint(Model& m, ScriptedPrompt& prompt, Outcome& run, Gate gate
 
 // A project or pond file opened as 開く opens it into the main window of product mode `mode`.
 Outcome OpenCalculateAndPrint(const std::string& path, const fixture::TempFolder& folder, int16_t mode,
-                              Gate gate = Gate::Kept, int16_t view = kChoicePreview)
+                              const Walk& walk = {})
 {
     Outcome run;
     auto model = std::make_unique<Model>();
@@ -250,7 +262,7 @@ Outcome OpenCalculateAndPrint(const std::string& path, const fixture::TempFolder
     m.CurStage = static_cast<int16_t>(last);
     m.CurPond = 1;
     if (mode == kProductLateral && m.PondFacilityClass(1, 1) == kCodeUnset) m.PondFacilityClass(1, 1) = kFacilityClassStorage;
-    CalculateAndPrint(m, prompt, run, gate, view);
+    CalculateAndPrint(m, prompt, run, walk);
     return run;
 }
 
@@ -425,11 +437,13 @@ TEST(DamagedReports, PondsWhoseResultsAreNotFinitePrintNothingOfThem)
 // The same files, and the second mode's ponds whose channel values no screen accepts, with the
 // print frame's check of the project skipped: through the report choice and the preview as they go
 // on once the check has passed, and through the page procedures directly, for the whole report and
-// each result view. The pages meet what the files hold (a step of 0.0001 min, a print pitch of
-// 327680, a level table without rows, a last stage without ponds, arrival times of 3e8 min and more)
-// and guard their own indices and counts. Each run goes in a child whose memory may grow by 2 GB at
-// most: no page throws anything but PageRefused, none asks for memory beyond the bound, and every
-// run either refuses with the print frame's message or draws a bounded report in its time.
+// each result view, after the calculation and from the project as read (its stored results, which
+// the calculation has not judged again). The pages meet what the files hold (a step of 0.0001 min,
+// a print pitch of 327680, a level table without rows, a last stage without ponds, arrival times of
+// 3e8 min and more, which would ask for tables of 4 to 41 GB) and guard their own indices and
+// counts. Each run goes in a child whose memory may grow by 2 GB at most: no page throws anything
+// but PageRefused, none asks for memory beyond the bound, and every run either refuses with the
+// print frame's message or draws a bounded report in its time.
 TEST(DamagedReports, PagesGuardThemselvesWithoutThePrintFramesCheck)
 {
     struct Folder {
@@ -444,21 +458,25 @@ TEST(DamagedReports, PagesGuardThemselvesWithoutThePrintFramesCheck)
     int refused = 0;
     for (const Folder& f : folders)
         for (const auto& entry : fs::directory_iterator(fs::path(KELVO_TEST_DATA) / f.name))
-            for (const Gate gate : {Gate::Skipped, Gate::PagesOnly})
-                for (const int16_t view : views) {
-                    const std::string at = std::string(f.name) + "/" + entry.path().filename().string() + " view " +
-                                           std::to_string(view) + (gate == Gate::PagesOnly ? " (pages only)" : "");
-                    const Outcome run = InChild([&] {
-                        fixture::TempFolder folder;
-                        return OpenCalculateAndPrint(entry.path().string(), folder, f.mode, gate, view);
-                    });
-                    EXPECT_EQ(run.problem, "") << at << "\n" << testing::PrintToString(run.said);
-                    if (run.refused) {
-                        ++refused;
-                        EXPECT_NE(run.said.back().find("印刷できません"), std::string::npos) << at << "\n" << run.said.back();
+            for (const bool calculate : {true, false})
+                for (const Gate gate : {Gate::Skipped, Gate::PagesOnly})
+                    for (const int16_t view : views) {
+                        const std::string at = std::string(f.name) + "/" + entry.path().filename().string() +
+                                               " view " + std::to_string(view) +
+                                               (gate == Gate::PagesOnly ? ", pages only" : "") +
+                                               (calculate ? "" : ", as read");
+                        const Outcome run = InChild([&] {
+                            fixture::TempFolder folder;
+                            return OpenCalculateAndPrint(entry.path().string(), folder, f.mode, {gate, view, calculate});
+                        });
+                        EXPECT_EQ(run.problem, "") << at << "\n" << testing::PrintToString(run.said);
+                        if (run.refused) {
+                            ++refused;
+                            EXPECT_NE(run.said.back().find("印刷できません"), std::string::npos)
+                                << at << "\n" << run.said.back();
+                        }
                     }
-                }
-    // the guards are met: the pages of the damaged files refuse themselves
+    // the guards are met: pages of the damaged files refuse themselves
     EXPECT_GT(refused, 0);
 }
 
