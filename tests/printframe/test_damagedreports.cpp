@@ -532,6 +532,19 @@ void PrintDamagedCopies(const std::string& bytes, const char* name, int16_t mode
         EXPECT_EQ(run.problem, "") << "copy " << k << " of " << name << "\n" << testing::PrintToString(run.said);
         if (run.read) ++read;
         if (run.pages > 0) ++printed;
+        // the pages of the copy without the print frame's check, from the project as read and after
+        // its calculation, each in a child bounded as above
+        if (!run.read) continue;
+        for (const bool calculate : {true, false}) {
+            const Outcome unchecked = InChild([&] {
+                fixture::TempFolder other;
+                const std::string again = other / name;
+                WriteFileAtomically(again, copies[k]);
+                return OpenCalculateAndPrint(again, other, mode, {Gate::Skipped, kChoicePreview, calculate});
+            });
+            EXPECT_EQ(unchecked.problem, "") << "copy " << k << " of " << name << (calculate ? "" : ", as read")
+                                             << " without the check\n" << testing::PrintToString(unchecked.said);
+        }
     }
     // the corpus reaches the report: many copies are read, some print
     EXPECT_GT(read, static_cast<int>(copies.size()) / 4) << name;
