@@ -98,10 +98,11 @@ enum class Gate { Kept, Skipped, PagesOnly };
 constexpr int16_t kChoicePreview = -1;
 constexpr int16_t kResultViews[] = {1, 2, 3, 4, 6};
 
-// Draws `view` of the calculated project `m` on the recording canvas through the page procedures,
-// with every item and pond chosen (the whole report through the dispatcher; a graph after the
-// dispatcher's preparation, as the main window's views draw it); the pages drawn go to `run`.
-// The print frame's message when a page refused itself.
+// Draws `view` of the project `m` on the recording canvas through the page procedures, with every
+// item and pond chosen: the whole report through the dispatcher, a graph after the dispatcher's
+// preparation as the main window's views draw it (the result values, which only the print frame
+// draws, are the preparation alone); the page count goes to `run`. The print frame's message when
+// a page refused itself.
 std::optional<std::string> DrawPagesDirectly(Model& m, int16_t view, Outcome& run)
 {
     m.PrintJobKind = kPrintJobMainReport;
@@ -164,9 +165,8 @@ void CalculateAndPrint(Model& m, ScriptedPrompt& prompt, Outcome& run, const Wal
     const auto start = std::chrono::steady_clock::now();
     std::optional<std::string> refusal;
     try {
-        NullCalcView view;
-        if (walk.calculate) MainCalc(m, view, kCalcAll, prompt);
-
+        NullCalcView calcView;
+        if (walk.calculate) MainCalc(m, calcView, kCalcAll, prompt);
         run.calculated = m.ReadStatus == kReadStatusOk;
     } catch (const std::exception& e) {
         run.problem = std::string("exception in the calculation: ") + e.what();
