@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -72,6 +73,31 @@ class PageRefused : public std::runtime_error {
 public:
     explicit PageRefused(const std::string& message) : std::runtime_error(message) {}
 };
+
+// A page's guards on what it takes from the model. A page drawn from a damaged or hand-edited
+// project refuses itself where it meets an index outside its table or a count beyond its bounds
+// (PageRefused with `message()`, the print frame's message, made only when the page is refused),
+// instead of reading past the table or sizing rows, pages or series from the count.
+
+// `count` (a count of rows, pages or steps, or an index, perhaps still held as a float or a
+// double) as an int, when it is a finite number within lo..hi.
+template <class Message>
+int CheckedPageCount(double count, int lo, int hi, Message&& message)
+{
+    if (!(count >= lo && count <= hi)) throw PageRefused(message());
+    return static_cast<int>(count);
+}
+
+// The element of `table` (a VbArray, a SeriesArray or a model table) at `idx`, when it lies
+// within the table's bounds.
+template <class Table, class Message, class... Index>
+decltype(auto) CheckedPageAt(const Table& table, Message&& message, Index... idx)
+{
+    const bool fits = ((static_cast<long long>(idx) >= std::numeric_limits<int>::min() &&
+                        static_cast<long long>(idx) <= std::numeric_limits<int>::max()) && ...);
+    if (!fits || !table.inBounds({static_cast<int>(idx)...})) throw PageRefused(message());
+    return table(static_cast<int>(idx)...);
+}
 
 // Whether `text` holds an infinity or a NaN written as a number: "Inf", "-Inf", "NaN", "inf",
 // "nan", "INF", "NAN" or "Infinity" standing as a word of its own, not a part of a longer word

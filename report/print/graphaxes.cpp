@@ -11,6 +11,7 @@
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 #include "report/print/pageprinter.h"
+#include "report/print/reportcheck.h"
 
 namespace kelvo::report {
 
@@ -223,6 +224,7 @@ void DrawAxisUnit(PagePrinter& pp, float left, float axisTopY, const std::string
 GraphAxisLimits Syokichi(Model& m)
 {
     const int st = m.CurStage, p = m.CurPond;
+    RequirePagePond(m, st, p);
     const bool lateral = IsLateralPond(m, st, p);
     const bool landscape = m.PaperOrientation == kPaperLandscape;
     m.PrintPosX = landscape ? kTimeAxisLandscapeMm : kTimeAxisPortraitMm;
@@ -246,16 +248,20 @@ GraphAxisLimits Syokichi(Model& m)
     if (river) {
         riverLow = m.RiverLevelAtStep.valueOr(0.0, st, p, 1);
         if (m.RoutingResultStep > 0) {
+            // the steps beyond the series hold no level (and an emptying time read from a damaged
+            // file may ask for billions of them)
             const double steps = RoundHalfEven(static_cast<double>(emptyMin / m.RoutingResultStep));
-            for (int i = 1; i <= steps; ++i) riverHigh = std::max(riverHigh, m.RiverLevelAtStep.valueOr(0.0, st, p, i));
+            const int stored = m.RiverLevelAtStep.ubound(3);
+            const int last = steps >= stored ? stored : steps > 0 ? static_cast<int>(steps) : 0;
+            for (int i = 1; i <= last; ++i) riverHigh = std::max(riverHigh, m.RiverLevelAtStep.valueOr(0.0, st, p, i));
         }
     }
 
     // level range: pond bottom to the spillway crest (lateral: the top of the level table), raised
     // to the highest level of each printed, selected case
-    double low = m.HvPitchH(st, p, 1);
-    double high = lateral ? m.HvPitchH(st, p, m.LevelTableRowCount(st, p))
-                          : m.OutletEntryLevel(st, p, m.OutletFacilityCount(st, p) + 1);
+    double low = PondPageAt(m, st, p, m.HvPitchH, 1);
+    double high = lateral ? PondPageAt(m, st, p, m.HvPitchH, m.LevelTableRowCount(st, p))
+                          : PondPageAt(m, st, p, m.OutletEntryLevel, m.OutletFacilityCount(st, p) + 1);
     for (int k = 1; k <= m.SectionCaseCount(st, p); ++k) {
         const bool printed = m.OrificeCaseMode == 1 || (m.OrificeCaseMode == 2 && k == m.HydroFileCase(st, p));
         if (!printed || m.CaseSelect.valueOr(0, st, p, k) != 1) continue;

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
 #include "core/calc/network.h"
+#include "core/files/lateralblock.h"
 #include "core/files/paths.h"
 #include "core/files/resultfile.h"
 #include "core/model/kanbenpole.h"
@@ -94,6 +96,11 @@ private:
     std::array<int16_t, kLastMaskedItem - kFirstMaskedItem + 1> flags_{};
 };
 
+// The most steps of a calculated pond's result tables: its step count and its arrival steps of at
+// most kMaxPondSteps each, a lateral-overflow pond's series of at most kLatMaxSeriesSteps and its
+// arrival steps.
+constexpr int kReportResultSteps = kLatMaxSeriesSteps + kMaxPondSteps;
+
 class MainReport {
 public:
     MainReport(PagePrinter& pp, const PageProcedures& pages, int mode, ProgressSink& progress)
@@ -110,6 +117,8 @@ public:
             m_.CurStage = static_cast<int16_t>(Round(m_.StageCount));
             m_.CurPond = 1;
         }
+        // every page below walks the network's stages and ponds from the current pond
+        RequireNetworkShape(m_);
         SetReportPitch(m_);  // M1
         nameFilesAndCount();  // M2
         compareRainfall();    // M3
@@ -360,7 +369,14 @@ private:
     // P4, P5: the pond's stored results in tables sized as its calculation sized them.
     void loadResults(int st, int p)
     {
-        ReadPondResults(m_, PondResultBounds(m_, st, p));
+        // tables no calculated pond has (a damaged project's arrival time of 3e8 min, or a recorded
+        // rainfall at a pitch of 0.001 min, would ask for gigabytes) refuse the report
+        const ResultTableBounds bounds = PondResultBounds(m_, st, p);
+        PondPageCount(m_, st, p, bounds.cases, 1, kSectionCases);
+        PondPageCount(m_, st, p, bounds.facilities, 0, kOutletSlots);
+        PondPageCount(m_, st, p, bounds.hqRows, 0, kMaxHqRows + kOutletSlots + 1);
+        PondPageCount(m_, st, p, bounds.steps, 0, kReportResultSteps);
+        ReadPondResults(m_, bounds);
         loadedStage_ = st;
         loadedPond_ = p;
     }
@@ -744,7 +760,15 @@ void SetReportPitch(Model& m)
     const bool pitchTenths = HasTenths(m.PrintPitch);
     m.PrintPitchFormat = pitchTenths ? kTimeMaskTenths : kTimeMaskWhole;
     m.PrintPitchFormatWide = pitchTenths ? kTimeMaskTenthsWide : kTimeMaskWholeWide;
-    m.OutputPitchSteps = m.DeltaT > 0.0f ? CInt(m.PrintPitch / m.DeltaT) : int16_t{1};
+    // a pitch of more steps than the step count holds (a damaged project's Δt of 0.0001 or print
+    // pitch of 327680) refuses the report
+    if (m.DeltaT > 0.0f) {
+        const float steps = m.PrintPitch / m.DeltaT;
+        PondPageCount(m, m.CurStage, m.CurPond, steps, 0, std::numeric_limits<int16_t>::max());
+        m.OutputPitchSteps = CInt(steps);
+    } else {
+        m.OutputPitchSteps = 1;
+    }
 }
 
 int LastChosenItem(const Model& m)

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/model/model.h"
+#include "report/canvas/pagecanvas.h"
 
 namespace kelvo::report {
 
@@ -31,6 +32,36 @@ inline const std::string kReportPagesQuestion =
 // stopped before it calculated every pond (PondNotCalculated; the ponds named): no report of a
 // network whose results are not whole.
 std::optional<std::string> MainReportRefusal(const Model& m);
+
+// The shape part of MainReportRefusal: why the network's shape does not fit its tables, a stage
+// holds no pond, or the current pond (CurStage above 0) lies outside the network; nothing when none.
+std::optional<std::string> NetworkShapeRefusal(const Model& m);
+// The dispatcher's guard before the main report's pages, which walk the network's stages and ponds:
+// PageRefused with NetworkShapeRefusal's message.
+void RequireNetworkShape(const Model& m);
+
+// The print frame's message of a page that meets, in pond (st, p)'s data, an index outside its
+// table or a count beyond its bounds (the page's own guard, for a project the gate above did not
+// judge): the gate's refusal of the pond, naming its first fault, when the pond check finds one;
+// else the pond named with kReportPondRefusedHead; kReportShapeFault for a network whose shape does
+// not fit its tables or a pond outside it.
+std::string PondPageRefusal(const Model& m, int st, int p);
+
+// A page's guard on the pond it is drawing: PageRefused with kReportShapeFault when pond (st, p)
+// lies outside the network, or the network's shape does not fit its tables.
+void RequirePagePond(const Model& m, int st, int p);
+
+// The guards of the pages on pond (st, p)'s data (CheckedPageCount, CheckedPageAt in
+// report/canvas/pagecanvas.h) with PondPageRefusal's message.
+inline int PondPageCount(const Model& m, int st, int p, double count, int lo, int hi)
+{
+    return CheckedPageCount(count, lo, hi, [&] { return PondPageRefusal(m, st, p); });
+}
+template <class Table, class... Index>
+decltype(auto) PondPageAt(const Model& m, int st, int p, const Table& table, Index... idx)
+{
+    return CheckedPageAt(table, [&] { return PondPageRefusal(m, st, p); }, st, p, idx...);
+}
 
 // Runs `draw`, the drawing of a document's pages. A page that refuses itself (PageRefused) or meets a
 // number that is not finite (NonFiniteNumber, from the formatting) stops the drawing: the print

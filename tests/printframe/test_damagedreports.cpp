@@ -4,8 +4,17 @@
 // refuses with a message or draws a bounded report, within a time limit, and nothing throws.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <random>
 #include <filesystem>
@@ -28,6 +37,9 @@
 #include "printframe/zprintout.h"
 #include "report/canvas/pagecanvas.h"
 #include "report/pages/reportpages.h"
+#include "report/print/pageprinter.h"
+#include "report/print/printdispatch.h"
+#include "report/print/reportcheck.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
 
@@ -64,6 +76,7 @@ struct Outcome {
     std::string texts;        // the texts of the pages drawn, one a line
     std::string problem;      // empty when the run was sound
     std::vector<std::string> said;
+    bool refused = false;     // a page refused itself, or the guard of the graphs' axes: the last said is why
 };
 
 std::string Said(const ScriptedPrompt& prompt)
@@ -73,51 +86,145 @@ std::string Said(const ScriptedPrompt& prompt)
     return all;
 }
 
-// Calculates the opened project `m`, then chooses every item and every pond in the report choice
-// and draws the whole report in the preview.
-void CalculateAndPrint(Model& m, ScriptedPrompt& prompt, Outcome& run)
-{
-    const auto start = std::chrono::steady_clock::now();
-    try {
-        NullCalcView view;
-        MainCalc(m, view, kCalcAll, prompt);
-        run.calculated = m.ReadStatus == kReadStatusOk;
-        const std::size_t told = prompt.events.size();
+// How the report is reached: through the report choice and the print frame, each with its check of
+// the project (MainReportRefusal); through both with the checks skipped, going on as they do once the
+// check has passed; or without them, the page procedures called directly as the main window's result
+// views call them. Without the checks the pages meet whatever the file holds.
+enum class Gate { Kept, Skipped, PagesOnly };
 
-        ReportChoiceHooks hooks;
-        hooks.readPrinterSettings = [](Model& model) { PrinterSettingsRead(model, model.DataFolder); };
-        const bool lateral = m.ProductMode == kProductLateral;
-        ReportChoice choice(m, prompt, report::AvailableMainItems(report::ReportPages(), lateral), hooks);
-        if (choice.mayOpen()) {
-            choice.open();
-            choice.selectAll();
-            choice.confirm();
-            choice.preview();
-            m.PreviewMode = 1;  // the preview on show
-            QuietOutput output;
-            ScriptedFileChooser files;
-            NullProgress progress;
-            KPrinter printer(m, prompt, files, output, report::ReportPages(), progress);
-            if (printer.load()) {
-                printer.activate();
-                run.pages = printer.pageCount();
-                for (const auto& page : printer.document().pages)
-                    for (const report::DrawOp& op : page)
-                        if (const auto* t = std::get_if<report::TextOp>(&op)) run.texts += t->text + "\n";
+// What is drawn: the whole report as the report choice's preview asks for it, or a result view of
+// PreviewKind (1 the evaluation diagram, 2 the level-area-volume graph, 3 the flood-control graph, 4
+// the inflow-outflow graph, 6 the result values).
+constexpr int16_t kChoicePreview = -1;
+constexpr int16_t kResultViews[] = {1, 2, 3, 4, 6};
+
+// Draws `view` of the project `m` on the recording canvas through the page procedures, with every
+// item and pond chosen: the whole report through the dispatcher, a graph after the dispatcher's
+// preparation as the main window's views draw it (the result values, which only the print frame
+// draws, are the preparation alone); the page count goes to `run`. The print frame's message when
+// a page refused itself.
+std::optional<std::string> DrawPagesDirectly(Model& m, int16_t view, Outcome& run)
+{
+    m.PrintJobKind = kPrintJobMainReport;
+    m.ResultPrintOn = kYesCode;
+    m.OrificeCaseMode = 1;
+    for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = kYesCode;
+    for (int st = 1; st <= kMaxStages; ++st)
+        for (int p = 1; p <= kMaxPondsPerStage; ++p) m.PrintPondSelect(st, p) = kYesCode;
+    report::FixedPitchMetrics metrics;
+    report::RecordingCanvas canvas(metrics);
+    canvas.setPageLimit(report::kReportPagesAsked, [] { return false; });
+    report::PagePrinter pp(canvas, m);
+    pp.setPageGeometry();
+    NullProgress progress;
+    const report::PageProcedures& pages = report::ReportPages();
+    const std::optional<std::string> refused = report::DrawOrRefuse([&] {
+        try {
+            if (view == 1) {
+                pages.PrintEvaluationDiagram(pp, m.UsedSlotMin, m.UsedSlotMax);
+                pages.PrintEvaluationValues(pp);
+                return;
             }
+            if (view == kChoicePreview) {
+                report::PrintDispatch(pp, pages, report::kDispatchDraw, progress);
+                return;
+            }
+            report::PrepareMainReport(pp, pages, progress);
+            const int st = m.CurStage, p = m.CurPond;
+            if (view == 2) pages.PrintHVGraph(pp, 0, 0);
+            if (view == 3) {
+                m.PrintLoopLimit = static_cast<int16_t>(
+                    IsLateralPond(m, st, p) ? (m.LatOutletPresent.get(st, p) == 1 ? 7 : 6) : report::PondGraphCurves(m, st, p));
+                pages.PrintRainLevelFlowGraph(pp, 0);
+            }
+            if (view == 4) pages.PrintInflowOutflowGraph(pp);
+        } catch (const report::ReportStopped&) {
+            // the pages drawn until the page limit stay
         }
-        if (run.pages == 0 && prompt.events.size() == told) run.problem = "no page and no message";
-        if (run.pages > kPageLimit) run.problem = std::to_string(run.pages) + " pages";
+    });
+    canvas.endDoc();
+    run.pages = canvas.pageCount();
+    return refused;
+}
+
+// How a run goes: the way to the pages, what is drawn, and whether the project is calculated first
+// (else its pages are drawn from the values and stored results as read).
+struct Walk {
+    Gate gate = Gate::Kept;
+    int16_t view = kChoicePreview;
+    bool calculate = true;
+};
+
+// Calculates the opened project `m` (as `walk` asks), then draws `walk.view` through `walk.gate`: by
+// the report choice with every item and every pond chosen and the print frame's preview, or
+// directly.
+void CalculateAndPrint(Model& m, ScriptedPrompt& prompt, Outcome& run, const Walk& walk = {})
+{
+    const Gate gate = walk.gate;
+    const int16_t view = walk.view;
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<std::string> refusal;
+    try {
+        NullCalcView calcView;
+        if (walk.calculate) MainCalc(m, calcView, kCalcAll, prompt);
+        run.calculated = m.ReadStatus == kReadStatusOk;
     } catch (const std::exception& e) {
-        run.problem = std::string("exception: ") + e.what();
+        run.problem = std::string("exception in the calculation: ") + e.what();
     }
+    if (gate == Gate::PagesOnly && run.problem.empty()) {
+        try {
+            refusal = DrawPagesDirectly(m, view, run);
+        } catch (const std::exception& e) {
+            run.problem = std::string("exception: ") + e.what();
+        }
+    } else if (run.problem.empty()) {
+        try {
+            const std::size_t told = prompt.events.size();
+            ReportChoiceHooks hooks;
+            hooks.readPrinterSettings = [](Model& model) { PrinterSettingsRead(model, model.DataFolder); };
+            const bool lateral = m.ProductMode == kProductLateral;
+            ReportChoice choice(m, prompt, report::AvailableMainItems(report::ReportPages(), lateral), hooks);
+            if (gate == Gate::Skipped || choice.mayOpen()) {
+                choice.open();
+                choice.selectAll();
+                choice.confirm();
+                choice.preview();
+                m.PreviewMode = 1;  // the preview on show
+                if (view != kChoicePreview) m.PreviewKind = view;
+                QuietOutput output;
+                ScriptedFileChooser files;
+                NullProgress progress;
+                KPrinter printer(m, prompt, files, output, report::ReportPages(), progress);
+                if (gate == Gate::Skipped || printer.load()) {
+                    printer.activate();
+                    run.pages = printer.pageCount();
+                    for (const auto& page : printer.document().pages)
+                        for (const report::DrawOp& op : page)
+                            if (const auto* t = std::get_if<report::TextOp>(&op)) run.texts += t->text + "\n";
+                }
+            }
+            if (run.pages == 0 && prompt.events.size() == told) run.problem = "no page and no message";
+        } catch (const report::PageRefused& refused) {
+            // Past the checks, the report choice and the preview work out the graphs' axes from the
+            // pond before any page is drawn; their guard refuses there. The program never gets
+            // there with a project the check refuses.
+            if (gate == Gate::Skipped) refusal = refused.what();
+            else run.problem = std::string("exception: ") + refused.what();
+        } catch (const std::exception& e) {
+            run.problem = std::string("exception: ") + e.what();
+        }
+    }
+    if (run.pages > kPageLimit) run.problem = std::to_string(run.pages) + " pages";
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (seconds > kSecondsLimit) run.problem += " took " + std::to_string(seconds) + " s";
     for (const auto& e : prompt.events) run.said.push_back(e.text);
+    if (refusal) run.said.push_back(*refusal);
+    run.refused = refusal.has_value();
 }
 
 // A project or pond file opened as 開く opens it into the main window of product mode `mode`.
-Outcome OpenCalculateAndPrint(const std::string& path, const fixture::TempFolder& folder, int16_t mode)
+Outcome OpenCalculateAndPrint(const std::string& path, const fixture::TempFolder& folder, int16_t mode,
+                              const Walk& walk = {})
 {
     Outcome run;
     auto model = std::make_unique<Model>();
@@ -155,7 +262,7 @@ Outcome OpenCalculateAndPrint(const std::string& path, const fixture::TempFolder
     m.CurStage = static_cast<int16_t>(last);
     m.CurPond = 1;
     if (mode == kProductLateral && m.PondFacilityClass(1, 1) == kCodeUnset) m.PondFacilityClass(1, 1) = kFacilityClassStorage;
-    CalculateAndPrint(m, prompt, run);
+    CalculateAndPrint(m, prompt, run, walk);
     return run;
 }
 
@@ -166,6 +273,92 @@ std::vector<fs::path> FilesIn(const char* folder)
         files.push_back(entry.path());
     std::sort(files.begin(), files.end());
     return files;
+}
+
+// Runs `walk` in a child process whose address space may grow by kChildMemoryBytes over the test's
+// (no limit under AddressSanitizer, which reserves its shadow memory up front), within
+// kChildSeconds: the child's outcome as it told it, or the problem of a child that did not finish.
+constexpr rlim_t kChildMemoryBytes = rlim_t{2} << 30;
+constexpr unsigned kChildSeconds = 60;
+
+Outcome InChild(const std::function<Outcome()>& walk)
+{
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        Outcome failed;
+        failed.problem = "no pipe";
+        return failed;
+    }
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        Outcome failed;
+        failed.problem = "no child";
+        return failed;
+    }
+    if (child == 0) {
+        close(pipeEnds[0]);
+#if !defined(__SANITIZE_ADDRESS__)
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t now = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+        const rlimit limit{now + kChildMemoryBytes, now + kChildMemoryBytes};
+        setrlimit(RLIMIT_AS, &limit);
+#endif
+        alarm(kChildSeconds);
+        Outcome run;
+        try {
+            run = walk();
+        } catch (const std::exception& e) {
+            run.problem = std::string("exception: ") + e.what();
+        }
+        // the problem, whether it read, whether a page refused, the page count, then the last thing said
+        const std::string told = run.problem + '\0' + (run.read ? "1" : "0") + '\0' + (run.refused ? "1" : "0") +
+                                 '\0' + std::to_string(run.pages) + '\0' +
+                                 (run.said.empty() ? std::string() : run.said.back());
+        for (std::size_t at = 0; at < told.size();) {
+            const ssize_t n = write(pipeEnds[1], told.data() + at, told.size() - at);
+            if (n <= 0) break;
+            at += static_cast<std::size_t>(n);
+        }
+        _exit(0);
+    }
+    close(pipeEnds[1]);
+    std::string told;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        told.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    Outcome run;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        run.problem = WIFSIGNALED(status) ? "the child ended by signal " + std::to_string(WTERMSIG(status))
+                                          : "the child ended with " + std::to_string(WEXITSTATUS(status));
+        return run;
+    }
+    std::vector<std::string> parts;
+    for (std::size_t from = 0;;) {
+        const std::size_t to = told.find('\0', from);
+        parts.push_back(told.substr(from, to == std::string::npos ? std::string::npos : to - from));
+        if (to == std::string::npos) break;
+        from = to + 1;
+    }
+    if (parts.size() != 5) {
+        Outcome failed;
+        failed.problem = "the child told nothing";
+        return failed;
+    }
+    run.problem = parts[0];
+    run.read = parts[1] == "1";
+    run.refused = parts[2] == "1";
+    run.pages = std::stoi(parts[3]);
+    if (!parts[4].empty()) run.said.push_back(parts[4]);
+    return run;
 }
 
 // The ponds the second mode's screens saved print their whole report.
@@ -241,6 +434,52 @@ TEST(DamagedReports, PondsWhoseResultsAreNotFinitePrintNothingOfThem)
     }
 }
 
+// The same files, and the second mode's ponds whose channel values no screen accepts, with the
+// print frame's check of the project skipped: through the report choice and the preview as they go
+// on once the check has passed, and through the page procedures directly, for the whole report and
+// each result view, after the calculation and from the project as read (its stored results, which
+// the calculation has not judged again). The pages meet what the files hold (a step of 0.0001 min,
+// a print pitch of 327680, a level table without rows, a last stage without ponds, arrival times of
+// 3e8 min and more, which would ask for tables of 4 to 41 GB) and guard their own indices and
+// counts. Each run goes in a child whose memory may grow by 2 GB at most: no page throws anything
+// but PageRefused, none asks for memory beyond the bound, and every run either refuses with the
+// print frame's message or draws a bounded report in its time.
+TEST(DamagedReports, PagesGuardThemselvesWithoutThePrintFramesCheck)
+{
+    struct Folder {
+        const char* name;
+        int16_t mode;
+    };
+    const Folder folders[] = {{"damaged/first", kProductNetwork},
+                              {"damaged/second", kProductLateral},
+                              {"lateral/hostile", kProductLateral}};
+    std::vector<int16_t> views = {kChoicePreview};
+    views.insert(views.end(), std::begin(kResultViews), std::end(kResultViews));
+    int refused = 0;
+    for (const Folder& f : folders)
+        for (const auto& entry : fs::directory_iterator(fs::path(KELVO_TEST_DATA) / f.name))
+            for (const bool calculate : {true, false})
+                for (const Gate gate : {Gate::Skipped, Gate::PagesOnly})
+                    for (const int16_t view : views) {
+                        const std::string at = std::string(f.name) + "/" + entry.path().filename().string() +
+                                               " view " + std::to_string(view) +
+                                               (gate == Gate::PagesOnly ? ", pages only" : "") +
+                                               (calculate ? "" : ", as read");
+                        const Outcome run = InChild([&] {
+                            fixture::TempFolder folder;
+                            return OpenCalculateAndPrint(entry.path().string(), folder, f.mode, {gate, view, calculate});
+                        });
+                        EXPECT_EQ(run.problem, "") << at << "\n" << testing::PrintToString(run.said);
+                        if (run.refused) {
+                            ++refused;
+                            EXPECT_NE(run.said.back().find("印刷できません"), std::string::npos)
+                                << at << "\n" << run.said.back();
+                        }
+                    }
+    // the guards are met: pages of the damaged files refuse themselves
+    EXPECT_GT(refused, 0);
+}
+
 // Damaged printer-settings files beside a sound project (a count of -32768, a font scale of
 // 100000, a font name of a million bytes): the report prints, within its time limit.
 TEST(DamagedReports, DamagedPrinterSettingsLeaveTheReportPrintable)
@@ -293,6 +532,19 @@ void PrintDamagedCopies(const std::string& bytes, const char* name, int16_t mode
         EXPECT_EQ(run.problem, "") << "copy " << k << " of " << name << "\n" << testing::PrintToString(run.said);
         if (run.read) ++read;
         if (run.pages > 0) ++printed;
+        // the pages of the copy without the print frame's check, from the project as read and after
+        // its calculation, each in a child bounded as above
+        if (!run.read) continue;
+        for (const bool calculate : {true, false}) {
+            const Outcome unchecked = InChild([&] {
+                fixture::TempFolder other;
+                const std::string again = other / name;
+                WriteFileAtomically(again, copies[k]);
+                return OpenCalculateAndPrint(again, other, mode, {Gate::Skipped, kChoicePreview, calculate});
+            });
+            EXPECT_EQ(unchecked.problem, "") << "copy " << k << " of " << name << (calculate ? "" : ", as read")
+                                             << " without the check\n" << testing::PrintToString(unchecked.said);
+        }
     }
     // the corpus reaches the report: many copies are read, some print
     EXPECT_GT(read, static_cast<int>(copies.size()) / 4) << name;

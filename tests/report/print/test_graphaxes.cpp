@@ -3,11 +3,14 @@
 // graphs.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/format/pens.h"
 #include "core/model/modelalloc.h"
+#include "report/canvas/pagecanvas.h"
 #include "report/print/graphaxes.h"
 #include "report/print/pageprinter.h"
 
@@ -343,12 +346,14 @@ TEST_F(AxisDrawing, AnAxisScaledByGraphScaleStepReachesItsLastTick)
 // One pond: bottom 10.3 m, crest 12.45 m (two facilities, slot 3), emptying 725 min, no cases.
 class SyokichiTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { Fill(m); }
+    static void Fill(Model& m)
     {
         m.StageCount = 1;
         m.MaxPondsPerStage = 1;
         m.RiverConditions = 2;
         ModelAlloc(m);
+        m.PondsPerStage(1) = 1;
         m.CurStage = 1;
         m.CurPond = 1;
         m.PaperOrientation = kPaperPortrait;
@@ -462,6 +467,51 @@ TEST_F(SyokichiTest, LateralPondTopsAtItsLevelTableAndLandscapeAxesAreLonger)
 
     m.ProductMode = kProductNetwork;  // type 11 in the first product mode: an ordinary pond
     EXPECT_NEAR(Syokichi(m).levelMax, 12.6f, 1e-5f);
+}
+
+// A project whose pond the axes cannot be worked out from (a damaged file's) refuses with the print
+// frame's message: a lateral-overflow pond's level table without rows, a crest slot beyond the
+// outlet table, a current pond outside the network. A river scanned over an emptying time of 1e9
+// min reads only the steps its series holds.
+TEST_F(SyokichiTest, APondTheAxesCannotBeTakenFromRefusesThePage)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Model&)> damage;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"lateral level table without rows",
+         [](Model& m) {
+             m.ProductMode = kProductLateral;
+             m.PondType(1, 1) = 11;
+             m.LevelTableRowCount(1, 1) = 0;
+         },
+         "1段目①の池のデータに誤りがあるため印刷できません。"},
+        {"outlet count beyond its slots", [](Model& m) { m.OutletFacilityCount(1, 1) = 32767; },
+         "1段目①の池のデータに誤りがあるため印刷できません。"},
+        {"current pond beyond its stage", [](Model& m) { m.CurPond = 2; }, "池の配置データに誤りがあるため印刷できません。"},
+        {"stage without ponds", [](Model& m) { m.PondsPerStage(1) = 0; }, "池の配置データに誤りがあるため印刷できません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto model = std::make_unique<Model>();
+        Fill(*model);
+        c.damage(*model);
+        try {
+            Syokichi(*model);
+            ADD_FAILURE() << "drawn";
+        } catch (const PageRefused& refused) {
+            EXPECT_EQ(std::string(refused.what()).substr(0, std::string(c.said).size()), c.said) << refused.what();
+        }
+    }
+
+    m.RiverConditions = 1;
+    m.RiverLevelInfluence(1, 1) = 1;
+    m.RoutingResultStep = 1;
+    m.PondEmptyTimeMax(1, 1) = 1e9f;
+    m.RiverLevelAtStep(1, 1, 20) = 13.4;  // the last step the series holds: it raises the top
+    EXPECT_GE(Syokichi(m).levelMax, 13.4f);
 }
 
 }  // namespace
