@@ -258,5 +258,30 @@ TEST(PondCheckResults, TheRunEndsAtAPondThatReleasesMoreThanCameIn)
         << c.told();
 }
 
+// A value that is not a number, met where the chain formats a text it keeps (here the formula text
+// of an infiltration facility, from a routing copy spoilt after the check), stops the pond with its
+// name instead of keeping an empty text; the sound pond keeps every such text.
+TEST(PondCheckResults, AFormattedValueThatIsNoNumberStopsThePond)
+{
+    for (bool spoilt : {false, true}) {
+        CalculatedPond c(1, [spoilt](Model& m) {
+            fixture::MakeInfiltrationFacilitiesPond(m, 1, 1);
+            if (!spoilt) return;
+            // the chain keeps the routing copy an automatic search left
+            m.AutoCalcMode(1, 1) = kAutoCalcGivenOrifice;
+            for (int c = 1; c <= m.SectionCaseCount(1, 1); ++c)
+                for (int slot = 2; slot <= 4; ++slot) m.OutletRtC2(1, 1, slot, c) = std::numeric_limits<float>::infinity();
+        });
+        if (!spoilt) {
+            EXPECT_NE(c.m.PondNotCalculated(1, 1), 1) << c.told();
+            for (int slot = 2; slot <= 3; ++slot) EXPECT_FALSE(c.m.OutletQdText(1, 1, slot).empty()) << slot;
+            continue;
+        }
+        EXPECT_EQ(c.m.PondNotCalculated(1, 1), 1) << c.told();
+        EXPECT_NE(c.told().find(PondFaultText(c.m, {1, 1, kFormattedValueField, kResultNotFinite})), std::string::npos)
+            << c.told();
+    }
+}
+
 }  // namespace
 }  // namespace kelvo
