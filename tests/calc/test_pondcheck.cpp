@@ -141,6 +141,13 @@ struct CalculatedPond {
     }
 };
 
+// The design pond's basin made `ha` hectares.
+void SetBasin(Model& m, double ha)
+{
+    m.BasinRowArea(1, 1, 1) = ha;
+    m.AreaDirectZone(1, 1) = m.AreaTotal(1, 1) = ha;
+}
+
 // Sound ponds of every kind the bound must not refuse: its inflow's peak and volume hold whatever
 // the pond lets out or keeps, with the river above its gate, infiltration facilities, two tanks or
 // the routing through the level-discharge-storage table.
@@ -162,6 +169,11 @@ TEST(PondCheckResults, SoundPondsKeepWithinWhatFlowedIn)
         {"guideline trench", 1, [](Model& m) { fixture::MakeGuidelineInfiltrationPond(m, 1, 1); }},
         {"two tanks", 1, [](Model& m) { fixture::MakeTwoTankPond(m, 1, 1); }},
         {"two tanks, table", 2, [](Model& m) { fixture::MakeTwoTankPond(m, 1, 1); }},
+        // the rounding of four-decimal flows weighs most on a trickle, single precision on a flood
+        {"a trickle", 1, [](Model& m) { SetBasin(m, 0.01); }},
+        {"a small basin, table", 2, [](Model& m) { SetBasin(m, 0.2); }},
+        {"a flood over the spillway", 1, [](Model& m) { SetBasin(m, 2000); }},
+        {"a flood over the spillway, table", 2, [](Model& m) { SetBasin(m, 2000); }},
     };
     for (const Row& r : rows) {
         CalculatedPond c(r.routing, r.shape, r.river);
