@@ -21,8 +21,8 @@
 #include "core/routing/dispatch.h"
 #include "core/routing/outletcopy.h"
 #include "core/vb/units.h"
-#include "core/vb/vbmath.h"
 #include "core/vb/vbformat.h"
+#include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
 namespace kelvo {
