@@ -87,6 +87,10 @@ inline constexpr int kPitchBoxLength = 5;
 // The calculation step of a network that holds a two-tank pond (min).
 inline constexpr float kTwoTankDeltaT = 0.1f;
 
+// Where the chain met a value that is not a number while it formatted a text it keeps (a formula
+// text, a mark, a hydrograph file): the pond is stopped with kResultNotFinite.
+inline const std::string kFormattedValueField = "計算値";
+
 // How the per-pond chain ended.
 enum class NodeOutcome {
     Calculated,      // the pond was calculated (its routing may have been refused, ReadStatus 2)

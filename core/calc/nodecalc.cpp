@@ -21,6 +21,7 @@
 #include "core/routing/dispatch.h"
 #include "core/routing/outletcopy.h"
 #include "core/vb/units.h"
+#include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -413,6 +414,9 @@ void CaseSummary(Model& m, const Pond& d)
     m.NoOutletPond(st, p) = static_cast<int16_t>(FeasibleCase(m, st, p));
 }
 
+// Steps 9 to 19 of the chain: rainfall, inflow, routing, the adopted case and the stage totals.
+NodeOutcome RoutedAndSummed(Model& m, CalcView& view, int calcMode, int startStage, int startPond, Prompt& prompt, Pond& d);
+
 }  // namespace
 
 ResultTableBounds PondResultBounds(const Model& m, int st, int p) { return SizesOf(m, PondOf(m, st, p)).bounds; }
@@ -553,6 +557,25 @@ NodeOutcome NodeCalcPond(Model& m, CalcView& view, int calcMode, int startStage,
     SetPondStepCount(m);
     SizeLevelTablesAndSteps(m, d);
     SizeStepSeries(m, d);
+    // 9. to 19. every text the chain formats and keeps (formula texts, marks, read-back values,
+    // hydrograph files) is of a finite number: a value that is not one stops the pond instead of
+    // being kept as an empty text
+    try {
+        const NonFiniteRefused finiteTexts;
+        return RoutedAndSummed(m, view, calcMode, startStage, startPond, prompt, d);
+    } catch (const NonFiniteNumber&) {
+        prompt.beep();
+        prompt.message(PondFaultText(m, PondFault{st, p, kFormattedValueField, kResultNotFinite}));
+        m.ReadStatus = kReadStatusOtherKind;
+        return NodeOutcome::RoutingStopped;
+    }
+}
+
+namespace {
+
+NodeOutcome RoutedAndSummed(Model& m, CalcView& view, int calcMode, int startStage, int startPond, Prompt& prompt, Pond& d)
+{
+    const int st = d.st, p = d.p;
     // 9. to 15. time bases, rainfall and inflow
     SetRunValues(m, d);
     PondRainfall(m, d);
@@ -588,6 +611,8 @@ NodeOutcome NodeCalcPond(Model& m, CalcView& view, int calcMode, int startStage,
     if (st == CInt(m.StageCount)) SumStageInflowTotals(m);
     return NodeOutcome::Calculated;
 }
+
+}  // namespace
 
 void NodeCalc(Model& m, CalcView& view, int calcMode, int startStage, int startPond, Prompt& prompt)
 {

@@ -95,7 +95,46 @@ std::optional<PondFault> CheckPondResults(const Model& m, int st, int p)
         scan(m.RiverLevelAtStep, steps, "河川水位");
     if (!fault && !std::isfinite(m.PeakInflow.get(st, p))) fault = PondFault{st, p, "最大流入量", kResultNotFinite};
     if (!fault) fault = LateralOutflowBeyondInflow(m, st, p);
+    if (!fault) fault = PondOutflowBeyondInflow(m, st, p);
     return fault;
+}
+
+std::optional<PondFault> PondOutflowBeyondInflow(const Model& m, int st, int p)
+{
+    const int16_t type = m.PondType.get(st, p);
+    if (m.ProductMode == kProductLateral && type >= kPondTypeLateralStorage && type <= kPondTypeLateralVariant) return std::nullopt;
+    const double seconds = m.DeltaT * units::kSecondsPerMinute;
+    if (!(seconds > 0)) return std::nullopt;
+    // What flowed in: the peak and the whole volume of the combined inflow series.
+    const int steps = std::min(m.PondStepCount.get(st, p), m.PondInflowSeries.ubound(3));
+    double peak = m.PeakInflow.get(st, p), volume = 0;
+    for (int k = 1; k <= steps; ++k) {
+        const double q = m.PondInflowSeries.get(st, p, k);
+        peak = std::max(peak, q);
+        if (k > 1) volume += (m.PondInflowSeries.get(st, p, k - 1) + q) / 2 * seconds;
+    }
+    // the last decimal of a flow of four, every step, and single precision's share of the whole
+    const double volumeSlack = kOutflowTolerance * (seconds * std::max(steps, 1) + volume);
+    const bool twoTank = m.PondKind.get(st, p) == kPondKindTwoTank;
+    const int cases = std::min({m.CaseQoMax.ubound(3), m.CaseVMax.ubound(3), twoTank ? int{kRegulatingPondIndex} : m.CaseVMax.ubound(3)});
+    // the storage the outflow may draw on: a case's own, or both tanks' of a two-tank pond
+    double tanks = 0;
+    if (twoTank)
+        for (int t = 1; t <= cases; ++t) tanks += std::max(0.0, m.CaseVMax.get(st, p, t));
+    auto where = [&](int c) {
+        if (twoTank) return c == kInflowTankIndex ? kInflowTankWord : kRegulatingPondWord;
+        return kCaseWord1 + std::to_string(c) + kCaseWord2;
+    };
+    for (int c = 1; c <= cases; ++c) {
+        const double stored = m.CaseVMax.get(st, p, c);
+        if (stored > volume + volumeSlack) return PondFault{st, p, where(c) + kPondVolumeField, kPondVolumeBeyondInflow};
+        const double bound = peak + 2 * (twoTank ? tanks : std::max(0.0, stored)) / seconds;
+        double out = m.CaseQoMax.get(st, p, c);
+        if (c <= m.CaseQohorMax.ubound(3)) out = std::max(out, m.CaseQohorMax.get(st, p, c));
+        if (c <= m.CaseQsMax.ubound(3)) out = std::max(out, m.CaseQsMax.get(st, p, c));
+        if (out > bound + kOutflowTolerance * (1 + bound)) return PondFault{st, p, where(c) + kPondOutflowField, kPondOutflowBeyondInflow};
+    }
+    return std::nullopt;
 }
 
 std::optional<PondFault> LateralOutflowBeyondInflow(const Model& m, int st, int p)
@@ -112,7 +151,7 @@ std::optional<PondFault> LateralOutflowBeyondInflow(const Model& m, int st, int 
     for (int w = 1; w <= weirs; ++w) {
         const double out = m.LatOutletQMax.get(st, p, w);
         const double bound = in + 2 * m.CaseVMax.get(st, p, w) / seconds;
-        if (out > bound + kOutflowTolerance * (1 + bound)) return PondFault{st, p, kLateralOutflowField, kLateralOutflowBeyondInflow};
+        if (out > bound + kOutflowTolerance * (1 + bound)) return PondFault{st, p, kPondOutflowField, kPondOutflowBeyondInflow};
     }
     return std::nullopt;
 }

@@ -146,9 +146,28 @@ inline const std::string kResultNotFinite = "計算結果が数値になりま�
 // one to sign. Part of CheckPondResults.
 std::optional<PondFault> LateralOutflowBeyondInflow(const Model& m, int st, int p);
 inline constexpr double kOutflowTolerance = 1e-4;
-inline const std::string kLateralOutflowField = "池からの最大放流量";
-inline const std::string kLateralOutflowBeyondInflow =
+inline const std::string kPondOutflowField = "池からの最大放流量";
+inline const std::string kPondOutflowBeyondInflow =
     "池への流入量と貯留量を超える放流量になりました。放流施設・洪水吐の敷高が池の底より低くないか確認してください。";
+
+// Any other pond (a pond of the network, single or two-tank, however routed): each case's peak
+// outflow to the downstream side, its peak discharge through the facilities and its peak in-pond
+// infiltration may not pass the pond's peak inflow plus what its storage can release within one
+// step (twice its largest storage over a step: the pond starts every case empty at its lowest
+// facility, so all it can drain is what came in), and its largest storage may not pass the whole
+// volume that flowed into it over the run (the trapezoid of the inflow series). Both bounds take
+// the routing's own rounding: single-precision flows of four decimals, kOutflowTolerance of the
+// bound and the last decimal of every step's flow. A river above the outlets only holds water
+// back (a gate under the river discharges nothing), so neither bound changes with it. The field
+// names the case ("ケース2の") or the tank ("流入槽の", "調節池の"). Part of CheckPondResults.
+std::optional<PondFault> PondOutflowBeyondInflow(const Model& m, int st, int p);
+inline const std::string kPondVolumeField = "最大貯留量";
+inline const std::string kPondVolumeBeyondInflow =
+    "池への総流入量を超える貯留量になりました。池の水位-容量表と放流施設の敷高を確認してください。";
+inline const std::string kCaseWord1 = "ケース";
+inline const std::string kCaseWord2 = "の";
+inline const std::string kInflowTankWord = "流入槽の";
+inline const std::string kRegulatingPondWord = "調節池の";
 
 // How a pond is named to the user: "2段目⑩の池" and, when it has one, its data file's name.
 std::string PondName(const Model& m, int st, int p);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/calc/network.h"
+#include "core/files/readprep.h"
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
 #include "tests/calc/network_fixture.h"
@@ -112,6 +113,185 @@ TEST(PondCheckResults, FindsEveryNonFiniteResult)
             EXPECT_FALSE(CheckPondResults(m, 1, 1)) << "the other pond is not blamed";
             *r.value = kept;
         }
+    }
+}
+
+// A one-pond network of the design pond, calculated after `shape` made it the pond wanted.
+struct CalculatedPond {
+    fixture::TempFolder folder;
+    Model m;
+    ScriptedPrompt prompt;
+    template <class Shape>
+    CalculatedPond(int16_t routingOption, Shape shape, bool river = false)
+    {
+        fixture::SetNetworkSettings(m, 1.0f, routingOption);
+        if (river) m.RiverConditions = kRiverConditionsOn;  // the river's tables are sized with the network
+        fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
+        fixture::FillDesignPond(m, 1, 1, {.orifices = {0.4f, 0.6f}});
+        m.DataFolder = folder / "data";
+        shape(m);
+        NullCalcView view;
+        MainCalc(m, view, kCalcAll, prompt);
+    }
+    std::string told() const
+    {
+        std::string text;
+        for (const auto& e : prompt.events) text += e.text + "\n";
+        return text;
+    }
+};
+
+// The design pond's basin made `ha` hectares.
+void SetBasin(Model& m, double ha)
+{
+    m.BasinRowArea(1, 1, 1) = ha;
+    m.AreaDirectZone(1, 1) = m.AreaTotal(1, 1) = ha;
+}
+
+// Sound ponds of every kind the bound must not refuse: its inflow's peak and volume hold whatever
+// the pond lets out or keeps, with the river above its gate, infiltration facilities, two tanks or
+// the routing through the level-discharge-storage table.
+TEST(PondCheckResults, SoundPondsKeepWithinWhatFlowedIn)
+{
+    struct Row {
+        const char* what;
+        int16_t routing;
+        void (*shape)(Model&);
+        bool river = false;
+    };
+    const Row rows[] = {
+        {"direct", 1, [](Model&) {}},
+        {"table", 2, [](Model&) {}},
+        {"river above the gate", 1, [](Model& m) { fixture::FillComputedRiver(m, 1, 1); }, true},
+        {"river above the gate, table", 2, [](Model& m) { fixture::FillComputedRiver(m, 1, 1); }, true},
+        {"infiltration facilities", 1, [](Model& m) { fixture::MakeInfiltrationFacilitiesPond(m, 1, 1); }},
+        {"infiltration facilities, table", 2, [](Model& m) { fixture::MakeInfiltrationFacilitiesPond(m, 1, 1); }},
+        {"guideline trench", 1, [](Model& m) { fixture::MakeGuidelineInfiltrationPond(m, 1, 1); }},
+        {"two tanks", 1, [](Model& m) { fixture::MakeTwoTankPond(m, 1, 1); }},
+        {"two tanks, table", 2, [](Model& m) { fixture::MakeTwoTankPond(m, 1, 1); }},
+        // the rounding of four-decimal flows weighs most on a trickle, single precision on a flood
+        {"a trickle", 1, [](Model& m) { SetBasin(m, 0.01); }},
+        {"a small basin, table", 2, [](Model& m) { SetBasin(m, 0.2); }},
+        {"a flood over the spillway", 1, [](Model& m) { SetBasin(m, 2000); }},
+        {"a flood over the spillway, table", 2, [](Model& m) { SetBasin(m, 2000); }},
+    };
+    for (const Row& r : rows) {
+        CalculatedPond c(r.routing, r.shape, r.river);
+        EXPECT_NE(c.m.PondNotCalculated(1, 1), 1) << r.what << "\n" << c.told();
+        EXPECT_FALSE(CheckPondResults(c.m, 1, 1)) << r.what;
+        EXPECT_GT(c.m.CaseVMax(1, 1, 1), 0) << r.what << ": the pond held water";
+    }
+}
+
+// A result beyond what flowed in, by the least the routing's rounding cannot explain, is refused
+// with the case named; one at the bound passes.
+TEST(PondCheckResults, RefusesOutflowOrStorageBeyondTheInflow)
+{
+    CalculatedPond c(1, [](Model&) {});
+    Model& m = c.m;
+    ASSERT_FALSE(CheckPondResults(m, 1, 1)) << c.told();
+    const double seconds = 60.0;
+    double peak = 0, volume = 0;
+    for (int k = 1; k <= m.PondStepCount(1, 1); ++k) {
+        peak = std::max(peak, m.PondInflowSeries(1, 1, k));
+        if (k > 1) volume += (m.PondInflowSeries(1, 1, k - 1) + m.PondInflowSeries(1, 1, k)) / 2 * seconds;
+    }
+    ASSERT_GT(volume, 1000.0);
+    const double stored = m.CaseVMax(1, 1, 2);
+    const double outBound = peak + 2 * stored / seconds;
+    struct Row {
+        const char* what;
+        double* value;
+        double set;
+        const char* field;  // empty: passes
+        const std::string* message;
+    };
+    const Row rows[] = {
+        {"outflow at its bound", &m.CaseQoMax(1, 1, 2), outBound * (1 + 0.5 * kOutflowTolerance), "", nullptr},
+        {"outflow over it", &m.CaseQoMax(1, 1, 2), outBound * (1 + 3 * kOutflowTolerance), "ケース2の池からの最大放流量",
+         &kPondOutflowBeyondInflow},
+        {"facilities' discharge over it", &m.CaseQohorMax(1, 1, 2), 9000.001, "ケース2の池からの最大放流量",
+         &kPondOutflowBeyondInflow},
+        {"infiltration over it", &m.CaseQsMax(1, 1, 2), 9000.001, "ケース2の池からの最大放流量", &kPondOutflowBeyondInflow},
+        {"storage at the inflow's volume", &m.CaseVMax(1, 1, 2), volume, "", nullptr},
+        {"storage over it", &m.CaseVMax(1, 1, 2), volume * 1.01, "ケース2の最大貯留量", &kPondVolumeBeyondInflow},
+        {"storage of the first case", &m.CaseVMax(1, 1, 1), 1e30, "ケース1の最大貯留量", &kPondVolumeBeyondInflow},
+    };
+    for (const Row& r : rows) {
+        const double kept = *r.value;
+        *r.value = r.set;
+        const auto fault = CheckPondResults(m, 1, 1);
+        if (*r.field == 0) {
+            EXPECT_FALSE(fault) << r.what << ": " << (fault ? fault->field : "");
+        } else {
+            ASSERT_TRUE(fault) << r.what;
+            EXPECT_EQ(fault->field, r.field) << r.what;
+            EXPECT_EQ(fault->message, *r.message) << r.what;
+        }
+        *r.value = kept;
+    }
+}
+
+// The network calculation ends at such a pond with its name and leaves it without results: an
+// orifice whose sill lies far below the pond's floor discharges from the first step as if the pond
+// stood full over it. A sill at the floor is the design pond itself.
+TEST(PondCheckResults, TheRunEndsAtAPondThatReleasesMoreThanCameIn)
+{
+    struct Row {
+        double sill;
+        int16_t routing;
+        bool refused;
+        const char* told;  // part of the message, empty when the pond is calculated
+    };
+    const Row rows[] = {
+        {10.0, 1, false, ""},
+        {10.0, 2, false, ""},
+        {0.0, 1, true, "ケース2の池からの最大放流量"},
+        {0.0, 2, true, "物理的にあり得ない値"},  // the table routing's own check stops it first
+    };
+    for (const Row& r : rows) {
+        CalculatedPond c(r.routing, [&](Model& m) {
+            m.OutletSill(1, 1, 1) = r.sill;
+            OutletRoutingCopy(m, 1, 1);
+        });
+        const std::string where = "sill " + std::to_string(r.sill) + " routing " + std::to_string(r.routing);
+        EXPECT_EQ(c.m.PondNotCalculated(1, 1) == 1, r.refused) << where << "\n" << c.told();
+        if (!r.refused) continue;
+        EXPECT_NE(c.told().find(r.told), std::string::npos) << where << "\n" << c.told();
+        EXPECT_EQ(c.m.CaseQoMax(1, 1, 2), 0) << where << ": nothing of it is kept";
+    }
+    // the outflow bound's own words, the pond named
+    CalculatedPond c(1, [](Model& m) {
+        m.OutletSill(1, 1, 1) = 0.0;
+        OutletRoutingCopy(m, 1, 1);
+    });
+    EXPECT_NE(c.told().find(PondFaultText(c.m, {1, 1, "ケース2の" + kPondOutflowField, kPondOutflowBeyondInflow})),
+              std::string::npos)
+        << c.told();
+}
+
+// A value that is not a number, met where the chain formats a text it keeps (here the formula text
+// of an infiltration facility, from a routing copy spoilt after the check), stops the pond with its
+// name instead of keeping an empty text; the sound pond keeps every such text.
+TEST(PondCheckResults, AFormattedValueThatIsNoNumberStopsThePond)
+{
+    for (bool spoilt : {false, true}) {
+        CalculatedPond c(1, [spoilt](Model& m) {
+            fixture::MakeInfiltrationFacilitiesPond(m, 1, 1);
+            if (!spoilt) return;
+            // the chain keeps the routing copy an automatic search left
+            m.AutoCalcMode(1, 1) = kAutoCalcGivenOrifice;
+            for (int c = 1; c <= m.SectionCaseCount(1, 1); ++c)
+                for (int slot = 2; slot <= 4; ++slot) m.OutletRtC2(1, 1, slot, c) = std::numeric_limits<float>::infinity();
+        });
+        if (!spoilt) {
+            EXPECT_NE(c.m.PondNotCalculated(1, 1), 1) << c.told();
+            for (int slot = 2; slot <= 3; ++slot) EXPECT_FALSE(c.m.OutletQdText(1, 1, slot).empty()) << slot;
+            continue;
+        }
+        EXPECT_EQ(c.m.PondNotCalculated(1, 1), 1) << c.told();
+        EXPECT_NE(c.told().find(PondFaultText(c.m, {1, 1, kFormattedValueField, kResultNotFinite})), std::string::npos)
+            << c.told();
     }
 }
 

@@ -7,6 +7,7 @@
 #include "core/calc/hyetograph.h"
 #include "core/format/formatr.h"
 #include "core/vb/vbformat.h"
+#include "tools/common/toolfinite.h"
 
 namespace kelvo {
 
@@ -150,6 +151,7 @@ GuidelineResult Gkeisan(Model& m)
     if (t.KanbenA50 == 0 || t.KanbenM50 == 0) return {};
     m.ToolCalcFresh = 1;
     if (const std::optional<std::string> failed = FailedCheck(t)) return Refused(*failed);
+    const KanbenTool before = t;
 
     // intensities
     const int16_t form = m.KanbenFormulaForm;
@@ -201,6 +203,20 @@ GuidelineResult Gkeisan(Model& m)
     // spillway
     t.KanbenRootX1 = RoundTo(f1 * r3 * a1 * kSpillFactor / 360 + f2 * r3 * a2 * kSpillFactor / 360, 2);
     t.KanbenRootX2 = GuidelineWeirQs(t.KanbenOverflowHh, t.KanbenSpillB0, t.KanbenSpillB1);
+
+    // every result the screen shows and the report prints is a number, or none is taken
+    if (const auto bad = FirstNonFiniteResult({{"Qc", t.KanbenQc},
+                                               {"オリフィス断面", t.KanbenQuadC},
+                                               {"オリフィス放流量", t.KanbenOrificeQ},
+                                               {"rc", t.KanbenFA6},
+                                               {"必要調節容量", t.KanbenRootV(1)},
+                                               {"必要調節容量", t.KanbenRootV(2)},
+                                               {"必要調節容量", t.KanbenVolume},
+                                               {"Qp", t.KanbenRootX1},
+                                               {"Qs", t.KanbenRootX2}})) {
+        t = before;
+        return Refused(NonFiniteResultMessage(*bad));
+    }
 
     GuidelineResult result;
     result.qcLine = FormatR(qc, kGuideQcMask);

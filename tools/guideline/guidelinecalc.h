@@ -85,7 +85,8 @@ struct GuidelineResult {
 // past the guard, the results (KanbenR1..R3, KanbenArea, KanbenGuideQf2r2, KanbenGuideQDirect,
 // KanbenQc, KanbenQuadA/B/C, KanbenOrificeQ, KanbenRcZFc, KanbenFA6, KanbenDiscriminant(1),
 // KanbenRootV(1..2), KanbenVolume, KanbenRootX1 = Qp, KanbenRootX2 = Qs, KanbenSpillB0Min/B1Min
-// (0 when the spillway passes)) and RoughVolume when adopted.
+// (0 when the spillway passes)) and RoughVolume when adopted. Results that are not all finite
+// numbers are undone and refused, the message naming the first (NonFiniteResultMessage).
 GuidelineResult Gkeisan(Model& m);
 
 // The weir capacity Qs (m3/s, to 0.001) of overflow depth hh and widths b0, b1 (m).

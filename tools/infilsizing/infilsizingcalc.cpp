@@ -2,9 +2,11 @@
 #include "tools/infilsizing/infilsizingcalc.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "tools/common/toolfinite.h"
 
 namespace kelvo {
 
@@ -81,6 +83,18 @@ bool SizingCalculate(UsuiKanbnTool& t)
 
 std::string SizingMissingInput(const UsuiKanbnTool& t)
 {
+    // the rows first: a row's overflow is what makes its totals overflow
+    std::vector<ToolResultValue> results;
+    for (int k = 1; k <= kUsuiKanbnRows; ++k) results.push_back({"各行の設計浸透量", t.KanbnRowQ(k)});
+    results.insert(results.end(), {{"無処理区域の計", t.KanbnTotalUntreated},
+                                   {"浸透処理区域の計", t.KanbnTotalTreated},
+                                   {"浸透ﾄﾚﾝﾁの計", t.KanbnTotalTrench},
+                                   {"浸透ますの計", t.KanbnTotalBasins},
+                                   {"透水性舗装の計", t.KanbnTotalPavement},
+                                   {"設計浸透量の計", t.KanbnTotalQ},
+                                   {"流域面積の計", t.KanbnTotalArea},
+                                   {"設計浸透強度", t.KanbnIntensity}});
+    if (const auto bad = FirstNonFiniteResult(results)) return NonFiniteResultMessage(*bad);
     const bool area = t.KanbnTotalArea > 0, infiltration = t.KanbnTotalQ > 0;
     if (area && infiltration) return {};
     const std::string lack = !area && !infiltration ? "流域面積(S)と浸透施設数量(A)･単位設計浸透量(B)"

@@ -72,6 +72,8 @@ int16_t SizingLeadingRows(const UsuiKanbnTool& t);
 bool SizingCalculate(UsuiKanbnTool& t);
 
 // What the stored results lack to be a result, as the message that refuses to show or print one:
+// a result that is no finite number (a row's design infiltration, a total, the intensity) is none,
+// told by NonFiniteResultMessage naming it; otherwise
 // "" when the total area and the total design infiltration are both above 0; else the message
 // naming the missing inputs (the area of the land-use rows, the facilities' quantities with
 // their unit design infiltration, or both) and asking for them.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/vb/vbtext.h"
+#include "tools/common/toolfinite.h"
 
 namespace kelvo {
 
@@ -64,6 +65,11 @@ InletOutcome InletCalculate(InletTool& t)
     } else {
         h1 = InletRound(Diameter(ao), 2);
     }
+    // a first area beyond every number is no shallow pond: it is told as what it is
+    if (auto bad = FirstNonFiniteResult({{"開口面積Ao", ao}, {"開口幅B1", b1}, {"開口高H1", h1}})) {
+        InletClearResults(t);
+        return {InletEnd::NotFinite, NonFiniteResultMessage(*bad)};
+    }
     const double head = ho - h1 / 2;
     if (!(head > 0)) {
         InletClearResults(t);
@@ -84,6 +90,12 @@ InletOutcome InletCalculate(InletTool& t)
         t.InletB1 = 0;
         t.InletWidth = 0;
         t.InletHeight = InletRound(Diameter(ao2), 3);
+    }
+    if (auto bad = FirstNonFiniteResult({{"開口中心までの水深による開口面積Ao", t.InletAo2},
+                                         {"横", t.InletWidth},
+                                         {rectangle ? "縦" : "直径", t.InletHeight}})) {
+        InletClearResults(t);
+        return {InletEnd::NotFinite, NonFiniteResultMessage(*bad)};
     }
     return {InletEnd::Result, {}};
 }

@@ -35,12 +35,14 @@ inline const std::string kInletShallowSecondEnd = "m以下です。";
 enum class InletEnd {
     Incomplete,  // the inputs are incomplete: silent, no result
     Shallow,     // the first opening is too high for the head: the message, no result
+    NotFinite,   // a result is no finite number (FirstNonFiniteResult): the message, no result
     Result,      // the section stands
 };
 
 struct InletOutcome {
     InletEnd end = InletEnd::Incomplete;
-    std::string message;  // the shallowness message (two lines joined by CR LF); "" otherwise
+    std::string message;  // the shallowness message (two lines joined by CR LF), or the one naming a
+                          // result that is no number (NonFiniteResultMessage); "" otherwise
 };
 
 // `value` rounded to `decimals` decimals: the nearest multiple, an exact half of the scaled value
@@ -63,7 +65,7 @@ void InletClearResults(InletTool& t);
 
 // The calculation: with complete inputs InletAo, InletB1 (rectangle), InletH1, InletAo2 and the
 // final section InletHeight (縦, or the diameter) and InletWidth (横, 0 for a circle); otherwise
-// (incomplete, or HO - H1/2 <= 0) every result is cleared.
+// (incomplete, or HO - H1/2 <= 0, or a result that is not a finite number) every result is cleared.
 InletOutcome InletCalculate(InletTool& t);
 
 }  // namespace kelvo

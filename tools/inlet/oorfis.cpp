@@ -189,7 +189,7 @@ InletEnd Oorfis::calculate()
     const InletOutcome outcome = InletCalculate(m_);
     if (outcome.end != InletEnd::Result) {
         clearResult();
-        if (outcome.end == InletEnd::Shallow) {
+        if (!outcome.message.empty()) {
             prompt_.beep();
             prompt_.message(outcome.message);
         }

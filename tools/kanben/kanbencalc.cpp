@@ -6,6 +6,7 @@
 #include "core/calc/hyetograph.h"
 #include "core/format/formatr.h"
 #include "core/vb/vbtext.h"
+#include "tools/common/toolfinite.h"
 #include "tools/kanben/infiltrationpondvolume.h"
 #include "tools/kanben/kanbencommon.h"
 
@@ -44,6 +45,26 @@ KanbenCalcResult KanbenCalculate(Model& m)
     } else if (m.KanbenKind == kKanbenKindInfilPond) {
         r.search = SINTOKEISAN1(m);
         if (m.KanbenNoMaximum == 0) r.volume = SINTOKEISAN2(m);
+    }
+    // every result the block shows and the report prints is a number, or the volume is none
+    if (r.volume && r.volume->ran && !r.volume->message) {
+        std::vector<ToolResultValue> results = {{"降雨強度rc", m.KanbenRc},           {"rc/Z+Fc", m.KanbenRcZFc},
+                                                {"f･A/6", m.KanbenFA6},               {"浸透能力qo", m.KanbenInfilQo},
+                                                {"判別式", m.KanbenDiscriminant(1)}, {"解", m.KanbenRootX1},
+                                                {"解", m.KanbenRootX2},               {"解", m.KanbenRootX},
+                                                {"最大容量の時間", m.KanbenTiMax},    {"必要調節容量", m.RoughVolume}};
+        for (int i = 1; i <= kKanbenPairSize; ++i) {
+            results.push_back({"必要調節容量", m.KanbenRootV(i)});
+            results.push_back({"必要調節容量", m.KanbenRootVAdopted(i)});
+            results.push_back({"時間", m.KanbenSolutionT(i)});
+        }
+        if (const auto bad = FirstNonFiniteResult(results)) {
+            r.volume->message = KanbenMessage{NonFiniteResultMessage(*bad), true};
+            r.volume->view = {};
+            for (int i = 1; i <= kKanbenPairSize; ++i) m.KanbenRootV(i) = m.KanbenRootVAdopted(i) = m.KanbenSolutionT(i) = 0;
+            m.KanbenSolutionCount = 0;
+            m.RoughVolume = 0;
+        }
     }
     return r;
 }

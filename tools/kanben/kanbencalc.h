@@ -26,7 +26,10 @@ inline constexpr int16_t kKanbenIntensityUndefined = 2;
 
 // The calculation sequence of "計算実行", of the activation and of "次画面" before any calculation:
 // kinds 1, 3, 4 and 5 CHORYUKEISAN1, then CHORYUKEISAN2 unless KanbenNoMaximum is set; kind 2
-// SINTOKEISAN1, then SINTOKEISAN2 likewise. Any other kind calculates nothing.
+// SINTOKEISAN1, then SINTOKEISAN2 likewise. Any other kind calculates nothing. A volume step whose
+// results (rc, P, F6, qo, the roots, the solutions' times and volumes) are not all finite numbers
+// gives no view: its message names the first such result (NonFiniteResultMessage, with a beep) and
+// the solutions are cleared.
 struct KanbenCalcResult {
     KanbenSearchResult search;
     std::optional<KanbenVolumeResult> volume;  // when the volume step ran

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/common/toolfinite.h"
+
 namespace kelvo {
 
 namespace {
@@ -96,6 +98,7 @@ SintoOutcome SintoStopOutcome(SintoStop stop)
     case SintoStop::CylinderSide: o.message = kSintoMsgCylinderSide; break;
     case SintoStop::CylinderDiameter: o.beep = true, o.message = kSintoMsgCylinderDiameter; break;
     case SintoStop::InfilArea: o.message = kSintoMsgInfilArea; break;
+    case SintoStop::NotFinite: o.beep = true; break;  // the message names the result
     }
     return o;
 }
@@ -165,10 +168,23 @@ void SintoCalcQD(SintoTool& t)
 
 SintoOutcome SintoCalculate(SintoTool& t)
 {
+    const SintoTool before = t;
     if (SintoOutcome o = SintoCalcK1(t); !o.ok()) return o;
     if (SintoOutcome o = SintoCalcK2(t); !o.ok()) return o;
     SintoCalcQD(t);
-    return {};
+    // every result the screen shows and the report prints is a number, or nothing of the run stays
+    const auto bad = FirstNonFiniteResult({{"K1", t.SintoK1},
+                                           {"K1", t.SintoK1Calc},
+                                           {"X", t.SintoSSLoad},
+                                           {"y", t.SintoYCalc},
+                                           {"K2", t.SintoK2},
+                                           {"QD", t.SintoQDLitre},
+                                           {"QD", t.SintoQD}});
+    if (!bad) return {};
+    t = before;
+    SintoOutcome o = SintoStopOutcome(SintoStop::NotFinite);
+    o.message = NonFiniteResultMessage(*bad);
+    return o;
 }
 
 void SintoCalcK2Only(SintoTool& t)

@@ -80,6 +80,7 @@ enum class SintoStop {
     CylinderSide,      // cylinder with side infiltration, D <= 0 or λ <= 0 (no beep)
     CylinderDiameter,  // cylinder without side infiltration, D <= 0 (beep)
     InfilArea,         // K2 from the formula, infiltration area L <= 0 (no beep)
+    NotFinite,         // a result came out no finite number: nothing of the run is kept (beep)
 };
 
 struct SintoOutcome {
@@ -102,6 +103,8 @@ std::string SintoCylinderCaption(const SintoTool& t);
 // calculation): step 1 K1 (cylinder test only), step 2 K2, step 3 QD; at the first missing input
 // the stop and nothing after it changes. A y typed by hand that differs from the computed rate
 // (SintoYInput > 0 and SintoYInput != SintoYCalc before the run) stays and is K2 (SintoSSLoad 0).
+// A run whose results (K1, the SS load X, y, K2, QD) are not all finite numbers is undone and
+// stops with NotFinite, its message naming the first such result (NonFiniteResultMessage).
 SintoOutcome SintoCalculate(SintoTool& t);
 
 // The steps one by one (SintoCalculate runs them in order).

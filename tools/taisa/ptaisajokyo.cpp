@@ -29,7 +29,7 @@ void SedimentRemoval::load()
     frame_->load();
     TaisaApplyDefaults(model());
     rebuildItems();
-    runCalculation();
+    (void)runCalculation();  // the record's check refused what it could not take: silent at the load
     frame_->loadPrint();
 }
 
@@ -91,19 +91,20 @@ bool SedimentRemoval::calculate()
         if (!kTaisaPositiveRange.contains(m.TaisaUnitVolume.get(i))) return refuse(kTaisaUnitVolumeMessage);
     for (int i = 1; i <= items(); ++i)
         if (!kTaisaPositiveRange.contains(m.TaisaArea.get(i, 1))) return refuse(kTaisaAreaMessage);
+    if (const std::optional<std::string> notNumber = runCalculation()) return refuse(*notNumber);
     frame_->calculated();
-    runCalculation();
     return true;
 }
 
-void SedimentRemoval::runCalculation()
+std::optional<std::string> SedimentRemoval::runCalculation()
 {
     Model& m = model();
-    PtaisaJkeisan(m);
+    const std::optional<std::string> notNumber = PtaisaJkeisan(m);
     for (int i = 1; i <= kTaisaMethodItems; ++i)
         state_->setText(kTaisaVolumeLabels[i - 1], i <= items() ? FormatR(m.TaisaVolume.get(i, 1), kVolumeMask) : "");
     state_->setText(kTaisaTotalVolumeLabel, FormatR(m.TaisaYearVolume.get(1), kTotalVolumeMask));
     state_->setText(kTaisaTotalAreaLabel, FormatR(m.TaisaArea.get(kTaisaTotalItem, 1), TaisaAreaMask(m) + kTrailingBlanks));
+    return notNumber;
 }
 
 }  // namespace kelvo::gui

@@ -8,6 +8,7 @@
 // (SedimentMethodScreen).
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,7 +53,8 @@ public:
 
 private:
     void rebuildItems() override;
-    void runCalculation();
+    // The calculation and its display; the message of a result that is no number, which left none.
+    std::optional<std::string> runCalculation();
     void showTotalArea();
 };
 

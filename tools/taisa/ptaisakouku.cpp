@@ -47,7 +47,7 @@ void SedimentSchedule::load()
     fb_[0][kTotalCol] = kTaisaYearly;
     fb_[0][kTotalCumCol] = kTaisaCumulative;
     showItems();
-    runCalculation();
+    (void)runCalculation();  // the record's check refused what it could not take: silent at the load
     frame_->loadPrint();
     cursor_ = std::make_pair(0, 1);
 }
@@ -137,15 +137,16 @@ bool SedimentSchedule::calculate()
     for (int i = 1; i <= items(); ++i)
         if (!kTaisaPositiveRange.contains(m.TaisaUnitVolume.get(i))) return refuse(kTaisaUnitVolumeMessage);
     if (const std::optional<std::string> area = FirstRefusal(TaisaScheduleAreaValues(m))) return refuse(*area);
+    if (const std::optional<std::string> notNumber = runCalculation()) return refuse(*notNumber);
     frame_->calculated();
-    runCalculation();
     return true;
 }
 
-void SedimentSchedule::runCalculation()
+std::optional<std::string> SedimentSchedule::runCalculation()
 {
-    PtaisaKkeisan(model());
+    const std::optional<std::string> notNumber = PtaisaKkeisan(model());
     showResults();
+    return notNumber;
 }
 
 void SedimentSchedule::showResults()

@@ -88,7 +88,8 @@ public:
 private:
     void rebuildItems() override;
     void showItems();
-    void runCalculation();
+    // The calculation and its display; the message of a result that is no number, which left none.
+    std::optional<std::string> runCalculation();
     void showResults();
     std::string areaText(double area) const;
 

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/vb/vbmath.h"
+#include "tools/common/toolfinite.h"
 
 namespace kelvo {
 
@@ -17,6 +19,39 @@ int ItemsOf(const Model& m) { return std::clamp<int>(m.SedimentItemCount, 0, kTa
 
 // A volume made whole, halves upward.
 double Whole(double v) { return Int(v + 0.5); }
+
+// The end of both calculations: the first result that is no finite number clears every result
+// and the plan volume, and is told (NonFiniteResultMessage); none when all are numbers.
+std::optional<std::string> KeepOnlyNumbers(Model& m)
+{
+    // each item's year first, where an overflow begins; the totals and the plan volume after it
+    std::vector<ToolResultValue> results;
+    for (int k = 1; k <= kTaisaYears; ++k) {
+        for (int i = 1; i <= kTaisaAreaItems; ++i) {
+            results.push_back({"堆積土砂量", m.TaisaVolume(i, k)});
+            results.push_back({"累計堆積土砂量", m.TaisaCumVolume(i, k)});
+            results.push_back({"累計面積", m.TaisaCumArea(i, k)});
+            results.push_back({"面積", m.TaisaArea(i, k)});
+        }
+        results.push_back({"年間堆積土砂量の計", m.TaisaYearVolume(k)});
+        results.push_back({"累計堆積土砂量の計", m.TaisaYearCumVolume(k)});
+        results.push_back({"面積の計", m.TaisaYearArea(k)});
+        results.push_back({"累計面積の計", m.TaisaYearCumArea(k)});
+    }
+    results.push_back({"最大年間堆積土砂量", m.SedimentMaxYearVolume});
+    results.push_back({"計画堆積土砂量", m.TaisaPlanVolume});
+    const auto bad = FirstNonFiniteResult(results);
+    if (!bad) return std::nullopt;
+    for (int k = 1; k <= kTaisaYears; ++k) {
+        for (int i = 1; i <= kTaisaAreaItems; ++i) m.TaisaVolume(i, k) = m.TaisaCumVolume(i, k) = m.TaisaCumArea(i, k) = 0;
+        m.TaisaArea(kTaisaTotalItem, k) = 0;
+        m.TaisaYearVolume(k) = m.TaisaYearCumVolume(k) = m.TaisaYearArea(k) = m.TaisaYearCumArea(k) = 0;
+    }
+    m.SedimentMaxYearVolume = 0;
+    m.SedimentMaxYear = 0;
+    m.TaisaPlanVolume = 0;
+    return NonFiniteResultMessage(*bad);
+}
 
 }  // namespace
 
@@ -31,7 +66,7 @@ int16_t TaisaYearCount(const Model& m)
     return kTaisaScheduleYears;
 }
 
-void PtaisaKkeisan(Model& m)
+std::optional<std::string> PtaisaKkeisan(Model& m)
 {
     const int items = ItemsOf(m);
     const int years = std::clamp<int>(m.SedimentYears, 0, kTaisaScheduleYears);
@@ -85,9 +120,10 @@ void PtaisaKkeisan(Model& m)
         m.TaisaPlanVolume = m.TaisaYearCumVolume.get(years);
     }
     m.SkipMainRefresh = 1;
+    return KeepOnlyNumbers(m);
 }
 
-void PtaisaJkeisan(Model& m)
+std::optional<std::string> PtaisaJkeisan(Model& m)
 {
     const int items = ItemsOf(m);
     for (int i = items + 1; i <= kTaisaMethodItems; ++i) {
@@ -115,6 +151,7 @@ void PtaisaJkeisan(Model& m)
     m.TaisaYearArea(1) = area;
     m.TaisaPlanVolume = volume;
     m.SkipMainRefresh = 1;
+    return KeepOnlyNumbers(m);
 }
 
 double TaisaMethodResult(const Model& m)

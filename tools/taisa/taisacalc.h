@@ -8,6 +8,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "core/model/model.h"
 
@@ -39,15 +41,17 @@ int16_t TaisaYearCount(const Model& m);
 // TaisaVolume, TaisaCumVolume, TaisaCumArea, the four yearly totals, Vnmax with its year (the
 // earliest of equal ones; kept when no year is above 0) and, when N > 0, TaisaPlanVolume =
 // TaisaYearCumVolume(N). N = 0 leaves the results, Vnmax and the plan volume as they were.
-// SkipMainRefresh = 1.
-void PtaisaKkeisan(Model& m);
+// SkipMainRefresh = 1. Ends with the check of its results: the first that is no finite number
+// clears every result, Vnmax and the plan volume, and is returned as its message
+// (NonFiniteResultMessage); none when the results are numbers.
+std::optional<std::string> PtaisaKkeisan(Model& m);
 
 // The removal calculation: for each item i = 1..count with A = TaisaArea(i, 1),
 //   V = Int(Vt·A·S + 0.5),  S = Σ_{k=1..N} 0.5^(k-1)  (N = SedimentYears; S = 0 for N < 1).
 // Items above the count (up to 4) lose their name, Vt and area; TaisaArea(5, 1) and
 // TaisaYearArea(1) become the sum of the areas, TaisaYearVolume(1) and TaisaPlanVolume the sum of
-// the volumes. SkipMainRefresh = 1.
-void PtaisaJkeisan(Model& m);
+// the volumes. SkipMainRefresh = 1. Ends with the same check of its results as PtaisaKkeisan.
+std::optional<std::string> PtaisaJkeisan(Model& m);
 
 // The planned sediment volume the method of SedimentMethod leaves for the screens that take it
 // over (the level-area-volume screen, the tools menu): method 1 TaisaYearCumVolume(N) for N within

@@ -79,7 +79,13 @@ TocOutcome Tdoken::calculate()
 TocOutcome Tdoken::run()
 {
     Model& m = model();
-    if (DokenCalculate(m) != DokenEnd::Result) return TocOutcome::Nothing;
+    const DokenEnd end = DokenCalculate(m);
+    if (end == DokenEnd::NotFinite) {
+        frame_->prompt().beep();
+        frame_->prompt().message(kDokenNotFiniteMessage);
+        return TocOutcome::Refused;
+    }
+    if (end != DokenEnd::Result) return TocOutcome::Nothing;
     show();
     frame_->storeResult(m.TocResult, true);
     return TocOutcome::Result;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "tools/common/toolfinite.h"
+
 namespace kelvo {
 
 DokenEnd DokenCalculate(Model& m)
@@ -19,9 +21,11 @@ DokenEnd DokenCalculate(Model& m)
     const double k = l / std::sqrt(s);
     // t = K^0.7 × factor × 60 (minutes), the products formed in this order.
     const double factor = kind == 1 ? kDokenNaturalFactor : kDokenUrbanFactor;
+    const float t = static_cast<float>(std::pow(k, kDokenExponent) * factor * kDokenMinutesPerHour);
+    if (FirstNonFiniteResult({{"S", s}, {"K", k}, {"洪水到達時間", t}})) return DokenEnd::NotFinite;
     m.DokenS = s;
     m.DokenK = k;
-    m.TocResult = static_cast<float>(std::pow(k, kDokenExponent) * factor * kDokenMinutesPerHour);
+    m.TocResult = t;
     return DokenEnd::Result;
 }
 

@@ -40,7 +40,10 @@ enum class DokenEnd {
     NoLength,      // L <= 0: nothing computed
     NoDrop,        // H <= 0 (S <= 0): nothing computed
     UnknownBasin,  // a basin kind (TocRowCode(1)) other than 1 or 2
+    NotFinite,     // S, K or the time came out no finite number (kDokenNotFiniteMessage)
 };
+inline const std::string kDokenNotFiniteMessage =
+    "計算結果が数値になりません(無限大または非数)。\r\nL･Hを確認してください(計算結果は表示・印刷しません)。";
 
 // Computes from DokenL, DokenH and the basin kind TocRowCode(1): DokenS = H / L, DokenK = L / √S and
 // TocResult = K^0.7 · factor · 60 (minutes, single). Every other end leaves TocResult, DokenS and

@@ -70,6 +70,11 @@ KadoyaEnd KadoyaCalculate(Model& m)
         }
         m.TocKadoyaRFormulaTrial(k) = *ri;
         if (std::fabs(r - *ri) <= kKadoyaTolerance) {
+            // the trial's every value a number, or no result
+            if (!std::isfinite(tp) || !std::isfinite(rePow) || !std::isfinite(F) || !std::isfinite(C) || !std::isfinite(A)) {
+                m.KadoyaNotComputable = 1;
+                return KadoyaEnd::NotComputable;
+            }
             m.KadoyaConvergedStep = static_cast<int16_t>(k);
             return KadoyaEnd::Converged;
         }

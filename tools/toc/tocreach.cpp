@@ -2,8 +2,10 @@
 #include "tools/toc/tocreach.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/vb/vbmath.h"
+#include "tools/common/toolfinite.h"
 
 namespace kelvo {
 
@@ -160,13 +162,28 @@ std::optional<TocReachStop> TocRzihaCalc(TocTool& t)
 
 std::optional<TocReachStop> TocReachCalc(TocTool& t, int formula)
 {
+    const TocTool before = t;
+    std::optional<TocReachStop> stop;
     switch (formula) {
-    case kTocVelocity: return TocVelocityCalc(t);
-    case kTocKraven: return TocKravenCalc(t);
-    case kTocRziha: return TocRzihaCalc(t);
-    default: break;
+    case kTocVelocity: stop = TocVelocityCalc(t); break;
+    case kTocKraven: stop = TocKravenCalc(t); break;
+    case kTocRziha: stop = TocRzihaCalc(t); break;
+    default: return TocReachStop{};
     }
-    return TocReachStop{};
+    if (stop) return stop;
+    // every result the screen shows and the report prints is a number, or nothing changes
+    std::vector<ToolResultValue> results = {{kTocResultCaption, t.TocResult},
+                                            {kTocFlowTimeCaption, t.TocFlowTime},
+                                            {kTocChannelLengthCaption, t.TocChannelLength}};
+    for (int i = 1; i <= Count(t); ++i) {
+        results.push_back({kTocSectionTimeCaption, t.TocSectionTime(i)});
+        if (formula != kTocVelocity) results.push_back({kTocSectionSlopeCaption, t.TocSectionSlope(i)});
+    }
+    if (const auto bad = FirstNonFiniteResult(results)) {
+        t = before;
+        return TocReachStop{0, NonFiniteResultMessage(*bad)};
+    }
+    return std::nullopt;
 }
 
 }  // namespace kelvo

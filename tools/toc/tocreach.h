@@ -14,6 +14,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/files/recordcheck.h"
 #include "core/model/fieldrange.h"
@@ -126,7 +127,14 @@ std::optional<TocReachStop> TocKravenCalc(TocTool& t);
 // Refuses a length or drop of 0 or less and a code other than 1 or 2.
 std::optional<TocReachStop> TocRzihaCalc(TocTool& t);
 
-// The calculation of `formula` (1, 2 or 3); any other formula gives a stop without a message.
+// The calculation of `formula` (1, 2 or 3); any other formula gives a stop without a message. A
+// result that is no finite number (a reach's time or slope, t2, L or t) is a stop naming it
+// (NonFiniteResultMessage) that leaves `t` as it was.
 std::optional<TocReachStop> TocReachCalc(TocTool& t, int formula);
+inline constexpr std::string_view kTocResultCaption = "洪水到達時間";
+inline constexpr std::string_view kTocFlowTimeCaption = "流下時間t2";
+inline constexpr std::string_view kTocChannelLengthCaption = "流路長";
+inline constexpr std::string_view kTocSectionTimeCaption = "各区間の流下時間";
+inline constexpr std::string_view kTocSectionSlopeCaption = "各区間の勾配";
 
 }  // namespace kelvo

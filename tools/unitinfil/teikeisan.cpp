@@ -3,9 +3,14 @@
 // tanipond.cpp.
 #include "tools/unitinfil/teikeisan.h"
 
+#include <array>
+#include <cmath>
+
 #include "core/format/formatr.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
+#include "tools/common/toolfinite.h"
+#include "tools/unitinfil/unitinfiltexts.h"
 
 namespace kelvo {
 
@@ -35,6 +40,24 @@ void ClearResults(UsuiTaniTool& t)
             t.TaniAlphaText(k, p).clear();
             t.TaniBetaText(k, p).clear();
         }
+}
+
+// The first result of a cell that is not a finite number, named by its facility and position.
+std::optional<std::string> FirstNonFiniteTaniResult(const UsuiTaniTool& t)
+{
+    static constexpr std::array<const char*, 5> kResults = {"比浸透量Kf", "単位設計浸透量Qo", "本体貯留量",
+                                                          "空隙貯留量", "単位貯留量"};
+    for (int k = 1; k <= kTaniKinds; ++k)
+        for (int p = 1; p <= TaniPositionCount(k); ++p) {
+            const std::array<double, 5> values = {t.TaniKf(k, p), t.TaniQo(k, p), t.TaniBodyStorage(k, p),
+                                                  t.TaniVoidStorage(k, p), t.TaniUnitStorage(k, p)};
+            for (std::size_t r = 0; r < values.size(); ++r) {
+                if (std::isfinite(values[r])) continue;
+                const std::size_t kind = static_cast<std::size_t>(k - 1), position = static_cast<std::size_t>(p - 1);
+                return kTaniKindOptions.at(kind) + "(" + kTaniPositionNames.at(position) + ")の" + kResults.at(r);
+            }
+        }
+    return std::nullopt;
 }
 
 // 4. Qo = R3(Ko × Kf × Cw × Cm), multiplied in this order, for all 30 cells.
@@ -159,6 +182,15 @@ TaniLists teikeisan(UsuiTaniTool& t)
             t.TaniUnitStorage(k, p) = unit;
             if (unit > 0) cell.unit = FormatR(unit, kUnitCellMask);
         }
+    // 9. Every result a number, or none at all: the first that is not is told, nothing is kept
+    if (const auto bad = FirstNonFiniteTaniResult(t)) {
+        ClearResults(t);
+        for (int k = 1; k <= kTaniKinds; ++k)
+            for (int p = 1; p <= kTaniPositions; ++p) t.TaniQoText(k, p).clear();
+        TaniLists none;
+        none.refusal = NonFiniteResultMessage(*bad);
+        return none;
+    }
     return lists;
 }
 

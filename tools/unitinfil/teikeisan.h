@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,11 +61,15 @@ struct TaniLists {
     // Cell (kind 1..6, position 1..5).
     const TaniListCell& at(int kind, int position) const { return cells.at(kind - 1).at(position - 1); }
     TaniListCell& at(int kind, int position) { return cells.at(kind - 1).at(position - 1); }
+    // Set when a result came out no finite number (NonFiniteResultMessage, the cell named): every
+    // result and text is then cleared and every list cell is empty.
+    std::optional<std::string> refusal;
 };
 
 // The calculation: clears every result of the 30 cells (TaniQoText excepted), runs the sixteen
 // blocks in combination order, then Qo, the storages and the list texts. Storages are computed for
-// the cells of the sixteen combinations only; the cells no combination uses keep 0.
+// the cells of the sixteen combinations only; the cells no combination uses keep 0. A result that
+// is no finite number clears them all again (TaniQoText too) and gives the lists' refusal.
 TaniLists teikeisan(UsuiTaniTool& t);
 
 // The calculation blocks, one per facility family, in the order teikeisan runs them. Each writes

@@ -259,6 +259,10 @@ void UsuiSinTani::dataSettled() { m_.DataChanged = 0; }
 void UsuiSinTani::recalculate()
 {
     lists_ = teikeisan(m_);
+    if (lists_.refusal) {
+        prompt_.beep();
+        prompt_.message(*lists_.refusal);
+    }
     // The sketch prints the stored dimensions and porosity: it follows every store.
     if (sketch_ && validKind(curKind_)) sketch_(m_.CurTaniCombination, sketchScale_);
     for (int k = 1; k <= kTaniKinds; ++k)

@@ -325,10 +325,10 @@ TEST(LateralHostileFiles, AnOutletDischargingMoreThanReachesThePondEndsTheRun)
         auto o = OpenAndCalculate(folder, "sills.dat", WithField(WithField(seed, 7, 0, c.orifice), 17, 0, c.spillway));
         Model& m = *o->model;
         if (c.refused) {
-            ExpectRefusedBy(*o, kLateralOutflowField, kLateralOutflowBeyondInflow);
+            ExpectRefusedBy(*o, kPondOutflowField, kPondOutflowBeyondInflow);
             continue;
         }
-        EXPECT_EQ(o->told.find(kLateralOutflowBeyondInflow), std::string::npos) << o->told;
+        EXPECT_EQ(o->told.find(kPondOutflowBeyondInflow), std::string::npos) << o->told;
         EXPECT_LE(m.LatOutletQMax(1, 1, 1), m.OverflowSumMax(1, 1) + 1e-3);
         const auto texts = ReportTexts(m);
         ASSERT_TRUE(texts.has_value());

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+
+#include "tools/common/toolfinite.h"
 
 namespace kelvo {
 namespace {
@@ -101,6 +104,37 @@ TEST(InfilSizingCalc, NoResultWithoutAreaOrDesignInfiltrationAndTheMessageNamesW
         } else {
             EXPECT_EQ(missing, "");
             EXPECT_EQ(SizingResultLine(t, ""), "100.000/(3.0000×10)=3.333(mm/hr)≧0.000(mm/hr)  ＯＫ");
+        }
+    }
+}
+
+// Values no grid cell takes whose products or sums pass every number give no result: the refusal
+// names the result, and no result line shows it; the widest values the cells take give a result.
+TEST(InfilSizingCalc, AResultThatIsNoNumberIsNoResult)
+{
+    struct Case {
+        const char* what;
+        double a, l, qo;
+        const char* named;  // "" for a result
+    };
+    const Case cases[] = {
+        {"a trench of 1.7E+308 m", 3, 1.7e308, 10, "各行の設計浸透量"},
+        {"an area of 1.7E+308 ha twice", 1.7e308, 100, 1, "無処理区域の計"},
+        {"the widest cells", 999999999, 999999999, 999999999, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Tool t;
+        t.row(1, c.a, c.l, c.qo);
+        t.row(2, c.a, c.l, c.qo);
+        SizingCalculate(t);
+        const std::string missing = SizingMissingInput(t);
+        if (*c.named) {
+            EXPECT_EQ(missing, NonFiniteResultMessage(c.named));
+            EXPECT_EQ(SizingResultLine(t, ""), "");
+        } else {
+            EXPECT_EQ(missing, "");
+            EXPECT_TRUE(std::isfinite(t.KanbnIntensity));
         }
     }
 }

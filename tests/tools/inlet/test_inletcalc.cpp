@@ -2,8 +2,10 @@
 // and the rounding.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "tools/common/toolfinite.h"
 #include "tools/inlet/inletcalc.h"
 
 namespace kelvo {
@@ -73,6 +75,35 @@ TEST(InletCalculation, AnOpeningReachingExactlyTheHeadIsTooHigh)
     EXPECT_EQ(out.end, InletEnd::Shallow);
     EXPECT_EQ(out.message, "湛水深(0.3m)が浅いため計算できません\r\n呑口の高さは､0.6m以下です。");
     EXPECT_EQ(t.InletHeight, 0);
+}
+
+// Inputs the calculation takes (their boxes would refuse some of them) whose results are no finite
+// number are refused naming the result, and keep no section; tiny but finite results stand.
+TEST(InletCalculation, ARefusedResultThatIsNoNumberKeepsNoSection)
+{
+    struct Row {
+        const char* what;
+        InletTool t;
+        InletEnd end;
+        const char* result;  // the result named, for a refusal
+    };
+    const Row rows[] = {
+        {"C1 below every single", Inputs(2, 0, 0, 10, 8, 9999, 1e-320), InletEnd::NotFinite, "開口面積Ao"},
+        {"C1 99999999 with beta 1E-320", Inputs(1, 1, 1e-320, 10, 8, 1, 99999999), InletEnd::NotFinite, "縦"},
+        {"C1 99999999 square", Inputs(1, 1, 1, 10, 8, 1, 99999999), InletEnd::Result, ""},
+        {"C1 99999999 circle", Inputs(2, 0, 0, 10, 8, 1, 99999999), InletEnd::Result, ""},
+    };
+    for (const Row& r : rows) {
+        InletTool t = r.t;
+        t.InletHeight = 9;  // an earlier section
+        const InletOutcome out = InletCalculate(t);
+        EXPECT_EQ(out.end, r.end) << r.what;
+        for (double v : {t.InletAo, t.InletB1, t.InletH1, t.InletAo2, t.InletWidth, t.InletHeight})
+            EXPECT_TRUE(std::isfinite(v)) << r.what;
+        if (r.end == InletEnd::Result) continue;
+        EXPECT_EQ(out.message, NonFiniteResultMessage(r.result)) << r.what;
+        EXPECT_EQ(t.InletHeight, 0) << r.what;
+    }
 }
 
 struct CompletenessCase {

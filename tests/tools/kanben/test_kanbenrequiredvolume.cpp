@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/model/model.h"
+#include "tools/common/toolfinite.h"
 #include "tools/kanben/combinedvolume.h"
 #include "tools/kanben/infiltrationpondvolume.h"
 #include "tools/kanben/kanbencalc.h"
@@ -243,6 +244,42 @@ TEST(KanbenRequiredVolume, OfTwoSolutionsTheLocalMaximumIsTheDefault)
     EXPECT_NEAR(m->KanbenSolutionT(c), 1099.028, 5e-3);
     EXPECT_NEAR(m->KanbenRootV(3 - c), 986.806, 5e-3);
     EXPECT_NEAR(m->KanbenSolutionT(3 - c), 2.416, 5e-3);
+}
+
+// A basin area no screen takes (1E+39 ha, past a single) drives the infiltration pond's results
+// beyond every number: the volume step is told with the result's name and hands on no volume; a
+// large area the results hold gives a volume.
+TEST(KanbenRequiredVolume, AVolumeThatIsNoNumberIsToldAndHandsNothingOn)
+{
+    struct Case {
+        const char* name;
+        Kind kind;
+        double area;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"pond, 1E+39 ha", Kind::InfilPond, 1e39, true},
+        {"offsite, 99999999 ha", Kind::OffSite, 99999999, false},
+        {"pond, 99999999 ha", Kind::InfilPond, 99999999, false},
+    };
+    for (const Case& c : cases) {
+        const Formula fm{kFormulaFormGeneral, 5000, 40, 1, 1};
+        auto m = CaseModel(c.kind, fm, {c.area, 0.6, c.kind == Kind::InfilPond ? 0.5 : 10, 60});
+        m->RoughVolume = 42;  // an earlier volume
+        const KanbenCalcResult run = KanbenCalculate(*m);
+        bool told = false;
+        for (const KanbenMessage& message : run.messages())
+            told = told || message.text.rfind(kToolResultNotFinite1, 0) == 0;
+        EXPECT_EQ(told, c.refused) << c.name;
+        EXPECT_TRUE(std::isfinite(m->RoughVolume)) << c.name;
+        if (!c.refused) {
+            EXPECT_GT(m->RoughVolume, 0) << c.name;
+            continue;
+        }
+        EXPECT_EQ(m->RoughVolume, 0) << c.name;
+        EXPECT_EQ(m->KanbenSolutionCount, 0) << c.name;
+        EXPECT_EQ(run.volume->view, KanbenResultView{}) << c.name;
+    }
 }
 
 TEST(KanbenRequiredVolume, TheTwoZoneMethodTakesTheLocalMaximumOfEachZone)

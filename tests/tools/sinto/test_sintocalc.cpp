@@ -2,10 +2,12 @@
 // the stops, the Enter steps of the fields and the option buttons.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "core/format/formatr.h"
 #include "core/model/model.h"
+#include "tools/common/toolfinite.h"
 #include "tools/sinto/sintocalc.h"
 
 namespace kelvo {
@@ -139,6 +141,11 @@ TEST(SintoCalc, StopsWithTheirMessagesAndKeepTheLastResults)
          "ﾄﾚﾝﾁ幅L(cm)は\r\n０より大きいこと"},
         {"fresh model", kSintoTestModel, kSintoShapeCylinder, kSintoYes, 0, 0, 4, 0, SintoStop::InfilArea, false,
          "施設の浸透面積L(㎡)＞0のこと"},
+        // widths no box takes, whose K1 passes what a single holds: the run is undone
+        {"trench width 1E-300", kSintoTestCylinder, kSintoShapeTrench, 0, 1e-300, 0, 0, 10, SintoStop::NotFinite,
+         true, NonFiniteResultMessage("K1")},
+        {"diameter 1E-300", kSintoTestCylinder, kSintoShapeCylinder, kSintoNo, 0, 1e-300, 0, 10, SintoStop::NotFinite,
+         true, NonFiniteResultMessage("K1")},
     };
     for (const Case& c : cases) {
         SintoTool t = Worked();
@@ -151,6 +158,38 @@ TEST(SintoCalc, StopsWithTheirMessagesAndKeepTheLastResults)
         EXPECT_EQ(o.beep, c.beep) << c.what;
         EXPECT_EQ(o.message, c.message) << c.what;
         EXPECT_FLOAT_EQ(t.SintoK1, 2) << c.what;
+        EXPECT_FLOAT_EQ(t.SintoK2, 0.5f) << c.what;
+        EXPECT_EQ(t.SintoQD, 0.25) << c.what;
+    }
+}
+
+// Clogging inputs no box takes (a service life or annual rainfall of -32768) drive y beyond every
+// number: the run is told and undone; the longest life and heaviest rain the boxes take give numbers.
+TEST(SintoCalc, CloggingBeyondEveryNumberIsUndone)
+{
+    struct Case {
+        const char* what;
+        int16_t life;
+        double rain;
+        bool refused;
+    };
+    const Case cases[] = {{"life -32768", -32768, 1.5, true},
+                          {"rain -32768", 20, -32768, true},
+                          {"long life, heavy rain", 32767, 99.999, false}};
+    for (const Case& c : cases) {
+        SintoTool t = Worked();
+        t.InfilFacilityShape = kSintoShapeCylinder, t.InfilSideOn = kSintoNo, t.SintoCylDiameter = 30;
+        t.SintoServiceLife = c.life, t.SintoAnnualRain = c.rain;
+        t.SintoK2 = 0.5f, t.SintoQD = 0.25;
+        const SintoOutcome o = SintoCalculate(t);
+        for (double v : {double(t.SintoK1), t.SintoSSLoad, double(t.SintoYCalc), double(t.SintoK2), t.SintoQD})
+            EXPECT_TRUE(std::isfinite(v)) << c.what;
+        if (!c.refused) {
+            EXPECT_TRUE(o.ok()) << c.what << ": " << o.message;
+            continue;
+        }
+        EXPECT_EQ(o.stop, SintoStop::NotFinite) << c.what;
+        EXPECT_EQ(o.message.rfind(kToolResultNotFinite1, 0), 0u) << c.what << ": " << o.message;
         EXPECT_FLOAT_EQ(t.SintoK2, 0.5f) << c.what;
         EXPECT_EQ(t.SintoQD, 0.25) << c.what;
     }

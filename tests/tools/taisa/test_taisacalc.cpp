@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/model/model.h"
+#include "tools/common/toolfinite.h"
 #include "tools/taisa/taisacalc.h"
 
 namespace kelvo {
@@ -205,6 +207,53 @@ TEST(TaisaRemoval, ClearsTheItemsAboveTheCountAndSumsTheOthers)
     EXPECT_DOUBLE_EQ(m.TaisaArea(kTaisaTotalItem, 1), 3);
     EXPECT_DOUBLE_EQ(m.TaisaYearArea(1), 3);
     EXPECT_EQ(m.TaisaYearVolume(1), 300);
+}
+
+// Areas or unit volumes no screen takes (1E+308) drive the volumes beyond every number: each method
+// then tells the first such result and keeps no result or plan volume; the largest values the
+// boxes take give numbers.
+TEST(TaisaCalc, ResultsThatAreNoNumberLeaveNoResult)
+{
+    struct Case {
+        const char* what;
+        int16_t method;
+        double vt, area;
+        const char* named;  // "" for a result
+    };
+    const Case cases[] = {
+        {"schedule, area 1E+308", kTaisaBySchedule, 100, 1e308, "堆積土砂量"},
+        {"schedule, unit volume 1E+308", kTaisaBySchedule, 1e308, 10, "堆積土砂量"},
+        {"removal, area 1E+308", kTaisaByRemoval, 100, 1e308, "堆積土砂量"},
+        {"schedule within the boxes", kTaisaBySchedule, 99999, 9999.99, ""},
+        {"removal within the boxes", kTaisaByRemoval, 99999, 9999.99, ""},
+    };
+    for (const Case& c : cases) {
+        Model m;
+        if (c.method == kTaisaBySchedule) {
+            Schedule(m, c.vt, {c.area, c.area, c.area}, 2);
+        } else {
+            m.SedimentMethod = kTaisaByRemoval;
+            m.SedimentItemCount = 1;
+            m.TaisaUnitVolume(1) = c.vt;
+            m.TaisaArea(1, 1) = c.area;
+            m.SedimentYears = kTaisaRemovalYearsMax;
+        }
+        m.TaisaPlanVolume = 42;  // an earlier result
+        const std::optional<std::string> told = c.method == kTaisaBySchedule ? PtaisaKkeisan(m) : PtaisaJkeisan(m);
+        if (*c.named == 0) {
+            EXPECT_FALSE(told) << c.what << ": " << told.value_or("");
+            EXPECT_GT(m.TaisaPlanVolume, 0) << c.what;
+            continue;
+        }
+        ASSERT_TRUE(told) << c.what;
+        EXPECT_EQ(*told, NonFiniteResultMessage(c.named)) << c.what;
+        EXPECT_EQ(m.TaisaPlanVolume, 0) << c.what;
+        for (int k = 1; k <= kTaisaYears; ++k) {
+            EXPECT_EQ(m.TaisaVolume(1, k), 0) << c.what;
+            EXPECT_EQ(m.TaisaYearCumVolume(k), 0) << c.what;
+        }
+        EXPECT_EQ(TaisaMethodResult(m), 0) << c.what;
+    }
 }
 
 // Run A, then B, then A again: A comes out the same.

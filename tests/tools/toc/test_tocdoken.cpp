@@ -2,6 +2,9 @@
 // L or H of 0 or less computing nothing, and a run after another leaving nothing of it behind.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "core/format/formatr.h"
 #include "core/model/model.h"
 #include "tools/toc/tocdoken.h"
@@ -49,6 +52,8 @@ TEST(DokenCalculate, LengthOrDropOfZeroOrLessComputesNothing)
     const Case cases[] = {
         {0, 10, DokenEnd::NoLength}, {-1000, -10, DokenEnd::NoLength},  // L/√S would be negative
         {1000, 0, DokenEnd::NoDrop},  {1000, -10, DokenEnd::NoDrop},
+        // values no box takes whose slope vanishes or whose time passes a single: no number, no result
+        {1e308, 1e-300, DokenEnd::NotFinite}, {1e300, 1e300, DokenEnd::NotFinite},
     };
     for (const Case& c : cases) {
         Model m;
@@ -58,6 +63,21 @@ TEST(DokenCalculate, LengthOrDropOfZeroOrLessComputesNothing)
         m.DokenH = c.h;
         EXPECT_EQ(DokenCalculate(m), c.end) << c.l << " " << c.h;
         EXPECT_EQ(m.TocResult, 7.0f);
+    }
+}
+
+// L and H at the edges of their boxes give a time that is a number.
+TEST(DokenCalculate, TheBoxesEdgesGiveNumbers)
+{
+    for (const auto& [l, h] : {std::pair{99999.99, kDokenLeast}, std::pair{kDokenLeast, 999.99}}) {
+        for (int16_t kind : {1, 2}) {
+            Model m;
+            m.TocRowCode(1) = kind;
+            m.DokenL = l;
+            m.DokenH = h;
+            EXPECT_EQ(DokenCalculate(m), DokenEnd::Result) << l << " " << h;
+            EXPECT_TRUE(std::isfinite(m.TocResult) && m.TocResult > 0) << l << " " << h;
+        }
     }
 }
 

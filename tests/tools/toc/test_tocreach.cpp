@@ -4,6 +4,7 @@
 // state leak A, B, A per method.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -175,6 +176,30 @@ TEST_P(TocReachRefused, NamesTheReachAndChangesNothing)
     EXPECT_FLOAT_EQ(t.TocSectionTime(1), before.TocSectionTime(1));
     EXPECT_FLOAT_EQ(t.TocInflowTime, 7.46f);
     EXPECT_DOUBLE_EQ(t.TocSectionVelocity(1), before.TocSectionVelocity(1));
+}
+
+// Fifty reaches at the edges of their boxes calculate to finite values only: the check that ends
+// the calculation refuses nothing a screen takes.
+TEST(TocReach, ReachesAtTheEdgesOfTheirBoxesCalculateToNumbers)
+{
+    struct Row {
+        const char* what;
+        int formula;
+        Reach reach;
+    };
+    const Row rows[] = {{"slow and long", kTocVelocity, {kTocReachValueLimit, kTocReachValueLeast}},
+                        {"Kraven long and flat", kTocKraven, {kTocReachValueLimit, kTocReachValueLeast}},
+                        {"Kraven long, falling", kTocKraven, {kTocReachValueLimit, -kTocReachValueLimit}},
+                        {"Rziha long and flat", kTocRziha, {kTocReachValueLimit, kTocReachValueLeast, 1}},
+                        {"Rziha short and steep", kTocRziha, {kTocReachValueLeast, kTocReachValueLimit, 2}}};
+    for (const Row& r : rows) {
+        TocTool t = Tool(r.formula, std::vector<Reach>(kTocRows, r.reach), 99.9f);
+        EXPECT_FALSE(TocReachCalc(t, r.formula).has_value()) << r.what;
+        for (int i = 1; i <= kTocRows; ++i)
+            EXPECT_TRUE(std::isfinite(t.TocSectionTime(i)) && std::isfinite(t.TocSectionSlope(i))) << r.what;
+        EXPECT_TRUE(std::isfinite(t.TocFlowTime) && std::isfinite(t.TocResult)) << r.what;
+        EXPECT_GE(t.TocResult, 99.9f) << r.what;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TocReachRefused, ::testing::ValuesIn(kRefusals),

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/tools/unitinfil/tanifixture.h"
+#include "tools/common/toolfinite.h"
 #include "tools/unitinfil/teikeisan.h"
 #include "tools/unitinfil/unitinfiltexts.h"
 
@@ -475,6 +476,49 @@ TEST(TaniOutputs, QoTextStaysWhereQoIsNoLongerPositive)
     teikeisan(t);
     EXPECT_EQ(t.TaniQo(kTaniPond, 1), 0.0f);
     EXPECT_EQ(t.TaniQoText(kTaniPond, 1), text);
+}
+
+// A cell whose results come out no number (values no box takes, whose products pass a single) is
+// told by its facility and position, and nothing of any cell is kept; cells at the edge of the
+// boxes (99.999) give numbers only.
+TEST(TaniOutputs, AResultThatIsNoNumberClearsEveryCellAndIsTold)
+{
+    struct Row {
+        const char* what;
+        int kind;
+        Dims dims;
+        float ko;
+        const char* named;  // the facility and position told, "" for none
+    };
+    const Row rows[] = {
+        {"trench W 3.4E+38", kTaniTrench, {3.4e38f, 1, 1, 0}, 0.01f, "浸透トレンチ(側面･底面)の"},
+        {"trench ko 3.4E+38", kTaniTrench, {1, 1, 1, 0}, 3.4e38f, "浸透トレンチ(側面･底面)の"},
+        {"trench at the boxes' edge", kTaniTrench, {99.999f, 99.999f, 99.999f, 99.999f}, 99.999f, ""},
+        {"pond at the boxes' edge", kTaniPond, {99.999f, 99.999f, 99.999f, 99.999f}, 99.999f, ""},
+    };
+    for (const Row& r : rows) {
+        UsuiTaniTool t;
+        SetDims(t, kTaniPond, 1, {0, 0, 1.5f, 0.5f});  // a sound cell beside it
+        SetSoil(t, kTaniPond, 1, 0.01f);
+        SetDims(t, r.kind, 1, r.dims);
+        SetSoil(t, r.kind, 1, r.ko, 0.9f, 0.9f, 40);
+        const TaniLists lists = teikeisan(t);
+        if (*r.named == 0) {
+            EXPECT_FALSE(lists.refusal) << r.what << ": " << lists.refusal.value_or("");
+            EXPECT_GT(t.TaniQo(r.kind, 1), 0) << r.what;
+            continue;
+        }
+        ASSERT_TRUE(lists.refusal) << r.what;
+        EXPECT_EQ(lists.refusal->rfind(kToolResultNotFinite1 + r.named, 0), 0u) << r.what << ": " << *lists.refusal;
+        for (int k = 1; k <= kTaniKinds; ++k)
+            for (int p = 1; p <= TaniPositionCount(k); ++p) {
+                EXPECT_EQ(t.TaniQo(k, p), 0) << r.what;
+                EXPECT_EQ(t.TaniKf(k, p), 0) << r.what;
+                EXPECT_EQ(t.TaniUnitStorage(k, p), 0) << r.what;
+                EXPECT_TRUE(t.TaniQoText(k, p).empty() && t.TaniKfText(k, p).empty()) << r.what;
+                EXPECT_TRUE(lists.at(k, p).qo.empty() && lists.at(k, p).unit.empty()) << r.what;
+            }
+    }
 }
 
 }  // namespace

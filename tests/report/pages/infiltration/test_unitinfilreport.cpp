@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -53,10 +54,12 @@ TEST(UnitInfilReport, RecordedReport)
 }
 
 // A depth and a width no screen accepts (3.4E+38), calculated: where the products overflow (the
-// trench, the basins, the large facility, the pond), the report refuses its page with the print
-// frame's message rather than print what the calculation made of them.
+// trench, the basins, the large facility, the pond), the calculation refuses and keeps no result;
+// results that are no number all the same (a hand-edited model) make the report refuse its page
+// with the print frame's message rather than print them.
 TEST(UnitInfilReport, DimensionsWhoseResultsAreNotFiniteRefuseThePage)
 {
+    const float inf = std::numeric_limits<float>::infinity();
     for (int kind : {kelvo::kTaniTrench, kelvo::kTaniCylinder, kelvo::kTaniRectangle, kelvo::kTaniLarge, kelvo::kTaniPond}) {
         SCOPED_TRACE(kind);
         // calculated before the bench's printer exists, as the tool calculates before it prints
@@ -65,7 +68,9 @@ TEST(UnitInfilReport, DimensionsWhoseResultsAreNotFiniteRefuseThePage)
         TaniTables2(calc);
         calc.TaniD(kind, 1) = 3.4e38f;
         calc.TaniW(kind, 1) = 3.4e38f;
-        teikeisan(calc);
+        EXPECT_TRUE(teikeisan(calc).refusal.has_value());
+        EXPECT_EQ(calc.TaniQo(kind, 1), 0);
+        calc.TaniKf(kind, 1) = calc.TaniQo(kind, 1) = calc.TaniUnitStorage(kind, 1) = inf;
         PageBench bench;
         InfilPond(bench.model(), Facilities2());
         static_cast<UsuiTaniTool&>(bench.model()) = calc;
