@@ -180,9 +180,13 @@ public:
         m_.PrintText = t;
         pp_.prnText({.x = x, .y = y, .text = m_.PrintText, .height = kTextMm});
     }
+    // The left end (mm) of a text `width` wide that would start at x: moved left, where it would
+    // pass the printable area's right edge, to end on it.
+    float insideX(float x, float width) const { return std::min(x, m_.PrintRightMm - width); }
     // A text whose left end is x and bottom y, moved off the labels and lines placed before.
     void text(float x, float y, const std::string& t)
     {
+        x = insideX(x, TextWidthMm(t));
         const float dy = clearMove({TextBox(x, y, t)}, true);
         print(x, y + dy, t);
     }
@@ -283,10 +287,13 @@ public:
         const auto rowBottom = [&](std::size_t i) {
             return y + kLabelGapMm + kTextMm + static_cast<float>(i) * kRowPitchMm;
         };
+        // the rows start together, moved left as far as the widest needs to end on the right edge
+        float left = x + dx;
+        for (const std::string& row : rows) left = insideX(left, TextWidthMm(row));
         std::vector<Box> boxes;
-        for (std::size_t i = 0; i < rows.size(); ++i) boxes.push_back(TextBox(x + dx, rowBottom(i), rows[i]));
+        for (std::size_t i = 0; i < rows.size(); ++i) boxes.push_back(TextBox(left, rowBottom(i), rows[i]));
         const float move = clearMove(boxes, false);
-        for (std::size_t i = 0; i < rows.size(); ++i) print(x + dx, rowBottom(i) + move, rows[i]);
+        for (std::size_t i = 0; i < rows.size(); ++i) print(left, rowBottom(i) + move, rows[i]);
         return move;
     }
 
@@ -394,14 +401,19 @@ public:
             m_.SectionFigureScale = wc / std::fabs(p[a].first - p[b].first);
         }
         // Keep the drawing and its texts inside the printable area: the last point's end piece and
-        // the widest point label on the right, the bed texts below the bed line.
+        // the widest point label on the right, the bed texts below the bed line. The bed texts
+        // stand kCoordLabelDxMm right of the bed segment's end, nearer it where they would pass
+        // the right edge (down to just past the bed tick), and only where even there they would
+        // is the figure drawn smaller.
         float S = m_.SectionFigureScale;
         float widestLabel = 0;
         for (const auto& [X, Y] : p) widestLabel = std::max(widestLabel, TextWidthMm(pointLabel(X, Y)));
         S = FitScale(S, x0, kCoordLeadMm + std::max(kCoordEndMm, widestLabel), maxX - minX, m_.PrintRightMm);
-        S = FitScale(S, x0, kCoordLeadMm + kCoordLabelDxMm + BedTextsWidthMm(s_, minY), p[b].first - minX,
-                     m_.PrintRightMm);
         S = FitScale(S, y0, kTopGapMm + bedTextsDepthMm(), maxY - minY, m_.PrintBottomMm);
+        const float bedWidth = BedTextsWidthMm(s_, minY), toBedEnd = p[b].first - minX;
+        const float dx = std::clamp(m_.PrintRightMm - (x0 + kCoordLeadMm + toBedEnd * S) - bedWidth, kLabelDxMm,
+                                    kCoordLabelDxMm);
+        S = FitScale(S, x0, kCoordLeadMm + dx + bedWidth, toBedEnd, m_.PrintRightMm);
 
         const float yBed = y0 + kTopGapMm + (maxY - minY) * S;
         topLimit_ = y0 + kLabelGapMm;
@@ -417,7 +429,7 @@ public:
         bedTick(xb, yBed);
         for (int j = 0; j < n; ++j) text(at(j).x, at(j).y + kLabelGapMm + kTextMm, pointLabel(p[j].first, p[j].second));
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + kCoordLines);
-        bedTexts(xb, yBed, kCoordLabelDxMm, minY);
+        bedTexts(xb, yBed, dx, minY);
         m_.SectionFigureNextX = last.x + kCoordEndMm;
         return {last.x + kCoordEndMm, std::max(yBed, labelsBottom()), labelsRight()};
     }
