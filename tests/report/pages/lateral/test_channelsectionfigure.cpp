@@ -345,10 +345,10 @@ TEST(DrawChannelSection, StaysInsideThePrintableArea)
 
 // Coordinate sections as the lateral report's channel conditions draw them: the weir's
 // downstream end and, beside it, its upstream end, each with its point labels and bed texts, on
-// portrait and landscape paper, with short values and with the longest a text can hold, and one
-// section alone. Every text and line of both stays inside the printable area, the pair at one
-// scale with its bed texts equally far off their bed segments, and no text covers another or
-// is crossed by a line.
+// portrait and landscape paper, with short values and with the longest a text can hold, one
+// section alone, and a pair of as many points as a section holds. Every text and line stays
+// inside the printable area; but for the many points, the pair stands at one scale with its bed
+// texts equally far off their bed segments, and no text covers another or is crossed by a line.
 TEST(DrawChannelSection, CoordinatePairsStayInsideThePage)
 {
     const auto coords = [](float bed, float slope) {
@@ -363,14 +363,22 @@ TEST(DrawChannelSection, CoordinatePairsStayInsideThePage)
         const char* name;
         ChannelSectionOutline s;
         bool landscape, pair;
+        bool marginsOnly = false;  // 50 labels half a metre apart cannot all stand clear of one another
     };
     const ChannelSectionOutline plain = coords(100, 500), longest = coords(-9999999, 99999999);
+    // as many points as a section holds, with the widest labels the coordinate table's cells show
+    ChannelSectionOutline most = longest;
+    most.points.clear();
+    for (int j = 0; j < 50; ++j)
+        most.points.emplace_back(-999999.999f + static_cast<float>(j) * 0.5f, j == 24 || j == 25 ? -999999.999f : -999990.0f);
     const std::vector<Case> cases = {
         {"pair portrait", plain, false, true},
         {"pair landscape", plain, true, true},
         {"long values pair portrait", longest, false, true},
         {"long values pair landscape", longest, true, true},
         {"long values alone portrait", longest, false, false},
+        {"most points pair portrait", most, false, true, true},
+        {"most points pair landscape", most, true, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -396,6 +404,8 @@ TEST(DrawChannelSection, CoordinatePairsStayInsideThePage)
             EXPECT_LE(t.x + static_cast<double>(AnsiLenB(t.text)) * t.height / 2, m.PrintRightMm + kMmTol) << t.text;
             if (t.text.rfind("河床敷高=", 0) == 0) beds.push_back(t);
         }
+        EXPECT_EQ(layoutcheck::RunCheck("outside", bench.canvas().document()), std::vector<std::string>{});
+        if (c.marginsOnly) continue;
         ASSERT_EQ(beds.size(), c.pair ? 2u : 1u);
         EXPECT_EQ(beds[0].text, c.s.points[1].second == 100 ? "河床敷高=100.000(m)" : "河床敷高=-9999999.000(m)");
         if (c.pair) {
@@ -418,7 +428,7 @@ TEST(DrawChannelSection, CoordinatePairsStayInsideThePage)
             EXPECT_NEAR(bottom - top, (r1 - l1 - 20) / 2, 0.05);
             EXPECT_NEAR(beds[0].x - l1, beds[1].x - l2, 0.1);
         }
-        for (const char* check : {"overlap", "crossed", "small", "outside"})
+        for (const char* check : {"overlap", "crossed", "small"})
             EXPECT_EQ(layoutcheck::RunCheck(check, bench.canvas().document()), std::vector<std::string>{}) << check;
     }
 }
