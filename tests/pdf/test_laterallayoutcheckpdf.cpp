@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "app/results/mainprint.h"
+#include "core/files/projectwrite.h"
 #include "core/model/model.h"
 #include "core/seams/progresssink.h"
+#include "core/seams/prompt.h"
 #include "gui/print/qtmetrics.h"
 #include "report/pages/reportpages.h"
 #include "tests/calc/network_fixture.h"
@@ -23,9 +25,21 @@
 namespace kelvo::gui {
 namespace {
 
-// The lateral fixture with an orifice, its spillway and the channel inflow from the rainfall, and
-// the two ponds that fill above the crest and spill back over it as the flood falls.
-const char* const kPonds[] = {"irregular_rain", "backflow_crest101_0", "backflow_crest101_5"};
+struct Pond {
+    const char* name;
+    const char* file;   // under tests/data/lateral/
+    bool coordinates;   // the reach's sections turned into coordinate points and the pond saved again
+};
+
+// The lateral fixture with an orifice, its spillway and the channel inflow from the rainfall, the
+// two ponds that fill above the crest and spill back over it as the flood falls, and a pond whose
+// channel sections are given by coordinate points (their figures drawn side by side).
+const Pond kPonds[] = {
+    {"irregular_rain", "irregular_rain.dat", false},
+    {"backflow_crest101_0", "backflow_crest101_0.dat", false},
+    {"backflow_crest101_5", "backflow_crest101_5.dat", false},
+    {"coordinate_series", "constant_series.dat", true},
+};
 
 class LateralLayoutCheckPdf : public ::testing::TestWithParam<bool> {};
 
@@ -36,12 +50,21 @@ TEST_P(LateralLayoutCheckPdf, SavedPondsReportsHoldOnlyTheirExpectedFaults)
     // The faults these reports hold while the items that mend them are open are listed in
     // expected/lateral_<orientation>.txt, "<pond>\t<check>\t<fault>" a line.
     std::set<std::string> found;
-    for (const char* pond : kPonds) {
-        SCOPED_TRACE(pond);
+    for (const Pond& pond : kPonds) {
+        SCOPED_TRACE(pond.name);
         fixture::TempFolder folder;
+        std::string path = std::string(KELVO_TESTS_DIR) + "/data/lateral/" + pond.file;
+        if (pond.coordinates) {
+            auto entered = std::make_unique<Model>();
+            ASSERT_EQ(fixture::OpenAndCalculateLateralPond(*entered, path, folder / "data", kRoutingDirect),
+                      std::vector<std::string>{});
+            fixture::MakeCoordinateReach(*entered);
+            path = folder / "coordinates.dat";
+            ScriptedPrompt quiet;
+            ASSERT_TRUE(ProjectWrite(*entered, path, quiet).ok);
+        }
         auto model = std::make_unique<Model>();
         Model& m = *model;
-        const std::string path = std::string(KELVO_TESTS_DIR) + "/data/lateral/" + pond + ".dat";
         // the ponds that spill back are told their level passed the crest; none is refused
         for (const std::string& said : fixture::OpenAndCalculateLateralPond(m, path, folder / "data", kRoutingDirect))
             ASSERT_EQ(said.find("収れん"), std::string::npos) << said;
@@ -54,13 +77,13 @@ TEST_P(LateralLayoutCheckPdf, SavedPondsReportsHoldOnlyTheirExpectedFaults)
         ASSERT_TRUE(drawn);
         // With KELVO_SCREEN_SHOTS set, the report is kept there as a PDF to look at.
         if (std::getenv("KELVO_SCREEN_SHOTS")) {
-            const std::string name = std::string("layout_lateral_") + pond + (landscape ? "_landscape" : "_portrait");
+            const std::string name = std::string("layout_lateral_") + pond.name + (landscape ? "_landscape" : "_portrait");
             const testing::WrittenPdf kept(drawn->doc, name, testing::Keep::File);
             EXPECT_TRUE(kept.written()) << kept.error();
         }
         for (const auto& c : testing::layoutcheck::Checks())
             for (const std::string& f : testing::layoutcheck::RunCheck(c.name, drawn->doc, metrics))
-                found.insert(std::string(pond) + "\t" + c.name + "\t" + f);
+                found.insert(std::string(pond.name) + "\t" + c.name + "\t" + f);
     }
     for (const std::string& failure : testing::layoutcheck::CompareWithExpected(
              std::string("lateral_") + (landscape ? "landscape" : "portrait") + ".txt", found))

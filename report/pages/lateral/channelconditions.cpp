@@ -264,7 +264,16 @@ private:
         const int down = weirEnd_ >= 1 && weirEnd_ <= points_ ? weirEnd_ : 1;
         const ChannelSectionOutline left = ReachSectionOutline(m_, st_, p_, down);
         const ChannelSectionOutline right = ReachSectionOutline(m_, st_, p_, points_);
-        const auto first = DrawChannelSection(pp_, left, SectionTopWidth(right), m_.PrintLeftMm + kFigureDxMm, y0, false);
+        const float x = m_.PrintLeftMm + kFigureDxMm;
+        SectionFigureEnd first;
+        if (left.shape == kSectionCoordinates && right.shape == kSectionCoordinates) {
+            // one scale for both, the first leaving the second the room its texts need
+            const CoordinatePairLayout pair = CoordinateSectionPair(pp_, left, right, x);
+            m_.SectionFigureScale = pair.scale;
+            first = DrawChannelSection(pp_, left, 0, x, y0, true, pair.firstRightMm);
+        } else {
+            first = DrawChannelSection(pp_, left, SectionTopWidth(right), x, y0, false);
+        }
         const auto second = DrawChannelSection(pp_, right, SectionTopWidth(left), NextSectionFigureX(first, kFigureGapMm), y0, true);
         const float b = std::max(first.y, second.y);
         m_.PrintLineNo = static_cast<int16_t>(RoundHalfEven((b - m_.PrintTopMm) / kLineMm + 0.9f));

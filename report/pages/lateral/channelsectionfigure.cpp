@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -180,9 +181,13 @@ public:
         m_.PrintText = t;
         pp_.prnText({.x = x, .y = y, .text = m_.PrintText, .height = kTextMm});
     }
+    // The left end (mm) of a text `width` wide that would start at x: moved left, where it would
+    // pass the printable area's right edge, to end on it.
+    float insideX(float x, float width) const { return std::min(x, m_.PrintRightMm - width); }
     // A text whose left end is x and bottom y, moved off the labels and lines placed before.
     void text(float x, float y, const std::string& t)
     {
+        x = insideX(x, TextWidthMm(t));
         const float dy = clearMove({TextBox(x, y, t)}, true);
         print(x, y + dy, t);
     }
@@ -283,10 +288,13 @@ public:
         const auto rowBottom = [&](std::size_t i) {
             return y + kLabelGapMm + kTextMm + static_cast<float>(i) * kRowPitchMm;
         };
+        // the rows start together, moved left as far as the widest needs to end on the right edge
+        float left = x + dx;
+        for (const std::string& row : rows) left = insideX(left, TextWidthMm(row));
         std::vector<Box> boxes;
-        for (std::size_t i = 0; i < rows.size(); ++i) boxes.push_back(TextBox(x + dx, rowBottom(i), rows[i]));
+        for (std::size_t i = 0; i < rows.size(); ++i) boxes.push_back(TextBox(left, rowBottom(i), rows[i]));
         const float move = clearMove(boxes, false);
-        for (std::size_t i = 0; i < rows.size(); ++i) print(x + dx, rowBottom(i) + move, rows[i]);
+        for (std::size_t i = 0; i < rows.size(); ++i) print(left, rowBottom(i) + move, rows[i]);
         return move;
     }
 
@@ -376,32 +384,61 @@ public:
         return {E.x, std::max(RT.y + kBedDimDropMm, labelsBottom()), labelsRight()};
     }
 
-    // Coordinate section (step 6).
-    SectionFigureEnd coordinates(float x0, float y0, bool keepScale)
+    // The extent of a coordinate section: its points' span, its bed segment and the widths of its
+    // texts.
+    struct CoordinateSpan {
+        float minX, maxX, minY, maxY;
+        int a, b;            // the bed segment's points (0-based)
+        float widestLabel;   // the widest point label (mm)
+        float bedWidth;      // the widest bed text (mm)
+        float width() const { return maxX - minX; }
+    };
+    CoordinateSpan coordinateSpan() const
+    {
+        const auto& p = s_.points;
+        CoordinateSpan c{p[0].first, p[0].first, p[0].second, p[0].second, 0, 0, 0, 0};
+        for (const auto& [X, Y] : p) {
+            c.minX = std::min(c.minX, X);
+            c.maxX = std::max(c.maxX, X);
+            c.minY = std::min(c.minY, Y);
+            c.maxY = std::max(c.maxY, Y);
+            c.widestLabel = std::max(c.widestLabel, TextWidthMm(pointLabel(X, Y)));
+        }
+        std::tie(c.a, c.b) = bedSegment(c.minY);
+        c.bedWidth = BedTextsWidthMm(s_, c.minY);
+        return c;
+    }
+    // How far (m) right of the leftmost point the bed segment ends.
+    float toBedEnd(const CoordinateSpan& c) const { return s_.points[static_cast<std::size_t>(c.b)].first - c.minX; }
+    // The right end (mm) of a coordinate figure drawn at x0 at scale S with its bed texts dx right
+    // of the bed segment's end: the last end piece or the widest point label right of the
+    // rightmost point, or the bed texts.
+    float coordinateRight(const CoordinateSpan& c, float x0, float S, float dx) const
+    {
+        return x0 + kCoordLeadMm +
+               std::max(c.width() * S + std::max(kCoordEndMm, c.widestLabel), toBedEnd(c) * S + dx + c.bedWidth);
+    }
+
+    // Coordinate section (step 6), its drawing and texts left of `rightMm`.
+    SectionFigureEnd coordinates(float x0, float y0, bool keepScale, float rightMm)
     {
         const auto& p = s_.points;
         const int n = static_cast<int>(p.size());
-        float minX = p[0].first, minY = p[0].second, maxX = p[0].first, maxY = 0;
-        for (const auto& [X, Y] : p) {
-            minX = std::min(minX, X);
-            maxX = std::max(maxX, X);
-            minY = std::min(minY, Y);
-            maxY = std::max(maxY, Y);
-        }
-        const auto [a, b] = bedSegment(minY);  // 0-based
-        if (!keepScale && p[a].first != p[b].first) {
-            const float wc = Landscape(m_) ? kCoordinateBedWidthLandscapeMm : kCoordinateBedWidthPortraitMm;
-            m_.SectionFigureScale = wc / std::fabs(p[a].first - p[b].first);
-        }
-        // Keep the drawing and its texts inside the printable area: the last point's end piece and
-        // the widest point label on the right, the bed texts below the bed line.
+        const CoordinateSpan c = coordinateSpan();
+        const float minX = c.minX, minY = c.minY, maxY = c.maxY;
+        const int a = c.a, b = c.b;
+        if (!keepScale && p[a].first != p[b].first) m_.SectionFigureScale = bedScale(c);
+        // Keep the drawing and its texts inside: the last point's end piece and the widest point
+        // label on the right, the bed texts below the bed line. The bed texts stand
+        // kCoordLabelDxMm right of the bed segment's end, nearer it where they would pass the
+        // right end (down to just past the bed tick), and only where even there they would is the
+        // figure drawn smaller.
         float S = m_.SectionFigureScale;
-        float widestLabel = 0;
-        for (const auto& [X, Y] : p) widestLabel = std::max(widestLabel, TextWidthMm(pointLabel(X, Y)));
-        S = FitScale(S, x0, kCoordLeadMm + std::max(kCoordEndMm, widestLabel), maxX - minX, m_.PrintRightMm);
-        S = FitScale(S, x0, kCoordLeadMm + kCoordLabelDxMm + BedTextsWidthMm(s_, minY), p[b].first - minX,
-                     m_.PrintRightMm);
+        S = FitScale(S, x0, kCoordLeadMm + std::max(kCoordEndMm, c.widestLabel), c.width(), rightMm);
         S = FitScale(S, y0, kTopGapMm + bedTextsDepthMm(), maxY - minY, m_.PrintBottomMm);
+        const float dx = std::clamp(rightMm - (x0 + kCoordLeadMm + toBedEnd(c) * S) - c.bedWidth, kLabelDxMm,
+                                    kCoordLabelDxMm);
+        S = FitScale(S, x0, kCoordLeadMm + dx + c.bedWidth, toBedEnd(c), rightMm);
 
         const float yBed = y0 + kTopGapMm + (maxY - minY) * S;
         topLimit_ = y0 + kLabelGapMm;
@@ -417,7 +454,7 @@ public:
         bedTick(xb, yBed);
         for (int j = 0; j < n; ++j) text(at(j).x, at(j).y + kLabelGapMm + kTextMm, pointLabel(p[j].first, p[j].second));
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + kCoordLines);
-        bedTexts(xb, yBed, kCoordLabelDxMm, minY);
+        bedTexts(xb, yBed, dx, minY);
         m_.SectionFigureNextX = last.x + kCoordEndMm;
         return {last.x + kCoordEndMm, std::max(yBed, labelsBottom()), labelsRight()};
     }
@@ -440,6 +477,47 @@ public:
                               other.s_.shape == kSectionCompound);
         m_.SectionFigureScale = saved;
         return S;
+    }
+
+    // The scale of this coordinate section's bed segment, Wc wide.
+    float bedScale(const CoordinateSpan& c) const
+    {
+        const float wc = Landscape(m_) ? kCoordinateBedWidthLandscapeMm : kCoordinateBedWidthPortraitMm;
+        const float bed = std::fabs(s_.points[static_cast<std::size_t>(c.a)].first - s_.points[static_cast<std::size_t>(c.b)].first);
+        return bed > 0 ? wc / bed : m_.SectionFigureScale;
+    }
+
+    // This coordinate section at x0 and `other` beside it at NextSectionFigureX with the pair's
+    // gap, both at one scale, their bed texts the same distance right of their bed segments: this
+    // section's bed scale and the texts kCoordLabelDxMm off where the pair fits the printable
+    // area so; else the texts nearer, as far off as lets the other keep its texts inside; else,
+    // the texts just past their ticks, the largest scale at which the pair fits.
+    CoordinatePairLayout coordinatePair(const Figure& other, float x0) const
+    {
+        const CoordinateSpan c = coordinateSpan(), o = other.coordinateSpan();
+        const float R = m_.PrintRightMm;
+        const auto secondRight = [&](float S, float dx) {
+            const SectionFigureEnd first{x0 + kCoordLeadMm + c.width() * S + kCoordEndMm, 0, coordinateRight(c, x0, S, dx)};
+            return other.coordinateRight(o, NextSectionFigureX(first, kSectionFigurePairGapMm), S, dx);
+        };
+        const float S0 = bedScale(c);
+        const auto layout = [&](float S, float dx) { return CoordinatePairLayout{S, coordinateRight(c, x0, S, dx)}; };
+        if (secondRight(S0, kCoordLabelDxMm) <= R) return {S0, R};
+        constexpr int kSteps = 30;
+        if (secondRight(S0, kLabelDxMm) <= R) {
+            float lo = kLabelDxMm, hi = kCoordLabelDxMm;
+            for (int k = 0; k < kSteps; ++k) {
+                const float mid = (lo + hi) / 2;
+                (secondRight(S0, mid) <= R ? lo : hi) = mid;
+            }
+            return layout(S0, lo);
+        }
+        float lo = 0, hi = S0;
+        for (int k = 0; k < kSteps; ++k) {
+            const float mid = (lo + hi) / 2;
+            (secondRight(mid, kLabelDxMm) <= R ? lo : hi) = mid;
+        }
+        return layout(lo > 0 ? lo : S0, kLabelDxMm);
     }
 
 private:
@@ -570,13 +648,26 @@ float SectionPairScale(PagePrinter& pp, const ChannelSectionOutline& first, cons
 }
 
 SectionFigureEnd DrawChannelSection(PagePrinter& pp, const ChannelSectionOutline& section, float partnerTopWidth,
-                                    float x, float y, bool keepScale)
+                                    float x, float y, bool keepScale, float rightMm)
 {
     Figure f(pp, section);
     if (section.shape == kSectionSingle || section.shape == kSectionCompound)
         return f.trapezoid(partnerTopWidth, x, y, keepScale);
-    if (section.shape == kSectionCoordinates && section.points.size() >= 2) return f.coordinates(x, y, keepScale);
+    if (section.shape == kSectionCoordinates && section.points.size() >= 2)
+        return f.coordinates(x, y, keepScale, rightMm > 0 ? rightMm : pp.model().PrintRightMm);
     return {x, y, x};
+}
+
+CoordinatePairLayout CoordinateSectionPair(PagePrinter& pp, const ChannelSectionOutline& first,
+                                           const ChannelSectionOutline& second, float x)
+{
+    const auto coordinates = [](const ChannelSectionOutline& s) {
+        return s.shape == kSectionCoordinates && s.points.size() >= 2;
+    };
+    const Model& m = pp.model();
+    if (!coordinates(first) || !coordinates(second)) return {m.SectionFigureScale, m.PrintRightMm};
+    const Figure a(pp, first), b(pp, second);
+    return a.coordinatePair(b, x);
 }
 
 bool LateralSectionPond(const Model& m, int st, int p)

@@ -93,8 +93,29 @@ inline float NextSectionFigureX(const SectionFigureEnd& first, float gapMm)
 // inside (the stored scale stays as computed, so a partner is not made smaller by it). A form
 // other than 1..3, or a coordinate section of fewer than two points, draws nothing and returns
 // (x, y) unchanged, leaving the scale and the next x as they were.
+//
+// rightMm (a coordinate section): the right end its drawing and texts keep left of, the printable
+// area's right edge when 0 (a pair's first figure leaves its partner the room CoordinateSectionPair
+// finds).
 SectionFigureEnd DrawChannelSection(PagePrinter& pp, const ChannelSectionOutline& section, float partnerTopWidth,
-                                    float x, float y, bool keepScale);
+                                    float x, float y, bool keepScale, float rightMm = 0);
+
+// Two coordinate sections side by side: their one scale, and the right end (mm) the first keeps
+// left of so that its bed texts and the second's stand equally far right of their bed segments.
+struct CoordinatePairLayout {
+    float scale = 0;
+    float firstRightMm = 0;
+};
+
+// The layout of coordinate section `first` drawn at x and `second` beside it at
+// NextSectionFigureX(.., kSectionFigurePairGapMm) of the first's end, both inside the printable
+// area: the first's bed scale, the bed texts 30 mm right of the bed segments
+// where the pair fits so; else the texts nearer (as near as just past the bed ticks); else the
+// largest scale at which the pair fits with the texts there. Set the scale as SectionFigureScale
+// and draw the first with keepScale true and rightMm firstRightMm, the second with keepScale true.
+// Either section not of coordinates: the stored scale and the printable area's right edge.
+CoordinatePairLayout CoordinateSectionPair(PagePrinter& pp, const ChannelSectionOutline& first,
+                                           const ChannelSectionOutline& second, float x);
 
 // The one scale at which `first`, drawn at (x, y), and `second`, drawn beside it at
 // NextSectionFigureX(.., kSectionFigurePairGapMm) of the first's end, both fit the printable area

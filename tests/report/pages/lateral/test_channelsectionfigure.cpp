@@ -343,6 +343,96 @@ TEST(DrawChannelSection, StaysInsideThePrintableArea)
     }
 }
 
+// Coordinate sections as the lateral report's channel conditions draw them: the weir's
+// downstream end and, beside it, its upstream end, each with its point labels and bed texts, on
+// portrait and landscape paper, with short values and with the longest a text can hold, one
+// section alone, and a pair of as many points as a section holds. Every text and line stays
+// inside the printable area; but for the many points, the pair stands at one scale with its bed
+// texts equally far off their bed segments, and no text covers another or is crossed by a line.
+TEST(DrawChannelSection, CoordinatePairsStayInsideThePage)
+{
+    const auto coords = [](float bed, float slope) {
+        ChannelSectionOutline s;
+        s.shape = report::kSectionCoordinates;
+        s.points = {{0, bed + 3}, {1.5f, bed}, {4.5f, bed}, {6, bed + 3}};
+        s.slope = slope;
+        s.roughness = 0.03f;
+        return s;
+    };
+    struct Case {
+        const char* name;
+        ChannelSectionOutline s;
+        bool landscape, pair;
+        bool marginsOnly = false;  // 50 labels half a metre apart cannot all stand clear of one another
+    };
+    const ChannelSectionOutline plain = coords(100, 500), longest = coords(-9999999, 99999999);
+    // as many points as a section holds, with the widest labels the coordinate table's cells show
+    ChannelSectionOutline most = longest;
+    most.points.clear();
+    for (int j = 0; j < 50; ++j)
+        most.points.emplace_back(-999999.999f + static_cast<float>(j) * 0.5f, j == 24 || j == 25 ? -999999.999f : -999990.0f);
+    const std::vector<Case> cases = {
+        {"pair portrait", plain, false, true},
+        {"pair landscape", plain, true, true},
+        {"long values pair portrait", longest, false, true},
+        {"long values pair landscape", longest, true, true},
+        {"long values alone portrait", longest, false, false},
+        {"most points pair portrait", most, false, true, true},
+        {"most points pair landscape", most, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageBench bench({.landscape = c.landscape});
+        Model& m = bench.model();
+        const float x = m.PrintLeftMm + 20;
+        float secondX = 0;
+        if (c.pair) {
+            const report::CoordinatePairLayout pair = report::CoordinateSectionPair(bench.printer(), c.s, c.s, x);
+            m.SectionFigureScale = pair.scale;
+            const auto first = DrawChannelSection(bench.printer(), c.s, 0, x, 60, true, pair.firstRightMm);
+            secondX = report::NextSectionFigureX(first, report::kSectionFigurePairGapMm);
+            DrawChannelSection(bench.printer(), c.s, 0, secondX, 60, true);
+        } else {
+            DrawChannelSection(bench.printer(), c.s, 0, x, 60, false);
+        }
+        for (const report::ShapeOp& op : ShapesOf(bench)) {
+            EXPECT_LE(op.coords[0] / kTwipsPerMm, m.PrintRightMm + kMmTol);
+            EXPECT_LE(op.coords[2] / kTwipsPerMm, m.PrintRightMm + kMmTol);
+        }
+        std::vector<PageText> beds;
+        for (const PageText& t : TextsOf(bench)) {
+            EXPECT_LE(t.x + static_cast<double>(AnsiLenB(t.text)) * t.height / 2, m.PrintRightMm + kMmTol) << t.text;
+            if (t.text.rfind("河床敷高=", 0) == 0) beds.push_back(t);
+        }
+        EXPECT_EQ(layoutcheck::RunCheck("outside", bench.canvas().document()), std::vector<std::string>{});
+        if (c.marginsOnly) continue;
+        ASSERT_EQ(beds.size(), c.pair ? 2u : 1u);
+        EXPECT_EQ(beds[0].text, c.s.points[1].second == 100 ? "河床敷高=100.000(m)" : "河床敷高=-9999999.000(m)");
+        if (c.pair) {
+            // one scale, the bed segment's (its 3 m 15 mm wide, 20 mm on landscape paper): the two
+            // outlines equally wide, each 3 m deep over its 6 m (its width less the two 10 mm end
+            // pieces), whatever the sign of its levels; the bed texts as far right of their
+            // figures' left ends
+            double l1 = 1e9, r1 = -1e9, l2 = 1e9, r2 = -1e9, top = 1e9, bottom = -1e9;
+            for (const Seg& g : Outline(bench)) {
+                const bool inFirst = std::min(g.x1, g.x2) < secondX - 8;  // the second's end piece reaches 7 mm left of its x
+                double& l = inFirst ? l1 : l2;
+                double& r = inFirst ? r1 : r2;
+                l = std::min({l, g.x1, g.x2});
+                r = std::max({r, g.x1, g.x2});
+                top = std::min({top, g.y1, g.y2});
+                bottom = std::max({bottom, g.y1, g.y2});
+            }
+            EXPECT_NEAR(r1 - l1, r2 - l2, kMmTol);
+            EXPECT_NEAR(r1 - l1 - 20, 6 * (c.landscape ? 20.0 : 15.0) / 3, 0.05) << "the bed segment's scale";
+            EXPECT_NEAR(bottom - top, (r1 - l1 - 20) / 2, 0.05);
+            EXPECT_NEAR(beds[0].x - l1, beds[1].x - l2, 0.1);
+        }
+        for (const char* check : {"overlap", "crossed", "small"})
+            EXPECT_EQ(layoutcheck::RunCheck(check, bench.canvas().document()), std::vector<std::string>{}) << check;
+    }
+}
+
 // No label covers another, none is crossed by a line of the figure and none is under the least
 // size (the report layout check's overlap, crossed and small), whatever scale the figure takes:
 // single sections, vertical walls, compound ones with narrow and wide floodplains (the 10 m
