@@ -936,8 +936,10 @@ TEST(LevelPoolTableRouting, ATrickleAndTheUsualSizesCloseTheirBalance)
         double fallingLevel = 0.002;  // m: the millimetre of the table's levels and its straight lines
     };
     // the trickle stands 1 to 2 mm above the orifice's sill, within the table's first row, whose
-    // straight line lies above the weir flow there: its outflow volume is the table's, some 3.5
-    // times the reference's, a difference of a third of its inflow; the flood over the spillway
+    // straight line lies above the weir flow there, and while its pond is empty a shortfall of up
+    // to 0.0002 m3/s still passes its inflow straight through: its outflow volume is some 3.5 times
+    // the reference's, a difference of under a third of its inflow (the direct routing of the same
+    // trickle, on the formulas, stays within the rounding of its outflows); the flood over the spillway
     // is held at the HWL by the reference and stands over it in the table routing, so that the two
     // start their falling limbs below the HWL from storages apart by some tens of m3
     const Row rows[] = {{0.01, 0.4}, {0.2, 0.002}, {8.0, 0.002}, {200.0, 0.01, 0.004}};
