@@ -171,9 +171,10 @@ std::optional<std::string> TwoTankValueFault(const Model& m, int32_t steps)
     return std::nullopt;
 }
 
-std::optional<std::string> BalanceFault(const CaseBalance& b)
+std::optional<std::string> BalanceFault(const CaseBalance& b, double roundingBound = 0.0)
 {
-    if (std::isfinite(b.misfit()) && std::fabs(b.misfit()) <= kBalanceTolerance * std::fabs(b.inflow) + kBalanceFloor) {
+    const double allowed = kBalanceTolerance * std::fabs(b.inflow) + kBalanceFloor + roundingBound;
+    if (std::isfinite(b.misfit()) && std::fabs(b.misfit()) <= allowed) {
         return std::nullopt;
     }
     return kBalanceMisfit1 + Volume(b.inflow) + kBalanceMisfit2 + Volume(b.outflow) + kBalanceMisfit3 +
@@ -189,6 +190,14 @@ std::optional<std::string> TwoTankFault(const Model& m)
 }
 
 }  // namespace
+
+double OutflowRoundingBound(const Model& m, int32_t steps)
+{
+    if (steps < 2 || !(m.RoundFactor4 > 0)) return 0.0;
+    const double seconds = static_cast<double>(m.DeltaT) * units::kSecondsPerMinute;
+    const double halfUnit = 0.5 / static_cast<double>(m.RoundFactor4);
+    return static_cast<double>(steps - 1) * seconds * halfUnit;
+}
 
 CaseBalance RoutedCaseBalance(const Model& m, int c)
 {
@@ -246,7 +255,7 @@ std::optional<std::string> RoutedCaseFault(const Model& m)
         peakIn = std::max(peakIn, PeakCutInflow(m, m.PondInflowSeries(st, p, k)));
         peakOut = std::max(peakOut, m.RoutingResultTable(n + 2, k, c));
     }
-    if (auto fault = BalanceFault(RoutedCaseBalance(m, c))) return fault;
+    if (auto fault = BalanceFault(RoutedCaseBalance(m, c), OutflowRoundingBound(m, steps))) return fault;
     if (OutflowFollowsLevel(m, c) && peakOut > peakIn * (1 + kBalanceTolerance) + kPeakSlack) {
         return kPeakAboveInflow1 + VbFormat(peakOut, "#,##0.0000") + kPeakAboveInflow2 + VbFormat(peakIn, "#,##0.0000") +
                kPeakAboveInflow3;

@@ -35,8 +35,19 @@ struct CaseBalance {
 // joined body's while they are joined).
 CaseBalance RoutedCaseBalance(const Model& m, int c);
 
-// A balance closes when its misfit is at most this part of the inflow volume.
+// A balance closes when its misfit is at most this part of the inflow volume, plus what the
+// rounding of the outflows can leave (OutflowRoundingBound).
 inline constexpr double kBalanceTolerance = 1e-3;
+
+// The largest misfit (m3) the rounding of a single-tank pond's outflow can leave over `steps`
+// routed steps. The routing keeps each step's outflow rounded to RoundFactor4 (0.0001 m3/s), while
+// the storage follows the outflow it solved before the rounding; each kept outflow thus lies within
+// half a unit, 0.5 / RoundFactor4 m3/s, of the one the storage lost, and enters the trapezoids of
+// two steps with half a step each: over steps - 1 trapezoids the kept outflow volume lies within
+// (steps - 1) x dt x 0.5 / RoundFactor4 of what the storage accounts for (1 min steps, four
+// decimals: 0.003 m3 a step, 4.3 m3 over a day). On a pond of some hectares the part of the
+// inflow is the larger allowance; on a trickle of a few tens of m3 this one is.
+double OutflowRoundingBound(const Model& m, int32_t steps);
 
 // What makes the case CurSectionCase of the pond just routed (CurStage, CurPond) impossible, as a
 // line for the user: a level, storage or discharge that is not finite, a negative discharge, a water

@@ -171,6 +171,7 @@ TEST(PondCheckResults, SoundPondsKeepWithinWhatFlowedIn)
         {"two tanks, table", 2, [](Model& m) { fixture::MakeTwoTankPond(m, 1, 1); }},
         // the rounding of four-decimal flows weighs most on a trickle, single precision on a flood
         {"a trickle", 1, [](Model& m) { SetBasin(m, 0.01); }},
+        {"a trickle, table", 2, [](Model& m) { SetBasin(m, 0.01); }},
         {"a small basin, table", 2, [](Model& m) { SetBasin(m, 0.2); }},
         {"a flood over the spillway", 1, [](Model& m) { SetBasin(m, 2000); }},
         {"a flood over the spillway, table", 2, [](Model& m) { SetBasin(m, 2000); }},

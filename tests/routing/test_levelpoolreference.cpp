@@ -898,5 +898,126 @@ TEST(LevelPoolEmpty, APondEndsWhereItsLevelPrintsAsItsSill)
     }
 }
 
+// The design pond (a 0.4 m orifice at its bottom, 10 m, and the spillway at the HWL) under a basin
+// of `ha` hectares, routed through the level-discharge-storage table at its finest pitch on 1 min
+// steps and calculated as 計算開始 does; what the calculation told.
+std::vector<std::string> CalculateTablePond(Model& m, const TempFolder& folder, double ha)
+{
+    fixture::SetNetworkSettings(m, 1.0f, kRoutingTable);
+    UseRouting(m, kRoutingTable);
+    fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
+    fixture::DesignPond design;
+    design.basinHa = ha;
+    fixture::FillDesignPond(m, kStage, kPond, design);
+    m.DataFolder = folder / "data";
+    std::filesystem::create_directories(m.DataFolder + "/SystemData");
+    m.CurStage = kStage;
+    m.CurPond = kPond;
+    m.CurSectionCase = kCase;
+    ScriptedPrompt prompt;
+    NullCalcView view;
+    RunMainCalc(m, view, kCalcAll, prompt);
+    return prompt.texts(ScriptedPrompt::Kind::Message);
+}
+
+// The table routing of a trickle and of the usual sizes against the reference routed on the
+// pond's own level-volume table and outlet formulas: the calculation keeps the pond, the balance
+// the program's records give closes within what the rounding of four-decimal outflows can leave
+// (half a unit a step, over the routed steps), and the program's levels on the rising and the
+// falling limb, its outflow volume and its end storage stay by the reference within what the
+// table's straight lines and the rounding allow. The trickle's flows are of the order of the
+// fourth decimal itself: its outflow may lie off the reference's by up to half a unit at every
+// step and its storage by that integrated.
+TEST(LevelPoolTableRouting, ATrickleAndTheUsualSizesCloseTheirBalance)
+{
+    struct Row {
+        double ha;
+        double volumeShare;  // of the inflow volume: the outflow volume's and the end storage's difference
+        double fallingLevel = 0.002;  // m: the millimetre of the table's levels and its straight lines
+    };
+    // the trickle stands 1 to 2 mm above the orifice's sill, within the table's first row, whose
+    // straight line lies above the weir flow there, and while its pond is empty a shortfall of up
+    // to 0.0002 m3/s still passes its inflow straight through: its outflow volume is some 3.5 times
+    // the reference's, a difference of under a third of its inflow (the direct routing of the same
+    // trickle, on the formulas, stays within the rounding of its outflows); the flood over the spillway
+    // is held at the HWL by the reference and stands over it in the table routing, so that the two
+    // start their falling limbs below the HWL from storages apart by some tens of m3
+    const Row rows[] = {{0.01, 0.4}, {0.2, 0.002}, {8.0, 0.002}, {200.0, 0.01, 0.004}};
+    constexpr double kLevelTolerance2 = 0.002;  // m: the millimetre of the table's levels and its straight lines
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << r.ha << " ha");
+        TempFolder folder;
+        Model m;
+        const std::vector<std::string> told = CalculateTablePond(m, folder, r.ha);
+        EXPECT_TRUE(told.empty()) << testing::PrintToString(told);
+        const int n = m.OutletFacilityCount(kStage, kPond);
+        const int steps = m.CaseStepCount(kStage, kPond, kCase);
+        ASSERT_GT(steps, 2);
+        const double seconds = 60.0;
+        const double rounding = (steps - 1) * seconds * 0.00005;
+        double in = 0, out = 0;
+        for (int k = 2; k <= steps; ++k) {
+            in += (m.PondInflowSeries(kStage, kPond, k - 1) + m.PondInflowSeries(kStage, kPond, k)) / 2 * seconds;
+            out += (m.RoutingResultTable(n + 2, k - 1, kCase) + m.RoutingResultTable(n + 2, k, kCase)) / 2 * seconds;
+        }
+        const double stored = m.ResStorage(steps, kCase) - m.ResStorage(1, kCase);
+        const CaseBalance b = RoutedCaseBalance(m, kCase);
+        EXPECT_LE(std::abs(in - out - stored - b.held), 1e-3 * in + rounding) << "in " << in << " out " << out << " stored " << stored;
+
+        const ref::ModelPond described = ref::FromModel(m, kStage, kPond, kCase);
+        ASSERT_TRUE(described.refused.empty()) << described.refused;
+        const ref::RoutingResult rr = ref::Route(described.pond, described.forcing);
+        ASSERT_GE(rr.steps.size(), static_cast<std::size_t>(steps));
+        int peak = 1;
+        for (int k = 1; k <= steps; ++k)
+            if (rr.steps[static_cast<std::size_t>(k - 1)].level > rr.steps[static_cast<std::size_t>(peak - 1)].level) peak = k;
+        const double hwl = m.PondHWL(kStage, kPond);
+        double rising = 0, falling = 0, refOut = 0;
+        for (int k = 1; k <= steps; ++k) {
+            const ref::StepState& s = rr.steps[static_cast<std::size_t>(k - 1)];
+            double& worst = k <= peak ? rising : falling;
+            const bool belowHwl = m.ResLevel(k, kCase) < hwl && s.level < hwl;
+            if (belowHwl) worst = std::max(worst, std::abs(m.ResLevel(k, kCase) - s.level));
+            if (k > 1) refOut += (rr.steps[static_cast<std::size_t>(k - 2)].total + s.total) / 2 * seconds;
+        }
+        const double refStored = rr.steps[static_cast<std::size_t>(steps - 1)].storage - rr.steps[0].storage;
+        std::printf("[ measure  ] %g ha: in %.3f m3, out %.3f (reference %.3f), stored %.3f (reference %.3f), misfit %.4f "
+                    "(rounding bound %.3f), level off by %.4f m rising, %.4f m falling, peak %.4f m (reference %.4f)\n",
+                    r.ha, in, out, refOut, stored, refStored, b.misfit(), rounding, rising, falling, m.CaseHMax(kStage, kPond, kCase),
+                    rr.peakLevel);
+        EXPECT_LE(rising, kLevelTolerance2) << "rising limb, below the HWL";
+        EXPECT_LE(falling, r.fallingLevel) << "falling limb, below the HWL";
+        EXPECT_LE(std::abs(out - refOut), r.volumeShare * in + rounding) << "outflow volume";
+        EXPECT_LE(std::abs(stored - refStored), r.volumeShare * in + rounding) << "end storage";
+    }
+}
+
+// The trickle's balance is held to the rounding's bound and no more: a misfit just beyond it is
+// refused, one just within it passes.
+TEST(LevelPoolTableRouting, TheTricklesBalanceIsHeldToTheRoundingsBound)
+{
+    TempFolder folder;
+    Model m;
+    ASSERT_TRUE(CalculateTablePond(m, folder, 0.01).empty());
+    ASSERT_EQ(RoutedCaseFault(m), std::nullopt);
+    const int steps = m.CaseStepCount(kStage, kPond, kCase);
+    const CaseBalance b = RoutedCaseBalance(m, kCase);
+    const double allowed = 1e-3 * b.inflow + (steps - 1) * 60.0 * 0.00005;
+    ASSERT_LT(allowed, 10.0) << "a trickle's allowance stays a few m3";
+    struct Row {
+        double misfit;  // m3 the spoilt last storage leaves
+        bool refused;
+    };
+    for (const Row& r : {Row{allowed + 0.05, true}, Row{-(allowed + 0.05), true}, Row{allowed - 0.05, false}}) {
+        Model spoilt = m;
+        spoilt.ResStorage(steps, kCase) -= r.misfit - b.misfit();
+        const std::optional<std::string> fault = RoutedCaseFault(spoilt);
+        EXPECT_EQ(fault.has_value(), r.refused) << r.misfit;
+        if (fault) {
+            EXPECT_EQ(fault->rfind(kBalanceMisfit1, 0), 0u) << *fault;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kelvo
