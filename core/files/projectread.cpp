@@ -381,10 +381,11 @@ void Reader::pondRecord()
         NormaliseFormulaForms(m_);
         return;
     }
-    // A pond file without a version ends the read quietly; inside a whole project the records
-    // before it did not end where the file says, and the user is told that the file is damaged.
+    // A record without a version cannot be read. In a file that began as this program's (a whole
+    // project, whose records before it did not end where the file says, or a tagged pond file
+    // whose version was lost) the file is damaged; an untagged file is not routing data.
     if (head.empty())
-        throw Refusal{kReadStatusRefused, !singleRecord_, singleRecord_ ? std::string{} : PathMessage(path_, kReadDamaged)};
+        throw Refusal{kReadStatusRefused, true, PathMessage(path_, recognised_ ? kReadDamaged : kReadNotRoutingData)};
 
     const float v = ValF(head);
     m_.DataVersion(st, p) = v;

@@ -111,7 +111,7 @@ TEST_F(ProjectReadTest, VersionOfThePondRecord)
         const char* text;
         ReadOutcome outcome;
         int16_t status;
-        const char* message;  // nullptr: none; "M3": the read-error message
+        const char* message;  // nullptr: none; "M3": the read-error message; "damaged": the damaged file's
         bool beep;
     };
     const Case cases[] = {
@@ -119,7 +119,8 @@ TEST_F(ProjectReadTest, VersionOfThePondRecord)
         {"7", ReadOutcome::Unreadable, 2, "上位バージョンのデータは計算できません", true},
         {"0", ReadOutcome::OtherKind, 1, "M3", true},
         {"abc", ReadOutcome::OtherKind, 1, "M3", true},
-        {"", ReadOutcome::Unreadable, 2, nullptr, false},
+        // the version lost from a tagged pond file: damaged, as a file cut short is
+        {"", ReadOutcome::Unreadable, 2, "damaged", true},
     };
     for (const Case& c : cases) {
         m_.ReadStatus = kReadStatusOk;
@@ -134,11 +135,21 @@ TEST_F(ProjectReadTest, VersionOfThePondRecord)
             EXPECT_TRUE(messages.empty()) << c.text;
         } else {
             ASSERT_EQ(messages.size(), 1u) << c.text;
-            EXPECT_EQ(messages[0], std::string(c.message) == "M3" ? "'" + path_ + kM3Tail : c.message);
+            const std::string message = c.message;
+            EXPECT_EQ(messages[0], message == "M3"        ? "'" + path_ + kM3Tail
+                                   : message == "damaged" ? "'" + path_ + "'は､\r\n" + kReadDamaged
+                                                          : message);
         }
         EXPECT_EQ(prompt_.texts(Kind::Beep).size(), c.beep ? 1u : 0u) << c.text;
     }
     EXPECT_EQ(m_.DataVersion(1, 1), 6.99f);
+    // An untagged file whose first field is empty (read in the second mode, where a first value of
+    // 0 is no refusal) has no version either: it is not routing data.
+    m_.ProductMode = kProductLateral;
+    prompt_.events.clear();
+    EXPECT_EQ(read("early.dat", ",1,2\r\n"), ReadOutcome::Unreadable);
+    EXPECT_EQ(m_.ReadStatus, kReadStatusRefused);
+    EXPECT_EQ(prompt_.texts(Kind::Message), std::vector<std::string>{"'" + path_ + kM3Tail});
 }
 
 TEST_F(ProjectReadTest, ExtensionsOfOtherKindsAreRefusedCaseSensitively)

@@ -223,12 +223,12 @@ void CalculateAndPrint(Model& m, ScriptedPrompt& prompt, Outcome& run, const Wal
 }
 
 // A project or pond file opened as 開く opens it into the main window of product mode `mode`.
-Outcome OpenCalculateAndPrint(const std::string& path, const fixture::TempFolder& folder, int16_t mode,
-                              const Walk& walk = {})
+// Opens `path` into `m` as the main window of product mode `mode` opens a project: whether the
+// reader accepted it; a refusal's messages go to `run.said`, and a refusal without any, or an
+// exception, to `run.problem`. On success `path` is the reader's path after the read.
+bool OpenAsTheMainWindow(Model& m, std::string& path, const fixture::TempFolder& folder, int16_t mode,
+                         ScriptedPrompt& prompt, Outcome& run)
 {
-    Outcome run;
-    auto model = std::make_unique<Model>();
-    Model& m = *model;
     m.ProductMode = mode;
     m.DataFolder = folder / "data";
     fs::create_directories(m.DataFolder + "/SystemData");
@@ -243,18 +243,28 @@ Outcome OpenCalculateAndPrint(const std::string& path, const fixture::TempFolder
     m.StageCombinedFlag(1) = kFlagOn;
     OptionSetZero(m);
     OptionNewSet(m, kOptionAfterStartup);
-    ScriptedPrompt prompt;
-    std::string read = path;
     try {
-        if (ProjectRead(m, read, 2, prompt) != ReadOutcome::Read) {
+        if (ProjectRead(m, path, 2, prompt) != ReadOutcome::Read) {
             if (prompt.events.empty()) run.problem = "refused to read without a message";
             run.said.push_back(Said(prompt));
-            return run;
+            return false;
         }
     } catch (const std::exception& e) {
         run.problem = std::string("exception in the read: ") + e.what();
-        return run;
+        return false;
     }
+    return true;
+}
+
+Outcome OpenCalculateAndPrint(const std::string& path, const fixture::TempFolder& folder, int16_t mode,
+                              const Walk& walk = {})
+{
+    Outcome run;
+    auto model = std::make_unique<Model>();
+    Model& m = *model;
+    ScriptedPrompt prompt;
+    std::string read = path;
+    if (!OpenAsTheMainWindow(m, read, folder, mode, prompt, run)) return run;
     run.read = true;
     m.DataFileName = read;
     m.JobKind = kJobNetwork;
@@ -551,29 +561,89 @@ void PrintDamagedCopies(const std::string& bytes, const char* name, int16_t mode
     EXPECT_GT(printed, 0) << name;
 }
 
-// Damaged copies of a saved first-mode network (two ponds above a receiving pond, a 1-minute step,
-// a 3-hour rain) and of a pond the second mode's screens saved.
+// A first-mode network as its screens save it: two ponds above a receiving pond, a 1-minute step,
+// a 3-hour rain; the bytes of its file.
+std::string SavedNetworkBytes()
+{
+    fixture::TempFolder folder;
+    auto model = std::make_unique<Model>();
+    Model& m = *model;
+    fixture::SetNetworkSettings(m, 1.0f, kRoutingDirect);
+    fixture::SizeNetwork(m, {2, 1}, folder.root(), 10.0f);
+    fixture::FillDesignPond(m, 1, 1, {});
+    fixture::FillDesignPond(m, 1, 2, {10.0, 10.0f, 1.0f, {0.4f, 0.3f}});
+    fixture::FillDesignPond(m, 2, 1, {});
+    for (int st = 1; st <= 2; ++st)
+        for (int p = 1; p <= m.PondsPerStage(st); ++p) m.RainHours(st, p) = 3.0f;
+    m.DataFolder = folder / "data";
+    ScriptedPrompt prompt;
+    std::string path = folder / "network.kel";
+    EXPECT_TRUE(ProjectWrite(m, path, prompt).ok);
+    return ReadWholeFile(path).value_or("");
+}
+
+std::string SoundPondBytes()
+{
+    return ReadWholeFile(std::string(KELVO_TEST_DATA) + "/lateral/constant_series.dat").value_or("");
+}
+
+// Damaged copies of a saved first-mode network and of a pond the second mode's screens saved.
 TEST(DamagedReports, DamagedCopiesOfSoundFilesNeverBreakTheReport)
 {
-    {
+    PrintDamagedCopies(SavedNetworkBytes(), "network.kel", kProductNetwork, 7);
+    PrintDamagedCopies(SoundPondBytes(), "pond.dat", kProductLateral, 11);
+}
+
+// The reads alone, over wider corpora of the same files: every copy the reader refuses is refused
+// with a message, so that a user who opens it sees why nothing opened.
+TEST(DamagedReports, EveryRefusedDamagedCopyIsRefusedWithAMessage)
+{
+    struct Corpus {
+        std::string bytes;
+        const char* name;
+        int16_t mode;
+    };
+    const Corpus corpora[] = {{SavedNetworkBytes(), "network.kel", kProductNetwork},
+                              {SoundPondBytes(), "pond.dat", kProductLateral}};
+    for (const Corpus& corpus : corpora)
+        for (const unsigned seed : {7u, 11u, 1234u}) {
+            int refused = 0;
+            const std::vector<std::string> copies = DamagedCopies(corpus.bytes, 200, 600, seed);
+            for (std::size_t k = 0; k < copies.size(); ++k) {
+                fixture::TempFolder folder;
+                std::string path = folder / corpus.name;
+                ASSERT_TRUE(WriteFileAtomically(path, copies[k]));
+                auto model = std::make_unique<Model>();
+                ScriptedPrompt prompt;
+                Outcome run;
+                if (!OpenAsTheMainWindow(*model, path, folder, corpus.mode, prompt, run)) ++refused;
+                EXPECT_EQ(run.problem, "") << "copy " << k << " of " << corpus.name << ", seed " << seed;
+            }
+            // the corpus meets the reader's refusals
+            EXPECT_GT(refused, 0) << corpus.name << ", seed " << seed;
+        }
+}
+
+// A pond file whose version field was damaged in front of its record ("6.02" became ",.02"): the
+// reader has no version to go by and refuses the file as damaged, as it refuses a file cut short.
+TEST(DamagedReports, APondFileWithoutItsVersionIsRefusedAsDamaged)
+{
+    std::string bytes = SoundPondBytes();
+    const std::size_t at = bytes.find("\r\n6.02,");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 2] = ',';
+    for (const int16_t mode : {kProductLateral, kProductNetwork}) {
         fixture::TempFolder folder;
+        std::string path = folder / "pond.dat";
+        ASSERT_TRUE(WriteFileAtomically(path, bytes));
         auto model = std::make_unique<Model>();
-        Model& m = *model;
-        fixture::SetNetworkSettings(m, 1.0f, kRoutingDirect);
-        fixture::SizeNetwork(m, {2, 1}, folder.root(), 10.0f);
-        fixture::FillDesignPond(m, 1, 1, {});
-        fixture::FillDesignPond(m, 1, 2, {10.0, 10.0f, 1.0f, {0.4f, 0.3f}});
-        fixture::FillDesignPond(m, 2, 1, {});
-        for (int st = 1; st <= 2; ++st)
-            for (int p = 1; p <= m.PondsPerStage(st); ++p) m.RainHours(st, p) = 3.0f;
-        m.DataFolder = folder / "data";
         ScriptedPrompt prompt;
-        std::string path = folder / "network.kel";
-        ASSERT_TRUE(ProjectWrite(m, path, prompt).ok);
-        PrintDamagedCopies(ReadWholeFile(path).value_or(""), "network.kel", kProductNetwork, 7);
+        Outcome run;
+        EXPECT_FALSE(OpenAsTheMainWindow(*model, path, folder, mode, prompt, run));
+        EXPECT_EQ(run.problem, "") << mode;
+        EXPECT_NE(Said(prompt).find(kReadDamaged), std::string::npos) << mode << "\n" << Said(prompt);
+        EXPECT_EQ(model->ReadStatus, kReadStatusRefused) << mode;
     }
-    PrintDamagedCopies(ReadWholeFile(std::string(KELVO_TEST_DATA) + "/lateral/constant_series.dat").value_or(""),
-                       "pond.dat", kProductLateral, 11);
 }
 
 }  // namespace
