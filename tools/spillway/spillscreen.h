@@ -28,23 +28,24 @@
 #include "report/figures/spillwaygraph.h"
 #include "tools/common/toolresult.h"
 #include "tools/intensityformula/toolprintpanel.h"
+#include "tools/spillway/spillranges.h"
 #include "tools/spillway/spillwaycalc.h"
 
 namespace kelvo::gui {
 
 // The field messages.
-inline const std::string kSpillAreaMessage = "A＞0のこと";
-inline const std::string kSpillRunoffMessage = "f＞0のこと";
-inline const std::string kSpillTimeMessage = "T＞0のこと";
-inline const std::string kSpillYearsMessage = "確率年は\r\n0より大きい正の数値を入力のこと";
-inline const std::string kSpillFactorMessage = "倍数は\r\n0より大きい正の数値を入力のこと";
-inline const std::string kSpillAMessage = "a＞0のこと";
-inline const std::string kSpillNMessage = "n＞0のこと";
-inline const std::string kSpillMMessage = "m＞0のこと";
-inline const std::string kSpillFreeboardMessage = "余裕≧0のこと";
-inline const std::string kSpillCoefMessage = "C＞0のこと";
-inline const std::string kSpillTopMessage = "EL＞0のこと";
-inline const std::string kSpillCrestMessage = "HWL＞0のこと";
+inline const std::string kSpillAreaMessage{kSpillAreaRange.message};
+inline const std::string kSpillRunoffMessage{kSpillRunoffRange.message};
+inline const std::string kSpillTimeMessage{kSpillTimeRange.message};
+inline const std::string kSpillYearsMessage{kSpillYearsRange.message};
+inline const std::string kSpillFactorMessage{kSpillRainFactorRange.message};
+inline const std::string kSpillAMessage{kSpillARange.message};
+inline const std::string kSpillNMessage{kSpillNRange.message};
+inline const std::string kSpillMMessage{kSpillMRange.message};
+inline const std::string kSpillFreeboardMessage{kSpillwayFreeboardRange.message};
+inline const std::string kSpillCoefMessage{kSpillCoefRange.message};
+inline const std::string kSpillTopMessage{kSpillwayTopRange.message};
+inline const std::string kSpillCrestMessage{kSpillwayCrestRange.message};
 inline const std::string kSpillAdoptedLowMessage = "採用番号は\r\n0より大きい整数を入力のこと";
 inline const std::string kSpillAdoptedHighMessage = "採用番号は\r\n1～50の整数を入力のこと";
 inline const std::string kSpillFactorTip = "倍数(何倍するか、例1.2)";
