@@ -16,7 +16,8 @@ bool SynthInputAccepted(const FieldRange& range, bool split, double v, const Int
 
 RecordValues SynthSettingsValues(const IntensityTool& t)
 {
-    RecordValue split{t.IntensityToolSplitDuration, [tk = t.IntensityToolMaxDuration](double v) -> std::optional<std::string> {
+    const double tk = t.IntensityToolMaxDuration;
+    RecordValue split{t.IntensityToolSplitDuration, [tk](double v) -> std::optional<std::string> {
                           IntensityTool withTk;
                           withTk.IntensityToolMaxDuration = tk;
                           if (v == 0 || SynthInputAccepted(kToolSplitRange, true, v, withTk)) return std::nullopt;

@@ -21,12 +21,14 @@ inline constexpr FieldRange kRitYearsRange{"雨量データ数", NumericRange::A
 inline constexpr FieldRange kRitYearsLimitRange{"雨量データ数", NumericRange::AtMost(kRitYears),
                                                 "雨量データ数は\r\n２００個以下とすること"};
 // The top N's upper bound is the year count, with its own message.
-inline constexpr FieldRange kRitTopNRange{"上位点数", NumericRange::AtLeast(1), "上位点数は\r\n0より大きい数値を入力のこと"};
+inline constexpr FieldRange kRitTopNRange{"上位点数", NumericRange::AtLeast(1),
+                                          "上位点数は\r\n0より大きい数値を入力のこと"};
 inline constexpr std::string_view kRitTopNLimitText = "上位点数は\r\n継続年数以下の数値を入力のこと";
 inline constexpr FieldRange kRitDurationRange{"継続時間", NumericRange::Between(1, 32767),
                                               "継続時間は\r\n1以上32767以下の数値を入力のこと"};
-// A rainfall cell takes what its ten characters ("######0.00") write.
-inline constexpr FieldRange kRitRainRange{"雨量", NumericRange{-1e9, false, 1e10, false},
+// A rainfall cell takes what its ten characters ("######0.00") write; kept in single precision,
+// the widest (9999999999) is stored as 1e10.
+inline constexpr FieldRange kRitRainRange{"雨量", NumericRange{-1e9, false, 1e10, true},
                                           "雨量は\r\n10桁迄の数値を入力のこと"};
 
 // The values of a record just read, in the order the screen shows them: the counts, the top N

@@ -59,7 +59,10 @@ struct RecordRead {
     Model m;
     ScriptedPrompt prompt;
     std::string path() const { return folder / "case.rid"; }
-    bool load() { return ToolRecordLoad(m, ToolRecord::Rit, path(), prompt, [](const Model& r) { return RitRecordValues(r); }); }
+    bool load()
+    {
+        return ToolRecordLoad(m, ToolRecord::Rit, path(), prompt, [](const Model& r) { return RitRecordValues(r); });
+    }
     std::vector<std::string> messages() const { return prompt.texts(ScriptedPrompt::Kind::Message); }
 };
 
@@ -113,8 +116,14 @@ struct Entries {
         EXPECT_NE(row, nullptr) << name;
         return row ? row->rule.refusal(v, NumericRule::Occasion::Enter) : std::nullopt;
     }
-    std::optional<std::string> duration(double v) { return screen.faRule(1, 1)->rule.refusal(v, NumericRule::Occasion::Enter); }
-    std::optional<std::string> rain(double v) { return screen.fbRule(1, 2)->rule.refusal(v, NumericRule::Occasion::Enter); }
+    std::optional<std::string> duration(double v)
+    {
+        return screen.faRule(1, 1)->rule.refusal(v, NumericRule::Occasion::Enter);
+    }
+    std::optional<std::string> rain(double v)
+    {
+        return screen.fbRule(1, 2)->rule.refusal(v, NumericRule::Occasion::Enter);
+    }
 };
 
 TEST(RitRecordCheck, TheTopNADurationAndRainfallsAtExtremeValuesAreRefusedAsTheirEntriesRefuseThemOrTakenFinite)

@@ -28,7 +28,8 @@ using namespace testing::recordsweep;
 // Version 1.04, N 100, factors 1.0 and 1.2, T 10, A 10, f 0.9, 5000 / (t + 40), S 0.6, C 1.8,
 // EL 101, HWL 100, μ 0.35; the general standard: the spillway adopts 7, the weir 8.
 const RecordLines kSeed = {
-    {"1.04", "100", "1", "1", "0", "1.2", "10", "10", "0.9", "5000", "40", "1", "1", "0.6", "1.8", "101", "100", "0", "0.35"},
+    {"1.04", "100", "1", "1", "0", "1.2", "10", "10", "0.9", "5000", "40", "1", "1", "0.6", "1.8", "101", "100", "0",
+     "0.35"},
     {"0"}};
 
 struct SettingsRead {
