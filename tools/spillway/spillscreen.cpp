@@ -242,34 +242,33 @@ FieldRows SpillScreen::fields()
     auto enterTo = [&](FieldRow& row, std::string next) { row = std::move(row).enterTo(std::move(next)); };
     auto onEnter = [&](FieldRow& row, std::function<std::string()> f) { row = std::move(row).onEnter(std::move(f)); };
 
+    // a box refusing what its range does not hold, with the range's message
+    auto ranged = [&rule](const char* mask, int chars, const FieldRange& range) {
+        return rule(mask, chars).refuseOutside(range.accepted, std::string(range.message));
+    };
+
     NumericRule area = rule("###0.000", 8);
-    area.setBeepOnRefusal(false).refuseUnless([this](double v) { return !calculatedOnce_ || kSpillAreaRange.holds(v); }, kSpillAreaMessage);
+    area.setBeepOnRefusal(false).refuseUnless([this](double v) { return !calculatedOnce_ || kSpillAreaRange.holds(v); },
+                                              kSpillAreaMessage);
     enterTo(add("Text1", std::move(area), BindValue(m_.SpillBasinArea)), "Text6");
-    enterTo(add("Text6", rule("#0.000", 6).refuseOutside(kSpillRunoffRange.accepted, kSpillRunoffMessage), BindValue(m_.SpillRunoffCoef)),
-            "Text7");
-    enterTo(add("Text7", rule("##0", 3).refuseOutside(kSpillTimeRange.accepted, kSpillTimeMessage), BindValue(m_.SpillArrivalTime)),
-            "Text15");
-    enterTo(add("Text15", rule("###0", 4).refuseOutside(kSpillYearsRange.accepted, kSpillYearsMessage), BindValue(m_.SpillReturnPeriod)),
-            "Text16");
-    enterTo(add("Text16", rule("#0.0", 4).refuseOutside(kSpillRainFactorRange.accepted, kSpillFactorMessage), BindValue(m_.SpillRainFactor)),
-            "Text2");
-    enterTo(add("Text2", rule("#####0.000", 10).refuseOutside(kSpillARange.accepted, kSpillAMessage), BindValue(m_.SpillRainA)),
-            "Text3");
+    enterTo(add("Text6", ranged("#0.000", 6, kSpillRunoffRange), BindValue(m_.SpillRunoffCoef)), "Text7");
+    enterTo(add("Text7", ranged("##0", 3, kSpillTimeRange), BindValue(m_.SpillArrivalTime)), "Text15");
+    enterTo(add("Text15", ranged("###0", 4, kSpillYearsRange), BindValue(m_.SpillReturnPeriod)), "Text16");
+    enterTo(add("Text16", ranged("#0.0", 4, kSpillRainFactorRange), BindValue(m_.SpillRainFactor)), "Text2");
+    enterTo(add("Text2", ranged("#####0.000", 10, kSpillARange), BindValue(m_.SpillRainA)), "Text3");
     const bool narrowB = m_.FormulaBDecimals == kBThreeDecimals;
     enterTo(add("Text3", rule(m_.FormulaBFormat.empty() ? kBDefaultMask : m_.FormulaBFormat.c_str(),
                               narrowB ? kBNarrowChars : kBWideChars),
                 BindValue(m_.SpillRainB)),
             "Text4");
-    enterTo(add("Text4", rule("###0.000", 8).refuseOutside(kSpillNRange.accepted, kSpillNMessage), BindValue(m_.SpillRainN)), "Text5");
-    enterTo(add("Text5", rule("###0.000", 8).refuseOutside(kSpillMRange.accepted, kSpillMMessage), BindValue(m_.SpillRainM)), "Text8");
-    enterTo(add("Text8",
-                rule(setup_.freeboardMask, setup_.freeboardChars)
-                    .refuseOutside(SpillFreeboardRange(setup_.law).accepted, kSpillFreeboardMessage),
+    enterTo(add("Text4", ranged("###0.000", 8, kSpillNRange), BindValue(m_.SpillRainN)), "Text5");
+    enterTo(add("Text5", ranged("###0.000", 8, kSpillMRange), BindValue(m_.SpillRainM)), "Text8");
+    enterTo(add("Text8", ranged(setup_.freeboardMask, setup_.freeboardChars, SpillFreeboardRange(setup_.law)),
                 BindValue(m_.SpillFreeboard)),
             "Text9");
-    enterTo(add("Text9", rule("#0.000", 6).refuseOutside(kSpillCoefRange.accepted, kSpillCoefMessage), BindValue(SpillCoefficientOf(m_, setup_.law))),
+    enterTo(add("Text9", ranged("#0.000", 6, kSpillCoefRange), BindValue(SpillCoefficientOf(m_, setup_.law))),
             "Text19");
-    onEnter(add("Text19", rule("#0.00", 5).refuseOutside(kSpillQFactorRange.accepted, kSpillFactorMessage), BindValue(m_.SpillQFactor)),
+    onEnter(add("Text19", ranged("#0.00", 5, kSpillQFactorRange), BindValue(m_.SpillQFactor)),
             [this] { return std::string(!isSpillway() || m_.SpillwayType == kSpillwayGeneral ? "Text10" : "Text17"); });
     const auto calculateThenButton = [this] {
         calculate();
@@ -278,17 +277,13 @@ FieldRows SpillScreen::fields()
     };
     const char* levelMask = setup_.levelMask;
     const int levelChars = setup_.levelChars;
-    enterTo(add("Text10", rule(levelMask, levelChars).refuseOutside(SpillTopRange(setup_.law).accepted, kSpillTopMessage), BindValue(m_.SpillTopLevel)),
-            "Text11");
-    onEnter(add("Text11", rule(levelMask, levelChars).refuseOutside(SpillCrestRange(setup_.law).accepted, kSpillCrestMessage),
-                BindValue(m_.SpillCrestLevel)),
-            calculateThenButton);
+    const FieldRange& top = SpillTopRange(setup_.law);
+    const FieldRange& crest = SpillCrestRange(setup_.law);
+    enterTo(add("Text10", ranged(levelMask, levelChars, top), BindValue(m_.SpillTopLevel)), "Text11");
+    onEnter(add("Text11", ranged(levelMask, levelChars, crest), BindValue(m_.SpillCrestLevel)), calculateThenButton);
     if (isSpillway()) {
-        enterTo(add("Text17", rule(levelMask, levelChars).refuseOutside(SpillTopRange(setup_.law).accepted, kSpillTopMessage),
-                    BindValue(m_.SpillTopLevel)),
-                "Text18");
-        onEnter(add("Text18", rule(levelMask, levelChars).refuseOutside(SpillCrestRange(setup_.law).accepted, kSpillCrestMessage),
-                    BindValue(m_.SpillCrestLevel)),
+        enterTo(add("Text17", ranged(levelMask, levelChars, top), BindValue(m_.SpillTopLevel)), "Text18");
+        onEnter(add("Text18", ranged(levelMask, levelChars, crest), BindValue(m_.SpillCrestLevel)),
                 calculateThenButton);
     }
     NumericRule adopted = rule(kSpillAdoptedMask, kAdoptedChars);
