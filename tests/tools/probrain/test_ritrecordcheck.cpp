@@ -1,8 +1,8 @@
 // The probability-rainfall record (.rid) read with values its entries refuse: the top N, a
 // duration and rainfall cells of the worked record set in turn to extreme values are either
 // refused with the entry's own message (nothing of the file taken, the file kept) or taken, and
-// the tool's report pages then print no "Inf" or "NaN"; the counts, which shape the record, are
-// refused by their boxes or do not read.
+// the tool's report pages then print no "Inf" or "NaN"; the counts, which shape the record, do not
+// read.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -163,22 +163,19 @@ TEST(RitRecordCheck, TheTopNADurationAndRainfallsAtExtremeValuesAreRefusedAsThei
     EXPECT_GT(refused, 0);
 }
 
-TEST(RitRecordCheck, CountsAtExtremeValuesAreRefusedByTheirBoxesOrDoNotRead)
+// The counts shape the record: every extreme count but 0 leaves lines the record does not hold
+// (or holds more than it reads), and the record does not read.
+TEST(RitRecordCheck, CountsAtExtremeValuesDoNotRead)
 {
     fixture::TempFolder folder;
     const RecordLines seed = Seed(folder);
-    Entries entries;
-    for (const char* box : {"Text1", "Text2"})
+    for (std::size_t field : {0u, 1u})
         for (const std::string& v : kHostileValues) {
-            const double value = std::stod(v);
             // a count still 0 is one not given yet: the record reads what it then holds
-            std::vector<std::string> messages;
-            if (std::round(value) != 0) {
-                messages = {kRitNotData};
-                if (std::optional<std::string> m = entries.box(box, value)) messages.push_back(*m);
-            }
-            ExpectReadOf(JoinRecord(WithField(seed, kCountLine, box == std::string("Text1") ? 0 : 1, v)), messages,
-                         std::string(box) + " = " + v);
+            const std::vector<std::string> messages =
+                std::round(std::stod(v)) == 0 ? std::vector<std::string>{} : std::vector<std::string>{kRitNotData};
+            ExpectReadOf(JoinRecord(WithField(seed, kCountLine, field, v)), messages,
+                         std::string(field == 0 ? "durations" : "years") + " = " + v);
         }
 }
 
