@@ -8,6 +8,7 @@
 #include "core/files/toolfiles.h"
 #include "core/model/entrymark.h"
 #include "tools/kanben/kanbenblock.h"
+#include "tools/probrain/ritranges.h"
 
 namespace kelvo::gui {
 
@@ -190,7 +191,7 @@ void FileDialogController::openFile()
         m_.RitFileName = parts.file;
         m_.RitFormCaption = ChainCaption(m_.RitCaptionHead, chosen);
         WriteChainLastDir(m_, files->lastDir, parts.folder, parts.file);
-        read = ToolRecordLoad(m_, ToolRecord::Rit, chosen, prompt_);
+        read = ToolRecordLoad(m_, ToolRecord::Rit, chosen, prompt_, [](const Model& r) { return RitRecordValues(r); });
         showRitPlotting();
         break;
     }

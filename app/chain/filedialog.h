@@ -61,6 +61,8 @@ public:
 
     void click(FGroup group, int value);
     void plottingReleased(int value);  // mouse release over "ヘイズン" moves the focus on
+    // Opens the chosen file into the chain; a probability-rainfall record holding a value its entry
+    // refuses (RitRecordValues) is refused with the entry's message and nothing of it is taken.
     void openFile();
     // "新規入力" (mouse release): of the second mode's pond chain it asks first
     // (kFileDialogNewInputQuestion) when the pond holds data, and No changes nothing.

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/model/fieldrange.h"
 #include "core/model/model.h"
 
 namespace kelvo {
@@ -39,18 +40,36 @@ inline constexpr int16_t kSynthMethodAverage = 2;  // mean of both formulas at e
 inline constexpr int16_t kConvMinutesToHours = 1;  // given formula in minutes, result in hours
 inline constexpr int16_t kConvHoursToMinutes = 2;  // given formula in hours, result in minutes
 
+// The accepted values of the two tools' input boxes, for the boxes and for the check of the
+// settings files after a read. A box that asks for a value above 0 takes no more than its
+// characters write: the durations' eleven ("####0.00000"), a's ten, the exponents' eight. The
+// split duration is further below the longest duration (SynthEntry's rule).
+inline constexpr FieldRange kToolTkRange{"降雨継続時間", NumericRange{0.0, false, 1e11, false},
+                                         "降雨継続時間は\r\n０より大きいこと"};
+inline constexpr FieldRange kToolSplitRange{"分割継続時間", NumericRange{0.0, false, 1e11, false},
+                                            "0より大きく\r\n降雨継続時間より小さいこと"};
+inline constexpr FieldRange kToolPitchRange{"T", NumericRange{0.0, false, 1e11, false}, "T＞0のこと"};
+inline constexpr FieldRange kToolA1Range{"a1", NumericRange{0.0, false, 1e10, false}, "a1＞0のこと"};
+inline constexpr FieldRange kToolA2Range{"a2", NumericRange{0.0, false, 1e10, false}, "a2＞0のこと"};
+inline constexpr FieldRange kToolN1Range{"n1", NumericRange{0.0, false, 1e8, false}, "n1＞0のこと"};
+inline constexpr FieldRange kToolM1Range{"m1", NumericRange{0.0, false, 1e8, false}, "m1＞0のこと"};
+inline constexpr FieldRange kToolN2Range{"n2", NumericRange{0.0, false, 1e8, false}, "n2＞0のこと"};
+inline constexpr FieldRange kToolM2Range{"m2", NumericRange{0.0, false, 1e8, false}, "m2＞0のこと"};
+inline constexpr FieldRange kToolNRange{"n", NumericRange{0.0, false, 1e8, false}, "n＞0のこと"};
+inline constexpr FieldRange kToolMRange{"m", NumericRange{0.0, false, 1e8, false}, "m＞0のこと"};
+
 // Messages of refused inputs (the check order of each tool is given at its function).
-inline const std::string kToolMsgTk = "降雨継続時間は\r\n０より大きいこと";
-inline const std::string kToolMsgSplit = "0より大きく\r\n降雨継続時間より小さいこと";
-inline const std::string kToolMsgA1 = "a1＞0のこと";
-inline const std::string kToolMsgN1 = "n1＞0のこと";
-inline const std::string kToolMsgM1 = "m1＞0のこと";
-inline const std::string kToolMsgA2 = "a2＞0のこと";
-inline const std::string kToolMsgN2 = "n2＞0のこと";
-inline const std::string kToolMsgM2 = "m2＞0のこと";
-inline const std::string kToolMsgPitch = "T＞0のこと";
-inline const std::string kToolMsgN = "n＞0のこと";
-inline const std::string kToolMsgM = "m＞0のこと";
+inline const std::string kToolMsgTk{kToolTkRange.message};
+inline const std::string kToolMsgSplit{kToolSplitRange.message};
+inline const std::string kToolMsgA1{kToolA1Range.message};
+inline const std::string kToolMsgN1{kToolN1Range.message};
+inline const std::string kToolMsgM1{kToolM1Range.message};
+inline const std::string kToolMsgA2{kToolA2Range.message};
+inline const std::string kToolMsgN2{kToolN2Range.message};
+inline const std::string kToolMsgM2{kToolM2Range.message};
+inline const std::string kToolMsgPitch{kToolPitchRange.message};
+inline const std::string kToolMsgN{kToolNRange.message};
+inline const std::string kToolMsgM{kToolMRange.message};
 inline const std::string kToolMsgMethod = "計算の種類を選択のこと";
 inline const std::string kToolMsgDirection = "変換の方向を選択のこと";
 inline const std::string kToolMsgTooManyRows =

@@ -873,7 +873,7 @@ ToolRecordOutcome ToolRecordRead(Model& m, ToolRecord k, const std::string& path
     return ToolRecordOutcome::Unreadable;
 }
 
-bool ToolRecordLoad(Model& m, ToolRecord k, const std::string& path, Prompt& prompt)
+bool ToolRecordLoad(Model& m, ToolRecord k, const std::string& path, Prompt& prompt, const ToolRecordValues& values)
 {
     const std::string& sentence = k == ToolRecord::Kanbn   ? kKanbenNotData
                                   : k == ToolRecord::Taisa ? kTaisaNotData
@@ -899,7 +899,11 @@ bool ToolRecordLoad(Model& m, ToolRecord k, const std::string& path, Prompt& pro
     };
 
     switch (ToolRecordRead(m, k, path)) {
-    case ToolRecordOutcome::Read: return true;
+    case ToolRecordOutcome::Read:
+        if (values) {
+            if (std::optional<std::string> refusal = FirstRefusal(values(m))) return refuse(*refusal, false);
+        }
+        return true;
     case ToolRecordOutcome::OtherKind: return refuse(sentence, false);
     case ToolRecordOutcome::Newer: return refuse(kToolNewerVersion, false);
     case ToolRecordOutcome::Refused: return refuse(sentence, false);

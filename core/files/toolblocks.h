@@ -193,7 +193,12 @@ bool ToolRecordSave(Model& m, ToolRecord k, const std::string& path);
 // (kToolNewerVersion for a newer version) and false. The record's values are then as before the
 // call, except that a missing or unreadable KE-KANBN, KE-TAISA or KE-SINTO file empties the
 // title and office name, as the start screen shows them.
-bool ToolRecordLoad(Model& m, ToolRecord k, const std::string& path, Prompt& prompt);
+// `values`, when given, lists the values just read with their fields' ranges (recordcheck.h): the
+// first one refused is shown as the head + its field's message, with a beep; the values are put
+// back as for another kind of record, and the result is false.
+using ToolRecordValues = std::function<RecordValues(const Model&)>;
+bool ToolRecordLoad(Model& m, ToolRecord k, const std::string& path, Prompt& prompt,
+                    const ToolRecordValues& values = {});
 
 // How a tool's own data file read: read, no file, another kind of record, a version newer than
 // written here, a file that does not read to its end, or (told by the tool's check of the values

@@ -3,6 +3,7 @@
 
 #include "core/calc/intensitytools.h"
 #include "core/files/toolblocks.h"
+#include "tools/intensityformula/intensityranges.h"
 
 namespace kelvo::gui {
 
@@ -26,7 +27,8 @@ void SynthMethodChoice::load()
     state_.setText("Label1", kSynthExplanation);
 
     const int16_t kept = m_.SynthMethod;
-    if (!SynthInputsValid(m_)) ToolSettingsLoad(m_, ToolFile::Kyod1, prompt_);
+    if (!SynthInputsValid(m_))
+        ToolSettingsLoad(m_, ToolFile::Kyod1, prompt_, [](const Model& read) { return SynthSettingsValues(read); });
     m_.SynthPrevUnit = m_.IntensityUnitConvert;
     if (kept != 0) m_.SynthMethod = kept;
     if (m_.SynthMethod != kSynthMethodAverage) m_.SynthMethod = kSynthMethodSplit;

@@ -40,7 +40,8 @@ public:
     SynthMethodChoice(Model& m, Prompt& prompt);
 
     // Opening: the buttons by where the tool came from; the settings file KE-KYOD1 is read only
-    // when the inputs in memory are not valid; a method chosen earlier in the run wins over the
+    // when the inputs in memory are not valid (a file holding an input its box refuses is refused
+    // with the box's message, SynthSettingsValues, and the defaults stand); a method chosen earlier in the run wins over the
     // file's; an unset method becomes the split method; the unit before any change is the unit now.
     void load();
 

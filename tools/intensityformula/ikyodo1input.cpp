@@ -8,6 +8,7 @@
 #include "core/files/toolblocks.h"
 #include "core/format/formatr.h"
 #include "core/vb/vbmath.h"
+#include "tools/intensityformula/intensityranges.h"
 
 namespace kelvo::gui {
 
@@ -133,35 +134,33 @@ FieldRows SynthEntry::fields()
     struct Spec {
         const char* name;
         SynthInputField input;
-        const char* mask;            // nullptr: the mask of b
-        const std::string* refusal;  // nullptr: any value
-        bool (*accepts)(double v, const Model& m);
+        const char* mask;         // nullptr: the mask of b
+        const FieldRange* range;  // nullptr: any value
         const char* next;
         const char* fallback;
     };
-    using Accepts = bool (*)(double, const Model&);
-    const Accepts positive = [](double v, const Model&) { return v > 0; };
-    const Accepts belowTk = [](double v, const Model& m) { return v > 0 && v < m.IntensityToolMaxDuration; };
     const Spec specs[] = {
-        {"Text1", SynthInputField::MaxDuration, kSynthDurationMask, &kToolMsgTk, positive, "Text11", "Text2"},
-        {"Text11", SynthInputField::Split, kSynthDurationMask, &kToolMsgSplit, belowTk, "Text2", ""},
-        {"Text2", SynthInputField::A1, kSynthCoefMask, &kToolMsgA1, positive, "Text3", ""},
-        {"Text3", SynthInputField::B1, nullptr, nullptr, nullptr, "Text4", ""},
-        {"Text4", SynthInputField::N1, kSynthExpMask, &kToolMsgN1, positive, "Text5", ""},
-        {"Text5", SynthInputField::M1, kSynthExpMask, &kToolMsgM1, positive, "Text6", ""},
-        {"Text6", SynthInputField::A2, kSynthCoefMask, &kToolMsgA2, positive, "Text7", ""},
-        {"Text7", SynthInputField::B2, nullptr, nullptr, nullptr, "Text8", ""},
-        {"Text8", SynthInputField::N2, kSynthExpMask, &kToolMsgN2, positive, "Text9", ""},
-        {"Text9", SynthInputField::M2, kSynthExpMask, &kToolMsgM2, positive, "Text14", ""},
-        {"Text14", SynthInputField::Pitch, kSynthDurationMask, &kToolMsgPitch, positive, "Command3", ""},
+        {"Text1", SynthInputField::MaxDuration, kSynthDurationMask, &kToolTkRange, "Text11", "Text2"},
+        {"Text11", SynthInputField::Split, kSynthDurationMask, &kToolSplitRange, "Text2", ""},
+        {"Text2", SynthInputField::A1, kSynthCoefMask, &kToolA1Range, "Text3", ""},
+        {"Text3", SynthInputField::B1, nullptr, nullptr, "Text4", ""},
+        {"Text4", SynthInputField::N1, kSynthExpMask, &kToolN1Range, "Text5", ""},
+        {"Text5", SynthInputField::M1, kSynthExpMask, &kToolM1Range, "Text6", ""},
+        {"Text6", SynthInputField::A2, kSynthCoefMask, &kToolA2Range, "Text7", ""},
+        {"Text7", SynthInputField::B2, nullptr, nullptr, "Text8", ""},
+        {"Text8", SynthInputField::N2, kSynthExpMask, &kToolN2Range, "Text9", ""},
+        {"Text9", SynthInputField::M2, kSynthExpMask, &kToolM2Range, "Text14", ""},
+        {"Text14", SynthInputField::Pitch, kSynthDurationMask, &kToolPitchRange, "Command3", ""},
     };
     const bool fourDecimals = m_.FormulaBDecimals == kBDecimalsFour;
     FieldRows rows;
     for (const Spec& spec : specs) {
         NumericRule rule(spec.mask ? spec.mask : (fourDecimals ? kFormulaBFormat4 : kFormulaBFormat3));
-        if (spec.refusal) {
-            const Accepts accepts = spec.accepts;
-            rule.refuseUnless([this, accepts](double v) { return accepts(v, m_); }, *spec.refusal);
+        if (const FieldRange* range = spec.range) {
+            // the split duration lies further below the longest duration
+            const bool split = spec.input == SynthInputField::Split;
+            rule.refuseUnless([this, range, split](double v) { return SynthInputAccepted(*range, split, v, m_); },
+                              std::string(range->message));
         }
         const SynthInputField f = spec.input;
         rows.push_back(FieldRow(spec.name, std::move(rule),

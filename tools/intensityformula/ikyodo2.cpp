@@ -7,6 +7,7 @@
 #include "core/files/toolblocks.h"
 #include "core/format/formatr.h"
 #include "core/model/runvalues.h"
+#include "tools/intensityformula/intensityranges.h"
 
 namespace kelvo::gui {
 
@@ -30,11 +31,11 @@ std::string BMask(const Model& m) { return m.FormulaBFormat.empty() ? kThreeDeci
 constexpr int kDurationChars = 11, kAChars = 10, kExpChars = 8;
 constexpr int kBCharsThree = 9, kBCharsFour = 10;
 
-NumericRule PositiveRule(const char* mask, int chars, const std::string& message)
+NumericRule PositiveRule(const char* mask, int chars, const FieldRange& range)
 {
     NumericRule rule(mask);
     rule.setTypingLimit(chars);
-    rule.refuseUnless([](double v) { return v > 0; }, message);
+    rule.refuseUnless([&range](double v) { return range.holds(v); }, std::string(range.message));
     return rule;
 }
 
@@ -68,7 +69,7 @@ void UnitConversion::load()
 
     if (!(m_.IntensityToolPitch > 0 && m_.IntensityToolMaxDuration > 0 && m_.IntensityToolA > 0 &&
           m_.IntensityToolN > 0 && m_.IntensityToolM > 0))
-        ToolSettingsLoad(m_, ToolFile::Kyod2, prompt_);
+        ToolSettingsLoad(m_, ToolFile::Kyod2, prompt_, [](const Model& read) { return ConvSettingsValues(read); });
     if (m_.IntensityToolMaxDuration == 0) m_.IntensityToolMaxDuration = kDefaultMaxDuration;
     if (m_.IntensityToolPitch == 0) m_.IntensityToolPitch = kDefaultPitch;
     if (m_.IntensityUnitConvert == 0) m_.IntensityUnitConvert = kConvMinutesToHours;
@@ -112,15 +113,15 @@ FieldRows UnitConversion::fields()
             .onLeft([this] { inputStored(); });
     };
     FieldRows rows;
-    rows.push_back(row(kConvFieldTk, PositiveRule(kConvDurationMask, kDurationChars, kToolMsgTk),
+    rows.push_back(row(kConvFieldTk, PositiveRule(kConvDurationMask, kDurationChars, kToolTkRange),
                        m_.IntensityToolMaxDuration, kConvFieldA));
-    rows.push_back(row(kConvFieldA, PositiveRule(kConvAMask, kAChars, kToolMsgA1), m_.IntensityToolA, kConvFieldB));
+    rows.push_back(row(kConvFieldA, PositiveRule(kConvAMask, kAChars, kToolA1Range), m_.IntensityToolA, kConvFieldB));
     rows.push_back(row(kConvFieldB, std::move(b), m_.IntensityToolB, kConvFieldN));
-    rows.push_back(row(kConvFieldN, PositiveRule(kConvExpMask, kExpChars, kToolMsgN), m_.IntensityToolN, kConvFieldM));
-    rows.push_back(row(kConvFieldM, PositiveRule(kConvExpMask, kExpChars, kToolMsgM), m_.IntensityToolM,
+    rows.push_back(row(kConvFieldN, PositiveRule(kConvExpMask, kExpChars, kToolNRange), m_.IntensityToolN, kConvFieldM));
+    rows.push_back(row(kConvFieldM, PositiveRule(kConvExpMask, kExpChars, kToolMRange), m_.IntensityToolM,
                        kConvFieldPitch));
     // Enter in the pitch calculates.
-    rows.push_back(row(kConvFieldPitch, PositiveRule(kConvDurationMask, kDurationChars, kToolMsgPitch),
+    rows.push_back(row(kConvFieldPitch, PositiveRule(kConvDurationMask, kDurationChars, kToolPitchRange),
                        m_.IntensityToolPitch, "Command3")
                        .onEnterDo([this] { pitchEntered(); }));
     return rows;

@@ -68,7 +68,8 @@ public:
     // The window caption.
     std::string caption() const;
 
-    // Opening: the settings file when an input is unset, the defaults (TK 1440, T 5, direction 1),
+    // Opening: the settings file when an input is unset (a file holding an input its box refuses is
+    // refused with the box's message, ConvSettingsValues), the defaults (TK 1440, T 5, direction 1),
     // the direction chosen, the grid sized, a silent calculation, the print panel.
     void load();
 

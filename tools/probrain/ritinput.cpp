@@ -175,8 +175,8 @@ FieldRows RitInput::fields()
         FieldRow{"Text1",
                  NumericRule(kCountMask)
                      .setTypingLimit(4)
-                     .refuseUnless([](double v) { return v >= 1; }, kRitCountMessage)
-                     .refuseUnless([](double v) { return v <= kRitDurations; }, kRitCountLimitMessage),
+                     .refuseOutside(kRitCountRange.accepted, kRitCountMessage)
+                     .refuseOutside(kRitCountLimitRange.accepted, kRitCountLimitMessage),
                  BindThrough<int16_t>([this] { return m_.RitDurationCount; },
                                       [this](int16_t v) {
                                           m_.RitDurationCount = v;
@@ -191,8 +191,8 @@ FieldRows RitInput::fields()
         FieldRow{"Text2",
                  NumericRule(kYearsMask)
                      .setTypingLimit(5)
-                     .refuseUnless([](double v) { return v >= kRitLeastYears; }, kRitYearsMessage)
-                     .refuseUnless([](double v) { return v <= kRitYears; }, kRitYearsLimitMessage),
+                     .refuseOutside(kRitYearsRange.accepted, kRitYearsMessage)
+                     .refuseOutside(kRitYearsLimitRange.accepted, kRitYearsLimitMessage),
                  BindThrough<int16_t>([this] { return m_.RitYearCount; },
                                       [this](int16_t v) {
                                           m_.RitYearCount = v;
@@ -209,7 +209,7 @@ FieldRows RitInput::fields()
         FieldRow{"Text3",
                  NumericRule(kTopNMask)
                      .setTypingLimit(4)
-                     .refuseUnless([](double v) { return v >= 1; }, kRitTopNMessage)
+                     .refuseOutside(kRitTopNRange.accepted, kRitTopNMessage)
                      .refuseUnless([this](double v) { return v <= m_.RitYearCount; }, kRitTopNLimitMessage),
                  BindValue(m_.RitThomasTopN)}
             .onEnter([this] { return plusOneOption(); }));
@@ -314,14 +314,16 @@ std::optional<GridCellRule> RitInput::faRule(int row, int col) const
 {
     if (col != 1) return std::nullopt;
     NumericRule rule(kDurationMask, NumericStorage::Integer);
-    rule.refuseUnless([](double v) { return v >= 1 && v <= kRitDurationMax; }, kRitDurationRangeMessage);
+    rule.refuseOutside(kRitDurationRange.accepted, kRitDurationRangeMessage);
     return GridCellRule{rule, "No." + std::to_string(row) + " 継続時間"};
 }
 
 std::optional<GridCellRule> RitInput::fbRule(int row, int col) const
 {
     if (col != 2) return std::nullopt;
-    return GridCellRule{NumericRule(kRainMask, NumericStorage::Single), "No." + std::to_string(row) + " 雨量(mm)"};
+    NumericRule rule(kRainMask, NumericStorage::Single);
+    rule.refuseOutside(kRitRainRange.accepted, std::string(kRitRainRange.message));
+    return GridCellRule{rule, "No." + std::to_string(row) + " 雨量(mm)"};
 }
 
 std::optional<std::pair<int, int>> RitInput::commitFa(int row, const std::string& text, bool enter)

@@ -28,6 +28,7 @@
 #include "gui/headless/screenstate.h"
 #include "tools/common/toolresult.h"
 #include "tools/probrain/ritdates.h"
+#include "tools/probrain/ritranges.h"
 #include "tools/probrain/ritscreens.h"
 
 namespace kelvo::gui {
@@ -47,14 +48,14 @@ inline const std::string kRitDateNote = "年月日の入力\r\n\r\n○初年度�
                                         "　すると欄の年と入力した月日を表示";
 
 // Messages (CR LF between the lines).
-inline const std::string kRitCountMessage = "継続時間数は\r\n少なくとも1以上の数値を入力のこと";
-inline const std::string kRitCountLimitMessage = "継続時間数は\r\n30以下の数値を入力のこと";
-inline const std::string kRitYearsMessage = "雨量データ数は\r\n少なくとも１０個以上とすること";
-inline const std::string kRitYearsLimitMessage = "雨量データ数は\r\n２００個以下とすること";
-inline const std::string kRitTopNMessage = "上位点数は\r\n0より大きい数値を入力のこと";
-inline const std::string kRitTopNLimitMessage = "上位点数は\r\n継続年数以下の数値を入力のこと";
+inline const std::string kRitCountMessage{kRitCountRange.message};
+inline const std::string kRitCountLimitMessage{kRitCountLimitRange.message};
+inline const std::string kRitYearsMessage{kRitYearsRange.message};
+inline const std::string kRitYearsLimitMessage{kRitYearsLimitRange.message};
+inline const std::string kRitTopNMessage{kRitTopNRange.message};
+inline const std::string kRitTopNLimitMessage{kRitTopNLimitText};
 inline const std::string kRitDurationMissingMessage = "継続時間の一部が未入力";
-inline const std::string kRitDurationRangeMessage = "継続時間は\r\n1以上32767以下の数値を入力のこと";
+inline const std::string kRitDurationRangeMessage{kRitDurationRange.message};
 inline const std::string kRitRainMissingTail = "における\r\n降雨データの一部が未入力";
 // Beside the method's choice, for a method that needs more years than the count's least (every
 // method that includes the Gumbel method).
@@ -67,9 +68,9 @@ inline const std::string kRitNothingComputedMessage = "確率雨量を計算で�
 inline constexpr const char* kRitMethodNoteLabel = "Label17";
 
 // Bounds of the entries.
-inline constexpr int kRitLeastYears = 10;
+inline constexpr int kRitLeastYears = static_cast<int>(*kRitYearsRange.accepted.min);
 inline constexpr int kRitGumbelLeastYears = 15;
-inline constexpr int kRitDurationMax = 32767;
+inline constexpr int kRitDurationMax = static_cast<int>(*kRitDurationRange.accepted.max);
 
 // The grids' columns.
 inline constexpr int kRitFaCols = 2;  // 0 row number, 1 duration

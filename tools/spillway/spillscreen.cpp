@@ -18,8 +18,6 @@ constexpr int kBNarrowChars = 9, kBWideChars = 10, kBNarrowWidth = 1075, kBWideW
 constexpr int16_t kBThreeDecimals = 1;  // FormulaBDecimals
 constexpr const char* kBDefaultMask = "####0.000";
 
-NumericRange Above(double low) { return NumericRange::Above(low); }
-
 // The formula block's rows (offsets from the heading, see spillscreen.h): the numerators over the
 // bars, the denominators' fields and captions under them, and the exponents raised by about half
 // a line over the denominators, still under the bars.
@@ -164,7 +162,9 @@ void SpillScreen::load()
     // with this tool's default in its place instead of being read again from the settings file.
     float& coefficient = SpillCoefficientOf(m_, setup_.law);
     if (coefficient == 0) coefficient = setup_.defaultCoefficient;
-    if (!SpillInputsComplete(m_, setup_.law)) ToolSettingsLoad(m_, ToolFile::Kouzibaki, prompt_);
+    if (!SpillInputsComplete(m_, setup_.law))
+        ToolSettingsLoad(m_, ToolFile::Kouzibaki, prompt_,
+                         [law = setup_.law](const Model& read) { return SpillSettingsValues(read, law); });
     if (isSpillway() && m_.SpillwayType == 0) m_.SpillwayType = kSpillwayGeneral;
     if (coefficient == 0) coefficient = setup_.defaultCoefficient;
     if (m_.SpillReturnPeriod == 0) m_.SpillReturnPeriod = kDefaultReturnPeriod;
@@ -242,34 +242,33 @@ FieldRows SpillScreen::fields()
     auto enterTo = [&](FieldRow& row, std::string next) { row = std::move(row).enterTo(std::move(next)); };
     auto onEnter = [&](FieldRow& row, std::function<std::string()> f) { row = std::move(row).onEnter(std::move(f)); };
 
+    // a box refusing what its range does not hold, with the range's message
+    auto ranged = [&rule](const char* mask, int chars, const FieldRange& range) {
+        return rule(mask, chars).refuseOutside(range.accepted, std::string(range.message));
+    };
+
     NumericRule area = rule("###0.000", 8);
-    area.setBeepOnRefusal(false).refuseUnless([this](double v) { return !calculatedOnce_ || v > 0; }, kSpillAreaMessage);
+    area.setBeepOnRefusal(false).refuseUnless([this](double v) { return !calculatedOnce_ || kSpillAreaRange.holds(v); },
+                                              kSpillAreaMessage);
     enterTo(add("Text1", std::move(area), BindValue(m_.SpillBasinArea)), "Text6");
-    enterTo(add("Text6", rule("#0.000", 6).refuseOutside(Above(0), kSpillRunoffMessage), BindValue(m_.SpillRunoffCoef)),
-            "Text7");
-    enterTo(add("Text7", rule("##0", 3).refuseOutside(Above(0), kSpillTimeMessage), BindValue(m_.SpillArrivalTime)),
-            "Text15");
-    enterTo(add("Text15", rule("###0", 4).refuseOutside(Above(0), kSpillYearsMessage), BindValue(m_.SpillReturnPeriod)),
-            "Text16");
-    enterTo(add("Text16", rule("#0.0", 4).refuseOutside(Above(0), kSpillFactorMessage), BindValue(m_.SpillRainFactor)),
-            "Text2");
-    enterTo(add("Text2", rule("#####0.000", 10).refuseOutside(Above(0), kSpillAMessage), BindValue(m_.SpillRainA)),
-            "Text3");
+    enterTo(add("Text6", ranged("#0.000", 6, kSpillRunoffRange), BindValue(m_.SpillRunoffCoef)), "Text7");
+    enterTo(add("Text7", ranged("##0", 3, kSpillTimeRange), BindValue(m_.SpillArrivalTime)), "Text15");
+    enterTo(add("Text15", ranged("###0", 4, kSpillYearsRange), BindValue(m_.SpillReturnPeriod)), "Text16");
+    enterTo(add("Text16", ranged("#0.0", 4, kSpillRainFactorRange), BindValue(m_.SpillRainFactor)), "Text2");
+    enterTo(add("Text2", ranged("#####0.000", 10, kSpillARange), BindValue(m_.SpillRainA)), "Text3");
     const bool narrowB = m_.FormulaBDecimals == kBThreeDecimals;
     enterTo(add("Text3", rule(m_.FormulaBFormat.empty() ? kBDefaultMask : m_.FormulaBFormat.c_str(),
                               narrowB ? kBNarrowChars : kBWideChars),
                 BindValue(m_.SpillRainB)),
             "Text4");
-    enterTo(add("Text4", rule("###0.000", 8).refuseOutside(Above(0), kSpillNMessage), BindValue(m_.SpillRainN)), "Text5");
-    enterTo(add("Text5", rule("###0.000", 8).refuseOutside(Above(0), kSpillMMessage), BindValue(m_.SpillRainM)), "Text8");
-    enterTo(add("Text8",
-                rule(setup_.freeboardMask, setup_.freeboardChars)
-                    .refuseOutside(NumericRange::AtLeast(0), kSpillFreeboardMessage),
+    enterTo(add("Text4", ranged("###0.000", 8, kSpillNRange), BindValue(m_.SpillRainN)), "Text5");
+    enterTo(add("Text5", ranged("###0.000", 8, kSpillMRange), BindValue(m_.SpillRainM)), "Text8");
+    enterTo(add("Text8", ranged(setup_.freeboardMask, setup_.freeboardChars, SpillFreeboardRange(setup_.law)),
                 BindValue(m_.SpillFreeboard)),
             "Text9");
-    enterTo(add("Text9", rule("#0.000", 6).refuseOutside(Above(0), kSpillCoefMessage), BindValue(SpillCoefficientOf(m_, setup_.law))),
+    enterTo(add("Text9", ranged("#0.000", 6, kSpillCoefRange), BindValue(SpillCoefficientOf(m_, setup_.law))),
             "Text19");
-    onEnter(add("Text19", rule("#0.00", 5).refuseOutside(Above(0), kSpillFactorMessage), BindValue(m_.SpillQFactor)),
+    onEnter(add("Text19", ranged("#0.00", 5, kSpillQFactorRange), BindValue(m_.SpillQFactor)),
             [this] { return std::string(!isSpillway() || m_.SpillwayType == kSpillwayGeneral ? "Text10" : "Text17"); });
     const auto calculateThenButton = [this] {
         calculate();
@@ -278,17 +277,13 @@ FieldRows SpillScreen::fields()
     };
     const char* levelMask = setup_.levelMask;
     const int levelChars = setup_.levelChars;
-    enterTo(add("Text10", rule(levelMask, levelChars).refuseOutside(Above(0), kSpillTopMessage), BindValue(m_.SpillTopLevel)),
-            "Text11");
-    onEnter(add("Text11", rule(levelMask, levelChars).refuseOutside(Above(0), kSpillCrestMessage),
-                BindValue(m_.SpillCrestLevel)),
-            calculateThenButton);
+    const FieldRange& top = SpillTopRange(setup_.law);
+    const FieldRange& crest = SpillCrestRange(setup_.law);
+    enterTo(add("Text10", ranged(levelMask, levelChars, top), BindValue(m_.SpillTopLevel)), "Text11");
+    onEnter(add("Text11", ranged(levelMask, levelChars, crest), BindValue(m_.SpillCrestLevel)), calculateThenButton);
     if (isSpillway()) {
-        enterTo(add("Text17", rule(levelMask, levelChars).refuseOutside(Above(0), kSpillTopMessage),
-                    BindValue(m_.SpillTopLevel)),
-                "Text18");
-        onEnter(add("Text18", rule(levelMask, levelChars).refuseOutside(Above(0), kSpillCrestMessage),
-                    BindValue(m_.SpillCrestLevel)),
+        enterTo(add("Text17", ranged(levelMask, levelChars, top), BindValue(m_.SpillTopLevel)), "Text18");
+        onEnter(add("Text18", ranged(levelMask, levelChars, crest), BindValue(m_.SpillCrestLevel)),
                 calculateThenButton);
     }
     NumericRule adopted = rule(kSpillAdoptedMask, kAdoptedChars);

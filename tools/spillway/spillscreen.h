@@ -5,9 +5,11 @@
 // its own setup: its weir law, job codes, masks, coefficient default and grid heading.
 //
 // Both tools edit the same inputs but their coefficients (the spillway's C, the weir's μ, each
-// with its own default) and share Kouzibaki.$dt: read at the load when the inputs are incomplete,
-// written by "印刷". The tool's result follows the tools' rule (tools/common/toolresult.h): a
-// changed input (or standard, or form) marks it edited, and "印刷" and "ﾒﾆｭｰ" then calculate again
+// with its own default) and share Kouzibaki.$dt: read at the load when the inputs are incomplete
+// (a file holding an input the tool's box refuses is refused with the box's message,
+// SpillSettingsValues, and the tool starts from its defaults), written by "印刷". The tool's
+// result follows the tools' rule (tools/common/toolresult.h): a changed input (or standard, or
+// form) marks it edited, and "印刷" and "ﾒﾆｭｰ" then calculate again
 // first, so the report and the adopted width are always those of the inputs shown; opening,
 // previewing and printing leave the result alone. Closing hands the adopted candidate to the tool's
 // own result (SpillwayL/H/S, or SpillWeirL/H/S); a calculation without a fitting candidate clears
@@ -28,23 +30,24 @@
 #include "report/figures/spillwaygraph.h"
 #include "tools/common/toolresult.h"
 #include "tools/intensityformula/toolprintpanel.h"
+#include "tools/spillway/spillranges.h"
 #include "tools/spillway/spillwaycalc.h"
 
 namespace kelvo::gui {
 
 // The field messages.
-inline const std::string kSpillAreaMessage = "A＞0のこと";
-inline const std::string kSpillRunoffMessage = "f＞0のこと";
-inline const std::string kSpillTimeMessage = "T＞0のこと";
-inline const std::string kSpillYearsMessage = "確率年は\r\n0より大きい正の数値を入力のこと";
-inline const std::string kSpillFactorMessage = "倍数は\r\n0より大きい正の数値を入力のこと";
-inline const std::string kSpillAMessage = "a＞0のこと";
-inline const std::string kSpillNMessage = "n＞0のこと";
-inline const std::string kSpillMMessage = "m＞0のこと";
-inline const std::string kSpillFreeboardMessage = "余裕≧0のこと";
-inline const std::string kSpillCoefMessage = "C＞0のこと";
-inline const std::string kSpillTopMessage = "EL＞0のこと";
-inline const std::string kSpillCrestMessage = "HWL＞0のこと";
+inline const std::string kSpillAreaMessage{kSpillAreaRange.message};
+inline const std::string kSpillRunoffMessage{kSpillRunoffRange.message};
+inline const std::string kSpillTimeMessage{kSpillTimeRange.message};
+inline const std::string kSpillYearsMessage{kSpillYearsRange.message};
+inline const std::string kSpillFactorMessage{kSpillRainFactorRange.message};
+inline const std::string kSpillAMessage{kSpillARange.message};
+inline const std::string kSpillNMessage{kSpillNRange.message};
+inline const std::string kSpillMMessage{kSpillMRange.message};
+inline const std::string kSpillFreeboardMessage{kSpillwayFreeboardRange.message};
+inline const std::string kSpillCoefMessage{kSpillCoefRange.message};
+inline const std::string kSpillTopMessage{kSpillwayTopRange.message};
+inline const std::string kSpillCrestMessage{kSpillwayCrestRange.message};
 inline const std::string kSpillAdoptedLowMessage = "採用番号は\r\n0より大きい整数を入力のこと";
 inline const std::string kSpillAdoptedHighMessage = "採用番号は\r\n1～50の整数を入力のこと";
 inline const std::string kSpillFactorTip = "倍数(何倍するか、例1.2)";

@@ -8,12 +8,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <vector>
 #include <string>
 
 #include "core/files/optionfile.h"
 #include "core/files/toolblocks.h"
 #include "tests/app/chain/filedialog_fixture.h"
 #include "tests/files/model_fixture.h"
+#include "tests/tools/probrain/ritrecord_fixture.h"
+#include "tools/probrain/ritranges.h"
 
 namespace kelvo::gui {
 namespace {
@@ -199,6 +203,40 @@ TEST(FileDialogController, SimplifiedMethodNewDataAndAFileReadEmptyTheBlocksRows
     EXPECT_EQ(m.KanbenSubCoef(3), 0.0f);
     EXPECT_EQ(m.KanbenRootX1, 0.0);
     EXPECT_EQ(m.KanbenFA6, 0.0f);
+}
+
+// A probability-rainfall record whose first rainfall no cell writes: refused through the dialog
+// with the cell's message, nothing of it taken and the file kept.
+TEST(FileDialogController, ARainfallRecordHoldingAValueNoCellTakesIsRefusedNamingTheCell)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/wide.rid";
+    {
+        Model saved;
+        fixture::PutRitRecord(saved);
+        saved.RitRain(1, 1) = 3.4e38f;
+        ASSERT_TRUE(ToolRecordSave(saved, ToolRecord::Rit, path));
+    }
+    const auto bytes = [&path] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    Model m;
+    Chain(m, kChainRit);
+    m.DataFolder = dir.path().toStdString();
+    ScriptedPrompt prompt;
+    ScriptedFileChooser files;
+    files.answers.push_back(path);
+    FileDialogController f(m, prompt, files);
+    f.activate();
+    f.openFile();
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message),
+              std::vector<std::string>{"'" + path + "'は､\r\n継続時間No.1のNo.1の" + std::string(kRitRainRange.message)});
+    EXPECT_EQ(m.RitDurationCount, 0);
+    EXPECT_EQ(m.RitRain(1, 1), 0);
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(f.focus(), "Command6");
 }
 
 }  // namespace

@@ -1,0 +1,196 @@
+// The probability-rainfall record (.rid) read with values its entries refuse: the top N, a
+// duration and rainfall cells of the worked record set in turn to extreme values are either
+// refused with the entry's own message (nothing of the file taken, the file kept) or taken, and
+// the tool's report pages then print no "Inf" or "NaN"; the counts, which shape the record, do not
+// read.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/files/toolblocks.h"
+#include "core/model/model.h"
+#include "core/seams/prompt.h"
+#include "report/pages/tools/ritconstants.h"
+#include "report/pages/tools/ritdatatables.h"
+#include "report/pages/tools/ritformulalist.h"
+#include "report/pages/tools/ritresults.h"
+#include "tests/files/model_fixture.h"
+#include "tests/report/pagebench.h"
+#include "tests/tools/probrain/ritrecord_fixture.h"
+#include "tests/tools/recordsweep.h"
+#include "tools/probrain/ritinput.h"
+#include "tools/probrain/ritranges.h"
+
+namespace kelvo::gui {
+namespace {
+
+using namespace testing::recordsweep;
+
+// The worked record, every method, the largest 20 years plotted.
+Model WorkedRecord()
+{
+    Model m;
+    fixture::PutRitRecord(m, 4, kRitFormulaTalbot, kRitMethodAll);
+    m.RitThomasPoints = 2;
+    m.RitTitle = "T";
+    m.RitOffice = "O";
+    return m;
+}
+
+// The lines of the worked record: 0 version and tag, 1 the method line, 2 the counts, 3..6 the
+// durations, then (date, rainfall) by duration and year.
+RecordLines Seed(const fixture::TempFolder& folder)
+{
+    Model m = WorkedRecord();
+    const std::string path = folder / "seed.rid";
+    EXPECT_TRUE(ToolRecordSave(m, ToolRecord::Rit, path));
+    return ReadRecord(path);
+}
+constexpr std::size_t kMethodLine = 1, kCountLine = 2, kFirstDuration = 3, kFirstRain = 7;
+constexpr std::size_t kLastRain = kFirstRain + 4 * 20 - 1;
+
+struct RecordRead {
+    fixture::TempFolder folder;
+    Model m;
+    ScriptedPrompt prompt;
+    std::string path() const { return folder / "case.rid"; }
+    bool load()
+    {
+        return ToolRecordLoad(m, ToolRecord::Rit, path(), prompt, [](const Model& r) { return RitRecordValues(r); });
+    }
+    std::vector<std::string> messages() const { return prompt.texts(ScriptedPrompt::Kind::Message); }
+};
+
+// Reads `text`: with `messages` given the read is refused with one of them, nothing taken and
+// the file kept; without, it is taken and the report pages print no "Inf" or "NaN".
+void ExpectReadOf(const std::string& text, const std::vector<std::string>& messages, const std::string& label)
+{
+    RecordRead f;
+    WriteCase(f.path(), text);
+    const bool read = f.load();
+    const std::vector<std::string> shown = f.messages();
+    if (!messages.empty()) {
+        EXPECT_FALSE(read) << label;
+        ASSERT_EQ(shown.size(), 1u) << label;
+        bool known = false;
+        for (const std::string& m : messages) known = known || shown[0] == "'" + f.path() + "'は､\r\n" + m;
+        EXPECT_TRUE(known) << label << ": " << shown[0];
+        EXPECT_EQ(FileBytes(f.path()), text) << label;
+        EXPECT_EQ(f.m.RitDurationCount, 0) << label;
+        EXPECT_EQ(f.m.RitRain(1, 1), 0) << label;
+        return;
+    }
+    EXPECT_TRUE(read) << label;
+    EXPECT_TRUE(shown.empty()) << label << ": " << (shown.empty() ? "" : shown[0]);
+    using Page = void (*)(report::PagePrinter&);
+    for (Page page : {Page{report::PrintAnnualMaxRaw}, Page{report::PrintAnnualMaxSorted},
+                      Page{report::PrintPlottingPositionTable}, Page{report::PrintProbRainResults},
+                      Page{report::PrintIntensityConstants}, Page{report::PrintIntensityFormulaList}}) {
+        testing::PageBench bench;
+        static_cast<RitTool&>(bench.model()) = f.m;
+        bench.model().CoefBRoundFactor = f.m.CoefBRoundFactor;
+        bench.model().FormulaBFormat = "####0.000";
+        bench.model().PrintJobKind = kPrintJobRit;
+        EXPECT_NO_THROW(page(bench.printer())) << label;
+        const std::string dump = bench.dump();
+        EXPECT_EQ(dump.find("Inf"), std::string::npos) << label;
+        EXPECT_EQ(dump.find("NaN"), std::string::npos) << label;
+    }
+}
+
+// The entries' own judgement of `v` on the screen over the worked record.
+struct Entries {
+    Model m = WorkedRecord();
+    ScriptedPrompt prompt;
+    int16_t cur = 1;
+    RitInput screen{m, prompt, cur};
+    std::optional<std::string> box(const std::string& name, double v)
+    {
+        const FieldRows rows = screen.fields();
+        const FieldRow* row = FindField(rows, name);
+        EXPECT_NE(row, nullptr) << name;
+        return row ? row->rule.refusal(v, NumericRule::Occasion::Enter) : std::nullopt;
+    }
+    std::optional<std::string> duration(double v)
+    {
+        return screen.faRule(1, 1)->rule.refusal(v, NumericRule::Occasion::Enter);
+    }
+    std::optional<std::string> rain(double v)
+    {
+        return screen.fbRule(1, 2)->rule.refusal(v, NumericRule::Occasion::Enter);
+    }
+};
+
+TEST(RitRecordCheck, TheTopNADurationAndRainfallsAtExtremeValuesAreRefusedAsTheirEntriesRefuseThemOrTakenFinite)
+{
+    fixture::TempFolder folder;
+    const RecordLines seed = Seed(folder);
+    ASSERT_EQ(seed.size(), kLastRain + 2);
+    Entries entries;
+    struct Input {
+        const char* name;
+        std::size_t line, field;
+        std::string head;  // before the entry's message
+        std::function<std::optional<std::string>(double)> refusal;
+        bool integer;  // kept as an Integer: beyond it does not read
+    };
+    const Input inputs[] = {
+        {"top N", kMethodLine, 3, "", [&](double v) { return entries.box("Text3", v); }, true},
+        {"duration 1", kFirstDuration, 0, "No.1の", [&](double v) { return entries.duration(v); }, true},
+        {"rainfall 1, 1", kFirstRain, 1, "継続時間No.1のNo.1の", [&](double v) { return entries.rain(v); }, false},
+        {"rainfall 4, 20", kLastRain, 1, "継続時間No.4のNo.20の", [&](double v) { return entries.rain(v); }, false},
+    };
+    int refused = 0;
+    for (const Input& in : inputs)
+        for (const std::string& v : kHostileValues) {
+            const double value = std::stod(v);
+            std::vector<std::string> messages;
+            const bool unreadable = in.integer ? (value > 32767 || value < -32768) : std::abs(value) == 1E+308;
+            if (unreadable) {
+                messages = {kRitNotData};
+            } else if (!in.integer || std::round(value) != 0) {
+                // a count or a duration still 0 is one not given yet
+                if (std::optional<std::string> m = in.refusal(value)) messages = {in.head + *m};
+            }
+            refused += messages.empty() ? 0 : 1;
+            ExpectReadOf(JoinRecord(WithField(seed, in.line, in.field, v)), messages, std::string(in.name) + " = " + v);
+        }
+    EXPECT_GT(refused, 0);
+}
+
+// The counts shape the record: every extreme count but 0 leaves lines the record does not hold
+// (or holds more than it reads), and the record does not read.
+TEST(RitRecordCheck, CountsAtExtremeValuesDoNotRead)
+{
+    fixture::TempFolder folder;
+    const RecordLines seed = Seed(folder);
+    for (std::size_t field : {0u, 1u})
+        for (const std::string& v : kHostileValues) {
+            // a count still 0 is one not given yet: the record reads what it then holds
+            const std::vector<std::string> messages =
+                std::round(std::stod(v)) == 0 ? std::vector<std::string>{} : std::vector<std::string>{kRitNotData};
+            ExpectReadOf(JoinRecord(WithField(seed, kCountLine, field, v)), messages,
+                         std::string(field == 0 ? "durations" : "years") + " = " + v);
+        }
+}
+
+TEST(RitRecordCheck, TheSeedIsTakenWhole)
+{
+    fixture::TempFolder folder;
+    ExpectReadOf(JoinRecord(Seed(folder)), {}, "seed");
+}
+
+// A top N above the year count, which its box judges against the count.
+TEST(RitRecordCheck, ATopNAboveTheYearsIsRefused)
+{
+    fixture::TempFolder folder;
+    ExpectReadOf(JoinRecord(WithField(Seed(folder), kMethodLine, 3, "21")), {kRitTopNLimitMessage}, "top N 21");
+}
+
+}  // namespace
+}  // namespace kelvo::gui
