@@ -247,9 +247,9 @@ bool OpenToolFile(Model& m, Prompt& prompt, int16_t kind, const std::string& pat
     }
     case kChainTaisa: {
         ToolFileRead<TaisaTool> r = ReadTaisaFile(path, m);
-        // An area the schedule's table does not take refuses the file with its message.
+        // A value the method screens' fields do not take refuses the file with its message.
         if (r.read())
-            if (std::optional<std::string> refusal = TaisaScheduleAreaRefusal(r.record)) {
+            if (std::optional<std::string> refusal = TaisaRecordRefusal(r.record)) {
                 r.outcome = ToolRecordOutcome::OtherKind;
                 r.sentence = *refusal;
             }

@@ -4,10 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <array>
+#include <functional>
 #include <utility>
+#include <vector>
 
 #include "core/model/mainwindowvalues.h"
 #include "core/model/runvalues.h"
+#include "tools/menu/toolrecordcheck.h"
 #include "tools/taisa/taisacalc.h"
 
 namespace kelvo::gui {
@@ -186,6 +189,33 @@ std::optional<std::string> TaisaScheduleAreaRefusal(const TaisaTool& t)
             return t.TaisaAreaName.get(i) + "の" + std::to_string(y) + "年目の" + kTaisaScheduleAreaMessage;
         }
     return std::nullopt;
+}
+
+std::optional<std::string> TaisaRecordRefusal(const TaisaTool& t)
+{
+    // A field's judgement of a value read; a 0 is a value not entered, which the load replaces by
+    // its default.
+    using Judge = std::function<std::optional<std::string>(double)>;
+    auto unlessZero = [](const NumericRange& accepted, const std::string& message, std::string item = {}) -> Judge {
+        return [&accepted, &message, item](double v) -> std::optional<std::string> {
+            if (v == 0 || (accepted.contains(v) && std::isfinite(v))) return std::nullopt;
+            return item.empty() ? message : item + "の" + message;
+        };
+    };
+    std::vector<RecordValue> values{
+        {static_cast<double>(t.SedimentItemCount), unlessZero(kTaisaCountRange, kTaisaCountMessage)},
+        {static_cast<double>(t.SedimentYears), unlessZero(kTaisaYearsRange, kTaisaYearsMessage)},
+        {static_cast<double>(t.SedimentDevYears), unlessZero(kTaisaYearsRange, kTaisaDevYearsMessage)}};
+    // the items the screens show: a count of 0 becomes all four
+    const int items =
+        t.SedimentItemCount == 0 ? kTaisaMethodItems : std::clamp<int>(t.SedimentItemCount, 0, kTaisaMethodItems);
+    for (int i = 1; i <= items; ++i) {
+        const std::string& name = t.TaisaAreaName.get(i);
+        values.push_back({t.TaisaUnitVolume.get(i),
+                          unlessZero(kTaisaPositiveRange, kTaisaUnitVolumeMessage, name.empty() ? kTaisaDefaultNames[i - 1] : name)});
+    }
+    if (std::optional<std::string> refusal = FirstRefusal(values)) return refusal;
+    return TaisaScheduleAreaRefusal(t);
 }
 
 bool SedimentMethodScreen::refuse(const std::string& message)

@@ -75,6 +75,14 @@ inline const std::string kTaisaScheduleAreaMessage = "面積は\r\n0以上10000�
 // ("工区Ａの1年目の面積は..."); none when every area lies inside.
 std::optional<std::string> TaisaScheduleAreaRefusal(const TaisaTool& t);
 
+// What the two method screens' fields say of a record read from a file: the first value a field
+// refuses, as its message (a unit volume named by its item, "開発地の単位堆砂量は..."), in the
+// order the screens show them: the item count, the design and development years, the unit volumes
+// of the items shown, the schedule's areas (TaisaScheduleAreaRefusal); none when every field takes
+// its value. A 0 count, year or unit volume is one not entered, which the screens' load replaces
+// by its default, and is taken.
+std::optional<std::string> TaisaRecordRefusal(const TaisaTool& t);
+
 // The area mask of the screens and the report (AreaFormatWide; its first setting while unset).
 std::string TaisaAreaMask(const Model& m);
 

@@ -1,17 +1,20 @@
-// The planned sediment file's schedule areas against the schedule's area table: an area of item 1,
-// year 1 set in turn to each hostile number is refused at the start of the chain with the table's
-// message naming the item and the year (the tool's data as they were, the file kept) exactly when
-// the table refuses it typed; otherwise it is read, calculated, and the report printed from it
-// holds no "Inf" or "NaN".
+// The planned sediment file's values against the method screens' fields: the development years,
+// the unit volumes and the schedule's areas, each set in turn to each hostile number, are refused at
+// the start of the chain with their field's message naming the item (the tool's data as they were,
+// the file kept) exactly when the field refuses the number typed, a 0 being a value not entered;
+// otherwise the file is read, calculated, and the report printed from it holds no "Inf" or "NaN".
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/chain/startchain.h"
 #include "chains/pondchains.h"
+#include "core/files/toolblocks.h"
 #include "core/files/toolfiles.h"
 #include "core/seams/prompt.h"
 #include "report/pages/taisa/sedimentpages.h"
@@ -56,51 +59,132 @@ std::string Join(const std::vector<std::string>& lines)
     return s;
 }
 
-TEST(TaisaRecordCheck, AHostileScheduleAreaIsRefusedAsTheTableRefusesItTypedOrCalculatesFinite)
+// A value of the seed: its line and field (0-based), the field of the schedule screen that shows
+// it, and what the file's refusal puts before the field's message.
+struct Place {
+    std::size_t line, field;
+    const char* box;  // "fa" the schedule's area table
+    std::string named;
+};
+
+std::vector<std::string> Split(const std::string& line)
+{
+    std::vector<std::string> fields;
+    std::stringstream in(line);
+    for (std::string f; std::getline(in, f, ',');) fields.push_back(f);
+    return fields;
+}
+
+std::string JoinFields(const std::vector<std::string>& fields)
+{
+    std::string s;
+    for (const std::string& f : fields) s += (s.empty() ? "" : ",") + f;
+    return s;
+}
+
+// What the schedule screen's field says of `value` typed (none when it takes it); a value its
+// storage keeps as 0 (a 16-bit year of 1E-300) is one not entered, which a file may hold.
+std::optional<std::string> Typed(const Place& p, const std::string& value)
+{
+    Model m;
+    m.SedimentItemCount = 3;
+    ScriptedPrompt prompt;
+    SedimentSchedule screen(m, prompt);
+    screen.load();
+    if (std::string(p.box) == "fa") {
+        screen.faCommit(0, 1, value, false);
+        const std::vector<std::string> said = prompt.texts(ScriptedPrompt::Kind::Message);
+        return said.empty() ? std::nullopt : std::optional<std::string>(said.front());
+    }
+    const FieldRows rows = screen.fields();
+    const NumericRule& rule = FindField(rows, p.box)->rule;
+    const double stored = rule.toStorage(std::stod(value));
+    if (stored == 0) return std::nullopt;
+    return rule.refusal(stored, NumericRule::Occasion::Enter);
+}
+
+TEST(TaisaRecordCheck, EachHostileValueIsRefusedAsItsFieldRefusesItTypedOrCalculatesFinite)
 {
     fixture::TempFolder folder;
     const std::vector<std::string> seed = Lines(ReadBytes(kRepro));
     ASSERT_EQ(seed[kAreaLine], "1E+308");
+    const std::string item1 = "開発地", item3 = "工区Ａ　造成法面";  // the seed's names of items 1 and 3
+    const Place places[] = {
+        {0, 7, "Text2", ""},                       // the development years
+        {1, 1, "Text4_0", item1 + "の"},           // the unit volume of item 1
+        {3, 1, "Text4_2", item3 + "の"},           // the unit volume of item 3
+        {kAreaLine, 0, "fa", item1 + "の1年目の"},  // the area of item 1, year 1
+    };
     const std::string path = folder / "hostile.dat";
     int refused = 0, read = 0;
-    for (const char* value : kHostile) {
-        SCOPED_TRACE(value);
-        std::vector<std::string> lines = seed;
-        lines[kAreaLine] = value;
-        std::ofstream(path, std::ios::binary) << Join(lines);
+    for (const Place& p : places)
+        for (const char* value : kHostile) {
+            SCOPED_TRACE(std::string(p.box) + " = " + value);
+            std::vector<std::string> lines = seed;
+            lines[kAreaLine] = "2";
+            std::vector<std::string> fields = Split(lines[p.line]);
+            fields[p.field] = value;
+            lines[p.line] = JoinFields(fields);
+            std::ofstream(path, std::ios::binary) << Join(lines);
+            const std::optional<std::string> typed = Typed(p, value);
 
-        // what the schedule's table says of the number typed into the cell
-        Model typedModel;
-        typedModel.SedimentItemCount = 2;
-        ScriptedPrompt typedPrompt;
-        SedimentSchedule screen(typedModel, typedPrompt);
-        screen.load();
-        screen.faCommit(0, 1, value, false);
-        const bool typedRefused = !typedPrompt.texts(ScriptedPrompt::Kind::Message).empty();
-
-        testing::PageBench bench;
-        Model& m = bench.model();
-        m.DataFolder = folder.root();
-        m.TaisaTitle = "前の題";
-        ScriptedPrompt prompt;
-        if (OpenToolFile(m, prompt, kChainTaisa, path, kToolRefusalHead)) {
-            ++read;
-            EXPECT_FALSE(typedRefused);
-            PtaisaKkeisan(m);
-            report::PrintSedimentSchedule(bench.printer());
-            for (const std::string& t : testing::pagetexts::Texts(bench))
-                EXPECT_TRUE(t.find("Inf") == std::string::npos && t.find("NaN") == std::string::npos) << t;
-            continue;
+            testing::PageBench bench;
+            Model& m = bench.model();
+            m.DataFolder = folder.root();
+            m.TaisaTitle = "前の題";
+            ScriptedPrompt prompt;
+            if (OpenToolFile(m, prompt, kChainTaisa, path, kToolRefusalHead)) {
+                ++read;
+                EXPECT_EQ(typed, std::nullopt);
+                ScriptedPrompt screenPrompt;
+                SedimentSchedule screen(m, screenPrompt);
+                screen.load();
+                EXPECT_TRUE(screen.calculate());
+                report::PrintSedimentSchedule(bench.printer());
+                for (const std::string& t : testing::pagetexts::Texts(bench))
+                    EXPECT_TRUE(t.find("Inf") == std::string::npos && t.find("NaN") == std::string::npos) << t;
+                continue;
+            }
+            ++refused;
+            const std::vector<std::string> said = prompt.texts(ScriptedPrompt::Kind::Message);
+            ASSERT_EQ(said.size(), 1u);
+            if (said[0] == "'hostile.dat'は､\r\n" + kTaisaNotData) {
+                // only a number beyond the record's 16-bit years is no data of the tool
+                EXPECT_EQ(p.field, 7u);
+                EXPECT_GT(std::abs(std::stod(value)), 32767);
+                continue;
+            }
+            ASSERT_TRUE(typed.has_value());
+            EXPECT_EQ(said[0], "'hostile.dat'は､\r\n" + p.named + *typed);
+            EXPECT_EQ(m.TaisaTitle, "前の題");  // the tool's data as they were
+            EXPECT_EQ(ReadBytes(path), Join(lines));
         }
-        ++refused;
-        EXPECT_TRUE(typedRefused);
-        EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message),
-                  std::vector<std::string>{"'hostile.dat'は､\r\n開発地の1年目の" + kTaisaScheduleAreaMessage});
-        EXPECT_EQ(m.TaisaTitle, "前の題");  // the tool's data as they were
-        EXPECT_EQ(ReadBytes(path), Join(lines));
-    }
     EXPECT_GT(refused, 0);
     EXPECT_GT(read, 0);
+}
+
+TEST(TaisaRecordCheck, ACountBeyondTheFourItemsIsRefusedWithTheCountsMessage)
+{
+    fixture::TempFolder folder;
+    std::vector<std::string> lines = Lines(ReadBytes(kRepro));
+    lines[kAreaLine] = "2";
+    // five items of eight years: the record keeps them, the screens show four at most
+    std::vector<std::string> head = Split(lines[0]);
+    head[5] = "5";
+    lines[0] = JoinFields(head);
+    std::vector<std::string> withFifth(lines.begin(), lines.begin() + 4);
+    withFifth.push_back("\"D\",150");
+    withFifth.push_back("\"E\",150");
+    withFifth.insert(withFifth.end(), lines.begin() + 4, lines.end());
+    for (int y = 1; y <= 2 * 8; ++y) withFifth.push_back("0.5");
+    const std::string path = folder / "five.dat";
+    std::ofstream(path, std::ios::binary) << Join(withFifth);
+    Model m;
+    m.DataFolder = folder.root();
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(OpenToolFile(m, prompt, kChainTaisa, path, kToolRefusalHead));
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"'five.dat'は､\r\n" + kTaisaCountMessage});
+    EXPECT_EQ(m.SedimentItemCount, 0);
 }
 
 TEST(TaisaRecordCheck, TheHostileFileIsRefusedNamingItsItemAndYear)
