@@ -130,8 +130,10 @@ TEST(KanbenRecordRead, EachInputAtExtremeValuesIsRefusedWithItsFieldMessageOrTak
             line[f.place] = v;
             const bool taken = std::find(f.taken.begin(), f.taken.end(), v) != f.taken.end();
             const bool unreadable = f.single && (v == "1E+308" || v == "-1E+308");
+            // a number beyond a single is no data of the tool, named by its place in the file
+            const std::string where = "（1行目の" + std::to_string(f.place + 1) + "番目の値）";
             const std::optional<std::string> message =
-                unreadable ? std::optional<std::string>(kKanbenNotData)
+                unreadable ? std::optional<std::string>(kKanbenNotData + where)
                            : (taken ? std::nullopt : std::optional<std::string>(f.message));
             ExpectOpenOf(Cp932Encode(Record(line)), message, "value " + std::to_string(f.place + 1) + " = " + v);
         }

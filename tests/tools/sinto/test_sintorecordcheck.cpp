@@ -110,7 +110,9 @@ TEST(SintoRecordCheck, EachHostileValueIsRefusedWithItsFieldsMessageOrCalculates
             const std::string head = "'hostile.dat'は､\r\n";
             const double v = std::stod(value);
             const bool serviceLife = p.line == 3 && p.field == 5;
-            if (messages[0] == head + "設計浸透量の計算データではありません") {
+            const std::string where =
+                "（" + std::to_string(p.line + 1) + "行目の" + std::to_string(p.field + 1) + "番目の値）";
+            if (messages[0] == head + "設計浸透量の計算データではありません" + where) {
                 // only a number beyond what the record keeps it in is no data of the tool
                 EXPECT_TRUE(!std::isfinite(static_cast<float>(v)) || (serviceLife && std::abs(v) > 32767));
                 continue;

@@ -148,7 +148,9 @@ TEST(TaisaRecordCheck, EachHostileValueIsRefusedAsItsFieldRefusesItTypedOrCalcul
             ++refused;
             const std::vector<std::string> said = prompt.texts(ScriptedPrompt::Kind::Message);
             ASSERT_EQ(said.size(), 1u);
-            if (said[0] == "'hostile.dat'は､\r\n" + kTaisaNotData) {
+            const std::string where =
+                "（" + std::to_string(p.line + 1) + "行目の" + std::to_string(p.field + 1) + "番目の値）";
+            if (said[0] == "'hostile.dat'は､\r\n" + kTaisaNotData + where) {
                 // only a number beyond the record's 16-bit years is no data of the tool
                 EXPECT_EQ(p.field, 7u);
                 EXPECT_GT(std::abs(std::stod(value)), 32767);
