@@ -1,11 +1,16 @@
 // The infiltration test kind screen's rules (see ssintoshurui.h).
 #include "tools/sinto/ssintoshurui.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "chains/screennames.h"
+#include "core/files/toolblocks.h"
 #include "core/model/runvalues.h"
+#include "tools/menu/toolrecordcheck.h"
 #include "tools/sinto/sintocalc.h"
+#include "tools/sinto/ssintoryo.h"
 
 namespace kelvo::gui {
 
@@ -28,6 +33,15 @@ std::string SintoKindChoice::caption() const { return SintoFromSheet(m_) ? kSint
 
 void SintoKindChoice::load()
 {
+    // A tool file of its own is judged when it is opened; the values a project or pond file
+    // brought are judged here, before any screen of the tool calculates or prints them.
+    if (const std::optional<std::string> refusal = SintoRecordRefusal(m_)) {
+        const std::string head =
+            m_.ProjectFileTitle.empty() ? std::string() : RecordRefusalHead(m_.ProjectFileTitle, kToolRefusalHead);
+        prompt_.beep();
+        prompt_.message(head + *refusal);
+        static_cast<SintoTool&>(m_) = SintoTool{};
+    }
     const bool returns = SintoFromSheet(m_) || m_.JobKind == kJobSintoTool;
     state_.setText("Command20", returns ? kSintoReturnButton : kSintoBackButton);
     state_.show("Command4", !SintoFromSheet(m_));

@@ -7,12 +7,16 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/chain/startchain.h"
 #include "chains/pondchains.h"
+#include "core/files/projectread.h"
+#include "core/files/projectwrite.h"
+#include "core/files/readprep.h"
 #include "core/files/toolfiles.h"
 #include "core/seams/prompt.h"
 #include "report/pages/outlet/fieldtestreport.h"
@@ -21,6 +25,7 @@
 #include "tests/report/pagetexts.h"
 #include "tools/sinto/sintocalc.h"
 #include "tools/sinto/ssintoryo.h"
+#include "tools/sinto/ssintoshurui.h"
 
 namespace kelvo::gui {
 namespace {
@@ -121,6 +126,96 @@ TEST(SintoRecordCheck, EachHostileValueIsRefusedWithItsFieldsMessageOrCalculates
             EXPECT_TRUE(messages[0] == head + p.below || messages[0].rfind(above, 0) == 0) << messages[0];
             EXPECT_EQ(m.SintoTitle, "前の題");  // the tool's data as they were
             EXPECT_EQ(ReadBytes(path), Join(lines));
+        }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(read, 0);
+}
+
+// The tool's values a project brings, each set in turn to each hostile number the record keeps:
+// the tool's first screen refuses them with the field's message after the project's name and
+// opens at its defaults (the project's file kept), or they calculate to finite values whose report
+// holds no "Inf" or "NaN".
+TEST(SintoRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOrCalculatesFinite)
+{
+    fixture::TempFolder folder;
+    ToolFileRead<SintoTool> seed = ReadSintoFile(Data("sinto_service_life_-32768.dat"), Model{});
+    ASSERT_TRUE(seed.read());
+    seed.record.SintoServiceLife = 20;
+    seed.record.SintoTitle = "前の題";
+    struct Value {
+        const char* symbol;
+        const std::string& below;
+        std::function<bool(SintoTool&, double)> set;  // false when the record cannot keep the number
+    };
+    auto single = [](float SintoTool::*member) {
+        return [member](SintoTool& t, double v) {
+            t.*member = static_cast<float>(v);
+            return std::isfinite(t.*member);
+        };
+    };
+    auto dbl = [](double SintoTool::*member) {
+        return [member](SintoTool& t, double v) {
+            t.*member = v;
+            return true;
+        };
+    };
+    const Value values[] = {
+        {"Ｋ3", kSintoK3Message, single(&SintoTool::SintoK3)},
+        {"α", kSintoAlphaMessage, single(&SintoTool::SintoAlpha)},
+        {"AP", kSintoAPMessage, single(&SintoTool::SintoAP)},
+        {"L", kSintoTrenchWidthLeft, dbl(&SintoTool::SintoTrenchWidth)},
+        {"D", kSintoDiameterMessage, dbl(&SintoTool::SintoCylDiameter)},
+        {"SO", kSintoSoMessage, single(&SintoTool::SintoSo)},
+        {"A", kSintoCatchAreaMessage, dbl(&SintoTool::SintoCatchArea)},
+        {"RO", kSintoRoLeft, dbl(&SintoTool::SintoAnnualRain)},
+        {"T", kSintoServiceLifeMessage,
+         [](SintoTool& t, double v) {
+             if (!(std::abs(v) <= 32767)) return false;
+             t.SintoServiceLife = static_cast<int16_t>(v);
+             return true;
+         }},
+    };
+    const std::string head = "'whole.kel'は､\r\n";
+    int refused = 0, read = 0;
+    for (const Value& value : values)
+        for (const char* text : kHostile) {
+            SCOPED_TRACE(std::string(value.symbol) + " = " + text);
+            Model saved;
+            fixture::FillNetwork(saved, folder.root());
+            static_cast<SintoTool&>(saved) = seed.record;
+            if (!value.set(saved, std::stod(text))) continue;  // beyond the record: the reader's refusal
+            std::string path = folder / "whole.kel";
+            ScriptedPrompt prompt;
+            ASSERT_TRUE(ProjectWrite(saved, path, prompt).ok);
+            const std::string bytes = ReadBytes(path);
+
+            Model m;
+            fixture::PrepareForOpening(m, folder);
+            ASSERT_EQ(ProjectRead(m, path, kReadModeFull, prompt), ReadOutcome::Read);
+            m.ReturnContext = kSintoFromSheet;
+            SintoKindChoice first(m, prompt);
+            first.load();
+            const std::vector<std::string> said = prompt.texts(ScriptedPrompt::Kind::Message);
+            if (said.empty()) {
+                ++read;
+                SintoCalculate(m);
+                EXPECT_TRUE(std::isfinite(m.SintoK1) && std::isfinite(m.SintoK2) && std::isfinite(m.SintoQD));
+                testing::PageBench bench;
+                static_cast<SintoTool&>(bench.model()) = m;
+                report::PrintTestInfiltration(bench.printer());
+                for (const std::string& t : testing::pagetexts::Texts(bench))
+                    EXPECT_TRUE(t.find("Inf") == std::string::npos && t.find("NaN") == std::string::npos) << t;
+                continue;
+            }
+            ++refused;
+            ASSERT_EQ(said.size(), 1u);
+            const std::string above = head + value.symbol + "は\r\nこの欄には ";
+            EXPECT_TRUE(said[0] == head + value.below || said[0].rfind(above, 0) == 0) << said[0];
+            // the tool at its defaults: nothing of the project's values left
+            EXPECT_EQ(m.SintoTitle, "");
+            EXPECT_EQ(m.SintoServiceLife, 0);
+            EXPECT_EQ(m.SintoQD, 0);
+            EXPECT_EQ(ReadBytes(path), bytes);
         }
     EXPECT_GT(refused, 0);
     EXPECT_GT(read, 0);
