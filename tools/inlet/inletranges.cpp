@@ -12,7 +12,7 @@ bool InletRatioAccepted(double value)
     return kInletAlphaRange.holds(value) && NumText(value).size() <= static_cast<std::size_t>(kInletRatioChars);
 }
 
-std::optional<std::string> InletSettingsRefusal(const InletTool& t)
+std::optional<std::string> InletSettingsRefusal(const InletTool& t, bool fromSheet)
 {
     struct Input {
         const FieldRange& range;
@@ -20,7 +20,8 @@ std::optional<std::string> InletSettingsRefusal(const InletTool& t)
         bool ratio;
     };
     const bool rectangle = t.InletSectionShape == kInletRectangle;
-    const Input inputs[] = {{kInletHHLRange, t.InletHHL, false}, {kInletHLRange, t.InletHL, false},
+    const Input inputs[] = {{fromSheet ? kInletSheetHHLRange : kInletHHLRange, t.InletHHL, false},
+                            {kInletHLRange, t.InletHL, false},
                             {kInletQcRange, t.InletQc, false},   {kInletC1Range, t.InletC1, false},
                             {kInletAlphaRange, t.InletAlpha, true}, {kInletBetaRange, t.InletBeta, true}};
     for (const Input& in : inputs) {
