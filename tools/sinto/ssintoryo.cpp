@@ -151,6 +151,12 @@ std::optional<std::string> SintoRecordRefusal(const SintoTool& t)
         return std::string(f.symbol) + "は\r\nこの欄には " + Trim(FormatR(*f.accepted.max, f.mask)) +
                " 以下の数値を入力してください";
     }
+    // a15 typed on the kind screen ("入力する"); evaluated from the test points it is calculated
+    if (t.A15Mode == kSintoA15Typed && t.SintoA15 != 0 &&
+        !(kSintoA15Accepted.contains(t.SintoA15) && std::isfinite(t.SintoA15))) {
+        if (!(t.SintoA15 > *kSintoA15Accepted.min)) return kSintoA15Message;
+        return "a15は\r\nこの欄には " + Trim(FormatR(*kSintoA15Accepted.max, kA15ShownMask)) + " 以下の数値を入力してください";
+    }
     return std::nullopt;
 }
 

@@ -72,8 +72,9 @@ inline const std::string kSintoHDMessage = "HD＞0のこと";
 inline const std::string kSintoAPMessage = "AP＞0のこと";
 
 // What the screen's fields say of the tool's values read from a file: the message of the first
-// value a field refuses (its message below the field's range, "T≦999のこと" above it); none when
-// every field takes its value. A 0 is a value not entered and is taken.
+// value a field refuses (its message below the field's range, "T≦999のこと" above it), then of an
+// a15 typed on the kind screen (kSintoA15Accepted); none when every field takes its value. A 0 is
+// a value not entered and is taken.
 std::optional<std::string> SintoRecordRefusal(const SintoTool& t);
 
 // The button icons in the data folder.

@@ -73,7 +73,7 @@ void SintoKindChoice::chooseA15Mode(int mode)
 FieldRows SintoKindChoice::fields()
 {
     NumericRule a15(kA15Mask);
-    a15.setTypingLimit(kA15Chars).refuseUnless([](double v) { return v > 0; }, kSintoA15Message);
+    a15.setTypingLimit(kA15Chars).refuseUnless([](double v) { return v > *kSintoA15Accepted.min; }, kSintoA15Message);
     FieldRows rows;
     rows.push_back(FieldRow("Text1", std::move(a15), BindValue(m_.SintoA15)).enterTo("Command21"));
     return rows;

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "chains/screennames.h"
+#include "core/model/fieldrange.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/fieldrows.h"
@@ -41,6 +42,10 @@ inline const std::string kSintoReturnButton = "戻る";
 inline const std::string kSintoBackButton = "前画面";
 inline const std::string kSintoMenuButton = "ﾒﾆｭｰ";
 inline const std::string kSintoA15Message = "a15は\r\n０より大きいこと";
+// The a15 typed (Text1): above 0, and at most the widest value its box shows whole ("##0.000" in
+// seven characters), which the box refuses above when typed; so a15 × K1..K5 × AP stays inside a
+// single.
+inline constexpr NumericRange kSintoA15Accepted{0.0, false, 999.999, true};
 
 // The outlet sheet an opened chain goes back to: horyusisetu for GuidelineInfiltration 1, else
 // horyusisetuSinto.

@@ -76,15 +76,16 @@ const char* const kHostile[] = {"1E+308", "-1E+308", "3.4E+38", "1E-300", "0", "
 TEST(SintoRecordCheck, EachHostileValueIsRefusedWithItsFieldsMessageOrCalculatesFinite)
 {
     fixture::TempFolder folder;
-    // the seed: the service-life reproducer with its service life of 20 years
+    // the seed: the service-life reproducer with its service life of 20 years and its a15 typed
     auto seed = Fields(ReadBytes(Data("sinto_service_life_-32768.dat")));
     seed[3][5] = "20";
+    seed[0][6] = "2";
     const Place places[] = {
         {1, 2, "Ｋ3", kSintoK3Message},  {1, 3, "Ｋ4", kSintoK4Message},  {1, 4, "Ｋ5", kSintoK5Message},
         {1, 5, "α", kSintoAlphaMessage}, {1, 6, "HD", kSintoHDMessage},  {1, 7, "AP", kSintoAPMessage},
         {2, 1, "L", kSintoTrenchWidthLeft}, {3, 0, "SO", kSintoSoMessage}, {3, 1, "A", kSintoCatchAreaMessage},
         {3, 2, "f", kSintoCoefFMessage}, {3, 3, "L", kSintoMsgInfilArea}, {3, 4, "RO", kSintoRoLeft},
-        {3, 5, "T", kSintoServiceLifeMessage},
+        {3, 5, "T", kSintoServiceLifeMessage}, {4, 3, "a15", kSintoA15Message},
     };
     const std::string path = folder / "hostile.dat";
     int refused = 0, read = 0;
@@ -102,6 +103,15 @@ TEST(SintoRecordCheck, EachHostileValueIsRefusedWithItsFieldsMessageOrCalculates
             ScriptedPrompt prompt;
             if (OpenToolFile(m, prompt, kChainSinto, path, kToolRefusalHead)) {
                 ++read;
+                if (std::string(p.symbol) == "a15") {
+                    // only an a15 its box takes typed (a single's 1E-300 is 0, one not entered)
+                    Model typed;
+                    ScriptedPrompt typedPrompt;
+                    SintoKindChoice kind(typed, typedPrompt);
+                    const NumericRule& box = FindField(kind.fields(), "Text1")->rule;
+                    const double v = box.toStorage(std::stod(value));
+                    EXPECT_TRUE(v == 0 || !box.unheld(v, NumericRule::Occasion::Enter)) << v;
+                }
                 SintoCalculate(m);
                 EXPECT_TRUE(std::isfinite(m.SintoK1) && std::isfinite(m.SintoK2) && std::isfinite(m.SintoQD));
                 report::PrintTestInfiltration(bench.printer());
