@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/files/toolblocks.h"
 #include "core/model/mainwindowvalues.h"
 #include "core/model/runvalues.h"
 #include "tools/menu/toolrecordcheck.h"
@@ -156,6 +157,19 @@ SedimentMethodScreen::SedimentMethodScreen(Model& m, Prompt& prompt, bool previe
 {
     frame_ = std::make_unique<TaisaFrame>(m, *state_, previewNeedsWindow, std::move(preview), std::move(printers),
                                           std::move(defaultPrinter));
+}
+
+void SedimentMethodScreen::refuseHeldValues()
+{
+    Model& m = model();
+    const std::optional<std::string> refusal = TaisaRecordRefusal(m);
+    if (!refusal) return;
+    prompt_.beep();
+    prompt_.message((m.ProjectFileTitle.empty() ? std::string() : RecordRefusalHead(m.ProjectFileTitle, kToolRefusalHead)) +
+                    *refusal);
+    const int16_t method = m.SedimentMethod;
+    static_cast<TaisaTool&>(m) = TaisaTool{};
+    m.SedimentMethod = method;
 }
 
 int SedimentMethodScreen::items() const

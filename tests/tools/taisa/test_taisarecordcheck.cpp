@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -14,6 +15,9 @@
 
 #include "app/chain/startchain.h"
 #include "chains/pondchains.h"
+#include "core/files/projectread.h"
+#include "core/files/projectwrite.h"
+#include "core/files/readprep.h"
 #include "core/files/toolblocks.h"
 #include "core/files/toolfiles.h"
 #include "core/seams/prompt.h"
@@ -160,6 +164,77 @@ TEST(TaisaRecordCheck, EachHostileValueIsRefusedAsItsFieldRefusesItTypedOrCalcul
             EXPECT_EQ(said[0], "'hostile.dat'は､\r\n" + p.named + *typed);
             EXPECT_EQ(m.TaisaTitle, "前の題");  // the tool's data as they were
             EXPECT_EQ(ReadBytes(path), Join(lines));
+        }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(read, 0);
+}
+
+// The tool's values a project brings, each set in turn to each hostile number the record keeps:
+// the method screen refuses them when it opens, with the field's message after the project's name,
+// and starts from the defaults (the project's file kept), or calculates them to a report that holds
+// no "Inf" or "NaN".
+TEST(TaisaRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheScreenOpensOrCalculatesFinite)
+{
+    fixture::TempFolder folder;
+    // the seed: the reproducer with a sound area
+    std::vector<std::string> lines = Lines(ReadBytes(kRepro));
+    lines[kAreaLine] = "2";
+    const std::string sound = folder / "sound.dat";
+    std::ofstream(sound, std::ios::binary) << Join(lines);
+    ToolFileRead<TaisaTool> seed = ReadTaisaFile(sound, Model{});
+    ASSERT_TRUE(seed.read());
+    seed.record.TaisaTitle = "前の題";
+    struct Value {
+        Place place;
+        std::function<bool(TaisaTool&, double)> set;  // false when the record cannot keep the number
+    };
+    const Value values[] = {
+        {{0, 7, "Text2", ""},
+         [](TaisaTool& t, double v) {
+             if (!(std::abs(v) <= 32767)) return false;
+             t.SedimentDevYears = static_cast<int16_t>(std::lround(v));
+             return true;
+         }},
+        {{1, 1, "Text4_0", "開発地の"}, [](TaisaTool& t, double v) { return (t.TaisaUnitVolume(1) = v), true; }},
+        {{kAreaLine, 0, "fa", "開発地の1年目の"}, [](TaisaTool& t, double v) { return (t.TaisaArea(1, 1) = v), true; }},
+    };
+    int refused = 0, read = 0;
+    for (const Value& value : values)
+        for (const char* text : kHostile) {
+            SCOPED_TRACE(std::string(value.place.box) + " = " + text);
+            Model saved;
+            fixture::FillNetwork(saved, folder.root());
+            static_cast<TaisaTool&>(saved) = seed.record;
+            if (!value.set(saved, std::stod(text))) continue;  // beyond the record: the reader's refusal
+            std::string path = folder / "whole.kel";
+            ScriptedPrompt prompt;
+            ASSERT_TRUE(ProjectWrite(saved, path, prompt).ok);
+            const std::string bytes = ReadBytes(path);
+            const std::optional<std::string> typed = Typed(value.place, text);
+
+            testing::PageBench bench;
+            Model& m = bench.model();
+            fixture::PrepareForOpening(m, folder);
+            ASSERT_EQ(ProjectRead(m, path, kReadModeFull, prompt), ReadOutcome::Read);
+            SedimentSchedule screen(m, prompt);
+            screen.load();
+            const std::vector<std::string> said = prompt.texts(ScriptedPrompt::Kind::Message);
+            if (said.empty()) {
+                ++read;
+                EXPECT_EQ(typed, std::nullopt);
+                EXPECT_TRUE(screen.calculate());
+                report::PrintSedimentSchedule(bench.printer());
+                for (const std::string& t : testing::pagetexts::Texts(bench))
+                    EXPECT_TRUE(t.find("Inf") == std::string::npos && t.find("NaN") == std::string::npos) << t;
+                continue;
+            }
+            ++refused;
+            ASSERT_TRUE(typed.has_value());
+            EXPECT_EQ(said, std::vector<std::string>{"'whole.kel'は､\r\n" + value.place.named + *typed});
+            EXPECT_EQ(m.TaisaTitle, "");  // the tool at its defaults
+            EXPECT_EQ(m.TaisaArea(1, 1), 0);
+            EXPECT_EQ(m.SedimentItemCount, 4);
+            EXPECT_EQ(ReadBytes(path), bytes);
         }
     EXPECT_GT(refused, 0);
     EXPECT_GT(read, 0);
