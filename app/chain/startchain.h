@@ -146,7 +146,9 @@ FileDialogRequest OpenDialogFor(const Model& m, const ChainFiles& files, bool po
 // whole; a refused file beeps and shows its message with `refusalHead` ("'は" or "'は､"). Returns
 // whether the file was taken. A simplified-method record holding a value its input field refuses
 // (KanbenRecordRefusal, tools/kanben/kanbenranges.h) is refused as one that does not read, with the
-// field's message as its sentence. A KanbenStd read from a file counts as chosen; a simplified-method
+// field's message as its sentence; so is a planned sediment or design infiltration record holding a
+// value its screens' fields refuse (TaisaRecordRefusal, tools/taisa/taisaframe.h; SintoRecordRefusal,
+// tools/sinto/ssintoryo.h). A KanbenStd read from a file counts as chosen; a simplified-method
 // file taken then resets the block's work values and empties its rows beyond the file's count
 // (KanbenResetOnRecordRead, tools/kanben/kanbenblock.h).
 bool OpenToolFile(Model& m, Prompt& prompt, int16_t printJobKind, const std::string& path,

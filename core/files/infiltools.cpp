@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "core/files/atomicfile.h"
-#include "core/files/toolblocks.h"
 #include "core/files/paths.h"
+#include "core/files/toolblocks.h"
 #include "core/vb/record.h"
 #include "core/vb/vbarray.h"
 #include "core/vb/vbmath.h"

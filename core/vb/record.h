@@ -167,6 +167,8 @@ private:
     // The next value's text; `quoted` tells whether it was in quotes.
     std::string field(bool* quoted = nullptr);
     [[noreturn]] void fail(const std::string& what) const;
+    // Throws NumberOutOfRange naming the last value read.
+    [[noreturn]] void failValue(const std::string& what) const;
     bool atLineEnd() const;
     void skipLineEnd();
     void skipBlanks();
@@ -174,7 +176,6 @@ private:
 
     std::string text_;  // decoded UTF-8
     std::size_t pos_ = 0;
-    [[noreturn]] void failValue(const std::string& what) const;
     int line_ = 1;
     int valueLine_ = 0;   // the line the last value read began on
     int valuePlace_ = 0;  // its place among the values that began on that line

@@ -22,8 +22,10 @@ std::optional<std::string> InletSettingsRefusal(const InletTool& t, bool fromShe
     const bool rectangle = t.InletSectionShape == kInletRectangle;
     const Input inputs[] = {{fromSheet ? kInletSheetHHLRange : kInletHHLRange, t.InletHHL, false},
                             {kInletHLRange, t.InletHL, false},
-                            {kInletQcRange, t.InletQc, false},   {kInletC1Range, t.InletC1, false},
-                            {kInletAlphaRange, t.InletAlpha, true}, {kInletBetaRange, t.InletBeta, true}};
+                            {kInletQcRange, t.InletQc, false},
+                            {kInletC1Range, t.InletC1, false},
+                            {kInletAlphaRange, t.InletAlpha, true},
+                            {kInletBetaRange, t.InletBeta, true}};
     for (const Input& in : inputs) {
         // HL's box asks first for a sill at or above 0 and below HHL
         if (&in.range == &kInletHLRange && !(t.InletHL >= 0 && (t.InletHHL == 0 || t.InletHL < t.InletHHL)))
