@@ -12,7 +12,6 @@
 #include "core/files/atomicfile.h"
 #include "core/files/lastdir.h"
 #include "core/files/paths.h"
-#include "core/files/toolblocks.h"
 #include "core/model/identitytables.h"
 #include "core/model/model.h"
 #include "core/model/rivertables.h"
@@ -240,10 +239,6 @@ FutoFileRead ReadFutoFile(const std::string& path, const FutoTool& current)
     } catch (const Refusal& r) {
         result.outcome = FutoReadOutcome::Refused;
         result.sentence = r.sentence;
-        return result;
-    } catch (const NumberOutOfRange& e) {
-        result.outcome = FutoReadOutcome::Refused;
-        result.sentence = kFutoNotData + ValuePlaceText(e);
         return result;
     } catch (const std::exception&) {
         result.outcome = FutoReadOutcome::Refused;
