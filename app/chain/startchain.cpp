@@ -228,46 +228,17 @@ bool OpenToolFile(Model& m, Prompt& prompt, int16_t kind, const std::string& pat
         read = r.read();
         message = r.message(refusalHead);
     };
+    // A record holding a value its screen's field refuses is refused with that field's message
+    // (JudgedRead) and shown below as any other refusal: nothing of the file is taken.
     switch (kind) {
-    case kChainKanben: {
-        auto r = ReadKanbenFile(path, m);
-        // A record holding a value its field refuses is refused with the field's message, as a
-        // file that does not read: nothing of it is taken.
-        if (r.read()) {
-            if (const std::optional<std::string> refusal = KanbenRecordRefusal(r.record.tool)) {
-                r.outcome = ToolRecordOutcome::Unreadable;
-                r.sentence = *refusal;
-            }
-        }
-        take(r);
+    case kChainKanben:
+        take(JudgedRead(ReadKanbenFile(path, m), [](const KanbenRecord& r) { return KanbenRecordValues(r.tool); }));
         if (read && KanbenStdFromFile(m.KanbenFileVersion)) m.KanbenStdChosen = 1;
         // The block's work values and the rows beyond the file's count start empty.
         if (read) KanbenResetOnRecordRead(m);
         break;
-    }
-    case kChainTaisa: {
-        ToolFileRead<TaisaTool> r = ReadTaisaFile(path, m);
-        // A value the method screens' fields do not take refuses the file with its message.
-        if (r.read())
-            if (std::optional<std::string> refusal = TaisaRecordRefusal(r.record)) {
-                r.outcome = ToolRecordOutcome::OtherKind;
-                r.sentence = *refusal;
-            }
-        take(r);
-        break;
-    }
-    case kChainSinto: {
-        ToolFileRead<SintoTool> r = ReadSintoFile(path, m);
-        // A value no field of the screen takes refuses the file as that field refuses it; the
-        // tool's data stay as they were.
-        if (r.read())
-            if (std::optional<std::string> refusal = SintoRecordRefusal(r.record)) {
-                r.outcome = ToolRecordOutcome::OtherKind;
-                r.sentence = *refusal;
-            }
-        take(r);
-        break;
-    }
+    case kChainTaisa: take(JudgedRead(ReadTaisaFile(path, m), TaisaRecordValues)); break;
+    case kChainSinto: take(JudgedRead(ReadSintoFile(path, m), SintoRecordValues)); break;
     default: return false;
     }
     if (!read) {

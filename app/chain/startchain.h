@@ -144,13 +144,14 @@ FileDialogRequest OpenDialogFor(const Model& m, const ChainFiles& files, bool po
 // Opens a tool's data file chosen into the chain (2, 5 or 7): records the path, the folder and
 // file name, the caption and the last-folder file, reads the file and takes it when it reads
 // whole; a refused file beeps and shows its message with `refusalHead` ("'は" or "'は､"). Returns
-// whether the file was taken. A simplified-method record holding a value its input field refuses
-// (KanbenRecordRefusal, tools/kanben/kanbenranges.h) is refused as one that does not read, with the
-// field's message as its sentence; so is a planned sediment or design infiltration record holding a
-// value its screens' fields refuse (TaisaRecordRefusal, tools/taisa/taisaframe.h; SintoRecordRefusal,
-// tools/sinto/ssintoryo.h). A KanbenStd read from a file counts as chosen; a simplified-method
-// file taken then resets the block's work values and empties its rows beyond the file's count
-// (KanbenResetOnRecordRead, tools/kanben/kanbenblock.h).
+// whether the file was taken. A record holding a value its screen's field refuses (the tool's
+// record values: KanbenRecordValues, TaisaRecordValues, SintoRecordValues) is refused with
+// that field's message as its sentence, through the same message and the same taking as every
+// other refusal: nothing of the file is taken and the file is kept (TakeToolFile: only a missing
+// or unreadable file also empties the title and office name the start screen shows). A KanbenStd
+// read from a file counts as chosen; a simplified-method file taken then resets the block's work
+// values and empties its rows beyond the file's count (KanbenResetOnRecordRead,
+// tools/kanben/kanbenblock.h).
 bool OpenToolFile(Model& m, Prompt& prompt, int16_t printJobKind, const std::string& path,
                   const std::string& refusalHead);
 

@@ -45,7 +45,7 @@ namespace kelvo {
 
 // The value types a record field can hold.
 template <class T>
-concept RecordValue = std::same_as<T, int16_t> || std::same_as<T, int32_t> || std::same_as<T, float> ||
+concept RecordFieldType = std::same_as<T, int16_t> || std::same_as<T, int32_t> || std::same_as<T, float> ||
                       std::same_as<T, double> || std::same_as<T, std::string>;
 
 // Rows a writer writes for a count it loops over: rounded half to even, none for 0 or less, at
@@ -72,7 +72,7 @@ public:
     float version() const { return version_; }
 
     // One value, as its type writes it.
-    template <RecordValue T>
+    template <RecordFieldType T>
     RecordOut& field(const T& value)
     {
         if constexpr (std::same_as<T, std::string>)
@@ -92,14 +92,14 @@ public:
     }
     // A table cell that may lie outside its table: written as 0 (or "") then.
     template <class Array, class... I>
-        requires RecordValue<typename Array::value_type>
+        requires RecordFieldType<typename Array::value_type>
     RecordOut& cell(const Array& table, I... index)
     {
         if (!table.inBounds({static_cast<int>(index)...})) return field(typename Array::value_type{});
         return field(table(index...));
     }
     // A count that bounds the rows after it: written as it is; returns it as the loop bound.
-    template <RecordValue T>
+    template <RecordFieldType T>
         requires std::integral<T>
     int count(const T& value, int /*lo*/, int /*hi*/, std::string_view /*what*/)
     {
@@ -116,7 +116,7 @@ public:
     }
     // `n` reserved values of the type of `blank`, written as `blank` (0.0f, "", ...), read as that
     // type (so a value beyond it refuses the record) and dropped.
-    template <RecordValue T>
+    template <RecordFieldType T>
     RecordOut& reserved(int n, const T& blank)
     {
         for (int i = 0; i < n; ++i) field(blank);
@@ -127,7 +127,7 @@ public:
     RecordOut& unused(int n) { return reserved(n, int16_t{0}); }
     RecordOut& unusedTexts(int n) { return reserved(n, std::string()); }
     // The values of one line that is read as a whole line (Line Input #): written as fields.
-    template <RecordValue... T>
+    template <RecordFieldType... T>
     RecordOut& line(const T&... values)
     {
         (field(values), ...);
@@ -156,7 +156,7 @@ public:
 
     float version() const { return version_; }
 
-    template <RecordValue T>
+    template <RecordFieldType T>
     RecordIn& field(T& value)
     {
         value = read<T>();
@@ -172,13 +172,13 @@ public:
     }
     // A table cell: VbSubscriptError when it lies outside the table.
     template <class Array, class... I>
-        requires RecordValue<typename Array::value_type>
+        requires RecordFieldType<typename Array::value_type>
     RecordIn& cell(Array& table, I... index)
     {
         return field(table(index...));
     }
     // A count read into `value` and checked to lie in lo..hi (RecordError otherwise); returns it.
-    template <RecordValue T>
+    template <RecordFieldType T>
         requires std::integral<T>
     int count(T& value, int lo, int hi, std::string_view what)
     {
@@ -192,7 +192,7 @@ public:
         if (!(count > 0.0)) return 0;
         return RecordCountIn(RoundHalfEven(count), 0, hi, what);
     }
-    template <RecordValue T>
+    template <RecordFieldType T>
     RecordIn& reserved(int n, const T& /*blank*/)
     {
         for (int i = 0; i < n; ++i) (void)read<T>();
@@ -207,7 +207,7 @@ public:
     // A whole line split at its commas: each value up to the next comma, the last one the rest of
     // the line, each read by Val's rules (text as it stands). The first value is always read (0 from
     // an empty line); a later value the line lacks keeps what it holds.
-    template <RecordValue... T>
+    template <RecordFieldType... T>
     RecordIn& line(T&... values)
     {
         const std::string text = r_.line();

@@ -560,11 +560,7 @@ std::string FileNamePart(const std::string& path)
 
 void Refuse(Prompt& prompt, const std::string& shown, const std::string& sentence)
 {
-    std::string text = "'";
-    text += shown;
-    text += kToolRefusalHead;
-    text += "\r\n";
-    text += sentence;
+    const std::string text = RefusalHeadShowing(shown, kToolRefusalHead) + sentence;
     prompt.beep();
     prompt.message(text);
 }
@@ -793,7 +789,7 @@ bool ToolSettingsSave(Model& m, ToolFile f)
     return WriteFileAtomically(target, w.bytes());
 }
 
-bool ToolSettingsLoad(Model& m, ToolFile f, Prompt& prompt, const ToolSettingsCheck& check)
+bool ToolSettingsLoad(Model& m, ToolFile f, Prompt& prompt, const ToolSettingsValues& values)
 {
     const std::string name = SettingsFileName(f);
     const auto file = FindEntryIgnoringCase(fs::path(m.DataFolder) / kToolSystemData, name);
@@ -814,7 +810,7 @@ bool ToolSettingsLoad(Model& m, ToolFile f, Prompt& prompt, const ToolSettingsCh
         }
         RecordReader r(*bytes);
         SettingsReader(f)(m, r, kPlaceOwnFile);
-        const std::optional<std::string> refusal = check ? check(m) : std::nullopt;
+        const std::optional<std::string> refusal = values ? FirstRefusal(values(m)) : std::nullopt;
         if (!refusal) return true;
         static_cast<ToolRecords&>(m) = saved;
         outside.restore(m);
@@ -917,6 +913,7 @@ bool ToolRecordLoad(Model& m, ToolRecord k, const std::string& path, Prompt& pro
     case ToolRecordOutcome::Read: return true;
     case ToolRecordOutcome::OtherKind: return refuse(sentence, false);
     case ToolRecordOutcome::Newer: return refuse(kToolNewerVersion, false);
+    case ToolRecordOutcome::Refused: return refuse(sentence, false);
     case ToolRecordOutcome::Missing:
     case ToolRecordOutcome::Unreadable: break;
     }

@@ -32,6 +32,7 @@
 #include <optional>
 #include <string>
 
+#include "core/files/recordcheck.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "core/vb/record.h"
@@ -160,12 +161,12 @@ bool ToolSettingsSave(Model& m, ToolFile f);
 // Returns true when the file was read. A missing file reads nothing and returns false without a
 // message. A file that does not read to the end of its block (or a spillway block of a version
 // above 1.03) is refused: beep, message "'" + name + "'は､" CR LF + kToolSettingsUnreadable (or
-// kToolNewerVersion), false, and every value stays as it was. `check`, when given, judges the
-// values just read by the tool's field ranges: a refusal (the field's message) is shown as
-// "'" + name + "'は､" CR LF + the message, with a beep; the values are put back as for a file that
-// does not read, and the result is false.
-using ToolSettingsCheck = std::function<std::optional<std::string>(const Model&)>;
-bool ToolSettingsLoad(Model& m, ToolFile f, Prompt& prompt, const ToolSettingsCheck& check = {});
+// kToolNewerVersion), false, and every value stays as it was. `values`, when given, lists the
+// values just read with their fields' ranges (recordcheck.h): the first one refused is shown as
+// "'" + name + "'は､" CR LF + its field's message, with a beep; the values are put back as for a
+// file that does not read, and the result is false.
+using ToolSettingsValues = std::function<RecordValues(const Model&)>;
+bool ToolSettingsLoad(Model& m, ToolFile f, Prompt& prompt, const ToolSettingsValues& values = {});
 
 enum class ToolRecord { Kanbn, Taisa, Sinto, Rit };
 
@@ -198,8 +199,9 @@ bool ToolRecordSave(Model& m, ToolRecord k, const std::string& path);
 bool ToolRecordLoad(Model& m, ToolRecord k, const std::string& path, Prompt& prompt);
 
 // How a tool's own data file read: read, no file, another kind of record, a version newer than
-// written here, or a file that does not read to its end.
-enum class ToolRecordOutcome { Read, Missing, OtherKind, Newer, Unreadable };
+// written here, a file that does not read to its end, or (told by the tool's check of the values
+// read, never by the reader) a record holding a value its field refuses.
+enum class ToolRecordOutcome { Read, Missing, OtherKind, Newer, Unreadable, Refused };
 
 // Reads a tool's own data file into `m` as ToolRecordLoad does, but silently and without restoring:
 // after any outcome but Read the tool's values in `m` may be partly read, so read into a model

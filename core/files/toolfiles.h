@@ -19,7 +19,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "core/files/toolblocks.h"
 #include "core/model/model.h"
@@ -54,9 +56,24 @@ struct ToolFileRead {
     // kPondStartRefusalHead.
     std::string message(const std::string& head = kToolRefusalHead) const
     {
-        return read() ? std::string() : "'" + fileName + head + "\r\n" + sentence;
+        return read() ? std::string() : RefusalHeadShowing(fileName, head) + sentence;
     }
 };
+
+// A whole read judged by the values of its record (`values(record)`, recordcheck.h): the first
+// value its field refuses makes the read Refused with that field's message as its sentence, so
+// that nothing of the file is taken and the refusal is shown as any other. Any other read is
+// returned as it was.
+template <class Record, class ValuesOf>
+ToolFileRead<Record> JudgedRead(ToolFileRead<Record> r, const ValuesOf& values)
+{
+    if (!r.read()) return r;
+    if (std::optional<std::string> refusal = FirstRefusal(values(r.record))) {
+        r.outcome = ToolRecordOutcome::Refused;
+        r.sentence = std::move(*refusal);
+    }
+    return r;
+}
 
 // Reads the file at `path` (kept as given) over a copy of the tool's data in `m`; `m` is not changed.
 ToolFileRead<KanbenRecord> ReadKanbenFile(const std::string& path, const Model& m);
@@ -68,7 +85,7 @@ bool KanbenStdFromFile(float version);
 
 // Puts a read into the model: a whole read replaces the tool's data (and, for the simplified
 // method, KanbenStd and KanbenFormulaForm); a missing or unreadable file only empties the title and
-// the office name; any other refusal changes nothing.
+// the office name; any other refusal (a value refused by its field among them) changes nothing.
 void TakeToolFile(Model& m, const ToolFileRead<KanbenRecord>& r);
 void TakeToolFile(Model& m, const ToolFileRead<TaisaTool>& r);
 void TakeToolFile(Model& m, const ToolFileRead<SintoTool>& r);

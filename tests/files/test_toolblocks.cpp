@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -744,6 +746,29 @@ TEST_F(ToolOwnFiles, BadSettingsFileIsRefusedAndChangesNothing)
         for (const BlockCase& b : kBlocks)
             EXPECT_EQ(Written(*m, b.write, kPlaceProject), Written(*before, b.write, kPlaceProject)) << c.name;
     }
+}
+
+// The values listed for the check are judged after the read: the first one refused shows its
+// field's message under the file's name, and every value read is put back, the file kept.
+TEST_F(ToolOwnFiles, SettingsFileHoldingAValueItsFieldRefusesIsRefusedWithTheFieldsMessage)
+{
+    static constexpr FieldRange kQc{"Qc", NumericRange{0.0, false, 10000.0, false}, "0＜Qc＜10000の数値を入力のこと"};
+    const std::string bytes = "1,1,1,3.4E+38,0.6,8,10\r\n";
+    put("SystemData/Orifis.$dt", bytes);
+    Model m;
+    m.DataFolder = dir_.string();
+    m.InletQc = 3;
+    m.InletHHL = 7;
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(ToolSettingsLoad(m, ToolFile::Orifis, prompt,
+                                  [](const Model& read) { return RecordValues{GivenValue(kQc, read.InletQc)}; }));
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message),
+              std::vector<std::string>{"'Orifis.$dt'は､\r\n0＜Qc＜10000の数値を入力のこと"});
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Beep).size(), 1u);
+    EXPECT_EQ(m.InletQc, 3);
+    EXPECT_EQ(m.InletHHL, 7);
+    std::ifstream in(dir_ / "SystemData/Orifis.$dt", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), Cp932Encode(bytes));
 }
 
 TEST_F(ToolOwnFiles, RecordsRoundTripWithTheirVersions)

@@ -23,7 +23,6 @@ constexpr const char* kTiMask = "####0.000";
 constexpr const char* kLengthMask = "##0.000";
 constexpr int kAreaLength = 9, kCoefLength = 6, kALength = 10, kBLengthThree = 9, kBLengthFour = 10, kNMLength = 8,
               kTiLength = 9, kLengthLength = 7;
-constexpr double kALimit = 1000000, kBLimit = 100000, kNMLimit = 10000, kCoefLimit = 2;
 
 // The four coefficients of formula row `row` (0..2).
 struct RowCells {
@@ -186,21 +185,20 @@ FieldRows Gkaninp2::fields()
             });
     };
 
-    auto positive = [](auto& v) { return Check([&v] { return v > 0; }); };
-    auto nonNegative = [](auto& v) { return Check([&v] { return v >= 0; }); };
-    auto coef = [](float& v) { return Check([&v] { return v > 0 && v < kCoefLimit; }); };
+    // a field's value judged by its range
+    auto in = [](const FieldRange& range, auto& v) { return Check([&range, &v] { return range.holds(v); }); };
 
     FieldRows rows;
-    rows.push_back(plain("Text1", kAreaMask, kAreaLength, t.KanbenAreaInside, positive(t.KanbenAreaInside),
+    rows.push_back(plain("Text1", kAreaMask, kAreaLength, t.KanbenAreaInside, in(kGuideA1Range, t.KanbenAreaInside),
                          kGuideA1Message, "Text2"));
-    rows.push_back(plain("Text2", kAreaMask, kAreaLength, t.KanbenAreaOutside, nonNegative(t.KanbenAreaOutside),
+    rows.push_back(plain("Text2", kAreaMask, kAreaLength, t.KanbenAreaOutside, in(kGuideA2Range, t.KanbenAreaOutside),
                          kGuideA2Message, "Text3", false));
-    rows.push_back(plain("Text3", kAreaMask, kAreaLength, t.KanbenAreaDirect, nonNegative(t.KanbenAreaDirect),
+    rows.push_back(plain("Text3", kAreaMask, kAreaLength, t.KanbenAreaDirect, in(kGuideA3Range, t.KanbenAreaDirect),
                          kGuideA3Message, "Text13"));
-    FieldRow f1 = plain("Text13", kCoefMask, kCoefLength, t.KanbenCoefF1, coef(t.KanbenCoefF1), kGuideCoefMessage,
-                        "Text14");
+    FieldRow f1 = plain("Text13", kCoefMask, kCoefLength, t.KanbenCoefF1, in(kGuideCoefRange, t.KanbenCoefF1),
+                        kGuideCoefMessage, "Text14");
     // leaving f1 with an accepted value makes it the coefficient in use
-    f1.left = [this, &t, accepted = coef(t.KanbenCoefF1)] {
+    f1.left = [this, &t, accepted = in(kGuideCoefRange, t.KanbenCoefF1)] {
         if (!accepted()) {
             refuse(kGuideCoefMessage);
             return;
@@ -208,14 +206,15 @@ FieldRows Gkaninp2::fields()
         t.KanbenCoefF = t.KanbenCoefF1;
     };
     rows.push_back(std::move(f1));
-    rows.push_back(plain("Text14", kCoefMask, kCoefLength, t.KanbenCoefF2, coef(t.KanbenCoefF2), kGuideCoefMessage,
-                         GuideFormulaField(0, 0)));
+    rows.push_back(plain("Text14", kCoefMask, kCoefLength, t.KanbenCoefF2, in(kGuideCoefRange, t.KanbenCoefF2),
+                         kGuideCoefMessage, GuideFormulaField(0, 0)));
 
     const bool threeDecimals = m_.FormulaBDecimals == 1;
     const std::string bMask = m_.FormulaBFormat.empty() ? std::string(kBMaskThree) : m_.FormulaBFormat;
-    auto aOk = [](double v) { return v > 0 && v < kALimit; };
-    auto bOk = [](double v) { return v < kBLimit; };
-    auto nmOk = [](double v) { return v > 0 && v < kNMLimit; };
+    auto aOk = [](double v) { return kGuideARange.holds(v); };
+    auto bOk = [](double v) { return kGuideBRange.holds(v); };
+    auto nOk = [](double v) { return kGuideNRange.holds(v); };
+    auto mOk = [](double v) { return kGuideMRange.holds(v); };
     for (int row = 0; row < 3; ++row) {
         const RowCells r = Row(t, row);
         const std::string after = row < 2 ? GuideFormulaField(0, row + 1) : std::string("Text8");
@@ -223,23 +222,23 @@ FieldRows Gkaninp2::fields()
                                GuideFormulaField(1, row)));
         rows.push_back(formula(1, row, bMask, threeDecimals ? kBLengthThree : kBLengthFour, t.KanbenB, *r.b, bOk,
                                kGuideFieldBMessage, GuideFormulaField(2, row)));
-        rows.push_back(formula(2, row, kNMMask, kNMLength, t.KanbenN, *r.n, nmOk, kGuideFieldNMessage,
+        rows.push_back(formula(2, row, kNMMask, kNMLength, t.KanbenN, *r.n, nOk, kGuideFieldNMessage,
                                GuideFormulaField(3, row)));
-        rows.push_back(formula(3, row, kNMMask, kNMLength, t.KanbenM, *r.m, nmOk, kGuideFieldMMessage, after));
+        rows.push_back(formula(3, row, kNMMask, kNMLength, t.KanbenM, *r.m, mOk, kGuideFieldMMessage, after));
     }
 
-    rows.push_back(plain("Text8", kTiMask, kTiLength, t.KanbenGuideTi, positive(t.KanbenGuideTi), kGuideTiMessage,
+    rows.push_back(plain("Text8", kTiMask, kTiLength, t.KanbenGuideTi, in(kGuideTiRange, t.KanbenGuideTi), kGuideTiMessage,
                          "Text9"));
-    rows.push_back(plain("Text9", kLengthMask, kLengthLength, t.KanbenHeadH, positive(t.KanbenHeadH), kGuideHMessage,
+    rows.push_back(plain("Text9", kLengthMask, kLengthLength, t.KanbenHeadH, in(kGuideHRange, t.KanbenHeadH), kGuideHMessage,
                          "Text10"));
-    rows.push_back(plain("Text10", kLengthMask, kLengthLength, t.KanbenOverflowHh, positive(t.KanbenOverflowHh),
+    rows.push_back(plain("Text10", kLengthMask, kLengthLength, t.KanbenOverflowHh, in(kGuideHhRange, t.KanbenOverflowHh),
                          kGuideHhMessage, "Text12"));
-    rows.push_back(plain("Text12", kLengthMask, kLengthLength, t.KanbenSpillB0, positive(t.KanbenSpillB0),
+    rows.push_back(plain("Text12", kLengthMask, kLengthLength, t.KanbenSpillB0, in(kGuideB0Range, t.KanbenSpillB0),
                          kGuideB0Message, "Text15"));
     // Enter in B1 with an accepted width calculates, then the focus goes to "次画面"
-    FieldRow b1 = plain("Text15", kLengthMask, kLengthLength, t.KanbenSpillB1, positive(t.KanbenSpillB1),
+    FieldRow b1 = plain("Text15", kLengthMask, kLengthLength, t.KanbenSpillB1, in(kGuideB1Range, t.KanbenSpillB1),
                         kGuideB1Message, "Command21");
-    b1.entered = [this, accepted = positive(t.KanbenSpillB1)] {
+    b1.entered = [this, accepted = in(kGuideB1Range, t.KanbenSpillB1)] {
         if (!accepted()) return refuse(kGuideB1Message);
         calculate();
         return std::string("Command21");

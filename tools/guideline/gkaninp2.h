@@ -36,10 +36,10 @@ namespace kelvo::gui {
 
 inline const std::string kGuideTitle = "静岡県土地利用事業の適正化に関する指導要綱による解法";
 // The field messages of the formula columns (the calculation names the row).
-inline const std::string kGuideFieldAMessage = "0＜a＜1000000の数値を入力のこと";
-inline const std::string kGuideFieldBMessage = "b＜100000の数値を入力のこと";
-inline const std::string kGuideFieldNMessage = "0＜n＜10000の数値を入力のこと";
-inline const std::string kGuideFieldMMessage = "0＜m＜10000の数値を入力のこと";
+inline const std::string kGuideFieldAMessage{kGuideARange.message};
+inline const std::string kGuideFieldBMessage{kGuideBRange.message};
+inline const std::string kGuideFieldNMessage{kGuideNRange.message};
+inline const std::string kGuideFieldMMessage{kGuideMRange.message};
 // The unit caption beside ti.
 inline const std::string kGuideMinutesCaption = "(　分)";
 inline const std::string kGuideHoursCaption = "(時間)";

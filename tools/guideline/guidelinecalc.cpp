@@ -14,7 +14,8 @@ namespace {
 
 constexpr double kOrificeCoef = 0.6;  // discharge coefficient of the orifice and the weir
 constexpr double kGravity = 9.8;
-constexpr double kALimit = 1000000, kBLimit = 100000, kNMLimit = 10000, kAreaLimit = 10000, kCoefLimit = 2;
+// A1 of the calculation: below 10000 ha (the field itself takes what its box holds, kGuideA1Range).
+constexpr double kAreaLimit = 10000;
 constexpr int kOrificeSteps = 1000;  // 1 mm steps of the orifice search
 constexpr int kWideningSteps = 1000; // 0.01 m steps of the spillway widening
 constexpr double kOrificeStep = 0.001;
@@ -50,24 +51,24 @@ std::array<Formula, 3> Formulas(const KanbenTool& t)
 std::optional<std::string> FailedCheck(const KanbenTool& t)
 {
     if (!(t.KanbenAreaInside > 0 && t.KanbenAreaInside < kAreaLimit)) return kGuideA1Message;
-    if (t.KanbenAreaOutside < 0) return kGuideA2Message;  // A' = A1 + A2 must stay above 0
-    if (t.KanbenAreaDirect < 0) return kGuideA3Message;
-    if (!(t.KanbenCoefF1 > 0 && t.KanbenCoefF1 < kCoefLimit)) return kGuideCoefMessage;
-    if (!(t.KanbenCoefF2 > 0 && t.KanbenCoefF2 < kCoefLimit)) return kGuideCoefMessage;
+    if (!kGuideA2Range.holds(t.KanbenAreaOutside)) return kGuideA2Message;  // A' = A1 + A2 must stay above 0
+    if (!kGuideA3Range.holds(t.KanbenAreaDirect)) return kGuideA3Message;
+    if (!kGuideCoefRange.holds(t.KanbenCoefF1)) return kGuideCoefMessage;
+    if (!kGuideCoefRange.holds(t.KanbenCoefF2)) return kGuideCoefMessage;
     const std::array<Formula, 3> f = Formulas(t);
     for (int i = 0; i < 3; ++i)
-        if (!(f[i].a > 0 && f[i].a < kALimit)) return GuideAMessage(i + 1);
+        if (!kGuideARange.holds(f[i].a)) return GuideAMessage(i + 1);
     for (int i = 0; i < 3; ++i)
-        if (!(f[i].b < kBLimit)) return GuideBMessage(i + 1);
+        if (!kGuideBRange.holds(f[i].b)) return GuideBMessage(i + 1);
     for (int i = 0; i < 3; ++i)
-        if (!(f[i].n > 0 && f[i].n < kNMLimit)) return GuideNMessage(i + 1);
+        if (!kGuideNRange.holds(f[i].n)) return GuideNMessage(i + 1);
     for (int i = 0; i < 3; ++i)
-        if (!(f[i].m > 0 && f[i].m < kNMLimit)) return GuideMMessage(i + 1);
-    if (!(t.KanbenGuideTi > 0)) return kGuideTiMessage;
-    if (!(t.KanbenHeadH > 0)) return kGuideHMessage;
-    if (!(t.KanbenOverflowHh > 0)) return kGuideHhMessage;
-    if (!(t.KanbenSpillB0 > 0)) return kGuideB0Message;
-    if (!(t.KanbenSpillB1 > 0)) return kGuideB1Message;
+        if (!kGuideMRange.holds(f[i].m)) return GuideMMessage(i + 1);
+    if (!kGuideTiRange.holds(t.KanbenGuideTi)) return kGuideTiMessage;
+    if (!kGuideHRange.holds(t.KanbenHeadH)) return kGuideHMessage;
+    if (!kGuideHhRange.holds(t.KanbenOverflowHh)) return kGuideHhMessage;
+    if (!kGuideB0Range.holds(t.KanbenSpillB0)) return kGuideB0Message;
+    if (!kGuideB1Range.holds(t.KanbenSpillB1)) return kGuideB1Message;
     return std::nullopt;
 }
 

@@ -21,19 +21,21 @@
 
 #include "core/model/model.h"
 #include "tools/kanben/kanbenblock.h"
+#include "tools/kanben/kanbenranges.h"
 
 namespace kelvo {
 
 // Messages of the input checks (CR LF between lines).
-inline const std::string kGuideA1Message = "A1＞0の数値を入力のこと";
-inline const std::string kGuideA2Message = "A2≧0の数値を入力のこと";
-inline const std::string kGuideA3Message = "A3≧0の数値を入力のこと";
-inline const std::string kGuideCoefMessage = "流域係数又は流出率は\r\n0より大きく2より小さい数値を入力のこと";
-inline const std::string kGuideTiMessage = "0＜tiの数値を入力のこと";
-inline const std::string kGuideHMessage = "高低差h＞0の数値を入力のこと";
-inline const std::string kGuideHhMessage = "越流水深hh＞0の数値を入力のこと";
-inline const std::string kGuideB0Message = "B0＞0の数値を入力のこと";
-inline const std::string kGuideB1Message = "B1＞0の数値を入力のこと";
+// The fields' messages are their ranges' (tools/kanben/kanbenranges.h).
+inline const std::string kGuideA1Message{kGuideA1Range.message};
+inline const std::string kGuideA2Message{kGuideA2Range.message};
+inline const std::string kGuideA3Message{kGuideA3Range.message};
+inline const std::string kGuideCoefMessage{kGuideCoefRange.message};
+inline const std::string kGuideTiMessage{kGuideTiRange.message};
+inline const std::string kGuideHMessage{kGuideHRange.message};
+inline const std::string kGuideHhMessage{kGuideHhRange.message};
+inline const std::string kGuideB0Message{kGuideB0Range.message};
+inline const std::string kGuideB1Message{kGuideB1Range.message};
 inline const std::string kGuideStandardMessage =
     "降雨強度式の基準は\r\n一般基準又は長野県基準又は近畿地方整備局基準を選択のこと";
 // The checks of the formula coefficients of row i (1..3): "0＜a1＜1000000の数値を入力のこと".

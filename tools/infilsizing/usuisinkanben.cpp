@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "core/files/infiltools.h"
+#include "core/files/recordcheck.h"
 #include "core/format/formatr.h"
 #include "core/vb/vbtext.h"
 #include "gui/headless/numericrule.h"
 #include "printframe/kprinter.h"
 #include "tools/infilsizing/infilsizingcalc.h"
-#include "tools/menu/toolrecordcheck.h"
 
 namespace kelvo::gui {
 

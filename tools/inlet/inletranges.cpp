@@ -7,34 +7,40 @@
 
 namespace kelvo {
 
+namespace {
+
+// A ratio judged by the ratio rule, refused with its range's message; 0 is a ratio not given.
+RecordValue RatioValue(const FieldRange& range, double value)
+{
+    return {value, [&range](double v) -> std::optional<std::string> {
+                if (v == 0 || InletRatioAccepted(v)) return std::nullopt;
+                return std::string(range.message);
+            }};
+}
+
+}  // namespace
+
 bool InletRatioAccepted(double value)
 {
     return kInletAlphaRange.holds(value) && NumText(value).size() <= static_cast<std::size_t>(kInletRatioChars);
 }
 
-std::optional<std::string> InletSettingsRefusal(const InletTool& t, bool fromSheet)
+RecordValues InletSettingsValues(const InletTool& t, bool fromSheet)
 {
-    struct Input {
-        const FieldRange& range;
-        double value;
-        bool ratio;
-    };
-    const bool rectangle = t.InletSectionShape == kInletRectangle;
-    const Input inputs[] = {{fromSheet ? kInletSheetHHLRange : kInletHHLRange, t.InletHHL, false},
-                            {kInletHLRange, t.InletHL, false},
-                            {kInletQcRange, t.InletQc, false},
-                            {kInletC1Range, t.InletC1, false},
-                            {kInletAlphaRange, t.InletAlpha, true},
-                            {kInletBetaRange, t.InletBeta, true}};
-    for (const Input& in : inputs) {
-        // HL's box asks first for a sill at or above 0 and below HHL
-        if (&in.range == &kInletHLRange && !(t.InletHL >= 0 && (t.InletHHL == 0 || t.InletHL < t.InletHHL)))
-            return kInletHLMessage;
-        if (in.value == 0 || (in.ratio && !rectangle)) continue;
-        const bool accepted = in.ratio ? InletRatioAccepted(in.value) : in.range.holds(in.value);
-        if (!accepted) return std::string(in.range.message);
+    const double hhl = t.InletHHL;
+    // HL's box asks first for a sill at or above 0 and below HHL
+    RecordValue hl{t.InletHL, [hhl](double v) -> std::optional<std::string> {
+                       if (!(v >= 0 && (hhl == 0 || v < hhl))) return kInletHLMessage;
+                       return GivenValue(kInletHLRange, v).refusal(v);
+                   }};
+    RecordValues values{GivenValue(fromSheet ? kInletSheetHHLRange : kInletHHLRange, hhl), std::move(hl),
+                        GivenValue(kInletQcRange, t.InletQc), GivenValue(kInletC1Range, t.InletC1)};
+    // the ratios count for a rectangle only
+    if (t.InletSectionShape == kInletRectangle) {
+        values.push_back(RatioValue(kInletAlphaRange, t.InletAlpha));
+        values.push_back(RatioValue(kInletBetaRange, t.InletBeta));
     }
-    return std::nullopt;
+    return values;
 }
 
 }  // namespace kelvo

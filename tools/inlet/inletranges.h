@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/files/recordcheck.h"
 #include "core/model/fieldrange.h"
 #include "core/model/outlettables.h"
 #include "core/model/toolrecords.h"
@@ -56,11 +57,11 @@ inline const std::string kInletBetaMessage{kInletBetaRange.message};
 // 12.5, 1000 pass; 0.125, 10000 and 0.00001, "1E-05", do not).
 bool InletRatioAccepted(double value);
 
-// The first input of the settings just read, or of the inputs the screen is to calculate from,
-// that its box would refuse, as the box's message; nothing when every input is accepted. The
-// ratios count for a rectangle only; an input still 0 is one not given yet (the screen fills its
-// default or asks for it), except C1, whose 0 the screen replaces by its default. `fromSheet`:
-// HHL is judged as the box judges it when a sheet opened the screen (kInletSheetHHLRange).
-std::optional<std::string> InletSettingsRefusal(const InletTool& t, bool fromSheet = false);
+// The inputs of the settings just read, or of the inputs the screen is to calculate from, each
+// judged as its box judges it. The ratios count for a rectangle only; an input still 0 is one not
+// given yet (the screen fills its default or asks for it), except C1, whose 0 the screen replaces
+// by its default. `fromSheet`: HHL is judged as the box judges it when a sheet opened the screen
+// (kInletSheetHHLRange).
+RecordValues InletSettingsValues(const InletTool& t, bool fromSheet = false);
 
 }  // namespace kelvo

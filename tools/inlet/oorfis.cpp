@@ -62,8 +62,7 @@ void Oorfis::loadSettings()
 {
     if (InletInputsComplete(m_)) return;
     const InletInputs before = InputsOf(m_);
-    if (!ToolSettingsLoad(m_, ToolFile::Orifis, prompt_,
-                          [](const Model& read) { return InletSettingsRefusal(read); }))
+    if (!ToolSettingsLoad(m_, ToolFile::Orifis, prompt_, [](const Model& read) { return InletSettingsValues(read); }))
         return;
     if (!fromSheet()) return;
     // From a sheet the file fills only what neither the sheet nor an earlier use gave.
@@ -84,7 +83,7 @@ void Oorfis::load()
     loadSettings();
     // The inputs a sheet handed over, or a project brought, meet the boxes before the calculation:
     // a refused one sets the inputs back to the screen's defaults, told by its box's message.
-    if (const std::optional<std::string> refusal = InletSettingsRefusal(m_, fromSheet())) {
+    if (const std::optional<std::string> refusal = FirstRefusal(InletSettingsValues(m_, fromSheet()))) {
         prompt_.beep();
         prompt_.message(*refusal);
         m_.InletHHL = m_.InletHL = m_.InletQc = m_.InletC1 = m_.InletAlpha = m_.InletBeta = 0;

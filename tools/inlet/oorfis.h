@@ -11,7 +11,7 @@
 // The settings file Orifis.$dt keeps the inputs between runs: read at the load when the inputs are
 // incomplete (opened from a sheet, only into the inputs still 0, so the pond's values stay), written
 // by every use of the main button Command21. A file holding an input its box refuses is refused
-// with the box's message (InletSettingsRefusal) and the screen starts from its defaults.
+// with the box's message (InletSettingsValues) and the screen starts from its defaults.
 #pragma once
 
 #include <cstdint>
@@ -95,7 +95,7 @@ public:
     std::string caption() const;
 
     // The load: ToolCalcFresh 0, the settings file when the inputs are incomplete, then the inputs
-    // (a sheet's, a project's or the file's) against the boxes (InletSettingsRefusal): one a box
+    // (a sheet's, a project's or the file's) against the boxes (InletSettingsValues): one a box
     // refuses is told by its message and every input starts again from the defaults; C1 0.6 and a
     // 1:1 rectangle where nothing is given, the buttons, the shape chosen, the print panel.
     void load();

@@ -3,11 +3,13 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/format/formatr.h"
 #include "core/model/toolrecords.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
+#include "tools/kanben/kanbenranges.h"
 
 namespace kelvo::gui {
 
@@ -104,6 +106,15 @@ std::optional<int16_t> ZoneOf(const std::string& text)
 }
 
 bool Blank(const std::string& text) { return Trim(text).empty(); }
+
+// The declared column (kanbenranges.h) of a number column of a member; nullptr for another column.
+const KanbenRowColumn* RowColumn(KanbenGridMember member, int col)
+{
+    if (member == KanbenGridMember::SubArea)
+        return col >= 3 && col <= 10 ? &kKanbenSubAreaColumns[col - 3] : nullptr;
+    if (col < 2 || col > 4) return nullptr;
+    return member == KanbenGridMember::Storage ? &kKanbenStorageColumns[col - 2] : &kKanbenInfilColumns[col - 2];
+}
 
 }  // namespace
 
@@ -264,6 +275,13 @@ std::optional<std::pair<int, int>> FacilityGrid::commit(int row, int col, const 
     if (row < 0 || row >= rows() || col < 0 || col >= cols()) return std::nullopt;
     const int r = row + 1;
     m_.GridRow = static_cast<int16_t>(r);
+    // a number wider than its column shows is refused, as a file holding it is: the cell keeps what
+    // it showed and nothing is stored
+    if (const KanbenRowColumn* column = RowColumn(member(), col); column && !(std::abs(Val(text)) < column->limit)) {
+        prompt_.beep();
+        prompt_.message(KanbenRowRefusal(r, *column));
+        return std::nullopt;
+    }
     setCell(row, col, text);
     const KanbenCell kind = table_->columns[col].cell;
     if (kind != C::Shown && kind != C::RowNumber) {
@@ -308,8 +326,20 @@ void FacilityGrid::cutCell(int row, int col)
 void FacilityGrid::pasteCell(int row, int col, const std::string& text)
 {
     if (row < 0 || row >= rows() || col <= 0 || col >= cols()) return;
+    if (const KanbenRowColumn* column = RowColumn(member(), col); column && !(std::abs(Val(text)) < column->limit)) {
+        if (!pasteRefusal_) pasteRefusal_ = KanbenRowRefusal(row + 1, *column);
+        return;
+    }
     setCell(row, col, text);
     store(row + 1, col, text, false);
+}
+
+void FacilityGrid::afterBlockEdit()
+{
+    display(2);
+    if (!pasteRefusal_) return;
+    prompt_.beep();
+    prompt_.message(*std::exchange(pasteRefusal_, std::nullopt));
 }
 
 void FacilityGrid::copyRow(int to, int from)

@@ -132,7 +132,9 @@ public:
     void touch(int row);
     // Commits an edit whose text the cell holds now: GridRow = row + 1, the value stored and the cell
     // re-shown by the member's rule, the rows counted, the totals; after Enter (`enter`), where the
-    // current cell moves (none: it stays). A typed zone of kind 3 is rounded to the nearest Integer,
+    // current cell moves (none: it stays). A number as wide as its column's limit or wider
+    // (kanbenranges.h, the limit a file's rows are held to) is refused with a beep and the row's
+    // message: the cell keeps the text it showed, nothing else happens. A typed zone of kind 3 is rounded to the nearest Integer,
     // 0 becomes 2 off-site and every zone 1 on-site; one outside the 16-bit range is no zone (0).
     std::optional<std::pair<int, int>> commit(int row, int col, const std::string& text, bool enter);
     // The cell the Enter advance moves to from (row, col) once the edit there is stored; none: it
@@ -145,9 +147,12 @@ public:
     // Paste: the cell's text (already written) is stored without a check: the name as it is, numbers
     // as their leading numeric value, the zone to the nearest Integer (a value outside the 16-bit
     // range as no zone, 0), the coefficient as a Single.
+    // A number as wide as its column's limit is not stored and its cell keeps its text; the first
+    // such cell of the block is told once the block is done (afterBlockEdit).
     void pasteCell(int row, int col, const std::string& text);
-    // After a cut or a paste: the display in mode 2.
-    void afterBlockEdit() { display(2); }
+    // After a cut or a paste: the display in mode 2, then the beep and message of the first wide
+    // number the paste left out.
+    void afterBlockEdit();
     // "一行追加" (insert) or "一行削除" (delete) at GridRow (0 taken as 1): see KanbenRowEdit. The
     // stored columns of the member move; the per-row results are recomputed by the totals.
     KanbenRowEdit insertDelete(bool insert, bool remove);
@@ -173,6 +178,7 @@ private:
 
     Model& m_;
     Prompt& prompt_;
+    std::optional<std::string> pasteRefusal_;  // the first wide number of the paste in hand
     const KanbenGridMemberTable* table_;
     Totals totals_;
     std::vector<std::vector<std::string>> cells_;

@@ -60,32 +60,34 @@ FieldRows Ghaisui::fields()
                                   });
     };
     auto rule = [](const DrainField& f) { return NumericRule(f.mask).setTypingLimit(f.length); };
-    // Leaving checks what was stored: a value not above 0 beeps and is told, the focus goes on.
-    auto check = [this](const float& value, const std::string& message) {
-        return [this, &value, message] {
-            if (!(value > 0)) refuse(message);
+    // Leaving checks what was stored: a value outside its range beeps and is told, the focus goes on.
+    auto check = [this](const float& value, const FieldRange& range) {
+        return [this, &value, &range] {
+            if (!range.holds(value)) refuse(std::string(range.message));
         };
     };
     FieldRows rows;
     rows.push_back(FieldRow{kArea.name, rule(kArea), input(t.DrainArea)}
-                       .onEnter([this, &t] { return entered(t.DrainArea > 0, kDrainAreaMessage, kCoef.name); })
+                       .onEnter([this, &t] { return entered(kDrainAreaRange.holds(t.DrainArea), kDrainAreaMessage, kCoef.name); })
                        .refocusOnRefusal(false));
     rows.push_back(FieldRow{kCoef.name, rule(kCoef), input(t.DrainCoefC)}
-                       .onEnter([this, &t] { return entered(t.DrainCoefC > 0, kDrainCoefMessage, kOrifice.name); })
-                       .onLeft(check(t.DrainCoefC, kDrainCoefMessage))
+                       .onEnter([this, &t] { return entered(kDrainCoefRange.holds(t.DrainCoefC), kDrainCoefMessage, kOrifice.name); })
+                       .onLeft(check(t.DrainCoefC, kDrainCoefRange))
                        .refocusOnRefusal(false));
     rows.push_back(FieldRow{kOrifice.name, rule(kOrifice), input(t.DrainOrificeArea)}
-                       .onEnter([this, &t] { return entered(t.DrainOrificeArea > 0, kDrainOrificeMessage, kH1.name); })
-                       .onLeft(check(t.DrainOrificeArea, kDrainOrificeMessage))
+                       .onEnter([this, &t] {
+                           return entered(kDrainOrificeRange.holds(t.DrainOrificeArea), kDrainOrificeMessage, kH1.name);
+                       })
+                       .onLeft(check(t.DrainOrificeArea, kDrainOrificeRange))
                        .refocusOnRefusal(false));
     rows.push_back(FieldRow{kH1.name, rule(kH1), input(t.DrainH1(1))}
-                       .onEnter([this, &t] { return entered(t.DrainH1(1) > 0, kDrainH1Message, kH2.name); })
-                       .onLeft(check(t.DrainH1(1), kDrainH1Message))
+                       .onEnter([this, &t] { return entered(kDrainH1Range.holds(t.DrainH1(1)), kDrainH1Message, kH2.name); })
+                       .onLeft(check(t.DrainH1(1), kDrainH1Range))
                        .refocusOnRefusal(false));
     rows.push_back(FieldRow{kH2.name, rule(kH2), input(t.DrainH2)}
-                       .onEnter([this, &t] { return entered(t.DrainH2 > 0, kDrainH2Message, "Command20"); })
+                       .onEnter([this, &t] { return entered(kDrainH2Range.holds(t.DrainH2), kDrainH2Message, "Command20"); })
                        .onLeft([this, &t] {
-                           if (t.DrainH2 > 0)
+                           if (kDrainH2Range.holds(t.DrainH2))
                                calculate();
                            else
                                refuse(kDrainH2Message);

@@ -30,7 +30,6 @@ constexpr const char* kPondingMask = "###0.00";
 constexpr const char* kBMaskThree = "####0.000";
 constexpr int kBLengthThree = 9, kBLengthFour = 10;
 
-constexpr float kZOnSite = 1.25f, kZOffSite = 2.0f;
 
 // The second solution's row of the result block and the value choice.
 constexpr const char* kSecondRow[] = {"Label18_1", "Label20_1", "Label31_1", "Label19_1", "Label21_1", "Label47", "Label32_1"};
@@ -289,7 +288,7 @@ FieldRows Gkaninp::fields()
     auto pitchOption = [&t] { return std::string(t.KanbenPitchPrint == kKanbenPitchPrintYes ? "Option3" : "Option4"); };
     if (storageKinds()) {
         auto qc = [&t] { return kKanbenQcRange.holds(t.KanbenQc); };
-        auto z = [&t] { return t.KanbenZ == kZOffSite || t.KanbenZ == kZOnSite; };
+        auto z = [&t] { return KanbenZAccepted(t.KanbenZ); };
         rows.push_back(FieldRow{"Text9", rule(kQcMask, 7), tracked(t.KanbenQc)}
                            .onEnter(enter(qc, kGkQcMessage, to("Text10")))
                            .onLeft([this, &t, qc] {
@@ -576,7 +575,7 @@ bool Gkaninp::checkedCalculation()
     if (storage) {
         if (!kKanbenQcRange.holds(t.KanbenQc)) return stay(kGkQcMessage);
         if (t.KanbenQc == 0) m_.KanbenQc = kGkLeastQc;
-        if (!(t.KanbenZ == kZOffSite || t.KanbenZ == kZOnSite)) return stay(kGkZMessage);
+        if (!(KanbenZAccepted(t.KanbenZ))) return stay(kGkZMessage);
     } else {
         if (!kKanbenPondAreaRange.holds(t.KanbenInfilPondArea)) return stay(kGkPondAreaMessage);
         if (!kKanbenKRange.holds(t.KanbenInfilK)) return stay(kGkKMessage);

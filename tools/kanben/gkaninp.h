@@ -47,7 +47,7 @@ inline const std::string kGkMMessage{kKanbenMRange.message};
 inline const std::string kGkTMessage{kKanbenTRange.message};
 inline const std::string kGkQcMessage{kKanbenQcRange.message};
 inline const std::string kGkPondAreaMessage{kKanbenPondAreaRange.message};
-inline const std::string kGkZMessage = "Zは､2か1.25を入力のこと";
+inline const std::string kGkZMessage = kKanbenZMessage;
 inline const std::string kGkKMessage{kKanbenKRange.message};
 inline const std::string kGkPitchMessage = "計算ピッチは\r\n0より大きい数値を入力のこと";
 inline const std::string kGkRcMessage = "rc＞0の数値を入力のこと";

@@ -25,7 +25,6 @@ constexpr int kALength = 10, kNMLength = 8, kTLength = 9, kTpchLength = 3, kQcLe
 constexpr int kBLengthThree = 9, kBLengthFour = 10;
 
 // Limits of the fields.
-constexpr float kZOffSite = 2.0f, kZOnSite = 1.25f;
 // An accepted Qc of 0 is held as this (m3/s).
 constexpr float kLeastQc = 0.000001f;
 
@@ -145,7 +144,7 @@ FieldRows Gkaninpoff::fields()
     auto duration = [&t] { return kKanbenTRange.holds(t.KanbenDuration); };
     auto tpch = [&t] { return kKanbenTpchRange.holds(t.KanbenOffTpch); };
     auto qc = [&t] { return kKanbenQcRange.holds(t.KanbenQc); };
-    auto z = [&t] { return t.KanbenZ == kZOffSite || t.KanbenZ == kZOnSite; };
+    auto z = [&t] { return KanbenZAccepted(t.KanbenZ); };
     const bool threeDecimals = m_.FormulaBDecimals == 1;
     const std::string bMask = m_.FormulaBFormat.empty() ? std::string(kBMaskThree) : m_.FormulaBFormat;
 
@@ -294,7 +293,7 @@ bool Gkaninpoff::checkedCalculation()
         t.KanbenQc = kLeastQc;
         m_.ToolCalcFresh = 0;  // results of a Qc of 0 are not those of the discharge now held
     }
-    if (!(t.KanbenZ == kZOffSite || t.KanbenZ == kZOnSite)) return stay(kGkZMessage);
+    if (!(KanbenZAccepted(t.KanbenZ))) return stay(kGkZMessage);
     if (!checkIntensity()) return false;
     // a Tpch the box refused keeps the calculation from running: it is told here, not passed over
     if (!(t.KanbenOffTpch > 0)) return stay(kGkoTpchMessage);

@@ -7,15 +7,16 @@
 #include <string>
 
 #include "core/model/model.h"
+#include "tools/kanben/kanbenranges.h"
 
 namespace kelvo {
 
 // Messages of the ponding-time inputs (one per field) and of the calculation.
-inline const std::string kDrainAreaMessage = "A＞0の数値を入力のこと";
-inline const std::string kDrainCoefMessage = "C＞0の数値を入力のこと";
-inline const std::string kDrainOrificeMessage = "a＞0の数値を入力のこと";
-inline const std::string kDrainH1Message = "H1＞0の数値を入力のこと";
-inline const std::string kDrainH2Message = "H2＞0の数値を入力のこと";
+inline const std::string kDrainAreaMessage{kDrainAreaRange.message};
+inline const std::string kDrainCoefMessage{kDrainCoefRange.message};
+inline const std::string kDrainOrificeMessage{kDrainOrificeRange.message};
+inline const std::string kDrainH1Message{kDrainH1Range.message};
+inline const std::string kDrainH2Message{kDrainH2Range.message};
 inline const std::string kDrainMissingMessage = "データをすべて入力してください";
 
 // Gravity of the draining formula (m/s2) and the seconds of a minute.

@@ -16,6 +16,7 @@
 
 #include "core/model/model.h"
 #include "tools/kanben/kanbenblock.h"
+#include "tools/kanben/kanbenranges.h"
 
 namespace kelvo {
 
@@ -26,9 +27,7 @@ inline constexpr int16_t kKanbenKindWithInfil = 3;     // storage with infiltrat
 inline constexpr int16_t kKanbenKindWithStorage = 4;   // combined with storage facilities
 inline constexpr int16_t kKanbenKindCombinedInfil = 5;  // combined with infiltration facilities
 
-// The constant Z: on-site 5/4, off-site 2.
-inline constexpr float kKanbenZOnSite = 1.25f;
-inline constexpr float kKanbenZOffSite = 2.0f;
+// The constant Z: on-site 5/4, off-site 2 (kKanbenZOnSite, kKanbenZOffSite in kanbenranges.h).
 
 // The scan of formula forms 1 and 2: ti = 0, 0.1, ... (57,601 steps, ti advanced by adding 0.1).
 inline constexpr int kKanbenScanSteps = 57601;

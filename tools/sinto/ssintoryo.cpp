@@ -134,7 +134,7 @@ NumericRule Clogging(const SintoAmount& screen, const char* name, const char* ma
 
 }  // namespace
 
-std::optional<std::string> SintoRecordRefusal(const SintoTool& t)
+RecordValues SintoRecordValues(const SintoTool& t)
 {
     const double values[] = {t.SintoTrenchWidth, t.SintoCylDiameter, t.SintoLambda,    t.SintoSo,
                              t.SintoCatchArea,   t.SintoCoefF,       t.SintoInfilArea, t.SintoAnnualRain,
@@ -142,22 +142,26 @@ std::optional<std::string> SintoRecordRefusal(const SintoTool& t)
                              t.SintoK3,          t.SintoK4,          t.SintoK5,        t.SintoAlpha,
                              t.SintoHD,          t.SintoAP};
     static_assert(std::size(values) == std::size(kSintoFieldRanges));
+    RecordValues judged;
     for (std::size_t i = 0; i < std::size(values); ++i) {
-        // a 0 is a value not entered: the calculation asks for it where it needs it
-        if (values[i] == 0) continue;
         const SintoFieldRange& f = kSintoFieldRanges[i];
-        if (f.accepted.contains(values[i]) && std::isfinite(values[i])) continue;
-        if (Below(f, values[i])) return f.message;
-        return std::string(f.symbol) + "は\r\nこの欄には " + Trim(FormatR(*f.accepted.max, f.mask)) +
-               " 以下の数値を入力してください";
+        judged.push_back({values[i], [&f](double v) -> std::optional<std::string> {
+                              // a 0 is a value not entered: the calculation asks for it where it needs it
+                              if (v == 0 || (f.accepted.contains(v) && std::isfinite(v))) return std::nullopt;
+                              if (Below(f, v)) return f.message;
+                              return std::string(f.symbol) + "は\r\nこの欄には " + Trim(FormatR(*f.accepted.max, f.mask)) +
+                                     " 以下の数値を入力してください";
+                          }});
     }
     // a15 typed on the kind screen ("入力する"); evaluated from the test points it is calculated
-    if (t.A15Mode == kSintoA15Typed && t.SintoA15 != 0 &&
-        !(kSintoA15Accepted.contains(t.SintoA15) && std::isfinite(t.SintoA15))) {
-        if (!(t.SintoA15 > *kSintoA15Accepted.min)) return kSintoA15Message;
-        return "a15は\r\nこの欄には " + Trim(FormatR(*kSintoA15Accepted.max, kA15ShownMask)) + " 以下の数値を入力してください";
-    }
-    return std::nullopt;
+    if (t.A15Mode == kSintoA15Typed)
+        judged.push_back({t.SintoA15, [](double v) -> std::optional<std::string> {
+                              if (v == 0 || (kSintoA15Accepted.contains(v) && std::isfinite(v))) return std::nullopt;
+                              if (!(v > *kSintoA15Accepted.min)) return kSintoA15Message;
+                              return "a15は\r\nこの欄には " + Trim(FormatR(*kSintoA15Accepted.max, kA15ShownMask)) +
+                                     " 以下の数値を入力してください";
+                          }});
+    return judged;
 }
 
 SintoAmount::SintoAmount(Model& m, Prompt& prompt, Preview preview, std::vector<std::string> printers,

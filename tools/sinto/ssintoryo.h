@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/recordcheck.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/fieldrows.h"
@@ -71,11 +72,10 @@ inline const std::string kSintoAlphaMessage = "α＞0のこと";
 inline const std::string kSintoHDMessage = "HD＞0のこと";
 inline const std::string kSintoAPMessage = "AP＞0のこと";
 
-// What the screen's fields say of the tool's values read from a file: the message of the first
-// value a field refuses (its message below the field's range, "T≦999のこと" above it), then of an
-// a15 typed on the kind screen (kSintoA15Accepted); none when every field takes its value. A 0 is
-// a value not entered and is taken.
-std::optional<std::string> SintoRecordRefusal(const SintoTool& t);
+// The tool's values read from a file, each judged as the screen's field judges it: its message
+// below the field's range, "T≦999のこと" above it; then an a15 typed on the kind screen
+// (kSintoA15Accepted). A 0 is a value not entered and is taken.
+RecordValues SintoRecordValues(const SintoTool& t);
 
 // The button icons in the data folder.
 inline const std::string kSintoPrintIcon = "KelvoPicture/NOTE14.ICO";

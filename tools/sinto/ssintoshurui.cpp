@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "chains/screennames.h"
+#include "core/files/recordcheck.h"
 #include "core/files/toolblocks.h"
 #include "core/model/runvalues.h"
-#include "tools/menu/toolrecordcheck.h"
 #include "tools/sinto/sintocalc.h"
 #include "tools/sinto/ssintoryo.h"
 
@@ -35,7 +35,7 @@ void SintoKindChoice::load()
 {
     // A tool file of its own is judged when it is opened; the values a project or pond file
     // brought are judged here, before any screen of the tool calculates or prints them.
-    if (const std::optional<std::string> refusal = SintoRecordRefusal(m_)) {
+    if (const std::optional<std::string> refusal = FirstRefusal(SintoRecordValues(m_))) {
         const std::string head =
             m_.ProjectFileTitle.empty() ? std::string() : RecordRefusalHead(m_.ProjectFileTitle, kToolRefusalHead);
         prompt_.beep();

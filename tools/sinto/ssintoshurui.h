@@ -64,7 +64,7 @@ public:
     std::string caption() const;
 
     // The load: first the tool's values held in the model against the amount screen's fields
-    // (SintoRecordRefusal): values a project or pond file brought that a field refuses set the
+    // (SintoRecordValues): values a project or pond file brought that a field refuses set the
     // tool back to its defaults, told by a beep and that field's message after the file's name
     // ("'a.kel'は､" CR LF); the file itself is left as it is. Then Command20 "戻る" (from a sheet
     // or in the tool) or "前画面", "ﾒﾆｭｰ" hidden from a sheet, the choices 0 taken as 1 and shown,

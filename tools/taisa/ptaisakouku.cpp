@@ -137,7 +137,7 @@ bool SedimentSchedule::calculate()
     if (!kTaisaYearsRange.contains(m.SedimentDevYears)) return refuse(kTaisaDevYearsMessage);
     for (int i = 1; i <= items(); ++i)
         if (!kTaisaPositiveRange.contains(m.TaisaUnitVolume.get(i))) return refuse(kTaisaUnitVolumeMessage);
-    if (const std::optional<std::string> area = TaisaScheduleAreaRefusal(m)) return refuse(*area);
+    if (const std::optional<std::string> area = FirstRefusal(TaisaScheduleAreaValues(m))) return refuse(*area);
     frame_->calculated();
     runCalculation();
     return true;

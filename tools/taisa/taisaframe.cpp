@@ -4,14 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <array>
-#include <functional>
 #include <utility>
-#include <vector>
 
+#include "core/files/recordcheck.h"
 #include "core/files/toolblocks.h"
 #include "core/model/mainwindowvalues.h"
 #include "core/model/runvalues.h"
-#include "tools/menu/toolrecordcheck.h"
 #include "tools/taisa/taisacalc.h"
 
 namespace kelvo::gui {
@@ -162,7 +160,7 @@ SedimentMethodScreen::SedimentMethodScreen(Model& m, Prompt& prompt, bool previe
 void SedimentMethodScreen::refuseHeldValues()
 {
     Model& m = model();
-    const std::optional<std::string> refusal = TaisaRecordRefusal(m);
+    const std::optional<std::string> refusal = FirstRefusal(TaisaRecordValues(m));
     if (!refusal) return;
     prompt_.beep();
     prompt_.message((m.ProjectFileTitle.empty() ? std::string() : RecordRefusalHead(m.ProjectFileTitle, kToolRefusalHead)) +
@@ -193,30 +191,32 @@ std::string SedimentMethodScreen::nameEntered(int item) const
 
 std::optional<std::string> SedimentMethodScreen::takeCountText() { return std::exchange(countText_, std::nullopt); }
 
-std::optional<std::string> TaisaScheduleAreaRefusal(const TaisaTool& t)
+RecordValues TaisaScheduleAreaValues(const TaisaTool& t)
 {
+    RecordValues values;
     const int items = std::clamp<int>(t.SedimentItemCount, 0, static_cast<int>(*kTaisaCountRange.max));
     for (int i = 1; i <= items; ++i)
-        for (int y = 1; y <= kTaisaScheduleYears; ++y) {
-            const double area = t.TaisaArea.get(i, y);
-            if (kTaisaScheduleAreaRange.contains(area) && std::isfinite(area)) continue;
-            return t.TaisaAreaName.get(i) + "の" + std::to_string(y) + "年目の" + kTaisaScheduleAreaMessage;
-        }
-    return std::nullopt;
+        for (int y = 1; y <= kTaisaScheduleYears; ++y)
+            values.push_back(HeadedValue(t.TaisaAreaName.get(i) + "の" + std::to_string(y) + "年目の",
+                                         {t.TaisaArea.get(i, y), [](double area) -> std::optional<std::string> {
+                                              if (kTaisaScheduleAreaRange.contains(area) && std::isfinite(area))
+                                                  return std::nullopt;
+                                              return kTaisaScheduleAreaMessage;
+                                          }}));
+    return values;
 }
 
-std::optional<std::string> TaisaRecordRefusal(const TaisaTool& t)
+RecordValues TaisaRecordValues(const TaisaTool& t)
 {
     // A field's judgement of a value read; a 0 is a value not entered, which the load replaces by
     // its default.
-    using Judge = std::function<std::optional<std::string>(double)>;
-    auto unlessZero = [](const NumericRange& accepted, const std::string& message, std::string item = {}) -> Judge {
-        return [&accepted, &message, item](double v) -> std::optional<std::string> {
+    auto unlessZero = [](const NumericRange& accepted, const std::string& message) {
+        return [&accepted, &message](double v) -> std::optional<std::string> {
             if (v == 0 || (accepted.contains(v) && std::isfinite(v))) return std::nullopt;
-            return item.empty() ? message : item + "の" + message;
+            return message;
         };
     };
-    std::vector<RecordValue> values{
+    RecordValues values{
         {static_cast<double>(t.SedimentItemCount), unlessZero(kTaisaCountRange, kTaisaCountMessage)},
         {static_cast<double>(t.SedimentYears), unlessZero(kTaisaYearsRange, kTaisaYearsMessage)},
         {static_cast<double>(t.SedimentDevYears), unlessZero(kTaisaYearsRange, kTaisaDevYearsMessage)}};
@@ -225,11 +225,11 @@ std::optional<std::string> TaisaRecordRefusal(const TaisaTool& t)
         t.SedimentItemCount == 0 ? kTaisaMethodItems : std::clamp<int>(t.SedimentItemCount, 0, kTaisaMethodItems);
     for (int i = 1; i <= items; ++i) {
         const std::string& name = t.TaisaAreaName.get(i);
-        values.push_back({t.TaisaUnitVolume.get(i),
-                          unlessZero(kTaisaPositiveRange, kTaisaUnitVolumeMessage, name.empty() ? kTaisaDefaultNames[i - 1] : name)});
+        values.push_back(HeadedValue((name.empty() ? kTaisaDefaultNames[i - 1] : name) + "の",
+                                     {t.TaisaUnitVolume.get(i), unlessZero(kTaisaPositiveRange, kTaisaUnitVolumeMessage)}));
     }
-    if (std::optional<std::string> refusal = FirstRefusal(values)) return refusal;
-    return TaisaScheduleAreaRefusal(t);
+    for (RecordValue& area : TaisaScheduleAreaValues(t)) values.push_back(std::move(area));
+    return values;
 }
 
 bool SedimentMethodScreen::refuse(const std::string& message)

@@ -24,6 +24,7 @@
 #include <vector>
 
 #include "chains/screennames.h"
+#include "core/files/recordcheck.h"
 #include "core/model/fieldrange.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
@@ -70,18 +71,17 @@ inline constexpr NumericRange kTaisaPositiveRange{0.0, false, 10000.0, false};
 inline constexpr NumericRange kTaisaScheduleAreaRange{0.0, true, 10000.0, false};
 inline const std::string kTaisaScheduleAreaMessage = "面積は\r\n0以上10000より小さい数値を入力のこと";
 
-// The first schedule area of items 1..SedimentItemCount (at most 4), years 1..20, outside
-// kTaisaScheduleAreaRange: its item's name and year, then kTaisaScheduleAreaMessage
-// ("工区Ａの1年目の面積は..."); none when every area lies inside.
-std::optional<std::string> TaisaScheduleAreaRefusal(const TaisaTool& t);
+// The schedule areas of items 1..SedimentItemCount (at most 4), years 1..20, each judged by
+// kTaisaScheduleAreaRange: one outside is refused with its item's name and year, then
+// kTaisaScheduleAreaMessage ("工区Ａの1年目の面積は...").
+RecordValues TaisaScheduleAreaValues(const TaisaTool& t);
 
-// What the two method screens' fields say of a record read from a file: the first value a field
-// refuses, as its message (a unit volume named by its item, "開発地の単位堆砂量は..."), in the
-// order the screens show them: the item count, the design and development years, the unit volumes
-// of the items shown, the schedule's areas (TaisaScheduleAreaRefusal); none when every field takes
-// its value. A 0 count, year or unit volume is one not entered, which the screens' load replaces
-// by its default, and is taken.
-std::optional<std::string> TaisaRecordRefusal(const TaisaTool& t);
+// The values of a record read from a file, each judged as the two method screens' fields judge it
+// (a unit volume's refusal named by its item, "開発地の単位堆砂量は..."), in the order the screens
+// show them: the item count, the design and development years, the unit volumes of the items
+// shown, the schedule's areas (TaisaScheduleAreaValues). A 0 count, year or unit volume is one not
+// entered, which the screens' load replaces by its default, and is taken.
+RecordValues TaisaRecordValues(const TaisaTool& t);
 
 // The area mask of the screens and the report (AreaFormatWide; its first setting while unset).
 std::string TaisaAreaMask(const Model& m);
@@ -229,7 +229,7 @@ protected:
     // The items shown (the count within 0..4).
     int items() const;
     // The first step of the load: the tool's values held in the model against the fields
-    // (TaisaRecordRefusal). A tool file of its own is judged when opened; values a project or pond
+    // (TaisaRecordValues). A tool file of its own is judged when opened; values a project or pond
     // file brought that a field refuses set the tool back to its defaults (the method chosen
     // kept), told by a beep and that field's message after the file's name ("'a.kel'は､" CR LF).
     void refuseHeldValues();

@@ -33,9 +33,10 @@ void Timeshurui::load()
     state_.show("Command4", !TocFromBasin(m_));
     if (m_.TocFormula == 0)
         ToolSettingsLoad(m_, ToolFile::Time, prompt_, [](const Model& read) {
-            if (std::optional<std::string> refusal = TocReachSettingsRefusal(read)) return refusal;
-            if (std::optional<std::string> refusal = DokenSettingsRefusal(read)) return refusal;
-            return KadoyaSettingsRefusal(read);
+            RecordValues values = TocReachSettingsValues(read);
+            for (RecordValues more : {DokenSettingsValues(read), KadoyaSettingsValues(read)})
+                for (RecordValue& v : more) values.push_back(std::move(v));
+            return values;
         });
     if (!KnownFormula(m_.TocFormula)) m_.TocFormula = kTocVelocity;
     chooseFormula(m_.TocFormula);

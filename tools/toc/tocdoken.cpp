@@ -27,13 +27,10 @@ DokenEnd DokenCalculate(Model& m)
 
 bool DokenInRange(double k) { return k >= kDokenRangeLow && k <= kDokenRangeHigh; }
 
-std::optional<std::string> DokenSettingsRefusal(const TocTool& t)
+RecordValues DokenSettingsValues(const TocTool& t)
 {
-    if (t.TocFormula != kTocPwri) return std::nullopt;
-    const std::pair<const FieldRange&, double> values[] = {{kDokenLRange, t.DokenL}, {kDokenHRange, t.DokenH}};
-    for (const auto& [range, value] : values)
-        if (value != 0 && !range.holds(value)) return std::string(range.message);
-    return std::nullopt;
+    if (t.TocFormula != kTocPwri) return {};
+    return {GivenValue(kDokenLRange, t.DokenL), GivenValue(kDokenHRange, t.DokenH)};
 }
 
 }  // namespace kelvo

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/files/recordcheck.h"
 #include "core/model/fieldrange.h"
 #include "core/model/model.h"
 
@@ -30,9 +31,9 @@ inline constexpr FieldRange kDokenLRange{"L", NumericRange{kDokenLeast, true, 10
 inline constexpr FieldRange kDokenHRange{"H", NumericRange{kDokenLeast, true, 1000.0, false},
                                          "0＜H＜1000の数値を入力のこと"};
 
-// The first of L and H of the PWRI settings just read (TocFormula 4) that its field refuses, as the
-// field's message; a value 0 is one not given yet. Nothing for the other formulas.
-std::optional<std::string> DokenSettingsRefusal(const TocTool& t);
+// L and H of the PWRI settings just read (TocFormula 4), each judged by its field's range; a value
+// 0 is one not given yet. None for the other formulas.
+RecordValues DokenSettingsValues(const TocTool& t);
 
 enum class DokenEnd {
     Result,        // TocResult, DokenS and DokenK set

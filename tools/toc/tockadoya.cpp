@@ -78,21 +78,14 @@ KadoyaEnd KadoyaCalculate(Model& m)
     return KadoyaEnd::NotComputable;
 }
 
-std::optional<std::string> KadoyaSettingsRefusal(const TocTool& t)
+RecordValues KadoyaSettingsValues(const TocTool& t)
 {
-    if (t.TocFormula != kTocKadoya) return std::nullopt;
-    struct Value {
-        const FieldRange& range;
-        double value;
-    };
-    const Value values[] = {{kKadoyaAreaRange, t.KadoyaArea1},    {kKadoyaCoefRange, t.TocKadoyaCoef1},
-                            {kKadoyaAreaRange, t.KadoyaArea2},    {kKadoyaCoefRange, t.TocKadoyaCoef2},
-                            {kKadoyaCRange, t.TocKadoyaC},        {kKadoyaARange, t.KadoyaA},
-                            {kKadoyaBRange, t.KadoyaB},           {kKadoyaNRange, t.KadoyaN},
-                            {kKadoyaMRange, t.KadoyaM}};
-    for (const Value& v : values)
-        if (v.value != 0 && !v.range.holds(v.value)) return std::string(v.range.message);
-    return std::nullopt;
+    if (t.TocFormula != kTocKadoya) return {};
+    return {GivenValue(kKadoyaAreaRange, t.KadoyaArea1), GivenValue(kKadoyaCoefRange, t.TocKadoyaCoef1),
+            GivenValue(kKadoyaAreaRange, t.KadoyaArea2), GivenValue(kKadoyaCoefRange, t.TocKadoyaCoef2),
+            GivenValue(kKadoyaCRange, t.TocKadoyaC),     GivenValue(kKadoyaARange, t.KadoyaA),
+            GivenValue(kKadoyaBRange, t.KadoyaB),        GivenValue(kKadoyaNRange, t.KadoyaN),
+            GivenValue(kKadoyaMRange, t.KadoyaM)};
 }
 
 }  // namespace kelvo

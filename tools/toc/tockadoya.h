@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/files/recordcheck.h"
 #include "core/model/fieldrange.h"
 #include "core/model/model.h"
 
@@ -46,9 +47,9 @@ inline constexpr FieldRange kKadoyaBRange{"b", NumericRange{-100000.0, false, 10
 inline constexpr FieldRange kKadoyaNRange{"n", NumericRange{0.0, false, 100000.0, true}, "0＜n≦100000の数値を入力のこと"};
 inline constexpr FieldRange kKadoyaMRange{"m", NumericRange{0.0, false, 100000.0, true}, "0＜m≦100000の数値を入力のこと"};
 
-// The first value of the Kadoya settings just read (TocFormula 5) that its field refuses, as the
-// field's message; a value 0 is one not given yet. Nothing for the other formulas.
-std::optional<std::string> KadoyaSettingsRefusal(const TocTool& t);
+// The values of the Kadoya settings just read (TocFormula 5), each judged by its field's range; a
+// value 0 is one not given yet. None for the other formulas.
+RecordValues KadoyaSettingsValues(const TocTool& t);
 
 enum class KadoyaEnd {
     NoInput,        // CA = 0 or m = 0: nothing computed

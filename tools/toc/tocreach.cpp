@@ -81,23 +81,32 @@ bool TocDropAccepted(int formula, double drop)
     return kTocReachDropRange.holds(drop);
 }
 
-std::optional<std::string> TocReachSettingsRefusal(const TocTool& t)
+RecordValues TocReachSettingsValues(const TocTool& t)
 {
     const int formula = t.TocFormula;
-    if (formula != kTocVelocity && formula != kTocKraven && formula != kTocRziha) return std::nullopt;
-    if (!TocInflowTimeAccepted(t.TocInflowTime)) return kTocInflowTimeMessage;
+    if (formula != kTocVelocity && formula != kTocKraven && formula != kTocRziha) return {};
+    RecordValues values{{t.TocInflowTime, [](double v) -> std::optional<std::string> {
+                             if (TocInflowTimeAccepted(static_cast<float>(v))) return std::nullopt;
+                             return kTocInflowTimeMessage;
+                         }}};
     for (int i = 1; i <= Count(t); ++i) {
-        const double length = t.TocSectionLength(i), second = SecondValue(t, formula, i);
-        if (length != 0 && !kTocReachLengthRange.holds(length)) return Stop(i, kTocReachLengthRule).message;
-        if (formula == kTocVelocity && second != 0 && !kTocReachVelocityRange.holds(second))
-            return Stop(i, kTocReachVelocityRule).message;
-        if (formula != kTocVelocity && second != 0 && !TocDropAccepted(formula, second))
-            return Stop(i, kTocReachDropRule).message;
-        const int16_t code = t.TocRowCode(i);
-        if (formula == kTocRziha && code != 0 && code != kRzihaNatural && code != kRzihaUrban)
-            return Stop(i, kTocReachCodeRule).message;
+        const std::string reach = kTocReachName + std::to_string(i);
+        values.push_back(HeadedValue(reach, GivenValue(kTocReachLengthRange, t.TocSectionLength(i))));
+        if (formula == kTocVelocity)
+            values.push_back(HeadedValue(reach, GivenValue(kTocReachVelocityRange, t.TocSectionVelocity(i))));
+        else
+            values.push_back(HeadedValue(reach, {t.TocSectionDrop(i), [formula](double v) -> std::optional<std::string> {
+                                                     if (v == 0 || TocDropAccepted(formula, v)) return std::nullopt;
+                                                     return kTocReachDropRule;
+                                                 }}));
+        if (formula == kTocRziha)
+            values.push_back(HeadedValue(reach, {static_cast<double>(t.TocRowCode(i)), [](double code) -> std::optional<std::string> {
+                                                     if (code == 0 || code == kRzihaNatural || code == kRzihaUrban)
+                                                         return std::nullopt;
+                                                     return kTocReachCodeRule;
+                                                 }}));
     }
-    return std::nullopt;
+    return values;
 }
 
 std::optional<TocReachStop> TocVelocityCalc(TocTool& t)

@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 
+#include "core/files/recordcheck.h"
 #include "core/model/fieldrange.h"
 #include "core/model/toolrecords.h"
 
@@ -102,10 +103,10 @@ std::optional<TocReachStop> TocReachRefusal(const TocTool& t, int formula);
 // kKravenLevelDropAccepted).
 bool TocDropAccepted(int formula, double drop);
 
-// The first value of the reach settings just read (TocFormula 1, 2 or 3: t1 and the counted
-// reaches) that the reach screen would refuse, as its message naming the reach; a reach value 0 is
-// one not given yet (the screen asks for it when calculating). Nothing for the other formulas.
-std::optional<std::string> TocReachSettingsRefusal(const TocTool& t);
+// The values of the reach settings just read (TocFormula 1, 2 or 3: t1 and the counted reaches),
+// each judged as the reach screen judges it, a reach's refusal naming the reach; a reach value 0 is
+// one not given yet (the screen asks for it when calculating). None for the other formulas.
+RecordValues TocReachSettingsValues(const TocTool& t);
 
 // Ttoryukeisan, the uniform-flow velocity method: t1 = Int(t1·10 + 0.5)/10 (stored back), then for
 // each counted reach TocSectionTime(i) = L/v/60 min, rounded to 0.1 (Int(·10 + 0.5)/10, the

@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "core/files/infiltools.h"
+#include "core/files/recordcheck.h"
 #include "printframe/kprinter.h"
-#include "tools/menu/toolrecordcheck.h"
 #include "tools/unitinfil/tanidisplay.h"
 #include "tools/unitinfil/teikeisan.h"
 

@@ -6,10 +6,8 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,40 +18,25 @@
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pagetexts.h"
+#include "tests/tools/recordsweep.h"
 #include "tools/infilsizing/infilsizingcalc.h"
 #include "tools/infilsizing/usuisinkanben.h"
 
 namespace kelvo::gui {
 namespace {
 
+using namespace testing::recordsweep;
+
 constexpr int Row(int k) { return k + kSizingHeadRows - 1; }  // grid row of data row k
 
 // Three land-use rows with areas, every facility and its unit infiltration, under a target.
-const std::vector<std::vector<std::string>> kSeed = {
+const RecordLines kSeed = {
     {"\"UsuiKanbn\"", "1.01", "12.5", "3"},
     {"\"A1\"", "1.25", "0.5", "10", "1", "100.5", "0.1", "0.2", "0.3"},
     {"\"A2\"", "2.5", "1", "20", "2", "201", "0.2", "0.4", "0.6"},
     {"\"A3\"", "3.75", "1.5", "30", "3", "301.5", "0.3", "0.6", "0.9"},
     {"0", "0", "0", "0", "0", "0", "0", "0", "0", "0"},
 };
-
-std::string Bytes(const std::vector<std::vector<std::string>>& lines)
-{
-    std::string s;
-    for (const auto& line : lines) {
-        for (std::size_t i = 0; i < line.size(); ++i) s += (i ? "," : "") + line[i];
-        s += "\r\n";
-    }
-    return s;
-}
-
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 // The screen over a report bench's model.
 struct Sizing {
@@ -90,8 +73,6 @@ struct Sizing {
     }
 };
 
-const char* const kHostile[] = {"1E+308", "-1E+308", "3.4E+38", "1E-300", "0", "-1", "2147483648", "-32768", "99999999"};
-
 TEST(SizingRecordCheck, EachHostileValueIsRefusedAsTheScreenRefusesItTypedOrCalculatesFinite)
 {
     fixture::TempFolder folder;
@@ -101,11 +82,10 @@ TEST(SizingRecordCheck, EachHostileValueIsRefusedAsTheScreenRefusesItTypedOrCalc
     std::vector<std::pair<int, int>> places = {{0, 2}};
     for (int col = 2; col <= kSizingLastInputCol; ++col) places.push_back({2, col - 1});
     for (const auto& [line, field] : places)
-        for (const char* value : kHostile) {
+        for (const std::string& value : kHostileValues) {
             SCOPED_TRACE("line " + std::to_string(line) + " field " + std::to_string(field) + " = " + value);
-            auto lines = kSeed;
-            lines[static_cast<std::size_t>(line)][static_cast<std::size_t>(field)] = value;
-            std::ofstream(path, std::ios::binary) << Bytes(lines);
+            const std::string bytes =
+                WriteCase(path, WithField(kSeed, static_cast<std::size_t>(line), static_cast<std::size_t>(field), value));
 
             // What the screen says of the number typed into the field.
             Sizing typedIn(folder);
@@ -139,7 +119,7 @@ TEST(SizingRecordCheck, EachHostileValueIsRefusedAsTheScreenRefusesItTypedOrCalc
             EXPECT_EQ(s.m.KanbnRowCount, before.KanbnRowCount);
             EXPECT_EQ(s.m.KanbnTarget, before.KanbnTarget);
             EXPECT_EQ(s.screen->path(), "");
-            EXPECT_EQ(ReadBytes(path), Bytes(lines));  // the file is kept
+            EXPECT_EQ(FileBytes(path), bytes);  // the file is kept
             EXPECT_EQ(s.nonFinitePrinted(), std::vector<std::string>{});
         }
     EXPECT_GT(refused, 0);
@@ -168,12 +148,12 @@ TEST(SizingRecordCheck, TheHostileFileIsRefusedNamingThePavementAreaOfItsRow)
     fixture::TempFolder folder;
     Sizing s(folder);
     const std::string path = std::string(KELVO_TEST_DATA) + "/damaged/tools/infilsizing_pavement_area_1.8e308.ukn";
-    const std::string kept = ReadBytes(path);
+    const std::string kept = FileBytes(path);
     EXPECT_FALSE(s.open(path));
     EXPECT_EQ(s.messages(), std::vector<std::string>{"'infilsizing_pavement_area_1.8e308.ukn'は､\r\n"
                                                      "No.2の透水性舗装(㎡)は\r\n-99999999以上999999999以下の数値を入力のこと"});
     EXPECT_EQ(s.m.KanbnRowCount, 0);
-    EXPECT_EQ(ReadBytes(path), kept);
+    EXPECT_EQ(FileBytes(path), kept);
 }
 
 }  // namespace

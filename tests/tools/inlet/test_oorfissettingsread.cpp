@@ -6,10 +6,8 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -21,13 +19,16 @@
 #include "report/pages/inlet/inletsection.h"
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
+#include "tests/tools/recordsweep.h"
 #include "tools/inlet/oorfis.h"
 
 namespace kelvo::gui {
 namespace {
 
+using namespace testing::recordsweep;
+
 // Shape, α, β, Qc, C1, HL, HHL: a 1:1 rectangle for HHL 10, HL 8, Qc 1, C1 0.6.
-const std::vector<std::string> kSeed = {"1", "1", "1", "1", "0.6", "8", "10"};
+const RecordLines kSeed = {{"1", "1", "1", "1", "0.6", "8", "10"}};
 
 struct SettingsRead {
     fixture::TempFolder folder;
@@ -38,28 +39,15 @@ struct SettingsRead {
     {
         m.DataFolder = folder / "data";
         std::filesystem::create_directories(m.DataFolder + "/SystemData");
-        std::ofstream(path(), std::ios::binary) << text;
+        WriteCase(path(), text);
         m.ReturnContext = 0;
         m.JobKind = kJobInletTool;
         m.PrintJobKind = kPrintJobInlet;
     }
     std::string path() const { return ToolSettingsPath(m, ToolFile::Orifis); }
-    std::string file() const
-    {
-        std::ifstream in(path(), std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    std::string file() const { return FileBytes(path()); }
     std::vector<std::string> messages() const { return prompt.texts(ScriptedPrompt::Kind::Message); }
 };
-
-std::string Line(const std::vector<std::string>& values)
-{
-    std::string line;
-    for (const std::string& v : values) line += (line.empty() ? "" : ",") + v;
-    return line + "\r\n";
-}
 
 std::string Refusal(const std::string& message) { return "'Orifis.$dt'は､\r\n" + message; }
 
@@ -99,7 +87,7 @@ void ExpectReadOf(const std::string& text, const std::optional<std::string>& mes
 // What the box `name` says of `v` typed over the worked inputs (HL's box compares with HHL 10).
 std::optional<std::string> BoxRefusal(const std::string& name, double v)
 {
-    SettingsRead f(Line(kSeed));
+    SettingsRead f(JoinRecord(kSeed));
     Oorfis s(f.m, f.prompt, [] {});
     s.load();
     const FieldRows rows = s.fields();
@@ -115,19 +103,17 @@ TEST(OorfisSettingsRead, EachInputAtExtremeValuesIsRefusedAsItsBoxRefusesItOrCal
         const char* box;
     };
     const Input inputs[] = {{1, "Text5"}, {2, "Text6"}, {3, "Text3"}, {4, "Text4"}, {5, "Text2"}, {6, "Text1"}};
-    const char* values[] = {"1E+308", "-1E+308", "3.4E+38", "1E-300", "0", "-1", "2147483648", "-32768", "99999999"};
     int refused = 0;
     for (const Input& in : inputs)
-        for (const char* v : values) {
-            std::vector<std::string> line = kSeed;
-            line[in.place] = v;
+        for (const std::string& v : kHostileValues) {
             const double value = std::stod(v);
             // 0 is an input not given yet; an HHL the box takes but not above the file's HL 8 is
             // HL's refusal
             std::optional<std::string> message = value == 0 ? std::nullopt : BoxRefusal(in.box, value);
             if (in.place == 6 && !message && value > 0 && value <= 8) message = kInletHLMessage;
             refused += message ? 1 : 0;
-            ExpectReadOf(Line(line), message, std::string(in.box) + " = " + v);
+            ExpectReadOf(JoinRecord(WithField(kSeed, 0, static_cast<std::size_t>(in.place), v)), message,
+                         std::string(in.box) + " = " + v);
         }
     EXPECT_EQ(refused, 45);  // of 48 values not 0: Qc, C1 and HL take 1E-300
 }
@@ -216,7 +202,7 @@ TEST(OorfisSettingsRead, EachInputASheetHandsOverAtExtremeValuesIsRefusedAsItsBo
 
 TEST(OorfisSettingsRead, TheSeedIsTakenWhole)
 {
-    SettingsRead f(Line(kSeed));
+    SettingsRead f(JoinRecord(kSeed));
     Oorfis s(f.m, f.prompt, [] {});
     s.load();
     EXPECT_TRUE(f.messages().empty());
@@ -227,12 +213,9 @@ TEST(OorfisSettingsRead, TheSeedIsTakenWhole)
 
 TEST(OorfisSettingsRead, TheDamagedFileIsRefusedNamingC1)
 {
-    std::ifstream in(std::string(KELVO_TEST_DATA) + "/damaged/tools/inlet_orifis_C1_99999999_beta_1e-320.txt",
-                     std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    ASSERT_FALSE(text.str().empty());
-    ExpectReadOf(text.str(), kInletC1Message, "damaged file");
+    const std::string text = FileBytes(std::string(KELVO_TEST_DATA) + "/damaged/tools/inlet_orifis_C1_99999999_beta_1e-320.txt");
+    ASSERT_FALSE(text.empty());
+    ExpectReadOf(text, kInletC1Message, "damaged file");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // refused 21st row, "数値消去" asked first, and the zone that does not fit an Integer.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "core/model/toolrecords.h"
 #include "core/seams/prompt.h"
 #include "tools/kanben/facilitygrid.h"
+#include "tools/kanben/kanbenranges.h"
 
 namespace kelvo::gui {
 namespace {
@@ -48,6 +50,61 @@ protected:
     ScriptedPrompt prompt;
     void SetUp() override { m.KanbenSite = kKanbenOffSite; }
 };
+
+// The area column takes a number narrower than its column's limit, the one a file's rows are held
+// to; one as wide or wider is refused with the row's message and leaves the cell as it showed.
+TEST_P(FacilityGridFamily, AnAreaAsWideAsItsColumnsLimitIsRefusedWithTheRowsMessage)
+{
+    const Member& p = GetParam();
+    const KanbenRowColumn& column =
+        p.member == KanbenGridMember::SubArea ? kKanbenSubAreaColumns[0]
+        : p.member == KanbenGridMember::Storage ? kKanbenStorageColumns[0]
+                                                : kKanbenInfilColumns[0];
+    FillRow(m, 2, 3);
+    m.KanbenFacilityRows = 2;
+    FacilityGrid grid(m, prompt, p.member);
+    for (const double wide : {column.limit, -column.limit, 1e308}) {
+        SCOPED_TRACE(wide);
+        ScriptedPrompt told;
+        FacilityGrid typed(m, told, p.member);
+        typed.display(1);
+        const std::string shown = typed.cell(1, p.areaCol);
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(typed.commit(1, p.areaCol, std::to_string(wide), true), std::nullopt);
+        EXPECT_EQ(told.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{KanbenRowRefusal(2, column)});
+        EXPECT_EQ(told.texts(ScriptedPrompt::Kind::Beep).size(), 1u);
+        EXPECT_EQ(m.KanbenFacArea(2), 3.0);
+        EXPECT_EQ(typed.cell(1, p.areaCol), shown);
+    }
+    grid.commit(1, p.areaCol, std::to_string(static_cast<long long>(column.limit) - 1), false);
+    EXPECT_EQ(m.KanbenFacArea(2), column.limit - 1);
+    EXPECT_TRUE(prompt.events.empty());
+}
+
+// A pasted block leaves out its numbers as wide as their column's limit and tells the first of them
+// once, after the block; the other cells are stored.
+TEST_P(FacilityGridFamily, APasteLeavesOutAWideNumberAndTellsTheFirstOnce)
+{
+    const Member& p = GetParam();
+    const KanbenRowColumn& column =
+        p.member == KanbenGridMember::SubArea ? kKanbenSubAreaColumns[0]
+        : p.member == KanbenGridMember::Storage ? kKanbenStorageColumns[0]
+                                                : kKanbenInfilColumns[0];
+    FillRow(m, 2, 3);
+    FacilityGrid grid(m, prompt, p.member);
+    grid.pasteCell(0, p.areaCol, "5");
+    grid.pasteCell(1, p.areaCol, "1E+308");
+    grid.pasteCell(2, p.areaCol, std::to_string(static_cast<long long>(column.limit)));
+    EXPECT_TRUE(prompt.events.empty());
+    grid.afterBlockEdit();
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{KanbenRowRefusal(2, column)});
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Beep).size(), 1u);
+    EXPECT_EQ(m.KanbenFacArea(1), 5.0);
+    EXPECT_EQ(m.KanbenFacArea(2), 3.0);
+    EXPECT_EQ(m.KanbenFacArea(3), 0.0);
+    grid.afterBlockEdit();  // told once
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).size(), 1u);
+}
 
 TEST_P(FacilityGridFamily, CutResetsNameToItsRowAndNumbersToZero)
 {

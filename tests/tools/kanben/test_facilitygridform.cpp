@@ -16,12 +16,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "gui/flexgrid.h"
 #include "gui/grideditmenu.h"
 #include "tests/gui/screenharness.h"
 #include "tools/kanben/gteigenryoform.h"
 #include "tools/kanben/gteigenryosform.h"
+#include "tools/kanben/kanbenranges.h"
 
 namespace kelvo::gui {
 namespace {
@@ -186,6 +189,24 @@ TEST_P(FacilityGridForms, TypingAdvancesAndTheRowButtonsMoveRows)
     EXPECT_EQ(grid->TextMatrix(0, 2), QString());
     EXPECT_EQ(grid->TextMatrix(0, 0), QStringLiteral("1"));  // the row numbers stay
     EXPECT_EQ(h.text("Label8"), "    0.000");
+}
+
+// A number typed as wide as its column's limit is told, stores nothing and keeps the current cell.
+TEST_P(FacilityGridForms, AnAreaTooWideForItsColumnIsToldAndNotStored)
+{
+    const KanbenRowColumn& area = std::string(GetParam().name) == "Gteigenryo" ? kKanbenStorageColumns[0]
+                                                                               : kKanbenInfilColumns[0];
+    h.m.KanbenArea = 200000;  // the areas' sum stays within the basin
+    TypeCell(h, *grid, 0, 2, "100000");
+    EXPECT_EQ(h.messages(), std::vector<std::string>{KanbenRowRefusal(1, area)});
+    EXPECT_EQ(h.m.KanbenFacArea(1), 0.0);
+    EXPECT_EQ(std::make_pair(grid->Row(), grid->Col()), std::make_pair(0, 2));
+    EXPECT_EQ(grid->TextMatrix(0, 2), QString());  // empty as before
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    TypeCell(h, *grid, 0, 2, "99999");
+    EXPECT_EQ(h.m.KanbenFacArea(1), 99999.0);
+    EXPECT_EQ(h.messages().size(), 1u);
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Members, FacilityGridForms, ::testing::ValuesIn(kMembers),

@@ -6,49 +6,44 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <functional>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/chain/startchain.h"
 #include "chains/pondchains.h"
-#include "core/files/atomicfile.h"
 #include "core/files/toolblocks.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "core/vb/cp932.h"
+#include "report/pages/kanben/guidelinepond.h"
 #include "report/pages/kanben/infiltrationpondpage.h"
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
+#include "tests/tools/recordsweep.h"
+#include "report/pages/kanben/combinedreduction.h"
+#include "tools/guideline/guidelinecalc.h"
+#include "tools/kanben/combinedvolume.h"
+#include "tools/kanben/kanbencalc.h"
+#include "tools/kanben/offsitevolume.h"
 #include "tools/kanben/gkaninp.h"
+#include "tools/kanben/kanbenranges.h"
+#include "tools/kanben/pondingtime.h"
 #include "tools/kanben/storagevolume.h"
 
 namespace kelvo::gui {
 namespace {
 
+using namespace testing::recordsweep;
+
 // Title, office, area 12.5 ha, f 0.8, a 500, b 10, n 0.5 (read as 500 over m 1000), T 60, Qc 1.5,
 // Z 1.25, one row, kind 2 (an infiltration pond); one facility row.
-const std::vector<std::string> kSeed = {"\"題\"", "\"所\"", "12.5", "0.8", "500", "10", "0.5", "60", "1.5", "1.25", "1", "2"};
-const std::string kRow = "\"池\",1,2,3,4\r\n";
-
-std::string Record(const std::vector<std::string>& values)
-{
-    std::string line;
-    for (const std::string& v : values) line += (line.empty() ? "" : ",") + v;
-    return line + "\r\n" + kRow;
-}
-
-std::string Bytes(const std::filesystem::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+const RecordLines kSeed = {{"\"題\"", "\"所\"", "12.5", "0.8", "500", "10", "0.5", "60", "1.5", "1.25", "1", "2"},
+                           {"\"池\"", "1", "2", "3", "4"}};
 
 // The data before the file: the pond's K and a' (a 2.21 record holds neither) and the formula.
 void Before(Model& m)
@@ -69,7 +64,7 @@ void ExpectOpenOf(const std::string& bytes, const std::optional<std::string>& me
 {
     fixture::TempFolder folder;
     const std::filesystem::path file = folder / "k.dat";
-    ASSERT_TRUE(WriteFileAtomically(file, bytes));
+    WriteCase(file, bytes);
     Model m;
     m.DataFolder = folder / "data";  // the chain's last-folder file goes there
     Before(m);
@@ -80,7 +75,7 @@ void ExpectOpenOf(const std::string& bytes, const std::optional<std::string>& me
         EXPECT_EQ(told.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"'k.dat'は､\r\n" + *message})
             << label;
         EXPECT_EQ(m.KanbenA, 7) << label;  // nothing of the file taken
-        EXPECT_EQ(Bytes(file), bytes) << label;
+        EXPECT_EQ(FileBytes(file), bytes) << label;
         return;
     }
     ASSERT_TRUE(read) << label;
@@ -107,8 +102,6 @@ void ExpectOpenOf(const std::string& bytes, const std::optional<std::string>& me
 
 TEST(KanbenRecordRead, EachInputAtExtremeValuesIsRefusedWithItsFieldMessageOrTakenAndBounded)
 {
-    const std::vector<std::string> values = {"1E+308", "-1E+308",    "3.4E+38", "1E-300",  "0",
-                                             "-1",     "2147483648", "-32768",  "99999999"};
     struct Field {
         int place;  // in the record's first line
         std::string message;
@@ -125,9 +118,7 @@ TEST(KanbenRecordRead, EachInputAtExtremeValuesIsRefusedWithItsFieldMessageOrTak
         {8, kGkQcMessage, {"1E-300", "0"}, true},                  // 0 <= Qc < 10000
     };
     for (const Field& f : fields)
-        for (const std::string& v : values) {
-            std::vector<std::string> line = kSeed;
-            line[f.place] = v;
+        for (const std::string& v : kHostileValues) {
             const bool taken = std::find(f.taken.begin(), f.taken.end(), v) != f.taken.end();
             const bool unreadable = f.single && (v == "1E+308" || v == "-1E+308");
             // a number beyond a single is no data of the tool, named by its place in the file
@@ -135,15 +126,270 @@ TEST(KanbenRecordRead, EachInputAtExtremeValuesIsRefusedWithItsFieldMessageOrTak
             const std::optional<std::string> message =
                 unreadable ? std::optional<std::string>(kKanbenNotData + where)
                            : (taken ? std::nullopt : std::optional<std::string>(f.message));
-            ExpectOpenOf(Cp932Encode(Record(line)), message, "value " + std::to_string(f.place + 1) + " = " + v);
+            ExpectOpenOf(Cp932Encode(JoinRecord(WithField(kSeed, 0, static_cast<std::size_t>(f.place), v))), message,
+                         "value " + std::to_string(f.place + 1) + " = " + v);
         }
+}
+
+// A record of the current layout with one row, the guideline's inputs (A1 2.5, A2 0.5, A3 0.2 ha,
+// f1 0.9, f2 0.6, three formulas 5000 / (t + 40), ti 10 min, h 2, hh 0.3, B0 5, B1 4 m), Z 1.25 and
+// the ponding time's inputs (A 500 m2, C 0.6, a 0.05 m2, H1 2, H2 0.1 m). Its lines: the main
+// inputs, the sub-area row, the facility row, f1 and f2, the guideline's 22 values, the ponding
+// time's five, the formula form, the pavement row.
+RecordLines CurrentSeed(const fixture::TempFolder& folder)
+{
+    Model m;
+    m.KanbenTitle = "題";
+    m.KanbenArea = 12.5, m.KanbenCoefF = 0.8f, m.KanbenA = 5000, m.KanbenB = 40, m.KanbenN = 1, m.KanbenM = 1;
+    m.KanbenDuration = 60, m.KanbenQc = 1.5f, m.KanbenZ = kKanbenZOnSite;
+    m.KanbenKind = kKanbenKindStorage, m.KanbenSite = 1, m.KanbenTiUnit = kKanbenTiMinutes;
+    m.KanbenFacilityRows = 1;
+    m.KanbenFacilityName(1) = "池";
+    m.KanbenAreaInside = 2.5, m.KanbenAreaOutside = 0.5, m.KanbenAreaDirect = 0.2;
+    m.KanbenCoefF1 = 0.9f, m.KanbenCoefF2 = 0.6f;
+    m.KanbenA50 = m.KanbenA1y = m.KanbenA100 = 5000;
+    m.KanbenB50 = m.KanbenB1y = m.KanbenB100 = 40;
+    m.KanbenN50 = m.KanbenN1y = m.KanbenN100 = 1;
+    m.KanbenM50 = m.KanbenM1y = m.KanbenM100 = 1;
+    m.KanbenGuideTi = 10, m.KanbenHeadH = 2, m.KanbenOverflowHh = 0.3f, m.KanbenSpillB0 = 5, m.KanbenSpillB1 = 4;
+    m.DrainArea = 500, m.DrainCoefC = 0.6f, m.DrainOrificeArea = 0.05f, m.DrainH1(1) = 2, m.DrainH2 = 0.1f;
+    const std::filesystem::path seed = folder / "seed.dat";
+    EXPECT_TRUE(ToolRecordSave(m, ToolRecord::Kanbn, seed.string()));
+    return ReadRecord(seed);
+}
+
+// Opens the case `lines` as a simplified-method file over a model holding data before it: refused
+// with `message` (nothing of it taken, the file kept) or taken, and then the guideline's and the
+// ponding time's calculations end with a refusal or finite results, and the guideline's report
+// holds no "Inf" or "NaN".
+void ExpectCurrentOpenOf(const RecordLines& lines, const std::optional<std::string>& message, const std::string& label)
+{
+    fixture::TempFolder folder;
+    const std::filesystem::path file = folder / "k.dat";
+    const std::string bytes = WriteCase(file, lines);
+    testing::PageBench bench;
+    Model& m = bench.model();
+    m.DataFolder = folder / "data";
+    Before(m);
+    ScriptedPrompt told;
+    const bool read = OpenToolFile(m, told, kChainKanben, file.string(), kToolRefusalHead);
+    if (message) {
+        EXPECT_FALSE(read) << label;
+        EXPECT_EQ(told.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"'k.dat'は､\r\n" + *message})
+            << label;
+        EXPECT_EQ(m.KanbenA, 7) << label;
+        // a record refused by a value leaves the title shown; one that does not read empties it
+        EXPECT_EQ(m.KanbenTitle, message->rfind(kKanbenNotData, 0) == 0 ? "" : "前の題") << label;
+        EXPECT_EQ(FileBytes(file), bytes) << label;
+        return;
+    }
+    ASSERT_TRUE(read) << label;
+    ASSERT_TRUE(told.events.empty()) << label;
+    if (!HAISUIKEISAN(m)) {
+        EXPECT_TRUE(std::isfinite(m.DrainH1(2))) << label;
+    }
+    const GuidelineResult result = Gkeisan(m);
+    if (!result.computed()) return;
+    for (const double v : {m.KanbenQc * 1.0, m.KanbenVolume, m.KanbenRootX1, m.KanbenRootX2, m.KanbenRcZFc * 1.0})
+        EXPECT_TRUE(std::isfinite(v)) << label;
+    report::PrintGuidelinePond(bench.printer());
+    const std::string page = bench.dump();
+    EXPECT_EQ(page.find("Inf"), std::string::npos) << label;
+    EXPECT_EQ(page.find("NaN"), std::string::npos) << label;
+}
+
+// Z, the guideline's inputs and the ponding time's, each set in turn to the hostile values: a
+// value its field takes (a 0 being one not given) is read and calculated, any other refused with
+// the field's message; a number beyond a single in a single field does not read at all.
+TEST(KanbenRecordRead, ZTheGuidelineAndThePondingTimeAtExtremeValuesAreRefusedWithTheirFieldsMessage)
+{
+    fixture::TempFolder folder;
+    const RecordLines seed = CurrentSeed(folder);
+    ASSERT_EQ(seed.size(), 8u);
+    ASSERT_EQ(seed[4].size(), 22u);
+    ASSERT_EQ(seed[5].size(), 5u);
+    struct Field {
+        std::size_t line, place;
+        std::function<bool(double)> takes;  // the field's judgement of a value it holds
+        std::string message;
+        bool single;  // kept in single precision
+    };
+    auto in = [](const FieldRange& range) { return [&range](double v) { return range.holds(v); }; };
+    const Field fields[] = {
+        {0, 11, [](double z) { return KanbenZAccepted(static_cast<float>(z)); }, kKanbenZMessage, true},
+        {4, 1, in(kGuideA1Range), kGuideA1Message, false},
+        {4, 2, in(kGuideA2Range), kGuideA2Message, false},
+        {4, 3, in(kGuideA3Range), kGuideA3Message, false},
+        {3, 0, in(kGuideCoefRange), kGuideCoefMessage, true},
+        {3, 1, in(kGuideCoefRange), kGuideCoefMessage, true},
+        {4, 4, in(kGuideTiRange), kGuideTiMessage, true},
+        {4, 5, in(kGuideARange), std::string(kGuideARange.message), false},   // a of 1/50
+        {4, 9, in(kGuideBRange), std::string(kGuideBRange.message), false},   // b of 1/1
+        {4, 13, in(kGuideNRange), std::string(kGuideNRange.message), true},   // n of 1/100
+        {4, 14, in(kGuideMRange), std::string(kGuideMRange.message), true},   // m of 1/50
+        {4, 17, in(kGuideHRange), kGuideHMessage, true},
+        {4, 18, in(kGuideHhRange), kGuideHhMessage, true},
+        {4, 19, in(kGuideB0Range), kGuideB0Message, true},
+        {4, 20, in(kGuideB1Range), kGuideB1Message, true},
+        {5, 0, in(kDrainAreaRange), kDrainAreaMessage, true},
+        {5, 1, in(kDrainCoefRange), kDrainCoefMessage, true},
+        {5, 2, in(kDrainOrificeRange), kDrainOrificeMessage, true},
+        {5, 3, in(kDrainH1Range), kDrainH1Message, true},
+        {5, 4, in(kDrainH2Range), kDrainH2Message, true},
+    };
+    int refused = 0, taken = 0;
+    for (const Field& f : fields)
+        for (const std::string& v : kHostileValues) {
+            const double value = std::stod(v);
+            const double held = f.single ? static_cast<double>(static_cast<float>(value)) : value;
+            std::optional<std::string> message;
+            // beyond a single: no data of the tool, named by its place in the file
+            if (!std::isfinite(held))
+                message = kKanbenNotData + "（" + std::to_string(f.line + 1) + "行目の" + std::to_string(f.place + 1) +
+                          "番目の値）";
+            else if (held != 0 && !f.takes(held)) message = f.message;
+            (message ? refused : taken) += 1;
+            ExpectCurrentOpenOf(WithField(seed, f.line, f.place, v), message,
+                                "line " + std::to_string(f.line + 1) + " value " + std::to_string(f.place + 1) + " = " + v);
+        }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(taken, 0);
+}
+
+// The current seed of calculation kind `kind` whose one row is filled: zone 1, area 2000 m2 at
+// 0.9 and the three Q, N pairs (kind 3), or Si / Ai 1.5 ha, Vci / fc 300, Qcsi / L 0.02 (kinds 4, 5).
+RecordLines RowSeed(const fixture::TempFolder& folder, int16_t kind)
+{
+    RecordLines seed = CurrentSeed(folder);
+    seed[0][13] = std::to_string(kind);
+    seed[1] = kind == kKanbenKindWithInfil ? std::vector<std::string>{"1", "0.9", "0.5", "0.3", "10", "50"}
+                                           : std::vector<std::string>{"0", "0", "0", "0", "0", "0"};
+    seed[2] = {"\"池\"", kind == kKanbenKindWithInfil ? "2000" : "1.5", "300", "0.02", "0"};
+    seed[7] = {"0.2", "100"};  // the pavement's Q and N
+    return seed;
+}
+
+// A row's values of each table, each set in turn to the hostile values: a value below the widest
+// number of its column either side of 0 is read and calculated (the reduction or the sub-area
+// sums finite, the reduction's report without "Inf" or "NaN"), any other refused naming the row
+// and its column.
+TEST(KanbenRecordRead, ARowsValuesAtExtremeValuesAreRefusedNamingTheRowAndColumnOrCalculatedFinite)
+{
+    struct Cell {
+        int16_t kind;
+        std::size_t line, place;
+        const KanbenRowColumn& column;
+        bool single;
+    };
+    const Cell cells[] = {
+        {kKanbenKindWithStorage, 2, 1, kKanbenStorageColumns[0], false},
+        {kKanbenKindWithStorage, 2, 2, kKanbenStorageColumns[1], false},
+        {kKanbenKindWithStorage, 2, 3, kKanbenStorageColumns[2], false},
+        {kKanbenKindCombinedInfil, 2, 1, kKanbenInfilColumns[0], false},
+        {kKanbenKindCombinedInfil, 2, 2, kKanbenInfilColumns[1], false},
+        {kKanbenKindCombinedInfil, 2, 3, kKanbenInfilColumns[2], false},
+        {kKanbenKindWithInfil, 2, 1, kKanbenSubAreaColumns[0], false},
+        {kKanbenKindWithInfil, 1, 1, kKanbenSubAreaColumns[1], true},
+        {kKanbenKindWithInfil, 1, 2, kKanbenSubAreaColumns[2], false},
+        {kKanbenKindWithInfil, 1, 4, kKanbenSubAreaColumns[3], false},
+        {kKanbenKindWithInfil, 1, 3, kKanbenSubAreaColumns[4], false},
+        {kKanbenKindWithInfil, 1, 5, kKanbenSubAreaColumns[5], false},
+        {kKanbenKindWithInfil, 7, 0, kKanbenSubAreaColumns[6], false},
+        {kKanbenKindWithInfil, 7, 1, kKanbenSubAreaColumns[7], false},
+    };
+    fixture::TempFolder folder;
+    int refused = 0, taken = 0;
+    for (const Cell& c : cells)
+        for (const std::string& v : kHostileValues) {
+            const std::string label = "kind " + std::to_string(c.kind) + " " + std::string(c.column.name) + " = " + v;
+            const double value = std::stod(v);
+            const double held = c.single ? static_cast<double>(static_cast<float>(value)) : value;
+            const std::filesystem::path file = folder / "k.dat";
+            const std::string bytes = WriteCase(file, WithField(RowSeed(folder, c.kind), c.line, c.place, v));
+            testing::PageBench bench;
+            Model& m = bench.model();
+            m.DataFolder = folder / "data";
+            Before(m);
+            ScriptedPrompt told;
+            const bool read = OpenToolFile(m, told, kChainKanben, file.string(), kToolRefusalHead);
+            if (!std::isfinite(held) || std::abs(held) >= c.column.limit) {
+                ++refused;
+                EXPECT_FALSE(read) << label;
+                const std::string where =
+                    "（" + std::to_string(c.line + 1) + "行目の" + std::to_string(c.place + 1) + "番目の値）";
+                const std::string message = std::isfinite(held) ? KanbenRowRefusal(1, c.column) : kKanbenNotData + where;
+                EXPECT_EQ(told.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"'k.dat'は､\r\n" + message})
+                    << label;
+                EXPECT_EQ(m.KanbenA, 7) << label;
+                EXPECT_EQ(FileBytes(file), bytes) << label;
+                continue;
+            }
+            ++taken;
+            ASSERT_TRUE(read) << label << " " << (told.events.empty() ? "" : told.texts(ScriptedPrompt::Kind::Message)[0]);
+            if (c.kind == kKanbenKindWithInfil) {
+                KanbenSubAreaSums(m);
+                for (const double s : {m.KanbenSumArea, m.KanbenRm, m.KanbenFc, m.KanbenCoefF * 1.0})
+                    EXPECT_TRUE(std::isfinite(s)) << label;
+                continue;
+            }
+            KanbenCalculate(m);
+            teikeisan(m);
+            for (const double s : {m.KanbenVcr, m.KanbenVcs, m.KanbenVc, m.KanbenVNet}) EXPECT_TRUE(std::isfinite(s)) << label;
+            report::PrintCombinedReduction(bench.printer());
+            const std::string page = bench.dump();
+            EXPECT_EQ(page.find("Inf"), std::string::npos) << label;
+            EXPECT_EQ(page.find("NaN"), std::string::npos) << label;
+        }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(taken, 0);
+}
+
+TEST(KanbenRecordRead, ARowOfAnotherZoneIsRefusedNamingTheRow)
+{
+    fixture::TempFolder folder;
+    for (const char* zone : {"3", "-1", "-32768"}) {
+        const std::filesystem::path file = folder / "k.dat";
+        WriteCase(file, WithField(RowSeed(folder, kKanbenKindWithInfil), 1, 0, zone));
+        Model m;
+        m.DataFolder = folder / "data";
+        ScriptedPrompt told;
+        EXPECT_FALSE(OpenToolFile(m, told, kChainKanben, file.string(), kToolRefusalHead)) << zone;
+        EXPECT_EQ(told.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"'k.dat'は､\r\nNo.1" + kKanbenZoneMessage})
+            << zone;
+    }
+}
+
+// A C or a too small for its box, which would carry the ponding time past a single, is refused.
+TEST(KanbenRecordRead, ACOrATooSmallForItsBoxIsRefusedWithItsMessage)
+{
+    fixture::TempFolder folder;
+    const RecordLines seed = CurrentSeed(folder);
+    ExpectCurrentOpenOf(WithField(seed, 5, 1, "1E-38"), kDrainCoefMessage, "C = 1E-38");
+    ExpectCurrentOpenOf(WithField(seed, 5, 2, "1E-38"), kDrainOrificeMessage, "a = 1E-38");
+    ExpectCurrentOpenOf(WithField(seed, 5, 2, "0.00001"), std::nullopt, "a = 0.00001");
+}
+
+TEST(KanbenRecordRead, TheCurrentSeedIsTakenAndItsGuidelineAndPondingTimeCalculate)
+{
+    fixture::TempFolder folder;
+    testing::PageBench bench;
+    Model& m = bench.model();
+    const std::filesystem::path file = folder / "k.dat";
+    WriteCase(file, CurrentSeed(folder));
+    m.DataFolder = folder / "data";
+    ScriptedPrompt told;
+    ASSERT_TRUE(OpenToolFile(m, told, kChainKanben, file.string(), kToolRefusalHead));
+    EXPECT_EQ(HAISUIKEISAN(m), std::nullopt);
+    EXPECT_GT(m.DrainH1(2), 0);
+    EXPECT_TRUE(Gkeisan(m).computed());
+    EXPECT_GT(m.KanbenVolume, 0);
 }
 
 TEST(KanbenRecordRead, TheSeedIsTakenAndCalculated)
 {
     fixture::TempFolder folder;
     const std::filesystem::path file = folder / "k.dat";
-    ASSERT_TRUE(WriteFileAtomically(file, Cp932Encode(Record(kSeed))));
+    WriteCase(file, Cp932Encode(JoinRecord(kSeed)));
     Model m;
     m.DataFolder = folder / "data";
     Before(m);
@@ -160,7 +406,7 @@ TEST(KanbenRecordRead, TheSeedIsTakenAndCalculated)
 
 TEST(KanbenRecordRead, TheDamagedFileOfA1e308IsRefusedNamingA)
 {
-    const std::string bytes = Bytes(std::string(KELVO_TEST_DATA) + "/damaged/tools/kanben_221_a_1e308.dat");
+    const std::string bytes = FileBytes(std::string(KELVO_TEST_DATA) + "/damaged/tools/kanben_221_a_1e308.dat");
     ASSERT_FALSE(bytes.empty());
     ExpectOpenOf(bytes, kGkAMessage, "damaged file");
 }

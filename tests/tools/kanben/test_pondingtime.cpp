@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/model/model.h"
 #include "core/model/modelalloc.h"
@@ -154,6 +155,34 @@ TEST(PondingTime, APondWithoutDepthKeepsTheStoredInputs)
         EXPECT_EQ(f.m.DrainOrificeArea, 0.5f);
         EXPECT_EQ(f.m.DrainH1(1), 3.0f);
     }
+}
+
+}  // namespace
+}  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+// The inputs' ranges bound the time: at their far ends (the widest area and depth, the least C and
+// a) it is finite as a single, while the C and a just below their least are refused.
+TEST(PondingTime, TheInputsRangesKeepTheTimeFiniteAtTheirEnds)
+{
+    Model m;
+    KanbenTool& t = m;
+    t.DrainArea = std::nextafter(static_cast<float>(*kDrainAreaRange.accepted.max), 0.0f);
+    t.DrainCoefC = static_cast<float>(*kDrainCoefRange.accepted.min);
+    t.DrainOrificeArea = static_cast<float>(*kDrainOrificeRange.accepted.min);
+    t.DrainH1(1) = std::nextafter(static_cast<float>(*kDrainH1Range.accepted.max), 0.0f);
+    t.DrainH2 = 0.001f;
+    for (const auto& [range, value] : {std::pair{&kDrainAreaRange, t.DrainArea}, std::pair{&kDrainCoefRange, t.DrainCoefC},
+                                       std::pair{&kDrainOrificeRange, t.DrainOrificeArea},
+                                       std::pair{&kDrainH1Range, t.DrainH1(1)}, std::pair{&kDrainH2Range, t.DrainH2}})
+        EXPECT_TRUE(range->holds(value)) << range->caption;
+    EXPECT_EQ(HAISUIKEISAN(m), std::nullopt);
+    EXPECT_TRUE(std::isfinite(t.DrainH1(2)));
+    EXPECT_GT(t.DrainH1(2), 0);
+    EXPECT_FALSE(kDrainCoefRange.holds(std::nextafter(static_cast<float>(*kDrainCoefRange.accepted.min), 0.0f)));
+    EXPECT_FALSE(kDrainOrificeRange.holds(std::nextafter(static_cast<float>(*kDrainOrificeRange.accepted.min), 0.0f)));
 }
 
 }  // namespace

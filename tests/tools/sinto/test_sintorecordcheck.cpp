@@ -5,10 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +20,7 @@
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pagetexts.h"
+#include "tests/tools/recordsweep.h"
 #include "tools/sinto/sintocalc.h"
 #include "tools/sinto/ssintoryo.h"
 #include "tools/sinto/ssintoshurui.h"
@@ -30,40 +28,9 @@
 namespace kelvo::gui {
 namespace {
 
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using namespace testing::recordsweep;
 
 std::string Data(const std::string& name) { return std::string(KELVO_TEST_DATA) + "/damaged/tools/" + name; }
-
-// The file's lines split at the commas (the seed's texts hold none).
-std::vector<std::vector<std::string>> Fields(const std::string& bytes)
-{
-    std::vector<std::vector<std::string>> lines;
-    std::stringstream in(bytes);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::vector<std::string> fields;
-        std::stringstream l(line);
-        for (std::string f; std::getline(l, f, ',');) fields.push_back(f);
-        lines.push_back(fields);
-    }
-    return lines;
-}
-
-std::string Join(const std::vector<std::vector<std::string>>& lines)
-{
-    std::string s;
-    for (const auto& line : lines) {
-        for (std::size_t i = 0; i < line.size(); ++i) s += (i ? "," : "") + line[i];
-        s += "\r\n";
-    }
-    return s;
-}
 
 struct Place {
     int line, field;     // 0-based
@@ -71,13 +38,11 @@ struct Place {
     const std::string& below;
 };
 
-const char* const kHostile[] = {"1E+308", "-1E+308", "3.4E+38", "1E-300", "0", "-1", "2147483648", "-32768", "99999999"};
-
 TEST(SintoRecordCheck, EachHostileValueIsRefusedWithItsFieldsMessageOrCalculatesFinite)
 {
     fixture::TempFolder folder;
     // the seed: the service-life reproducer with its service life of 20 years and its a15 typed
-    auto seed = Fields(ReadBytes(Data("sinto_service_life_-32768.dat")));
+    RecordLines seed = ReadRecord(Data("sinto_service_life_-32768.dat"));
     seed[3][5] = "20";
     seed[0][6] = "2";
     const Place places[] = {
@@ -90,11 +55,10 @@ TEST(SintoRecordCheck, EachHostileValueIsRefusedWithItsFieldsMessageOrCalculates
     const std::string path = folder / "hostile.dat";
     int refused = 0, read = 0;
     for (const Place& p : places)
-        for (const char* value : kHostile) {
+        for (const std::string& value : kHostileValues) {
             SCOPED_TRACE("line " + std::to_string(p.line + 1) + " field " + std::to_string(p.field + 1) + " = " + value);
-            auto lines = seed;
-            lines[static_cast<std::size_t>(p.line)][static_cast<std::size_t>(p.field)] = value;
-            std::ofstream(path, std::ios::binary) << Join(lines);
+            const std::string bytes =
+                WriteCase(path, WithField(seed, static_cast<std::size_t>(p.line), static_cast<std::size_t>(p.field), value));
 
             testing::PageBench bench;
             Model& m = bench.model();
@@ -135,7 +99,7 @@ TEST(SintoRecordCheck, EachHostileValueIsRefusedWithItsFieldsMessageOrCalculates
             const std::string above = head + p.symbol + "は\r\nこの欄には ";
             EXPECT_TRUE(messages[0] == head + p.below || messages[0].rfind(above, 0) == 0) << messages[0];
             EXPECT_EQ(m.SintoTitle, "前の題");  // the tool's data as they were
-            EXPECT_EQ(ReadBytes(path), Join(lines));
+            EXPECT_EQ(FileBytes(path), bytes);
         }
     EXPECT_GT(refused, 0);
     EXPECT_GT(read, 0);
@@ -188,7 +152,7 @@ TEST(SintoRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOr
     const std::string head = "'whole.kel'は､\r\n";
     int refused = 0, read = 0;
     for (const Value& value : values)
-        for (const char* text : kHostile) {
+        for (const std::string& text : kHostileValues) {
             SCOPED_TRACE(std::string(value.symbol) + " = " + text);
             Model saved;
             fixture::FillNetwork(saved, folder.root());
@@ -197,7 +161,7 @@ TEST(SintoRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOr
             std::string path = folder / "whole.kel";
             ScriptedPrompt prompt;
             ASSERT_TRUE(ProjectWrite(saved, path, prompt).ok);
-            const std::string bytes = ReadBytes(path);
+            const std::string bytes = FileBytes(path);
 
             Model m;
             fixture::PrepareForOpening(m, folder);
@@ -225,7 +189,7 @@ TEST(SintoRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOr
             EXPECT_EQ(m.SintoTitle, "");
             EXPECT_EQ(m.SintoServiceLife, 0);
             EXPECT_EQ(m.SintoQD, 0);
-            EXPECT_EQ(ReadBytes(path), bytes);
+            EXPECT_EQ(FileBytes(path), bytes);
         }
     EXPECT_GT(refused, 0);
     EXPECT_GT(read, 0);
@@ -247,11 +211,11 @@ TEST(SintoRecordCheck, TheHostileFilesAreRefusedNamingTheirField)
         Model m;
         m.DataFolder = folder.root();
         ScriptedPrompt prompt;
-        const std::string kept = ReadBytes(Data(c.file));
+        const std::string kept = FileBytes(Data(c.file));
         EXPECT_FALSE(OpenToolFile(m, prompt, kChainSinto, Data(c.file), kToolRefusalHead));
         EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{c.message});
         EXPECT_EQ(m.SintoServiceLife, 0);
-        EXPECT_EQ(ReadBytes(Data(c.file)), kept);
+        EXPECT_EQ(FileBytes(Data(c.file)), kept);
     }
 }
 

@@ -6,10 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <fstream>
 #include <functional>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,6 +23,7 @@
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pagetexts.h"
+#include "tests/tools/recordsweep.h"
 #include "tools/taisa/ptaisakouku.h"
 #include "tools/taisa/taisacalc.h"
 #include "tools/taisa/taisaframe.h"
@@ -32,36 +31,11 @@
 namespace kelvo::gui {
 namespace {
 
-std::string ReadBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using namespace testing::recordsweep;
 
 const std::string kRepro = std::string(KELVO_TEST_DATA) + "/damaged/tools/taisa_schedule_area_1e308.dat";
-const char* const kHostile[] = {"1E+308", "-1E+308", "3.4E+38", "1E-300", "0", "-1", "2147483648", "-32768", "99999999"};
 // The area of item 1, year 1 is the file's fifth line.
 constexpr std::size_t kAreaLine = 4;
-
-std::vector<std::string> Lines(const std::string& bytes)
-{
-    std::vector<std::string> lines;
-    for (std::size_t at = 0; at < bytes.size();) {
-        const std::size_t end = bytes.find("\r\n", at);
-        lines.push_back(bytes.substr(at, end - at));
-        at = end == std::string::npos ? bytes.size() : end + 2;
-    }
-    return lines;
-}
-
-std::string Join(const std::vector<std::string>& lines)
-{
-    std::string s;
-    for (const std::string& l : lines) s += l + "\r\n";
-    return s;
-}
 
 // A value of the seed: its line and field (0-based), the field of the schedule screen that shows
 // it, and what the file's refusal puts before the field's message.
@@ -70,21 +44,6 @@ struct Place {
     const char* box;  // "fa" the schedule's area table
     std::string named;
 };
-
-std::vector<std::string> Split(const std::string& line)
-{
-    std::vector<std::string> fields;
-    std::stringstream in(line);
-    for (std::string f; std::getline(in, f, ',');) fields.push_back(f);
-    return fields;
-}
-
-std::string JoinFields(const std::vector<std::string>& fields)
-{
-    std::string s;
-    for (const std::string& f : fields) s += (s.empty() ? "" : ",") + f;
-    return s;
-}
 
 // What the schedule screen's field says of `value` typed (none when it takes it); a value its
 // storage keeps as 0 (a 16-bit year of 1E-300) is one not entered, which a file may hold.
@@ -110,8 +69,10 @@ std::optional<std::string> Typed(const Place& p, const std::string& value)
 TEST(TaisaRecordCheck, EachHostileValueIsRefusedAsItsFieldRefusesItTypedOrCalculatesFinite)
 {
     fixture::TempFolder folder;
-    const std::vector<std::string> seed = Lines(ReadBytes(kRepro));
-    ASSERT_EQ(seed[kAreaLine], "1E+308");
+    const RecordLines repro = ReadRecord(kRepro);
+    ASSERT_EQ(repro[kAreaLine], std::vector<std::string>{"1E+308"});
+    // the seed: the reproducer with a sound area
+    const RecordLines seed = WithField(repro, kAreaLine, 0, "2");
     const std::string item1 = "開発地", item3 = "工区Ａ　造成法面";  // the seed's names of items 1 and 3
     const Place places[] = {
         {0, 7, "Text2", ""},                       // the development years
@@ -122,15 +83,14 @@ TEST(TaisaRecordCheck, EachHostileValueIsRefusedAsItsFieldRefusesItTypedOrCalcul
     const std::string path = folder / "hostile.dat";
     int refused = 0, read = 0;
     for (const Place& p : places)
-        for (const char* value : kHostile) {
+        for (const std::string& value : kHostileValues) {
             SCOPED_TRACE(std::string(p.box) + " = " + value);
-            std::vector<std::string> lines = seed;
-            lines[kAreaLine] = "2";
-            std::vector<std::string> fields = Split(lines[p.line]);
-            fields[p.field] = value;
-            lines[p.line] = JoinFields(fields);
-            std::ofstream(path, std::ios::binary) << Join(lines);
+            const std::string bytes = WriteCase(path, WithField(seed, p.line, p.field, value));
             const std::optional<std::string> typed = Typed(p, value);
+            // the area table refuses with its own words
+            if (typed && std::string(p.box) == "fa") {
+                EXPECT_EQ(*typed, kTaisaScheduleAreaMessage);
+            }
 
             testing::PageBench bench;
             Model& m = bench.model();
@@ -163,7 +123,7 @@ TEST(TaisaRecordCheck, EachHostileValueIsRefusedAsItsFieldRefusesItTypedOrCalcul
             ASSERT_TRUE(typed.has_value());
             EXPECT_EQ(said[0], "'hostile.dat'は､\r\n" + p.named + *typed);
             EXPECT_EQ(m.TaisaTitle, "前の題");  // the tool's data as they were
-            EXPECT_EQ(ReadBytes(path), Join(lines));
+            EXPECT_EQ(FileBytes(path), bytes);
         }
     EXPECT_GT(refused, 0);
     EXPECT_GT(read, 0);
@@ -177,10 +137,8 @@ TEST(TaisaRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheScreenOpens
 {
     fixture::TempFolder folder;
     // the seed: the reproducer with a sound area
-    std::vector<std::string> lines = Lines(ReadBytes(kRepro));
-    lines[kAreaLine] = "2";
     const std::string sound = folder / "sound.dat";
-    std::ofstream(sound, std::ios::binary) << Join(lines);
+    WriteCase(sound, WithField(ReadRecord(kRepro), kAreaLine, 0, "2"));
     ToolFileRead<TaisaTool> seed = ReadTaisaFile(sound, Model{});
     ASSERT_TRUE(seed.read());
     seed.record.TaisaTitle = "前の題";
@@ -200,7 +158,7 @@ TEST(TaisaRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheScreenOpens
     };
     int refused = 0, read = 0;
     for (const Value& value : values)
-        for (const char* text : kHostile) {
+        for (const std::string& text : kHostileValues) {
             SCOPED_TRACE(std::string(value.place.box) + " = " + text);
             Model saved;
             fixture::FillNetwork(saved, folder.root());
@@ -209,7 +167,7 @@ TEST(TaisaRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheScreenOpens
             std::string path = folder / "whole.kel";
             ScriptedPrompt prompt;
             ASSERT_TRUE(ProjectWrite(saved, path, prompt).ok);
-            const std::string bytes = ReadBytes(path);
+            const std::string bytes = FileBytes(path);
             const std::optional<std::string> typed = Typed(value.place, text);
 
             testing::PageBench bench;
@@ -234,7 +192,7 @@ TEST(TaisaRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheScreenOpens
             EXPECT_EQ(m.TaisaTitle, "");  // the tool at its defaults
             EXPECT_EQ(m.TaisaArea(1, 1), 0);
             EXPECT_EQ(m.SedimentItemCount, 4);
-            EXPECT_EQ(ReadBytes(path), bytes);
+            EXPECT_EQ(FileBytes(path), bytes);
         }
     EXPECT_GT(refused, 0);
     EXPECT_GT(read, 0);
@@ -243,19 +201,15 @@ TEST(TaisaRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheScreenOpens
 TEST(TaisaRecordCheck, ACountBeyondTheFourItemsIsRefusedWithTheCountsMessage)
 {
     fixture::TempFolder folder;
-    std::vector<std::string> lines = Lines(ReadBytes(kRepro));
-    lines[kAreaLine] = "2";
     // five items of eight years: the record keeps them, the screens show four at most
-    std::vector<std::string> head = Split(lines[0]);
-    head[5] = "5";
-    lines[0] = JoinFields(head);
-    std::vector<std::string> withFifth(lines.begin(), lines.begin() + 4);
-    withFifth.push_back("\"D\",150");
-    withFifth.push_back("\"E\",150");
+    const RecordLines lines = WithField(WithField(ReadRecord(kRepro), kAreaLine, 0, "2"), 0, 5, "5");
+    RecordLines withFifth(lines.begin(), lines.begin() + 4);
+    withFifth.push_back({"\"D\"", "150"});
+    withFifth.push_back({"\"E\"", "150"});
     withFifth.insert(withFifth.end(), lines.begin() + 4, lines.end());
-    for (int y = 1; y <= 2 * 8; ++y) withFifth.push_back("0.5");
+    for (int y = 1; y <= 2 * 8; ++y) withFifth.push_back({"0.5"});
     const std::string path = folder / "five.dat";
-    std::ofstream(path, std::ios::binary) << Join(withFifth);
+    WriteCase(path, withFifth);
     Model m;
     m.DataFolder = folder.root();
     ScriptedPrompt prompt;
@@ -270,12 +224,12 @@ TEST(TaisaRecordCheck, TheHostileFileIsRefusedNamingItsItemAndYear)
     Model m;
     m.DataFolder = folder.root();
     ScriptedPrompt prompt;
-    const std::string kept = ReadBytes(kRepro);
+    const std::string kept = FileBytes(kRepro);
     EXPECT_FALSE(OpenToolFile(m, prompt, kChainTaisa, kRepro, kToolRefusalHead));
     EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message),
               std::vector<std::string>{"'taisa_schedule_area_1e308.dat'は､\r\n開発地の1年目の" + kTaisaScheduleAreaMessage});
     EXPECT_EQ(m.TaisaArea(1, 1), 0);
-    EXPECT_EQ(ReadBytes(kRepro), kept);
+    EXPECT_EQ(FileBytes(kRepro), kept);
 }
 
 }  // namespace

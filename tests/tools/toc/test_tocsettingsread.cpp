@@ -7,15 +7,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "report/pages/toc/tocchannel.h"
 #include "report/pages/toc/tockadoya.h"
 #include "tests/report/pagebench.h"
+#include "tests/tools/recordsweep.h"
 #include "tests/tools/toc/toc_fixture.h"
 #include "tools/toc/timeshurui.h"
 #include "tools/toc/tkadoya.h"
@@ -27,21 +26,15 @@ namespace kelvo::gui {
 namespace {
 
 using toctest::TocFixture;
+using namespace testing::recordsweep;
 
 // The lines of a settings file: the formula, "count,t1", 10 lengths, 10 velocities or drops.
-std::vector<std::string> Seed(int16_t formula)
+RecordLines Seed(int16_t formula)
 {
     std::vector<std::string> lines = {std::to_string(formula), "10,5"};
     for (int i = 0; i < 10; ++i) lines.push_back(std::to_string(90 + 10 * i));
     for (int i = 0; i < 10; ++i) lines.push_back(formula == kTocVelocity ? "1.5" : (i % 3 == 2 ? "0.3" : "1.2"));
-    return lines;
-}
-
-std::string Text(const std::vector<std::string>& lines)
-{
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
+    return RecordOfLines(lines);
 }
 
 std::string Refusal(const std::string& message) { return "'Time.$dt'は､\r\n" + message; }
@@ -90,7 +83,6 @@ void ExpectReadOf(const std::string& text, const std::optional<std::string>& mes
 
 TEST(TocSettingsRead, EachValueAtExtremesIsRefusedWithItsFieldMessageOrCalculatedFinite)
 {
-    const char* values[] = {"1E+308", "-1E+308", "3.4E+38", "1E-300", "0", "-1", "2147483648", "-32768", "99999999"};
     struct Field {
         int16_t formula;
         int line;  // in Seed(formula)
@@ -105,9 +97,9 @@ TEST(TocSettingsRead, EachValueAtExtremesIsRefusedWithItsFieldMessageOrCalculate
         {kTocKraven, 14, "河道区間No.3" + kTocReachDropRule},
     };
     for (const Field& f : fields)
-        for (const char* v : values) {
-            std::vector<std::string> lines = Seed(f.formula);
-            lines[f.line] = f.line == 1 ? std::string("10,") + v : v;
+        for (const std::string& v : kHostileValues) {
+            // the count and t1 share the second line
+            const RecordLines lines = WithField(Seed(f.formula), static_cast<std::size_t>(f.line), f.line == 1 ? 1 : 0, v);
             const double value = std::stod(v);
             // Kraven takes a level or rising reach too
             const bool taken = value == 0 || (f.line == 1 && value == 1E-300) ||
@@ -118,7 +110,7 @@ TEST(TocSettingsRead, EachValueAtExtremesIsRefusedWithItsFieldMessageOrCalculate
             const std::optional<std::string> message =
                 unreadable ? std::optional<std::string>(kToolSettingsUnreadable + "（2行目の2番目の値）")
                            : (taken ? std::nullopt : std::optional<std::string>(f.message));
-            ExpectReadOf(Text(lines), message,
+            ExpectReadOf(JoinRecord(lines), message,
                          "formula " + std::to_string(f.formula) + " line " + std::to_string(f.line + 1) + " = " + v);
         }
 }
@@ -126,14 +118,12 @@ TEST(TocSettingsRead, EachValueAtExtremesIsRefusedWithItsFieldMessageOrCalculate
 // The PWRI formula's settings: a natural basin, L 1000 m, H 10 m.
 TEST(TocSettingsRead, PwriLAndHAtExtremesAreRefusedWithTheirFieldMessageOrCalculatedFinite)
 {
-    const char* values[] = {"1E+308", "-1E+308", "3.4E+38", "1E-300", "0", "-1", "2147483648", "-32768", "99999999"};
     const std::string messages[] = {kDokenLRange.message.data(), kDokenHRange.message.data()};
+    const RecordLines seed = {{"4"}, {"2", "1000", "10"}};
     for (int place : {1, 2})
-        for (const char* v : values) {
-            std::vector<std::string> line = {"2", "1000", "10"};
-            line[place] = v;
-            const std::string text = "4\r\n" + line[0] + "," + line[1] + "," + line[2] + "\r\n";
-            const std::string label = std::string(place == 1 ? "L = " : "H = ") + v;
+        for (const std::string& v : kHostileValues) {
+            const std::string text = JoinRecord(WithField(seed, 1, static_cast<std::size_t>(place), v));
+            const std::string label = (place == 1 ? "L = " : "H = ") + v;
             TocFixture x;
             x.fromMenu();
             x.writeSettings(text);
@@ -156,9 +146,7 @@ TEST(TocSettingsRead, PwriLAndHAtExtremesAreRefusedWithTheirFieldMessageOrCalcul
 // I = 5000 / (ti + 40).
 TEST(TocSettingsRead, KadoyaValuesAtExtremesAreRefusedWithTheirFieldMessageOrCalculatedFinite)
 {
-    const std::vector<std::string> values = {"1E+308", "-1E+308",    "3.4E+38", "1E-300",  "0",
-                                             "-1",     "2147483648", "-32768",  "99999999"};
-    const std::vector<std::string> seed = {"1", "180", "1", "10", "30", "0.9", "0.5", "5000", "40", "1", "1"};
+    const RecordLines seed = {{"5"}, {"1", "180", "1", "10", "30", "0.9", "0.5", "5000", "40", "1", "1"}};
     struct Field {
         int place;  // in the line
         std::string message;
@@ -176,12 +164,8 @@ TEST(TocSettingsRead, KadoyaValuesAtExtremesAreRefusedWithTheirFieldMessageOrCal
     };
     int printed = 0;
     for (const Field& f : fields)
-        for (const std::string& v : values) {
-            std::vector<std::string> line = seed;
-            line[f.place] = v;
-            std::string text = "5\r\n";
-            for (std::size_t i = 0; i < line.size(); ++i) text += (i ? "," : "") + line[i];
-            text += "\r\n";
+        for (const std::string& v : kHostileValues) {
+            const std::string text = JoinRecord(WithField(seed, 1, static_cast<std::size_t>(f.place), v));
             const std::string label = "value " + std::to_string(f.place + 1) + " = " + v;
             TocFixture x;
             x.fromMenu();
@@ -223,7 +207,7 @@ TEST(TocSettingsRead, TheSeedsCalculate)
     for (int16_t formula : {kTocVelocity, kTocKraven}) {
         TocFixture x;
         x.fromMenu();
-        x.writeSettings(Text(Seed(formula)));
+        x.writeSettings(JoinRecord(Seed(formula)));
         Timeshurui start(x.m, x.prompt);
         start.load();
         EXPECT_EQ(x.m.TocFormula, formula);
@@ -247,11 +231,9 @@ TEST(TocSettingsRead, TheDamagedFilesAreRefusedNamingTheField)
         {"toc_time_settings_kraven_drop_1e-45.txt", "河道区間No.6" + kTocReachDropRule},
     };
     for (const Case& c : cases) {
-        std::ifstream in(std::string(KELVO_TEST_DATA) + "/damaged/tools/" + c.file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        ASSERT_FALSE(text.str().empty()) << c.file;
-        ExpectReadOf(text.str(), c.message, c.file);
+        const std::string text = FileBytes(std::string(KELVO_TEST_DATA) + "/damaged/tools/" + c.file);
+        ASSERT_FALSE(text.empty()) << c.file;
+        ExpectReadOf(text, c.message, c.file);
     }
 }
 

@@ -6,9 +6,7 @@
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +17,7 @@
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pagetexts.h"
+#include "tests/tools/recordsweep.h"
 #include "tools/unitinfil/tanicombination.h"
 #include "tools/unitinfil/tanifields.h"
 #include "tools/unitinfil/tanifiles.h"
@@ -26,6 +25,8 @@
 
 namespace kelvo::gui {
 namespace {
+
+using namespace testing::recordsweep;
 
 // Every combination filled: trenches 0.6 m wide, cylindrical basins of 0.8 m, square basins of
 // 1.2 m, a large facility 10 × 50 m, a pond of 500 m2 under 600 m2 and a pavement.
@@ -54,27 +55,6 @@ int Line(int kind, int position, TaniInput input)
 {
     const int order[] = {7, 0, 1, 10, 2, 8, 3, 4, 5, 6};  // W, L, D, H, R1, D2, Ko, Cw, Cm, porosity
     return 1 + ((kind - 1) * kTaniPositions + (position - 1)) * kCellLines + order[static_cast<int>(input)];
-}
-
-std::vector<std::string> Lines(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    std::vector<std::string> lines;
-    std::string all = s.str(), line;
-    for (std::size_t at = 0; at < all.size();) {
-        const std::size_t end = all.find("\r\n", at);
-        lines.push_back(all.substr(at, end - at));
-        at = end == std::string::npos ? all.size() : end + 2;
-    }
-    return lines;
-}
-
-void WriteLines(const std::string& path, const std::vector<std::string>& lines)
-{
-    std::ofstream out(path, std::ios::binary);
-    for (const std::string& l : lines) out << l << "\r\n";
 }
 
 // The screen with its files over a report bench's model.
@@ -115,8 +95,6 @@ struct Opened {
     }
 };
 
-const char* const kHostile[] = {"1E+308", "-1E+308", "3.4E+38", "1E-300", "0", "-1", "2147483648", "-32768", "99999999"};
-
 TEST(TaniRecordCheck, EachHostileValueOfEachFieldIsRefusedAsTheFieldRefusesItOrCalculatesFinite)
 {
     fixture::TempFolder folder;
@@ -126,17 +104,16 @@ TEST(TaniRecordCheck, EachHostileValueOfEachFieldIsRefusedAsTheFieldRefusesItOrC
         Seed(m);
         ASSERT_TRUE(UsuiTaniWrite(m, seed));
     }
-    const std::vector<std::string> seedLines = Lines(seed);
+    const RecordLines seedLines = ReadRecord(seed);
     const std::string hostile = folder / "hostile.usi";
     int refused = 0, read = 0;
     for (int kind = kTaniTrench; kind <= kTaniPavement; ++kind)
         for (const TaniField& f : TaniFrameFields(kind))
-            for (const char* value : kHostile) {
+            for (const std::string& value : kHostileValues) {
                 const int position = kind == kTaniCylinder ? 2 : 1;
                 SCOPED_TRACE(std::string(f.name) + " of kind " + std::to_string(kind) + " = " + value);
-                std::vector<std::string> lines = seedLines;
-                lines[static_cast<std::size_t>(Line(kind, position, f.input))] = value;
-                WriteLines(hostile, lines);
+                const std::string bytes =
+                    WriteCase(hostile, WithField(seedLines, static_cast<std::size_t>(Line(kind, position, f.input)), 0, value));
 
                 Opened o(folder);
                 o.screen->chooseCombination(NoSub2(kind, position, 1) - 1);
@@ -176,7 +153,7 @@ TEST(TaniRecordCheck, EachHostileValueOfEachFieldIsRefusedAsTheFieldRefusesItOrC
                 EXPECT_EQ(o.m.TaniD(kind, position), before.TaniD(kind, position));
                 EXPECT_EQ(o.m.TaniKo(kind, position), before.TaniKo(kind, position));
                 EXPECT_EQ(o.files->path(), "");
-                EXPECT_EQ(Lines(hostile), lines);  // the file is kept
+                EXPECT_EQ(FileBytes(hostile), bytes);  // the file is kept
             }
     EXPECT_GT(refused, 0);
     EXPECT_GT(read, 0);
@@ -222,12 +199,12 @@ TEST(TaniRecordCheck, TheHostileFileIsRefusedNamingItsFirstValueOutOfRange)
     fixture::TempFolder folder;
     Opened o(folder);
     const std::string path = std::string(KELVO_TEST_DATA) + "/damaged/tools/unitinfil_D_3.4e38.usi";
-    const std::vector<std::string> kept = Lines(path);
+    const std::string kept = FileBytes(path);
     EXPECT_FALSE(o.open(path));
     EXPECT_EQ(o.prompt.texts(ScriptedPrompt::Kind::Message),
               std::vector<std::string>{"'unitinfil_D_3.4e38.usi'は､\r\n幅W(m)は\r\nこの欄には 99.999 以下の数値を入力してください"});
     EXPECT_EQ(o.m.TaniD(kTaniTrench, 1), 0.0f);
-    EXPECT_EQ(Lines(path), kept);
+    EXPECT_EQ(FileBytes(path), kept);
     EXPECT_EQ(o.nonFinitePrinted(), std::vector<std::string>{});
 }
 
