@@ -237,7 +237,7 @@ bool OpenToolFile(Model& m, Prompt& prompt, int16_t kind, const std::string& pat
         // The block's work values and the rows beyond the file's count start empty.
         if (read) KanbenResetOnRecordRead(m);
         break;
-    case kChainTaisa: take(JudgedRead(ReadTaisaFile(path, m), TaisaScheduleAreaValues)); break;
+    case kChainTaisa: take(JudgedRead(ReadTaisaFile(path, m), TaisaRecordValues)); break;
     case kChainSinto: take(JudgedRead(ReadSintoFile(path, m), SintoRecordValues)); break;
     default: return false;
     }

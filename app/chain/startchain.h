@@ -145,7 +145,7 @@ FileDialogRequest OpenDialogFor(const Model& m, const ChainFiles& files, bool po
 // file name, the caption and the last-folder file, reads the file and takes it when it reads
 // whole; a refused file beeps and shows its message with `refusalHead` ("'は" or "'は､"). Returns
 // whether the file was taken. A record holding a value its screen's field refuses (the tool's
-// record values: KanbenRecordValues, TaisaScheduleAreaValues, SintoRecordValues) is refused with
+// record values: KanbenRecordValues, TaisaRecordValues, SintoRecordValues) is refused with
 // that field's message as its sentence, through the same message and the same taking as every
 // other refusal: nothing of the file is taken and the file is kept (TakeToolFile: only a missing
 // or unreadable file also empties the title and office name the start screen shows). A KanbenStd

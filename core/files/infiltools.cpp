@@ -7,6 +7,7 @@
 
 #include "core/files/atomicfile.h"
 #include "core/files/paths.h"
+#include "core/files/toolblocks.h"
 #include "core/vb/record.h"
 #include "core/vb/vbarray.h"
 #include "core/vb/vbmath.h"
@@ -140,16 +141,19 @@ bool ReadToolFile(Model& m, const std::string& path, Prompt& prompt, const std::
     if (!bytes) return false;
     const Group saved = m;
     Outcome outcome = Outcome::OtherKind;
+    std::string place;
     try {
         RecordReader r(*bytes);
         outcome = read(m, r);
         if (outcome == Outcome::Read) return true;
+    } catch (const NumberOutOfRange& e) {
+        place = ValuePlaceText(e);
     } catch (const RecordError&) {
     } catch (const VbSubscriptError&) {
     } catch (const VbOverflow&) {
     }
     static_cast<Group&>(m) = saved;
-    Refuse(prompt, path, outcome == Outcome::Newer ? kUsuiNewerVersion : sentence);
+    Refuse(prompt, path, outcome == Outcome::Newer ? kUsuiNewerVersion : sentence + place);
     return false;
 }
 

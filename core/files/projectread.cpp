@@ -19,6 +19,7 @@
 #include "core/files/paths.h"
 #include "core/files/pondrecord.h"
 #include "core/files/readprep.h"
+#include "core/files/toolblocks.h"
 #include "core/model/modelalloc.h"
 #include "core/model/networkshape.h"
 #include "core/model/stepbudget.h"
@@ -435,6 +436,12 @@ ReadOutcome ProjectRead(Model& m, std::string& path, int mode, Prompt& prompt)
         return refuse(refusal);
     } catch (const HydroOptionDeclined&) {
         return ReadOutcome::Declined;
+    } catch (const NumberOutOfRange& e) {
+        // a number beyond its value's range in a file of this program: the damaged file, and where
+        if (reader.recognised())
+            return refuse(Refusal{kReadStatusOtherKind, true,
+                                  PathMessage(path, kReadDamagedFirst + ValuePlaceText(e) + "\r\n" + kReadDamagedSecond)});
+        return refuse(readError);
     } catch (const std::exception&) {
         // RecordError, VbSubscriptError, VbOverflow, an exhausted memory: the read error; in a file
         // that began as this program's, the file is damaged (cut short or changed by hand).

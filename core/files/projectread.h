@@ -23,8 +23,11 @@ inline const std::string kReadPathHead = "'は､";
 inline const std::string kReadHydrographData = "総合計算のための流出ハイドロデータです";
 inline const std::string kReadNotRoutingData = "厳密解法による洪水調節計算データではありません";
 // A project or pond file of this program that ends early or cannot be read after its beginning.
-inline const std::string kReadDamaged =
-    "途中で切れているか壊れているため読み込めません\r\n別に保存したファイルかバックアップを開いてください";
+// A number beyond the range of its value is named by its place after the first line
+// (kReadDamagedFirst + ValuePlaceText + CR LF + kReadDamagedSecond).
+inline const std::string kReadDamagedFirst = "途中で切れているか壊れているため読み込めません";
+inline const std::string kReadDamagedSecond = "別に保存したファイルかバックアップを開いてください";
+inline const std::string kReadDamaged = kReadDamagedFirst + "\r\n" + kReadDamagedSecond;
 // M4 .. M5, M7
 inline const std::string kReadWholeProjectRefused = "全データファイル'.kel'のデータは読み込めません";
 inline const std::string kReadNotExactData = "厳密解法のデータではありません";

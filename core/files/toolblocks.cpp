@@ -799,6 +799,7 @@ bool ToolSettingsLoad(Model& m, ToolFile f, Prompt& prompt, const ToolSettingsVa
 
     const ToolRecords saved = m;
     const OutsideValues outside = OutsideValues::of(m);
+    std::string place;
     try {
         if (f == ToolFile::Kouzibaki) {
             RecordReader head(*bytes);
@@ -815,13 +816,15 @@ bool ToolSettingsLoad(Model& m, ToolFile f, Prompt& prompt, const ToolSettingsVa
         outside.restore(m);
         Refuse(prompt, name, *refusal);
         return false;
+    } catch (const NumberOutOfRange& e) {
+        place = ValuePlaceText(e);
     } catch (const RecordError&) {
     } catch (const VbSubscriptError&) {
     } catch (const VbOverflow&) {
     }
     static_cast<ToolRecords&>(m) = saved;
     outside.restore(m);
-    Refuse(prompt, name, kToolSettingsUnreadable);
+    Refuse(prompt, name, kToolSettingsUnreadable + place);
     return false;
 }
 
@@ -848,7 +851,12 @@ bool ToolRecordSave(Model& m, ToolRecord k, const std::string& path)
     return WriteFileAtomically(path, w.bytes());
 }
 
-ToolRecordOutcome ToolRecordRead(Model& m, ToolRecord k, const std::string& path)
+std::string ValuePlaceText(const NumberOutOfRange& e)
+{
+    return "（" + std::to_string(e.line()) + "行目の" + std::to_string(e.place()) + "番目の値）";
+}
+
+ToolRecordOutcome ToolRecordRead(Model& m, ToolRecord k, const std::string& path, std::string* place)
 {
     std::optional<std::string> bytes;
     if (!path.empty()) bytes = ReadWholeFile(path);
@@ -866,6 +874,8 @@ ToolRecordOutcome ToolRecordRead(Model& m, ToolRecord k, const std::string& path
         case LoadOutcome::OtherKind: return ToolRecordOutcome::OtherKind;
         case LoadOutcome::Newer: return ToolRecordOutcome::Newer;
         }
+    } catch (const NumberOutOfRange& e) {
+        if (place) *place = ValuePlaceText(e);
     } catch (const RecordError&) {
     } catch (const VbSubscriptError&) {
     } catch (const VbOverflow&) {
@@ -898,7 +908,8 @@ bool ToolRecordLoad(Model& m, ToolRecord k, const std::string& path, Prompt& pro
         return false;
     };
 
-    switch (ToolRecordRead(m, k, path)) {
+    std::string place;
+    switch (ToolRecordRead(m, k, path, &place)) {
     case ToolRecordOutcome::Read:
         if (values) {
             if (std::optional<std::string> refusal = FirstRefusal(values(m))) return refuse(*refusal, false);
@@ -910,7 +921,7 @@ bool ToolRecordLoad(Model& m, ToolRecord k, const std::string& path, Prompt& pro
     case ToolRecordOutcome::Missing:
     case ToolRecordOutcome::Unreadable: break;
     }
-    return refuse(sentence, true);
+    return refuse(sentence + place, true);
 }
 
 }  // namespace kelvo

@@ -72,6 +72,9 @@ inline const std::string kKanbenNotData = "簡便法の計算データではあ�
 inline const std::string kTaisaNotData = "堆砂量の計算データではありません";
 inline const std::string kSintoNotData = "設計浸透量の計算データではありません";
 inline const std::string kRitNotData = "確率雨量・降雨強度式の計算データではありません";
+// Where a refused file holds a number beyond the range its value is kept in, put after the
+// sentence: "（12行目の3番目の値）".
+std::string ValuePlaceText(const NumberOutOfRange& e);
 // A record or settings file of a version newer than this program writes.
 inline const std::string kToolNewerVersion = "上位バージョンのデータのため読み込めません";
 // A settings file that cannot be read.
@@ -207,7 +210,8 @@ enum class ToolRecordOutcome { Read, Missing, OtherKind, Newer, Unreadable, Refu
 
 // Reads a tool's own data file into `m` as ToolRecordLoad does, but silently and without restoring:
 // after any outcome but Read the tool's values in `m` may be partly read, so read into a model
-// that is dropped then (core/files/toolfiles.h does).
-ToolRecordOutcome ToolRecordRead(Model& m, ToolRecord k, const std::string& path);
+// that is dropped then (core/files/toolfiles.h does). A file refused for a number beyond its
+// value's range sets `place` (when given) to where it stands (ValuePlaceText).
+ToolRecordOutcome ToolRecordRead(Model& m, ToolRecord k, const std::string& path, std::string* place = nullptr);
 
 }  // namespace kelvo

@@ -27,12 +27,13 @@ ToolFileRead<Record> ReadInto(ToolRecord kind, const std::string& sentence, cons
     result.fileName = FileNameOf(path);
     auto scratch = std::make_unique<Model>();
     put(*scratch, current);
-    result.outcome = ToolRecordRead(*scratch, kind, path);
+    std::string place;
+    result.outcome = ToolRecordRead(*scratch, kind, path, &place);
     if (result.read()) {
         result.record = extract(*scratch);
     } else {
         result.record = current;
-        result.sentence = result.outcome == ToolRecordOutcome::Newer ? kToolNewerVersion : sentence;
+        result.sentence = result.outcome == ToolRecordOutcome::Newer ? kToolNewerVersion : sentence + place;
     }
     return result;
 }

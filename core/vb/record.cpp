@@ -79,14 +79,14 @@ std::string RecordReader::str() { return field(); }
 double RecordReader::num()
 {
     double v = Val(field());
-    if (!std::isfinite(v)) fail("number out of range");
+    if (!std::isfinite(v)) failValue("number out of range");
     return v;
 }
 
 float RecordReader::numF()
 {
     float v = ValF(field());
-    if (!std::isfinite(v)) fail("number out of range");
+    if (!std::isfinite(v)) failValue("number out of range");
     return v;
 }
 
@@ -96,7 +96,7 @@ int16_t RecordReader::numI()
     try {
         return CInt(v);
     } catch (const VbOverflow&) {
-        fail("integer out of range");
+        failValue("integer out of range");
     }
 }
 
@@ -106,7 +106,7 @@ int32_t RecordReader::numL()
     try {
         return CLng(v);
     } catch (const VbOverflow&) {
-        fail("integer out of range");
+        failValue("integer out of range");
     }
 }
 
@@ -115,7 +115,7 @@ bool RecordReader::numOrEmpty(double& value)
     std::string text = field();
     if (text.empty()) return false;
     double v = Val(text);
-    if (!std::isfinite(v)) fail("number out of range");
+    if (!std::isfinite(v)) failValue("number out of range");
     value = v;
     return true;
 }
@@ -141,6 +141,8 @@ std::string RecordReader::field(bool* quoted)
 {
     if (quoted) *quoted = false;
     skipBlanks();
+    valuePlace_ = valueLine_ == line_ ? valuePlace_ + 1 : 1;
+    valueLine_ = line_;
     if (pos_ >= text_.size()) {
         if (!pendingEmpty_) fail("read past the end of the data");
         pendingEmpty_ = false;
@@ -208,6 +210,12 @@ void RecordReader::skipBlanks()
 void RecordReader::fail(const std::string& what) const
 {
     throw RecordError(what + " (line " + std::to_string(line_) + ")");
+}
+
+void RecordReader::failValue(const std::string& what) const
+{
+    throw NumberOutOfRange(what + " (line " + std::to_string(valueLine_) + ", value " + std::to_string(valuePlace_) + ")",
+                           valueLine_, valuePlace_);
 }
 
 }  // namespace kelvo

@@ -23,6 +23,20 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A value whose number lies beyond the range of the type it is read into (a single of 1E+308, an
+// integer of 2147483648): where it stands, its line (from 1) and its place among the values that
+// begin on that line (from 1).
+class NumberOutOfRange : public RecordError {
+public:
+    NumberOutOfRange(const std::string& what, int line, int place) : RecordError(what), line_(line), place_(place) {}
+    int line() const { return line_; }
+    int place() const { return place_; }
+
+private:
+    int line_;
+    int place_;
+};
+
 // Builds a data file in memory, one value at a time (UTF-8 in, CP932 bytes out).
 //
 //   RecordWriter w;
@@ -129,7 +143,7 @@ public:
     // dropped). Unquoted: up to the next "," or line end, leading and trailing blanks dropped.
     std::string str();
     // The next value read as a number by Val's rules (an empty value and text read 0).
-    // Throws RecordError for a value beyond the range of the type (the old "overflow").
+    // Throws NumberOutOfRange for a value beyond the range of the type (the old "overflow").
     double num();
     float numF();
     int16_t numI();  // rounded half to even as CInt
@@ -153,6 +167,8 @@ private:
     // The next value's text; `quoted` tells whether it was in quotes.
     std::string field(bool* quoted = nullptr);
     [[noreturn]] void fail(const std::string& what) const;
+    // Throws NumberOutOfRange naming the last value read.
+    [[noreturn]] void failValue(const std::string& what) const;
     bool atLineEnd() const;
     void skipLineEnd();
     void skipBlanks();
@@ -161,6 +177,8 @@ private:
     std::string text_;  // decoded UTF-8
     std::size_t pos_ = 0;
     int line_ = 1;
+    int valueLine_ = 0;   // the line the last value read began on
+    int valuePlace_ = 0;  // its place among the values that began on that line
     bool pendingEmpty_ = false;  // a "," was read: an (empty) value follows even at the end of the data
     bool decodeOk_ = true;
 };

@@ -345,6 +345,39 @@ TEST_F(ProjectReadTest, DamagedValuesAreReadOrRefusedNeverHalfRead)
     }
 }
 
+TEST_F(ProjectReadTest, ANumberBeyondItsValuesTypeIsRefusedAsDamagedNamingItsLine)
+{
+    const std::string network = savedNetwork("whole.kel");
+    std::vector<std::string> lines;
+    for (std::size_t start = 0, end; (end = network.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(network.substr(start, end - start));
+    openProject();
+    const Model before = m_;
+    // each line of one unquoted value in turn set to a number no single holds: the values after it
+    // stay where they were, so a refusal for a number beyond its type is for this one
+    int named = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty() || lines[i].find_first_of(",\"") != std::string::npos) continue;
+        std::string bytes;
+        for (std::size_t k = 0; k < lines.size(); ++k) bytes += (k == i ? std::string("1E+308") : lines[k]) + "\r\n";
+        prompt_.events.clear();
+        const ReadOutcome outcome = read("beyond.kel", bytes);
+        if (outcome == ReadOutcome::Read) {
+            openProject();
+            continue;
+        }
+        const std::vector<std::string> said = prompt_.texts(Kind::Message);
+        ASSERT_EQ(said.size(), 1u) << "line " << i + 1;
+        if (said[0].find("行目の") == std::string::npos) continue;
+        ++named;
+        EXPECT_EQ(said[0], "'" + path_ + "'は､\r\n" + kReadDamagedFirst + "（" + std::to_string(i + 1) +
+                               "行目の1番目の値）\r\n" + kReadDamagedSecond);
+        m_.ReadStatus = kReadStatusOk;
+        ExpectSameProject(before, m_);
+    }
+    EXPECT_GT(named, 0);
+}
+
 TEST_F(ProjectReadTest, HydrographOptionQuestion)
 {
     const std::string network = savedNetwork("asked.kel");  // saved with "有"

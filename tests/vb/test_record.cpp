@@ -170,6 +170,42 @@ TEST(RecordReader, OutOfRangeNumbersAreErrors)
     EXPECT_THROW(d.num(), RecordError);
 }
 
+// A number beyond its type names where it stands: its line and its place among the values that
+// begin on that line (a quoted value that spans a line end counts on the line it begins on).
+TEST(RecordReader, ANumberBeyondItsTypeNamesItsLineAndPlace)
+{
+    enum class Read { Single, Double, Integer, Long };
+    struct Case {
+        const char* data;
+        int before;  // values read as strings first
+        Read read;
+        int line, place;
+    };
+    const Case cases[] = {
+        {"1,2,1E39\r\n", 2, Read::Single, 1, 3},
+        {"1,2\r\n3,-1E400\r\n", 3, Read::Double, 2, 2},
+        {"\"a\r\nb\",5,40000\r\n", 2, Read::Integer, 2, 2},
+        {"\r\n\r\n2147483648", 2, Read::Long, 3, 1},
+        {"1\n2\n,,1E+308", 4, Read::Single, 3, 3},
+    };
+    for (const Case& c : cases) {
+        RecordReader r(c.data);
+        for (int i = 0; i < c.before; ++i) r.str();
+        try {
+            switch (c.read) {
+            case Read::Single: r.numF(); break;
+            case Read::Double: r.num(); break;
+            case Read::Integer: r.numI(); break;
+            case Read::Long: r.numL(); break;
+            }
+            ADD_FAILURE() << c.data << ": read";
+        } catch (const NumberOutOfRange& e) {
+            EXPECT_EQ(e.line(), c.line) << c.data;
+            EXPECT_EQ(e.place(), c.place) << c.data;
+        }
+    }
+}
+
 // Line Input reads the rest of the current line whole, e.g. a "n[,pitch]" line after a tag.
 TEST(RecordReader, LineAfterValues)
 {

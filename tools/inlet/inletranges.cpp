@@ -25,7 +25,7 @@ bool InletRatioAccepted(double value)
     return kInletAlphaRange.holds(value) && NumText(value).size() <= static_cast<std::size_t>(kInletRatioChars);
 }
 
-RecordValues InletSettingsValues(const InletTool& t)
+RecordValues InletSettingsValues(const InletTool& t, bool fromSheet)
 {
     const double hhl = t.InletHHL;
     // HL's box asks first for a sill at or above 0 and below HHL
@@ -33,8 +33,8 @@ RecordValues InletSettingsValues(const InletTool& t)
                        if (!(v >= 0 && (hhl == 0 || v < hhl))) return kInletHLMessage;
                        return GivenValue(kInletHLRange, v).refusal(v);
                    }};
-    RecordValues values{GivenValue(kInletHHLRange, hhl), std::move(hl), GivenValue(kInletQcRange, t.InletQc),
-                        GivenValue(kInletC1Range, t.InletC1)};
+    RecordValues values{GivenValue(fromSheet ? kInletSheetHHLRange : kInletHHLRange, hhl), std::move(hl),
+                        GivenValue(kInletQcRange, t.InletQc), GivenValue(kInletC1Range, t.InletC1)};
     // the ratios count for a rectangle only
     if (t.InletSectionShape == kInletRectangle) {
         values.push_back(RatioValue(kInletAlphaRange, t.InletAlpha));

@@ -8,6 +8,7 @@
 
 #include "core/files/recordcheck.h"
 #include "core/model/fieldrange.h"
+#include "core/model/outlettables.h"
 #include "core/model/toolrecords.h"
 #include "tools/inlet/inletcalc.h"
 
@@ -21,6 +22,10 @@ inline constexpr double kInletRatioLimit = 9999;
 inline constexpr FieldRange kInletHHLRange{"HHL",
                                            NumericRange{0.0, false, kInletInputLimit, false},
                                            "0＜HHL＜10000の数値を入力のこと"};
+// From a sheet HHL is the pond's level: the box takes it as the sheets take a level (the outlet
+// sills' range), and HL's rule asks that it lie above the sill.
+inline constexpr FieldRange kInletSheetHHLRange{"HHL", kOutletSillRange.accepted,
+                                                "HHLは-10000～10000の範囲の数値を入力してください"};
 // HL below HHL is the box's further rule (kInletHLMessage).
 inline constexpr FieldRange kInletHLRange{"HL",
                                           NumericRange{0.0, true, kInletInputLimit, false},
@@ -40,6 +45,7 @@ inline constexpr FieldRange kInletBetaRange{"横比率",
 
 // The boxes' refusals.
 inline const std::string kInletHHLMessage{kInletHHLRange.message};
+inline const std::string kInletSheetHHLMessage{kInletSheetHHLRange.message};
 inline const std::string kInletHLMessage = "0≦HL＜HHLの数値を入力のこと";
 inline const std::string kInletHLLimitMessage{kInletHLRange.message};
 inline const std::string kInletQcMessage{kInletQcRange.message};
@@ -51,9 +57,11 @@ inline const std::string kInletBetaMessage{kInletBetaRange.message};
 // 12.5, 1000 pass; 0.125, 10000 and 0.00001, "1E-05", do not).
 bool InletRatioAccepted(double value);
 
-// The inputs of the settings just read, each judged as its box judges it. The ratios count for a rectangle only; an input still 0
-// is one not given yet (the screen fills its default or asks for it), except C1, whose 0 the
-// screen replaces by its default.
-RecordValues InletSettingsValues(const InletTool& t);
+// The inputs of the settings just read, or of the inputs the screen is to calculate from, each
+// judged as its box judges it. The ratios count for a rectangle only; an input still 0 is one not
+// given yet (the screen fills its default or asks for it), except C1, whose 0 the screen replaces
+// by its default. `fromSheet`: HHL is judged as the box judges it when a sheet opened the screen
+// (kInletSheetHHLRange).
+RecordValues InletSettingsValues(const InletTool& t, bool fromSheet = false);
 
 }  // namespace kelvo

@@ -81,6 +81,14 @@ void Oorfis::load()
 {
     m_.ToolCalcFresh = 0;
     loadSettings();
+    // The inputs a sheet handed over, or a project brought, meet the boxes before the calculation:
+    // a refused one sets the inputs back to the screen's defaults, told by its box's message.
+    if (const std::optional<std::string> refusal = FirstRefusal(InletSettingsValues(m_, fromSheet()))) {
+        prompt_.beep();
+        prompt_.message(*refusal);
+        m_.InletHHL = m_.InletHL = m_.InletQc = m_.InletC1 = m_.InletAlpha = m_.InletBeta = 0;
+        m_.InletSectionShape = 0;
+    }
     if (m_.InletC1 == 0) m_.InletC1 = kInletDefaultC1;
     if (m_.InletSectionShape == 0) {
         m_.InletSectionShape = kInletRectangle;
@@ -117,9 +125,9 @@ FieldRows Oorfis::fields()
     };
     NumericRule hhl(kInputMask);
     hhl.setTypingLimit(kInputChars).setBeepOnRefusal(false);
-    // From a sheet the level is the pond's: any value is taken.
-    hhl.refuseUnless([this](double v) { return fromSheet() || kInletHHLRange.holds(v); },
-                     kInletHHLMessage);
+    // From a sheet the level is the pond's: any level a sheet takes.
+    hhl.refuseUnless([this](double v) { return fromSheet() || kInletHHLRange.holds(v); }, kInletHHLMessage)
+        .refuseUnless([this](double v) { return !fromSheet() || kInletSheetHHLRange.holds(v); }, kInletSheetHHLMessage);
     NumericRule hl(kInputMask);
     hl.setTypingLimit(kInputChars)
         .refuseUnless([this](double v) { return v >= 0 && v < m_.InletHHL; }, kInletHLMessage)

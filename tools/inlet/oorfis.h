@@ -94,7 +94,9 @@ public:
     bool fromSheet() const { return m_.ReturnContext == kInletFromSheet; }
     std::string caption() const;
 
-    // The load: ToolCalcFresh 0, the settings file when the inputs are incomplete, C1 0.6 and a
+    // The load: ToolCalcFresh 0, the settings file when the inputs are incomplete, then the inputs
+    // (a sheet's, a project's or the file's) against the boxes (InletSettingsValues): one a box
+    // refuses is told by its message and every input starts again from the defaults; C1 0.6 and a
     // 1:1 rectangle where nothing is given, the buttons, the shape chosen, the print panel.
     void load();
     // The window became active (shown, or back from the preview): "計算実行".

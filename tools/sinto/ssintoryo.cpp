@@ -153,6 +153,14 @@ RecordValues SintoRecordValues(const SintoTool& t)
                                      " 以下の数値を入力してください";
                           }});
     }
+    // a15 typed on the kind screen ("入力する"); evaluated from the test points it is calculated
+    if (t.A15Mode == kSintoA15Typed)
+        judged.push_back({t.SintoA15, [](double v) -> std::optional<std::string> {
+                              if (v == 0 || (kSintoA15Accepted.contains(v) && std::isfinite(v))) return std::nullopt;
+                              if (!(v > *kSintoA15Accepted.min)) return kSintoA15Message;
+                              return "a15は\r\nこの欄には " + Trim(FormatR(*kSintoA15Accepted.max, kA15ShownMask)) +
+                                     " 以下の数値を入力してください";
+                          }});
     return judged;
 }
 

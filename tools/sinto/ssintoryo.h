@@ -73,7 +73,8 @@ inline const std::string kSintoHDMessage = "HD＞0のこと";
 inline const std::string kSintoAPMessage = "AP＞0のこと";
 
 // The tool's values read from a file, each judged as the screen's field judges it: its message
-// below the field's range, "T≦999のこと" above it. A 0 is a value not entered and is taken.
+// below the field's range, "T≦999のこと" above it; then an a15 typed on the kind screen
+// (kSintoA15Accepted). A 0 is a value not entered and is taken.
 RecordValues SintoRecordValues(const SintoTool& t);
 
 // The button icons in the data folder.

@@ -1,11 +1,16 @@
 // The infiltration test kind screen's rules (see ssintoshurui.h).
 #include "tools/sinto/ssintoshurui.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "chains/screennames.h"
+#include "core/files/recordcheck.h"
+#include "core/files/toolblocks.h"
 #include "core/model/runvalues.h"
 #include "tools/sinto/sintocalc.h"
+#include "tools/sinto/ssintoryo.h"
 
 namespace kelvo::gui {
 
@@ -28,6 +33,15 @@ std::string SintoKindChoice::caption() const { return SintoFromSheet(m_) ? kSint
 
 void SintoKindChoice::load()
 {
+    // A tool file of its own is judged when it is opened; the values a project or pond file
+    // brought are judged here, before any screen of the tool calculates or prints them.
+    if (const std::optional<std::string> refusal = FirstRefusal(SintoRecordValues(m_))) {
+        const std::string head =
+            m_.ProjectFileTitle.empty() ? std::string() : RecordRefusalHead(m_.ProjectFileTitle, kToolRefusalHead);
+        prompt_.beep();
+        prompt_.message(head + *refusal);
+        static_cast<SintoTool&>(m_) = SintoTool{};
+    }
     const bool returns = SintoFromSheet(m_) || m_.JobKind == kJobSintoTool;
     state_.setText("Command20", returns ? kSintoReturnButton : kSintoBackButton);
     state_.show("Command4", !SintoFromSheet(m_));
@@ -59,7 +73,7 @@ void SintoKindChoice::chooseA15Mode(int mode)
 FieldRows SintoKindChoice::fields()
 {
     NumericRule a15(kA15Mask);
-    a15.setTypingLimit(kA15Chars).refuseUnless([](double v) { return v > 0; }, kSintoA15Message);
+    a15.setTypingLimit(kA15Chars).refuseUnless([](double v) { return v > *kSintoA15Accepted.min; }, kSintoA15Message);
     FieldRows rows;
     rows.push_back(FieldRow("Text1", std::move(a15), BindValue(m_.SintoA15)).enterTo("Command21"));
     return rows;

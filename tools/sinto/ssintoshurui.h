@@ -14,6 +14,7 @@
 #include <string>
 
 #include "chains/screennames.h"
+#include "core/model/fieldrange.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/fieldrows.h"
@@ -41,6 +42,10 @@ inline const std::string kSintoReturnButton = "戻る";
 inline const std::string kSintoBackButton = "前画面";
 inline const std::string kSintoMenuButton = "ﾒﾆｭｰ";
 inline const std::string kSintoA15Message = "a15は\r\n０より大きいこと";
+// The a15 typed (Text1): above 0, and at most the widest value its box shows whole ("##0.000" in
+// seven characters), which the box refuses above when typed; so a15 × K1..K5 × AP stays inside a
+// single.
+inline constexpr NumericRange kSintoA15Accepted{0.0, false, 999.999, true};
 
 // The outlet sheet an opened chain goes back to: horyusisetu for GuidelineInfiltration 1, else
 // horyusisetuSinto.
@@ -58,8 +63,12 @@ public:
     // The window caption: "設計浸透量の計算" from a sheet, else "設計浸透量".
     std::string caption() const;
 
-    // The load: Command20 "戻る" (from a sheet or in the tool) or "前画面", "ﾒﾆｭｰ" hidden from a
-    // sheet, the choices 0 taken as 1 and shown, the a15 row shown in mode 2 only.
+    // The load: first the tool's values held in the model against the amount screen's fields
+    // (SintoRecordValues): values a project or pond file brought that a field refuses set the
+    // tool back to its defaults, told by a beep and that field's message after the file's name
+    // ("'a.kel'は､" CR LF); the file itself is left as it is. Then Command20 "戻る" (from a sheet
+    // or in the tool) or "前画面", "ﾒﾆｭｰ" hidden from a sheet, the choices 0 taken as 1 and shown,
+    // the a15 row shown in mode 2 only.
     void load();
     // The test kind options: 1 cylinder (Option1), 2 model (Option2).
     void chooseTest(int kind);

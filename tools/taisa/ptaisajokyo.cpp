@@ -26,6 +26,7 @@ SedimentRemoval::SedimentRemoval(Model& m, Prompt& prompt, Preview preview, std:
 
 void SedimentRemoval::load()
 {
+    refuseHeldValues();
     frame_->load();
     TaisaApplyDefaults(model());
     rebuildItems();

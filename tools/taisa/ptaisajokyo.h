@@ -41,8 +41,8 @@ public:
     SedimentRemoval(Model& m, Prompt& prompt, Preview preview = {}, std::vector<std::string> printers = {},
                     std::string defaultPrinter = {});
 
-    // The load: the frame, the defaults (count 4, names, Vt 150, N 5 where unset), the item
-    // columns, the calculation, the print panel.
+    // The load: the values held judged (refuseHeldValues), the frame, the defaults (count 4,
+    // names, Vt 150, N 5 where unset), the item columns, the calculation, the print panel.
     void load() override;
 
     // The fields Text1 (count), Text2 (N), Text4_0..3 (Vt) and Text5_0..3 (A).

@@ -33,6 +33,7 @@ std::string SedimentSchedule::areaText(double area) const
 void SedimentSchedule::load()
 {
     Model& m = model();
+    refuseHeldValues();
     frame_->load();
     TaisaApplyDefaults(m);
     if (m.SedimentDevYears == 0) m.SedimentDevYears = kDefaultDevYears;

@@ -54,9 +54,10 @@ public:
     SedimentSchedule(Model& m, Prompt& prompt, Preview preview = {}, std::vector<std::string> printers = {},
                      std::string defaultPrinter = {});
 
-    // The load: the frame, the defaults (count 4, names, Vt 150, N 5 and NK 1 where unset; N above
-    // the schedule's 20 years taken as 20), the fields and the area table, the calculation, the
-    // print panel. The current cell of fa becomes (0, 1).
+    // The load: the values held judged (refuseHeldValues), the frame, the defaults (count 4,
+    // names, Vt 150, N 5 and NK 1 where unset; N above the schedule's 20 years taken as 20), the
+    // fields and the area table, the calculation, the print panel. The current cell of fa becomes
+    // (0, 1).
     void load() override;
 
     // The fields Text1 (count), Text2 (NK) and Text4_0..3 (Vt).

@@ -6,6 +6,8 @@
 #include <array>
 #include <utility>
 
+#include "core/files/recordcheck.h"
+#include "core/files/toolblocks.h"
 #include "core/model/mainwindowvalues.h"
 #include "core/model/runvalues.h"
 #include "tools/taisa/taisacalc.h"
@@ -155,6 +157,19 @@ SedimentMethodScreen::SedimentMethodScreen(Model& m, Prompt& prompt, bool previe
                                           std::move(defaultPrinter));
 }
 
+void SedimentMethodScreen::refuseHeldValues()
+{
+    Model& m = model();
+    const std::optional<std::string> refusal = FirstRefusal(TaisaRecordValues(m));
+    if (!refusal) return;
+    prompt_.beep();
+    prompt_.message((m.ProjectFileTitle.empty() ? std::string() : RecordRefusalHead(m.ProjectFileTitle, kToolRefusalHead)) +
+                    *refusal);
+    const int16_t method = m.SedimentMethod;
+    static_cast<TaisaTool&>(m) = TaisaTool{};
+    m.SedimentMethod = method;
+}
+
 int SedimentMethodScreen::items() const
 {
     return std::clamp<int>(frame_->model().SedimentItemCount, 0, kTaisaMethodItems);
@@ -188,6 +203,32 @@ RecordValues TaisaScheduleAreaValues(const TaisaTool& t)
                                                   return std::nullopt;
                                               return kTaisaScheduleAreaMessage;
                                           }}));
+    return values;
+}
+
+RecordValues TaisaRecordValues(const TaisaTool& t)
+{
+    // A field's judgement of a value read; a 0 is a value not entered, which the load replaces by
+    // its default.
+    auto unlessZero = [](const NumericRange& accepted, const std::string& message) {
+        return [&accepted, &message](double v) -> std::optional<std::string> {
+            if (v == 0 || (accepted.contains(v) && std::isfinite(v))) return std::nullopt;
+            return message;
+        };
+    };
+    RecordValues values{
+        {static_cast<double>(t.SedimentItemCount), unlessZero(kTaisaCountRange, kTaisaCountMessage)},
+        {static_cast<double>(t.SedimentYears), unlessZero(kTaisaYearsRange, kTaisaYearsMessage)},
+        {static_cast<double>(t.SedimentDevYears), unlessZero(kTaisaYearsRange, kTaisaDevYearsMessage)}};
+    // the items the screens show: a count of 0 becomes all four
+    const int items =
+        t.SedimentItemCount == 0 ? kTaisaMethodItems : std::clamp<int>(t.SedimentItemCount, 0, kTaisaMethodItems);
+    for (int i = 1; i <= items; ++i) {
+        const std::string& name = t.TaisaAreaName.get(i);
+        values.push_back(HeadedValue((name.empty() ? kTaisaDefaultNames[i - 1] : name) + "の",
+                                     {t.TaisaUnitVolume.get(i), unlessZero(kTaisaPositiveRange, kTaisaUnitVolumeMessage)}));
+    }
+    for (RecordValue& area : TaisaScheduleAreaValues(t)) values.push_back(std::move(area));
     return values;
 }
 

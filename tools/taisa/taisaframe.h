@@ -76,6 +76,13 @@ inline const std::string kTaisaScheduleAreaMessage = "面積は\r\n0以上10000�
 // kTaisaScheduleAreaMessage ("工区Ａの1年目の面積は...").
 RecordValues TaisaScheduleAreaValues(const TaisaTool& t);
 
+// The values of a record read from a file, each judged as the two method screens' fields judge it
+// (a unit volume's refusal named by its item, "開発地の単位堆砂量は..."), in the order the screens
+// show them: the item count, the design and development years, the unit volumes of the items
+// shown, the schedule's areas (TaisaScheduleAreaValues). A 0 count, year or unit volume is one not
+// entered, which the screens' load replaces by its default, and is taken.
+RecordValues TaisaRecordValues(const TaisaTool& t);
+
 // The area mask of the screens and the report (AreaFormatWide; its first setting while unset).
 std::string TaisaAreaMask(const Model& m);
 
@@ -183,7 +190,8 @@ public:
     const ToolPrintPanel& panel() const { return frame_->panel(); }
     std::string caption() const { return frame_->caption(); }
 
-    // The load: the frame, the defaults, the screen's own fields, the calculation, the print panel.
+    // The load: the values held judged (refuseHeldValues), the frame, the defaults, the screen's
+    // own fields, the calculation, the print panel.
     virtual void load() = 0;
     // The screen's fields, Text1 (count) and Text4_0..3 (Vt) among them.
     virtual FieldRows fields() = 0;
@@ -220,6 +228,11 @@ protected:
 
     // The items shown (the count within 0..4).
     int items() const;
+    // The first step of the load: the tool's values held in the model against the fields
+    // (TaisaRecordValues). A tool file of its own is judged when opened; values a project or pond
+    // file brought that a field refuses set the tool back to its defaults (the method chosen
+    // kept), told by a beep and that field's message after the file's name ("'a.kel'は､" CR LF).
+    void refuseHeldValues();
     // The item columns after the count changed (the defaults of the new items among them).
     virtual void rebuildItems() = 0;
     void stored() { frame_->edited(); }

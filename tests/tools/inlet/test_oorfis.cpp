@@ -246,14 +246,18 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"RatioZero", "Text5", 0, kLeave, "縦比率は\r\n4桁迄の正の数値を入力のこと"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(OorfisFields, FromASheetHHLTakesAnyValue)
+TEST(OorfisFields, FromASheetHHLTakesAnyLevelASheetTakes)
 {
     InletFixture f;
     f.fromSheet();
     Oorfis s = f.screen();
     s.load();
-    EXPECT_EQ(Store(s.fields(), "Text1", 0), std::nullopt);
-    EXPECT_EQ(f.m.InletHHL, 0);
+    const FieldRows rows = s.fields();
+    for (double level : {0.0, -10000.0, 10000.0}) EXPECT_EQ(Store(rows, "Text1", level), std::nullopt) << level;
+    EXPECT_EQ(f.m.InletHHL, 10000);
+    for (double level : {10000.001, -10000.001, 3.4e38})
+        EXPECT_EQ(Store(rows, "Text1", level), kInletSheetHHLMessage) << level;
+    EXPECT_EQ(f.m.InletHHL, 10000);
 }
 
 TEST(OorfisFields, ShowTheirValuesInTheirBoxes)

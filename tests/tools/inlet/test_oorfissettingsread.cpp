@@ -6,13 +6,16 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "core/files/toolblocks.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
+#include "input/outlet/outletsheet.h"
 #include "report/pages/inlet/inletsection.h"
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
@@ -113,6 +116,88 @@ TEST(OorfisSettingsRead, EachInputAtExtremeValuesIsRefusedAsItsBoxRefusesItOrCal
                          std::string(in.box) + " = " + v);
         }
     EXPECT_EQ(refused, 45);  // of 48 values not 0: Qc, C1 and HL take 1E-300
+}
+
+// The worked inputs as a simple outlet sheet hands them over from its pond (HHL the spillway's
+// sill 10, HL the first facility's sill 8, Qc 1, C1 0.6, a rectangle), and a 1:1 ratio the tool
+// kept from before; each of them set in turn to each hostile number the pond's tables keep is
+// refused as its box refuses it from a sheet (every input then at the screen's defaults) or
+// calculated to finite values whose report holds no "Inf" or "NaN".
+TEST(OorfisSettingsRead, EachInputASheetHandsOverAtExtremeValuesIsRefusedAsItsBoxRefusesItOrCalculatedFinite)
+{
+    struct Input {
+        const char* box;
+        std::function<double(Model&, double)> set;  // the value as the model keeps it
+    };
+    // a pond's cell keeps the value in its own type (a single's 1E-300 is 0)
+    auto keep = [](auto& cell, double v) {
+        cell = static_cast<std::remove_reference_t<decltype(cell)>>(v);
+        return static_cast<double>(cell);
+    };
+    const Input inputs[] = {
+        {"Text1", [keep](Model& m, double v) { return keep(m.OutletSill(1, 1, kSpillwaySlot), v); }},
+        {"Text2", [keep](Model& m, double v) { return keep(m.OutletSill(1, 1, 1), v); }},
+        {"Text3", [keep](Model& m, double v) { return keep(m.AllowableQc(1, 1), v); }},
+        {"Text4", [keep](Model& m, double v) { return keep(m.OutletC1(1, 1, 1, 1), v); }},
+        {"Text5", [](Model& m, double v) { return m.InletAlpha = v; }},
+        {"Text6", [](Model& m, double v) { return m.InletBeta = v; }},
+    };
+    const char* values[] = {"1E+308", "-1E+308", "3.4E+38", "1E-300", "0", "-1", "2147483648", "-32768", "99999999"};
+    int refused = 0, calculated = 0;
+    for (const Input& in : inputs)
+        for (const char* text : values) {
+            const std::string label = std::string(in.box) + " = " + text;
+            SettingsRead f("");
+            std::filesystem::remove(f.path());
+            fixture::ChainPond(f.m, kGuidelineSimpleSheet);
+            f.m.ReturnContext = kInletFromSheet;
+            f.m.OutletSill(1, 1, kSpillwaySlot) = 10;
+            f.m.OutletSill(1, 1, 1) = 8;
+            f.m.AllowableQc(1, 1) = 1;
+            f.m.OutletC1(1, 1, 1, 1) = 0.6;
+            f.m.OutletShape(1, 1, 1, 1) = kInletRectangle;
+            f.m.InletAlpha = f.m.InletBeta = 1;
+            const double v = in.set(f.m, std::stod(text));
+            if (!std::isfinite(v)) continue;  // beyond its cell: no file brings it (the reader's refusal)
+            FillInletToolInputs(f.m);
+
+            // what the box says of the value typed on the sheet's screen (0: not given); an HHL not
+            // above the sill 8 is HL's refusal
+            std::optional<std::string> message;
+            if (v != 0) {
+                SettingsRead typed("");
+                typed.m.ReturnContext = kInletFromSheet;
+                typed.m.InletHHL = 10, typed.m.InletHL = 8;
+                Oorfis s(typed.m, typed.prompt, [] {});
+                message = FindField(s.fields(), in.box)->rule.refusal(v, NumericRule::Occasion::Enter);
+                if (std::string(in.box) == "Text1" && !message && v <= 8) message = kInletHLMessage;
+            }
+            Oorfis s(f.m, f.prompt, [] {});
+            s.load();
+            if (message) {
+                ++refused;
+                EXPECT_EQ(f.messages(), std::vector<std::string>{*message}) << label;
+                EXPECT_EQ(f.m.InletHHL, 0) << label;
+                EXPECT_EQ(f.m.InletQc, 0) << label;
+                EXPECT_EQ(f.m.InletC1, kInletDefaultC1) << label;
+                EXPECT_EQ(f.m.InletAlpha, 1) << label;
+                EXPECT_EQ(s.calculate(), InletEnd::Incomplete) << label;
+                continue;
+            }
+            EXPECT_TRUE(f.messages().empty()) << label;
+            if (s.calculate() != InletEnd::Result) continue;
+            ++calculated;
+            for (double r : {f.m.InletAo, f.m.InletB1, f.m.InletH1, f.m.InletAo2, f.m.InletWidth, f.m.InletHeight})
+                EXPECT_TRUE(std::isfinite(r)) << label;
+            testing::PageBench bench;
+            static_cast<InletTool&>(bench.model()) = f.m;
+            report::PrintInletSection(bench.printer());
+            const std::string page = bench.dump();
+            EXPECT_EQ(page.find("Inf"), std::string::npos) << label;
+            EXPECT_EQ(page.find("NaN"), std::string::npos) << label;
+        }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(calculated, 0);
 }
 
 TEST(OorfisSettingsRead, TheSeedIsTakenWhole)

@@ -121,8 +121,10 @@ TEST(KanbenRecordRead, EachInputAtExtremeValuesIsRefusedWithItsFieldMessageOrTak
         for (const std::string& v : kHostileValues) {
             const bool taken = std::find(f.taken.begin(), f.taken.end(), v) != f.taken.end();
             const bool unreadable = f.single && (v == "1E+308" || v == "-1E+308");
+            // a number beyond a single is no data of the tool, named by its place in the file
+            const std::string where = "（1行目の" + std::to_string(f.place + 1) + "番目の値）";
             const std::optional<std::string> message =
-                unreadable ? std::optional<std::string>(kKanbenNotData)
+                unreadable ? std::optional<std::string>(kKanbenNotData + where)
                            : (taken ? std::nullopt : std::optional<std::string>(f.message));
             ExpectOpenOf(Cp932Encode(JoinRecord(WithField(kSeed, 0, static_cast<std::size_t>(f.place), v))), message,
                          "value " + std::to_string(f.place + 1) + " = " + v);
@@ -177,7 +179,7 @@ void ExpectCurrentOpenOf(const RecordLines& lines, const std::optional<std::stri
             << label;
         EXPECT_EQ(m.KanbenA, 7) << label;
         // a record refused by a value leaves the title shown; one that does not read empties it
-        EXPECT_EQ(m.KanbenTitle, *message == kKanbenNotData ? "" : "前の題") << label;
+        EXPECT_EQ(m.KanbenTitle, message->rfind(kKanbenNotData, 0) == 0 ? "" : "前の題") << label;
         EXPECT_EQ(FileBytes(file), bytes) << label;
         return;
     }
@@ -241,7 +243,10 @@ TEST(KanbenRecordRead, ZTheGuidelineAndThePondingTimeAtExtremeValuesAreRefusedWi
             const double value = std::stod(v);
             const double held = f.single ? static_cast<double>(static_cast<float>(value)) : value;
             std::optional<std::string> message;
-            if (!std::isfinite(held)) message = kKanbenNotData;  // beyond a single: no data of the tool
+            // beyond a single: no data of the tool, named by its place in the file
+            if (!std::isfinite(held))
+                message = kKanbenNotData + "（" + std::to_string(f.line + 1) + "行目の" + std::to_string(f.place + 1) +
+                          "番目の値）";
             else if (held != 0 && !f.takes(held)) message = f.message;
             (message ? refused : taken) += 1;
             ExpectCurrentOpenOf(WithField(seed, f.line, f.place, v), message,
@@ -310,7 +315,9 @@ TEST(KanbenRecordRead, ARowsValuesAtExtremeValuesAreRefusedNamingTheRowAndColumn
             if (!std::isfinite(held) || std::abs(held) >= c.column.limit) {
                 ++refused;
                 EXPECT_FALSE(read) << label;
-                const std::string message = std::isfinite(held) ? KanbenRowRefusal(1, c.column) : kKanbenNotData;
+                const std::string where =
+                    "（" + std::to_string(c.line + 1) + "行目の" + std::to_string(c.place + 1) + "番目の値）";
+                const std::string message = std::isfinite(held) ? KanbenRowRefusal(1, c.column) : kKanbenNotData + where;
                 EXPECT_EQ(told.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"'k.dat'は､\r\n" + message})
                     << label;
                 EXPECT_EQ(m.KanbenA, 7) << label;

@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/chain/startchain.h"
 #include "chains/pondchains.h"
+#include "core/files/projectread.h"
+#include "core/files/projectwrite.h"
+#include "core/files/readprep.h"
 #include "core/files/toolfiles.h"
 #include "core/seams/prompt.h"
 #include "report/pages/outlet/fieldtestreport.h"
@@ -19,6 +23,7 @@
 #include "tests/tools/recordsweep.h"
 #include "tools/sinto/sintocalc.h"
 #include "tools/sinto/ssintoryo.h"
+#include "tools/sinto/ssintoshurui.h"
 
 namespace kelvo::gui {
 namespace {
@@ -36,15 +41,16 @@ struct Place {
 TEST(SintoRecordCheck, EachHostileValueIsRefusedWithItsFieldsMessageOrCalculatesFinite)
 {
     fixture::TempFolder folder;
-    // the seed: the service-life reproducer with its service life of 20 years
+    // the seed: the service-life reproducer with its service life of 20 years and its a15 typed
     RecordLines seed = ReadRecord(Data("sinto_service_life_-32768.dat"));
     seed[3][5] = "20";
+    seed[0][6] = "2";
     const Place places[] = {
         {1, 2, "Ｋ3", kSintoK3Message},  {1, 3, "Ｋ4", kSintoK4Message},  {1, 4, "Ｋ5", kSintoK5Message},
         {1, 5, "α", kSintoAlphaMessage}, {1, 6, "HD", kSintoHDMessage},  {1, 7, "AP", kSintoAPMessage},
         {2, 1, "L", kSintoTrenchWidthLeft}, {3, 0, "SO", kSintoSoMessage}, {3, 1, "A", kSintoCatchAreaMessage},
         {3, 2, "f", kSintoCoefFMessage}, {3, 3, "L", kSintoMsgInfilArea}, {3, 4, "RO", kSintoRoLeft},
-        {3, 5, "T", kSintoServiceLifeMessage},
+        {3, 5, "T", kSintoServiceLifeMessage}, {4, 3, "a15", kSintoA15Message},
     };
     const std::string path = folder / "hostile.dat";
     int refused = 0, read = 0;
@@ -61,6 +67,15 @@ TEST(SintoRecordCheck, EachHostileValueIsRefusedWithItsFieldsMessageOrCalculates
             ScriptedPrompt prompt;
             if (OpenToolFile(m, prompt, kChainSinto, path, kToolRefusalHead)) {
                 ++read;
+                if (std::string(p.symbol) == "a15") {
+                    // only an a15 its box takes typed (a single's 1E-300 is 0, one not entered)
+                    Model typed;
+                    ScriptedPrompt typedPrompt;
+                    SintoKindChoice kind(typed, typedPrompt);
+                    const NumericRule& box = FindField(kind.fields(), "Text1")->rule;
+                    const double v = box.toStorage(std::stod(value));
+                    EXPECT_TRUE(v == 0 || !box.unheld(v, NumericRule::Occasion::Enter)) << v;
+                }
                 SintoCalculate(m);
                 EXPECT_TRUE(std::isfinite(m.SintoK1) && std::isfinite(m.SintoK2) && std::isfinite(m.SintoQD));
                 report::PrintTestInfiltration(bench.printer());
@@ -74,7 +89,9 @@ TEST(SintoRecordCheck, EachHostileValueIsRefusedWithItsFieldsMessageOrCalculates
             const std::string head = "'hostile.dat'は､\r\n";
             const double v = std::stod(value);
             const bool serviceLife = p.line == 3 && p.field == 5;
-            if (messages[0] == head + "設計浸透量の計算データではありません") {
+            const std::string where =
+                "（" + std::to_string(p.line + 1) + "行目の" + std::to_string(p.field + 1) + "番目の値）";
+            if (messages[0] == head + "設計浸透量の計算データではありません" + where) {
                 // only a number beyond what the record keeps it in is no data of the tool
                 EXPECT_TRUE(!std::isfinite(static_cast<float>(v)) || (serviceLife && std::abs(v) > 32767));
                 continue;
@@ -82,6 +99,96 @@ TEST(SintoRecordCheck, EachHostileValueIsRefusedWithItsFieldsMessageOrCalculates
             const std::string above = head + p.symbol + "は\r\nこの欄には ";
             EXPECT_TRUE(messages[0] == head + p.below || messages[0].rfind(above, 0) == 0) << messages[0];
             EXPECT_EQ(m.SintoTitle, "前の題");  // the tool's data as they were
+            EXPECT_EQ(FileBytes(path), bytes);
+        }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(read, 0);
+}
+
+// The tool's values a project brings, each set in turn to each hostile number the record keeps:
+// the tool's first screen refuses them with the field's message after the project's name and
+// opens at its defaults (the project's file kept), or they calculate to finite values whose report
+// holds no "Inf" or "NaN".
+TEST(SintoRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOrCalculatesFinite)
+{
+    fixture::TempFolder folder;
+    ToolFileRead<SintoTool> seed = ReadSintoFile(Data("sinto_service_life_-32768.dat"), Model{});
+    ASSERT_TRUE(seed.read());
+    seed.record.SintoServiceLife = 20;
+    seed.record.SintoTitle = "前の題";
+    struct Value {
+        const char* symbol;
+        const std::string& below;
+        std::function<bool(SintoTool&, double)> set;  // false when the record cannot keep the number
+    };
+    auto single = [](float SintoTool::*member) {
+        return [member](SintoTool& t, double v) {
+            t.*member = static_cast<float>(v);
+            return std::isfinite(t.*member);
+        };
+    };
+    auto dbl = [](double SintoTool::*member) {
+        return [member](SintoTool& t, double v) {
+            t.*member = v;
+            return true;
+        };
+    };
+    const Value values[] = {
+        {"Ｋ3", kSintoK3Message, single(&SintoTool::SintoK3)},
+        {"α", kSintoAlphaMessage, single(&SintoTool::SintoAlpha)},
+        {"AP", kSintoAPMessage, single(&SintoTool::SintoAP)},
+        {"L", kSintoTrenchWidthLeft, dbl(&SintoTool::SintoTrenchWidth)},
+        {"D", kSintoDiameterMessage, dbl(&SintoTool::SintoCylDiameter)},
+        {"SO", kSintoSoMessage, single(&SintoTool::SintoSo)},
+        {"A", kSintoCatchAreaMessage, dbl(&SintoTool::SintoCatchArea)},
+        {"RO", kSintoRoLeft, dbl(&SintoTool::SintoAnnualRain)},
+        {"T", kSintoServiceLifeMessage,
+         [](SintoTool& t, double v) {
+             if (!(std::abs(v) <= 32767)) return false;
+             t.SintoServiceLife = static_cast<int16_t>(v);
+             return true;
+         }},
+    };
+    const std::string head = "'whole.kel'は､\r\n";
+    int refused = 0, read = 0;
+    for (const Value& value : values)
+        for (const std::string& text : kHostileValues) {
+            SCOPED_TRACE(std::string(value.symbol) + " = " + text);
+            Model saved;
+            fixture::FillNetwork(saved, folder.root());
+            static_cast<SintoTool&>(saved) = seed.record;
+            if (!value.set(saved, std::stod(text))) continue;  // beyond the record: the reader's refusal
+            std::string path = folder / "whole.kel";
+            ScriptedPrompt prompt;
+            ASSERT_TRUE(ProjectWrite(saved, path, prompt).ok);
+            const std::string bytes = FileBytes(path);
+
+            Model m;
+            fixture::PrepareForOpening(m, folder);
+            ASSERT_EQ(ProjectRead(m, path, kReadModeFull, prompt), ReadOutcome::Read);
+            m.ReturnContext = kSintoFromSheet;
+            SintoKindChoice first(m, prompt);
+            first.load();
+            const std::vector<std::string> said = prompt.texts(ScriptedPrompt::Kind::Message);
+            if (said.empty()) {
+                ++read;
+                SintoCalculate(m);
+                EXPECT_TRUE(std::isfinite(m.SintoK1) && std::isfinite(m.SintoK2) && std::isfinite(m.SintoQD));
+                testing::PageBench bench;
+                static_cast<SintoTool&>(bench.model()) = m;
+                report::PrintTestInfiltration(bench.printer());
+                for (const std::string& t : testing::pagetexts::Texts(bench))
+                    EXPECT_TRUE(t.find("Inf") == std::string::npos && t.find("NaN") == std::string::npos) << t;
+                continue;
+            }
+            ++refused;
+            ASSERT_EQ(said.size(), 1u);
+            const std::string above = head + value.symbol + "は\r\nこの欄には ";
+            EXPECT_TRUE(said[0] == head + value.below || said[0].rfind(above, 0) == 0) << said[0];
+            // the tool at its defaults: nothing of the project's values left
+            EXPECT_EQ(m.SintoTitle, "");
+            EXPECT_EQ(m.SintoServiceLife, 0);
+            EXPECT_EQ(m.SintoQD, 0);
             EXPECT_EQ(FileBytes(path), bytes);
         }
     EXPECT_GT(refused, 0);

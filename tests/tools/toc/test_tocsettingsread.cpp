@@ -106,8 +106,9 @@ TEST(TocSettingsRead, EachValueAtExtremesIsRefusedWithItsFieldMessageOrCalculate
                                (f.formula == kTocKraven && f.line == 14 && (value == -1 || value == -32768));
             // t1 is kept in single precision: ±1E+308 does not read
             const bool unreadable = f.line == 1 && std::abs(value) == 1E+308;
+            // the file's unreadable words name the value: line 2, after the count of reaches
             const std::optional<std::string> message =
-                unreadable ? std::optional<std::string>(kToolSettingsUnreadable)
+                unreadable ? std::optional<std::string>(kToolSettingsUnreadable + "（2行目の2番目の値）")
                            : (taken ? std::nullopt : std::optional<std::string>(f.message));
             ExpectReadOf(JoinRecord(lines), message,
                          "formula " + std::to_string(f.formula) + " line " + std::to_string(f.line + 1) + " = " + v);
@@ -174,7 +175,9 @@ TEST(TocSettingsRead, KadoyaValuesAtExtremesAreRefusedWithTheirFieldMessageOrCal
             const bool taken = std::find(f.taken.begin(), f.taken.end(), v) != f.taken.end();
             const bool unreadable = f.single && (v == "1E+308" || v == "-1E+308");
             if (unreadable || !taken) {
-                EXPECT_EQ(x.messages(), std::vector<std::string>{Refusal(unreadable ? kToolSettingsUnreadable : f.message)})
+                const std::string where = "（2行目の" + std::to_string(f.place + 1) + "番目の値）";
+                EXPECT_EQ(x.messages(),
+                          std::vector<std::string>{Refusal(unreadable ? kToolSettingsUnreadable + where : f.message)})
                     << label;
                 EXPECT_EQ(x.settings(), text) << label;
                 EXPECT_EQ(x.m.TocFormula, kTocVelocity) << label;

@@ -143,8 +143,11 @@ TEST(TaniRecordCheck, EachHostileValueOfEachFieldIsRefusedAsTheFieldRefusesItOrC
                     const bool wide = typed->rfind(kTaniWidthHead, 0) == 0;
                     EXPECT_EQ(messages[0], "'hostile.usi'は､\r\n" + (wide ? item + "\r\n" : "") + *typed);
                 } else {
-                    // beyond a single: the reader refuses the file as no data of the tool
-                    EXPECT_EQ(messages[0], "'hostile.usi'は､\r\n" + kUsuiTaniNotData);
+                    // beyond a single: the reader refuses the file as no data of the tool, naming
+                    // the line of the value (the only one on it)
+                    const int line = Line(kind, position, f.input) + 1;
+                    EXPECT_EQ(messages[0], "'hostile.usi'は､\r\n" + kUsuiTaniNotData + "（" + std::to_string(line) +
+                                               "行目の1番目の値）");
                 }
                 EXPECT_EQ(o.m.TaniW(kind, position), before.TaniW(kind, position));
                 EXPECT_EQ(o.m.TaniD(kind, position), before.TaniD(kind, position));
