@@ -73,6 +73,13 @@ inline RecordLines RecordOfLines(const std::vector<std::string>& lines)
 // The seed read from the file at `path`.
 inline RecordLines ReadRecord(const std::filesystem::path& path) { return SplitRecord(FileBytes(path)); }
 
+// Where the reader says a number beyond its value's range stands: line `line`, field `field` (both
+// 0-based) as "（2行目の3番目の値）".
+inline std::string PlaceOf(std::size_t line, std::size_t field)
+{
+    return "（" + std::to_string(line + 1) + "行目の" + std::to_string(field + 1) + "番目の値）";
+}
+
 // `seed` with field `field` of line `line` (both 0-based) set to `value`.
 inline RecordLines WithField(RecordLines seed, std::size_t line, std::size_t field, const std::string& value)
 {

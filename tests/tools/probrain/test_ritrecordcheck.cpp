@@ -152,7 +152,7 @@ TEST(RitRecordCheck, TheTopNADurationAndRainfallsAtExtremeValuesAreRefusedAsThei
             std::vector<std::string> messages;
             const bool unreadable = in.integer ? (value > 32767 || value < -32768) : std::abs(value) == 1E+308;
             if (unreadable) {
-                messages = {kRitNotData};
+                messages = {kRitNotData + PlaceOf(in.line, in.field)};
             } else if (!in.integer || std::round(value) != 0) {
                 // a count or a duration still 0 is one not given yet
                 if (std::optional<std::string> m = in.refusal(value)) messages = {in.head + *m};
@@ -171,9 +171,12 @@ TEST(RitRecordCheck, CountsAtExtremeValuesDoNotRead)
     const RecordLines seed = Seed(folder);
     for (std::size_t field : {0u, 1u})
         for (const std::string& v : kHostileValues) {
-            // a count still 0 is one not given yet: the record reads what it then holds
+            // a count still 0 is one not given yet: the record reads what it then holds; a count
+            // beyond an Integer is refused where it stands
+            const double value = std::round(std::stod(v));
+            const std::string place = value > 32767 || value < -32768 ? PlaceOf(kCountLine, field) : "";
             const std::vector<std::string> messages =
-                std::round(std::stod(v)) == 0 ? std::vector<std::string>{} : std::vector<std::string>{kRitNotData};
+                value == 0 ? std::vector<std::string>{} : std::vector<std::string>{kRitNotData + place};
             ExpectReadOf(JoinRecord(WithField(seed, kCountLine, field, v)), messages,
                          std::string(field == 0 ? "durations" : "years") + " = " + v);
         }

@@ -137,7 +137,7 @@ TEST(SpillSettingsRead, EachInputAtExtremeValuesIsRefusedAsItsBoxRefusesItOrCalc
                 const bool unreadable = in.place == 1 ? (value > 32767 || value < -32768)
                                                       : !in.doubled && std::abs(value) == 1E+308;
                 const std::optional<std::string> message =
-                    unreadable ? std::optional<std::string>(kToolSettingsUnreadable)
+                    unreadable ? std::optional<std::string>(kToolSettingsUnreadable + PlaceOf(0, static_cast<std::size_t>(in.place)))
                                : (value == 0 ? std::nullopt : BoxRefusal(spillway, box, value));
                 ExpectReadOf(spillway, JoinRecord(WithField(kSeed, 0, static_cast<std::size_t>(in.place), v)), message,
                              std::string(spillway ? "spillway " : "weir ") + box + " = " + v);
