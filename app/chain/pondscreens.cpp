@@ -148,7 +148,7 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
     });
     // The simplified method's chain: the kind screen, the on-site input with its ponding-time side
     // trip, and the print step, whose preview opens over it.
-    RegisterScreen<KanbenKindForm>(screens, kKanbenKindScreen, prompt, [&m] { return KanbenKindChoice(m); });
+    RegisterScreen<KanbenKindForm>(screens, kKanbenKindScreen, prompt, [&m, &prompt] { return KanbenKindChoice(m, prompt); });
     RegisterScreen<GkaninpForm>(screens, kKanbenInputScreen, prompt, [&m, &prompt] { return Gkaninp(m, prompt); });
     RegisterScreen<GhaisuiForm>(screens, kKanbenPondingScreen, prompt, [&m, &prompt] { return Ghaisui(m, prompt); });
     RegisterScreen<GteigenryoForm>(screens, kKanbenReductionScreen, prompt, [&m, &prompt] { return Gteigenryo(m, prompt); });

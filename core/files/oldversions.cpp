@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/files/paths.h"
+#include "core/files/recordcheck.h"
 #include "core/files/toolblocks.h"
 #include "core/vb/units.h"
 #include "core/vb/vbmath.h"
@@ -77,6 +78,8 @@ void ToolBlocksRead(Model& m, RecordReader& r)
     Kyod1SettingsRead(m, r, kPlaceProject);
     Kyod2SettingsRead(m, r, kPlaceProject);
     SintoRecRead(m, r, kPlaceProject);
+    // each tool judges the values it was brought when it opens
+    m.HeldToolsToJudge = kHeldToolsAll;
     m.GraphScaleMode = r.numI();
     m.GraphHourMax = r.numF();
     m.GraphRainMax = r.numF();

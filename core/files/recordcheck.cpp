@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/files/paths.h"
+#include "core/files/toolblocks.h"
 
 namespace kelvo {
 
@@ -59,6 +60,11 @@ bool CheckRecord(const RecordValues& values, Prompt& prompt, const std::string& 
     prompt.beep();
     prompt.message(head + *message);
     return false;
+}
+
+bool CheckHeldRecord(const RecordValues& values, Prompt& prompt, const std::string& fileTitle)
+{
+    return CheckRecord(values, prompt, fileTitle.empty() ? std::string() : RecordRefusalHead(fileTitle, kToolRefusalHead));
 }
 
 }  // namespace kelvo

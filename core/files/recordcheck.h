@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/model/fieldrange.h"
+#include "core/model/model.h"
 #include "core/seams/prompt.h"
 
 namespace kelvo {
@@ -47,5 +48,38 @@ std::string RefusalHeadShowing(const std::string& shown, const std::string& sent
 
 // Checks `values`: on the first refused one, a beep and `head` + its field's message, false.
 bool CheckRecord(const RecordValues& values, Prompt& prompt, const std::string& head);
+
+// The check of a tool's values a project or pond file brought, made where the tool opens (a tool
+// file of its own is judged when it is read): on the first refused one, a beep and its field's
+// message after the file's name (`fileTitle`, "'a.kel'は､" CR LF; the bare message when no file is
+// open), false. The caller then sets the tool back to its defaults; the file is not touched.
+bool CheckHeldRecord(const RecordValues& values, Prompt& prompt, const std::string& fileTitle);
+
+// The tool blocks a project or pond file brings (core/files/oldversions.cpp, ToolBlocksRead), one
+// bit each of Model::HeldToolsToJudge: set by the read, cleared by the tool's opening that judges
+// them, so that a value typed later on the tool's own screens is judged by its screen alone.
+inline constexpr int32_t kHeldToolKanben = 1 << 0;     // the simplified method
+inline constexpr int32_t kHeldToolToc = 1 << 1;        // the concentration time
+inline constexpr int32_t kHeldToolInlet = 1 << 2;      // the inlet section
+inline constexpr int32_t kHeldToolTaisa = 1 << 3;      // the planned sediment
+inline constexpr int32_t kHeldToolSpillway = 1 << 4;   // the spillway
+inline constexpr int32_t kHeldToolRit = 1 << 5;        // the probability rainfall
+inline constexpr int32_t kHeldToolIntensity1 = 1 << 6; // the intensity formulas (first settings file)
+inline constexpr int32_t kHeldToolIntensity2 = 1 << 7; // the intensity formulas (second settings file)
+inline constexpr int32_t kHeldToolSinto = 1 << 8;      // the design infiltration
+inline constexpr int32_t kHeldToolsAll = (1 << 9) - 1;
+
+// Where a tool opens: when `m` holds the tool's values from a project or pond file not judged yet
+// (`held`, one kHeldTool* bit), CheckHeldRecord of `values`, named by the project's file; a refusal
+// sets the tool's part of `m` back to its defaults. Returns false for a refusal only.
+template <class Tool>
+bool CheckHeldTool(Model& m, Prompt& prompt, int32_t held, const RecordValues& values)
+{
+    if (!(m.HeldToolsToJudge & held)) return true;
+    m.HeldToolsToJudge &= ~held;
+    if (CheckHeldRecord(values, prompt, m.ProjectFileTitle)) return true;
+    static_cast<Tool&>(m) = Tool{};
+    return false;
+}
 
 }  // namespace kelvo

@@ -124,6 +124,8 @@ struct RunValues {
     std::string DataFileName;     // path of the project or pond data file in use
     std::string ProjectFolder;    // folder of the last project or pond data file (ends in a separator)
     std::string ProjectFileTitle; // file name of that file
+    int32_t HeldToolsToJudge = 0; // the tools whose values the last project or pond file brought and
+                                  // whose opening has not judged them yet (kHeldTool*, core/files/recordcheck.h)
     std::string PathFolder;       // result of SplitPath / SplitExt: folder part, or name up to its last "."
     std::string PathFile;         // result of SplitPath / SplitExt: file part, or the extension
     std::string FileTag;          // tag of the record being read

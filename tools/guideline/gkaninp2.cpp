@@ -6,8 +6,10 @@
 
 #include "chains/pondchains.h"
 #include "chains/screennames.h"
+#include "core/files/recordcheck.h"
 #include "tools/kanben/kanbenblock.h"
 #include "tools/kanben/kanbeninputcommon.h"
+#include "tools/kanben/kanbenranges.h"
 
 namespace kelvo::gui {
 
@@ -59,6 +61,8 @@ KanbenRouteContext Gkaninp2::routeContext() const
 
 void Gkaninp2::load()
 {
+    // The values a project or pond file brought are judged here, as on the kind screen.
+    CheckHeldTool<KanbenTool>(m_, prompt_, kHeldToolKanben, KanbenRecordValues(m_));
     KanbenTool& t = m_;
     state_.setText("Label1", kGuideTitle);
     const KanbenRouteContext c = routeContext();

@@ -71,7 +71,8 @@ public:
     Model& model() { return m_; }
     const ScreenState& state() const { return state_; }
 
-    // The load: the title, "当初" and "ﾒﾆｭｰ" by the route, ToolCalcFresh 0, the defaults, the unit,
+    // The load: first the tool's values held in the model against its screens' fields
+    // (KanbenRecordValues), as the kind screen judges them; then the title, "当初" and "ﾒﾆｭｰ" by the route, ToolCalcFresh 0, the defaults, the unit,
     // each formula copied in turn into the working copy (row 3 stays there), the result lines empty.
     void load();
     // The activation: the calculation of "計算実行" with its result lines, told nothing; a refusal or

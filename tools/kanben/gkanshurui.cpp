@@ -2,7 +2,9 @@
 #include "tools/kanben/gkanshurui.h"
 
 #include "chains/screennames.h"
+#include "core/files/recordcheck.h"
 #include "core/model/toolrecords.h"
+#include "tools/kanben/kanbenranges.h"
 
 namespace kelvo::gui {
 
@@ -14,7 +16,7 @@ constexpr int16_t kNoSite = 0;
 
 }  // namespace
 
-KanbenKindChoice::KanbenKindChoice(Model& m) : m_(m) {}
+KanbenKindChoice::KanbenKindChoice(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}
 
 KanbenRouteContext KanbenKindChoice::context() const
 {
@@ -23,6 +25,9 @@ KanbenRouteContext KanbenKindChoice::context() const
 
 void KanbenKindChoice::load()
 {
+    // A tool file of its own is judged when it is opened; the values a project or pond file
+    // brought are judged here, before any screen of the tool calculates or prints them.
+    CheckHeldTool<KanbenTool>(m_, prompt_, kHeldToolKanben, KanbenRecordValues(m_));
     if (m_.KanbenKind == 0) m_.KanbenKind = kKindStorage;
     chooseKind(m_.KanbenKind);
     const KanbenRouteContext c = context();

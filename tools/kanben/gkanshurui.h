@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/model/model.h"
+#include "core/seams/prompt.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "tools/kanben/kanbenroutes.h"
@@ -35,12 +36,15 @@ inline const std::string kKanbenKindOptions[5] = {"Option1", "Option2", "Option3
 class KanbenKindChoice {
 public:
     // `m` must outlive the controller.
-    explicit KanbenKindChoice(Model& m);
+    KanbenKindChoice(Model& m, Prompt& prompt);
 
     Model& model() { return m_; }
     const ScreenState& state() const { return state_; }
 
-    // The load: a kind of 0 becomes 1 and its option is chosen with its click; "当初" and "ﾒﾆｭｰ"
+    // The load: first the tool's values held in the model against its screens' fields
+    // (KanbenRecordValues): values a project or pond file brought that a field refuses set the
+    // tool back to its defaults, told by a beep and that field's message after the file's name
+    // ("'a.kel'は､" CR LF). Then a kind of 0 becomes 1 and its option is chosen with its click; "当初" and "ﾒﾆｭｰ"
     // are hidden for the level-area-volume screen (KanbenFromHfv 9).
     void load();
 
@@ -59,6 +63,7 @@ private:
     KanbenRouteContext context() const;
 
     Model& m_;
+    Prompt& prompt_;
     ScreenState state_;
 };
 

@@ -35,13 +35,7 @@ void SintoKindChoice::load()
 {
     // A tool file of its own is judged when it is opened; the values a project or pond file
     // brought are judged here, before any screen of the tool calculates or prints them.
-    if (const std::optional<std::string> refusal = FirstRefusal(SintoRecordValues(m_))) {
-        const std::string head =
-            m_.ProjectFileTitle.empty() ? std::string() : RecordRefusalHead(m_.ProjectFileTitle, kToolRefusalHead);
-        prompt_.beep();
-        prompt_.message(head + *refusal);
-        static_cast<SintoTool&>(m_) = SintoTool{};
-    }
+    CheckHeldTool<SintoTool>(m_, prompt_, kHeldToolSinto, SintoRecordValues(m_));
     const bool returns = SintoFromSheet(m_) || m_.JobKind == kJobSintoTool;
     state_.setText("Command20", returns ? kSintoReturnButton : kSintoBackButton);
     state_.show("Command4", !SintoFromSheet(m_));

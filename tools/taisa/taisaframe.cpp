@@ -160,14 +160,9 @@ SedimentMethodScreen::SedimentMethodScreen(Model& m, Prompt& prompt, bool previe
 void SedimentMethodScreen::refuseHeldValues()
 {
     Model& m = model();
-    const std::optional<std::string> refusal = FirstRefusal(TaisaRecordValues(m));
-    if (!refusal) return;
-    prompt_.beep();
-    prompt_.message((m.ProjectFileTitle.empty() ? std::string() : RecordRefusalHead(m.ProjectFileTitle, kToolRefusalHead)) +
-                    *refusal);
+    // the method chosen stays
     const int16_t method = m.SedimentMethod;
-    static_cast<TaisaTool&>(m) = TaisaTool{};
-    m.SedimentMethod = method;
+    if (!CheckHeldTool<TaisaTool>(m, prompt_, kHeldToolTaisa, TaisaRecordValues(m))) m.SedimentMethod = method;
 }
 
 int SedimentMethodScreen::items() const

@@ -3,7 +3,9 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
+#include "core/files/recordcheck.h"
 #include "core/files/toolblocks.h"
 #include "core/model/runvalues.h"
 #include "tools/toc/tocreach.h"
@@ -17,6 +19,16 @@ namespace {
 
 bool KnownFormula(int16_t f) { return f >= kTocVelocity && f <= kTocKadoya; }
 
+// The values of the formula screens held in `t`: the reaches', the PWRI formula's and the Kadoya
+// formula's (each list empty for the other formulas).
+RecordValues TocSettingsValues(const TocTool& t)
+{
+    RecordValues values = TocReachSettingsValues(t);
+    for (RecordValues more : {DokenSettingsValues(t), KadoyaSettingsValues(t)})
+        for (RecordValue& v : more) values.push_back(std::move(v));
+    return values;
+}
+
 }  // namespace
 
 Timeshurui::Timeshurui(Model& m, Prompt& prompt)
@@ -28,16 +40,14 @@ std::string Timeshurui::caption() const { return TocCaption(m_); }
 
 void Timeshurui::load()
 {
+    // A settings file is judged when it is read; the values a project or pond file brought are
+    // judged here, before any formula screen calculates or prints them.
+    CheckHeldTool<TocTool>(m_, prompt_, kHeldToolToc, TocSettingsValues(m_));
     state_.setText("Command20", kTocReturnButton);
     state_.hide("Command1");
     state_.show("Command4", !TocFromBasin(m_));
     if (m_.TocFormula == 0)
-        ToolSettingsLoad(m_, ToolFile::Time, prompt_, [](const Model& read) {
-            RecordValues values = TocReachSettingsValues(read);
-            for (RecordValues more : {DokenSettingsValues(read), KadoyaSettingsValues(read)})
-                for (RecordValue& v : more) values.push_back(std::move(v));
-            return values;
-        });
+        ToolSettingsLoad(m_, ToolFile::Time, prompt_, [](const Model& read) { return TocSettingsValues(read); });
     if (!KnownFormula(m_.TocFormula)) m_.TocFormula = kTocVelocity;
     chooseFormula(m_.TocFormula);
 }

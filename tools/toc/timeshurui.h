@@ -33,8 +33,11 @@ public:
     const ScreenState& state() const { return state_; }
     std::string caption() const;
 
-    // The load: "戻る" captioned, "当初" hidden, "ﾒﾆｭｰ" shown only from the tools menu; when no
-    // formula is chosen yet, Time.$dt is read (a damaged file, or one holding a value its field
+    // The load: first the tool's values held in the model against the formula screens' fields
+    // (TocSettingsValues): values a project or pond file brought that a field refuses set the tool
+    // back to its defaults, told by a beep and that field's message after the file's name
+    // ("'a.kel'は､" CR LF). Then "戻る" captioned, "当初" hidden, "ﾒﾆｭｰ" shown only from the tools
+    // menu; when no formula is chosen yet, Time.$dt is read (a damaged file, or one holding a value its field
     // refuses, is refused with its message, or the field's, and the defaults stand); a formula
     // still outside 1..5 becomes 1; its option is chosen.
     void load();

@@ -5,6 +5,7 @@
 
 #include "chains/pondchains.h"
 #include "core/model/model.h"
+#include "core/seams/prompt.h"
 #include "tools/kanben/gkanshurui.h"
 
 namespace kelvo::gui {
@@ -13,7 +14,8 @@ namespace {
 TEST(KanbenKindChoice, NewDataOpensOnStorageAloneOnSite)
 {
     Model m;
-    KanbenKindChoice c(m);
+    ScriptedPrompt prompt;
+    KanbenKindChoice c(m, prompt);
     c.load();
     EXPECT_EQ(m.KanbenKind, 1);
     EXPECT_EQ(m.KanbenSite, 1);
@@ -40,7 +42,8 @@ TEST(KanbenKindChoice, TheSiteFollowsTheKind)
         {0, 2, false, true},  {5, 0, false, false}, {9, 0, false, false},
     };
     Model m;
-    KanbenKindChoice c(m);
+    ScriptedPrompt prompt;
+    KanbenKindChoice c(m, prompt);
     c.load();
     int kind = 1;
     for (const Step& s : steps) {
@@ -68,7 +71,8 @@ TEST(KanbenKindChoice, ALoadedKindIsShownWithItsSite)
     Model m;
     m.KanbenKind = 3;
     m.KanbenSite = 2;
-    KanbenKindChoice c(m);
+    ScriptedPrompt prompt;
+    KanbenKindChoice c(m, prompt);
     c.load();
     EXPECT_TRUE(c.state().checked("Option3"));
     EXPECT_TRUE(c.state().shown("Frame3"));
@@ -80,7 +84,8 @@ TEST(KanbenKindChoice, LevelTableHidesFirstAndMenuAndKeepsTheBackFlag)
 {
     Model m;
     m.KanbenFromHfv = kFromLevelTable;
-    KanbenKindChoice c(m);
+    ScriptedPrompt prompt;
+    KanbenKindChoice c(m, prompt);
     c.load();
     EXPECT_FALSE(c.state().shown("Command1"));
     EXPECT_FALSE(c.state().shown("Command4"));
@@ -95,14 +100,16 @@ TEST(KanbenKindChoice, NextLeadsByKind)
     for (const auto& [kind, screen] : cases) {
         Model m;
         m.JobKind = kJobKanbenTool;
-        KanbenKindChoice c(m);
+        ScriptedPrompt prompt;
+        KanbenKindChoice c(m, prompt);
         c.load();
         c.chooseKind(kind);
         EXPECT_EQ(c.target(KanbenButton::Next), RouteTarget(screen)) << kind;
         EXPECT_EQ(c.leave(KanbenButton::Next), Route::next(screen)) << kind;
     }
     Model m;
-    KanbenKindChoice c(m);
+    ScriptedPrompt prompt;
+    KanbenKindChoice c(m, prompt);
     c.load();
     EXPECT_EQ(c.leave(KanbenButton::First), Route::first(kFileDialogScreen));
     EXPECT_EQ(c.leave(KanbenButton::Back), Route::first(kFileDialogScreen));

@@ -19,7 +19,7 @@ TEST(KanbenKindForm, LaidOutForEveryKind)
 {
     ScreenHarness h;
     h.m.ToolCaption = "簡便法による洪水調節容量計算 [新規]";
-    KanbenKindChoice choice(h.m);
+    KanbenKindChoice choice(h.m, h.prompt);
     KanbenKindForm form(choice, h.prompt, ScreenExit([](const Route&) {}));
     h.open(form);
     EXPECT_EQ(form.windowTitle().toStdString(), h.m.ToolCaption);
@@ -40,7 +40,7 @@ TEST(KanbenKindForm, LaidOutForEveryKind)
 TEST(KanbenKindForm, KeyboardChoiceActsAsAClick)
 {
     ScreenHarness h;
-    KanbenKindChoice choice(h.m);
+    KanbenKindChoice choice(h.m, h.prompt);
     KanbenKindForm form(choice, h.prompt, ScreenExit([](const Route&) {}));
     h.open(form);
     h.find<QRadioButton>("Option1").setFocus();
@@ -62,7 +62,7 @@ TEST(KanbenKindForm, LevelTableHidesFirstAndMenuAndNextLeaves)
     h.m.KanbenFromHfv = kFromLevelTable;
     h.m.KanbenKind = 5;
     std::vector<Route> left;
-    KanbenKindChoice choice(h.m);
+    KanbenKindChoice choice(h.m, h.prompt);
     KanbenKindForm form(choice, h.prompt, ScreenExit([&left](const Route& r) { left.push_back(r); }));
     h.open(form);
     EXPECT_FALSE(h.shown("Command1"));

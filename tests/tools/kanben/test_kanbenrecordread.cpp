@@ -16,6 +16,9 @@
 
 #include "app/chain/startchain.h"
 #include "chains/pondchains.h"
+#include "core/files/projectread.h"
+#include "core/files/projectwrite.h"
+#include "core/files/readprep.h"
 #include "core/files/toolblocks.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
@@ -31,6 +34,7 @@
 #include "tools/kanben/kanbencalc.h"
 #include "tools/kanben/offsitevolume.h"
 #include "tools/kanben/gkaninp.h"
+#include "tools/kanben/gkanshurui.h"
 #include "tools/kanben/kanbenranges.h"
 #include "tools/kanben/pondingtime.h"
 #include "tools/kanben/storagevolume.h"
@@ -409,6 +413,88 @@ TEST(KanbenRecordRead, TheDamagedFileOfA1e308IsRefusedNamingA)
     const std::string bytes = FileBytes(std::string(KELVO_TEST_DATA) + "/damaged/tools/kanben_221_a_1e308.dat");
     ASSERT_FALSE(bytes.empty());
     ExpectOpenOf(bytes, kGkAMessage, "damaged file");
+}
+
+// The tool's values a project brings (the area, a and Z of an infiltration pond), each set in turn
+// to each hostile number the record keeps: the kind screen refuses them when it opens, with the
+// field's message after the project's name, the tool at its defaults and the project's file kept,
+// and says nothing when it opens again; or they are taken, and the input screen refuses to go on
+// or calculates to finite values whose report page holds no "Inf" or "NaN".
+TEST(KanbenRecordRead, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOrCalculatesFinite)
+{
+    struct Value {
+        std::string message;
+        std::vector<std::string> taken;
+        std::function<bool(KanbenTool&, double)> set;  // false when the record cannot keep the number
+    };
+    const Value values[] = {
+        {kGkAreaMessage, {"1E-300", "0", "99999999"}, [](KanbenTool& t, double v) { return (t.KanbenArea = v), true; }},
+        {kGkAMessage, {"1E-300", "0"}, [](KanbenTool& t, double v) { return (t.KanbenA = v), true; }},
+        {kKanbenZMessage, {"1E-300", "0"},
+         [](KanbenTool& t, double v) {
+             t.KanbenZ = static_cast<float>(v);
+             return std::isfinite(t.KanbenZ);
+         }},
+    };
+    fixture::TempFolder folder;
+    const std::string head = "'whole.kel'は､\r\n";
+    int refused = 0, taken = 0;
+    for (const Value& value : values)
+        for (const std::string& text : kHostileValues) {
+            SCOPED_TRACE(value.message + " = " + text);
+            Model saved;
+            fixture::FillNetwork(saved, folder.root());
+            KanbenTool& t = saved;
+            t.KanbenTitle = "題";
+            t.KanbenArea = 12.5, t.KanbenCoefF = 0.8f, t.KanbenA = 500, t.KanbenB = 10, t.KanbenN = 500, t.KanbenM = 1000;
+            t.KanbenDuration = 60, t.KanbenQc = 1.5f, t.KanbenZ = kKanbenZOnSite, t.KanbenKind = kKanbenKindInfilPond;
+            t.KanbenInfilK = 0.001f, t.KanbenInfilPondArea = 1000, t.KanbenTiUnit = kKanbenTiMinutes;
+            if (!value.set(t, std::stod(text))) continue;  // beyond the record: the reader's refusal
+            std::string path = folder / "whole.kel";
+            ScriptedPrompt prompt;
+            ASSERT_TRUE(ProjectWrite(saved, path, prompt).ok);
+            const std::string bytes = FileBytes(path);
+
+            Model m;
+            fixture::PrepareForOpening(m, folder);
+            ASSERT_EQ(ProjectRead(m, path, kReadModeFull, prompt), ReadOutcome::Read);
+            KanbenKindChoice kind(m, prompt);
+            kind.load();
+            if (std::find(value.taken.begin(), value.taken.end(), text) == value.taken.end()) {
+                ++refused;
+                EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{head + value.message});
+                EXPECT_EQ(m.KanbenTitle, "");  // the tool at its defaults
+                EXPECT_EQ(m.KanbenArea, 0);
+                EXPECT_EQ(m.KanbenA, 0);
+                EXPECT_EQ(FileBytes(path), bytes);
+                KanbenKindChoice again(m, prompt);
+                again.load();
+                EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).size(), 1u);
+                continue;
+            }
+            ++taken;
+            ASSERT_TRUE(prompt.texts(ScriptedPrompt::Kind::Message).empty());
+            EXPECT_EQ(m.KanbenTitle, "題");
+            ScriptedPrompt told;
+            Gkaninp screen(m, told);
+            screen.load();
+            screen.activate();
+            if (!screen.next()) {
+                EXPECT_FALSE(told.texts(ScriptedPrompt::Kind::Message).empty());
+                continue;
+            }
+            EXPECT_TRUE(std::isfinite(m.RoughVolume));
+            testing::PageBench bench;
+            static_cast<KanbenTool&>(bench.model()) = m;
+            bench.model().KanbenFormulaForm = m.KanbenFormulaForm;
+            bench.model().FormulaBFormat = m.FormulaBFormat;
+            report::PrintInfiltrationPondVolume(bench.printer());
+            const std::string page = bench.dump();
+            EXPECT_EQ(page.find("Inf"), std::string::npos);
+            EXPECT_EQ(page.find("NaN"), std::string::npos);
+        }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(taken, 0);
 }
 
 }  // namespace
