@@ -118,6 +118,7 @@ const PageProcedures& ReportPages()
         p.PrintTestInfiltration = PrintTestInfiltration;
         p.PrintSpillwayDesign = PrintSpillwayDesign;
         p.DrawChannelSection = DrawChannelSectionForReport;
+        p.DrawFirstChannelSectionOfPair = DrawFirstChannelSectionOfPairForReport;
         p.PrintLateralConditions = PrintLateralConditions;
         p.PrintLateralPeakResults = PrintLateralPeakResults;
         p.PrintLateralSectionMax = PrintLateralSectionMax;

@@ -88,6 +88,14 @@ struct PageProcedures {
     // stand to its right.
     std::function<float(PagePrinter&, int mode, int section, float x, float y, int figures, int reuse)>
         DrawChannelSection;
+    // The first of two such figures in one row, as DrawChannelSection draws it, the figure of
+    // section `section` of pond (partnerStage, partnerPond) to be drawn at the returned x with reuse
+    // 1: when both sections are given by coordinates, the two figures take one scale and the first
+    // leaves the second the room its texts need, so that neither figure's texts stand on the other's.
+    // Left empty, the first of a row is drawn by DrawChannelSection.
+    std::function<float(PagePrinter&, int mode, int section, float x, float y, int figures, int reuse,
+                        int partnerStage, int partnerPond)>
+        DrawFirstChannelSectionOfPair;
 
     // --- called by the calculation conditions (PrintCalcConditions); they call PrintRunoffFormula too
     // The basin table of the current pond by land use, and that of an infiltration-type pond under

@@ -627,6 +627,12 @@ private:
 
 }  // namespace
 
+// Whether `s` is drawn as a coordinate section: of that form and of two points at least.
+static bool DrawnByCoordinates(const ChannelSectionOutline& s)
+{
+    return s.shape == kSectionCoordinates && s.points.size() >= 2;
+}
+
 float SectionTopWidth(const ChannelSectionOutline& s)
 {
     const float low = s.HL * s.DL + s.B + s.HR * s.DR;
@@ -653,7 +659,7 @@ SectionFigureEnd DrawChannelSection(PagePrinter& pp, const ChannelSectionOutline
     Figure f(pp, section);
     if (section.shape == kSectionSingle || section.shape == kSectionCompound)
         return f.trapezoid(partnerTopWidth, x, y, keepScale);
-    if (section.shape == kSectionCoordinates && section.points.size() >= 2)
+    if (DrawnByCoordinates(section))
         return f.coordinates(x, y, keepScale, rightMm > 0 ? rightMm : pp.model().PrintRightMm);
     return {x, y, x};
 }
@@ -661,11 +667,8 @@ SectionFigureEnd DrawChannelSection(PagePrinter& pp, const ChannelSectionOutline
 CoordinatePairLayout CoordinateSectionPair(PagePrinter& pp, const ChannelSectionOutline& first,
                                            const ChannelSectionOutline& second, float x)
 {
-    const auto coordinates = [](const ChannelSectionOutline& s) {
-        return s.shape == kSectionCoordinates && s.points.size() >= 2;
-    };
     const Model& m = pp.model();
-    if (!coordinates(first) || !coordinates(second)) return {m.SectionFigureScale, m.PrintRightMm};
+    if (!DrawnByCoordinates(first) || !DrawnByCoordinates(second)) return {m.SectionFigureScale, m.PrintRightMm};
     const Figure a(pp, first), b(pp, second);
     return a.coordinatePair(b, x);
 }
@@ -753,6 +756,20 @@ float DrawChannelSectionForReport(PagePrinter& pp, int mode, int section, float 
 {
     DrawPondChannelSection(pp, mode, static_cast<float>(section), x, y, reuse == 1);
     return pp.model().SectionFigureNextX;
+}
+
+float DrawFirstChannelSectionOfPairForReport(PagePrinter& pp, int mode, int section, float x, float y, int figures,
+                                             int reuse, int partnerStage, int partnerPond)
+{
+    Model& m = pp.model();
+    const ChannelSectionOutline first = ChannelSectionFromTables(m, m.CurStage, m.CurPond, static_cast<float>(section));
+    const ChannelSectionOutline second = ChannelSectionFromTables(m, partnerStage, partnerPond, static_cast<float>(section));
+    if (!DrawnByCoordinates(first) || !DrawnByCoordinates(second))
+        return DrawChannelSectionForReport(pp, mode, section, x, y, figures, reuse);
+    const CoordinatePairLayout pair = CoordinateSectionPair(pp, first, second, x);
+    m.SectionFigureScale = pair.scale;
+    const SectionFigureEnd end = DrawChannelSection(pp, first, 0, x, y, true, pair.firstRightMm);
+    return NextSectionFigureX(end, kSectionFigurePairGapMm);
 }
 
 }  // namespace kelvo::report

@@ -152,4 +152,13 @@ SectionFigureEnd DrawPondChannelSection(PagePrinter& pp, int source, float secti
 // Returns SectionFigureNextX.
 float DrawChannelSectionForReport(PagePrinter& pp, int mode, int section, float x, float y, int figures, int reuse);
 
+// The main report's first figure of a row of two (PageProcedures::DrawFirstChannelSectionOfPair):
+// the current pond's section and that of pond (partnerStage, partnerPond), both of coordinates,
+// are laid out by CoordinateSectionPair (the pair's scale set as SectionFigureScale, the first
+// drawn left of the right end it finds) and the returned x is where the second stands,
+// NextSectionFigureX(.., kSectionFigurePairGapMm) of the first's end; else as
+// DrawChannelSectionForReport.
+float DrawFirstChannelSectionOfPairForReport(PagePrinter& pp, int mode, int section, float x, float y, int figures,
+                                             int reuse, int partnerStage, int partnerPond);
+
 }  // namespace kelvo::report

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/files/resultfile.h"
@@ -497,6 +498,16 @@ private:
         m_.CurPond = static_cast<int16_t>(p_);
     }
 
+    // The pond after (s, q), in the order forFigurePonds takes them, whose figure is drawn; (0, 0)
+    // when none.
+    std::pair<int, int> nextFigurePond(int s, int q) const
+    {
+        for (int t = s; t <= m_.stageBound(); ++t)
+            for (int r = t == s ? q + 1 : 1; r <= m_.PondsPerStage.get(t); ++r)
+                if (hasFigure(t, r)) return {t, r};
+        return {0, 0};
+    }
+
     // Step 13: "河川条件" and the channel figures of the ponds whose river level is computed.
     void riverConditions()
     {
@@ -546,17 +557,26 @@ private:
             ++counter;
             const float x = Landscape(m_) && counter % 2 == 0 ? nextX : m_.PrintLeftMm + kFigureLeadMm;
             const float y = lineY();
+            const int16_t row = m_.PrintLineNo;  // the line of the figures' labels
             if (allPonds) {
                 m_.PrintText = PondName(s, q) + (stages > 1 && s == stages ? kFinalPondMark : " 　　　 ");
                 pp_.prnText({.x = x - kFigureLabelMm, .y = y, .text = m_.PrintText});
                 m_.PrintLineNo += 1;
             }
             ++drawn;
-            nextX = pages_.DrawChannelSection(pp_, 1, 1, x, y, figures, drawn == 1 ? 0 : 1);
+            const int reuse = drawn == 1 ? 0 : 1;
+            const bool firstOfPair = pairs && counter % 2 == 1 && counter != total;
+            const auto [partnerStage, partnerPond] = firstOfPair ? nextFigurePond(s, q) : std::pair{0, 0};
+            if (firstOfPair && partnerStage > 0 && pages_.DrawFirstChannelSectionOfPair)
+                nextX = pages_.DrawFirstChannelSectionOfPair(pp_, 1, 1, x, y, figures, reuse, partnerStage, partnerPond);
+            else
+                nextX = pages_.DrawChannelSection(pp_, 1, 1, x, y, figures, reuse);
             int next = 0;
             if (pairs) {
-                if (counter % 2 == 1 && counter != total) {
-                    m_.PrintLineNo -= 1;
+                if (firstOfPair) {
+                    // the second figure of the row stands on the first's line, whatever lines the
+                    // first took
+                    m_.PrintLineNo = row;
                     return;
                 }
                 m_.PrintLineNo += pairHeight(counter) + 1;

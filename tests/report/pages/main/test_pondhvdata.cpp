@@ -421,5 +421,48 @@ TEST(PondHvData, NinetyChannelFiguresInPairs)
     EXPECT_NE(dump.find("\" 1段目① 　　　 \""), std::string::npos);
 }
 
+// A row's first figure is drawn knowing its partner, the next pond whose river level is computed
+// (a pond between them without a figure passed over), and the second stands at the x it returns
+// on the first's line, whatever lines the first took; an odd last figure stands alone.
+TEST(PondHvData, FirstFigureOfARowKnowsItsPartner)
+{
+    PageBench bench({.landscape = true});
+    Model& m = bench.model();
+    HvPond(m, 2, 1, 6);
+    m.RiverRainSameUsed = 1;
+    for (int q : {1, 3, 4, 5, 6}) m.PondRiverMark(1, q) = kRiverMarkPondRain;
+    struct Call {
+        int pond, x, reuse;
+        float y;
+        int partner;  // the partner pond of a row's first figure; 0 for a figure drawn by itself
+    };
+    std::vector<Call> calls;
+    report::PageProcedures pages;
+    pages.DrawChannelSection = [&](report::PagePrinter&, int, int, float x, float y, int, int reuse) {
+        calls.push_back({m.CurPond, static_cast<int>(x), reuse, y, 0});
+        return x + 100.0f;
+    };
+    pages.DrawFirstChannelSectionOfPair = [&](report::PagePrinter&, int, int, float x, float y, int, int reuse, int ps,
+                                              int pq) {
+        EXPECT_EQ(ps, 1);
+        calls.push_back({m.CurPond, static_cast<int>(x), reuse, y, pq});
+        m.PrintLineNo += 2;  // as a coordinate section takes two lines
+        return x + 70.0f;
+    };
+    report::PrintPondHVData(bench.printer(), pages);
+    ASSERT_EQ(calls.size(), 5u);
+    const int expected[][4] = {{1, 45, 0, 3}, {3, 115, 1, 0}, {4, 45, 1, 5}, {5, 115, 1, 0}, {6, 45, 1, 0}};
+    for (std::size_t k = 0; k < calls.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(calls[k].pond, expected[k][0]);
+        EXPECT_EQ(calls[k].x, expected[k][1]);
+        EXPECT_EQ(calls[k].reuse, expected[k][2]);
+        EXPECT_EQ(calls[k].partner, expected[k][3]);
+    }
+    EXPECT_FLOAT_EQ(calls[1].y, calls[0].y);
+    EXPECT_FLOAT_EQ(calls[3].y, calls[2].y);
+    EXPECT_GT(calls[2].y, calls[0].y);
+}
+
 }  // namespace
 }  // namespace kelvo::testing
