@@ -242,5 +242,96 @@ TEST(TocSettingsRead, TheDamagedFilesAreRefusedNamingTheField)
     }
 }
 
+// The tool's values a project brings (the velocity formula's t1, length and velocity of reach 1,
+// the PWRI formula's L, the Kadoya formula's a), each set in turn to each hostile number the record
+// keeps: the formula choice refuses them when it opens, with the field's message after the
+// project's name, the tool at its defaults and the project's file kept; or they are taken, and the
+// reach screen calculates them to finite values printed without "Inf" or "NaN".
+TEST(TocSettingsRead, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOrCalculatesFinite)
+{
+    struct Value {
+        int16_t formula;
+        std::string message;
+        std::vector<std::string> taken;
+        std::function<bool(TocTool&, double)> set;  // false when the record cannot keep the number
+    };
+    auto dbl = [](double& (*cell)(TocTool&)) {
+        return [cell](TocTool& t, double v) { return (cell(t) = v), true; };
+    };
+    const Value values[] = {
+        {kTocVelocity, kTocInflowTimeMessage, {"1E-300", "0"},
+         [](TocTool& t, double v) {
+             t.TocInflowTime = static_cast<float>(v);
+             return std::isfinite(t.TocInflowTime);
+         }},
+        {kTocVelocity, "河道区間No.1" + kTocReachLengthRule, {"0"}, dbl([](TocTool& t) -> double& { return t.TocSectionLength(1); })},
+        {kTocVelocity, "河道区間No.1" + kTocReachVelocityRule, {"0"},
+         dbl([](TocTool& t) -> double& { return t.TocSectionVelocity(1); })},
+        {kTocPwri, std::string(kDokenLRange.message), {"0"}, dbl([](TocTool& t) -> double& { return t.DokenL; })},
+        {kTocKadoya, kKadoyaAMessage, {"1E-300", "0"}, dbl([](TocTool& t) -> double& { return t.KadoyaA; })},
+    };
+    const std::string head = "'whole.kel'は､\r\n";
+    int refused = 0, taken = 0;
+    for (const Value& value : values)
+        for (const std::string& text : kHostileValues) {
+            SCOPED_TRACE("formula " + std::to_string(value.formula) + " " + value.message + " = " + text);
+            // the project is saved in the fixture's own folder (a second temporary folder of this
+            // test would be the same folder, emptied when the fixture is made)
+            TocFixture x;
+            const fixture::TempFolder& folder = x.folder;
+            Model saved;
+            fixture::FillNetwork(saved, folder.root());
+            TocTool& t = saved;
+            t.TocFormula = value.formula;
+            t.TocRowCount = 2, t.TocInflowTime = 5;
+            for (int i = 1; i <= 2; ++i) t.TocSectionLength(i) = 100, t.TocSectionVelocity(i) = 1.5;
+            t.DokenL = 1000, t.DokenH = 10, t.TocRowCode(1) = 2;
+            t.KadoyaCoefCMode = 1, t.TocKadoyaC = 180, t.KadoyaTimeUnit = 1, t.KadoyaArea1 = 10, t.KadoyaArea2 = 30;
+            t.TocKadoyaCoef1 = 0.9f, t.TocKadoyaCoef2 = 0.5f, t.KadoyaA = 5000, t.KadoyaB = 40, t.KadoyaN = 1, t.KadoyaM = 1;
+            if (!value.set(t, std::stod(text))) continue;  // beyond the record: the reader's refusal
+            std::string path = folder / "whole.kel";
+            ScriptedPrompt prompt;
+            ASSERT_TRUE(ProjectWrite(saved, path, prompt).ok);
+            const std::string bytes = FileBytes(path);
+
+            fixture::PrepareForOpening(x.m, folder);
+            ASSERT_EQ(ProjectRead(x.m, path, kReadModeFull, x.prompt), ReadOutcome::Read);
+            x.fromBasin();
+            Timeshurui start(x.m, x.prompt);
+            start.load();
+            if (std::find(value.taken.begin(), value.taken.end(), text) == value.taken.end()) {
+                ++refused;
+                EXPECT_EQ(x.messages(), std::vector<std::string>{head + value.message});
+                EXPECT_EQ(x.m.TocFormula, kTocVelocity);  // the tool at its defaults
+                EXPECT_EQ(x.m.TocRowCount, 0);
+                EXPECT_EQ(x.m.TocSectionLength(1), 0);
+                EXPECT_EQ(x.m.KadoyaA, 0);
+                EXPECT_EQ(FileBytes(path), bytes);
+                // judged once: the screen opened again says nothing more
+                Timeshurui again(x.m, x.prompt);
+                again.load();
+                EXPECT_EQ(x.messages().size(), 1u);
+                continue;
+            }
+            ++taken;
+            ASSERT_TRUE(x.messages().empty());
+            EXPECT_EQ(x.m.TocFormula, value.formula);
+            if (value.formula != kTocVelocity) continue;
+            x.m.ResultPrintOn = 2;
+            Ttokraben reach(x.m, x.prompt, x.preview(), toctest::kPrinters, "LP-1");
+            reach.load();
+            if (reach.activate() != TocOutcome::Result) continue;
+            EXPECT_TRUE(std::isfinite(x.m.TocResult));
+            testing::PageBench bench;
+            static_cast<TocTool&>(bench.model()) = x.m;
+            report::PrintTcToryu(bench.printer());
+            const std::string page = bench.dump();
+            EXPECT_EQ(page.find("Inf"), std::string::npos);
+            EXPECT_EQ(page.find("NaN"), std::string::npos);
+        }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(taken, 0);
+}
+
 }  // namespace
 }  // namespace kelvo::gui
