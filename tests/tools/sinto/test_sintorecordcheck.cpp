@@ -72,7 +72,8 @@ TEST(SintoRecordCheck, EachHostileValueIsRefusedWithItsFieldsMessageOrCalculates
                     Model typed;
                     ScriptedPrompt typedPrompt;
                     SintoKindChoice kind(typed, typedPrompt);
-                    const NumericRule& box = FindField(kind.fields(), "Text1")->rule;
+                    const FieldRows rows = kind.fields();  // kept while its rule is used
+                    const NumericRule& box = FindField(rows, "Text1")->rule;
                     const double v = box.toStorage(std::stod(value));
                     EXPECT_TRUE(v == 0 || !box.unheld(v, NumericRule::Occasion::Enter)) << v;
                 }
