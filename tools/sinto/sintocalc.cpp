@@ -298,6 +298,26 @@ std::optional<float> SintoViscRatio(float temp)
     return std::nullopt;
 }
 
+const FieldRange* SintoTestRange(int col)
+{
+    switch (col) {
+    case 1: return &kSintoTestAreaRange;
+    case 2: return &kSintoTestDepthRange;
+    case 3: return &kSintoTestQRange;
+    case 4: return &kSintoTestTempRange;
+    default: return nullptr;
+    }
+}
+
+bool SintoTestValueHeld(int col, double value)
+{
+    const FieldRange* range = SintoTestRange(col);
+    if (!range) return true;
+    return (col != 4 && value == 0) || range->holds(value);
+}
+
+std::string SintoTestPointHead(int point) { return kSintoMsgTempHighFirst + std::to_string(point) + "の"; }
+
 bool SintoTestPointComplete(const SintoTool& t, int i)
 {
     return t.SintoTestArea(i) != 0 && t.SintoTestDepth(i) != 0 && std::nearbyint(t.SintoTestQ(i)) != 0;

@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include "core/model/fieldrange.h"
 #include "core/model/toolrecords.h"
 
 namespace kelvo {
@@ -140,6 +141,28 @@ inline constexpr float kSintoWaterTemp[kSintoWaterRows] = {0, 5, 10, 15, 20, 25,
 inline constexpr float kSintoWaterRatio[kSintoWaterRows] = {1.58f, 1.34f, 1.16f, 1.0f,
                                                             0.89f, 0.77f, 0.71f, 0.64f};
 inline constexpr float kSintoWaterTempMax = 35.0f;
+
+// The values a test point's four inputs take, typed into the grid or read from a file; a 0 of the
+// area, the depth or the infiltration is a value not entered (the point is then incomplete). The
+// least is the least the column's mask shows, the top what its digits hold, so that Q15 and a15
+// stay inside a single (Q15 ≤ 1.58 · 10^10, a15 ≤ 1.58 · 10^13). The water is liquid: 0 to 100 °C
+// (the viscosity table's 35 °C is the evaluation's own limit, told when it runs).
+inline constexpr FieldRange kSintoTestAreaRange{"浸透底面", NumericRange::Between(1, 9999999),
+                                                "浸透底面(c㎡)は\r\n1～9999999の数値を入力のこと"};
+inline constexpr FieldRange kSintoTestDepthRange{"湛水深", NumericRange::Between(0.001, 9999.999),
+                                                 "湛水深(cm)は\r\n0.001～9999.999の数値を入力のこと"};
+inline constexpr FieldRange kSintoTestQRange{"浸透量", NumericRange::Between(0.001, 9999999999.999),
+                                             "浸透量(cm3/hr)は\r\n0.001～9999999999.999の数値を入力のこと"};
+inline constexpr FieldRange kSintoTestTempRange{"水温", NumericRange::Between(0, 100),
+                                                "水温(ﾟC)は\r\n0～100の数値を入力のこと"};
+
+// The range of grid column `col` (1 area, 2 depth, 3 infiltration, 4 temperature); none for the
+// other columns.
+const FieldRange* SintoTestRange(int col);
+// Whether `value` may stand in column `col`: inside its range, or 0 where 0 is a value not entered.
+bool SintoTestValueHeld(int col, double value);
+// The head of a point's refusal read from a file: "測点" i "の".
+std::string SintoTestPointHead(int point);
 
 // The ratio νt / ν15 at `temp` (°C), interpolated in the interval whose upper end is above temp
 // (the last interval closed at 35 °C; 0 °C exactly 1.58; below 0 the first interval extended),

@@ -145,9 +145,18 @@ void Ssintokeisu::storeCell(int row, int col, const std::string& text)
     }
 }
 
-std::optional<std::pair<int, int>> Ssintokeisu::commit(int row, int col, const std::string& text, bool enter)
+std::optional<std::pair<int, int>> Ssintokeisu::commit(int row, int col, const std::string& text, bool enter,
+                                                  bool* refused)
 {
+    if (refused) *refused = false;
     m_.GridRow = static_cast<int16_t>(PointOfRow(row));
+    if (inputCell(row, col) && !SintoTestValueHeld(col, Val(text))) {
+        // the cell keeps the text it had (the grid shows it again)
+        prompt_.beep();
+        prompt_.message(std::string(SintoTestRange(col)->message));
+        if (refused) *refused = true;
+        return std::nullopt;
+    }
     setCell(row, col, text);
     if (inputCell(row, col)) {
         storeCell(row, col, text);
@@ -176,8 +185,21 @@ void Ssintokeisu::cutCell(int row, int col)
 
 void Ssintokeisu::pasteCell(int row, int col, const std::string& text)
 {
+    if (inputCell(row, col) && !SintoTestValueHeld(col, Val(text))) {
+        if (!pasteRefusal_) pasteRefusal_ = std::string(SintoTestRange(col)->message);
+        return;
+    }
     setCell(row, col, text);
     storeCell(row, col, text);
+}
+
+void Ssintokeisu::afterBlockEdit()
+{
+    display(2);
+    if (!pasteRefusal_) return;
+    prompt_.beep();
+    prompt_.message(*pasteRefusal_);
+    pasteRefusal_.reset();
 }
 
 SintoRowEdit Ssintokeisu::insertDelete(bool insert, bool remove)

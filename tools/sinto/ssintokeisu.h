@@ -113,14 +113,18 @@ public:
     void touch(int row);
     // Commits an edit whose text the cell holds now: the point's value from the text's leading
     // number, the cell re-shown with the column's mask, the points counted (kept when none is
-    // complete), the evaluation; after Enter (`enter`) where the current cell moves.
-    std::optional<std::pair<int, int>> commit(int row, int col, const std::string& text, bool enter);
+    // complete), the evaluation; after Enter (`enter`) where the current cell moves. A value its
+    // column does not take (SintoTestValueHeld) is refused with a beep and the column's message:
+    // the cell shows the stored value again, nothing is stored or moved, and `refused` is set.
+    std::optional<std::pair<int, int>> commit(int row, int col, const std::string& text, bool enter,
+                                              bool* refused = nullptr);
     // Cut: the cell, already blanked, sets its point's value to 0.
     void cutCell(int row, int col);
-    // Paste: the cell's text (already written) becomes its point's value.
+    // Paste: the cell's text (already written) becomes its point's value; a value its column does
+    // not take is left out (the cell shows the stored value) and the first such is told after.
     void pasteCell(int row, int col, const std::string& text);
-    // After a cut or a paste: the table in mode 2.
-    void afterBlockEdit() { display(2); }
+    // After a cut or a paste: the table in mode 2, then a paste's first refusal told.
+    void afterBlockEdit();
     // "一行追加" / "一行削除" at GridRow.
     SintoRowEdit insertDelete(bool insert, bool remove);
     // "数値消去": the grid's data cells emptied, the inputs of points 1..n 0, the current cell (2, 1).
@@ -159,6 +163,7 @@ private:
     std::vector<std::vector<std::string>> cells_;
     std::optional<std::pair<int, int>> cursor_;
     ToolResultRule result_;  // the tools' rule for QD
+    std::optional<std::string> pasteRefusal_;  // the first value a paste left out, told after it
 };
 
 }  // namespace kelvo::gui

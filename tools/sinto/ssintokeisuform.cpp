@@ -89,7 +89,7 @@ SsintokeisuForm::SsintokeisuForm(Ssintokeisu& screen, Prompt& prompt, const Scre
     editing.editable = [](int row, int col) { return Ssintokeisu::inputCell(row, col); };
     editing.commit = [this](const GridEdit& e) {
         GridEditStored stored;
-        stored.moveTo = screen_.commit(e.row, e.col, e.text, e.end == GridEditEnd::Enter);
+        stored.moveTo = screen_.commit(e.row, e.col, e.text, e.end == GridEditEnd::Enter, &stored.refused);
         return stored;
     };
     editing.menu.writable = [](int row, int col) { return Ssintokeisu::inputCell(row, col); };

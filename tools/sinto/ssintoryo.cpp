@@ -1,6 +1,7 @@
 // The design infiltration amount screen's rules (see ssintoryo.h).
 #include "tools/sinto/ssintoryo.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -161,6 +162,18 @@ RecordValues SintoRecordValues(const SintoTool& t)
                               return "a15は\r\nこの欄には " + Trim(FormatR(*kSintoA15Accepted.max, kA15ShownMask)) +
                                      " 以下の数値を入力してください";
                           }});
+    // the test points in use, each input as its grid column takes it, named by its point
+    const int points = std::clamp<int>(t.InfilTestRows, 0, kSintoTestRows);
+    for (int i = 1; i <= points; ++i) {
+        const double inputs[] = {t.SintoTestArea(i), t.SintoTestDepth(i), t.SintoTestQ(i),
+                                 static_cast<double>(t.InfilTestTemp(i))};
+        for (int col = 1; col <= 4; ++col)
+            judged.push_back(HeadedValue(SintoTestPointHead(i),
+                                         {inputs[col - 1], [col](double v) -> std::optional<std::string> {
+                                              if (SintoTestValueHeld(col, v)) return std::nullopt;
+                                              return std::string(SintoTestRange(col)->message);
+                                          }}));
+    }
     return judged;
 }
 

@@ -74,7 +74,8 @@ inline const std::string kSintoAPMessage = "AP＞0のこと";
 
 // The tool's values read from a file, each judged as the screen's field judges it: its message
 // below the field's range, "T≦999のこと" above it; then an a15 typed on the kind screen
-// (kSintoA15Accepted). A 0 is a value not entered and is taken.
+// (kSintoA15Accepted), then the inputs of the test points in use as the test grid takes them
+// (SintoTestValueHeld), headed "測点" i "の". A 0 is a value not entered and is taken.
 RecordValues SintoRecordValues(const SintoTool& t);
 
 // The button icons in the data folder.

@@ -34,23 +34,31 @@ std::string Data(const std::string& name) { return std::string(KELVO_TEST_DATA) 
 
 struct Place {
     int line, field;     // 0-based
-    const char* symbol;  // the field's name in a refusal above its range
-    const std::string& below;
+    const char* symbol;  // the field's name in a refusal above its range ("" where one message serves)
+    std::string below;
 };
+
+// The refusal of a test point's input: "測点" i "の" and its column's message.
+std::string PointRefusal(int point, const FieldRange& range) { return "測点" + std::to_string(point) + "の" + std::string(range.message); }
 
 TEST(SintoRecordCheck, EachHostileValueIsRefusedWithItsFieldsMessageOrCalculatesFinite)
 {
     fixture::TempFolder folder;
-    // the seed: the service-life reproducer with its service life of 20 years and its a15 typed
+    // the seed: the service-life reproducer with its service life of 20 years, its a15 typed and
+    // one test point (707 cm², 10 cm, 5000 cm³/hr, 12 °C)
     RecordLines seed = ReadRecord(Data("sinto_service_life_-32768.dat"));
     seed[3][5] = "20";
     seed[0][6] = "2";
+    seed[0][5] = "1";
+    seed.insert(seed.begin() + 1, std::vector<std::string>{"707", "10", "5000", "12"});
     const Place places[] = {
-        {1, 2, "Ｋ3", kSintoK3Message},  {1, 3, "Ｋ4", kSintoK4Message},  {1, 4, "Ｋ5", kSintoK5Message},
-        {1, 5, "α", kSintoAlphaMessage}, {1, 6, "HD", kSintoHDMessage},  {1, 7, "AP", kSintoAPMessage},
-        {2, 1, "L", kSintoTrenchWidthLeft}, {3, 0, "SO", kSintoSoMessage}, {3, 1, "A", kSintoCatchAreaMessage},
-        {3, 2, "f", kSintoCoefFMessage}, {3, 3, "L", kSintoMsgInfilArea}, {3, 4, "RO", kSintoRoLeft},
-        {3, 5, "T", kSintoServiceLifeMessage}, {4, 3, "a15", kSintoA15Message},
+        {2, 2, "Ｋ3", kSintoK3Message},  {2, 3, "Ｋ4", kSintoK4Message},  {2, 4, "Ｋ5", kSintoK5Message},
+        {2, 5, "α", kSintoAlphaMessage}, {2, 6, "HD", kSintoHDMessage},  {2, 7, "AP", kSintoAPMessage},
+        {3, 1, "L", kSintoTrenchWidthLeft}, {4, 0, "SO", kSintoSoMessage}, {4, 1, "A", kSintoCatchAreaMessage},
+        {4, 2, "f", kSintoCoefFMessage}, {4, 3, "L", kSintoMsgInfilArea}, {4, 4, "RO", kSintoRoLeft},
+        {4, 5, "T", kSintoServiceLifeMessage}, {5, 3, "a15", kSintoA15Message},
+        {1, 0, "", PointRefusal(1, kSintoTestAreaRange)}, {1, 1, "", PointRefusal(1, kSintoTestDepthRange)},
+        {1, 2, "", PointRefusal(1, kSintoTestQRange)}, {1, 3, "", PointRefusal(1, kSintoTestTempRange)},
     };
     const std::string path = folder / "hostile.dat";
     int refused = 0, read = 0;
@@ -77,6 +85,13 @@ TEST(SintoRecordCheck, EachHostileValueIsRefusedWithItsFieldsMessageOrCalculates
                     const double v = box.toStorage(std::stod(value));
                     EXPECT_TRUE(v == 0 || !box.unheld(v, NumericRule::Occasion::Enter)) << v;
                 }
+                if (p.line == 1) {
+                    // a test point read is one the grid takes, and it evaluates to finite values
+                    EXPECT_TRUE(SintoTestValueHeld(p.field + 1, std::stod(value)));
+                    SintoEvaluateTests(m);
+                    EXPECT_TRUE(std::isfinite(m.InfilTestQ15(1)) && std::isfinite(m.InfilTestA15(1)) &&
+                                std::isfinite(m.SintoA15));
+                }
                 SintoCalculate(m);
                 EXPECT_TRUE(std::isfinite(m.SintoK1) && std::isfinite(m.SintoK2) && std::isfinite(m.SintoQD));
                 report::PrintTestInfiltration(bench.printer());
@@ -89,7 +104,7 @@ TEST(SintoRecordCheck, EachHostileValueIsRefusedWithItsFieldsMessageOrCalculates
             ASSERT_EQ(messages.size(), 1u);
             const std::string head = "'hostile.dat'は､\r\n";
             const double v = std::stod(value);
-            const bool serviceLife = p.line == 3 && p.field == 5;
+            const bool serviceLife = p.line == 4 && p.field == 5;
             const std::string where =
                 "（" + std::to_string(p.line + 1) + "行目の" + std::to_string(p.field + 1) + "番目の値）";
             if (messages[0] == head + "設計浸透量の計算データではありません" + where) {
@@ -98,7 +113,7 @@ TEST(SintoRecordCheck, EachHostileValueIsRefusedWithItsFieldsMessageOrCalculates
                 continue;
             }
             const std::string above = head + p.symbol + "は\r\nこの欄には ";
-            EXPECT_TRUE(messages[0] == head + p.below || messages[0].rfind(above, 0) == 0) << messages[0];
+            EXPECT_TRUE(messages[0] == head + p.below || (*p.symbol && messages[0].rfind(above, 0) == 0)) << messages[0];
             EXPECT_EQ(m.SintoTitle, "前の題");  // the tool's data as they were
             EXPECT_EQ(FileBytes(path), bytes);
         }
@@ -118,9 +133,21 @@ TEST(SintoRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOr
     seed.record.SintoServiceLife = 20;
     seed.record.SintoTitle = "前の題";
     struct Value {
-        const char* symbol;
-        const std::string& below;
+        const char* symbol;  // "" where one message serves
+        std::string below;
         std::function<bool(SintoTool&, double)> set;  // false when the record cannot keep the number
+    };
+    // one test point of the seed's values with one of its inputs (grid column `col`) set
+    auto point = [](int col) {
+        return [col](SintoTool& t, double v) {
+            t.InfilTestRows = 1;
+            t.A15Mode = kSintoA15FromTests;
+            double inputs[] = {707, 10, 5000, 12};
+            inputs[col - 1] = v;
+            t.SintoTestArea(1) = inputs[0], t.SintoTestDepth(1) = inputs[1], t.SintoTestQ(1) = inputs[2];
+            t.InfilTestTemp(1) = static_cast<float>(inputs[3]);
+            return std::isfinite(t.InfilTestTemp(1));
+        };
     };
     auto single = [](float SintoTool::*member) {
         return [member](SintoTool& t, double v) {
@@ -149,6 +176,10 @@ TEST(SintoRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOr
              t.SintoServiceLife = static_cast<int16_t>(v);
              return true;
          }},
+        {"", PointRefusal(1, kSintoTestAreaRange), point(1)},
+        {"", PointRefusal(1, kSintoTestDepthRange), point(2)},
+        {"", PointRefusal(1, kSintoTestQRange), point(3)},
+        {"", PointRefusal(1, kSintoTestTempRange), point(4)},
     };
     const std::string head = "'whole.kel'は､\r\n";
     int refused = 0, read = 0;
@@ -173,6 +204,9 @@ TEST(SintoRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOr
             const std::vector<std::string> said = prompt.texts(ScriptedPrompt::Kind::Message);
             if (said.empty()) {
                 ++read;
+                SintoEvaluateTests(m);
+                EXPECT_TRUE(std::isfinite(m.InfilTestQ15(1)) && std::isfinite(m.InfilTestA15(1)) &&
+                            std::isfinite(m.SintoA15));
                 SintoCalculate(m);
                 EXPECT_TRUE(std::isfinite(m.SintoK1) && std::isfinite(m.SintoK2) && std::isfinite(m.SintoQD));
                 testing::PageBench bench;
@@ -185,7 +219,7 @@ TEST(SintoRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOr
             ++refused;
             ASSERT_EQ(said.size(), 1u);
             const std::string above = head + value.symbol + "は\r\nこの欄には ";
-            EXPECT_TRUE(said[0] == head + value.below || said[0].rfind(above, 0) == 0) << said[0];
+            EXPECT_TRUE(said[0] == head + value.below || (*value.symbol && said[0].rfind(above, 0) == 0)) << said[0];
             // the tool at its defaults: nothing of the project's values left
             EXPECT_EQ(m.SintoTitle, "");
             EXPECT_EQ(m.SintoServiceLife, 0);

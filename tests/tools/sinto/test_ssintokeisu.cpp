@@ -106,6 +106,85 @@ TEST(Ssintokeisu, CommitsStoreEvaluateAndMoveOnEnter)
     EXPECT_EQ(f.m.GridRow, 1);
 }
 
+// A typed value is judged by its column's range: one outside is refused with a beep and the
+// column's message, and the cell and the point keep what they had; the edges and a 0 (a value not
+// entered) are taken.
+TEST(Ssintokeisu, ATypedValueOutsideItsColumnsRangeIsRefusedAndTheCellKeepsItsValue)
+{
+    struct Case {
+        int col;
+        const char* text;
+        bool taken;
+        const char* message;
+    };
+    const Case cases[] = {
+        {1, "1", true, ""},
+        {1, "9999999", true, ""},
+        {1, "0", true, ""},
+        {1, "0.5", false, "浸透底面(c㎡)は\r\n1～9999999の数値を入力のこと"},
+        {1, "10000000", false, "浸透底面(c㎡)は\r\n1～9999999の数値を入力のこと"},
+        {2, "0.001", true, ""},
+        {2, "-1", false, "湛水深(cm)は\r\n0.001～9999.999の数値を入力のこと"},
+        {2, "1E-300", false, "湛水深(cm)は\r\n0.001～9999.999の数値を入力のこと"},
+        {2, "10000", false, "湛水深(cm)は\r\n0.001～9999.999の数値を入力のこと"},
+        {3, "9999999999.999", true, ""},
+        {3, "3.4E+38", false, "浸透量(cm3/hr)は\r\n0.001～9999999999.999の数値を入力のこと"},
+        {3, "-5000", false, "浸透量(cm3/hr)は\r\n0.001～9999999999.999の数値を入力のこと"},
+        {4, "0", true, ""},
+        {4, "100", true, ""},
+        {4, "-0.1", false, "水温(ﾟC)は\r\n0～100の数値を入力のこと"},
+        {4, "100.1", false, "水温(ﾟC)は\r\n0～100の数値を入力のこと"},
+        {4, "-32768", false, "水温(ﾟC)は\r\n0～100の数値を入力のこと"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.col) + " " + c.text);
+        EvalFixture f;
+        f.point(1, 707, 10, 5000, 12);
+        f.m.InfilTestRows = 1;
+        Ssintokeisu s(f.m, f.prompt);
+        s.load();
+        const std::string before = s.cell(2, c.col);
+        const double stored[] = {0, f.m.SintoTestArea(1), f.m.SintoTestDepth(1), f.m.SintoTestQ(1), f.m.InfilTestTemp(1)};
+        bool refused = true;
+        const auto move = s.commit(2, c.col, c.text, true, &refused);
+        EXPECT_EQ(refused, !c.taken);
+        EXPECT_EQ(move.has_value(), c.taken);
+        const double now[] = {0, f.m.SintoTestArea(1), f.m.SintoTestDepth(1), f.m.SintoTestQ(1), f.m.InfilTestTemp(1)};
+        if (c.taken) {
+            EXPECT_TRUE(f.prompt.events.empty());
+            continue;
+        }
+        EXPECT_EQ(f.messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(f.beeps(), 1u);
+        EXPECT_EQ(s.cell(2, c.col), before);
+        EXPECT_EQ(now[c.col], stored[c.col]);
+    }
+}
+
+// A paste leaves out the values their columns refuse, takes the others and tells the first
+// refusal once.
+TEST(Ssintokeisu, APasteLeavesOutTheValuesItsColumnsRefuseAndTellsTheFirst)
+{
+    EvalFixture f;
+    f.point(1, 707, 10, 5000, 12);
+    f.m.InfilTestRows = 1;
+    Ssintokeisu s(f.m, f.prompt);
+    s.load();
+    s.pasteCell(2, 2, "-1");
+    s.pasteCell(2, 3, "6000");
+    s.pasteCell(2, 4, "120");
+    s.afterBlockEdit();
+    EXPECT_EQ(f.m.SintoTestDepth(1), 10);
+    EXPECT_EQ(f.m.SintoTestQ(1), 6000);
+    EXPECT_EQ(f.m.InfilTestTemp(1), 12);
+    EXPECT_EQ(Trimmed(s.cell(2, 2)), "10.000");
+    EXPECT_EQ(Trimmed(s.cell(2, 4)), "12.0");
+    EXPECT_EQ(f.messages(), std::vector<std::string>{"湛水深(cm)は\r\n0.001～9999.999の数値を入力のこと"});
+    EXPECT_EQ(f.beeps(), 1u);
+    s.afterBlockEdit();  // told once
+    EXPECT_EQ(f.beeps(), 1u);
+}
+
 TEST(Ssintokeisu, RecountAfterAnEditKeepsTheCountWhenNoneIsComplete)
 {
     EvalFixture f;

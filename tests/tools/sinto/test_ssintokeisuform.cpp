@@ -121,6 +121,21 @@ TEST(SsintokeisuForm, TypedPointsAreEvaluatedAndTheCursorAdvances)
     EXPECT_EQ(x.h.beeps(), 0);
 }
 
+TEST(SsintokeisuForm, ATypedValueItsColumnRefusesIsToldAndTheCellShowsTheStoredValue)
+{
+    OpenedEval x({"menu", false, kSintoTestCylinder});
+    x.h.m.InfilTestRows = 1;
+    x.open();
+    TypeCell(x.h, *x.grid, 2, 4, "-5");
+    EXPECT_EQ(x.h.messages(), std::vector<std::string>{"水温(ﾟC)は\r\n0～100の数値を入力のこと"});
+    EXPECT_EQ(x.h.beeps(), 1);
+    EXPECT_EQ(x.cell(2, 4), "0.0");
+    EXPECT_EQ(x.h.m.InfilTestTemp(1), 0);
+    EXPECT_EQ(x.grid->Row(), 2);  // the Enter does not move on
+    EXPECT_EQ(x.grid->Col(), 4);
+    EXPECT_EQ(x.h.layoutFaults(), std::vector<std::string>{});
+}
+
 TEST(SsintokeisuForm, PasteOfTwoLinesStoresBothPointsAndMovesToItsEnd)
 {
     OpenedEval x({"menu", false, kSintoTestCylinder});
