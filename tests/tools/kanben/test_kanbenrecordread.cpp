@@ -61,15 +61,14 @@ void Before(Model& m)
     m.FormulaBFormat = "####0.000";
 }
 
-// Opens `bytes` as a simplified-method file: with a `message` it is refused with it (the file
-// kept, nothing of it taken); without one it is taken, and the input screen either refuses to go
-// on or calculates to finite values whose report page holds no "Inf" or "NaN".
-void ExpectOpenOf(const std::string& bytes, const std::optional<std::string>& message, const std::string& label)
+// Writes `bytes` as the file k.dat in `folder` and opens it as a simplified-method file over `m`
+// holding data before it: with a `message` it is refused with it, nothing of it taken and the file
+// kept (false); without one it is taken with nothing said (true, the caller goes on with it).
+bool OpenedAsTaken(Model& m, const fixture::TempFolder& folder, const std::string& bytes,
+                   const std::optional<std::string>& message, const std::string& label)
 {
-    fixture::TempFolder folder;
     const std::filesystem::path file = folder / "k.dat";
     WriteCase(file, bytes);
-    Model m;
     m.DataFolder = folder / "data";  // the chain's last-folder file goes there
     Before(m);
     ScriptedPrompt told;
@@ -80,10 +79,21 @@ void ExpectOpenOf(const std::string& bytes, const std::optional<std::string>& me
             << label;
         EXPECT_EQ(m.KanbenA, 7) << label;  // nothing of the file taken
         EXPECT_EQ(FileBytes(file), bytes) << label;
-        return;
+        return false;
     }
-    ASSERT_TRUE(read) << label;
-    ASSERT_TRUE(told.events.empty()) << label;
+    EXPECT_TRUE(read) << label;
+    EXPECT_TRUE(told.events.empty()) << label;
+    return read && told.events.empty();
+}
+
+// Opens `bytes` as a simplified-method file: with a `message` it is refused with it (the file
+// kept, nothing of it taken); without one it is taken, and the input screen either refuses to go
+// on or calculates to finite values whose report page holds no "Inf" or "NaN".
+void ExpectOpenOf(const std::string& bytes, const std::optional<std::string>& message, const std::string& label)
+{
+    fixture::TempFolder folder;
+    Model m;
+    if (!OpenedAsTaken(m, folder, bytes, message, label)) return;
     EXPECT_EQ(m.KanbenKind, kKanbenKindInfilPond) << label;
     ScriptedPrompt prompt;
     Gkaninp screen(m, prompt);
@@ -169,26 +179,15 @@ RecordLines CurrentSeed(const fixture::TempFolder& folder)
 void ExpectCurrentOpenOf(const RecordLines& lines, const std::optional<std::string>& message, const std::string& label)
 {
     fixture::TempFolder folder;
-    const std::filesystem::path file = folder / "k.dat";
-    const std::string bytes = WriteCase(file, lines);
     testing::PageBench bench;
     Model& m = bench.model();
-    m.DataFolder = folder / "data";
-    Before(m);
-    ScriptedPrompt told;
-    const bool read = OpenToolFile(m, told, kChainKanben, file.string(), kToolRefusalHead);
-    if (message) {
-        EXPECT_FALSE(read) << label;
-        EXPECT_EQ(told.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"'k.dat'は､\r\n" + *message})
-            << label;
-        EXPECT_EQ(m.KanbenA, 7) << label;
+    if (!OpenedAsTaken(m, folder, JoinRecord(lines), message, label)) {
         // a record refused by a value leaves the title shown; one that does not read empties it
-        EXPECT_EQ(m.KanbenTitle, message->rfind(kKanbenNotData, 0) == 0 ? "" : "前の題") << label;
-        EXPECT_EQ(FileBytes(file), bytes) << label;
+        if (message) {
+            EXPECT_EQ(m.KanbenTitle, message->rfind(kKanbenNotData, 0) == 0 ? "" : "前の題") << label;
+        }
         return;
     }
-    ASSERT_TRUE(read) << label;
-    ASSERT_TRUE(told.events.empty()) << label;
     if (!HAISUIKEISAN(m)) {
         EXPECT_TRUE(std::isfinite(m.DrainH1(2))) << label;
     }
