@@ -21,6 +21,18 @@ std::string FieldName(std::string_view where, std::string_view caption, int row)
     return name;
 }
 
+// The one-step bound of a pond's outflow: what flowed in at most (`in`) plus what its largest
+// storage (`stored`) can release within one step of `seconds`, twice over for the step's mean of
+// two outflows. An outflow `out` beyond it, past a rounding of kOutflowTolerance, is the fault
+// named by `where` ("ケース2の", "流入槽の", "" for a lateral pond).
+std::optional<PondFault> OutflowBeyondBound(int st, int p, const std::string& where, double out, double in,
+                                            double stored, double seconds)
+{
+    const double bound = in + 2 * stored / seconds;
+    if (out > bound + kOutflowTolerance * (1 + bound)) return PondFault{st, p, where + kPondOutflowField, kPondOutflowBeyondInflow};
+    return std::nullopt;
+}
+
 }  // namespace
 
 bool PondCheck::range(double value, const FieldRange& field, std::string_view where, int row)
@@ -128,11 +140,11 @@ std::optional<PondFault> PondOutflowBeyondInflow(const Model& m, int st, int p)
     for (int c = 1; c <= cases; ++c) {
         const double stored = m.CaseVMax.get(st, p, c);
         if (stored > volume + volumeSlack) return PondFault{st, p, where(c) + kPondVolumeField, kPondVolumeBeyondInflow};
-        const double bound = peak + 2 * (twoTank ? tanks : std::max(0.0, stored)) / seconds;
         double out = m.CaseQoMax.get(st, p, c);
         if (c <= m.CaseQohorMax.ubound(3)) out = std::max(out, m.CaseQohorMax.get(st, p, c));
         if (c <= m.CaseQsMax.ubound(3)) out = std::max(out, m.CaseQsMax.get(st, p, c));
-        if (out > bound + kOutflowTolerance * (1 + bound)) return PondFault{st, p, where(c) + kPondOutflowField, kPondOutflowBeyondInflow};
+        if (auto fault = OutflowBeyondBound(st, p, where(c), out, peak, twoTank ? tanks : std::max(0.0, stored), seconds))
+            return fault;
     }
     return std::nullopt;
 }
@@ -144,15 +156,12 @@ std::optional<PondFault> LateralOutflowBeyondInflow(const Model& m, int st, int 
     const double seconds = m.DeltaT * units::kSecondsPerMinute;
     if (!(seconds > 0)) return std::nullopt;
     // What reaches the pond at most: the larger of the channel's inflow peak and the weir's overflow
-    // peak. What may leave it in one step beyond that: its largest storage, twice over for the
-    // step's mean of two outflows.
+    // peak; each outlet's peak against the one-step bound of the storage behind it.
     const double in = std::max(m.PeakInflow.get(st, p), m.OverflowSumMax.get(st, p));
     const int weirs = std::min(m.LatOutletQMax.ubound(3), m.CaseVMax.ubound(3));
-    for (int w = 1; w <= weirs; ++w) {
-        const double out = m.LatOutletQMax.get(st, p, w);
-        const double bound = in + 2 * m.CaseVMax.get(st, p, w) / seconds;
-        if (out > bound + kOutflowTolerance * (1 + bound)) return PondFault{st, p, kPondOutflowField, kPondOutflowBeyondInflow};
-    }
+    for (int w = 1; w <= weirs; ++w)
+        if (auto fault = OutflowBeyondBound(st, p, "", m.LatOutletQMax.get(st, p, w), in, m.CaseVMax.get(st, p, w), seconds))
+            return fault;
     return std::nullopt;
 }
 
