@@ -643,6 +643,32 @@ void Fitting(const RitTool& in, int D, float bFactor, RitResults& r)
     AdoptFits(type, bFactor, r);
 }
 
+// Sizes of the fit tables of formula `type` over D durations: ten exponent candidates for the
+// Kimijima type, one otherwise, with the candidates' exponents (and texts).
+void SizeFits(int type, int D, RitResults& r)
+{
+    const int E = type == kRitFormulaKimijima ? kRitExponentMax : 1;
+    r.FitExponentCount = E;
+    r.FitExponents.redim({E});
+    r.FitExponentTexts.redim({E});
+    r.FitA.redim({kRitMethodSlots, kRitReturnPeriods, E});
+    r.FitB.redim({kRitMethodSlots, kRitReturnPeriods, E});
+    r.FitStdDev.redim({kRitMethodSlots, kRitReturnPeriods, E});
+    r.FitN.redim({kRitMethodSlots, kRitReturnPeriods, E});
+    r.FitComputed.redim({kRitMethodSlots, kRitReturnPeriods, E});
+    r.FitIntensity.redim({kRitMethodSlots, kRitReturnPeriods, std::max(D, 1), E});
+    if (type == kRitFormulaKimijima) {
+        for (int e = 1; e <= E; ++e) {
+            r.FitExponents(e) = static_cast<float>(kExponentCandidates[static_cast<std::size_t>(e - 1)].value);
+            r.FitExponentTexts(e) = kExponentCandidates[static_cast<std::size_t>(e - 1)].text;
+        }
+    } else if (type == kRitFormulaKunoIshiguro) {
+        r.FitExponents(1) = 0.5f;
+    } else if (type == kRitFormulaTalbot) {
+        r.FitExponents(1) = 1.0f;
+    }
+}
+
 }  // namespace
 
 const FixedTable<float, 2>& RitResults::ProbRain(int m) const
@@ -666,27 +692,7 @@ void RitFit(const RitTool& in, float coefBRoundFactor, RitResults& r)
     r.DurationCount = D;
     r.YearCount = N;
 
-    // Sizes of the fit tables: ten exponent candidates for the Kimijima type, one otherwise.
-    const int E = type == kRitFormulaKimijima ? kRitExponentMax : 1;
-    r.FitExponentCount = E;
-    r.FitExponents.redim({E});
-    r.FitExponentTexts.redim({E});
-    r.FitA.redim({kRitMethodSlots, kRitReturnPeriods, E});
-    r.FitB.redim({kRitMethodSlots, kRitReturnPeriods, E});
-    r.FitStdDev.redim({kRitMethodSlots, kRitReturnPeriods, E});
-    r.FitN.redim({kRitMethodSlots, kRitReturnPeriods, E});
-    r.FitComputed.redim({kRitMethodSlots, kRitReturnPeriods, E});
-    r.FitIntensity.redim({kRitMethodSlots, kRitReturnPeriods, std::max(D, 1), E});
-    if (type == kRitFormulaKimijima) {
-        for (int e = 1; e <= E; ++e) {
-            r.FitExponents(e) = static_cast<float>(kExponentCandidates[static_cast<std::size_t>(e - 1)].value);
-            r.FitExponentTexts(e) = kExponentCandidates[static_cast<std::size_t>(e - 1)].text;
-        }
-    } else if (type == kRitFormulaKunoIshiguro) {
-        r.FitExponents(1) = 0.5f;
-    } else if (type == kRitFormulaTalbot) {
-        r.FitExponents(1) = 1.0f;
-    }
+    SizeFits(type, D, r);
 
     RitFillNames(in, r);
     if (D >= 1) PeriodTexts(in, N, r);
