@@ -500,19 +500,15 @@ private:
         return adjusted ? "[" + out + "] TJ\n" : out + " Tj\n";
     }
 
-    // A text as Qt's painter draws it: cut into runs of one script, each run drawn on its own
-    // after the advances of those before it, with its own underline.
-    void text(const report::TextOp& t)
+    // The glyphs of `text` in `face` into glyphs_, marked in `used`, and where each run of one
+    // script ends into runs_ (none for a text without glyphs).
+    void glyphRuns(const std::string& text, const PdfFace& face, std::vector<char>& used)
     {
-        const std::size_t fi = faceOf(t.font.name);
-        const PdfFace& face = *faces_[fi].face;
-        std::vector<char>& used = used_[fi];
-        const int pixels = PixelSize(t.font.pt);
         glyphs_.clear();
         runs_.clear();
         int script = kCommonScript;
-        for (std::size_t i = 0; i < t.text.size();) {
-            const Utf8Char ch = Utf8CharAt(t.text, i);
+        for (std::size_t i = 0; i < text.size();) {
+            const Utf8Char ch = Utf8CharAt(text, i);
             i += ch.bytes;
             const std::uint16_t g = face.glyph(ch.code);
             const int s = ScriptOf(ch.code);
@@ -523,8 +519,72 @@ private:
             glyphs_.push_back(g);
             used[g] = 1;
         }
+        if (!glyphs_.empty()) runs_.push_back(glyphs_.size());
+    }
+
+    // The painter's matrix of a turned text: twips turned about the text's corner, on the
+    // 1200-dpi points, in place of the page's twips until the text is drawn.
+    void turn(const report::TextOp& t)
+    {
+        const double degrees = -t.angle / 10.0;
+        double sinA = 0, cosA = 0;
+        if (degrees == 90.0 || degrees == -270.0) sinA = 1;
+        else if (degrees == 270.0 || degrees == -90.0) sinA = -1;
+        else if (degrees == 180.0) cosA = -1;
+        else {
+            const double r = degrees * std::numbers::pi / 180.0;
+            sinA = std::sin(r);
+            cosA = std::cos(r);
+        }
+        const double m11 = cosA * kTwipScale, m12 = sinA * kTwipScale, m21 = -sinA * kTwipScale, m22 = cosA * kTwipScale;
+        endText();
+        o_ += "Q\nq\n";
+        for (double v : {m11, m12, m21, m22, t.x * kTwipScale, t.y * kTwipScale}) QtNum(o_, v);
+        o_ += "cm\n";
+        state_ = State{};
+        font_ = {-1, 0};
+        colour(t.colour, false);
+    }
+
+    // The bold pass of a run: the run again, moved left by half the underline's thickness and
+    // hidden from text extraction.
+    void bold(const char* matrix, double gx, double baseline, double thickness, const std::string& show)
+    {
+        lineSet_ = 0;
+        o_ += matrix;
+        o_ += "/Span << /ActualText <> >> BDC\n";
+        QtNum(o_, gx - 0.5 * thickness);
+        QtNum(o_, -baseline);
+        o_ += "Td ";
+        o_ += show;
+        o_ += "EMC\n";
+    }
+
+    // The underline of a run `width` wide from x, on a text whose baseline is at y.
+    void underline(const PdfFace& face, int pixels, report::Rgb colour, double x, double y, double width)
+    {
+        endText();
+        const double under = y + std::ceil(face.underlineOffset(pixels)) + 0.5;
+        Pen line;
+        line.colour = colour;
+        line.width = face.lineThickness(pixels);
+        line.cap = 0;
+        line.join = state_.join;
+        line.miter = state_.miter;
+        pen(line);
+        point({std::floor(x), under}, "m\n");
+        point({std::floor(x + width), under}, "l\nS\n");
+    }
+
+    // A text as Qt's painter draws it: cut into runs of one script, each run drawn on its own
+    // after the advances of those before it, with its own underline.
+    void text(const report::TextOp& t)
+    {
+        const std::size_t fi = faceOf(t.font.name);
+        const PdfFace& face = *faces_[fi].face;
+        const int pixels = PixelSize(t.font.pt);
+        glyphRuns(t.text, face, used_[fi]);
         if (glyphs_.empty()) return;
-        runs_.push_back(glyphs_.size());
 
         const double ascent = Metrics().ascent(t.font);
         const bool rotated = t.angle != 0;
@@ -535,26 +595,7 @@ private:
             x = Fixed(t.x);
             y = t.y + ascent;
         } else {
-            // The painter's matrix of the text: twips turned about the text's corner, on the
-            // 1200-dpi points.
-            const double degrees = -t.angle / 10.0;
-            double sinA = 0, cosA = 0;
-            if (degrees == 90.0 || degrees == -270.0) sinA = 1;
-            else if (degrees == 270.0 || degrees == -90.0) sinA = -1;
-            else if (degrees == 180.0) cosA = -1;
-            else {
-                const double r = degrees * std::numbers::pi / 180.0;
-                sinA = std::sin(r);
-                cosA = std::cos(r);
-            }
-            const double m11 = cosA * kTwipScale, m12 = sinA * kTwipScale, m21 = -sinA * kTwipScale, m22 = cosA * kTwipScale;
-            endText();
-            o_ += "Q\nq\n";
-            for (double v : {m11, m12, m21, m22, t.x * kTwipScale, t.y * kTwipScale}) QtNum(o_, v);
-            o_ += "cm\n";
-            state_ = State{};
-            font_ = {-1, 0};
-            colour(t.colour, false);
+            turn(t);
             y = ascent;
         }
         const double baseline = Fixed(y);
@@ -579,29 +620,8 @@ private:
                 upright(gx, baseline);
             }
             o_ += show;
-            if (t.font.bold) {
-                lineSet_ = 0;
-                o_ += matrix;
-                o_ += "/Span << /ActualText <> >> BDC\n";
-                QtNum(o_, gx - 0.5 * face.lineThickness(pixels));
-                QtNum(o_, -baseline);
-                o_ += "Td ";
-                o_ += show;
-                o_ += "EMC\n";
-            }
-            if (t.font.underline) {
-                endText();
-                const double under = y + std::ceil(face.underlineOffset(pixels)) + 0.5;
-                Pen line;
-                line.colour = t.colour;
-                line.width = face.lineThickness(pixels);
-                line.cap = 0;
-                line.join = state_.join;
-                line.miter = state_.miter;
-                pen(line);
-                point({std::floor(x), under}, "m\n");
-                point({std::floor(x + width), under}, "l\nS\n");
-            }
+            if (t.font.bold) bold(matrix, gx, baseline, face.lineThickness(pixels), show);
+            if (t.font.underline) underline(face, pixels, t.colour, x, y, width);
             x += width;
         }
         if (rotated) {
