@@ -89,17 +89,24 @@ Pt EllipsePoint(const Box& r, double angle)
 
 namespace {
 
+// The points of Qt's four quarter curves of the ellipse in `r`, from its right end: the start and
+// three a curve.
+std::array<Pt, 13> QuarterCurves(const Box& r)
+{
+    const double x = r.x, y = r.y, w = r.w, h = r.h, w2 = w / 2, h2 = h / 2, w2k = w2 * kKappa, h2k = h2 * kKappa;
+    return {Pt{x + w, y + h2},
+            Pt{x + w, y + h2 + h2k}, Pt{x + w2 + w2k, y + h}, Pt{x + w2, y + h},
+            Pt{x + w2 - w2k, y + h}, Pt{x, y + h2 + h2k}, Pt{x, y + h2},
+            Pt{x, y + h2 - h2k}, Pt{x + w2 - w2k, y}, Pt{x + w2, y},
+            Pt{x + w2 + w2k, y}, Pt{x + w, y + h2 - h2k}, Pt{x + w, y + h2}};
+}
+
 // Qt's curves of the arc of the ellipse in `r` from `start` over `sweep` degrees: the start point,
 // and the curves' points (three a curve) in `curves`.
 Pt ArcCurves(const Box& r, double start, double sweep, std::vector<Pt>& curves)
 {
     curves.clear();
-    const double x = r.x, y = r.y, w = r.w, h = r.h, w2 = w / 2, h2 = h / 2, w2k = w2 * kKappa, h2k = h2 * kKappa;
-    const Pt points[13] = {{x + w, y + h2},
-                           {x + w, y + h2 + h2k}, {x + w2 + w2k, y + h}, {x + w2, y + h},
-                           {x + w2 - w2k, y + h}, {x, y + h2 + h2k}, {x, y + h2},
-                           {x, y + h2 - h2k}, {x + w2 - w2k, y}, {x + w2, y},
-                           {x + w2 + w2k, y}, {x + w, y + h2 - h2k}, {x + w, y + h2}};
+    const std::array<Pt, 13> points = QuarterCurves(r);
     sweep = std::clamp(sweep, -360.0, 360.0);
     if (start == 0.0) {
         if (sweep == 360.0) {
