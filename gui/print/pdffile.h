@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,8 @@
 
 namespace kelvo::gui::pdf {
 
+// The file as it is written: its bytes in `out`, the offset of every object begun (objects
+// 1..`objects`), and the cross-reference table and trailer that end it.
 class FileWriter {
 public:
     explicit FileWriter(std::size_t objects) : offsets_(objects + 1, 0) {}

@@ -6,7 +6,7 @@
 
 namespace kelvo::gui::pdf {
 
-// `v` to `decimals` places, trailing zeros cut, and a blank.
+// `v` to `decimals` places, trailing zeros cut (0 for a value not finite, never -0), and a blank.
 void Num(std::string& o, double v, int decimals);
 // `v` as Qt's PDF writer prints it, and a blank.
 void QtNum(std::string& o, double v);
