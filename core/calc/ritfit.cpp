@@ -465,12 +465,153 @@ double FormulaValue(int type, double a, double b, double n, double t)
     }
 }
 
+// Sherman's form r = a / t^n, by least squares on its logarithms y = log10 r, x = log10 t over
+// the D durations (y = log10 a - n·x):
+//   S1 = Σ y (in double), S2 = Σ x, S3 = Σ x·x, S4 = Σ x·y (in single)
+//   det = S2·S2 - D·S3
+//   a = 10^((S4·S2 - S3·S1) / det)
+//   n = (D·S4 - S2·S1) / det, rounded to hundredths
+// No fit when an intensity is not above 0, det is 0, or a or n is not finite.
+bool FitLogForm(const RitTool& in, int D, int m, int k, int e, RitResults& r)
+{
+    const float fd = static_cast<float>(D);
+    double s1 = 0;
+    float s2 = 0, s3 = 0, s4 = 0;
+    bool ok = true;
+    for (int d = 1; d <= D; ++d) {
+        const float rd = r.ProbIntensity(m, d, k);
+        if (!(rd > 0)) ok = false;
+        const float y = rd > 0 ? Log10f(rd) : 0.0f;
+        const float x = Log10f(static_cast<float>(in.RitDurations(d)));
+        s1 += y;
+        s2 += x;
+        s3 += x * x;
+        s4 += x * y;
+    }
+    const float det = s2 * s2 - fd * s3;
+    if (!ok || !(det != 0)) return false;
+    const double a = std::pow(10.0, (s4 * s2 - s3 * s1) / det);
+    const double nFit = (fd * s4 - s2 * s1) / det;
+    if (!Finite(a) || !Finite(nFit)) return false;
+    r.FitA(m, k, e) = a;
+    r.FitN(m, k, e) = static_cast<float>(Round5(nFit, 100.0));
+    r.FitNText(m, k) = NumText(r.FitN(m, k, e));
+    return true;
+}
+
+// The forms r = a / (u + b) with u = t^n (Kimijima with candidate n, Kuno-Ishiguro with n = 0.5,
+// Talbot with n = 1), by least squares on r·u = a - b·r over the D durations:
+//   S1 = Σ r (in double), S2 = Σ r·r, S3 = Σ r·r·u, S4 = Σ r·u (in single)
+//   det = S1·S1 - D·S2
+//   a = (S3·S1 - single(S2·S4)) / det
+//   b = (D·S3 - S4·S1) / det
+// No fit when every intensity is the same, det is 0, or a or b is not finite.
+bool FitReciprocalForm(const RitTool& in, int D, int m, int k, int e, RitResults& r)
+{
+    const float fd = static_cast<float>(D);
+    const float n = r.FitExponents(e);
+    double s1 = 0;
+    float s2 = 0, s3 = 0, s4 = 0;
+    float rMin = r.ProbIntensity(m, 1, k), rMax = rMin;
+    for (int d = 1; d <= D; ++d) {
+        const float rd = r.ProbIntensity(m, d, k);
+        const float u = static_cast<float>(std::pow(static_cast<double>(in.RitDurations(d)), n));
+        rMin = std::min(rMin, rd);
+        rMax = std::max(rMax, rd);
+        s1 += rd;
+        s2 += rd * rd;
+        s3 += rd * rd * u;
+        s4 += rd * u;
+    }
+    const double det = s1 * s1 - fd * s2;
+    if (rMin == rMax || !(det != 0)) return false;
+    const double a = (s3 * s1 - static_cast<float>(s2 * s4)) / det;
+    const double b = (fd * s3 - s4 * s1) / det;
+    if (!Finite(a) || !Finite(b)) return false;
+    r.FitA(m, k, e) = a;
+    r.FitB(m, k, e) = b;
+    r.FitN(m, k, e) = n;
+    return true;
+}
+
+// The deviation of fit (m, k, e) from the probable intensities r at the D durations t, with
+// r̂(t) the fitted formula's value:
+//   σ = sqrt(Σ (r - r̂(t))² / D), set only when Σ / D is above 0
+// A formula whose denominator vanishes at an entered duration is no fit: its constants and
+// fitted values are cleared.
+void FitDeviation(const RitTool& in, int D, int type, int m, int k, int e, RitResults& r)
+{
+    double ss = 0;
+    bool ok = true;
+    for (int d = 1; d <= D; ++d) {
+        const double t = in.RitDurations(d);
+        const double fit = FormulaValue(type, r.FitA(m, k, e), r.FitB(m, k, e), r.FitN(m, k, e), t);
+        if (!Finite(fit)) {
+            ok = false;
+            break;
+        }
+        r.FitIntensity(m, k, d, e) = fit;
+        const double diff = r.ProbIntensity(m, d, k) - fit;
+        ss += diff * diff;
+    }
+    if (!ok) {
+        r.FitComputed(m, k, e) = 0;
+        r.FitA(m, k, e) = r.FitB(m, k, e) = 0;
+        r.FitN(m, k, e) = 0;
+        for (int d = 1; d <= D; ++d) r.FitIntensity(m, k, d, e) = 0;
+        return;
+    }
+    if (ss / D > 0) r.FitStdDev(m, k, e) = std::sqrt(ss / D);
+}
+
+// The choice for period k among its fits, candidates e outer and slots m inner:
+//   best = the first fit of least σ (a later one only when its σ is strictly less)
+void ChooseFit(int type, int E, int M, int k, RitResults& r)
+{
+    double best = 0;
+    for (int e = 1; e <= E; ++e) {
+        for (int m = 1; m <= M; ++m) {
+            if (!r.FitComputed(m, k, e)) continue;
+            const double dev = r.FitStdDev(m, k, e);
+            if (!r.FitBestComputed(k) || dev < best) {
+                best = dev;
+                r.FitBestComputed(k) = 1;
+                r.FitBestMethod(k) = static_cast<int16_t>(m);
+                r.FitBestExponent(k) = static_cast<int16_t>(e);
+                if (type == kRitFormulaKimijima) r.FitNText(m, k) = r.FitExponentTexts(e);
+            }
+        }
+    }
+}
+
+// The adopted constants of every period with a chosen fit and the adopted formula minute by
+// minute:
+//   a rounded to thousandths, b rounded by bFactor, r(t) for t = 1 .. kRitCurveSteps
+void AdoptFits(int type, float bFactor, RitResults& r)
+{
+    NumTextBuffer buf;
+    for (int k = 1; k <= kRitReturnPeriods; ++k) {
+        if (!r.FitBestComputed(k)) continue;
+        const int mb = r.FitBestMethod(k), eb = r.FitBestExponent(k);
+        const double a = r.FitA(mb, k, eb), b = r.FitB(mb, k, eb), n = r.FitN(mb, k, eb);
+        r.FitBestA(k) = static_cast<float>(Round5(a, 1000.0));
+        r.FitBestB(k) = static_cast<float>(Round5(b, static_cast<double>(bFactor)));
+        if (type == kRitFormulaKimijima) r.FitNText(mb, k) = r.FitExponentTexts(eb);
+        for (int t = 1; t <= kRitCurveSteps; ++t) {
+            const double v = FormulaValue(type, a, b, n, t);
+            r.FitCurveText(k, t) = Finite(v) ? std::string(NumText(v, buf)) : kRitNotComputed;
+        }
+    }
+}
+
+// The fitting of the formula type to the probable intensities of two or more durations: each
+// slot's least squares per period and candidate (when its intensities are complete and the
+// durations not all equal), the deviation of every fit, the choice per period, its adoption.
 void Fitting(const RitTool& in, int D, float bFactor, RitResults& r)
 {
     const int type = in.IntensityFormulaType;
     const int E = r.FitExponentCount;
     const int M = r.SlotCount;
-    const float fd = static_cast<float>(D);
     r.FitDone = true;
 
     bool durationsSpread = false;
@@ -485,110 +626,46 @@ void Fitting(const RitTool& in, int D, float bFactor, RitResults& r)
         for (int k = 1; k <= kRitReturnPeriods; ++k) {
             for (int e = 1; e <= E; ++e) {
                 if (!complete) continue;
-                if (type == kRitFormulaSherman) {
-                    double s1 = 0;
-                    float s2 = 0, s3 = 0, s4 = 0;
-                    bool ok = true;
-                    for (int d = 1; d <= D; ++d) {
-                        const float rd = r.ProbIntensity(m, d, k);
-                        if (!(rd > 0)) ok = false;
-                        const float y = rd > 0 ? Log10f(rd) : 0.0f;
-                        const float x = Log10f(static_cast<float>(in.RitDurations(d)));
-                        s1 += y;
-                        s2 += x;
-                        s3 += x * x;
-                        s4 += x * y;
-                    }
-                    const float det = s2 * s2 - fd * s3;
-                    if (!ok || !(det != 0)) continue;
-                    const double a = std::pow(10.0, (s4 * s2 - s3 * s1) / det);
-                    const double nFit = (fd * s4 - s2 * s1) / det;
-                    if (!Finite(a) || !Finite(nFit)) continue;
-                    r.FitA(m, k, e) = a;
-                    r.FitN(m, k, e) = static_cast<float>(Round5(nFit, 100.0));
-                    r.FitNText(m, k) = NumText(r.FitN(m, k, e));
-                } else {
-                    const float n = r.FitExponents(e);
-                    double s1 = 0;
-                    float s2 = 0, s3 = 0, s4 = 0;
-                    float rMin = r.ProbIntensity(m, 1, k), rMax = rMin;
-                    for (int d = 1; d <= D; ++d) {
-                        const float rd = r.ProbIntensity(m, d, k);
-                        const float u = static_cast<float>(std::pow(static_cast<double>(in.RitDurations(d)), n));
-                        rMin = std::min(rMin, rd);
-                        rMax = std::max(rMax, rd);
-                        s1 += rd;
-                        s2 += rd * rd;
-                        s3 += rd * rd * u;
-                        s4 += rd * u;
-                    }
-                    const double det = s1 * s1 - fd * s2;
-                    if (rMin == rMax || !(det != 0)) continue;
-                    const double a = (s3 * s1 - static_cast<float>(s2 * s4)) / det;
-                    const double b = (fd * s3 - s4 * s1) / det;
-                    if (!Finite(a) || !Finite(b)) continue;
-                    r.FitA(m, k, e) = a;
-                    r.FitB(m, k, e) = b;
-                    r.FitN(m, k, e) = n;
-                }
-                r.FitComputed(m, k, e) = 1;
+                const bool fitted = type == kRitFormulaSherman ? FitLogForm(in, D, m, k, e, r)
+                                                               : FitReciprocalForm(in, D, m, k, e, r);
+                if (fitted) r.FitComputed(m, k, e) = 1;
             }
         }
     }
 
-    // Deviation of every fit and, per period, the first fit of least deviation.
-    for (int k = 1; k <= kRitReturnPeriods; ++k) {
-        double best = 0;
+    // Deviation of every fit, then per period the first fit of least deviation.
+    for (int k = 1; k <= kRitReturnPeriods; ++k)
+        for (int e = 1; e <= E; ++e)
+            for (int m = 1; m <= M; ++m)
+                if (r.FitComputed(m, k, e)) FitDeviation(in, D, type, m, k, e, r);
+    for (int k = 1; k <= kRitReturnPeriods; ++k) ChooseFit(type, E, M, k, r);
+
+    AdoptFits(type, bFactor, r);
+}
+
+// Sizes of the fit tables of formula `type` over D durations: ten exponent candidates for the
+// Kimijima type, one otherwise, with the candidates' exponents (and texts).
+void SizeFits(int type, int D, RitResults& r)
+{
+    const int E = type == kRitFormulaKimijima ? kRitExponentMax : 1;
+    r.FitExponentCount = E;
+    r.FitExponents.redim({E});
+    r.FitExponentTexts.redim({E});
+    r.FitA.redim({kRitMethodSlots, kRitReturnPeriods, E});
+    r.FitB.redim({kRitMethodSlots, kRitReturnPeriods, E});
+    r.FitStdDev.redim({kRitMethodSlots, kRitReturnPeriods, E});
+    r.FitN.redim({kRitMethodSlots, kRitReturnPeriods, E});
+    r.FitComputed.redim({kRitMethodSlots, kRitReturnPeriods, E});
+    r.FitIntensity.redim({kRitMethodSlots, kRitReturnPeriods, std::max(D, 1), E});
+    if (type == kRitFormulaKimijima) {
         for (int e = 1; e <= E; ++e) {
-            for (int m = 1; m <= M; ++m) {
-                if (!r.FitComputed(m, k, e)) continue;
-                double ss = 0;
-                bool ok = true;
-                for (int d = 1; d <= D; ++d) {
-                    const double t = in.RitDurations(d);
-                    const double fit = FormulaValue(type, r.FitA(m, k, e), r.FitB(m, k, e), r.FitN(m, k, e), t);
-                    if (!Finite(fit)) {
-                        ok = false;
-                        break;
-                    }
-                    r.FitIntensity(m, k, d, e) = fit;
-                    const double diff = r.ProbIntensity(m, d, k) - fit;
-                    ss += diff * diff;
-                }
-                if (!ok) {
-                    // A formula whose denominator vanishes at an entered duration is no fit.
-                    r.FitComputed(m, k, e) = 0;
-                    r.FitA(m, k, e) = r.FitB(m, k, e) = 0;
-                    r.FitN(m, k, e) = 0;
-                    for (int d = 1; d <= D; ++d) r.FitIntensity(m, k, d, e) = 0;
-                    continue;
-                }
-                if (ss / D > 0) r.FitStdDev(m, k, e) = std::sqrt(ss / D);
-                const double dev = r.FitStdDev(m, k, e);
-                if (!r.FitBestComputed(k) || dev < best) {
-                    best = dev;
-                    r.FitBestComputed(k) = 1;
-                    r.FitBestMethod(k) = static_cast<int16_t>(m);
-                    r.FitBestExponent(k) = static_cast<int16_t>(e);
-                    if (type == kRitFormulaKimijima) r.FitNText(m, k) = r.FitExponentTexts(e);
-                }
-            }
+            r.FitExponents(e) = static_cast<float>(kExponentCandidates[static_cast<std::size_t>(e - 1)].value);
+            r.FitExponentTexts(e) = kExponentCandidates[static_cast<std::size_t>(e - 1)].text;
         }
-    }
-
-    // Adopted constants and the adopted formula minute by minute.
-    NumTextBuffer buf;
-    for (int k = 1; k <= kRitReturnPeriods; ++k) {
-        if (!r.FitBestComputed(k)) continue;
-        const int mb = r.FitBestMethod(k), eb = r.FitBestExponent(k);
-        const double a = r.FitA(mb, k, eb), b = r.FitB(mb, k, eb), n = r.FitN(mb, k, eb);
-        r.FitBestA(k) = static_cast<float>(Round5(a, 1000.0));
-        r.FitBestB(k) = static_cast<float>(Round5(b, static_cast<double>(bFactor)));
-        if (type == kRitFormulaKimijima) r.FitNText(mb, k) = r.FitExponentTexts(eb);
-        for (int t = 1; t <= kRitCurveSteps; ++t) {
-            const double v = FormulaValue(type, a, b, n, t);
-            r.FitCurveText(k, t) = Finite(v) ? std::string(NumText(v, buf)) : kRitNotComputed;
-        }
+    } else if (type == kRitFormulaKunoIshiguro) {
+        r.FitExponents(1) = 0.5f;
+    } else if (type == kRitFormulaTalbot) {
+        r.FitExponents(1) = 1.0f;
     }
 }
 
@@ -615,27 +692,7 @@ void RitFit(const RitTool& in, float coefBRoundFactor, RitResults& r)
     r.DurationCount = D;
     r.YearCount = N;
 
-    // Sizes of the fit tables: ten exponent candidates for the Kimijima type, one otherwise.
-    const int E = type == kRitFormulaKimijima ? kRitExponentMax : 1;
-    r.FitExponentCount = E;
-    r.FitExponents.redim({E});
-    r.FitExponentTexts.redim({E});
-    r.FitA.redim({kRitMethodSlots, kRitReturnPeriods, E});
-    r.FitB.redim({kRitMethodSlots, kRitReturnPeriods, E});
-    r.FitStdDev.redim({kRitMethodSlots, kRitReturnPeriods, E});
-    r.FitN.redim({kRitMethodSlots, kRitReturnPeriods, E});
-    r.FitComputed.redim({kRitMethodSlots, kRitReturnPeriods, E});
-    r.FitIntensity.redim({kRitMethodSlots, kRitReturnPeriods, std::max(D, 1), E});
-    if (type == kRitFormulaKimijima) {
-        for (int e = 1; e <= E; ++e) {
-            r.FitExponents(e) = static_cast<float>(kExponentCandidates[static_cast<std::size_t>(e - 1)].value);
-            r.FitExponentTexts(e) = kExponentCandidates[static_cast<std::size_t>(e - 1)].text;
-        }
-    } else if (type == kRitFormulaKunoIshiguro) {
-        r.FitExponents(1) = 0.5f;
-    } else if (type == kRitFormulaTalbot) {
-        r.FitExponents(1) = 1.0f;
-    }
+    SizeFits(type, D, r);
 
     RitFillNames(in, r);
     if (D >= 1) PeriodTexts(in, N, r);

@@ -67,6 +67,134 @@ std::uint32_t Checksum(const std::string& t)
     return sum;
 }
 
+// The character map of the face from its cmap table into `bmp` (the glyph of every BMP
+// character) and `groups` ((first, last, glyph) of the characters above the BMP): the Windows
+// Unicode table, the full one (format 12) when there is one. False when the face has neither.
+bool ReadCharacterMap(const std::string& cmap, std::vector<std::uint16_t>& bmp, std::vector<std::uint32_t>& groups)
+{
+    std::size_t bmpTable = 0, fullTable = 0;
+    for (std::size_t i = 0, n = U16(cmap, 2); i < n; ++i) {
+        const std::uint32_t platform = U16(cmap, 4 + 8 * i), encoding = U16(cmap, 6 + 8 * i);
+        const std::size_t at = U32(cmap, 8 + 8 * i);
+        if (platform == 3 && encoding == 10 && U16(cmap, at) == 12) fullTable = at;
+        if ((platform == 3 && encoding == 1) || platform == 0)
+            if (U16(cmap, at) == 4 && !bmpTable) bmpTable = at;
+    }
+    bmp.assign(0x10000, 0);
+    if (fullTable) {
+        for (std::size_t k = 0, n = U32(cmap, fullTable + 12); k < n; ++k) {
+            const std::size_t at = fullTable + 16 + 12 * k;
+            const std::uint32_t first = U32(cmap, at), last = U32(cmap, at + 4), glyph = U32(cmap, at + 8);
+            for (std::uint32_t c = first; c <= last && c < 0x10000; ++c) bmp[c] = static_cast<std::uint16_t>(glyph + (c - first));
+            if (last >= 0x10000) groups.insert(groups.end(), {std::max(first, 0x10000u), last, glyph + (std::max(first, 0x10000u) - first)});
+        }
+    } else if (bmpTable) {
+        const std::size_t segs = U16(cmap, bmpTable + 6) / 2;
+        const std::size_t ends = bmpTable + 14, starts = ends + 2 * segs + 2, deltas = starts + 2 * segs, ranges = deltas + 2 * segs;
+        for (std::size_t s = 0; s < segs; ++s) {
+            const std::uint32_t end = U16(cmap, ends + 2 * s), start = U16(cmap, starts + 2 * s);
+            const std::uint32_t delta = U16(cmap, deltas + 2 * s), range = U16(cmap, ranges + 2 * s);
+            for (std::uint32_t c = start; c <= end && c < 0xFFFF; ++c) {
+                std::uint32_t g = 0;
+                if (range == 0) {
+                    g = (c + delta) & 0xFFFF;
+                } else {
+                    g = U16(cmap, ranges + 2 * s + range + 2 * (c - start));
+                    if (g) g = (g + delta) & 0xFFFF;
+                }
+                bmp[c] = static_cast<std::uint16_t>(g);
+            }
+        }
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The components of the composite glyphs marked in `used`, and theirs, marked too.
+void AddComponents(const std::string& glyf, const std::vector<std::uint32_t>& loca, std::vector<char>& used)
+{
+    std::vector<std::uint16_t> pending;
+    for (std::size_t g = 0; g < used.size(); ++g)
+        if (used[g]) pending.push_back(static_cast<std::uint16_t>(g));
+    while (!pending.empty()) {
+        const std::uint16_t g = pending.back();
+        pending.pop_back();
+        const std::size_t at = loca[g], end = loca[g + 1u];
+        if (end <= at || end > glyf.size() || S16(glyf, at) >= 0) continue;
+        std::size_t p = at + 10;
+        for (std::uint32_t flags = 0x20; (flags & 0x20) && p + 4 <= end;) {
+            flags = U16(glyf, p);
+            const std::uint32_t component = U16(glyf, p + 2);
+            if (component < used.size() && !used[component]) {
+                used[component] = 1;
+                pending.push_back(static_cast<std::uint16_t>(component));
+            }
+            p += 4 + ((flags & 0x1) ? 4 : 2);
+            if (flags & 0x8) p += 2;
+            else if (flags & 0x40) p += 4;
+            else if (flags & 0x80) p += 8;
+        }
+    }
+}
+
+// The glyph data of the glyphs marked in `used` with the offsets of every glyph (long ones): the
+// others empty, their advances and side bearings in `newHmtx` set to zero.
+void KeepGlyphs(const std::string& glyf, const std::vector<std::uint32_t>& loca, int metricsCount, const std::vector<char>& used,
+                std::string& newGlyf, std::string& newLoca, std::string& newHmtx)
+{
+    newLoca.reserve(4 * used.size() + 4);
+    for (std::size_t g = 0; g < used.size(); ++g) {
+        Append32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
+        if (used[g]) {
+            const std::size_t at = std::min<std::size_t>(loca[g], glyf.size()), end = std::min<std::size_t>(loca[g + 1], glyf.size());
+            if (end > at) newGlyf.append(glyf, at, end - at);
+            while (newGlyf.size() % 4) newGlyf.push_back('\0');
+        } else {
+            // An empty glyph measures nothing either.
+            const std::size_t m = g < static_cast<std::size_t>(metricsCount) ? 4 * g : 4 * static_cast<std::size_t>(metricsCount) + 2 * (g - static_cast<std::size_t>(metricsCount));
+            const std::size_t width = g < static_cast<std::size_t>(metricsCount) ? 4 : 2;
+            if (m + width <= newHmtx.size()) std::fill_n(newHmtx.begin() + static_cast<std::ptrdiff_t>(m), width, '\0');
+        }
+    }
+    Append32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
+}
+
+// The TrueType font file of `out` (tag, table; sorted by tag): the offset table, the table
+// directory with each table's checksum, the tables on four-byte bounds and the head table's
+// checksum adjustment.
+std::string FontFile(const std::vector<std::pair<std::string, const std::string*>>& out)
+{
+    const auto n = static_cast<std::uint32_t>(out.size());
+    std::uint32_t power = 1, log2 = 0;
+    while (power * 2 <= n) {
+        power *= 2;
+        ++log2;
+    }
+    std::string font;
+    Append32(font, 0x00010000);
+    Append16(font, n);
+    Append16(font, power * 16);
+    Append16(font, log2);
+    Append16(font, n * 16 - power * 16);
+    std::size_t offset = 12 + 16 * out.size();
+    std::size_t headAt = 0;
+    for (const auto& [tag, bytes] : out) {
+        font.append(tag.data(), 4);
+        Append32(font, Checksum(*bytes));
+        Append32(font, static_cast<std::uint32_t>(offset));
+        Append32(font, static_cast<std::uint32_t>(bytes->size()));
+        offset += (bytes->size() + 3) / 4 * 4;
+    }
+    for (const auto& [tag, bytes] : out) {
+        if (tag == "head") headAt = font.size();
+        font += *bytes;
+        while (font.size() % 4) font.push_back('\0');
+    }
+    if (headAt) Put32(font, headAt + 8, 0xB1B0AFBAu - Checksum(font));
+    return font;
+}
+
 }  // namespace
 
 const PdfFace* PdfFace::Of(const report::FontSpec& font)
@@ -121,43 +249,7 @@ bool PdfFace::Load(const report::FontSpec& font)
     for (std::size_t g = 0; g <= static_cast<std::size_t>(glyphs_); ++g)
         loca_[g] = locaFormat_ ? U32(*loca, 4 * g) : 2 * U16(*loca, 2 * g);
 
-    // The character map: the Windows Unicode table, the full one (format 12) when there is one.
-    std::size_t bmpTable = 0, fullTable = 0;
-    for (std::size_t i = 0, n = U16(*cmap, 2); i < n; ++i) {
-        const std::uint32_t platform = U16(*cmap, 4 + 8 * i), encoding = U16(*cmap, 6 + 8 * i);
-        const std::size_t at = U32(*cmap, 8 + 8 * i);
-        if (platform == 3 && encoding == 10 && U16(*cmap, at) == 12) fullTable = at;
-        if ((platform == 3 && encoding == 1) || platform == 0)
-            if (U16(*cmap, at) == 4 && !bmpTable) bmpTable = at;
-    }
-    bmp_.assign(0x10000, 0);
-    if (fullTable) {
-        for (std::size_t k = 0, n = U32(*cmap, fullTable + 12); k < n; ++k) {
-            const std::size_t at = fullTable + 16 + 12 * k;
-            const std::uint32_t first = U32(*cmap, at), last = U32(*cmap, at + 4), glyph = U32(*cmap, at + 8);
-            for (std::uint32_t c = first; c <= last && c < 0x10000; ++c) bmp_[c] = static_cast<std::uint16_t>(glyph + (c - first));
-            if (last >= 0x10000) groups_.insert(groups_.end(), {std::max(first, 0x10000u), last, glyph + (std::max(first, 0x10000u) - first)});
-        }
-    } else if (bmpTable) {
-        const std::size_t segs = U16(*cmap, bmpTable + 6) / 2;
-        const std::size_t ends = bmpTable + 14, starts = ends + 2 * segs + 2, deltas = starts + 2 * segs, ranges = deltas + 2 * segs;
-        for (std::size_t s = 0; s < segs; ++s) {
-            const std::uint32_t end = U16(*cmap, ends + 2 * s), start = U16(*cmap, starts + 2 * s);
-            const std::uint32_t delta = U16(*cmap, deltas + 2 * s), range = U16(*cmap, ranges + 2 * s);
-            for (std::uint32_t c = start; c <= end && c < 0xFFFF; ++c) {
-                std::uint32_t g = 0;
-                if (range == 0) {
-                    g = (c + delta) & 0xFFFF;
-                } else {
-                    g = U16(*cmap, ranges + 2 * s + range + 2 * (c - start));
-                    if (g) g = (g + delta) & 0xFFFF;
-                }
-                bmp_[c] = static_cast<std::uint16_t>(g);
-            }
-        }
-    } else {
-        return false;
-    }
+    if (!ReadCharacterMap(*cmap, bmp_, groups_)) return false;
     reverse_.assign(static_cast<std::size_t>(glyphs_), 0);
     for (std::uint32_t c = 1; c < 0x10000; ++c) {
         const std::uint16_t g = bmp_[c];
@@ -205,46 +297,10 @@ std::string PdfFace::Subset(std::vector<char> used) const
     const std::string& glyf = *table("glyf");
     used.resize(static_cast<std::size_t>(glyphs_), 0);
     if (!used.empty()) used[0] = 1;
-    // The components of the composite glyphs, and theirs.
-    std::vector<std::uint16_t> pending;
-    for (std::size_t g = 0; g < used.size(); ++g)
-        if (used[g]) pending.push_back(static_cast<std::uint16_t>(g));
-    while (!pending.empty()) {
-        const std::uint16_t g = pending.back();
-        pending.pop_back();
-        const std::size_t at = loca_[g], end = loca_[g + 1u];
-        if (end <= at || end > glyf.size() || S16(glyf, at) >= 0) continue;
-        std::size_t p = at + 10;
-        for (std::uint32_t flags = 0x20; (flags & 0x20) && p + 4 <= end;) {
-            flags = U16(glyf, p);
-            const std::uint32_t component = U16(glyf, p + 2);
-            if (component < used.size() && !used[component]) {
-                used[component] = 1;
-                pending.push_back(static_cast<std::uint16_t>(component));
-            }
-            p += 4 + ((flags & 0x1) ? 4 : 2);
-            if (flags & 0x8) p += 2;
-            else if (flags & 0x40) p += 4;
-            else if (flags & 0x80) p += 8;
-        }
-    }
+    AddComponents(glyf, loca_, used);
 
     std::string newGlyf, newLoca, newHmtx = *table("hmtx");
-    newLoca.reserve(4 * used.size() + 4);
-    for (std::size_t g = 0; g < used.size(); ++g) {
-        Append32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
-        if (used[g]) {
-            const std::size_t at = std::min<std::size_t>(loca_[g], glyf.size()), end = std::min<std::size_t>(loca_[g + 1], glyf.size());
-            if (end > at) newGlyf.append(glyf, at, end - at);
-            while (newGlyf.size() % 4) newGlyf.push_back('\0');
-        } else {
-            // An empty glyph measures nothing either.
-            const std::size_t m = g < static_cast<std::size_t>(metricsCount_) ? 4 * g : 4 * static_cast<std::size_t>(metricsCount_) + 2 * (g - static_cast<std::size_t>(metricsCount_));
-            const std::size_t width = g < static_cast<std::size_t>(metricsCount_) ? 4 : 2;
-            if (m + width <= newHmtx.size()) std::fill_n(newHmtx.begin() + static_cast<std::ptrdiff_t>(m), width, '\0');
-        }
-    }
-    Append32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
+    KeepGlyphs(glyf, loca_, metricsCount_, used, newGlyf, newLoca, newHmtx);
 
     std::string head = *table("head");
     Put32(head, 8, 0);   // checkSumAdjustment, set below
@@ -265,34 +321,7 @@ std::string PdfFace::Subset(std::vector<char> used) const
     }
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
 
-    const auto n = static_cast<std::uint32_t>(out.size());
-    std::uint32_t power = 1, log2 = 0;
-    while (power * 2 <= n) {
-        power *= 2;
-        ++log2;
-    }
-    std::string font;
-    Append32(font, 0x00010000);
-    Append16(font, n);
-    Append16(font, power * 16);
-    Append16(font, log2);
-    Append16(font, n * 16 - power * 16);
-    std::size_t offset = 12 + 16 * out.size();
-    std::size_t headAt = 0;
-    for (const auto& [tag, bytes] : out) {
-        font.append(tag.data(), 4);
-        Append32(font, Checksum(*bytes));
-        Append32(font, static_cast<std::uint32_t>(offset));
-        Append32(font, static_cast<std::uint32_t>(bytes->size()));
-        offset += (bytes->size() + 3) / 4 * 4;
-    }
-    for (const auto& [tag, bytes] : out) {
-        if (tag == "head") headAt = font.size();
-        font += *bytes;
-        while (font.size() % 4) font.push_back('\0');
-    }
-    if (headAt) Put32(font, headAt + 8, 0xB1B0AFBAu - Checksum(font));
-    return font;
+    return FontFile(out);
 }
 
 }  // namespace kelvo::gui::pdf
