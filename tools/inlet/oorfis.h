@@ -28,7 +28,7 @@
 #include "tools/common/toolresult.h"
 #include "tools/inlet/inletcalc.h"
 #include "tools/inlet/inletranges.h"
-#include "tools/intensityformula/toolprintpanel.h"
+#include "tools/common/toolprintpanel.h"
 
 namespace kelvo::gui {
 

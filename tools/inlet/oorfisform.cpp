@@ -10,7 +10,7 @@
 #include "gui/optiongroup.h"
 #include "gui/programicon.h"
 #include "tools/inlet/inletcalc.h"
-#include "tools/intensityformula/toolprintpanelform.h"
+#include "tools/common/toolprintpanelform.h"
 
 namespace kelvo::gui {
 

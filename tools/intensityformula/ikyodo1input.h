@@ -24,7 +24,7 @@
 
 #include "tools/intensityformula/ikyodo1.h"
 #include "tools/common/toolresult.h"
-#include "tools/intensityformula/toolprintpanel.h"
+#include "tools/common/toolprintpanel.h"
 #include "core/calc/intensitytools.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
@@ -62,7 +62,10 @@ enum class SynthInputField { MaxDuration, Split, A1, B1, N1, M1, A2, B2, N2, M2,
 
 // The print panel's names on this screen: the conversion screen's, but the start-page box is Text12.
 inline const ToolPrintPanelNames kSynthPrintPanelNames = [] {
-    ToolPrintPanelNames n = kConvPrintPanelNames;
+    ToolPrintPanelNames n;
+    n.startFrame = "Frame15";
+    n.startBox = "Text10";
+    n.fromPageFrame = "Frame14";
     n.fromPageBox = "Text12";
     return n;
 }();

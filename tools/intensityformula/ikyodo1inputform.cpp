@@ -9,7 +9,7 @@
 #include "gui/palette16.h"
 #include "gui/programicon.h"
 #include "tools/intensityformula/resultformulaform.h"
-#include "tools/intensityformula/toolprintpanelform.h"
+#include "tools/common/toolprintpanelform.h"
 
 namespace kelvo::gui {
 

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "tools/common/toolresult.h"
-#include "tools/intensityformula/toolprintpanel.h"
+#include "tools/common/toolprintpanel.h"
 #include "core/calc/intensitytools.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
@@ -54,6 +54,16 @@ inline constexpr int kConvGridColWidth = 1260;   // twips
 inline constexpr int kConvGridWide = 5340;
 inline constexpr int kConvGridNarrow = 5100;
 inline constexpr int kConvGridScrollRows = 11;
+
+// The print panel's names on this screen.
+inline const ToolPrintPanelNames kConvPrintPanelNames = [] {
+    ToolPrintPanelNames n;
+    n.startFrame = "Frame15";
+    n.startBox = "Text10";
+    n.fromPageFrame = "Frame14";
+    n.fromPageBox = "Text11";
+    return n;
+}();
 
 class UnitConversion : public ToolPrintHost {
 public:

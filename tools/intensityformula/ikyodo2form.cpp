@@ -8,7 +8,7 @@
 #include "gui/optiongroup.h"
 #include "gui/programicon.h"
 #include "tools/intensityformula/resultformulaform.h"
-#include "tools/intensityformula/toolprintpanelform.h"
+#include "tools/common/toolprintpanelform.h"
 
 namespace kelvo::gui {
 

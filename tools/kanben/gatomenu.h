@@ -1,5 +1,5 @@
 // The print step of the simplified method's chain (Gatomenu, "プリントアウトの内容指定") without
-// widgets: the whole print panel of the tool screens (tools/intensityformula/toolprintpanel.h) with
+// widgets: the whole print panel of the tool screens (tools/common/toolprintpanel.h) with
 // its hidden colour and preview options and the cover-date button, and the four ways out: "次画面"
 // (or "印刷": the report previewed first) on to the save step, "前画面" back to the calculation
 // screen before it, "当初" to the start screen, "ﾒﾆｭｰ" out of the tool (tools/kanben/kanbenroutes.h).
@@ -13,7 +13,7 @@
 #include "core/seams/prompt.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
-#include "tools/intensityformula/toolprintpanel.h"
+#include "tools/common/toolprintpanel.h"
 #include "tools/kanben/kanbenroutes.h"
 
 namespace kelvo::gui {
@@ -25,6 +25,30 @@ inline const std::string kPrintStepFontCaption = "プリンターﾌｫﾝﾄの
 inline const std::string kPrintStepColourCaption = "カラー印刷";
 inline const std::string kPrintStepPreviewYes = "あり";
 inline const std::string kPrintStepPreviewNo = "なし";
+// The print panel's names on this screen, whose choices stand under labels.
+inline const ToolPrintPanelNames kPrintStepPanelNames = [] {
+    ToolPrintPanelNames n;
+    n.resultFrame = "Label1";
+    n.resultOn = "Option1";
+    n.resultOff = "Option2";
+    n.printerFrame = "Label2";
+    n.pageFrame = "Label4";
+    n.startFrame = "Frame15";
+    n.startBox = "Text3";
+    n.fromPageFrame = "Frame14";
+    n.fromPageBox = "Text4";
+    n.paperFrame = "Label5";
+    n.portrait = "Option3";
+    n.landscape = "Option4";
+    n.previewOn = "Option9";
+    n.previewOff = "Option10";
+    n.colourLabel = "Label6";
+    n.colourOn = "Option7";
+    n.colourOff = "Option8";
+    n.coverDateButton = "Command1";
+    return n;
+}();
+
 // The frame of the (hidden) colour options.
 inline const std::string kPrintStepColourFrame = "Frame4";
 

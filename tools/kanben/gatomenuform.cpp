@@ -4,7 +4,7 @@
 #include "chains/screennames.h"
 #include "gui/fonts.h"
 #include "gui/programicon.h"
-#include "tools/intensityformula/toolprintpanelform.h"
+#include "tools/common/toolprintpanelform.h"
 
 namespace kelvo::gui {
 

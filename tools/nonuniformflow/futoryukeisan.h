@@ -22,7 +22,7 @@
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "tools/common/toolresult.h"
-#include "tools/intensityformula/toolprintpanel.h"
+#include "tools/common/toolprintpanel.h"
 
 namespace kelvo::gui {
 

@@ -15,7 +15,7 @@
 #include "gui/optiongroup.h"
 #include "gui/programicon.h"
 #include "gui/sketchpicture.h"
-#include "tools/intensityformula/toolprintpanelform.h"
+#include "tools/common/toolprintpanelform.h"
 #include "report/figures/channelsection.h"
 
 namespace kelvo::gui {

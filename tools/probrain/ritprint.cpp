@@ -8,7 +8,7 @@
 #include "printframe/zpriset.h"
 #include "report/figures/ritpens.h"
 #include "tools/common/toolresult.h"
-#include "tools/intensityformula/toolprintpanel.h"
+#include "tools/common/toolprintpanel.h"
 #include "tools/probrain/ritinput.h"
 
 namespace kelvo::gui {

@@ -15,7 +15,7 @@
 #include "gui/fonts.h"
 #include "gui/optiongroup.h"
 #include "gui/programicon.h"
-#include "tools/intensityformula/toolprintpanelform.h"
+#include "tools/common/toolprintpanelform.h"
 #include "tools/sinto/ssintoshurui.h"
 
 namespace kelvo::gui {

@@ -11,7 +11,7 @@
 #include "gui/optiongroup.h"
 #include "gui/programicon.h"
 #include "gui/sketchpicture.h"
-#include "tools/intensityformula/toolprintpanelform.h"
+#include "tools/common/toolprintpanelform.h"
 #include "tools/spillway/spillsketch.h"
 
 namespace kelvo::gui {

@@ -29,7 +29,7 @@
 #include "gui/headless/screenstate.h"
 #include "report/figures/spillwaygraph.h"
 #include "tools/common/toolresult.h"
-#include "tools/intensityformula/toolprintpanel.h"
+#include "tools/common/toolprintpanel.h"
 #include "tools/spillway/spillranges.h"
 #include "tools/spillway/spillwaycalc.h"
 

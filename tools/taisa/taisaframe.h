@@ -33,7 +33,7 @@
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "tools/common/toolresult.h"
-#include "tools/intensityformula/toolprintpanel.h"
+#include "tools/common/toolprintpanel.h"
 
 namespace kelvo::gui {
 
@@ -115,6 +115,18 @@ inline constexpr double kTaisaDefaultUnitVolume = 150;
 void TaisaApplyDefaults(Model& m);
 // Items 1..count take the default Vt and name where theirs is 0 or empty.
 void TaisaDefaultItems(Model& m);
+
+// The print panel's names on the method screens Ptaisakouku and Ptaisajokyo.
+inline const ToolPrintPanelNames kSedimentPrintPanelNames = [] {
+    ToolPrintPanelNames n;
+    n.resultOn = "Option1";
+    n.resultOff = "Option2";
+    n.startFrame = "Frame15";
+    n.startBox = "Text7";
+    n.fromPageFrame = "Frame14";
+    n.fromPageBox = "Text8";
+    return n;
+}();
 
 class TaisaFrame : public ToolPrintHost {
 public:

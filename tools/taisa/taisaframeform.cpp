@@ -13,7 +13,7 @@
 #include "gui/programicon.h"
 #include "gui/focuskeys.h"
 #include "gui/namefield.h"
-#include "tools/intensityformula/toolprintpanelform.h"
+#include "tools/common/toolprintpanelform.h"
 
 namespace kelvo::gui {
 

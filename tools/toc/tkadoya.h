@@ -54,6 +54,13 @@ inline constexpr int kKadoyaExponentOffset[3] = {1080, 1520, 1640};
 inline constexpr int kKadoyaBCharsThree = 9, kKadoyaBCharsFour = 10;
 inline constexpr int kKadoyaBWidthThree = 1060, kKadoyaBWidthFour = 1160;
 
+// The print panel's names on this screen: the other method screens', but the start page in Text9.
+inline const ToolPrintPanelNames kKadoyaPrintPanelNames = [] {
+    ToolPrintPanelNames n = kTocPrintPanelNames;
+    n.fromPageBox = "Text9";
+    return n;
+}();
+
 class Tkadoya {
 public:
     // `m` and `prompt` must outlive the controller; `preview` shows the report of print job 3;

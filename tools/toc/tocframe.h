@@ -36,7 +36,7 @@
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "tools/common/toolresult.h"
-#include "tools/intensityformula/toolprintpanel.h"
+#include "tools/common/toolprintpanel.h"
 
 namespace kelvo::gui {
 
@@ -96,6 +96,19 @@ enum class TocOutcome {
     Refused,  // a check or the calculation refused with a message: the screen stays
     Nothing,  // nothing to calculate with (a fresh screen): silent, no result
 };
+
+// The print panel's names on the screens Ttokraben, Truciha and Tdoken (Tkadoya's differ in one box,
+// tkadoya.h).
+inline const ToolPrintPanelNames kTocPrintPanelNames = [] {
+    ToolPrintPanelNames n;
+    n.resultOn = "Option1";
+    n.resultOff = "Option2";
+    n.startFrame = "Frame15";
+    n.startBox = "Text3";
+    n.fromPageFrame = "Frame14";
+    n.fromPageBox = "Text4";
+    return n;
+}();
 
 class TocFrame : public ToolPrintHost {
 public:

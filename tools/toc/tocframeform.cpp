@@ -5,7 +5,7 @@
 
 #include "gui/busycursor.h"
 #include "gui/programicon.h"
-#include "tools/intensityformula/toolprintpanelform.h"
+#include "tools/common/toolprintpanelform.h"
 
 namespace kelvo::gui {
 

@@ -238,8 +238,9 @@ TEST(RouteFaults, TheRainfallScreensNextKeepsThePondsDataWhenNoScreenFollows)
 
 // A tool button of the outlet sheet whose tool is not registered says so and leaves ReturnContext
 // (and everything else) as it was. (The basin screen's and the level table's tools are walked in
-// tests/tools/kanben/test_kanbenwalk.cpp, tests/app/chain/test_taisawalk.cpp and test_tocwalk.cpp,
-// the outlet sheet's inlet-section tool in tests/tools/inlet/test_inletwalk.cpp.)
+// tests/tools/kanben/test_kanbenwalk.cpp, tests/tools/taisa/test_taisawalk.cpp and
+// tests/tools/toc/test_tocwalk.cpp, the outlet sheet's inlet-section tool in
+// tests/tools/inlet/test_inletwalk.cpp.)
 TEST(RouteFaults, AToolButtonWithoutItsToolLeavesReturnContext)
 {
     struct Case {

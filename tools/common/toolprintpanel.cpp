@@ -1,5 +1,5 @@
 // The stand-alone tools' print panel (see toolprintpanel.h).
-#include "tools/intensityformula/toolprintpanel.h"
+#include "tools/common/toolprintpanel.h"
 
 #include <algorithm>
 #include <utility>

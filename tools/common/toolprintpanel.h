@@ -13,7 +13,7 @@
 // controller owns the ScreenState and the panel; its form applies the state in its refresh.
 //
 // The form side is shared too: ToolPrintPanelRows lays the panel's controls out as control-table
-// rows at a given place; WireToolPrintPanel and RefreshToolPrintPanel (tools/intensityformula/toolprintpanelform.h)
+// rows at a given place; WireToolPrintPanel and RefreshToolPrintPanel (tools/common/toolprintpanelform.h)
 // connect them to the panel and fill the two lists in the form's refresh.
 //
 // ToolPrintHost is what a screen's controller (or a frame its screens share) derives from to hold
@@ -46,8 +46,9 @@
 namespace kelvo::gui {
 
 // The old names of the panel's controls on one tool screen, and of the screen's three buttons the
-// print choice governs. The defaults are the names both tools share; each tool sets the page boxes
-// and their frames (and any name of its own).
+// print choice governs. The defaults are the names most screens share; each tool sets the page boxes
+// and their frames (and any name of its own) in a table beside its screen, and hands it to the panel
+// in its ToolPrintPanelSetup.
 struct ToolPrintPanelNames {
     // "計算結果の印刷"
     std::string resultFrame = "Frame2";
@@ -84,63 +85,6 @@ struct ToolPrintPanelNames {
     std::string mainButton = "Command21";     // "戻る", "印刷" or "ﾒﾆｭｰ": store, print, leave
     std::string menuButton = "Command4";      // "ﾒﾆｭｰ"
 };
-
-// The names on the conversion screen Ikyodo2.
-inline const ToolPrintPanelNames kConvPrintPanelNames = [] {
-    ToolPrintPanelNames n;
-    n.startFrame = "Frame15";
-    n.startBox = "Text10";
-    n.fromPageFrame = "Frame14";
-    n.fromPageBox = "Text11";
-    return n;
-}();
-
-// The names on the concentration-time screens Ttokraben, Truciha and Tdoken, on Tkadoya (its start
-// page in Text9) and on the sediment screens Ptaisakouku and Ptaisajokyo.
-inline const ToolPrintPanelNames kTocPrintPanelNames = [] {
-    ToolPrintPanelNames n;
-    n.resultOn = "Option1";
-    n.resultOff = "Option2";
-    n.startFrame = "Frame15";
-    n.startBox = "Text3";
-    n.fromPageFrame = "Frame14";
-    n.fromPageBox = "Text4";
-    return n;
-}();
-inline const ToolPrintPanelNames kKadoyaPrintPanelNames = [] {
-    ToolPrintPanelNames n = kTocPrintPanelNames;
-    n.fromPageBox = "Text9";
-    return n;
-}();
-inline const ToolPrintPanelNames kSedimentPrintPanelNames = [] {
-    ToolPrintPanelNames n = kTocPrintPanelNames;
-    n.startBox = "Text7";
-    n.fromPageBox = "Text8";
-    return n;
-}();
-// The names on the simplified method's print step Gatomenu, whose choices stand under labels.
-inline const ToolPrintPanelNames kPrintStepPanelNames = [] {
-    ToolPrintPanelNames n;
-    n.resultFrame = "Label1";
-    n.resultOn = "Option1";
-    n.resultOff = "Option2";
-    n.printerFrame = "Label2";
-    n.pageFrame = "Label4";
-    n.startFrame = "Frame15";
-    n.startBox = "Text3";
-    n.fromPageFrame = "Frame14";
-    n.fromPageBox = "Text4";
-    n.paperFrame = "Label5";
-    n.portrait = "Option3";
-    n.landscape = "Option4";
-    n.previewOn = "Option9";
-    n.previewOff = "Option10";
-    n.colourLabel = "Label6";
-    n.colourOn = "Option7";
-    n.colourOff = "Option8";
-    n.coverDateButton = "Command1";
-    return n;
-}();
 
 // The captions of the panel and of the buttons the print choice sets.
 inline const std::string kPanelResultCaption = "計算結果の印刷";

@@ -1,5 +1,5 @@
 // The form side of the tools' print panel (see the header).
-#include "tools/intensityformula/toolprintpanelform.h"
+#include "tools/common/toolprintpanelform.h"
 
 #include <QComboBox>
 

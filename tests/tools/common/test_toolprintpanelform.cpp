@@ -6,12 +6,13 @@
 #include <array>
 #include <vector>
 
-#include "tools/intensityformula/toolprintpanelform.h"
+#include "tools/common/toolprintpanelform.h"
 #include "printframe/zpriset.h"
 #include "core/model/runvalues.h"
 #include "gui/form.h"
 #include "gui/numericfield.h"
 #include "tests/app/settings/settings_fixture.h"
+#include "tools/intensityformula/ikyodo2.h"
 
 namespace kelvo::gui {
 namespace {

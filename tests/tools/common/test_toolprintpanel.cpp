@@ -6,12 +6,16 @@
 #include <array>
 #include <vector>
 
-#include "tools/intensityformula/toolprintpanel.h"
+#include "tools/common/toolprintpanel.h"
 #include "printframe/zpriset.h"
 #include "core/model/runvalues.h"
 #include "core/files/printersettings.h"
 #include "tests/app/settings/settings_fixture.h"
 #include "tests/files/model_fixture.h"
+#include "tools/intensityformula/ikyodo2.h"
+#include "tools/kanben/gatomenu.h"
+#include "tools/taisa/taisaframe.h"
+#include "tools/toc/tkadoya.h"
 
 namespace kelvo::gui {
 namespace {

@@ -1,8 +1,8 @@
-// The form side of the intensity-formula tools' print panel: connecting the panel's built controls
-// to its controller (ToolPrintPanel, tools/intensityformula/toolprintpanel.h) and filling its two lists.
+// The form side of the tools' print panel: connecting the panel's built controls
+// to its controller (ToolPrintPanel, tools/common/toolprintpanel.h) and filling its two lists.
 #pragma once
 
-#include "tools/intensityformula/toolprintpanel.h"
+#include "tools/common/toolprintpanel.h"
 
 namespace kelvo::gui {
 
