@@ -45,14 +45,15 @@ void LoadPondFrames(Model& m, AnimData& d, int s, int p)
 
     if (!m.DataFileName.empty()) m.DataFileName = m.PondFilePath.get(s, p);
     StageResultStatus status;
+    std::string place;
     {
         const CurrentPondScope current(m, static_cast<int16_t>(s), static_cast<int16_t>(p));
-        status = ReadPondResults(m, PondResultBounds(m, s, p));
+        status = ReadPondResults(m, PondResultBounds(m, s, p), &place);
     }
     if (status == StageResultStatus::Missing)
         d.missingResults.push_back(AnimPondName(s, p) + kAnimNoResultText);
     else if (status == StageResultStatus::Refused)
-        d.missingResults.push_back(AnimPondName(s, p) + kStageResultRefusedText);
+        d.missingResults.push_back(AnimPondName(s, p) + kStageResultRefusedFirst + place + kStageResultRefusedSecond);
     if (status != StageResultStatus::Read) return;  // the pond stays empty
 
     const int steps = std::min(m.CaseStepCount.get(s, p, 1), d.stepBound);

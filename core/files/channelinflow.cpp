@@ -50,9 +50,11 @@ bool ReadChannelInflowFile(Model& m, const std::string& path, int st, int p, Pro
     // The value table as the screen keeps it, and never more than a 16-bit count.
     const int32_t limit = std::min<int32_t>(m.InflowFlows.ubound(3), std::numeric_limits<int16_t>::max());
     // Read with a count bound above the table's, so that a too long file is told as such.
-    const std::optional<HydrographText> file = ParseHydrograph(*bytes, std::numeric_limits<int32_t>::max(), true);
+    std::string place;
+    const std::optional<HydrographText> file =
+        ParseHydrograph(*bytes, std::numeric_limits<int32_t>::max(), true, &place);
     if (!file || file->count < 1 || file->pitch != std::floor(file->pitch) || file->pitch > kMaxWholeMinutes) {
-        prompt.message((CountBeyond(*bytes, limit) ? kAmeTooLong : kAmeDamaged) + path);
+        prompt.message((CountBeyond(*bytes, limit) ? kAmeTooLong : kAmeDamagedSentence + place + "。\r\n") + path);
         return false;
     }
     if (file->count > limit) {

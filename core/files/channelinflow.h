@@ -20,7 +20,8 @@ inline const std::string kAmeExt = "ame";
 
 // Refusals of ReadChannelInflowFile and the failures of the writes; the path follows each.
 inline const std::string kAmeUnreadable = "流入ファイルを読み込めません。\r\n";
-inline const std::string kAmeDamaged = "流入ファイルの内容が正しくありません。\r\n";
+inline const std::string kAmeDamagedSentence = "流入ファイルの内容が正しくありません";
+inline const std::string kAmeDamaged = kAmeDamagedSentence + "。\r\n";
 inline const std::string kAmeTooLong = "流入ファイルの流量数が多すぎます。\r\n";
 // A flow outside kInflowFlowRange: kAmeFlowHead + "No." + its number + "の" + the range's message
 // + kAmeFlowTail, then the path.
@@ -32,7 +33,9 @@ inline const std::string kAmeLastDirFailed = "最後に使ったフォルダを�
 // Reads the channel inflow file `path` into the pond (st, p): StageFloodName(p), InflowCount,
 // InflowPitch and InflowFlows(st, p, 1..N). The file is read and checked first: N a whole number
 // 1..the value bound of InflowFlows, T a whole number 1..32767, N flows, every field a number, every
-// flow within kInflowFlowRange (the first flow outside it is named). Only
+// flow within kInflowFlowRange (the first flow outside it is named). A number beyond the range of
+// the type its value is kept in is named by its place before the damaged-file sentence's end
+// (kAmeDamagedSentence + ValuePlaceText + "。\r\n"). Only
 // a file that passes replaces the pond's hydrograph, whole: the values after the N read become 0.
 // A missing, unreadable or refused file is told with a message naming it and changes nothing.
 // Returns whether the hydrograph was replaced.

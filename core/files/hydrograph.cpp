@@ -3,14 +3,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "core/files/pitch.h"
 #include "core/files/atomicfile.h"
 #include "core/files/paths.h"
+#include "core/files/toolblocks.h"
 #include "core/vb/record.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
@@ -302,7 +305,8 @@ int BestCaseSelect(const Model& m, int stage, int pond)
     return 0;
 }
 
-std::optional<HydrographText> ParseHydrograph(const std::string& bytes, int32_t maxFlows, bool strictNumbers)
+std::optional<HydrographText> ParseHydrograph(const std::string& bytes, int32_t maxFlows, bool strictNumbers,
+                                              std::string* place)
 {
     HydrographText file;
     try {
@@ -315,17 +319,25 @@ std::optional<HydrographText> ParseHydrograph(const std::string& bytes, int32_t 
             if (first == std::string::npos) throw RecordError("not a number");
             const std::string trimmed = text.substr(first, text.find_last_not_of(' ') - first + 1);
             char* end = nullptr;
+            errno = 0;
             const double v = std::strtod(trimmed.c_str(), &end);
-            if (end != trimmed.c_str() + trimmed.size() || !std::isfinite(v)) throw RecordError("not a number");
+            const bool overflow = errno == ERANGE && std::isinf(v);
+            if (end != trimmed.c_str() + trimmed.size() || (!std::isfinite(v) && !overflow))
+                throw RecordError("not a number");
+            if (overflow) r.failValue("number out of range");
             return v;
         };
         if (r.eof()) throw RecordError("no first record");
         file.name = r.str();
         if (strictNumbers) {
             const double count = number();
+            if (count < std::numeric_limits<int32_t>::min() || count > std::numeric_limits<int32_t>::max())
+                r.failValue("integer out of range");
             if (count != std::floor(count) || count < 0 || count > maxFlows) throw RecordError("bad count");
             file.count = static_cast<int32_t>(count);
-            file.pitch = static_cast<float>(number());
+            const double pitch = number();
+            if (std::fabs(pitch) > std::numeric_limits<float>::max()) r.failValue("number out of range");
+            file.pitch = static_cast<float>(pitch);
         } else {
             file.count = r.numL();
             file.pitch = r.numF();
@@ -335,6 +347,9 @@ std::optional<HydrographText> ParseHydrograph(const std::string& bytes, int32_t 
             if (r.eof()) throw RecordError("fewer flows than the count");
             file.flows.push_back(number());
         }
+    } catch (const NumberOutOfRange& e) {
+        if (place) *place = ValuePlaceText(e);
+        return std::nullopt;
     } catch (const RecordError&) {
         return std::nullopt;
     }
@@ -359,9 +374,10 @@ bool HdgReadFile(Model& m, const std::string& path, int st, int p, Prompt& promp
         return false;
     }
 
-    std::optional<HydrographText> file = ParseHydrograph(*bytes, kHdgMaxFlows, false);
+    std::string place;
+    std::optional<HydrographText> file = ParseHydrograph(*bytes, kHdgMaxFlows, false, &place);
     if (!file) {
-        prompt.message(kHdgDamaged + path);
+        prompt.message(kHdgDamagedSentence + place + "。\r\n" + path);
         return false;
     }
     const std::string name = file->name;

@@ -26,7 +26,10 @@ inline const std::string kHdgLayoutText = "名称、流量数、ピッチ、";
 
 // Refusals of HdgRead and the note on a file of another pitch; the path follows each.
 inline const std::string kHdgUnreadable = "ハイドロファイルを読み込めません。\r\n";
-inline const std::string kHdgDamaged = "ハイドロファイルの内容が正しくありません。\r\n";
+inline const std::string kHdgDamagedSentence = "ハイドロファイルの内容が正しくありません";
+inline const std::string kHdgDamaged = kHdgDamagedSentence + "。\r\n";
+// A number beyond the range of the type its value is kept in is named by its place before the
+// sentence's end: kHdgDamagedSentence + ValuePlaceText + "。\r\n" + path.
 inline const std::string kHdgTooLong = "ハイドロファイルの流量数が多すぎます。\r\n";
 // kHdgPitchNote1 + file pitch + kHdgPitchNote2 + DeltaT + kHdgPitchNote3 + path.
 inline const std::string kHdgPitchNote1 = "ハイドロファイルのピッチ(";
@@ -92,8 +95,12 @@ struct HydrographText {
 // ParseHydrograph: the records of a hydrograph file (CP932 text `bytes`). Refused (nullopt): a record
 // 1 that is incomplete, a count below 0 or above `maxFlows`, a pitch not above 0, fewer flows than
 // the count. With `strictNumbers` a count, pitch or flow that is not a number (text, an empty
-// field) is refused too; without, it reads as Val reads it (0). Never throws.
-std::optional<HydrographText> ParseHydrograph(const std::string& bytes, int32_t maxFlows, bool strictNumbers);
+// field) is refused too; without, it reads as Val reads it (0). A number beyond the range of the
+// type its value is kept in (the count a long, the pitch a single, a flow a double) is refused, and
+// `place` (when given) is set to where it stands (ValuePlaceText); any other refusal leaves `place`
+// as it is. Never throws.
+std::optional<HydrographText> ParseHydrograph(const std::string& bytes, int32_t maxFlows, bool strictNumbers,
+                                              std::string* place = nullptr);
 
 // HdgRead: reads the hydrograph file of the first-stage entry CurPond (HdgPathFor(PondFilePath(1,
 // CurPond))) into HydroFloodName, HydroCount, PondStepCount, HydroFlows and UpstreamLagged of
@@ -101,7 +108,8 @@ std::optional<HydrographText> ParseHydrograph(const std::string& bytes, int32_t 
 // interpolated onto DeltaT (ResampleSeries: the last flow keeps its step) and the user is told so
 // once. An empty path (or one without extension) reads nothing (false, no message); a missing file,
 // a count below 0 or above kHdgMaxFlows (also after interpolation), a pitch not above 0, fewer flows
-// than the count or a broken value are refused with a message naming the file, changing nothing.
+// than the count or a broken value are refused with a message naming the file, changing nothing; a
+// number beyond the range of its type is named by its place ("（2行目の1番目の値）").
 bool HdgRead(Model& m, Prompt& prompt);
 
 // HdgReadFile: reads the hydrograph file `path` into the entry (st, p) (stage 1..10, pond 1..10) as

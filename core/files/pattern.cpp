@@ -9,6 +9,7 @@
 
 #include "core/files/atomicfile.h"
 #include "core/files/existingfile.h"
+#include "core/files/toolblocks.h"
 #include "core/vb/record.h"
 
 namespace kelvo {
@@ -126,15 +127,20 @@ PatternReadResult PatternRead(Model& m, int region, int number, int mode, Prompt
 
     const int st = m.CurStage;
     const int p = m.CurPond;
+    const auto refuse = [&](const std::string& place) {
+        prompt.message(kPatternDamagedSentence + place + "。\r\n" + file.string());
+        return PatternReadResult::Refused;
+    };
     Pattern pt;
     try {
         pt = Parse(*bytes, number);
         if (mode == kModeLoad && (!m.RecRainValues.inBounds({st, p, 1}) || !m.RecRainDates.inBounds({st, p, 1}) ||
                                   !m.RecRainTimes.inBounds({st, p, 1}) || !m.RecRainEntryCount.inBounds({st, p})))
             throw RecordError("recorded-rainfall tables not sized");
+    } catch (const NumberOutOfRange& e) {
+        return refuse(ValuePlaceText(e));
     } catch (const RecordError&) {
-        prompt.message(kPatternDamaged + file.string());
-        return PatternReadResult::Refused;
+        return refuse("");
     }
 
     if (mode == kModeLoad) {

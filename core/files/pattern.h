@@ -35,8 +35,11 @@ inline const std::array<std::string, 8> kPatternOldPlaceNames = {
     "四日市", "津", "伊勢", "大宮", "尾鷲", "上野", "志登茂川流域", "勢田川流域"};
 // A stored place name that stands for the empty text.
 inline const std::string kPatternEmptyPlace = "0";
-// Refusal of a broken pattern file; the path follows.
-inline const std::string kPatternDamaged = "降雨パターンファイルの内容が正しくありません。\r\n";
+// Refusal of a broken pattern file; the path follows. A number beyond the range of the type its
+// value is kept in is named by its place before the sentence's end: kPatternDamagedSentence +
+// ValuePlaceText + "。\r\n" + path.
+inline const std::string kPatternDamagedSentence = "降雨パターンファイルの内容が正しくありません";
+inline const std::string kPatternDamaged = kPatternDamagedSentence + "。\r\n";
 
 inline constexpr int kPatternRegions = 20;      // regions 1..20
 inline constexpr int kPatternsPerRegion = 10;   // patterns 1..10 offered per region
@@ -74,7 +77,8 @@ enum class PatternReadResult {
 // (an older file: "三重県" and the place of its number; a stored place "0" reads as empty).
 // A missing pattern empties the three names and, with mode 1, sets the rainfall of rows 1..1000 to 0
 // (dates, times and counts stay). A file that ends early, holds a row count below 0 or above 1000 or
-// a broken number is refused with a message naming it.
+// a broken number is refused with a message naming it (and naming the place of a number beyond the
+// range of its type: the row count an integer, a rainfall a double).
 PatternReadResult PatternRead(Model& m, int region, int number, int mode, Prompt& prompt);
 
 // PatternWrite: stores the recorded rainfall of the current pond as pattern `number` of region

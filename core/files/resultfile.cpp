@@ -17,6 +17,7 @@
 #include "core/files/atomicfile.h"
 #include "core/files/paths.h"
 #include "core/files/staletemporaries.h"
+#include "core/files/toolblocks.h"
 #include "core/model/model.h"
 #include "core/model/pondrouting.h"
 #include "core/vb/record.h"
@@ -396,7 +397,7 @@ bool StageResultWrite(Model& m)
     return WriteFileAtomically(path, w.bytes(), options);
 }
 
-StageResultStatus StageResultRead(Model& m)
+StageResultStatus StageResultRead(Model& m, std::string* place)
 {
     SplitDataFileName(m);
     const std::string path = StageResultPath(m, m.CurStage, m.CurPond);
@@ -412,6 +413,9 @@ StageResultStatus StageResultRead(Model& m)
         if (!fc) return StageResultStatus::Refused;
         s.sets = fc->orificeRaiseRule + 1;
         Commit(m, s, *fc);
+    } catch (const NumberOutOfRange& e) {
+        if (place) *place = ValuePlaceText(e);
+        return StageResultStatus::Refused;
     } catch (const RecordError&) {
         return StageResultStatus::Refused;
     } catch (const VbSubscriptError&) {
@@ -438,10 +442,10 @@ void SizeResultTables(Model& m, const ResultTableBounds& b)
     m.HqDischarge.redim({K, kMaxDischargeSets, F + 3, rows});
 }
 
-StageResultStatus ReadPondResults(Model& m, const ResultTableBounds& bounds)
+StageResultStatus ReadPondResults(Model& m, const ResultTableBounds& bounds, std::string* place)
 {
     SizeResultTables(m, bounds);
-    return StageResultRead(m);
+    return StageResultRead(m, place);
 }
 
 }  // namespace kelvo

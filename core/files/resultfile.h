@@ -49,9 +49,12 @@ inline constexpr int kStageResultMaxPond = 10;
 inline constexpr const char* kStageResultTag = "KELVO-RES";
 inline constexpr float kStageResultVersion = 1.0f;
 
-// Message a caller may show for a refused file: the file name followed by this text.
-inline constexpr const char* kStageResultRefusedText =
-    "の計算結果は現在のデータと合わないため読み込めません。再計算してください。";
+// Message a caller may show for a refused file: the file name followed by this text. A file refused
+// for a number beyond the range of the type its value is kept in names the number's place before the
+// first sentence's end: kStageResultRefusedFirst + ValuePlaceText + kStageResultRefusedSecond.
+inline const std::string kStageResultRefusedFirst = "の計算結果は現在のデータと合わないため読み込めません";
+inline const std::string kStageResultRefusedSecond = "。再計算してください。";
+inline const std::string kStageResultRefusedText = kStageResultRefusedFirst + kStageResultRefusedSecond;
 
 enum class StageResultStatus {
     Read,     // the file was read into the model
@@ -91,8 +94,10 @@ bool StageResultWrite(Model& m);
 // with the pond, and enlarges (clearing them) the tables too small for the counted ranges:
 // ResLevel, ResArea, ResStorage (steps, C), HqDischarge (C, sets, n + 3, R), HqLevel, HqVolume
 // (C, R), RoutingResultTable (w, steps, C) with w = n + 5, or max(m + 5, n + 2) for a two-tank pond;
-// each new bound is the larger of the old and the needed one. Shows no message.
-StageResultStatus StageResultRead(Model& m);
+// each new bound is the larger of the old and the needed one. Shows no message. A file refused for
+// a number beyond the range of its type sets `place` (when given) to where the number stands
+// (ValuePlaceText); any other outcome leaves `place` as it is.
+StageResultStatus StageResultRead(Model& m, std::string* place = nullptr);
 
 // The bounds of the result tables of a pond as the calculation sizes them before routing it
 // (PondResultBounds in core/calc/network.h gives them for a pond).
@@ -110,7 +115,8 @@ void SizeResultTables(Model& m, const ResultTableBounds& bounds);
 
 // The one way to load a pond's stored results: the result tables sized by `bounds` (those of pond
 // (CurStage, CurPond)), then its result file read into them (StageResultRead). Without a file, or
-// with a refused one, the tables stay sized and cleared; the scalars stay as they were.
-StageResultStatus ReadPondResults(Model& m, const ResultTableBounds& bounds);
+// with a refused one, the tables stay sized and cleared; the scalars stay as they were. `place` as
+// StageResultRead sets it.
+StageResultStatus ReadPondResults(Model& m, const ResultTableBounds& bounds, std::string* place = nullptr);
 
 }  // namespace kelvo

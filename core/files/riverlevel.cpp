@@ -11,6 +11,7 @@
 #include "core/files/atomicfile.h"
 #include "core/files/pondrecord.h"
 #include "core/files/recordfields.h"
+#include "core/files/toolblocks.h"
 #include "core/vb/units.h"
 #include "core/vb/utf8.h"
 #include "core/vb/vbmath.h"
@@ -59,20 +60,33 @@ bool RiverLevelRead(Model& m, const std::string& path, Prompt& prompt)
     float count = 0;
     float pitch = 0;
     std::vector<double> levels;
+    const auto refuse = [&](const std::string& place) {
+        prompt.message(Refusal(kRiverLevelDamagedSentence + place + "。\r\n", path));
+        return false;
+    };
     try {
         RecordReader r(*bytes);
         if (r.str() != kRiverLevelTag) {
             prompt.message(kRiverLevelNotLevels);
             return false;
         }
+        // The count and the pitch are read from the rest of the tag's line or from the next line
+        // (after the tag ended its line): their places on that line.
+        const int line = r.lineNumber();
+        const int countPlace = line == 1 ? 2 : 1;
+        const auto single = [line](const std::string& text, int place) {
+            const float v = ValF(text);
+            if (std::isinf(v)) throw NumberOutOfRange("number out of range", line, place);
+            return v;
+        };
         const std::string line2 = r.line();
         const std::size_t comma = line2.find(',');
         if (comma != std::string::npos) {
-            count = ValF(line2.substr(0, comma));
-            pitch = ValF(line2.substr(comma + 1));
+            count = single(line2.substr(0, comma), countPlace);
+            pitch = single(line2.substr(comma + 1), countPlace + 1);
             if (!(pitch > 0) || !std::isfinite(pitch)) throw RecordError("pitch not above 0");
         } else {
-            count = ValF(line2);
+            count = single(line2, countPlace);
             pitch = m.DeltaT;
         }
         if (!(count >= 0) || !std::isfinite(count)) throw RecordError("bad count");
@@ -81,9 +95,10 @@ bool RiverLevelRead(Model& m, const std::string& path, Prompt& prompt)
         for (int i = 1; i <= static_cast<int>(n); ++i) levels.push_back(r.num());
         if (!m.RiverLevels.inBounds({st, p, 1}) || !m.RiverLevelCount.inBounds({st, p}))
             throw RecordError("river tables not sized");
+    } catch (const NumberOutOfRange& e) {
+        return refuse(ValuePlaceText(e));
     } catch (const RecordError&) {
-        prompt.message(Refusal(kRiverLevelDamaged, path));
-        return false;
+        return refuse("");
     }
 
     // Everything was read: store it.

@@ -28,7 +28,10 @@ inline const std::string kRiverLevelNotLevels =
     "河川水位のデータではありません\r\nデータは、'河川水位'の文字列、次にデータ数、水位データの順です";
 // Refusal of a file that cannot be read or whose counts or values are broken; the path follows.
 inline const std::string kRiverLevelUnreadable = "河川水位ファイルを読み込めません。\r\n";
-inline const std::string kRiverLevelDamaged = "河川水位ファイルの内容が正しくありません。\r\n";
+inline const std::string kRiverLevelDamagedSentence = "河川水位ファイルの内容が正しくありません";
+inline const std::string kRiverLevelDamaged = kRiverLevelDamagedSentence + "。\r\n";
+// A number beyond the range of the type its value is kept in is named by its place before the
+// sentence's end: kRiverLevelDamagedSentence + ValuePlaceText + "。\r\n" + path.
 
 // Largest number of levels a series file may hold (one a calculation step at most).
 inline constexpr int kRiverLevelMaxCount = 100000;
@@ -43,7 +46,9 @@ inline constexpr int kStepLabelTimeChars = 5;
 // A file with another first value is refused with kRiverLevelNotLevels; a missing or unreadable
 // file, a count that is negative, not finite or above kRiverLevelMaxCount, a pitch on line 2 that is
 // not above 0, fewer levels than the count or a level beyond the number range are refused with a
-// message naming the file (a level text that is not a number reads 0, as every number field does).
+// message naming the file (a level text that is not a number reads 0, as every number field does);
+// a number beyond the range of its type (the count and pitch singles, a level a double) is named
+// by its place.
 // A refused file changes nothing. True when the series was read.
 bool RiverLevelRead(Model& m, const std::string& path, Prompt& prompt);
 

@@ -162,13 +162,14 @@ public:
     bool decodeOk() const { return decodeOk_; }
     // Line number (from 1) of the read position, for messages.
     int lineNumber() const { return line_; }
+    // Throws NumberOutOfRange naming the last value read: for a reader that reads a value as text and
+    // judges itself whether its number fits the type the value is kept in.
+    [[noreturn]] void failValue(const std::string& what) const;
 
 private:
     // The next value's text; `quoted` tells whether it was in quotes.
     std::string field(bool* quoted = nullptr);
     [[noreturn]] void fail(const std::string& what) const;
-    // Throws NumberOutOfRange naming the last value read.
-    [[noreturn]] void failValue(const std::string& what) const;
     bool atLineEnd() const;
     void skipLineEnd();
     void skipBlanks();

@@ -10,6 +10,7 @@
 #include "anim/animload.h"
 #include "anim/animplayback.h"
 #include "core/calc/network.h"
+#include "core/files/atomicfile.h"
 #include "core/files/pitch.h"
 #include "core/files/resultfile.h"
 #include "core/seams/calcview.h"
@@ -165,6 +166,23 @@ TEST(AnimLoad, APondWithoutResultsIsNamedOnceAndStaysEmpty)
     }
     EXPECT_GT(d.frameLevel(2, 1, 1), 0.0) << "the other ponds are loaded";
     EXPECT_EQ(d.pondDrawFlag.at(2, 2), 1) << "the empty pond is still drawn";
+}
+
+TEST(AnimLoad, AResultFileHoldingANumberBeyondItsTypeIsNamedWithThePlace)
+{
+    Calculated c({1, 2}, 5.0f);
+    Model& m = c.m;
+    // the step count of pond (2, 1)'s header set beyond a long
+    const std::string path = StageResultPath(m, 2, 1);
+    std::string bytes = ReadWholeFile(path).value_or("");
+    const std::size_t count = bytes.find(',', bytes.find(',') + 1) + 1;
+    ASSERT_NE(count, 0u);
+    bytes.replace(count, bytes.find(',', count) - count, "2147483648");
+    ASSERT_TRUE(WriteFileAtomically(path, bytes));
+    const AnimData d = LoadAnimation(m);
+    ASSERT_EQ(d.missingResults.size(), 1u);
+    EXPECT_EQ(d.missingResults[0], "2段目①の計算結果は現在のデータと合わないため読み込めません（1行目の3番目の値）。"
+                                   "再計算してください。");
 }
 
 TEST(AnimLoad, TheSecondProductModeTakesTheLateralPondFromMemory)

@@ -13,6 +13,7 @@
 #include "core/model/modelalloc.h"
 #include "core/vb/cp932.h"
 #include "core/vb/record.h"
+#include "tests/tools/recordsweep.h"
 
 namespace kelvo {
 namespace {
@@ -371,32 +372,44 @@ TEST_F(Hydrograph, AFileOfAnotherPitchIsInterpolatedOntoTheCalculationStep)
                                          (dir_ / "h.hdg").string());
 }
 
+// Refuses the hydrograph file of (1, 1) holding `bytes`, saying `message` + its path, and changes
+// nothing of the model.
+void ExpectRefusedUnchanged(Model& m, const fs::path& dir, const std::string& bytes, const std::string& message)
+{
+    m.PondFilePath(1, 1) = (dir / "b.dat").string();
+    m.HydroFloodName(1, 1) = "old";
+    m.HydroCount(1, 1) = 7;
+    m.PondStepCount(1, 1) = 7;
+    ASSERT_TRUE(WriteFileAtomically(dir / "b.hdg", bytes));
+    Model before = m;
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(HdgRead(m, prompt));
+    ASSERT_EQ(prompt.events.size(), 1u);
+    EXPECT_EQ(prompt.events[0].text, message + (dir / "b.hdg").string());
+    EXPECT_EQ(m.HydroFloodName(1, 1), "old");
+    for (const TableBase* t : m.tables()) EXPECT_TRUE(t->sameAs(*before.find(t->name()))) << t->name();
+}
+
 TEST_F(Hydrograph, BrokenHydrographFilesAreRefusedUnchanged)
 {
-    const std::vector<std::string> files = {
-        "\"Q\",3,10\r\n1\r\n2\r\n",        // fewer flows than the count
-        "\"Q\",-1,10\r\n",                 // negative count
-        "\"Q\",100001,10\r\n",             // above the bound
-        "\"Q\",1E+12,10\r\n1\r\n",         // beyond a long
-        "\"Q\",2,0\r\n1\r\n2\r\n",         // pitch 0
-        "\"Q\",2,10\r\n1\r\n1E+999\r\n",   // a flow beyond the number range
-        "\"Q",                             // string without its end
-        "",
+    struct Broken {
+        const char* text;
+        const char* place;  // where a number beyond its type stands
     };
-    for (const std::string& text : files) {
+    const std::vector<Broken> files = {
+        {"\"Q\",3,10\r\n1\r\n2\r\n", ""},                        // fewer flows than the count
+        {"\"Q\",-1,10\r\n", ""},                                 // negative count
+        {"\"Q\",100001,10\r\n", ""},                             // above the bound
+        {"\"Q\",1E+12,10\r\n1\r\n", "（1行目の2番目の値）"},       // beyond a long
+        {"\"Q\",2,0\r\n1\r\n2\r\n", ""},                         // pitch 0
+        {"\"Q\",2,10\r\n1\r\n1E+999\r\n", "（3行目の1番目の値）"},  // a flow beyond the number range
+        {"\"Q", ""},                                             // string without its end
+        {"", ""},
+    };
+    for (const Broken& c : files) {
+        SCOPED_TRACE(c.text);
         RoutedPond(1, 1, 1);
-        m_.PondFilePath(1, 1) = (dir_ / "b.dat").string();
-        m_.HydroFloodName(1, 1) = "old";
-        m_.HydroCount(1, 1) = 7;
-        m_.PondStepCount(1, 1) = 7;
-        ASSERT_TRUE(WriteFileAtomically(dir_ / "b.hdg", text));
-        Model before = m_;
-        ScriptedPrompt prompt;
-        EXPECT_FALSE(HdgRead(m_, prompt)) << text;
-        ASSERT_EQ(prompt.events.size(), 1u) << text;
-        EXPECT_EQ(prompt.events[0].text, "ハイドロファイルの内容が正しくありません。\r\n" + (dir_ / "b.hdg").string());
-        EXPECT_EQ(m_.HydroFloodName(1, 1), "old");
-        for (const TableBase* t : m_.tables()) EXPECT_TRUE(t->sameAs(*before.find(t->name()))) << t->name();
+        ExpectRefusedUnchanged(m_, dir_, c.text, std::string("ハイドロファイルの内容が正しくありません") + c.place + "。\r\n");
     }
 
     // Interpolated onto a fine step, too many flows.
@@ -422,6 +435,37 @@ TEST_F(Hydrograph, BrokenHydrographFilesAreRefusedUnchanged)
     EXPECT_FALSE(HdgRead(m_, silent));
     EXPECT_FALSE(HdgWrite(m_));
     EXPECT_TRUE(silent.events.empty());
+}
+
+// A number beyond the range of the type its value is kept in (the count a long, the pitch a single,
+// a flow a double), put in place of one value of a sound file, is named by its line and place.
+TEST_F(Hydrograph, ANumberBeyondItsTypeIsNamedByItsPlace)
+{
+    using namespace testing::recordsweep;
+    const RecordLines seed = SplitRecord("\"Q\",3,10\r\n0.5\r\n1.25\r\n2\r\n");
+    RoutedPond(1, 1, 1);
+    m_.PondFilePath(1, 1) = (dir_ / "b.dat").string();
+    WriteCase(dir_ / "b.hdg", seed);
+    ScriptedPrompt sound;
+    ASSERT_TRUE(HdgRead(m_, sound));
+    EXPECT_TRUE(sound.events.empty());
+    EXPECT_EQ(m_.HydroFlows(1, 1, 3), 2);
+
+    struct Beyond {
+        std::size_t line, field;
+        const char* value;
+    };
+    const Beyond cases[] = {
+        {0, 1, "2147483648"}, {0, 1, "-2147483649"}, {0, 1, "1E+308"},  // the count
+        {0, 2, "1E+308"},     {0, 2, "-1E+308"},                        // the pitch
+        {1, 0, "1E+309"},     {2, 0, "-1E+309"},     {3, 0, "1E+309"},  // the first, a later and the last flow
+    };
+    for (const Beyond& c : cases) {
+        SCOPED_TRACE(PlaceOf(c.line, c.field) + c.value);
+        RoutedPond(1, 1, 1);
+        ExpectRefusedUnchanged(m_, dir_, JoinRecord(WithField(seed, c.line, c.field, c.value)),
+                               "ハイドロファイルの内容が正しくありません" + PlaceOf(c.line, c.field) + "。\r\n");
+    }
 }
 
 // The hydrograph screens' file rules: the pond pair given, no stale tail, the path's case kept and

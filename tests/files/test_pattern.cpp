@@ -12,6 +12,7 @@
 #include "core/files/atomicfile.h"
 #include "core/model/modelalloc.h"
 #include "core/vb/cp932.h"
+#include "tests/tools/recordsweep.h"
 
 namespace kelvo {
 namespace {
@@ -60,6 +61,7 @@ protected:
         fs::create_directories(path.parent_path());
         ASSERT_TRUE(WriteFileAtomically(path, Cp932Encode(text)));
     }
+    void ExpectRefusedUnchanged(const std::string& text, const std::string& sentence);
 
     fs::path data_;
     Model m_;
@@ -199,31 +201,91 @@ TEST_F(Pattern, FoldersSpelledInAnotherCaseAreFound)
     EXPECT_FALSE(fs::exists(data_ / "SystemData"));
 }
 
+// Pattern 1 of region 1 of the Mie library, where the cases below are written.
+fs::path PatternOneFile(const fs::path& data)
+{
+    return data / "SystemData" / "三重県降雨パターン" / "Area-no1" / "miepattern1";
+}
+
+// Loading pattern 1 of region 1 holding `text` is refused with `sentence` + "。" CR LF + its path, and
+// changes neither the names nor any table.
+void Pattern::ExpectRefusedUnchanged(const std::string& text, const std::string& sentence)
+{
+    const fs::path file = PatternOneFile(data_);
+    WriteText(file, text);
+    Model before = m_;
+    m_.PatternNote = "keep";
+    ScriptedPrompt prompt;
+    EXPECT_EQ(PatternRead(m_, 1, 1, 1, prompt), PatternReadResult::Refused);
+    ASSERT_EQ(prompt.events.size(), 1u);
+    EXPECT_EQ(prompt.events[0].text, sentence + "。\r\n" + file.string());
+    EXPECT_EQ(m_.PatternAreaName, "keep");
+    EXPECT_EQ(m_.PatternNote, "keep");
+    for (const TableBase* t : m_.tables()) EXPECT_TRUE(t->sameAs(*before.find(t->name()))) << t->name();
+}
+
 TEST_F(Pattern, BrokenPatternFilesAreRefusedUnchanged)
 {
-    const std::vector<std::string> files = {
-        "\"2.00\"\r\n\"2001.01.01\",\"2001.01.01\",\"00:00\",\"01:00\"\r\n3\r\n1,\"d\",\"t\"\r\n",  // rows missing
-        "\"2.00\"\r\n\"2001.01.01\",\"2001.01.01\",\"00:00\",\"01:00\"\r\n1001\r\n",  // above the grid
-        "\"2.00\"\r\n\"2001.01.01\",\"2001.01.01\",\"00:00\",\"01:00\"\r\n-1\r\n",
-        "\"2.00\"\r\n\"2001.01.01\",\"2001.01.01\",\"00:00\",\"01:00\"\r\n40000\r\n",  // beyond an integer
-        "\"2.00\"\r\n\"2001.01.01\",\"2001.01.01\",\"00:00\",\"01:00\"\r\n1\r\n1E+400,\"d\",\"t\"\r\n\"n\",\"a\",\"p\"\r\n",
-        "\"2.00\"\r\n\"2001.01.01\",\"2001.01.01\",\"00:00\",\"01:00\"\r\n0\r\n\"n\"\r\n",  // names missing
-        "",
+    struct Broken {
+        const char* text;
+        const char* place;  // where a number beyond its type stands
     };
-    const fs::path file = data_ / "SystemData" / "三重県降雨パターン" / "Area-no1" / "miepattern1";
+    const std::vector<Broken> files = {
+        {"\"2.00\"\r\n\"2001.01.01\",\"2001.01.01\",\"00:00\",\"01:00\"\r\n3\r\n1,\"d\",\"t\"\r\n", ""},  // rows missing
+        {"\"2.00\"\r\n\"2001.01.01\",\"2001.01.01\",\"00:00\",\"01:00\"\r\n1001\r\n", ""},  // above the grid
+        {"\"2.00\"\r\n\"2001.01.01\",\"2001.01.01\",\"00:00\",\"01:00\"\r\n-1\r\n", ""},
+        {"\"2.00\"\r\n\"2001.01.01\",\"2001.01.01\",\"00:00\",\"01:00\"\r\n40000\r\n",  // beyond an integer
+         "（3行目の1番目の値）"},
+        {"\"2.00\"\r\n\"2001.01.01\",\"2001.01.01\",\"00:00\",\"01:00\"\r\n1\r\n1E+400,\"d\",\"t\"\r\n\"n\",\"a\",\"p\"\r\n",
+         "（4行目の1番目の値）"},
+        {"\"2.00\"\r\n\"2001.01.01\",\"2001.01.01\",\"00:00\",\"01:00\"\r\n0\r\n\"n\"\r\n", ""},  // names missing
+        {"", ""},
+    };
     Rainfall(2);
     m_.PatternAreaName = "keep";
-    for (const std::string& text : files) {
-        WriteText(file, text);
-        Model before = m_;
-        m_.PatternNote = "keep";
+    for (const Broken& c : files) {
+        SCOPED_TRACE(c.text);
+        ExpectRefusedUnchanged(c.text, std::string("降雨パターンファイルの内容が正しくありません") + c.place);
+    }
+}
+
+// A number beyond the range of the type its value is kept in (the row count an integer, a rainfall a
+// double), put in place of one value of a sound file, is named by its line and place; in a file of
+// the older layout (no version line) the lines count from its first.
+TEST_F(Pattern, ANumberBeyondItsTypeIsNamedByItsPlace)
+{
+    using namespace testing::recordsweep;
+    const RecordLines seed = SplitRecord(
+        "\"2.00\"\r\n\"2001.01.01\",\"2001.01.02\",\"00:00\",\"01:00\"\r\n3\r\n"
+        "1.5,\"2001.01.01\",\"00:10\"\r\n2.5,\"2001.01.01\",\"00:20\"\r\n3.5,\"2001.01.01\",\"00:30\"\r\n"
+        "\"n\",\"a\",\"p\",0,0,0,0,\"\",\"\",\"\",\"\",\"\"\r\n");
+    RecordLines old(seed.begin() + 1, seed.begin() + 6);  // the same without version, ended by its remark
+    old.push_back({"\"n\""});
+    Rainfall(2);
+    m_.PatternAreaName = "keep";
+    for (const RecordLines* sound : {&seed, static_cast<const RecordLines*>(&old)}) {
+        Model m = m_;
+        WriteText(PatternOneFile(data_), JoinRecord(*sound));
         ScriptedPrompt prompt;
-        EXPECT_EQ(PatternRead(m_, 1, 1, 1, prompt), PatternReadResult::Refused) << text;
-        ASSERT_EQ(prompt.events.size(), 1u) << text;
-        EXPECT_EQ(prompt.events[0].text, "降雨パターンファイルの内容が正しくありません。\r\n" + file.string());
-        EXPECT_EQ(m_.PatternAreaName, "keep");
-        EXPECT_EQ(m_.PatternNote, "keep");
-        for (const TableBase* t : m_.tables()) EXPECT_TRUE(t->sameAs(*before.find(t->name()))) << t->name();
+        ASSERT_EQ(PatternRead(m, 1, 1, 1, prompt), PatternReadResult::Read);
+        EXPECT_TRUE(prompt.events.empty());
+        EXPECT_EQ(m.RecRainValues(1, 2, 3), 3.5);
+    }
+
+    struct Beyond {
+        const RecordLines* file;
+        std::size_t line, field;
+        const char* value;
+    };
+    const Beyond cases[] = {
+        {&seed, 2, 0, "2147483648"}, {&seed, 2, 0, "32768"}, {&seed, 2, 0, "1E+308"}, {&seed, 2, 0, "-1E+308"},
+        {&seed, 3, 0, "1E+309"},     {&seed, 4, 0, "-1E+309"}, {&seed, 5, 0, "1E+309"},  // the first, a later, the last rainfall
+        {&old, 1, 0, "2147483648"},  {&old, 4, 0, "-1E+309"},
+    };
+    for (const Beyond& c : cases) {
+        SCOPED_TRACE((c.file == &old ? "older layout " : "") + PlaceOf(c.line, c.field) + c.value);
+        ExpectRefusedUnchanged(JoinRecord(WithField(*c.file, c.line, c.field, c.value)),
+                               "降雨パターンファイルの内容が正しくありません" + PlaceOf(c.line, c.field));
     }
 }
 

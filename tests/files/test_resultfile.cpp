@@ -16,6 +16,7 @@
 
 #include "core/files/atomicfile.h"
 #include "core/model/modelalloc.h"
+#include "tests/tools/recordsweep.h"
 
 namespace kelvo {
 namespace {
@@ -430,6 +431,7 @@ TEST_F(ResultFile, CountsThatDoNotShapeTheFileDoNotRefuseIt)
 struct DamageCase {
     const char* what;
     std::function<std::string(const std::string&)> damage;
+    const char* place = "";  // where a number beyond its type stands
 };
 
 std::string ReplaceLine(const std::string& b, std::size_t index, const std::string& line)
@@ -459,7 +461,8 @@ TEST_F(ResultFile, DamagedFileIsRefusedAndChangesNothing)
              return ReplaceLine(ReplaceLine(b, 0, "\"KELVO-RES\",1,6,3,4,2,3,1,2,2"), 3, "2,2");
          }},
         {"count beyond its type",
-         [](const std::string& b) { return ReplaceLine(b, 0, "\"KELVO-RES\",1,6,99999999,4,2,3,1,1,2"); }},
+         [](const std::string& b) { return ReplaceLine(b, 0, "\"KELVO-RES\",1,6,99999999,4,2,3,1,1,2"); },
+         "（1行目の4番目の値）"},
         {"a line of block A shortened", [](const std::string& b) { return ReplaceLine(b, 4, "1.5,2"); }},
     };
     SetUpPond(m_, {});
@@ -474,7 +477,48 @@ TEST_F(ResultFile, DamagedFileIsRefusedAndChangesNothing)
         Fill(m_.RoutingResultTable, f);
         m_.FormulaForm = kFormulaFormGeneral;
         const Snapshot before = Take(m_);
-        EXPECT_EQ(StageResultRead(m_), StageResultStatus::Refused);
+        std::string place;
+        EXPECT_EQ(StageResultRead(m_, &place), StageResultStatus::Refused);
+        EXPECT_EQ(place, c.place);
+        EXPECT_TRUE(Take(m_) == before);
+    }
+}
+
+// A number beyond the range of the type its value is kept in (a count a long or an integer, the
+// step and the rain's duration singles, a result a double), put in place of one value of a sound
+// file, refuses it and names its line and place.
+TEST_F(ResultFile, ANumberBeyondItsTypeIsNamedByItsPlace)
+{
+    using namespace testing::recordsweep;
+    SetUpPond(m_, {});
+    ASSERT_TRUE(StageResultWrite(m_));
+    const RecordLines seed = SplitRecord(bytes());
+    ASSERT_EQ(JoinRecord(seed), bytes());
+    {
+        std::string place = "kept";
+        EXPECT_EQ(StageResultRead(m_, &place), StageResultStatus::Read);
+        EXPECT_EQ(place, "kept");
+    }
+    const std::size_t last = seed.size() - 1;
+    struct Beyond {
+        std::size_t line, field;
+        const char* value;
+    };
+    const Beyond cases[] = {
+        {0, 2, "2147483648"}, {0, 3, "1E+308"}, {1, 3, "1E+308"}, {1, 4, "-1E+308"},
+        {2, 1, "2147483648"}, {2, 2, "1E+309"}, {4, 0, "-1E+309"}, {last, seed[last].size() - 1, "1E+309"},
+    };
+    for (const Beyond& c : cases) {
+        SCOPED_TRACE(PlaceOf(c.line, c.field) + c.value);
+        SetUpPond(m_, {});
+        ASSERT_TRUE(StageResultWrite(m_));
+        WriteCase(file(), WithField(seed, c.line, c.field, c.value));
+        Filler f{-500.0};
+        Fill(m_.RoutingResultTable, f);
+        const Snapshot before = Take(m_);
+        std::string place;
+        EXPECT_EQ(StageResultRead(m_, &place), StageResultStatus::Refused);
+        EXPECT_EQ(place, PlaceOf(c.line, c.field));
         EXPECT_TRUE(Take(m_) == before);
     }
 }

@@ -12,6 +12,7 @@
 #include "core/files/atomicfile.h"
 #include "core/model/modelalloc.h"
 #include "core/vb/cp932.h"
+#include "tests/tools/recordsweep.h"
 
 namespace kelvo {
 namespace {
@@ -49,6 +50,8 @@ protected:
         EXPECT_TRUE(WriteFileAtomically(path, Cp932Encode(text)));
         return path.string();
     }
+
+    void ExpectRefusedUnchanged(const std::string& text, const std::string& message, bool withPath);
 
     fs::path dir_;
     Model m_;
@@ -113,43 +116,89 @@ TEST_F(RiverLevel, WrittenSeriesReadsBack)
     EXPECT_FALSE(RiverLevelWrite(m_, (dir_ / "no" / "x.dat").string()));
 }
 
+// Reading `text` as the level file of the current pond is refused with `message` (the path
+// follows it when `withPath`), changing nothing.
+void RiverLevel::ExpectRefusedUnchanged(const std::string& text, const std::string& message, bool withPath)
+{
+    Network(m_);
+    m_.RiverLevelCount(2, 1) = 9;
+    const std::string path = File("bad.dat", text);
+    Model before = m_;
+    ScriptedPrompt prompt;
+    EXPECT_FALSE(RiverLevelRead(m_, path, prompt));
+    ASSERT_EQ(prompt.events.size(), 1u);
+    EXPECT_EQ(prompt.events[0].text, withPath ? message + path : message);
+    for (const TableBase* t : m_.tables()) EXPECT_TRUE(t->sameAs(*before.find(t->name()))) << t->name();
+}
+
 TEST_F(RiverLevel, OtherAndBrokenFilesAreRefusedUnchanged)
 {
     struct Refusal {
         const char* text;
-        bool notLevels;  // the tag message, else the damage message
+        bool notLevels;     // the tag message, else the damage message
+        const char* place;  // where a number beyond its type stands
     };
     const std::vector<Refusal> cases = {
-        {"\"水位\"\r\n2\r\n1\r\n2\r\n", true},
-        {"河川水位X\r\n2\r\n1\r\n2\r\n", true},
-        {"", false},
-        {"\"河川水位\"\r\n", false},                 // no line 2
-        {"\"河川水位\"\r\n3\r\n1\r\n2\r\n", false},  // fewer levels than the count
-        {"\"河川水位\"\r\n-1\r\n", false},
-        {"\"河川水位\"\r\n100001\r\n", false},
-        {"\"河川水位\"\r\n1E+39\r\n", false},
-        {"\"河川水位\"\r\n2,0\r\n1\r\n2\r\n", false},  // pitch 0
-        {"\"河川水位\"\r\n2,x\r\n1\r\n2\r\n", false},
-        {"\"河川水位\"\r\n2,10\r\n1\r\n1E+400\r\n", false},
+        {"\"水位\"\r\n2\r\n1\r\n2\r\n", true, ""},
+        {"河川水位X\r\n2\r\n1\r\n2\r\n", true, ""},
+        {"", false, ""},
+        {"\"河川水位\"\r\n", false, ""},                 // no line 2
+        {"\"河川水位\"\r\n3\r\n1\r\n2\r\n", false, ""},  // fewer levels than the count
+        {"\"河川水位\"\r\n-1\r\n", false, ""},
+        {"\"河川水位\"\r\n100001\r\n", false, ""},
+        {"\"河川水位\"\r\n1E+39\r\n", false, "（2行目の1番目の値）"},
+        {"\"河川水位\"\r\n2,0\r\n1\r\n2\r\n", false, ""},  // pitch 0
+        {"\"河川水位\"\r\n2,x\r\n1\r\n2\r\n", false, ""},
+        {"\"河川水位\"\r\n2,10\r\n1\r\n1E+400\r\n", false, "（4行目の1番目の値）"},
     };
     for (const Refusal& c : cases) {
-        Network(m_);
-        m_.RiverLevelCount(2, 1) = 9;
-        const std::string path = File("bad.dat", c.text);
-        Model before = m_;
-        ScriptedPrompt prompt;
-        EXPECT_FALSE(RiverLevelRead(m_, path, prompt)) << c.text;
-        ASSERT_EQ(prompt.events.size(), 1u) << c.text;
-        EXPECT_EQ(prompt.events[0].text,
-                  c.notLevels ? "河川水位のデータではありません\r\nデータは、'河川水位'の文字列、次にデータ数、水位データの順です"
-                              : "河川水位ファイルの内容が正しくありません。\r\n" + path)
-            << c.text;
-        for (const TableBase* t : m_.tables()) EXPECT_TRUE(t->sameAs(*before.find(t->name()))) << t->name();
+        SCOPED_TRACE(c.text);
+        if (c.notLevels)
+            ExpectRefusedUnchanged(c.text, "河川水位のデータではありません\r\nデータは、'河川水位'の文字列、次にデータ数、水位データの順です", false);
+        else
+            ExpectRefusedUnchanged(c.text, std::string("河川水位ファイルの内容が正しくありません") + c.place + "。\r\n", true);
     }
     ScriptedPrompt missing;
     EXPECT_FALSE(RiverLevelRead(m_, (dir_ / "none.dat").string(), missing));
     ASSERT_EQ(missing.events.size(), 1u);
     EXPECT_EQ(missing.events[0].text, "河川水位ファイルを読み込めません。\r\n" + (dir_ / "none.dat").string());
+}
+
+// A number beyond the range of the type its value is kept in (the count and the pitch singles, a
+// level a double), put in place of one value of a sound file, is named by its line and place, also
+// where the count and pitch follow the tag on its own line or the pitch is left out.
+TEST_F(RiverLevel, ANumberBeyondItsTypeIsNamedByItsPlace)
+{
+    using namespace testing::recordsweep;
+    const RecordLines seed = SplitRecord("\"河川水位\"\r\n3,10\r\n101.5\r\n102.5\r\n103.5\r\n");
+    const RecordLines noPitch = SplitRecord("\"河川水位\"\r\n3\r\n101.5\r\n102.5\r\n103.5\r\n");
+    const RecordLines oneLine = SplitRecord("\"河川水位\",3,10\r\n101.5\r\n102.5\r\n103.5\r\n");
+    for (const RecordLines* sound : {&seed, &noPitch, &oneLine}) {
+        Network(m_);
+        ScriptedPrompt prompt;
+        ASSERT_TRUE(RiverLevelRead(m_, File("sound.dat", JoinRecord(*sound)), prompt)) << JoinRecord(*sound);
+        EXPECT_TRUE(prompt.events.empty());
+        EXPECT_EQ(m_.RiverLevelCount(2, 1), 3);
+        EXPECT_EQ(m_.RiverLevels(2, 1, 3), 103.5);
+    }
+
+    struct Beyond {
+        const RecordLines* file;
+        std::size_t line, field;
+        const char* value;
+    };
+    const Beyond cases[] = {
+        {&seed, 1, 0, "1E+308"},     {&seed, 1, 0, "-1E+308"},    {&seed, 1, 1, "1E+308"},   // count, pitch
+        {&seed, 1, 1, "-1E+308"},    {&seed, 2, 0, "1E+309"},     {&seed, 3, 0, "-1E+309"},  // the first and a later level
+        {&seed, 4, 0, "1E+309"},                                                             // the last value
+        {&noPitch, 1, 0, "1E+308"},  {&oneLine, 0, 1, "1E+308"},  {&oneLine, 0, 2, "-1E+308"},
+        {&oneLine, 3, 0, "-1E+309"},
+    };
+    for (const Beyond& c : cases) {
+        SCOPED_TRACE(JoinRecord(WithField(*c.file, c.line, c.field, c.value)));
+        ExpectRefusedUnchanged(JoinRecord(WithField(*c.file, c.line, c.field, c.value)),
+                               "河川水位ファイルの内容が正しくありません" + PlaceOf(c.line, c.field) + "。\r\n", true);
+    }
 }
 
 TEST_F(RiverLevel, ResetClearsTheRiverRainfallAndWithMode1AlsoBasinAndChannel)

@@ -21,6 +21,7 @@
 #include "core/vb/record.h"
 #include "gui/headless/gridcellrule.h"
 #include "lateral/kelvo2iryuryo.h"
+#include "tests/tools/recordsweep.h"
 
 namespace kelvo::gui {
 namespace {
@@ -322,11 +323,33 @@ TEST(ChannelInflowFile, ReadsAFileWholeAndAShorterFileLeavesNothingOfTheLonger)
     EXPECT_EQ(s.inflow.state().text("Frame3"), file.string());
 }
 
+// Reading `content` as an inflow file is refused with `message` + its path, and changes nothing.
+void ExpectRefusedUnchanged(const std::string& content, const std::string& message)
+{
+    TempFolder dir;
+    Screen s(kInflowSeries);
+    s.m.DataFolder = dir.path.string();
+    s.inflow.load();
+    s.m.StageFloodName(1) = "keep";
+    s.type({0, 1, 2});
+    const fs::path file = dir.path / "bad.ame";
+    ASSERT_TRUE(WriteFileAtomically(file, content));
+    s.files.answers = {file.string()};
+    EXPECT_FALSE(s.inflow.fileInput());
+    EXPECT_EQ(s.messages(), std::vector<std::string>{message + file.string()});
+    EXPECT_EQ(s.m.StageFloodName(1), "keep");
+    EXPECT_EQ(s.flows(3), (std::vector<double>{0, 1, 2}));
+    EXPECT_EQ(s.m.InflowFilePath(1, 1), "");
+}
+
+std::string FlowRefused(int k)
+{
+    return kAmeFlowHead + "No." + std::to_string(k) + "の" + std::string(kInflowFlowRange.message) + kAmeFlowTail;
+}
+
 TEST(ChannelInflowFile, RefusedFilesChangeNothing)
 {
-    auto flowRefused = [](int k) {
-        return kAmeFlowHead + "No." + std::to_string(k) + "の" + std::string(kInflowFlowRange.message) + kAmeFlowTail;
-    };
+    const auto flowRefused = FlowRefused;
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"\"n\",3,10\r\n0\r\n1\r\n", kAmeDamaged},           // fewer values than the count
         {"\"n\",0,10\r\n", kAmeDamaged},                      // no value
@@ -340,20 +363,8 @@ TEST(ChannelInflowFile, RefusedFilesChangeNothing)
         {"\"n\",3,10\r\n0\r\n1\r\n-0.5\r\n", flowRefused(3)},        // a negative flow
     };
     for (const auto& [content, message] : cases) {
-        TempFolder dir;
-        Screen s(kInflowSeries);
-        s.m.DataFolder = dir.path.string();
-        s.inflow.load();
-        s.m.StageFloodName(1) = "keep";
-        s.type({0, 1, 2});
-        const fs::path file = dir.path / "bad.ame";
-        ASSERT_TRUE(WriteFileAtomically(file, content));
-        s.files.answers = {file.string()};
-        EXPECT_FALSE(s.inflow.fileInput()) << content;
-        EXPECT_EQ(s.messages(), std::vector<std::string>{message + file.string()}) << content;
-        EXPECT_EQ(s.m.StageFloodName(1), "keep");
-        EXPECT_EQ(s.flows(3), (std::vector<double>{0, 1, 2}));
-        EXPECT_EQ(s.m.InflowFilePath(1, 1), "");
+        SCOPED_TRACE(content);
+        ExpectRefusedUnchanged(content, message);
     }
     // A missing file says so too; a cancelled dialog says nothing.
     TempFolder dir;
@@ -364,6 +375,46 @@ TEST(ChannelInflowFile, RefusedFilesChangeNothing)
     EXPECT_FALSE(s.inflow.fileInput());
     EXPECT_FALSE(s.inflow.fileInput());
     EXPECT_EQ(s.messages(), std::vector<std::string>{kAmeUnreadable + (dir.path / "none.ame").string()});
+}
+
+// One number of a sound file replaced: a pitch beyond a single or a flow beyond a double is named by
+// its line and place in the damaged-file message; a count beyond its type is too many values, and a
+// flow a double holds but no flood reaches is refused by the flows' range.
+TEST(ChannelInflowFile, ANumberBeyondItsTypeIsNamedByItsPlace)
+{
+    using namespace testing::recordsweep;
+    const RecordLines seed = SplitRecord("\"n\",3,10\r\n0\r\n1.5\r\n2\r\n");
+    {
+        TempFolder dir;
+        Screen s(kInflowSeries);
+        s.m.DataFolder = dir.path.string();
+        s.inflow.load();
+        const fs::path sound = dir.path / "sound.ame";
+        WriteCase(sound, seed);
+        s.files.answers = {sound.string()};
+        ASSERT_TRUE(s.inflow.fileInput());
+        EXPECT_TRUE(s.messages().empty());
+        EXPECT_EQ(s.flows(3), (std::vector<double>{0, 1.5, 2}));
+    }
+    const auto damaged = [](std::size_t line, std::size_t field) {
+        return kAmeDamagedSentence + PlaceOf(line, field) + "。\r\n";
+    };
+    struct Beyond {
+        std::size_t line, field;
+        const char* value;
+        std::string message;
+    };
+    const Beyond cases[] = {
+        {0, 2, "1E+308", damaged(0, 2)},  {0, 2, "-1E+308", damaged(0, 2)},  // the pitch
+        {1, 0, "1E+309", damaged(1, 0)},  {2, 0, "-1E+309", damaged(2, 0)},  // the first and a later flow
+        {3, 0, "1E+309", damaged(3, 0)},                                      // the last value
+        {0, 1, "2147483648", kAmeTooLong}, {0, 1, "1E+308", kAmeTooLong},     // the count
+        {2, 0, "1E+308", FlowRefused(2)},  {3, 0, "-1E+308", FlowRefused(3)},
+    };
+    for (const Beyond& c : cases) {
+        SCOPED_TRACE(PlaceOf(c.line, c.field) + c.value);
+        ExpectRefusedUnchanged(JoinRecord(WithField(seed, c.line, c.field, c.value)), c.message);
+    }
 }
 
 TEST(ChannelInflowGrid, TypedAndReadFlowsLieWithinTheHydrographsRange)
