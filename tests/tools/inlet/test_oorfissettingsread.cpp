@@ -20,6 +20,7 @@
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
 #include "tests/tools/recordsweep.h"
+#include "tests/tools/settingsfilecase.h"
 #include "tools/inlet/oorfis.h"
 
 namespace kelvo::gui {
@@ -30,23 +31,13 @@ using namespace testing::recordsweep;
 // Shape, α, β, Qc, C1, HL, HHL: a 1:1 rectangle for HHL 10, HL 8, Qc 1, C1 0.6.
 const RecordLines kSeed = {{"1", "1", "1", "1", "0.6", "8", "10"}};
 
-struct SettingsRead {
-    fixture::TempFolder folder;
-    Model m;
-    ScriptedPrompt prompt;
-
-    explicit SettingsRead(const std::string& text)
+struct SettingsRead : testing::SettingsFileCase {
+    explicit SettingsRead(const std::string& text) : SettingsFileCase(ToolFile::Orifis, text)
     {
-        m.DataFolder = folder / "data";
-        std::filesystem::create_directories(m.DataFolder + "/SystemData");
-        WriteCase(path(), text);
         m.ReturnContext = 0;
         m.JobKind = kJobInletTool;
         m.PrintJobKind = kPrintJobInlet;
     }
-    std::string path() const { return ToolSettingsPath(m, ToolFile::Orifis); }
-    std::string file() const { return FileBytes(path()); }
-    std::vector<std::string> messages() const { return prompt.texts(ScriptedPrompt::Kind::Message); }
 };
 
 std::string Refusal(const std::string& message) { return "'Orifis.$dt'は､\r\n" + message; }

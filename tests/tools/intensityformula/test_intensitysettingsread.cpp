@@ -18,6 +18,7 @@
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
 #include "tests/tools/recordsweep.h"
+#include "tests/tools/settingsfilecase.h"
 #include "tools/intensityformula/ikyodo1.h"
 #include "tools/intensityformula/ikyodo1input.h"
 #include "tools/intensityformula/ikyodo2.h"
@@ -41,27 +42,17 @@ struct Tool {
 const Tool kSynth{ToolFile::Kyod1, "KE-KYOD1.$dt", &kSynthSeed};
 const Tool kConv{ToolFile::Kyod2, "KE-KYOD2.$dt", &kConvSeed};
 
-struct SettingsRead {
-    fixture::TempFolder folder;
-    Model m;
-    ScriptedPrompt prompt;
-
-    SettingsRead(const Tool& tool, const std::string& text) : file(tool.file)
+struct SettingsRead : testing::SettingsFileCase {
+    SettingsRead(const Tool& tool, const std::string& text) : SettingsFileCase(tool.file, text)
     {
-        m.DataFolder = folder / "data";
-        std::filesystem::create_directories(m.DataFolder + "/SystemData");
         m.FormulaBDecimals = kBDecimalsThree;
         DeriveFormulaBMasks(m);
-        WriteCase(path(), text);
     }
-    ToolFile file;
-    std::string path() const { return ToolSettingsPath(m, file); }
-    std::vector<std::string> messages() const { return prompt.texts(ScriptedPrompt::Kind::Message); }
     // Opens the tool as the menu does: the synthesis's method screen reads the file, then its input
     // screen shows the inputs; the conversion's screen reads and shows them.
     FieldRows open()
     {
-        if (file == ToolFile::Kyod1) {
+        if (kind == ToolFile::Kyod1) {
             SynthMethodChoice choice(m, prompt);
             choice.load();
             synth.emplace(m, prompt, [] {});

@@ -18,6 +18,7 @@
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
 #include "tests/tools/recordsweep.h"
+#include "tests/tools/settingsfilecase.h"
 #include "tools/spillway/spilltools.h"
 
 namespace kelvo::gui {
@@ -32,22 +33,12 @@ const RecordLines kSeed = {
      "0.35"},
     {"0"}};
 
-struct SettingsRead {
-    fixture::TempFolder folder;
-    Model m;
-    ScriptedPrompt prompt;
-
-    explicit SettingsRead(const std::string& text)
+struct SettingsRead : testing::SettingsFileCase {
+    explicit SettingsRead(const std::string& text) : SettingsFileCase(ToolFile::Kouzibaki, text)
     {
-        m.DataFolder = folder / "data";
-        std::filesystem::create_directories(m.DataFolder + "/SystemData");
         m.FormulaBFormat = "####0.000";
         m.FormulaBDecimals = 1;
-        WriteCase(path(), text);
     }
-    std::string path() const { return ToolSettingsPath(m, ToolFile::Kouzibaki); }
-    std::string file() const { return FileBytes(path()); }
-    std::vector<std::string> messages() const { return prompt.texts(ScriptedPrompt::Kind::Message); }
     std::unique_ptr<SpillScreen> open(bool spillway)
     {
         m.JobKind = spillway ? kJobSpillwayTool : kJobWeirTool;
