@@ -5,10 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <cmath>
+#include <limits>
 #include <string>
+#include <type_traits>
 
 #include "core/files/projectread.h"
 #include "core/files/projectwrite.h"
+#include "core/files/readprep.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "tests/files/model_fixture.h"
@@ -49,5 +54,20 @@ private:
     std::string path_;
     std::string bytes_;
 };
+
+// `v` put into `cell` as the tool's block keeps it, and the value the cell then holds (a single's
+// 1E-300 is 0); NaN, with the cell untouched, when the cell's type cannot hold `v` (the reader
+// refuses such a number where it stands: the tools' file sweeps judge it).
+template <class T>
+double KeptAs(T& cell, double v)
+{
+    if constexpr (std::is_integral_v<T>) {
+        if (!(v >= std::numeric_limits<T>::lowest() && v <= std::numeric_limits<T>::max())) return std::nan("");
+    } else if constexpr (std::is_same_v<T, float>) {
+        if (!(std::abs(v) <= FLT_MAX)) return std::nan("");
+    }
+    cell = static_cast<T>(v);
+    return static_cast<double>(cell);
+}
 
 }  // namespace kelvo::testing

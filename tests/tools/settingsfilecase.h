@@ -29,6 +29,8 @@ struct SettingsFileCase {
         recordsweep::WriteCase(path(), text);
     }
     std::string path() const { return ToolSettingsPath(m, kind); }
+    // The tool then finds no settings file of its own.
+    void removeFile() const { std::filesystem::remove(path()); }
     // The file's bytes now.
     std::string file() const { return recordsweep::FileBytes(path()); }
     std::vector<std::string> messages() const { return prompt.texts(ScriptedPrompt::Kind::Message); }
