@@ -73,7 +73,8 @@ void ExpectAtDefaults(const Model& m, const std::string& label)
 {
     EXPECT_EQ(m.IntensityToolMaxDuration, 1440) << label;
     EXPECT_EQ(m.IntensityToolPitch, 5) << label;
-    for (double v : {m.IntensityToolA1, m.IntensityToolA2, m.IntensityToolN, m.IntensityToolM}) EXPECT_EQ(v, 0) << label;
+    for (double v : {m.IntensityToolA1, m.IntensityToolA2, m.IntensityToolN, m.IntensityToolM})
+        EXPECT_EQ(v, 0) << label;
 }
 
 // The report of the tool over the inputs of `m` prints no "Inf" or "NaN".

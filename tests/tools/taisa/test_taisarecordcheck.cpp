@@ -186,7 +186,8 @@ TEST(TaisaRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheScreenOpens
             }
             ++refused;
             ASSERT_TRUE(typed.has_value());
-            EXPECT_EQ(said, std::vector<std::string>{testing::SavedProjectRoundTrip::kHead + value.place.named + *typed});
+            EXPECT_EQ(said,
+                      std::vector<std::string>{testing::SavedProjectRoundTrip::kHead + value.place.named + *typed});
             EXPECT_EQ(m.TaisaTitle, "");  // the tool at its defaults
             EXPECT_EQ(m.TaisaArea(1, 1), 0);
             EXPECT_EQ(m.SedimentItemCount, 4);
