@@ -84,11 +84,11 @@ void Oorfis::load()
     // pond file brought are judged here, once, named by the project's file.
     if (!fromSheet()) CheckHeldTool<InletTool>(m_, prompt_, kHeldToolInlet, InletSettingsValues(m_));
     loadSettings();
-    // From a sheet every input meets the boxes before the calculation, on every opening: the
-    // sheet's hand-over (not a file) and what a project brought before it. A refused one sets the
-    // inputs back to the screen's defaults, told by its box's message.
+    // From a sheet every input meets the boxes as a sheet's level is judged, on every opening: the
+    // sheet's hand-over (not a file) and what a project brought before it, which the menu's opening
+    // judges by its own boxes still. A refused one sets the inputs back to the screen's defaults,
+    // told by its box's message.
     if (fromSheet()) {
-        m_.HeldToolsToJudge &= ~kHeldToolInlet;
         if (const std::optional<std::string> refusal = FirstRefusal(InletSettingsValues(m_, true))) {
             prompt_.beep();
             prompt_.message(*refusal);

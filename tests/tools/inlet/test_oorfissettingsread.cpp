@@ -267,6 +267,35 @@ TEST(OorfisSettingsRead, EachHostileValueAProjectBringsIsRefusedWhenTheScreenOpe
     EXPECT_GT(calculated, 0);
 }
 
+// A project's HHL of 10000 is a level a sheet hands over but not one the menu's box takes: opened
+// from a sheet the screen takes it (the sheet's rule, every time), opened from the menu afterwards
+// it refuses it with the box's message after the project's name.
+TEST(OorfisSettingsRead, AProjectsValueASheetTakesIsStillJudgedWhenTheMenuOpensTheScreen)
+{
+    SettingsRead f("");
+    f.removeFile();
+    testing::SavedProjectRoundTrip trip(f.folder);
+    Model saved;
+    trip.fill(saved);
+    InletTool& t = saved;
+    t.InletSectionShape = kInletRectangle;
+    t.InletAlpha = t.InletBeta = 1, t.InletQc = 1, t.InletC1 = 0.6, t.InletHL = 8, t.InletHHL = 10000;
+    ASSERT_TRUE(trip.saveAndOpen(saved, f.m, f.prompt));
+    f.m.ReturnContext = kInletFromSheet;
+    for (int opening = 1; opening <= 2; ++opening) {
+        Oorfis fromSheet(f.m, f.prompt, [] {});
+        fromSheet.load();
+        EXPECT_TRUE(f.messages().empty()) << opening;
+        EXPECT_EQ(f.m.InletHHL, 10000) << opening;
+    }
+    f.m.ReturnContext = 0;
+    Oorfis fromMenu(f.m, f.prompt, [] {});
+    fromMenu.load();
+    EXPECT_EQ(f.messages(), std::vector<std::string>{testing::SavedProjectRoundTrip::kHead + kInletHHLMessage});
+    ExpectAtDefaults(f.m, "from the menu");
+    EXPECT_TRUE(trip.fileKept());
+}
+
 TEST(OorfisSettingsRead, TheSeedIsTakenWhole)
 {
     SettingsRead f(JoinRecord(kSeed));
