@@ -80,14 +80,20 @@ void Oorfis::loadSettings()
 void Oorfis::load()
 {
     m_.ToolCalcFresh = 0;
+    // The settings file is judged when it is read. Opened from the menu, the values a project or
+    // pond file brought are judged here, once, named by the project's file.
+    if (!fromSheet()) CheckHeldTool<InletTool>(m_, prompt_, kHeldToolInlet, InletSettingsValues(m_));
     loadSettings();
-    // The inputs a sheet handed over, or a project brought, meet the boxes before the calculation:
-    // a refused one sets the inputs back to the screen's defaults, told by its box's message.
-    if (const std::optional<std::string> refusal = FirstRefusal(InletSettingsValues(m_, fromSheet()))) {
-        prompt_.beep();
-        prompt_.message(*refusal);
-        m_.InletHHL = m_.InletHL = m_.InletQc = m_.InletC1 = m_.InletAlpha = m_.InletBeta = 0;
-        m_.InletSectionShape = 0;
+    // From a sheet every input meets the boxes as a sheet's level is judged, on every opening: the
+    // sheet's hand-over (not a file) and what a project brought before it, which the menu's opening
+    // judges by its own boxes still. A refused one sets the inputs back to the screen's defaults,
+    // told by its box's message.
+    if (fromSheet()) {
+        if (const std::optional<std::string> refusal = FirstRefusal(InletSettingsValues(m_, true))) {
+            prompt_.beep();
+            prompt_.message(*refusal);
+            static_cast<InletTool&>(m_) = InletTool{};
+        }
     }
     if (m_.InletC1 == 0) m_.InletC1 = kInletDefaultC1;
     if (m_.InletSectionShape == 0) {

@@ -94,8 +94,10 @@ public:
     bool fromSheet() const { return m_.ReturnContext == kInletFromSheet; }
     std::string caption() const;
 
-    // The load: ToolCalcFresh 0, the settings file when the inputs are incomplete, then the inputs
-    // (a sheet's, a project's or the file's) against the boxes (InletSettingsValues): one a box
+    // The load: ToolCalcFresh 0; from the menu, the inputs a project or pond file brought against
+    // the boxes once (CheckHeldTool: the box's message after the project's name, the tool at its
+    // defaults); the settings file when the inputs are incomplete; from a sheet, every input (the
+    // sheet's and a project's) against the boxes on every load (InletSettingsValues): one a box
     // refuses is told by its message and every input starts again from the defaults; C1 0.6 and a
     // 1:1 rectangle where nothing is given, the buttons, the shape chosen, the print panel.
     void load();

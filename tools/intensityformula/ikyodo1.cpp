@@ -26,6 +26,9 @@ void SynthMethodChoice::load()
     state_.setText("Command20", "戻る");
     state_.setText("Label1", kSynthExplanation);
 
+    // The settings file is judged when it is read; the values a project or pond file brought are
+    // judged here, once, before the input screen calculates or prints them.
+    CheckHeldTool<IntensityTool>(m_, prompt_, kHeldToolIntensity1, SynthSettingsValues(m_));
     const int16_t kept = m_.SynthMethod;
     if (!SynthInputsValid(m_))
         ToolSettingsLoad(m_, ToolFile::Kyod1, prompt_, [](const Model& read) { return SynthSettingsValues(read); });

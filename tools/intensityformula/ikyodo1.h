@@ -39,7 +39,9 @@ public:
     // `prompt` reports a settings file that cannot be read.
     SynthMethodChoice(Model& m, Prompt& prompt);
 
-    // Opening: the buttons by where the tool came from; the settings file KE-KYOD1 is read only
+    // Opening: the buttons by where the tool came from; the inputs a project or pond file brought,
+    // judged once (the box's message after the project's name, and the formula tools' inputs then
+    // start from their defaults); the settings file KE-KYOD1 is read only
     // when the inputs in memory are not valid (a file holding an input its box refuses is refused
     // with the box's message, SynthSettingsValues, and the defaults stand); a method chosen earlier in the run wins over the
     // file's; an unset method becomes the split method; the unit before any change is the unit now.

@@ -67,6 +67,9 @@ void UnitConversion::load()
     s.hide("Command1");
     s.hide("Command4");
 
+    // The settings file is judged when it is read; the values a project or pond file brought are
+    // judged here, once, before the screen calculates or prints them.
+    CheckHeldTool<IntensityTool>(m_, prompt_, kHeldToolIntensity2, ConvSettingsValues(m_));
     if (!(m_.IntensityToolPitch > 0 && m_.IntensityToolMaxDuration > 0 && m_.IntensityToolA > 0 &&
           m_.IntensityToolN > 0 && m_.IntensityToolM > 0))
         ToolSettingsLoad(m_, ToolFile::Kyod2, prompt_, [](const Model& read) { return ConvSettingsValues(read); });

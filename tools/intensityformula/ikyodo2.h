@@ -78,7 +78,9 @@ public:
     // The window caption.
     std::string caption() const;
 
-    // Opening: the settings file when an input is unset (a file holding an input its box refuses is
+    // Opening: the inputs a project or pond file brought, judged once (the box's message after the
+    // project's name, and the formula tools' inputs then start from their defaults); the settings
+    // file when an input is unset (a file holding an input its box refuses is
     // refused with the box's message, ConvSettingsValues), the defaults (TK 1440, T 5, direction 1),
     // the direction chosen, the grid sized, a silent calculation, the print panel.
     void load();

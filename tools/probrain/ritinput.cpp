@@ -84,6 +84,9 @@ Route RitInput::back()
 
 void RitInput::load()
 {
+    // A record file is judged when it is opened; the values a project or pond file brought are
+    // judged here, once, before the tool calculates or prints them.
+    CheckHeldTool<RitTool>(m_, prompt_, kHeldToolRit, RitRecordValues(m_));
     RitTool& t = m_;
     if (t.RitDurationCount < 1) t.RitDurationCount = 2;
     t.RitDurationCount = static_cast<int16_t>(std::min<int>(t.RitDurationCount, kRitDurations));

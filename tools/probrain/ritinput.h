@@ -97,7 +97,9 @@ public:
     const ScreenState& state() const { return state_; }
     int16_t curDuration() const { return cur_; }
 
-    // The activation: unset or out-of-range values take their defaults (2 durations in minutes,
+    // The activation: the record a project or pond file brought, judged once (the entry's message
+    // after the project's name, and the tool then starts from its defaults); unset or out-of-range
+    // values take their defaults (2 durations in minutes,
     // 10 years in the era notation, method 1, all points, N 10, "なし", "君島式"; counts above the
     // record's bounds become the bounds), the current duration lies in 1..the count, the method
     // names follow the plotting position, every control shows the record.

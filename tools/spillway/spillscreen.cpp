@@ -158,6 +158,9 @@ SpillScreen::SpillScreen(Model& m, Prompt& prompt, SpillScreenSetup setup, Previ
 
 void SpillScreen::load()
 {
+    // The settings file is judged when it is read; the values a project or pond file brought (the
+    // two tools share them) are judged here, once, before either tool calculates or prints them.
+    CheckHeldTool<SpillTool>(m_, prompt_, kHeldToolSpillway, SpillSettingsValues(m_, setup_.law));
     // Each tool's coefficient is its own: the other tool's inputs, complete but for it, are kept
     // with this tool's default in its place instead of being read again from the settings file.
     float& coefficient = SpillCoefficientOf(m_, setup_.law);

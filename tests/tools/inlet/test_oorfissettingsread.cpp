@@ -19,7 +19,9 @@
 #include "report/pages/inlet/inletsection.h"
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
+#include "tests/tools/projectroundtrip.h"
 #include "tests/tools/recordsweep.h"
+#include "tests/tools/settingsfilecase.h"
 #include "tools/inlet/oorfis.h"
 
 namespace kelvo::gui {
@@ -30,26 +32,44 @@ using namespace testing::recordsweep;
 // Shape, α, β, Qc, C1, HL, HHL: a 1:1 rectangle for HHL 10, HL 8, Qc 1, C1 0.6.
 const RecordLines kSeed = {{"1", "1", "1", "1", "0.6", "8", "10"}};
 
-struct SettingsRead {
-    fixture::TempFolder folder;
-    Model m;
-    ScriptedPrompt prompt;
-
-    explicit SettingsRead(const std::string& text)
+struct SettingsRead : testing::SettingsFileCase {
+    explicit SettingsRead(const std::string& text) : SettingsFileCase(ToolFile::Orifis, text)
     {
-        m.DataFolder = folder / "data";
-        std::filesystem::create_directories(m.DataFolder + "/SystemData");
-        WriteCase(path(), text);
         m.ReturnContext = 0;
         m.JobKind = kJobInletTool;
         m.PrintJobKind = kPrintJobInlet;
     }
-    std::string path() const { return ToolSettingsPath(m, ToolFile::Orifis); }
-    std::string file() const { return FileBytes(path()); }
-    std::vector<std::string> messages() const { return prompt.texts(ScriptedPrompt::Kind::Message); }
 };
 
 std::string Refusal(const std::string& message) { return "'Orifis.$dt'は､\r\n" + message; }
+
+// The screen at its defaults after a refusal: nothing of the refused inputs left.
+void ExpectAtDefaults(const Model& m, const std::string& label)
+{
+    EXPECT_EQ(m.InletHHL, 0) << label;
+    EXPECT_EQ(m.InletHL, 0) << label;
+    EXPECT_EQ(m.InletQc, 0) << label;
+    EXPECT_EQ(m.InletC1, kInletDefaultC1) << label;
+    EXPECT_EQ(m.InletSectionShape, kInletRectangle) << label;
+    EXPECT_EQ(m.InletAlpha, 1) << label;
+    EXPECT_EQ(m.InletBeta, 1) << label;
+}
+
+// The screen `s` over `m`, its inputs taken, calculates finite values (or none) and its report
+// prints no "Inf" or "NaN"; false when it calculates none.
+bool ExpectCalculatedFinite(Oorfis& s, const Model& m, const std::string& label)
+{
+    if (s.calculate() != InletEnd::Result) return false;
+    for (double v : {m.InletAo, m.InletB1, m.InletH1, m.InletAo2, m.InletWidth, m.InletHeight})
+        EXPECT_TRUE(std::isfinite(v)) << label;
+    testing::PageBench bench;
+    static_cast<InletTool&>(bench.model()) = m;
+    report::PrintInletSection(bench.printer());
+    const std::string page = bench.dump();
+    EXPECT_EQ(page.find("Inf"), std::string::npos) << label;
+    EXPECT_EQ(page.find("NaN"), std::string::npos) << label;
+    return true;
+}
 
 // Loads the screen over `text`: with a `message` the read is refused with it, the screen at its
 // defaults and the file kept; without one it is taken, calculates to finite values and prints no
@@ -63,25 +83,11 @@ void ExpectReadOf(const std::string& text, const std::optional<std::string>& mes
     if (message) {
         EXPECT_EQ(shown, std::vector<std::string>{Refusal(*message)}) << label;
         EXPECT_EQ(f.file(), text) << label;
-        EXPECT_EQ(f.m.InletHHL, 0) << label;
-        EXPECT_EQ(f.m.InletHL, 0) << label;
-        EXPECT_EQ(f.m.InletQc, 0) << label;
-        EXPECT_EQ(f.m.InletC1, kInletDefaultC1) << label;
-        EXPECT_EQ(f.m.InletSectionShape, kInletRectangle) << label;
-        EXPECT_EQ(f.m.InletAlpha, 1) << label;
-        EXPECT_EQ(f.m.InletBeta, 1) << label;
+        ExpectAtDefaults(f.m, label);
         return;
     }
     EXPECT_TRUE(shown.empty()) << label;
-    if (s.calculate() != InletEnd::Result) return;
-    for (double v : {f.m.InletAo, f.m.InletB1, f.m.InletH1, f.m.InletAo2, f.m.InletWidth, f.m.InletHeight})
-        EXPECT_TRUE(std::isfinite(v)) << label;
-    testing::PageBench bench;
-    static_cast<InletTool&>(bench.model()) = f.m;
-    report::PrintInletSection(bench.printer());
-    const std::string page = bench.dump();
-    EXPECT_EQ(page.find("Inf"), std::string::npos) << label;
-    EXPECT_EQ(page.find("NaN"), std::string::npos) << label;
+    ExpectCalculatedFinite(s, f.m, label);
 }
 
 // What the box `name` says of `v` typed over the worked inputs (HL's box compares with HHL 10).
@@ -198,6 +204,96 @@ TEST(OorfisSettingsRead, EachInputASheetHandsOverAtExtremeValuesIsRefusedAsItsBo
         }
     EXPECT_GT(refused, 0);
     EXPECT_GT(calculated, 0);
+}
+
+// The values a project brings, the screen opened from the menu: each input of the worked
+// settings set in turn to each hostile number. The screen refuses them when it opens, with the
+// box's message after the project's name (the screen at its defaults, the project's file kept), or
+// calculates them to finite values whose report holds no "Inf" or "NaN"; opened again, it says
+// nothing more.
+TEST(OorfisSettingsRead, EachHostileValueAProjectBringsIsRefusedWhenTheScreenOpensOrCalculatesFinite)
+{
+    InletTool worked;
+    worked.InletSectionShape = kInletRectangle;
+    worked.InletAlpha = worked.InletBeta = 1, worked.InletQc = 1, worked.InletC1 = 0.6;
+    worked.InletHL = 8, worked.InletHHL = 10;
+    struct Input {
+        const char* box;
+        double InletTool::*cell;
+    };
+    const Input inputs[] = {{"Text1", &InletTool::InletHHL}, {"Text2", &InletTool::InletHL},
+                            {"Text3", &InletTool::InletQc},  {"Text4", &InletTool::InletC1},
+                            {"Text5", &InletTool::InletAlpha}, {"Text6", &InletTool::InletBeta}};
+    int refused = 0, calculated = 0;
+    for (const Input& in : inputs)
+        for (const std::string& text : kHostileValues) {
+            const std::string label = std::string("project: ") + in.box + " = " + text;
+            InletTool brought = worked;
+            const double v = testing::KeptAs(brought.*in.cell, std::stod(text));
+            // 0 is an input not given yet; an HHL the box takes but not above the worked HL 8 is
+            // HL's refusal
+            std::optional<std::string> message = v == 0 ? std::nullopt : BoxRefusal(in.box, v);
+            if (in.cell == &InletTool::InletHHL && !message && v > 0 && v <= 8) message = kInletHLMessage;
+
+            SettingsRead f("");
+            f.removeFile();
+            testing::SavedProjectRoundTrip trip(f.folder);
+            Model saved;
+            trip.fill(saved);
+            static_cast<InletTool&>(saved) = brought;
+            ASSERT_TRUE(trip.saveAndOpen(saved, f.m, f.prompt)) << label;
+            f.m.ReturnContext = 0;
+            f.m.JobKind = kJobInletTool;
+            f.m.PrintJobKind = kPrintJobInlet;
+            Oorfis s(f.m, f.prompt, [] {});
+            s.load();
+            const std::vector<std::string> shown = f.messages();
+            if (message) {
+                ++refused;
+                EXPECT_EQ(shown, std::vector<std::string>{testing::SavedProjectRoundTrip::kHead + *message}) << label;
+                ExpectAtDefaults(f.m, label);
+                EXPECT_TRUE(trip.fileKept()) << label;
+            } else {
+                EXPECT_TRUE(shown.empty()) << label << ": " << (shown.empty() ? "" : shown[0]);
+                calculated += ExpectCalculatedFinite(s, f.m, label) ? 1 : 0;
+            }
+            // judged once
+            const std::size_t said = f.messages().size();
+            Oorfis again(f.m, f.prompt, [] {});
+            again.load();
+            EXPECT_EQ(f.messages().size(), said) << label;
+        }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(calculated, 0);
+}
+
+// A project's HHL of 10000 is a level a sheet hands over but not one the menu's box takes: opened
+// from a sheet the screen takes it (the sheet's rule, every time), opened from the menu afterwards
+// it refuses it with the box's message after the project's name.
+TEST(OorfisSettingsRead, AProjectsValueASheetTakesIsStillJudgedWhenTheMenuOpensTheScreen)
+{
+    SettingsRead f("");
+    f.removeFile();
+    testing::SavedProjectRoundTrip trip(f.folder);
+    Model saved;
+    trip.fill(saved);
+    InletTool& t = saved;
+    t.InletSectionShape = kInletRectangle;
+    t.InletAlpha = t.InletBeta = 1, t.InletQc = 1, t.InletC1 = 0.6, t.InletHL = 8, t.InletHHL = 10000;
+    ASSERT_TRUE(trip.saveAndOpen(saved, f.m, f.prompt));
+    f.m.ReturnContext = kInletFromSheet;
+    for (int opening = 1; opening <= 2; ++opening) {
+        Oorfis fromSheet(f.m, f.prompt, [] {});
+        fromSheet.load();
+        EXPECT_TRUE(f.messages().empty()) << opening;
+        EXPECT_EQ(f.m.InletHHL, 10000) << opening;
+    }
+    f.m.ReturnContext = 0;
+    Oorfis fromMenu(f.m, f.prompt, [] {});
+    fromMenu.load();
+    EXPECT_EQ(f.messages(), std::vector<std::string>{testing::SavedProjectRoundTrip::kHead + kInletHHLMessage});
+    ExpectAtDefaults(f.m, "from the menu");
+    EXPECT_TRUE(trip.fileKept());
 }
 
 TEST(OorfisSettingsRead, TheSeedIsTakenWhole)

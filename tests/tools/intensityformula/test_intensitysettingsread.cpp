@@ -17,7 +17,9 @@
 #include "report/pages/outlet/intensityreports.h"
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
+#include "tests/tools/projectroundtrip.h"
 #include "tests/tools/recordsweep.h"
+#include "tests/tools/settingsfilecase.h"
 #include "tools/intensityformula/ikyodo1.h"
 #include "tools/intensityformula/ikyodo1input.h"
 #include "tools/intensityformula/ikyodo2.h"
@@ -41,27 +43,17 @@ struct Tool {
 const Tool kSynth{ToolFile::Kyod1, "KE-KYOD1.$dt", &kSynthSeed};
 const Tool kConv{ToolFile::Kyod2, "KE-KYOD2.$dt", &kConvSeed};
 
-struct SettingsRead {
-    fixture::TempFolder folder;
-    Model m;
-    ScriptedPrompt prompt;
-
-    SettingsRead(const Tool& tool, const std::string& text) : file(tool.file)
+struct SettingsRead : testing::SettingsFileCase {
+    SettingsRead(const Tool& tool, const std::string& text) : SettingsFileCase(tool.file, text)
     {
-        m.DataFolder = folder / "data";
-        std::filesystem::create_directories(m.DataFolder + "/SystemData");
         m.FormulaBDecimals = kBDecimalsThree;
         DeriveFormulaBMasks(m);
-        WriteCase(path(), text);
     }
-    ToolFile file;
-    std::string path() const { return ToolSettingsPath(m, file); }
-    std::vector<std::string> messages() const { return prompt.texts(ScriptedPrompt::Kind::Message); }
     // Opens the tool as the menu does: the synthesis's method screen reads the file, then its input
     // screen shows the inputs; the conversion's screen reads and shows them.
     FieldRows open()
     {
-        if (file == ToolFile::Kyod1) {
+        if (kind == ToolFile::Kyod1) {
             SynthMethodChoice choice(m, prompt);
             choice.load();
             synth.emplace(m, prompt, [] {});
@@ -76,6 +68,31 @@ struct SettingsRead {
     std::optional<UnitConversion> conv;
 };
 
+// The inputs as none was read: the durations at the screen's defaults, the formulas not given.
+void ExpectAtDefaults(const Model& m, const std::string& label)
+{
+    EXPECT_EQ(m.IntensityToolMaxDuration, 1440) << label;
+    EXPECT_EQ(m.IntensityToolPitch, 5) << label;
+    for (double v : {m.IntensityToolA1, m.IntensityToolA2, m.IntensityToolN, m.IntensityToolM})
+        EXPECT_EQ(v, 0) << label;
+}
+
+// The report of the tool over the inputs of `m` prints no "Inf" or "NaN".
+void ExpectReportFinite(const Tool& tool, const Model& m, const std::string& label)
+{
+    testing::PageBench bench;
+    static_cast<IntensityTool&>(bench.model()) = m;
+    bench.model().FormulaBFormat = m.FormulaBFormat;
+    bench.model().FormulaBDecimals = m.FormulaBDecimals;
+    if (tool.file == ToolFile::Kyod1)
+        EXPECT_NO_THROW(report::PrintIntensityMerge(bench.printer())) << label;
+    else
+        EXPECT_NO_THROW(report::PrintIntensityUnitConversion(bench.printer())) << label;
+    const std::string page = bench.dump();
+    EXPECT_EQ(page.find("Inf"), std::string::npos) << label;
+    EXPECT_EQ(page.find("NaN"), std::string::npos) << label;
+}
+
 // Opens the tool over `text`: with a `message` the read is refused with it, the inputs as none was
 // read and the file kept; without one it is taken and the report prints no "Inf" or "NaN".
 void ExpectReadOf(const Tool& tool, const std::string& text, const std::optional<std::string>& message,
@@ -87,25 +104,11 @@ void ExpectReadOf(const Tool& tool, const std::string& text, const std::optional
     if (message) {
         EXPECT_EQ(shown, std::vector<std::string>{"'" + std::string(tool.name) + "'は､\r\n" + *message}) << label;
         EXPECT_EQ(FileBytes(f.path()), text) << label;
-        // the durations at the screen's defaults, the formulas not given
-        EXPECT_EQ(f.m.IntensityToolMaxDuration, 1440) << label;
-        EXPECT_EQ(f.m.IntensityToolPitch, 5) << label;
-        for (double v : {f.m.IntensityToolA1, f.m.IntensityToolA2, f.m.IntensityToolN, f.m.IntensityToolM})
-            EXPECT_EQ(v, 0) << label;
+        ExpectAtDefaults(f.m, label);
         return;
     }
     EXPECT_TRUE(shown.empty()) << label << ": " << (shown.empty() ? "" : shown[0]);
-    testing::PageBench bench;
-    static_cast<IntensityTool&>(bench.model()) = f.m;
-    bench.model().FormulaBFormat = f.m.FormulaBFormat;
-    bench.model().FormulaBDecimals = f.m.FormulaBDecimals;
-    if (tool.file == ToolFile::Kyod1)
-        EXPECT_NO_THROW(report::PrintIntensityMerge(bench.printer())) << label;
-    else
-        EXPECT_NO_THROW(report::PrintIntensityUnitConversion(bench.printer())) << label;
-    const std::string page = bench.dump();
-    EXPECT_EQ(page.find("Inf"), std::string::npos) << label;
-    EXPECT_EQ(page.find("NaN"), std::string::npos) << label;
+    ExpectReportFinite(tool, f.m, label);
 }
 
 // What the box `name` of the tool says of `v` typed over the worked inputs.
@@ -164,6 +167,91 @@ TEST(IntensitySettingsRead, EachConversionInputAtExtremeValuesIsRefusedAsItsBoxR
                   {4, kConvFieldN},
                   {5, kConvFieldM},
                   {6, kConvFieldPitch}});
+}
+
+// An input of a tool's settings in a project: its box and its cell.
+struct HeldInput {
+    const char* box;
+    double IntensityTool::*cell;
+};
+
+// The values a project brings: each input of the tool's worked settings set in turn to each
+// hostile number. The tool refuses them when it opens, with the box's message after the project's
+// name (the inputs as none was given, the project's file kept), or its report holds no "Inf" or
+// "NaN"; opened again, it says nothing more.
+void ProjectSweep(const Tool& tool, const std::vector<HeldInput>& inputs)
+{
+    IntensityTool worked;
+    {
+        SettingsRead f(tool, JoinRecord(*tool.seed));
+        f.open();
+        worked = f.m;
+    }
+    int refused = 0, taken = 0;
+    for (const HeldInput& in : inputs)
+        for (const std::string& text : kHostileValues) {
+            const std::string label = std::string(tool.name) + " in a project: " + in.box + " = " + text;
+            IntensityTool brought = worked;
+            const double v = testing::KeptAs(brought.*in.cell, std::stod(text));
+            // 0 is an input not given yet (its default filled, or asked for)
+            std::optional<std::string> message = v == 0 ? std::nullopt : BoxRefusal(tool, in.box, v);
+            // a longest duration the box takes but not above the worked split 180 is the split's refusal
+            if (tool.file == ToolFile::Kyod1 && in.cell == &IntensityTool::IntensityToolMaxDuration && v != 0 &&
+                !message && v <= 180)
+                message = kToolMsgSplit;
+
+            SettingsRead f(tool, "");
+            f.removeFile();
+            testing::SavedProjectRoundTrip trip(f.folder);
+            Model saved;
+            trip.fill(saved);
+            static_cast<IntensityTool&>(saved) = brought;
+            ASSERT_TRUE(trip.saveAndOpen(saved, f.m, f.prompt)) << label;
+            f.open();
+            const std::vector<std::string> shown = f.messages();
+            if (message) {
+                ++refused;
+                EXPECT_EQ(shown, std::vector<std::string>{testing::SavedProjectRoundTrip::kHead + *message}) << label;
+                ExpectAtDefaults(f.m, label);
+                EXPECT_TRUE(trip.fileKept()) << label;
+            } else {
+                ++taken;
+                EXPECT_TRUE(shown.empty()) << label << ": " << (shown.empty() ? "" : shown[0]);
+                ExpectReportFinite(tool, f.m, label);
+            }
+            // judged once
+            f.open();
+            EXPECT_EQ(f.messages().size(), shown.size()) << label;
+        }
+    EXPECT_GT(refused, 0) << tool.name;
+    EXPECT_GT(taken, 0) << tool.name;
+}
+
+TEST(IntensitySettingsRead, EachSynthesisValueAProjectBringsIsRefusedWhenTheToolOpensOrTakenFinite)
+{
+    using T = IntensityTool;
+    ProjectSweep(kSynth, {{"Text1", &T::IntensityToolMaxDuration},
+                          {"Text11", &T::IntensityToolSplitDuration},
+                          {"Text2", &T::IntensityToolA1},
+                          {"Text3", &T::IntensityToolB1},
+                          {"Text4", &T::IntensityToolN1},
+                          {"Text5", &T::IntensityToolM1},
+                          {"Text6", &T::IntensityToolA2},
+                          {"Text7", &T::IntensityToolB2},
+                          {"Text8", &T::IntensityToolN2},
+                          {"Text9", &T::IntensityToolM2},
+                          {"Text14", &T::IntensityToolPitch}});
+}
+
+TEST(IntensitySettingsRead, EachConversionValueAProjectBringsIsRefusedWhenTheToolOpensOrTakenFinite)
+{
+    using T = IntensityTool;
+    ProjectSweep(kConv, {{kConvFieldTk, &T::IntensityToolMaxDuration},
+                         {kConvFieldA, &T::IntensityToolA},
+                         {kConvFieldB, &T::IntensityToolB},
+                         {kConvFieldN, &T::IntensityToolN},
+                         {kConvFieldM, &T::IntensityToolM},
+                         {kConvFieldPitch, &T::IntensityToolPitch}});
 }
 
 TEST(IntensitySettingsRead, TheSeedsAreTakenWhole)

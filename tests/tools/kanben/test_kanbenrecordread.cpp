@@ -27,6 +27,7 @@
 #include "report/pages/kanben/infiltrationpondpage.h"
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
+#include "tests/tools/projectroundtrip.h"
 #include "tests/tools/recordsweep.h"
 #include "report/pages/kanben/combinedreduction.h"
 #include "tools/guideline/guidelinecalc.h"
@@ -436,27 +437,23 @@ TEST(KanbenRecordRead, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOr
          }},
     };
     fixture::TempFolder folder;
-    const std::string head = "'whole.kel'は､\r\n";
+    testing::SavedProjectRoundTrip trip(folder);
+    const std::string head = testing::SavedProjectRoundTrip::kHead;
     int refused = 0, taken = 0;
     for (const Value& value : values)
         for (const std::string& text : kHostileValues) {
             SCOPED_TRACE(value.message + " = " + text);
             Model saved;
-            fixture::FillNetwork(saved, folder.root());
+            trip.fill(saved);
             KanbenTool& t = saved;
             t.KanbenTitle = "題";
             t.KanbenArea = 12.5, t.KanbenCoefF = 0.8f, t.KanbenA = 500, t.KanbenB = 10, t.KanbenN = 500, t.KanbenM = 1000;
             t.KanbenDuration = 60, t.KanbenQc = 1.5f, t.KanbenZ = kKanbenZOnSite, t.KanbenKind = kKanbenKindInfilPond;
             t.KanbenInfilK = 0.001f, t.KanbenInfilPondArea = 1000, t.KanbenTiUnit = kKanbenTiMinutes;
             if (!value.set(t, std::stod(text))) continue;  // beyond the record: the reader's refusal
-            std::string path = folder / "whole.kel";
             ScriptedPrompt prompt;
-            ASSERT_TRUE(ProjectWrite(saved, path, prompt).ok);
-            const std::string bytes = FileBytes(path);
-
             Model m;
-            fixture::PrepareForOpening(m, folder);
-            ASSERT_EQ(ProjectRead(m, path, kReadModeFull, prompt), ReadOutcome::Read);
+            ASSERT_TRUE(trip.saveAndOpen(saved, m, prompt));
             KanbenKindChoice kind(m, prompt);
             kind.load();
             if (std::find(value.taken.begin(), value.taken.end(), text) == value.taken.end()) {
@@ -465,7 +462,7 @@ TEST(KanbenRecordRead, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOr
                 EXPECT_EQ(m.KanbenTitle, "");  // the tool at its defaults
                 EXPECT_EQ(m.KanbenArea, 0);
                 EXPECT_EQ(m.KanbenA, 0);
-                EXPECT_EQ(FileBytes(path), bytes);
+                EXPECT_TRUE(trip.fileKept());
                 KanbenKindChoice again(m, prompt);
                 again.load();
                 EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).size(), 1u);

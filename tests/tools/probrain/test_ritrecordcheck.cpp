@@ -22,6 +22,7 @@
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
 #include "tests/tools/probrain/ritrecord_fixture.h"
+#include "tests/tools/projectroundtrip.h"
 #include "tests/tools/recordsweep.h"
 #include "tools/probrain/ritinput.h"
 #include "tools/probrain/ritranges.h"
@@ -66,6 +67,8 @@ struct RecordRead {
     std::vector<std::string> messages() const { return prompt.texts(ScriptedPrompt::Kind::Message); }
 };
 
+void ExpectPagesFinite(const Model& m, const std::string& label);
+
 // Reads `text`: with `messages` given the read is refused with one of them, nothing taken and
 // the file kept; without, it is taken and the report pages print no "Inf" or "NaN".
 void ExpectReadOf(const std::string& text, const std::vector<std::string>& messages, const std::string& label)
@@ -87,13 +90,19 @@ void ExpectReadOf(const std::string& text, const std::vector<std::string>& messa
     }
     EXPECT_TRUE(read) << label;
     EXPECT_TRUE(shown.empty()) << label << ": " << (shown.empty() ? "" : shown[0]);
+    ExpectPagesFinite(f.m, label);
+}
+
+// The tool's report pages over the record of `m` print no "Inf" or "NaN".
+void ExpectPagesFinite(const Model& m, const std::string& label)
+{
     using Page = void (*)(report::PagePrinter&);
     for (Page page : {Page{report::PrintAnnualMaxRaw}, Page{report::PrintAnnualMaxSorted},
                       Page{report::PrintPlottingPositionTable}, Page{report::PrintProbRainResults},
                       Page{report::PrintIntensityConstants}, Page{report::PrintIntensityFormulaList}}) {
         testing::PageBench bench;
-        static_cast<RitTool&>(bench.model()) = f.m;
-        bench.model().CoefBRoundFactor = f.m.CoefBRoundFactor;
+        static_cast<RitTool&>(bench.model()) = m;
+        bench.model().CoefBRoundFactor = m.CoefBRoundFactor;
         bench.model().FormulaBFormat = "####0.000";
         bench.model().PrintJobKind = kPrintJobRit;
         EXPECT_NO_THROW(page(bench.printer())) << label;
@@ -161,6 +170,79 @@ TEST(RitRecordCheck, TheTopNADurationAndRainfallsAtExtremeValuesAreRefusedAsThei
             ExpectReadOf(JoinRecord(WithField(seed, in.line, in.field, v)), messages, std::string(in.name) + " = " + v);
         }
     EXPECT_GT(refused, 0);
+}
+
+// The values a project brings: the top N, a duration and rainfall cells of the worked record set
+// in turn to each hostile number the project's block keeps. The input screen refuses them when it
+// opens, with the entry's message after the project's name (the tool at its defaults, the
+// project's file kept), or calculates them, and the report pages print no "Inf" or "NaN"; opened
+// again, it says nothing more.
+TEST(RitRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOrTakenFinite)
+{
+    const Model worked = WorkedRecord();
+    Entries entries;
+    struct Input {
+        const char* name;
+        std::string head;  // before the entry's message
+        std::function<std::optional<std::string>(double)> refusal;
+        std::function<double(RitTool&, double)> set;  // the value as the block keeps it, NaN when it cannot
+    };
+    const Input inputs[] = {
+        {"top N", "", [&](double v) { return entries.box("Text3", v); },
+         [](RitTool& t, double v) { return testing::KeptAs(t.RitThomasTopN, v); }},
+        {"duration 1", "No.1の", [&](double v) { return entries.duration(v); },
+         [](RitTool& t, double v) { return testing::KeptAs(t.RitDurations(1), v); }},
+        {"rainfall 1, 1", "継続時間No.1のNo.1の", [&](double v) { return entries.rain(v); },
+         [](RitTool& t, double v) { return testing::KeptAs(t.RitRain(1, 1), v); }},
+        {"rainfall 4, 20", "継続時間No.4のNo.20の", [&](double v) { return entries.rain(v); },
+         [](RitTool& t, double v) { return testing::KeptAs(t.RitRain(4, 20), v); }},
+    };
+    fixture::TempFolder folder;
+    testing::SavedProjectRoundTrip trip(folder);
+    int refused = 0, calculated = 0;
+    for (const Input& in : inputs)
+        for (const std::string& text : kHostileValues) {
+            const std::string label = std::string("project: ") + in.name + " = " + text;
+            Model saved;
+            trip.fill(saved);
+            static_cast<RitTool&>(saved) = worked;
+            const double v = in.set(saved, std::stod(text));
+            if (std::isnan(v)) continue;
+            // a top N or a duration still 0 is one not given yet
+            std::optional<std::string> message;
+            if (v != 0)
+                if (std::optional<std::string> m = in.refusal(v)) message = in.head + *m;
+
+            ScriptedPrompt prompt;
+            Model m;
+            ASSERT_TRUE(trip.saveAndOpen(saved, m, prompt)) << label;
+            int16_t cur = 1;
+            RitInput screen(m, prompt, cur);
+            screen.load();
+            const std::vector<std::string> shown = prompt.texts(ScriptedPrompt::Kind::Message);
+            if (message) {
+                ++refused;
+                EXPECT_EQ(shown, std::vector<std::string>{testing::SavedProjectRoundTrip::kHead + *message}) << label;
+                // the tool at its defaults: nothing of the record left
+                EXPECT_EQ(m.RitTitle, "") << label;
+                EXPECT_EQ(m.RitDurations(1), 0) << label;
+                EXPECT_EQ(m.RitRain(1, 1), 0) << label;
+                EXPECT_EQ(m.RitDurationCount, 2) << label;
+                EXPECT_TRUE(trip.fileKept()) << label;
+            } else {
+                EXPECT_TRUE(shown.empty()) << label << ": " << (shown.empty() ? "" : shown[0]);
+                EXPECT_EQ(m.RitTitle, "T") << label;
+                if (screen.next()) ++calculated;
+                ExpectPagesFinite(m, label);
+            }
+            // judged once
+            const std::size_t said = prompt.texts(ScriptedPrompt::Kind::Message).size();
+            RitInput again(m, prompt, cur);
+            again.load();
+            EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).size(), said) << label;
+        }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(calculated, 0);
 }
 
 // The counts shape the record: every extreme count but 0 leaves lines the record does not hold

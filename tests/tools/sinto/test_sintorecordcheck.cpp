@@ -20,6 +20,7 @@
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pagetexts.h"
+#include "tests/tools/projectroundtrip.h"
 #include "tests/tools/recordsweep.h"
 #include "tools/sinto/sintocalc.h"
 #include "tools/sinto/ssintoryo.h"
@@ -128,6 +129,7 @@ TEST(SintoRecordCheck, EachHostileValueIsRefusedWithItsFieldsMessageOrCalculates
 TEST(SintoRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOrCalculatesFinite)
 {
     fixture::TempFolder folder;
+    testing::SavedProjectRoundTrip trip(folder);
     ToolFileRead<SintoTool> seed = ReadSintoFile(Data("sinto_service_life_-32768.dat"), Model{});
     ASSERT_TRUE(seed.read());
     seed.record.SintoServiceLife = 20;
@@ -181,23 +183,18 @@ TEST(SintoRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOr
         {"", PointRefusal(1, kSintoTestQRange), point(3)},
         {"", PointRefusal(1, kSintoTestTempRange), point(4)},
     };
-    const std::string head = "'whole.kel'は､\r\n";
+    const std::string head = testing::SavedProjectRoundTrip::kHead;
     int refused = 0, read = 0;
     for (const Value& value : values)
         for (const std::string& text : kHostileValues) {
             SCOPED_TRACE(std::string(value.symbol) + " = " + text);
             Model saved;
-            fixture::FillNetwork(saved, folder.root());
+            trip.fill(saved);
             static_cast<SintoTool&>(saved) = seed.record;
             if (!value.set(saved, std::stod(text))) continue;  // beyond the record: the reader's refusal
-            std::string path = folder / "whole.kel";
             ScriptedPrompt prompt;
-            ASSERT_TRUE(ProjectWrite(saved, path, prompt).ok);
-            const std::string bytes = FileBytes(path);
-
             Model m;
-            fixture::PrepareForOpening(m, folder);
-            ASSERT_EQ(ProjectRead(m, path, kReadModeFull, prompt), ReadOutcome::Read);
+            ASSERT_TRUE(trip.saveAndOpen(saved, m, prompt));
             m.ReturnContext = kSintoFromSheet;
             SintoKindChoice first(m, prompt);
             first.load();
@@ -224,7 +221,7 @@ TEST(SintoRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOr
             EXPECT_EQ(m.SintoTitle, "");
             EXPECT_EQ(m.SintoServiceLife, 0);
             EXPECT_EQ(m.SintoQD, 0);
-            EXPECT_EQ(FileBytes(path), bytes);
+            EXPECT_TRUE(trip.fileKept());
         }
     EXPECT_GT(refused, 0);
     EXPECT_GT(read, 0);

@@ -17,7 +17,9 @@
 #include "report/pages/outlet/spillwayreport.h"
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
+#include "tests/tools/projectroundtrip.h"
 #include "tests/tools/recordsweep.h"
+#include "tests/tools/settingsfilecase.h"
 #include "tools/spillway/spilltools.h"
 
 namespace kelvo::gui {
@@ -32,22 +34,12 @@ const RecordLines kSeed = {
      "0.35"},
     {"0"}};
 
-struct SettingsRead {
-    fixture::TempFolder folder;
-    Model m;
-    ScriptedPrompt prompt;
-
-    explicit SettingsRead(const std::string& text)
+struct SettingsRead : testing::SettingsFileCase {
+    explicit SettingsRead(const std::string& text) : SettingsFileCase(ToolFile::Kouzibaki, text)
     {
-        m.DataFolder = folder / "data";
-        std::filesystem::create_directories(m.DataFolder + "/SystemData");
         m.FormulaBFormat = "####0.000";
         m.FormulaBDecimals = 1;
-        WriteCase(path(), text);
     }
-    std::string path() const { return ToolSettingsPath(m, ToolFile::Kouzibaki); }
-    std::string file() const { return FileBytes(path()); }
-    std::vector<std::string> messages() const { return prompt.texts(ScriptedPrompt::Kind::Message); }
     std::unique_ptr<SpillScreen> open(bool spillway)
     {
         m.JobKind = spillway ? kJobSpillwayTool : kJobWeirTool;
@@ -63,6 +55,39 @@ struct SettingsRead {
 
 std::string Refusal(const std::string& message) { return "'Kouzibaki.$dt'は､\r\n" + message; }
 
+// The tool at its defaults after a refusal: nothing of the refused inputs left.
+void ExpectAtDefaults(bool spillway, const Model& m, const std::string& label)
+{
+    EXPECT_EQ(m.SpillBasinArea, 0) << label;
+    EXPECT_EQ(m.SpillRainA, 0) << label;
+    EXPECT_EQ(m.SpillTopLevel, 0) << label;
+    EXPECT_EQ(m.SpillCrestLevel, 0) << label;
+    EXPECT_EQ(m.SpillReturnPeriod, 200) << label;
+    EXPECT_EQ(m.SpillRainFactor, 1.0f) << label;
+    EXPECT_EQ(m.SpillQFactor, 1.2f) << label;
+    EXPECT_EQ(spillway ? m.SpillCrestCoef : m.SpillWeirMu, spillway ? 1.8f : 0.35f) << label;
+}
+
+// The tool `s`, opened over `m` with inputs taken, calculates finite values and its report prints
+// no "Inf" or "NaN".
+void ExpectCalculatedFinite(bool spillway, SpillScreen& s, const Model& m, const std::string& label)
+{
+    s.activated();
+    if (m.SpillCurvePoint != 0) {
+        const float adopted[] = {m.SpillwayL, m.SpillwayH, m.SpillwayS, m.SpillWeirL, m.SpillWeirH, m.SpillWeirS};
+        for (float v : adopted) EXPECT_TRUE(std::isfinite(v)) << label;
+    }
+    testing::PageBench bench;
+    static_cast<kelvo::SpillTool&>(bench.model()) = m;
+    bench.model().SpillFormulaForm = m.SpillFormulaForm;
+    bench.model().FormulaBFormat = m.FormulaBFormat;
+    bench.model().PrintJobKind = spillway ? kPrintJobSpillway : kPrintJobOverflowWeir;
+    EXPECT_NO_THROW(report::PrintSpillwayDesign(bench.printer())) << label;
+    const std::string page = bench.dump();
+    EXPECT_EQ(page.find("Inf"), std::string::npos) << label;
+    EXPECT_EQ(page.find("NaN"), std::string::npos) << label;
+}
+
 // Opens the tool over `text`: with a `message` the read is refused with it, the tool at its
 // defaults and the file kept; without one it is taken, and what it calculates is finite and its
 // report prints no "Inf" or "NaN".
@@ -75,32 +100,11 @@ void ExpectReadOf(bool spillway, const std::string& text, const std::optional<st
     if (message) {
         EXPECT_EQ(shown, std::vector<std::string>{Refusal(*message)}) << label;
         EXPECT_EQ(f.file(), text) << label;
-        EXPECT_EQ(f.m.SpillBasinArea, 0) << label;
-        EXPECT_EQ(f.m.SpillRainA, 0) << label;
-        EXPECT_EQ(f.m.SpillTopLevel, 0) << label;
-        EXPECT_EQ(f.m.SpillCrestLevel, 0) << label;
-        EXPECT_EQ(f.m.SpillReturnPeriod, 200) << label;
-        EXPECT_EQ(f.m.SpillRainFactor, 1.0f) << label;
-        EXPECT_EQ(f.m.SpillQFactor, 1.2f) << label;
-        EXPECT_EQ(spillway ? f.m.SpillCrestCoef : f.m.SpillWeirMu, spillway ? 1.8f : 0.35f) << label;
+        ExpectAtDefaults(spillway, f.m, label);
         return;
     }
     EXPECT_TRUE(shown.empty()) << label << ": " << (shown.empty() ? "" : shown[0]);
-    s->activated();
-    if (f.m.SpillCurvePoint != 0) {
-        const float adopted[] = {f.m.SpillwayL, f.m.SpillwayH, f.m.SpillwayS, f.m.SpillWeirL, f.m.SpillWeirH,
-                                 f.m.SpillWeirS};
-        for (float v : adopted) EXPECT_TRUE(std::isfinite(v)) << label;
-    }
-    testing::PageBench bench;
-    static_cast<kelvo::SpillTool&>(bench.model()) = f.m;
-    bench.model().SpillFormulaForm = f.m.SpillFormulaForm;
-    bench.model().FormulaBFormat = f.m.FormulaBFormat;
-    bench.model().PrintJobKind = spillway ? kPrintJobSpillway : kPrintJobOverflowWeir;
-    EXPECT_NO_THROW(report::PrintSpillwayDesign(bench.printer())) << label;
-    const std::string page = bench.dump();
-    EXPECT_EQ(page.find("Inf"), std::string::npos) << label;
-    EXPECT_EQ(page.find("NaN"), std::string::npos) << label;
+    ExpectCalculatedFinite(spillway, *s, f.m, label);
 }
 
 // What the box `name` of the tool says of `v` typed over the worked inputs, once calculated.
@@ -142,6 +146,85 @@ TEST(SpillSettingsRead, EachInputAtExtremeValuesIsRefusedAsItsBoxRefusesItOrCalc
                 ExpectReadOf(spillway, JoinRecord(WithField(kSeed, 0, static_cast<std::size_t>(in.place), v)), message,
                              std::string(spillway ? "spillway " : "weir ") + box + " = " + v);
             }
+}
+
+// The worked settings' inputs, as the tools hold them once the seed is read.
+kelvo::SpillTool WorkedInputs()
+{
+    SettingsRead f(JoinRecord(kSeed));
+    f.open(true);
+    return f.m;
+}
+
+// The values a project brings: each input of the worked settings set in turn to each hostile
+// number the project's block keeps. The tool refuses them when it opens, with the box's message
+// after the project's name (the tool at its defaults, the project's file kept), or calculates them
+// to finite values whose report holds no "Inf" or "NaN"; opened again, it says nothing more.
+TEST(SpillSettingsRead, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOrCalculatesFinite)
+{
+    using testing::KeptAs;
+    const kelvo::SpillTool worked = WorkedInputs();
+    struct Input {
+        const char* box;
+        double (*set)(kelvo::SpillTool&, double);  // the value as the block keeps it, NaN when it cannot
+    };
+    // N, the two factors, T, A, f, a, b, n, m, S, the coefficients (C, then μ in the same box), EL, HWL
+    const Input inputs[] = {
+        {"Text15", [](kelvo::SpillTool& t, double v) { return KeptAs(t.SpillReturnPeriod, v); }},
+        {"Text16", [](kelvo::SpillTool& t, double v) { return KeptAs(t.SpillRainFactor, v); }},
+        {"Text19", [](kelvo::SpillTool& t, double v) { return KeptAs(t.SpillQFactor, v); }},
+        {"Text7", [](kelvo::SpillTool& t, double v) { return KeptAs(t.SpillArrivalTime, v); }},
+        {"Text1", [](kelvo::SpillTool& t, double v) { return KeptAs(t.SpillBasinArea, v); }},
+        {"Text6", [](kelvo::SpillTool& t, double v) { return KeptAs(t.SpillRunoffCoef, v); }},
+        {"Text2", [](kelvo::SpillTool& t, double v) { return KeptAs(t.SpillRainA, v); }},
+        {"Text3", [](kelvo::SpillTool& t, double v) { return KeptAs(t.SpillRainB, v); }},
+        {"Text4", [](kelvo::SpillTool& t, double v) { return KeptAs(t.SpillRainN, v); }},
+        {"Text5", [](kelvo::SpillTool& t, double v) { return KeptAs(t.SpillRainM, v); }},
+        {"Text8", [](kelvo::SpillTool& t, double v) { return KeptAs(t.SpillFreeboard, v); }},
+        {"Text9", [](kelvo::SpillTool& t, double v) { return KeptAs(t.SpillCrestCoef, v); }},
+        {"Text9", [](kelvo::SpillTool& t, double v) { return KeptAs(t.SpillWeirMu, v); }},
+        {"Text10", [](kelvo::SpillTool& t, double v) { return KeptAs(t.SpillTopLevel, v); }},
+        {"Text11", [](kelvo::SpillTool& t, double v) { return KeptAs(t.SpillCrestLevel, v); }},
+    };
+    int refused = 0, calculated = 0;
+    for (const bool spillway : {true, false})
+        for (const Input& in : inputs)
+            for (const std::string& text : kHostileValues) {
+                const std::string label = std::string(spillway ? "spillway " : "weir ") + in.box + " = " + text;
+                kelvo::SpillTool brought = worked;
+                const double v = in.set(brought, std::stod(text));
+                if (std::isnan(v)) continue;
+                // 0 is an input not given yet (asked for, or its default filled)
+                const std::optional<std::string> message =
+                    v == 0 ? std::nullopt : BoxRefusal(spillway, in.box, v);
+
+                SettingsRead f("");
+                f.removeFile();
+                testing::SavedProjectRoundTrip trip(f.folder);
+                Model saved;
+                trip.fill(saved);
+                static_cast<kelvo::SpillTool&>(saved) = brought;
+                ASSERT_TRUE(trip.saveAndOpen(saved, f.m, f.prompt)) << label;
+                auto s = f.open(spillway);
+                if (message) {
+                    ++refused;
+                    EXPECT_EQ(f.messages(), std::vector<std::string>{testing::SavedProjectRoundTrip::kHead + *message})
+                        << label;
+                    ExpectAtDefaults(spillway, f.m, label);
+                    EXPECT_TRUE(trip.fileKept()) << label;
+                } else {
+                    ++calculated;
+                    EXPECT_TRUE(f.messages().empty()) << label << ": " << f.messages().at(0);
+                    ExpectCalculatedFinite(spillway, *s, f.m, label);
+                }
+                // judged once: either tool opened again says nothing more
+                const std::size_t said = f.messages().size();
+                f.open(spillway);
+                f.open(!spillway);
+                EXPECT_EQ(f.messages().size(), said) << label;
+            }
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(calculated, 0);
 }
 
 TEST(SpillSettingsRead, TheSeedIsTakenWhole)

@@ -23,6 +23,7 @@
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pagetexts.h"
+#include "tests/tools/projectroundtrip.h"
 #include "tests/tools/recordsweep.h"
 #include "tools/taisa/ptaisakouku.h"
 #include "tools/taisa/taisacalc.h"
@@ -142,6 +143,7 @@ TEST(TaisaRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheScreenOpens
     ToolFileRead<TaisaTool> seed = ReadTaisaFile(sound, Model{});
     ASSERT_TRUE(seed.read());
     seed.record.TaisaTitle = "前の題";
+    testing::SavedProjectRoundTrip trip(folder);
     struct Value {
         Place place;
         std::function<bool(TaisaTool&, double)> set;  // false when the record cannot keep the number
@@ -161,19 +163,15 @@ TEST(TaisaRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheScreenOpens
         for (const std::string& text : kHostileValues) {
             SCOPED_TRACE(std::string(value.place.box) + " = " + text);
             Model saved;
-            fixture::FillNetwork(saved, folder.root());
+            trip.fill(saved);
             static_cast<TaisaTool&>(saved) = seed.record;
             if (!value.set(saved, std::stod(text))) continue;  // beyond the record: the reader's refusal
-            std::string path = folder / "whole.kel";
             ScriptedPrompt prompt;
-            ASSERT_TRUE(ProjectWrite(saved, path, prompt).ok);
-            const std::string bytes = FileBytes(path);
             const std::optional<std::string> typed = Typed(value.place, text);
 
             testing::PageBench bench;
             Model& m = bench.model();
-            fixture::PrepareForOpening(m, folder);
-            ASSERT_EQ(ProjectRead(m, path, kReadModeFull, prompt), ReadOutcome::Read);
+            ASSERT_TRUE(trip.saveAndOpen(saved, m, prompt));
             SedimentSchedule screen(m, prompt);
             screen.load();
             const std::vector<std::string> said = prompt.texts(ScriptedPrompt::Kind::Message);
@@ -188,11 +186,12 @@ TEST(TaisaRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheScreenOpens
             }
             ++refused;
             ASSERT_TRUE(typed.has_value());
-            EXPECT_EQ(said, std::vector<std::string>{"'whole.kel'は､\r\n" + value.place.named + *typed});
+            EXPECT_EQ(said,
+                      std::vector<std::string>{testing::SavedProjectRoundTrip::kHead + value.place.named + *typed});
             EXPECT_EQ(m.TaisaTitle, "");  // the tool at its defaults
             EXPECT_EQ(m.TaisaArea(1, 1), 0);
             EXPECT_EQ(m.SedimentItemCount, 4);
-            EXPECT_EQ(FileBytes(path), bytes);
+            EXPECT_TRUE(trip.fileKept());
         }
     EXPECT_GT(refused, 0);
     EXPECT_GT(read, 0);

@@ -19,6 +19,7 @@
 #include "report/pages/toc/tockadoya.h"
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
+#include "tests/tools/projectroundtrip.h"
 #include "tests/tools/recordsweep.h"
 #include "tests/tools/toc/toc_fixture.h"
 #include "tools/toc/timeshurui.h"
@@ -270,7 +271,7 @@ TEST(TocSettingsRead, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOrC
         {kTocPwri, std::string(kDokenLRange.message), {"0"}, dbl([](TocTool& t) -> double& { return t.DokenL; })},
         {kTocKadoya, kKadoyaAMessage, {"1E-300", "0"}, dbl([](TocTool& t) -> double& { return t.KadoyaA; })},
     };
-    const std::string head = "'whole.kel'は､\r\n";
+    const std::string head = testing::SavedProjectRoundTrip::kHead;
     int refused = 0, taken = 0;
     for (const Value& value : values)
         for (const std::string& text : kHostileValues) {
@@ -278,9 +279,9 @@ TEST(TocSettingsRead, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOrC
             // the project is saved in the fixture's own folder (a second temporary folder of this
             // test would be the same folder, emptied when the fixture is made)
             TocFixture x;
-            const fixture::TempFolder& folder = x.folder;
+            testing::SavedProjectRoundTrip trip(x.folder);
             Model saved;
-            fixture::FillNetwork(saved, folder.root());
+            trip.fill(saved);
             TocTool& t = saved;
             t.TocFormula = value.formula;
             t.TocRowCount = 2, t.TocInflowTime = 5;
@@ -289,13 +290,7 @@ TEST(TocSettingsRead, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOrC
             t.KadoyaCoefCMode = 1, t.TocKadoyaC = 180, t.KadoyaTimeUnit = 1, t.KadoyaArea1 = 10, t.KadoyaArea2 = 30;
             t.TocKadoyaCoef1 = 0.9f, t.TocKadoyaCoef2 = 0.5f, t.KadoyaA = 5000, t.KadoyaB = 40, t.KadoyaN = 1, t.KadoyaM = 1;
             if (!value.set(t, std::stod(text))) continue;  // beyond the record: the reader's refusal
-            std::string path = folder / "whole.kel";
-            ScriptedPrompt prompt;
-            ASSERT_TRUE(ProjectWrite(saved, path, prompt).ok);
-            const std::string bytes = FileBytes(path);
-
-            fixture::PrepareForOpening(x.m, folder);
-            ASSERT_EQ(ProjectRead(x.m, path, kReadModeFull, x.prompt), ReadOutcome::Read);
+            ASSERT_TRUE(trip.saveAndOpen(saved, x.m, x.prompt));
             x.fromBasin();
             Timeshurui start(x.m, x.prompt);
             start.load();
@@ -306,7 +301,7 @@ TEST(TocSettingsRead, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOrC
                 EXPECT_EQ(x.m.TocRowCount, 0);
                 EXPECT_EQ(x.m.TocSectionLength(1), 0);
                 EXPECT_EQ(x.m.KadoyaA, 0);
-                EXPECT_EQ(FileBytes(path), bytes);
+                EXPECT_TRUE(trip.fileKept());
                 // judged once: the screen opened again says nothing more
                 Timeshurui again(x.m, x.prompt);
                 again.load();
