@@ -31,9 +31,11 @@ std::vector<std::string> InstalledPrinters()
 
 std::string DefaultPrinter() { return DefaultPrinterName().toStdString(); }
 
-std::function<void()> PreviewOver(const ScreenWidget& self, Model& m, Prompt& prompt, FileChooser& files)
+ReportPreview PreviewOver(const ScreenWidget& self, Model& m, Prompt& prompt, FileChooser& files)
 {
-    return [&m, &prompt, &files, self] { ShowPreviewWindow(self.get(), m, report::ReportPages(), prompt, files); };
+    return [&m, &prompt, &files, self](const ReportJob& job) {
+        ShowPreviewWindow(self.get(), m, job, report::ReportPages(), prompt, files);
+    };
 }
 
 void RegisterToolScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, FileChooser& files)

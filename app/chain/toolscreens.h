@@ -3,7 +3,6 @@
 // the screens of every tool (one Register<Tool>Screens of each tool's own file).
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
 #include "gui/navigator.h"
+#include "printframe/reportjob.h"
 
 namespace kelvo::gui {
 
@@ -21,9 +21,9 @@ std::vector<std::string> InstalledPrinters();
 // The system's default printer ("" when there is none).
 std::string DefaultPrinter();
 
-// The report preview of the job the tool has set in the model, opened modally over the tool's
-// screen `self`. The model, prompt and chooser must outlive the preview.
-std::function<void()> PreviewOver(const ScreenWidget& self, Model& m, Prompt& prompt, FileChooser& files);
+// The report preview a tool's screen opens over itself (`self`): modal, for the job it is given,
+// which the model takes first. The model, prompt and chooser must outlive the preview.
+ReportPreview PreviewOver(const ScreenWidget& self, Model& m, Prompt& prompt, FileChooser& files);
 
 // Registers every tool's screens in `screens`. Every argument must outlive the registry.
 void RegisterToolScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, FileChooser& files);

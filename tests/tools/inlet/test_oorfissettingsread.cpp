@@ -57,7 +57,7 @@ std::string Refusal(const std::string& message) { return "'Orifis.$dt'は､\r\n
 void ExpectReadOf(const std::string& text, const std::optional<std::string>& message, const std::string& label)
 {
     SettingsRead f(text);
-    Oorfis s(f.m, f.prompt, [] {});
+    Oorfis s(f.m, f.prompt, [](const ReportJob&) {});
     s.load();
     const std::vector<std::string> shown = f.messages();
     if (message) {
@@ -88,7 +88,7 @@ void ExpectReadOf(const std::string& text, const std::optional<std::string>& mes
 std::optional<std::string> BoxRefusal(const std::string& name, double v)
 {
     SettingsRead f(JoinRecord(kSeed));
-    Oorfis s(f.m, f.prompt, [] {});
+    Oorfis s(f.m, f.prompt, [](const ReportJob&) {});
     s.load();
     const FieldRows rows = s.fields();
     const FieldRow* row = FindField(rows, name);
@@ -168,11 +168,11 @@ TEST(OorfisSettingsRead, EachInputASheetHandsOverAtExtremeValuesIsRefusedAsItsBo
                 SettingsRead typed("");
                 typed.m.ReturnContext = kInletFromSheet;
                 typed.m.InletHHL = 10, typed.m.InletHL = 8;
-                Oorfis s(typed.m, typed.prompt, [] {});
+                Oorfis s(typed.m, typed.prompt, [](const ReportJob&) {});
                 message = FindField(s.fields(), in.box)->rule.refusal(v, NumericRule::Occasion::Enter);
                 if (std::string(in.box) == "Text1" && !message && v <= 8) message = kInletHLMessage;
             }
-            Oorfis s(f.m, f.prompt, [] {});
+            Oorfis s(f.m, f.prompt, [](const ReportJob&) {});
             s.load();
             if (message) {
                 ++refused;
@@ -203,7 +203,7 @@ TEST(OorfisSettingsRead, EachInputASheetHandsOverAtExtremeValuesIsRefusedAsItsBo
 TEST(OorfisSettingsRead, TheSeedIsTakenWhole)
 {
     SettingsRead f(JoinRecord(kSeed));
-    Oorfis s(f.m, f.prompt, [] {});
+    Oorfis s(f.m, f.prompt, [](const ReportJob&) {});
     s.load();
     EXPECT_TRUE(f.messages().empty());
     EXPECT_EQ(f.m.InletHHL, 10);
