@@ -39,9 +39,11 @@ void RegisterKanbenScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, Fi
     RegisterScreen<GkanoffgraphForm>(screens, kKanbenOffSiteGraphScreen, prompt,
                                      [&m, &prompt] { return Gkanoffgraph(m, prompt); });
     // The print step, whose preview opens over it.
-    RegisterScreen<PrintStepForm>(screens, kSimplifiedMenuScreen, prompt, [&m, &prompt, &files](const ScreenWidget& self) {
-        return PrintStepMenu(m, prompt, PreviewOver(self, m, prompt, files), InstalledPrinters(), DefaultPrinter());
-    });
+    RegisterScreen<PrintStepForm>(screens, kSimplifiedMenuScreen, prompt,
+                                  [&m, &prompt, &files](const ScreenWidget& self) {
+                                      return PrintStepMenu(m, prompt, PreviewOver(self, m, prompt, files),
+                                                           InstalledPrinters(), DefaultPrinter());
+                                  });
 }
 
 }  // namespace kelvo::gui
