@@ -9,6 +9,7 @@
 #include "core/format/pens.h"
 #include "core/model/pondrouting.h"
 #include "core/vb/vbmath.h"
+#include "printframe/reportjob.h"
 #include "report/print/graphaxes.h"
 #include "report/print/pageprinter.h"
 #include "report/print/reportcheck.h"
@@ -35,8 +36,6 @@ constexpr int kFirstGraphItem = 8, kLastGraphItem = 10;
 // PreviewKind of the main report.
 constexpr int16_t kWholeReport = 0, kEvaluation = 1, kHvGraph = 2, kFloodGraph = 3, kInOutGraph = 4,
                   kWholeReportChosen = 5, kPeakValues = 6;
-// The print steps of the tools that hand a design screen's job back when the preview is cancelled.
-constexpr std::array<int16_t, 6> kToolReturnContexts = {3, 4, 5, 7, 61, 62};
 
 // Paper metrics by orientation.
 constexpr int16_t kPortraitLines = 48, kPortraitChars = 37, kLandscapeLines = 31, kLandscapeChars = 61;
@@ -556,12 +555,7 @@ void KPrinter::exportPdf() { ExportPdf(doc_, pdfDialog(), files_, output_, promp
 void KPrinter::cancel()
 {
     m_.PreviewKind = 0;
-    const bool toolReturn = std::find(kToolReturnContexts.begin(), kToolReturnContexts.end(), m_.ReturnContext) !=
-                            kToolReturnContexts.end();
-    if (!mainReport() && toolReturn) {
-        m_.PrintJobKind = m_.PrintJobKindSaved;
-        m_.PrintJobSubKind = m_.PrintJobSubKindSaved;
-    }
+    GiveBackCallerJob(m_);
     m_.SkipMainRefresh = 1;
     m_.PrintAbort = kAbortClosable;
     close_ = true;

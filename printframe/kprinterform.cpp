@@ -341,4 +341,11 @@ void ShowPreviewWindow(QWidget* parent, Model& m, const report::PageProcedures& 
     form.exec();
 }
 
+void ShowPreviewWindow(QWidget* parent, Model& m, const ReportJob& job, const report::PageProcedures& pages,
+                       Prompt& prompt, FileChooser& files)
+{
+    TakeReportJob(m, job);
+    ShowPreviewWindow(parent, m, pages, prompt, files);
+}
+
 }  // namespace kelvo::gui

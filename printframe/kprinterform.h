@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "printframe/kprinter.h"
+#include "printframe/reportjob.h"
 #include "gui/form.h"
 
 class QCloseEvent;
@@ -85,5 +86,8 @@ private:
 // open. `pages` are the report's page procedures (empty ones draw nothing).
 void ShowPreviewWindow(QWidget* parent, Model& m, const report::PageProcedures& pages, Prompt& prompt,
                        FileChooser& files);
+// The same for the report of `job`, which the model takes first (TakeReportJob).
+void ShowPreviewWindow(QWidget* parent, Model& m, const ReportJob& job, const report::PageProcedures& pages,
+                       Prompt& prompt, FileChooser& files);
 
 }  // namespace kelvo::gui

@@ -1,11 +1,8 @@
 // The registration of the infiltration-facility sizing tool's screen (see infilsizingscreens.h).
 #include "app/chain/infilsizingscreens.h"
 
-#include <QProgressBar>
-
+#include "app/chain/toolscreens.h"
 #include "gui/registerscreen.h"
-#include "printframe/kprinterform.h"
-#include "report/pages/reportpages.h"
 #include "tools/infilsizing/usuisinkanbenform.h"
 #include "tools/menu/zsonotakeisan.h"
 
@@ -15,9 +12,7 @@ void RegisterInfilSizingScreens(ScreenRegistry& screens, Model& m, Prompt& promp
 {
     RegisterScreen<UsuiSinKanbenForm>(
         screens, kInfilSizingToolScreen, prompt, [&m, &prompt, &files](const ScreenWidget& self) {
-            return UsuiSinKanben(m, prompt, files, [&m, &prompt, &files, self] {
-                ShowPreviewWindow(self.get(), m, report::ReportPages(), prompt, files);
-            });
+            return UsuiSinKanben(m, prompt, files, PreviewOver(self, m, prompt, files));
         });
 }
 

@@ -1,20 +1,12 @@
 // The registration of the pond chain's screens (see pondscreens.h).
 #include "app/chain/pondscreens.h"
 
-#include <QProgressBar>
-
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "app/chain/fileoutform.h"
-#include "app/chain/taisascreens.h"
-#include "app/chain/sintoscreens_eval.h"
-#include "app/chain/sintoscreens.h"
-#include "app/chain/guidelinescreens.h"
-#include "app/chain/infilsizingscreens.h"
-#include "app/chain/unitinfilscreens.h"
 #include "input/leveltable/hfvform.h"
 #include "app/guides/horyusisetudispform.h"
 #include "input/outlet/horyusisetuform.h"
@@ -22,9 +14,6 @@
 #include "input/twotank/toshigatahoryusisetu1form.h"
 #include "input/twotank/toshigatahoryusisetu2form.h"
 #include "input/hydro/hydogameninputform.h"
-#include "tools/intensityformula/ikyodo1form.h"
-#include "tools/intensityformula/ikyodo1inputform.h"
-#include "tools/intensityformula/ikyodo2form.h"
 #include "input/rain/jisekiform.h"
 #include "input/rain/kouujokenform.h"
 #include "input/river/kadohoryusisetuform.h"
@@ -32,59 +21,22 @@
 #include "input/river/kadojokenform.h"
 #include "input/rrl/rrlryuikiform.h"
 #include "input/rrl/rrlsyuseiform.h"
-#include "printframe/kprinterform.h"
 #include "input/hydro/ksogofileoutform.h"
 #include "input/basin/modelinputform.h"
-#include "tools/nonuniformflow/futoryukeisanform.h"
-#include "tools/probrain/ritinputform.h"
-#include "tools/probrain/ritkotaeform.h"
-#include "tools/probrain/ritprintform.h"
-#include "tools/kanben/gatomenuform.h"
-#include "tools/kanben/ghaisui.h"
-#include "tools/kanben/ghaisuiform.h"
-#include "tools/kanben/gkaninp.h"
-#include "tools/kanben/gkaninpform.h"
-#include "tools/kanben/gkaninpoff.h"
-#include "tools/kanben/gkaninpoffform.h"
-#include "tools/kanben/gkanoffgraph.h"
-#include "tools/kanben/gkanoffgraphform.h"
-#include "tools/kanben/gkanshuruiform.h"
-#include "tools/kanben/gteigenryo.h"
-#include "tools/kanben/gteigenryoff.h"
-#include "tools/kanben/gteigenryoffform.h"
-#include "tools/kanben/gteigenryoform.h"
-#include "tools/kanben/gteigenryos.h"
-#include "tools/kanben/gteigenryosform.h"
 #include "lateral/kelvo2ikadojokenform.h"
 #include "input/twotank/toshigataikeform.h"
 #include "input/twotank/toshigatahfvform.h"
 #include "chains/pondchains.h"
 #include "app/chain/sekkeishuruiform.h"
 #include "app/chain/startchain.h"
-#include "app/chain/tocscreens.h"
-#include "app/chain/inletscreens.h"
-#include "app/chain/spillwayscreens.h"
+#include "app/chain/toolscreens.h"
 #include "app/guides/tippeakcut.h"
 #include "app/chain/zikeinkeiform.h"
-#include "gui/print/printers.h"
 #include "gui/registerscreen.h"
-#include "report/pages/reportpages.h"
 #include "lateral/kelvo2iryuryoform.h"
 #include "lateral/kelvo2isekijokenform.h"
 
 namespace kelvo::gui {
-
-namespace {
-
-// The installed printers' device names, for the tools' print panels.
-std::vector<std::string> SystemPrinters()
-{
-    std::vector<std::string> printers;
-    for (const QString& name : PrinterNames()) printers.push_back(name.toStdString());
-    return printers;
-}
-
-}  // namespace
 
 void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, FileChooser& files, ToolFileSaving* tools,
                          PondMenuSession* given)
@@ -117,60 +69,7 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
     RegisterScreen<SaveStepForm>(screens, kSaveStepScreen, prompt, [&m, &prompt, &files, tools, session] {
         return SaveStep(m, prompt, files, tools, [&m, session] { session->entry.saved(m); });
     });
-    RegisterScreen<SynthMethodForm>(screens, kSynthMethodScreen, prompt,
-                                    [&m, &prompt] { return SynthMethodChoice(m, prompt); });
-    // The previews of the two formula tools open over their screens.
-    auto previewOver = [&m, &prompt, &files](const ScreenWidget& self) {
-        return [&m, &prompt, &files, self] { ShowPreviewWindow(self.get(), m, report::ReportPages(), prompt, files); };
-    };
-    RegisterScreen<SynthEntryForm>(screens, kSynthScreen, prompt, [&m, &prompt, previewOver](const ScreenWidget& self) {
-        return SynthEntry(m, prompt, previewOver(self), SystemPrinters(), DefaultPrinterName().toStdString());
-    });
-    RegisterScreen<UnitConversionForm>(screens, kConvScreen, prompt,
-                                       [&m, &prompt, previewOver](const ScreenWidget& self) {
-                                           return UnitConversion(m, prompt, previewOver(self), SystemPrinters(),
-                                                                 DefaultPrinterName().toStdString());
-                                       });
     RegisterScreen<HydroOutputForm>(screens, kHydroOutScreen, prompt, [&m, &prompt] { return HydroOutput(m, prompt); });
-    // The non-uniform flow tool of the menu of other calculations; its preview opens over it.
-    RegisterScreen<NonUniformFlowForm>(screens, kNonUniformFlowScreen, prompt,
-                                       [&m, &prompt, &files, previewOver](const ScreenWidget& self) {
-                                           return FutoCase(m, prompt, files, previewOver(self), SystemPrinters(),
-                                                           DefaultPrinterName().toStdString());
-                                       });
-    // The probability-rainfall tool of the menu of other calculations: its input, results and print
-    // selection, whose preview opens over it.
-    RegisterScreen<RitInputForm>(screens, kRitInputScreen, prompt,
-                                 [&m, &prompt] { return RitInput(m, prompt, m.RitCurDuration); });
-    RegisterScreen<RitKotaeForm>(screens, kRitResultsScreen, prompt, [&m] { return RitKotae(m); });
-    RegisterScreen<RitPrintForm>(screens, kRitPrintScreen, prompt, [&m, &prompt, previewOver](const ScreenWidget& self) {
-        return RitPrint(m, prompt, previewOver(self), SystemPrinters(), DefaultPrinterName().toStdString());
-    });
-    // The simplified method's chain: the kind screen, the on-site input with its ponding-time side
-    // trip, and the print step, whose preview opens over it.
-    RegisterScreen<KanbenKindForm>(screens, kKanbenKindScreen, prompt, [&m, &prompt] { return KanbenKindChoice(m, prompt); });
-    RegisterScreen<GkaninpForm>(screens, kKanbenInputScreen, prompt, [&m, &prompt] { return Gkaninp(m, prompt); });
-    RegisterScreen<GhaisuiForm>(screens, kKanbenPondingScreen, prompt, [&m, &prompt] { return Ghaisui(m, prompt); });
-    RegisterScreen<GteigenryoForm>(screens, kKanbenReductionScreen, prompt, [&m, &prompt] { return Gteigenryo(m, prompt); });
-    RegisterScreen<GteigenryosForm>(screens, kKanbenInfilTableScreen, prompt,
-                                    [&m, &prompt] { return Gteigenryos(m, prompt); });
-    RegisterScreen<GteigenryoffForm>(screens, kKanbenSubAreaScreen, prompt,
-                                     [&m, &prompt] { return Gteigenryoff(m, prompt); });
-    RegisterScreen<GkaninpoffForm>(screens, kKanbenOffSiteScreen, prompt, [&m, &prompt] { return Gkaninpoff(m, prompt); });
-    RegisterScreen<GkanoffgraphForm>(screens, kKanbenOffSiteGraphScreen, prompt,
-                                     [&m, &prompt] { return Gkanoffgraph(m, prompt); });
-    RegisterGuidelineScreens(screens, m, prompt);
-    RegisterScreen<PrintStepForm>(screens, kSimplifiedMenuScreen, prompt,
-                                  [&m, &prompt, previewOver](const ScreenWidget& self) {
-                                      return PrintStepMenu(m, prompt, previewOver(self), SystemPrinters(),
-                                                           DefaultPrinterName().toStdString());
-                                  });
-    // The planned sediment volume: the method choice and the two method screens.
-    RegisterTaisaScreens(screens, m, prompt, files);
-    // The design infiltration amount: the test evaluation screen.
-    RegisterSintoEvalScreens(screens, m, prompt);
-    // and its test kind and design-infiltration screens.
-    RegisterSintoScreens(screens, m, prompt, files);
     // A two-tank pond's hydrograph output: the same rules over its inflow tank.
     RegisterScreen<HydroOutputForm>(screens, kHydroOutTwoTankScreen, prompt,
                                     [&m, &prompt] { return HydroOutput(m, prompt); });
@@ -209,16 +108,8 @@ void RegisterPondScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, File
         screens, kTwoTankPondScreen, prompt, [&m, &prompt] { return TwoTankConditions(m, prompt); });
     RegisterScreen<TwoTankLevelsForm>(
         screens, kTwoTankLevelsScreen, prompt, [&m, &prompt] { return TwoTankLevels(m, prompt); });
-    // The flood concentration-time tool, from the basin screens and the tools menu.
-    RegisterTocScreens(screens, m, prompt, files);
-    // The inlet-section tool of the outlet sheets and of the menu of other calculations.
-    RegisterInletScreens(screens, m, prompt, files);
-    // The spillway and overflow-weir tools of the menu of other calculations.
-    RegisterSpillwayScreens(screens, m, prompt, files);
-    // The infiltration-facility sizing tool of the menu of other calculations.
-    RegisterInfilSizingScreens(screens, m, prompt, files);
-    // The unit design infiltration tool of the menu of other calculations.
-    RegisterUnitInfilScreens(screens, m, prompt, files);
+    // The tools the pond screens open, and those of the menu of other calculations.
+    RegisterToolScreens(screens, m, prompt, files);
 }
 
 }  // namespace kelvo::gui

@@ -1,10 +1,9 @@
 // The screens of a pond's input chain built here: the per-pond menu (ZikeInKei), the design-type
 // screen (Sekkeishurui), the two basin screens (Modelinput, ModelinputUsui), the rainfall conditions
 // (Kouujoken), the save step (fileout), the hydrograph output (ksogofileout) and table
-// (HydoGamenInput) and the screens
-// of the two intensity-formula tools (Ikyodo1, Ikyodo1input, Ikyodo2), the tools of the menu of other
-// calculations and the simplified method's kind screen and print step (Gkanshurui, Gatomenu), registered under their old
-// form names so that the navigator can make them when a chain's route names them.
+// (HydoGamenInput), the outlet sheets and the river, two-tank and second-mode screens, registered
+// under their old form names so that the navigator can make them when a chain's route names them;
+// with them the screens of every tool (app/chain/toolscreens.h).
 #pragma once
 
 #include "core/model/model.h"

@@ -1,7 +1,7 @@
-// The screens of the design infiltration amount (the test kind screen Ssintoshurui and the
-// design-infiltration screen Ssintoryo; the test evaluation Ssintokeisu is sintoscreens_eval.h),
-// registered under their old form names so that the tools menu's chain, the start screen, the save
-// step's "前画面" and the outlet sheets' "浸透量計算 (m3/s)" can make them.
+// The screens of the design infiltration amount (the test kind screen Ssintoshurui, the infiltration
+// test evaluation Ssintokeisu and the design-infiltration screen Ssintoryo), registered under their
+// old form names so that the tools menu's chain, the start screen, the save step's "前画面", the
+// outlet sheets' "浸透量計算 (m3/s)" and the test kind screen's "次画面" can make them.
 #pragma once
 
 #include "core/model/model.h"
@@ -11,7 +11,7 @@
 
 namespace kelvo::gui {
 
-// Registers the two screens in `screens` (the print panel lists the installed printers). Every
+// Registers the three screens in `screens` (the print panel lists the installed printers). Every
 // argument must outlive the registry.
 void RegisterSintoScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, FileChooser& files);
 

@@ -1,17 +1,9 @@
 // The registration of the concentration-time tool's screens (see tocscreens.h).
 #include "app/chain/tocscreens.h"
 
-#include <QProgressBar>
-
-#include <string>
-#include <utility>
-#include <vector>
-
+#include "app/chain/toolscreens.h"
 #include "chains/screennames.h"
-#include "gui/print/printers.h"
 #include "gui/registerscreen.h"
-#include "printframe/kprinterform.h"
-#include "report/pages/reportpages.h"
 #include "tools/toc/tdokenform.h"
 #include "tools/toc/timeshuruiform.h"
 #include "tools/toc/tkadoyaform.h"
@@ -20,44 +12,26 @@
 
 namespace kelvo::gui {
 
-namespace {
-
-// The installed printers' device names, for the print panels.
-std::vector<std::string> InstalledPrinters()
-{
-    std::vector<std::string> printers;
-    for (const QString& name : PrinterNames()) printers.push_back(name.toStdString());
-    return printers;
-}
-
-}  // namespace
-
 void RegisterTocScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, FileChooser& files)
 {
-    // The preview of print job 3 opens over the method screen that prints.
-    auto previewOver = [&m, &prompt, &files](const ScreenWidget& self) {
-        return [&m, &prompt, &files, self] { ShowPreviewWindow(self.get(), m, report::ReportPages(), prompt, files); };
-    };
-
     // The formula choice.
     RegisterScreen<TimeshuruiForm>(screens, kTocToolScreen, prompt, [&m, &prompt] { return Timeshurui(m, prompt); });
 
+    // The method screens; the preview of print job 3 opens over the one that prints.
     // The PWRI and Kadoya formulas.
-    RegisterScreen<TdokenForm>(screens, kTocPwriScreen, prompt, [&m, &prompt, previewOver](const ScreenWidget& self) {
-        return Tdoken(m, prompt, previewOver(self), InstalledPrinters(), DefaultPrinterName().toStdString());
+    RegisterScreen<TdokenForm>(screens, kTocPwriScreen, prompt, [&m, &prompt, &files](const ScreenWidget& self) {
+        return Tdoken(m, prompt, PreviewOver(self, m, prompt, files), InstalledPrinters(), DefaultPrinter());
     });
-    RegisterScreen<TkadoyaForm>(screens, kTocKadoyaScreen, prompt, [&m, &prompt, previewOver](const ScreenWidget& self) {
-        return Tkadoya(m, prompt, previewOver(self), InstalledPrinters(), DefaultPrinterName().toStdString());
+    RegisterScreen<TkadoyaForm>(screens, kTocKadoyaScreen, prompt, [&m, &prompt, &files](const ScreenWidget& self) {
+        return Tkadoya(m, prompt, PreviewOver(self, m, prompt, files), InstalledPrinters(), DefaultPrinter());
     });
 
     // The reach-table screens (uniform-flow velocity and Kraven, Rziha).
-    RegisterScreen<TtokrabenForm>(screens, kTocVelocityScreen, prompt,
-                                  [&m, &prompt, previewOver](const ScreenWidget& self) {
-                                      return Ttokraben(m, prompt, previewOver(self), InstalledPrinters(),
-                                                       DefaultPrinterName().toStdString());
-                                  });
-    RegisterScreen<TrucihaForm>(screens, kTocRzihaScreen, prompt, [&m, &prompt, previewOver](const ScreenWidget& self) {
-        return Truciha(m, prompt, previewOver(self), InstalledPrinters(), DefaultPrinterName().toStdString());
+    RegisterScreen<TtokrabenForm>(screens, kTocVelocityScreen, prompt, [&m, &prompt, &files](const ScreenWidget& self) {
+        return Ttokraben(m, prompt, PreviewOver(self, m, prompt, files), InstalledPrinters(), DefaultPrinter());
+    });
+    RegisterScreen<TrucihaForm>(screens, kTocRzihaScreen, prompt, [&m, &prompt, &files](const ScreenWidget& self) {
+        return Truciha(m, prompt, PreviewOver(self, m, prompt, files), InstalledPrinters(), DefaultPrinter());
     });
 }
 

@@ -1,11 +1,8 @@
 // The registration of the unit design infiltration tool's screen (see unitinfilscreens.h).
 #include "app/chain/unitinfilscreens.h"
 
-#include <QProgressBar>
-
+#include "app/chain/toolscreens.h"
 #include "gui/registerscreen.h"
-#include "printframe/kprinterform.h"
-#include "report/pages/reportpages.h"
 #include "tools/menu/zsonotakeisan.h"
 #include "tools/unitinfil/usuisintaniform.h"
 
@@ -15,11 +12,7 @@ void RegisterUnitInfilScreens(ScreenRegistry& screens, Model& m, Prompt& prompt,
 {
     RegisterScreen<UsuiSinTaniForm>(screens, kUnitInfilToolScreen, prompt,
                                     [&m, &prompt, &files](const ScreenWidget& self) {
-                                        return UnitInfilParts{&m, &prompt, &files,
-                                                              [&m, &prompt, &files, self] {
-                                                                  ShowPreviewWindow(self.get(), m, report::ReportPages(),
-                                                                                    prompt, files);
-                                                              }};
+                                        return UnitInfilParts{&m, &prompt, &files, PreviewOver(self, m, prompt, files)};
                                     });
 }
 

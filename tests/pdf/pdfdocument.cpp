@@ -120,9 +120,12 @@ void PreviewedReport::preview(const std::string& pdf)
     window.exportPdf();
 }
 
-std::function<void()> PreviewedReport::previewer(const std::string& pdf)
+gui::ReportPreview PreviewedReport::previewer(const std::string& pdf)
 {
-    return [this, pdf] { preview(pdf); };
+    return [this, pdf](const gui::ReportJob& job) {
+        gui::TakeReportJob(m, job);
+        preview(pdf);
+    };
 }
 
 void ExpectPrintedWhole(const PreviewedReport& r, const std::string& pdf)

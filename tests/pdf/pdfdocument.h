@@ -19,6 +19,7 @@
 #include "core/seams/prompt.h"
 #include "gui/headless/route.h"
 #include "gui/print/qtmetrics.h"
+#include "printframe/reportjob.h"
 #include "report/canvas/pagecanvas.h"
 #include "report/print/pageprinter.h"
 #include "tests/pdf/pdfcheck.h"
@@ -114,8 +115,9 @@ public:
     // document kept in `doc`, all pages printed, and the report written as `pdf` (the file
     // dialog's answer). Nothing is drawn when the window refuses to load.
     void preview(const std::string& pdf);
-    // preview(pdf), as a print screen's preview.
-    std::function<void()> previewer(const std::string& pdf);
+    // preview(pdf) of the job the print screen hands over (which the model takes first), as a print
+    // screen's preview.
+    gui::ReportPreview previewer(const std::string& pdf);
 
     Model m;
     ScriptedPrompt prompt;

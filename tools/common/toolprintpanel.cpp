@@ -276,10 +276,12 @@ ToolPrintHost::ToolPrintHost(Model& m, std::unique_ptr<ScreenState> ownState, Sc
 
 void ToolPrintHost::loadPrintPanel() { panel_->load(printers_, defaultPrinter_); }
 
-void ToolPrintHost::showPreview() const
+void ToolPrintHost::showPreview(const ReportJob& job) const
 {
-    if (preview_) preview_();
+    if (preview_) preview_(job);
 }
+
+void ToolPrintHost::showPreview() const { showPreview(JobInForce(panel_->model())); }
 
 // ---- the form side ----
 
@@ -360,24 +362,16 @@ FieldRows ToolPrintPanel::fields()
 RouteTarget ToolReturnTarget(bool fromRainfall) { return fromRainfall ? RouteTarget(kRainfallScreen) : RouteTarget(); }
 
 std::optional<Route> FinishToolAndPrint(Model& m, int16_t subKind, bool fromRainfall,
-                                        const std::function<void()>& preview)
+                                        const ReportPreview& preview)
 {
     const bool printing = m.ResultPrintOn == kOn;
     if (fromRainfall) {
-        if (printing) {
-            m.PrintJobKindSaved = m.PrintJobKind;
-            m.PrintJobSubKindSaved = m.PrintJobSubKind;
-            m.PrintJobKind = kPrintJobIntensityTools;
-            m.PrintJobSubKind = subKind;
-            if (preview) preview();
-        }
+        if (printing && preview) preview({kPrintJobIntensityTools, subKind, true});
         return Route::to(kRainfallScreen);
     }
     if (printing && m.PreviewScale == kPreviewScaleWindow) {
-        m.PrintJobKind = kPrintJobIntensityTools;
-        m.PrintJobSubKind = subKind;
         m.SkipToolPrint = 1;
-        if (preview) preview();
+        if (preview) preview({kPrintJobIntensityTools, subKind});
         m.SkipToolPrint = 0;
         return std::nullopt;
     }

@@ -42,6 +42,7 @@
 #include "gui/headless/numericrule.h"
 #include "gui/headless/screenstate.h"
 #include "gui/headless/fieldrows.h"
+#include "printframe/reportjob.h"
 
 namespace kelvo::gui {
 
@@ -227,8 +228,8 @@ private:
 // its screen) keeps the panel's reference to the state valid.
 class ToolPrintHost {
 public:
-    // Shows the report preview of the print job the screen has set in the model.
-    using Preview = std::function<void()>;
+    // Shows the report preview of the print job it is given.
+    using Preview = ReportPreview;
 
     const ScreenState& state() const { return *state_; }
     ToolPrintPanel& panel() { return *panel_; }
@@ -244,7 +245,8 @@ protected:
 
     // The panel's part of the screen's load (ToolPrintPanel::load with the printers given).
     void loadPrintPanel();
-    // The preview when one was given.
+    // The preview of `job` when one was given; without a job, of the job in force.
+    void showPreview(const ReportJob& job) const;
     void showPreview() const;
     const Preview& preview() const { return preview_; }
 
@@ -283,6 +285,6 @@ RouteTarget ToolReturnTarget(bool fromRainfall);
 // screen, the print kinds are saved first and the way leads back to that screen; from the menu the
 // tool stays open after the large preview (nothing returned), else it is done.
 std::optional<Route> FinishToolAndPrint(Model& m, int16_t subKind, bool fromRainfall,
-                                        const std::function<void()>& preview);
+                                        const ReportPreview& preview);
 
 }  // namespace kelvo::gui

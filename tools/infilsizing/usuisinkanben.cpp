@@ -343,7 +343,8 @@ std::optional<Route> UsuiSinKanben::next()
     }
     rule_.resulted();
     SizingEmptyRowsAfterCount(m_);
-    if (m_.KanbnIntensity != 0 && m_.ResultPrintOn != kResultPrintOff && m_.KanbnRowCount != 0 && preview_) preview_();
+    if (m_.KanbnIntensity != 0 && m_.ResultPrintOn != kResultPrintOff && m_.KanbnRowCount != 0 && preview_)
+        preview_(JobInForce(m_));
     return Route::done();
 }
 

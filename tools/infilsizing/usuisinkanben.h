@@ -30,6 +30,7 @@
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "gui/headless/toolfile.h"
+#include "printframe/reportjob.h"
 #include "tools/common/toolresult.h"
 
 namespace kelvo::gui {
@@ -78,8 +79,9 @@ inline constexpr const char* kSizingNextButton = "Command21";
 
 class UsuiSinKanben {
 public:
-    // Shows the report of print job 11 over the screen (returns when it is closed).
-    using Preview = std::function<void()>;
+    // Shows the report of the print job it is given (job 11) over the screen (returns when it is
+    // closed).
+    using Preview = ReportPreview;
 
     // `m`, `prompt` and `files` must outlive the controller.
     UsuiSinKanben(Model& m, Prompt& prompt, FileChooser& files, Preview preview = {});

@@ -289,21 +289,15 @@ std::optional<Route> Oorfis::leaveMain()
     if (fromSheet()) {
         if (m_.ProductMode == kProductLateral) m_.SkipMainRefresh = 1;
         if (preview) {
-            m_.PrintJobKindSaved = m_.PrintJobKind;
-            m_.PrintJobSubKindSaved = m_.PrintJobSubKind;
-            m_.PrintJobKind = kPrintJobInlet;
-            m_.PrintJobSubKind = kPrintSubInlet;
             m_.HeadingNumber = 0;
-            showPreview();
+            showPreview({kPrintJobInlet, kPrintSubInlet, true});
         }
         return Route::to(InletReturnSheet(m_));
     }
     if (preview) {
-        m_.PrintJobKind = kPrintJobInlet;
-        m_.PrintJobSubKind = kPrintSubInlet;
         m_.HeadingNumber = 0;
         m_.SkipToolPrint = 1;
-        showPreview();
+        showPreview({kPrintJobInlet, kPrintSubInlet});
         m_.SkipToolPrint = 0;
         // Active again: the screen calculates as on every activation.
         activated();

@@ -76,8 +76,8 @@ inline constexpr int kSynthGridCols = 4;
 
 class SynthEntry {
 public:
-    // Shows the report preview for the print job the screen has set (PrintJobKind 6, sub-kind 1).
-    using PreviewHook = std::function<void()>;
+    // Shows the report preview of the print job it is given (PrintJobKind 6, sub-kind 1).
+    using PreviewHook = ReportPreview;
 
     // `prompt` gives the refusals; `preview` is called to print; `printers` (the installed
     // printers' device names) and `defaultPrinter` fill the print panel.

@@ -217,7 +217,7 @@ std::optional<Route> RitPrint::print()
     report::SetRitPensForPrint(m_, m_.RitColorPrint == kYes);
     m_.HeadingNumber = 0;
     leave();
-    if (printing() && preview_) preview_();
+    if (printing() && preview_) preview_(JobInForce(m_));
     return Route::next(kSaveStepScreen);
 }
 

@@ -22,6 +22,7 @@
 #include "core/seams/prompt.h"
 #include "gui/headless/fieldrows.h"
 #include "gui/headless/route.h"
+#include "printframe/reportjob.h"
 #include "tools/probrain/ritscreens.h"
 
 namespace kelvo::gui {
@@ -55,8 +56,8 @@ inline constexpr int kRitFirstFormulaItem = 7;  // items 7..9 need two durations
 
 class RitPrint {
 public:
-    // Shows the report preview of the model's print job (PrintJobKind 9).
-    using Preview = std::function<void()>;
+    // Shows the report preview of the print job it is given (the model's, PrintJobKind 9).
+    using Preview = ReportPreview;
     // `m` and `prompt` must outlive the controller; `printers` (the installed printers' device
     // names) and `defaultPrinter` fill the printer list.
     RitPrint(Model& m, Prompt& prompt, Preview preview = {}, std::vector<std::string> printers = {},

@@ -528,13 +528,7 @@ std::optional<Route> SintoAmount::leaveMain()
     m_.ToolCalcFresh = kStale;
     m_.HeadingNumber = 0;
     if (fromSheet()) {
-        if (printing()) {
-            m_.PrintJobKindSaved = m_.PrintJobKind;
-            m_.PrintJobSubKindSaved = m_.PrintJobSubKind;
-            m_.PrintJobKind = kPrintJobSinto;
-            m_.PrintJobSubKind = kPrintSubSinto;
-            showPreview();
-        }
+        if (printing()) showPreview({kPrintJobSinto, kPrintSubSinto, true});
         return Route::to(SintoReturnSheet(m_));
     }
     if (printing() && m_.PreviewScale == kPreviewScaleWindow) showPreview();

@@ -111,13 +111,7 @@ std::optional<Route> TaisaFrame::leaveMain(const Calculate& calculate)
     if (!fresh() && !calculate()) return std::nullopt;
     m_.HeadingNumber = 0;
     if (fromLevelTable()) {
-        if (printing()) {
-            m_.PrintJobKindSaved = m_.PrintJobKind;
-            m_.PrintJobSubKindSaved = m_.PrintJobSubKind;
-            m_.PrintJobKind = kPrintJobTaisa;
-            m_.PrintJobSubKind = kPrintSubTaisa;
-            showPreview();
-        }
+        if (printing()) showPreview({kPrintJobTaisa, kPrintSubTaisa, true});
         return Route::to(kLevelTableScreen);
     }
     if (printing()) showPreview();

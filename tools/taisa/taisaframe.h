@@ -163,9 +163,9 @@ public:
     bool printing() const;
 
     // Command21: unless fresh(), `calculate` runs first (a refusal keeps the screen: nothing); then
-    // HeadingNumber 0 and, for the level-area-volume screen, the print kinds saved and set to 5
-    // before the preview when the report prints, back to that screen; otherwise the preview when it
-    // prints, then on to the save step.
+    // HeadingNumber 0 and, for the level-area-volume screen, the preview of print job 5 over that
+    // screen's job (kept for the preview's "中止") when the report prints, back to that screen;
+    // otherwise the preview when it prints, then on to the save step.
     std::optional<Route> leaveMain(const Calculate& calculate);
     // "前画面" back to the method choice, "当初" to the start screen, "ﾒﾆｭｰ" out of the tool: with an
     // input stored since the result `recalculate` runs first, and its refusal withdraws the result.

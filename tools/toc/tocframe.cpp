@@ -118,21 +118,15 @@ std::optional<Route> TocFrame::leaveMain(const Calculate& calculate)
     const bool printing = m_.ResultPrintOn == kPrintOn;
     if (fromBasin()) {
         if (printing) {
-            m_.PrintJobKindSaved = m_.PrintJobKind;
-            m_.PrintJobSubKindSaved = m_.PrintJobSubKind;
-            m_.PrintJobKind = kPrintJobToc;
-            m_.PrintJobSubKind = kPrintSubToc;
             m_.HeadingNumber = 0;
-            showPreview();
+            showPreview({kPrintJobToc, kPrintSubToc, true});
         }
         return Route::to(TocBasinScreen(m_));
     }
     if (printing && m_.PreviewScale == kPreviewScaleWindow) {
-        m_.PrintJobKind = kPrintJobToc;
-        m_.PrintJobSubKind = kPrintSubToc;
         m_.HeadingNumber = 0;
         m_.SkipToolPrint = 1;
-        showPreview();
+        showPreview({kPrintJobToc, kPrintSubToc});
         m_.SkipToolPrint = 0;
         return std::nullopt;
     }

@@ -155,7 +155,7 @@ public:
 
     // The main button Command21: unless fresh(), `calculate` runs first, so that only a result of
     // the inputs shown is handed over (a refusal keeps the screen: nothing); then, from a basin screen, the preview when the result
-    // prints (print kinds saved first), back to the basin screen; from the tools menu with the
+    // prints (over the basin screen's job, kept for the preview's "中止"), back to the basin screen; from the tools menu with the
     // large preview, the preview and the screen stays (nothing); else out to the menu.
     std::optional<Route> leaveMain(const Calculate& calculate);
     // "前画面": back to the formula choice; "ﾒﾆｭｰ": out of the tool to the menu. With an input

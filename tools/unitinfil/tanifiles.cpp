@@ -129,7 +129,7 @@ std::optional<Route> TaniFiles::preview()
     screen_.leave();
     const bool found = hasResult();
     if (m_.ResultPrintOn != kResultPrintOff || found) {
-        if (preview_) preview_();
+        if (preview_) preview_(JobInForce(m_));
         return std::nullopt;
     }
     return Route::done();

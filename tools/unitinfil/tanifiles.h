@@ -17,6 +17,7 @@
 #include "core/seams/prompt.h"
 #include "gui/headless/route.h"
 #include "gui/headless/toolfile.h"
+#include "printframe/reportjob.h"
 #include "tools/unitinfil/usuisintani.h"
 
 namespace kelvo::gui {
@@ -31,8 +32,9 @@ inline const std::string kTaniSaveQuestion = "データが変更されていま�
 
 class TaniFiles {
 public:
-    // Shows the report of print job 12 over the screen (returns when it is closed).
-    using Preview = std::function<void()>;
+    // Shows the report of the print job it is given (job 12) over the screen (returns when it is
+    // closed).
+    using Preview = ReportPreview;
 
     // `m`, `prompt`, `files` and `screen` must outlive this.
     TaniFiles(Model& m, Prompt& prompt, FileChooser& files, UsuiSinTani& screen, Preview preview = {});

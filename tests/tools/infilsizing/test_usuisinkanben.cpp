@@ -58,7 +58,7 @@ protected:
     ScriptedPrompt prompt;
     ScriptedFileChooser files;
     int previews = 0;
-    UsuiSinKanben screen{*m, prompt, files, [this] { ++previews; }};
+    UsuiSinKanben screen{*m, prompt, files, [this](const ReportJob&) { ++previews; }};
 };
 
 TEST_F(SizingScreen, GridShowsTheRowsUpToTheLastWithDataAndTheTotals)

@@ -52,7 +52,7 @@ struct OpenedSizing {
     }
     void open()
     {
-        c = std::make_unique<UsuiSinKanben>(h.m, h.prompt, files, [this] { ++previews; });
+        c = std::make_unique<UsuiSinKanben>(h.m, h.prompt, files, [this](const ReportJob&) { ++previews; });
         form = std::make_unique<UsuiSinKanbenForm>(*c, h.prompt,
                                                    ScreenExit([this](const Route& r) { left.push_back(r); }));
         h.open(*form);

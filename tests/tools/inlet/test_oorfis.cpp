@@ -35,7 +35,8 @@ struct InletFixture {
     }
     Oorfis screen()
     {
-        return Oorfis(m, prompt, [this] {
+        return Oorfis(m, prompt, [this](const ReportJob& job) {
+            TakeReportJob(m, job);
             ++previews;
             previewJob = m.PrintJobKind;
             previewSkip = m.SkipToolPrint;

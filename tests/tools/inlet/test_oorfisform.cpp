@@ -51,8 +51,13 @@ struct OpenedOorfis {
     }
     void open()
     {
-        c = std::make_unique<Oorfis>(h.m, h.prompt, [this] { ++previews; }, std::vector<std::string>{"LP-1"},
-                                     std::string("LP-1"));
+        c = std::make_unique<Oorfis>(
+            h.m, h.prompt,
+            [this](const ReportJob& job) {
+                TakeReportJob(h.m, job);
+                ++previews;
+            },
+            std::vector<std::string>{"LP-1"}, std::string("LP-1"));
         form = std::make_unique<OorfisForm>(*c, h.prompt, ScreenExit([this](const Route& r) { left.push_back(r); }));
         h.open(*form);
         ScreenHarness::settle();

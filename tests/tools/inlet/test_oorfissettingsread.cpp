@@ -77,7 +77,7 @@ bool ExpectCalculatedFinite(Oorfis& s, const Model& m, const std::string& label)
 void ExpectReadOf(const std::string& text, const std::optional<std::string>& message, const std::string& label)
 {
     SettingsRead f(text);
-    Oorfis s(f.m, f.prompt, [] {});
+    Oorfis s(f.m, f.prompt, [](const ReportJob&) {});
     s.load();
     const std::vector<std::string> shown = f.messages();
     if (message) {
@@ -94,7 +94,7 @@ void ExpectReadOf(const std::string& text, const std::optional<std::string>& mes
 std::optional<std::string> BoxRefusal(const std::string& name, double v)
 {
     SettingsRead f(JoinRecord(kSeed));
-    Oorfis s(f.m, f.prompt, [] {});
+    Oorfis s(f.m, f.prompt, [](const ReportJob&) {});
     s.load();
     const FieldRows rows = s.fields();
     const FieldRow* row = FindField(rows, name);
@@ -174,11 +174,11 @@ TEST(OorfisSettingsRead, EachInputASheetHandsOverAtExtremeValuesIsRefusedAsItsBo
                 SettingsRead typed("");
                 typed.m.ReturnContext = kInletFromSheet;
                 typed.m.InletHHL = 10, typed.m.InletHL = 8;
-                Oorfis s(typed.m, typed.prompt, [] {});
+                Oorfis s(typed.m, typed.prompt, [](const ReportJob&) {});
                 message = FindField(s.fields(), in.box)->rule.refusal(v, NumericRule::Occasion::Enter);
                 if (std::string(in.box) == "Text1" && !message && v <= 8) message = kInletHLMessage;
             }
-            Oorfis s(f.m, f.prompt, [] {});
+            Oorfis s(f.m, f.prompt, [](const ReportJob&) {});
             s.load();
             if (message) {
                 ++refused;
@@ -245,7 +245,7 @@ TEST(OorfisSettingsRead, EachHostileValueAProjectBringsIsRefusedWhenTheScreenOpe
             f.m.ReturnContext = 0;
             f.m.JobKind = kJobInletTool;
             f.m.PrintJobKind = kPrintJobInlet;
-            Oorfis s(f.m, f.prompt, [] {});
+            Oorfis s(f.m, f.prompt, [](const ReportJob&) {});
             s.load();
             const std::vector<std::string> shown = f.messages();
             if (message) {
@@ -259,7 +259,7 @@ TEST(OorfisSettingsRead, EachHostileValueAProjectBringsIsRefusedWhenTheScreenOpe
             }
             // judged once
             const std::size_t said = f.messages().size();
-            Oorfis again(f.m, f.prompt, [] {});
+            Oorfis again(f.m, f.prompt, [](const ReportJob&) {});
             again.load();
             EXPECT_EQ(f.messages().size(), said) << label;
         }
@@ -283,13 +283,13 @@ TEST(OorfisSettingsRead, AProjectsValueASheetTakesIsStillJudgedWhenTheMenuOpensT
     ASSERT_TRUE(trip.saveAndOpen(saved, f.m, f.prompt));
     f.m.ReturnContext = kInletFromSheet;
     for (int opening = 1; opening <= 2; ++opening) {
-        Oorfis fromSheet(f.m, f.prompt, [] {});
+        Oorfis fromSheet(f.m, f.prompt, [](const ReportJob&) {});
         fromSheet.load();
         EXPECT_TRUE(f.messages().empty()) << opening;
         EXPECT_EQ(f.m.InletHHL, 10000) << opening;
     }
     f.m.ReturnContext = 0;
-    Oorfis fromMenu(f.m, f.prompt, [] {});
+    Oorfis fromMenu(f.m, f.prompt, [](const ReportJob&) {});
     fromMenu.load();
     EXPECT_EQ(f.messages(), std::vector<std::string>{testing::SavedProjectRoundTrip::kHead + kInletHHLMessage});
     ExpectAtDefaults(f.m, "from the menu");
@@ -299,7 +299,7 @@ TEST(OorfisSettingsRead, AProjectsValueASheetTakesIsStillJudgedWhenTheMenuOpensT
 TEST(OorfisSettingsRead, TheSeedIsTakenWhole)
 {
     SettingsRead f(JoinRecord(kSeed));
-    Oorfis s(f.m, f.prompt, [] {});
+    Oorfis s(f.m, f.prompt, [](const ReportJob&) {});
     s.load();
     EXPECT_TRUE(f.messages().empty());
     EXPECT_EQ(f.m.InletHHL, 10);

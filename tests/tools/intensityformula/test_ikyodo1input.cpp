@@ -34,7 +34,8 @@ struct Screen {
     }
     SynthEntry& open()
     {
-        entry.emplace(m, prompt, [this] {
+        entry.emplace(m, prompt, [this](const ReportJob& job) {
+            TakeReportJob(m, job);
             previews.push_back({m.PrintJobKind, m.PrintJobSubKind, m.SkipToolPrint});
         });
         entry->load();

@@ -53,7 +53,7 @@ TEST_P(SynthEntryWindow, IsLaidOutWhole)
     if (!c.result) h.m.IntensityToolA1 = 0;
     h.m.ResultPrintOn = c.print;
     h.m.PageNumberOn = 1;  // the page boxes show while the result is printed
-    SynthEntry entry(h.m, h.prompt, [] {});
+    SynthEntry entry(h.m, h.prompt, [](const ReportJob&) {});
     SynthEntryForm form(entry, h.prompt, ScreenExit([](const Route&) {}));
     h.open(form);
     EXPECT_EQ(h.shown("Label9"), c.result);
@@ -83,7 +83,7 @@ TEST(SynthEntryWindowWiring, FieldsUnitCalculationAndLeaving)
     h.m.IntensityToolA1 = 0;
     h.m.ResultPrintOn = 2;
     std::vector<Route> routes;
-    SynthEntry entry(h.m, h.prompt, [] {});
+    SynthEntry entry(h.m, h.prompt, [](const ReportJob&) {});
     SynthEntryForm form(entry, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
     h.open(form);
     EXPECT_FALSE(h.shown("Label9"));
@@ -156,7 +156,7 @@ TEST(SynthEntryWindowFormula, TheResultFormulaStandsTogether)
         ScreenHarness h;
         h.m.DataFolder = folder / "data";
         WorkedInputs(h.m, c.method, c.bDecimals);
-        SynthEntry entry(h.m, h.prompt, [] {});
+        SynthEntry entry(h.m, h.prompt, [](const ReportJob&) {});
         SynthEntryForm form(entry, h.prompt, ScreenExit([](const Route&) {}));
         h.open(form);
         ASSERT_TRUE(h.shown("Label9"));
@@ -176,7 +176,7 @@ TEST(SynthEntryWindowWiring, PassingAnUntouchedA2SaysNothing)
     h.m.DataFolder = folder / "data";
     WorkedInputs(h.m, kSynthMethodSplit);
     h.m.IntensityToolA2 = 0;
-    SynthEntry entry(h.m, h.prompt, [] {});
+    SynthEntry entry(h.m, h.prompt, [](const ReportJob&) {});
     SynthEntryForm form(entry, h.prompt, ScreenExit([](const Route&) {}));
     h.open(form);
     h.click("Text5");

@@ -42,7 +42,8 @@ struct Fixture {
     int16_t previewJob = 0, previewSub = 0, previewSkip = 0;
     UnitConversion make()
     {
-        return UnitConversion(m, f.h.prompt, [this] {
+        return UnitConversion(m, f.h.prompt, [this](const ReportJob& job) {
+            TakeReportJob(m, job);
             ++previews;
             previewJob = m.PrintJobKind;
             previewSub = m.PrintJobSubKind;
@@ -269,7 +270,7 @@ TEST(UnitConversion, OpenedAfterTheSynthesisCarriesItsExponentAsNAndM)
         x.m.IntensityToolMaxDuration = 1440, x.m.IntensityToolSplitDuration = 180, x.m.IntensityToolPitch = 5;
         x.m.IntensityToolA1 = x.m.IntensityToolA2 = c.a, x.m.IntensityToolB1 = x.m.IntensityToolB2 = c.b;
         x.m.IntensityToolN1 = x.m.IntensityToolN2 = c.n, x.m.IntensityToolM1 = x.m.IntensityToolM2 = c.m;
-        SynthEntry synth(x.m, x.f.h.prompt, [] {});
+        SynthEntry synth(x.m, x.f.h.prompt, [](const ReportJob&) {});
         synth.load();
         ASSERT_TRUE(synth.calculate()) << c.exp;
         ASSERT_EQ(x.m.SynthExpText, c.exp);

@@ -39,7 +39,13 @@ struct FormFixture {
     std::unique_ptr<UnitConversionForm> form;
     void open()
     {
-        conv = std::make_unique<UnitConversion>(h.m, h.prompt, [this] { ++previews; }, kPrinters, "LP-1");
+        conv = std::make_unique<UnitConversion>(
+            h.m, h.prompt,
+            [this](const ReportJob& job) {
+                TakeReportJob(h.m, job);
+                ++previews;
+            },
+            kPrinters, "LP-1");
         form = std::make_unique<UnitConversionForm>(*conv, h.prompt, ScreenExit([this](const Route& r) { left = r; }));
         h.open(*form);
     }

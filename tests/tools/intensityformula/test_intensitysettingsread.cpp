@@ -56,11 +56,11 @@ struct SettingsRead : testing::SettingsFileCase {
         if (kind == ToolFile::Kyod1) {
             SynthMethodChoice choice(m, prompt);
             choice.load();
-            synth.emplace(m, prompt, [] {});
+            synth.emplace(m, prompt, [](const ReportJob&) {});
             synth->load();
             return synth->fields();
         }
-        conv.emplace(m, prompt, [] {}, std::vector<std::string>{"LP-1"}, "LP-1");
+        conv.emplace(m, prompt, [](const ReportJob&) {}, std::vector<std::string>{"LP-1"}, "LP-1");
         conv->load();
         return conv->fields();
     }

@@ -43,7 +43,7 @@ TEST(PrintStepMenu, NextPreviewsWhenPrintingThenGoesOnToTheSaveStep)
         m.JobKind = kJobKanbenTool;
         m.HeadingNumber = 5;
         int previews = 0;
-        PrintStepMenu menu(m, prompt, [&previews] { ++previews; });
+        PrintStepMenu menu(m, prompt, [&previews](const ReportJob&) { ++previews; });
         menu.load();
         menu.panel().chooseResultPrint(print);
         EXPECT_EQ(menu.state().text("Command21"), print == 1 ? "印刷" : "次画面");

@@ -37,7 +37,7 @@ struct FutoScreenUnderTest {
     {
         h.m.ResultPrintOn = 1;
         h.m.PreviewScale = 1;
-        screen = std::make_unique<FutoCase>(h.m, h.prompt, files, [this] { ++previews; });
+        screen = std::make_unique<FutoCase>(h.m, h.prompt, files, [this](const ReportJob&) { ++previews; });
         form = std::make_unique<NonUniformFlowForm>(*screen, h.prompt, ScreenExit([this](const Route& r) { left = r; }));
         h.open(*form);
     }

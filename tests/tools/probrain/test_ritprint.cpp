@@ -21,7 +21,7 @@ struct Screen {
     explicit Screen(int durations = 4, int16_t type = kRitFormulaTalbot)
     {
         PutRitRecord(m, durations, type);
-        s = std::make_unique<RitPrint>(m, prompt, [this] { ++previews; });
+        s = std::make_unique<RitPrint>(m, prompt, [this](const ReportJob&) { ++previews; });
         s->load();
         s->activate();
     }

@@ -42,7 +42,8 @@ struct AmountFixture {
     }
     SintoAmount screen()
     {
-        return SintoAmount(m, prompt, [this] {
+        return SintoAmount(m, prompt, [this](const ReportJob& job) {
+            TakeReportJob(m, job);
             ++previews;
             previewJob = m.PrintJobKind;
         }, {"LP-1"}, "LP-1");

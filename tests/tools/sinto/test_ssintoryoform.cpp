@@ -57,8 +57,13 @@ struct OpenedAmount {
     }
     void open()
     {
-        c = std::make_unique<SintoAmount>(h.m, h.prompt, [this] { ++previews; }, std::vector<std::string>{"LP-1"},
-                                          std::string("LP-1"));
+        c = std::make_unique<SintoAmount>(
+            h.m, h.prompt,
+            [this](const ReportJob& job) {
+                TakeReportJob(h.m, job);
+                ++previews;
+            },
+            std::vector<std::string>{"LP-1"}, std::string("LP-1"));
         form = std::make_unique<SintoAmountForm>(*c, h.prompt, ScreenExit([this](const Route& r) { left.push_back(r); }));
         h.open(*form);
         ScreenHarness::settle();

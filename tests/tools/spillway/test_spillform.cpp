@@ -53,12 +53,12 @@ struct OpenedSpill {
         const std::vector<std::string> printers{"LP-1"};
         if (spillway) {
             h.m.JobKind = kJobSpillwayTool;
-            auto k = std::make_unique<Kouzibaki>(h.m, h.prompt, [this] { ++previews; }, printers, "LP-1");
+            auto k = std::make_unique<Kouzibaki>(h.m, h.prompt, [this](const ReportJob&) { ++previews; }, printers, "LP-1");
             form = std::make_unique<KouzibakiForm>(*k, h.prompt, exit);
             c = std::move(k);
         } else {
             h.m.JobKind = kJobWeirTool;
-            auto e = std::make_unique<EtsuryuZeki>(h.m, h.prompt, [this] { ++previews; }, printers, "LP-1");
+            auto e = std::make_unique<EtsuryuZeki>(h.m, h.prompt, [this](const ReportJob&) { ++previews; }, printers, "LP-1");
             form = std::make_unique<EtsuryuZekiForm>(*e, h.prompt, exit);
             c = std::move(e);
         }

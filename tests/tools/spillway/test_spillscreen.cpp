@@ -40,7 +40,8 @@ struct SpillFixture {
     }
     SpillScreen::Preview preview()
     {
-        return [this] {
+        return [this](const ReportJob& job) {
+            TakeReportJob(m, job);
             ++previews;
             previewJob = m.PrintJobKind;
             previewSkip = m.SkipToolPrint;

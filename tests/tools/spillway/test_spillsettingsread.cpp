@@ -45,9 +45,9 @@ struct SettingsRead : testing::SettingsFileCase {
         m.JobKind = spillway ? kJobSpillwayTool : kJobWeirTool;
         std::unique_ptr<SpillScreen> s;
         if (spillway)
-            s = std::make_unique<Kouzibaki>(m, prompt, [] {});
+            s = std::make_unique<Kouzibaki>(m, prompt, [](const ReportJob&) {});
         else
-            s = std::make_unique<EtsuryuZeki>(m, prompt, [] {});
+            s = std::make_unique<EtsuryuZeki>(m, prompt, [](const ReportJob&) {});
         s->load();
         return s;
     }

@@ -74,7 +74,8 @@ TEST(TaisaRemoval, BackToTheLevelTableWithTheReportPreviewedOnlyInTheLargeWindow
         m.TaisaArea(1, 1) = 1;
         ScriptedPrompt prompt;
         int previews = 0;
-        SedimentRemoval s(m, prompt, [&] {
+        SedimentRemoval s(m, prompt, [&](const ReportJob& job) {
+            TakeReportJob(m, job);
             ++previews;
             EXPECT_EQ(m.PrintJobKind, kPrintJobTaisa);
         });

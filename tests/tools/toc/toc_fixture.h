@@ -33,7 +33,8 @@ struct TocFixture {
     }
     TocFrame::Preview preview()
     {
-        return [this] {
+        return [this](const ReportJob& job) {
+            TakeReportJob(m, job);
             ++previews;
             previewJob = m.PrintJobKind;
             previewSub = m.PrintJobSubKind;

@@ -56,10 +56,13 @@ struct Opened {
         h.open(*form);
         ScreenHarness::settle();
     }
-    // A preview that counts its showings.
+    // A preview that counts its showings (the model takes the job it is given, as in the window).
     TocFrame::Preview preview()
     {
-        return [this] { ++previews; };
+        return [this](const ReportJob& job) {
+            TakeReportJob(h.m, job);
+            ++previews;
+        };
     }
 };
 

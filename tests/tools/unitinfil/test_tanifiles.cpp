@@ -41,7 +41,7 @@ struct Files {
         m.ResultPrintOn = 1;
         if (beforeLoad) beforeLoad(*this);
         screen = std::make_unique<UsuiSinTani>(m, prompt);
-        files = std::make_unique<TaniFiles>(m, prompt, chooser, *screen, [this] { ++previews; });
+        files = std::make_unique<TaniFiles>(m, prompt, chooser, *screen, [this](const ReportJob&) { ++previews; });
         screen->load([this] { files->readRemembered(); });
     }
     // Distinct inputs in every cell of the sixteen combinations.

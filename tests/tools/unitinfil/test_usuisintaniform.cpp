@@ -50,7 +50,7 @@ struct OpenedTani {
         h.m.DataFolder = folder / "data";
         std::filesystem::create_directories(h.m.DataFolder + "/SystemData");
         h.m.ResultPrintOn = 1;
-        parts = std::make_unique<UnitInfilParts>(UnitInfilParts{&h.m, &h.prompt, &files, [this] { ++previews; }});
+        parts = std::make_unique<UnitInfilParts>(UnitInfilParts{&h.m, &h.prompt, &files, [this](const ReportJob&) { ++previews; }});
         form = std::make_unique<UsuiSinTaniForm>(*parts, h.prompt,
                                                  ScreenExit([this](const Route& r) { left.push_back(r); }));
         h.open(*form);

@@ -1,0 +1,39 @@
+// The hand-over of a preview's job (see reportjob.h).
+#include "printframe/reportjob.h"
+
+#include <algorithm>
+#include <array>
+
+namespace kelvo::gui {
+
+namespace {
+
+constexpr int16_t kMainReport = 1;
+// The print steps of the tools that hand a design screen's job back when the preview is cancelled.
+constexpr std::array<int16_t, 6> kToolReturnContexts = {3, 4, 5, 7, 61, 62};
+
+}  // namespace
+
+ReportJob JobInForce(const Model& m) { return ReportJob{m.PrintJobKind, m.PrintJobSubKind, false}; }
+
+void TakeReportJob(Model& m, const ReportJob& job)
+{
+    if (job.keepsCaller) {
+        m.PrintJobKindSaved = m.PrintJobKind;
+        m.PrintJobSubKindSaved = m.PrintJobSubKind;
+    }
+    m.PrintJobKind = job.kind;
+    m.PrintJobSubKind = job.subKind;
+}
+
+void GiveBackCallerJob(Model& m)
+{
+    const bool toolReturn = std::find(kToolReturnContexts.begin(), kToolReturnContexts.end(), m.ReturnContext) !=
+                            kToolReturnContexts.end();
+    if (m.PrintJobKind != kMainReport && toolReturn) {
+        m.PrintJobKind = m.PrintJobKindSaved;
+        m.PrintJobSubKind = m.PrintJobSubKindSaved;
+    }
+}
+
+}  // namespace kelvo::gui
