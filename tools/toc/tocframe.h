@@ -40,9 +40,6 @@
 
 namespace kelvo::gui {
 
-// JobKind of the tool opened from the tools menu, and its print job's sub-kind (its kind: kPrintJobToc).
-inline constexpr int16_t kJobTocTool = 5;
-inline constexpr int16_t kPrintSubToc = 0;
 // ReturnContext while the tool runs for a basin screen (the basin screens' kReturnFromTocTool).
 inline constexpr int16_t kTocFromBasin = 3;
 
