@@ -36,9 +36,6 @@ namespace kelvo::gui {
 // kJobInletTool and prints as kPrintJobInlet).
 inline constexpr int16_t kInletFromSheet = 4;
 
-// The tool's chain from the tools menu.
-Chain InletToolChain();
-
 // Captions.
 inline const std::string kInletMenuCaption = "呑口（オリフィス）断面計算";
 inline const std::string kInletSubtitle = "厳密解法等でおおよその呑口断面を決めるための計算";

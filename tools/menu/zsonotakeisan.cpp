@@ -19,43 +19,10 @@ constexpr int16_t kAreaFourDecimals = 1;  // AreaDecimals
 
 std::vector<MenuTool> BuildTools()
 {
-    auto one = [](std::string screen, int16_t job) { return Chain{{std::move(screen)}, job, true}; };
-    return {
-        {"Command8", "簡便法", "簡便法による洪水調節計算を行います。大まかな池の容量等を確認するために利用します",
-         kJobKanbenTool, kPrintJobKanben, 0, KanbenToolChain(), KeyResult::RoughVolume},
-        {"Command9", "洪水到達時間",
-         "等流流速法、クラーベン、ルチハ、土研、角屋式による洪水到達時間を計算を行います。求めた値は、画面に表示されます",
-         kJobTocTool, kPrintJobToc, kPrintSubToc, TocToolChain(), KeyResult::TocTime},
-        {"Command10", "呑口断面",
-         "放流施設の仮定断面を入力するために、断面の大きさの目安として求めます。求めた値は、画面に表示されます",
-         kJobInletTool, kPrintJobInlet, 0, one(kInletToolScreen, kJobInletTool), KeyResult::InletSection},
-        {"Command11", "堆砂量",
-         "計画堆砂量を求めます｡この値は、水位・容量を入力するときに入力すると池底に堆砂量を自動設定します。求めた値は､画面に表示されます",
-         kJobTaisaTool, kPrintJobTaisa, kPrintSubTaisa, TaisaToolChain(), KeyResult::SedimentVolume},
-        {"Command14", "洪水吐", "洪水吐き及び非越流部天端高を求めます。求めた値は､画面に表示されます", kJobSpillwayTool,
-         kPrintJobSpillway, 0, one(kSpillwayToolScreen, kJobSpillwayTool), KeyResult::SpillwayL},
-        {"Command4", "越流堰", "越流堰の適正な幅と水深を求めます。求めた値は､画面に表示されます", kJobWeirTool, kPrintJobOverflowWeir, 0,
-         one(kWeirToolScreen, kJobWeirTool), KeyResult::WeirL},
-        {"Command16", "確率雨量･降雨強度式", "毎年最大水文資料を用いて降雨強度式を求めます。", kJobRit, kPrintJobRit, 0,
-         RitToolChain(), KeyResult::RitFormula},
-        {"Command17", "不等流", "オリフィスから先の水路等の不等流計算", kJobNonUniformFlow, kPrintJobNonUniformFlow, 0,
-         NonUniformFlowChain(), KeyResult::None},
-        {"Command2", "浸透施設規模決定(簡便法)",
-         "｢雨水浸透施設技術指針(案)調査・計画編｣(社)雨水貯留浸透技術協会による洪水追跡計算を行わないで浸透施設規模決定計算",
-         kJobInfilSizingTool, kPrintJobInfilSizing, 0, one(kInfilSizingToolScreen, kJobInfilSizingTool), KeyResult::SizingIntensity},
-        {"Command12_0", "２強度式の合成",
-         "２つの降雨強度式を合成したい場合に使用します。 最小二乗法による２つの降雨強度式の合成を行います。求めた値は、画面に表示されます",
-         kJobSynthTool, kPrintJobIntensityTools, kPrintSubSynth, SynthToolChain(), KeyResult::SynthFormula},
-        {"Command12_1", "分･時間式変換",
-         "分単位の降雨強度式と時間単位の降雨強度式の変換を行います。求めた値は、画面に表示されます", kJobConvTool,
-         kPrintJobIntensityTools, kPrintSubConv, ConvToolChain(), KeyResult::ConvFormula},
-        {"Command13", "設計浸透量",
-         "｢宅地開発に伴い設置される浸透施設等設置技術指針 ｣(日本宅地開発協会)による浸透型施設の設計浸透量を求めます。求めた値は､画面に表示されます",
-         kJobSintoTool, kPrintJobSinto, 0, Chain{{kFileDialogScreen}, kJobSintoTool, true}, KeyResult::SintoQD},
-        {"Command3", "単位設計浸透量",
-         "｢雨水浸透施設技術指針(案)調査・計画編｣(社)雨水貯留浸透技術協会による単位設計浸透量の計算", kJobUnitInfiltration,
-         kPrintJobUnitInfiltration, 0, one(kUnitInfilToolScreen, kJobUnitInfiltration), KeyResult::None},
-    };
+    std::vector<MenuTool> tools;
+    for (const ToolEntry& t : ToolDirectory())
+        tools.push_back({t.button, t.caption, t.toolTip, t.jobKind, t.printJobKind, t.printJobSubKind, t.chain, t.key});
+    return tools;
 }
 
 double KeyValue(const Model& m, KeyResult key)

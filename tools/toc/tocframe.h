@@ -51,9 +51,6 @@ inline constexpr float kMinutesPerHour = 60.0f;
 inline constexpr int16_t kTocNaturalBasin = 1;  // "自然流域"
 inline constexpr int16_t kTocUrbanBasin = 2;    // "都市化流域"
 
-// The tool's chain from the tools menu: the formula choice, then the method screen it names.
-inline Chain TocToolChain() { return Chain{{kTocToolScreen}, kJobTocTool, true}; }
-
 // Captions shared by the tool's screens.
 inline const std::string kTocMenuCaption = "洪水到達時間の計算";  // window caption from the tools menu
 inline const std::string kTocCalcButton = "計算実行";

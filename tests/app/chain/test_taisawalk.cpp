@@ -13,6 +13,7 @@
 #include "app/chain/startscreens.h"
 #include "app/chain/toolfilesaving.h"
 #include "chains/pondchains.h"
+#include "chains/tooldirectory.h"
 #include "core/files/toolblocks.h"
 #include "core/format/formatr.h"
 #include "gui/flexgrid.h"

@@ -15,6 +15,7 @@
 
 #include "app/chain/pondscreens.h"
 #include "chains/pondchains.h"
+#include "chains/tooldirectory.h"
 #include "tests/app/chain/chainwalk_fixture.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
