@@ -71,7 +71,7 @@ void FillRecord(Model& m)
     }
     m.CoefBRoundFactor = 1000;
     m.FormulaBFormat = "####0.000";
-    m.PrintJobKind = 9;
+    m.PrintJobKind = kPrintJobRit;
     m.PreviewMode = 1;
     m.PaperOrientation = kPaperPortrait;
     m.PageNumberOn = m.PageNumberStart = m.PageNumberFromPage = 1;

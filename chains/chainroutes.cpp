@@ -20,9 +20,9 @@ Route ToolChainNext(const Model& m)
 std::string ToolChainScreen(const Model& m, int16_t kind)
 {
     switch (kind) {
-    case kChainKanben: return m.KanbenStd == kKanbenStdShizuoka ? kKanbenShizuokaScreen : kKanbenKindScreen;
-    case kChainTaisa: return kTaisaKindScreen;
-    case kChainSinto: return kSintoKindScreen;
+    case kPrintJobKanben: return m.KanbenStd == kKanbenStdShizuoka ? kKanbenShizuokaScreen : kKanbenKindScreen;
+    case kPrintJobTaisa: return kTaisaKindScreen;
+    case kPrintJobSinto: return kSintoKindScreen;
     default: return {};
     }
 }

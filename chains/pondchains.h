@@ -13,20 +13,12 @@
 
 namespace kelvo::gui {
 
-// The chains by PrintJobKind: a pond's and the stand-alone tools' (simplified method, planned
-// sediment, design infiltration, probability rainfall).
-inline constexpr int16_t kChainPond = 1;
-inline constexpr int16_t kChainKanben = 2;
-inline constexpr int16_t kChainTaisa = 5;
-inline constexpr int16_t kChainSinto = 7;
-inline constexpr int16_t kChainRit = 9;
+// The start screen numbers its chains by PrintJobKind (core/model/runvalues.h): a pond's
+// (kPrintJobMainReport) and the stand-alone tools' (kPrintJobKanben, kPrintJobTaisa, kPrintJobSinto,
+// kPrintJobRit).
 
 // ReturnContext and KanbenFromHfv when the simplified method runs from the level-area-volume screen.
 inline constexpr int16_t kFromLevelTable = 9;
-
-// PrintJobKind and PrintJobSubKind of the second mode's pond chain on its start screen.
-inline constexpr int16_t kPrintJobLateralPond = 1;
-inline constexpr int16_t kPrintJobLateralPondSub = 1;
 
 // A pond's input chain, entered through the per-pond menu.
 inline Chain PondMenuChain() { return Chain{{kPondMenuScreen}, kJobPondChain, false}; }
@@ -38,13 +30,12 @@ inline Chain SynthToolChain() { return Chain{{kSynthMethodScreen, kSynthScreen},
 inline Chain ConvToolChain() { return Chain{{kConvScreen}, kJobConvTool, true}; }
 // The non-uniform flow tool as the menu of other calculations starts it.
 inline Chain NonUniformFlowChain() { return Chain{{kNonUniformFlowScreen}, kJobNonUniformFlow, true}; }
-// The probability-rainfall tool as the menu of other calculations starts it (with PrintJobKind
-// kChainRit): the start screen, the input, the results, the print selection; the print selection
-// goes on to the save step by name.
-// The simplified method as the menu of other calculations starts it (JobKind 4, PrintJobKind
-// kChainKanben): the start screen; every screen after it names the screen it goes on to.
-inline constexpr int16_t kJobKanbenTool = 4;
+// The simplified method as the menu of other calculations starts it (with PrintJobKind
+// kPrintJobKanben): the start screen; every screen after it names the screen it goes on to.
 inline Chain KanbenToolChain() { return Chain{{kFileDialogScreen}, kJobKanbenTool, true}; }
+// The probability-rainfall tool as the menu of other calculations starts it (with PrintJobKind
+// kPrintJobRit): the start screen, the input, the results, the print selection; the print selection
+// goes on to the save step by name.
 inline Chain RitToolChain()
 {
     return Chain{{kFileDialogScreen, kRitInputScreen, kRitResultsScreen, kRainfallPrintScreen}, kJobRit, true};

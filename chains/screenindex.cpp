@@ -181,6 +181,73 @@ std::vector<ScreenIndexEntry> MakeIndex()
     };
 }
 
+std::vector<WindowIndexEntry> MakeWindowIndex()
+{
+    // name, caption, folder, controller, form, purpose, opened from.
+    return {
+        // The program's start and its main window.
+        {"KelvoGamen", "ＫＥＬＶＯ-１ For Windows", "app/network", "", "KelvoGamen",
+         "the splash window at the program's start: one instance only, then the product mode", "the program's start"},
+        {"Ke1Ke2Menu", "設計メニューの選択", "app/network", "ModeChoice", "Ke1Ke2Menu",
+         "the choice of the product mode: the pond network or the lateral-overflow pond", "the splash window"},
+        {"Modelmenu", "雨水流出抑制計算及び総合評価メニュー", "app/network", "", "MainWindow",
+         "the main window: the pond network, the calculation, the results and their preview, the menus",
+         "the program's start (its title names the product mode)"},
+        {"frmVersionInfo", "バージョン情報", "app/network", "VersionInfo", "VersionWindow",
+         "which product mode is active and which version of the program runs", "the main window's help menu"},
+
+        // The settings of the main window's menus.
+        {"ZOption", "基本設定", "app/settings", "ZOptionController", "ZOptionForm",
+         "the general settings of the first product mode", "the main window's menu"},
+        {"ZOptionK2", "基本設定", "app/settings", "ZOptionK2Controller", "ZOptionK2Form",
+         "the general settings of the second product mode", "the main window's menu"},
+        {"ZKizyun", " 特殊基準", "app/settings", "ZKizyunController", "ZKizyunForm",
+         "the defaults of the special standards of the first product mode", "the main window's menu"},
+        {"ZKizyunK2", " 特殊基準", "app/settings", "ZKizyunController", "ZKizyunK2Form",
+         "the defaults of the special standards of the second product mode", "the main window's menu"},
+
+        // The design guides and the input helps, read-only.
+        {"JidoDisp", "設計ガイド(自動計算方法)", "app/guides", "", "AutoGuideWindow",
+         "how the automatic calculation of a pond is run, its cautions and patterns", "the main window's menu 設計ガイド"},
+        {"SintoDisp", "設計ガイド(浸透施設と調節池の複合施設)", "app/guides", "GuideCases", "SintoGuideWindow",
+         "the sketch and input procedure of five cases of infiltration facilities combined with a pond",
+         "the main window's menu 設計ガイド"},
+        {"SintoDisp2", "設計ガイド(調節池の複合施設)", "app/guides", "GuideCases", "Sinto2GuideWindow",
+         "the sketch and input procedure of a combined pond", "the main window's menu 設計ガイド"},
+        {"horyusisetuDisp", "入力の説明", "app/guides", "", "OutletHelpWindow",
+         "the sketch and input items of one outlet-facility kind", "the outlet sheet's facility-kind list"},
+        {"frmTipPeakCut", "ﾜﾝﾎﾟｲﾝﾄ", "app/guides", "", "PeakCutTipWindow",
+         "the caution of the peak-cut method", "the basin screen's button 注意 and its peak-cut choice"},
+
+        // The windows over the input screens.
+        {"JisekiSave", "降雨データ登録", "input/rain", "PatternWindow", "PatternWindowForm",
+         "register a recorded rainfall in the pattern library", "the recorded-rainfall screen"},
+        {"JisekiDelete", "降雨データ削除", "input/rain", "PatternWindow", "PatternWindowForm",
+         "delete a recorded rainfall from the pattern library", "the recorded-rainfall screen"},
+        {"KadoKouu", "河川水位計算用降雨条件の入力", "input/river", "RiverRainfallInput", "RiverRainfallForm",
+         "the river basin's design rainfall for the river level", "the river conditions screen"},
+        {"KadoJiseki", "実績降雨の入力", "input/river", "RiverRecordedRain", "RiverRecordedRainForm",
+         "the river basin's recorded rainfall", "the river basin's rainfall window"},
+
+        // The reports, the print frame and the exports.
+        {"KPrinter", "プレビュー", "printframe", "KPrinter", "KPrinterForm",
+         "the preview of a report: its pages, printing and PDF", "the main window and the tools' print steps"},
+        {"ZprintOut", "結果のプリントアウトの内容指定", "printframe", "ReportChoice", "ReportChoiceForm",
+         "the main report's ponds and items before its preview", "the main window's print command"},
+        {"ZPriSet", "プリンターの設定", "printframe", "ZPriSetController", "ZPriSetForm",
+         "the printer, the paper and the page numbering", "the main window's menu"},
+        {"ZPriGraph", "グラフデータ出力", "printframe", "GraphExport", "GraphExportForm",
+         "write a pond's graph data as CSV files", "the main window's menu"},
+
+        // The tools menu and the animation.
+        {"ZSonotaKeisan", "その他計算", "tools/menu", "ZSonotaKeisan", "ZSonotaKeisanForm",
+         "the tools menu: a button for every tool of the tool directory, their results and the report's preview",
+         "the main window's menu"},
+        {"Animation", "シミュレーション", "anim", "", "AnimationWindow",
+         "the calculated flood of the pond network as an animation, and its video", "the main window's menu"},
+    };
+}
+
 }  // namespace
 
 std::span<const ScreenIndexEntry> ScreenIndex()
@@ -192,6 +259,19 @@ std::span<const ScreenIndexEntry> ScreenIndex()
 const ScreenIndexEntry* FindScreenEntry(std::string_view name)
 {
     for (const ScreenIndexEntry& e : ScreenIndex())
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+std::span<const WindowIndexEntry> WindowIndex()
+{
+    static const std::vector<WindowIndexEntry> index = MakeWindowIndex();
+    return index;
+}
+
+const WindowIndexEntry* FindWindowEntry(std::string_view name)
+{
+    for (const WindowIndexEntry& e : WindowIndex())
         if (e.name == name) return &e;
     return nullptr;
 }

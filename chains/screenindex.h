@@ -1,4 +1,5 @@
-// The screen index: one entry for every registered screen name of chains/screennames.h, with the
+// The screen index: one entry for every registered screen name of chains/screennames.h, and one for
+// every window outside the chains (WindowIndex), with the
 // caption the user sees on that screen, the folder that holds it, its controller and form classes
 // and what it is for. It is where to look first for "which screen is X, and where is it".
 //
@@ -35,5 +36,26 @@ std::span<const ScreenIndexEntry> ScreenIndex();
 
 // The entry of the screen registered as `name`; nullptr when no screen has that name.
 const ScreenIndexEntry* FindScreenEntry(std::string_view name);
+
+// A window outside the chains: one the main window, a screen or another window opens by itself
+// (settings, guides, the print frame, the tools menu, the animation), registered under no name.
+// Its caption is its window title as the window sets it (the main window's: the first product
+// mode's title, before its marks).
+struct WindowIndexEntry {
+    std::string_view name;        // the window's old form name ("ZOption")
+    std::string_view caption;     // the title the user sees (Japanese)
+    std::string_view folder;      // the source folder
+    std::string_view controller;  // the controller class (no Qt) in a header of `folder`; "" for a
+                                  // read-only window that has none
+    std::string_view form;        // the window class
+    std::string_view purpose;     // what the window is for
+    std::string_view openedFrom;  // where the user opens it
+};
+
+// Every window outside the chains, grouped by where it belongs.
+std::span<const WindowIndexEntry> WindowIndex();
+
+// The entry of the window of old form name `name`; nullptr when no window has that name.
+const WindowIndexEntry* FindWindowEntry(std::string_view name);
 
 }  // namespace kelvo::gui

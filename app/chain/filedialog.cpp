@@ -21,10 +21,10 @@ constexpr float kHazenPlot = 2.0f;
 const std::string& HeadOf(const Model& m, int16_t kind)
 {
     switch (kind) {
-    case kChainKanben: return kKanbenCaptionHead;
-    case kChainTaisa: return kTaisaCaptionHead;
-    case kChainSinto: return kSintoCaptionHead;
-    case kChainRit: return kRitCaptionHead;
+    case kPrintJobKanben: return kKanbenCaptionHead;
+    case kPrintJobTaisa: return kTaisaCaptionHead;
+    case kPrintJobSinto: return kSintoCaptionHead;
+    case kPrintJobRit: return kRitCaptionHead;
     default: return m.ProductMode == kProductLateral ? kLateralPondCaptionHead : kPondCaptionHead;
     }
 }
@@ -39,12 +39,12 @@ FileDialogController::FileDialogController(Model& m, Prompt& prompt, FileChooser
 bool FileDialogController::toolChain() const
 {
     const int16_t k = m_.PrintJobKind;
-    return k == kChainKanben || k == kChainTaisa || k == kChainSinto || k == kChainRit;
+    return k == kPrintJobKanben || k == kPrintJobTaisa || k == kPrintJobSinto || k == kPrintJobRit;
 }
 
 bool FileDialogController::officeShown() const
 {
-    return m_.PrintJobKind != kChainPond || secondMode() || m_.CurStage >= kLastStage;
+    return m_.PrintJobKind != kPrintJobMainReport || secondMode() || m_.CurStage >= kLastStage;
 }
 
 bool FileDialogController::enabled(const std::string& name) const
@@ -71,7 +71,7 @@ void FileDialogController::activate()
         title = ChainTitle(m_, kind);
         office = ChainOffice(m_, kind);
     }
-    if (kind == kChainRit) showRitPlotting();
+    if (kind == kPrintJobRit) showRitPlotting();
     if (toolChain()) {
         // Emptying the boxes empties the chain's title and office name.
         titleChanged({});
@@ -87,13 +87,13 @@ void FileDialogController::activate()
         if (officeShown()) officeChanged(office);
     }
     focus_.clear();
-    if (kind == kChainPond && secondMode()) {
+    if (kind == kPrintJobMainReport && secondMode()) {
         // A pond without a file starts as a new input, once: coming back to the screen keeps what
         // was entered, only "新規入力" empties it.
         if (m_.DataFileName.empty() && !PondHoldsInput(m_)) emptyForNewInput();
         else if (m_.DataFileName.empty() && m_.InputOrigin == kOriginNew) mark_ = InputMark::New;
         focus_ = "Command21";
-    } else if (kind != kChainPond && m_.KanbenFromHfv == kFromLevelTable) {
+    } else if (kind != kPrintJobMainReport && m_.KanbenFromHfv == kFromLevelTable) {
         emptyForNewInput();
         focus_ = "Command7";
     }
@@ -109,7 +109,7 @@ void FileDialogController::setteiset()
 {
     frame21_ = frame22_ = false;
     const int16_t kind = m_.PrintJobKind;
-    if (kind == kChainPond && secondMode()) {
+    if (kind == kPrintJobMainReport && secondMode()) {
         frame21_ = true;
         triangularEnabled_ = true;
         const PondStandardButtons b = LoadPondStandards(m_);
@@ -120,7 +120,7 @@ void FileDialogController::setteiset()
         m_.RiverConditions = kRiverConditionsOff;
         if (m_.RiverHeadFormula == kRiverHeadNone) m_.RiverHeadFormula = kRiverHeadSubmergedOrifice;
         m_.StandardsChosen = 1;
-    } else if (kind == kChainKanben) {
+    } else if (kind == kPrintJobKanben) {
         frame22_ = true;
         if (secondMode()) {
             m_.KanbenStd = 0;
@@ -174,17 +174,17 @@ void FileDialogController::openFile()
     std::optional<ChainFiles> files = ChainFilesOf(m_, kind);
     if (!files) return;
     files->origin = kOriginFile;
-    const bool pondFirst = kind == kChainPond && m_.CurStage < kLastStage;
+    const bool pondFirst = kind == kPrintJobMainReport && m_.CurStage < kLastStage;
     const std::string chosen = files_.openFile(OpenDialogFor(m_, *files, pondFirst));
     if (chosen.empty()) return;  // cancelled: nothing more, the last-folder file stays
 
     bool read = false;
     switch (kind) {
-    case kChainPond:
+    case kPrintJobMainReport:
         read = OpenPondChainFile(m_, prompt_, chosen);
         setteiset();
         break;
-    case kChainRit: {
+    case kPrintJobRit: {
         const PathParts parts = SplitPath(chosen);
         m_.RitFilePath = chosen;
         m_.RitFolder = parts.folder;
@@ -197,19 +197,19 @@ void FileDialogController::openFile()
     }
     default:
         read = OpenToolFile(m_, prompt_, kind, chosen, kToolRefusalHead);
-        if (kind == kChainKanben) setteiset();
+        if (kind == kPrintJobKanben) setteiset();
         break;
     }
     if (read) MarkEntryUnsaved(m_);  // the project now holds the file's data
     caption_ = ChainFilesOf(m_, kind)->caption;
     title_ = ChainTitle(m_, kind);
     office_ = officeShown() ? ChainOffice(m_, kind) : std::string();
-    if (!read && kind != kChainPond) focus_ = "Command6";
+    if (!read && kind != kPrintJobMainReport) focus_ = "Command6";
 }
 
 void FileDialogController::newInput()
 {
-    if (m_.PrintJobKind == kChainPond && secondMode() && PondHoldsInput(m_) &&
+    if (m_.PrintJobKind == kPrintJobMainReport && secondMode() && PondHoldsInput(m_) &&
         !prompt_.askYesNo(kFileDialogNewInputQuestion))
         return;
     emptyForNewInput();
@@ -220,17 +220,17 @@ void FileDialogController::emptyForNewInput()
     mark_ = InputMark::New;
     MarkEntryUnsaved(m_);
     switch (m_.PrintJobKind) {
-    case kChainPond:
+    case kPrintJobMainReport:
         PondNewInput(m_, NewInputScreen::ConditionStart);
         caption_ = m_.InputCaption;
         break;
-    case kChainKanben:
+    case kPrintJobKanben:
         KanbenResetForNewData(m_);
         KanbenNewInput(m_, NewInputScreen::ConditionStart);
         break;
-    case kChainTaisa: TaisaNewInput(m_); break;
-    case kChainSinto: SintoNewInput(m_); break;
-    case kChainRit: RitNewInput(m_); break;
+    case kPrintJobTaisa: TaisaNewInput(m_); break;
+    case kPrintJobSinto: SintoNewInput(m_); break;
+    case kPrintJobRit: RitNewInput(m_); break;
     default: break;
     }
     titleChanged({});
@@ -257,18 +257,18 @@ std::optional<Route> FileDialogController::next()
     focus_.clear();
     const int16_t kind = m_.PrintJobKind;
     std::optional<ChainFiles> files = ChainFilesOf(m_, kind);
-    if (kind == kChainPond && files->origin == kOriginFile && files->path.empty()) {
+    if (kind == kPrintJobMainReport && files->origin == kOriginFile && files->path.empty()) {
         prompt_.beep();
         prompt_.message(kChooseFileMessage);
         return std::nullopt;
     }
-    if (kind == kChainPond && secondMode()) m_.SkipMainRefresh = 1;
+    if (kind == kPrintJobMainReport && secondMode()) m_.SkipMainRefresh = 1;
     if (toolChain()) m_.SkipToolPrint = 1;
     switch (kind) {
-    case kChainPond:
+    case kPrintJobMainReport:
         if (secondMode() && m_.RunoffMethod == kRunoffTriangular) m_.DeltaT = kTriangularDeltaTMinutes;
         return Route::next(kDesignTypeScreen);
-    case kChainRit: return Route::next(kRitInputScreen);
+    case kPrintJobRit: return Route::next(kRitInputScreen);
     default: return ToolChainNext(m_);
     }
 }
@@ -276,8 +276,8 @@ std::optional<Route> FileDialogController::next()
 RouteTarget FileDialogController::nextTarget() const
 {
     switch (m_.PrintJobKind) {
-    case kChainPond: return kDesignTypeScreen;
-    case kChainRit: return kRitInputScreen;
+    case kPrintJobMainReport: return kDesignTypeScreen;
+    case kPrintJobRit: return kRitInputScreen;
     default: return ToolChainScreen(m_, m_.PrintJobKind);
     }
 }

@@ -79,7 +79,7 @@ public:
 
     // --- what the screen shows (besides StartScreenState)
     bool enabled(const std::string& optionName) const;
-    bool frame5Shown() const { return m_.PrintJobKind == kChainRit; }
+    bool frame5Shown() const { return m_.PrintJobKind == kPrintJobRit; }
     bool frame21Shown() const { return frame21_; }
     bool frame22Shown() const { return frame22_; }
     bool officeShown() const;

@@ -34,11 +34,11 @@ struct ChainRow {
 };
 
 constexpr std::array<ChainRow, 5> kChains = {{
-    {kChainPond, kLastDirSinglePond, "dat", "洪水調節計算実行"},
-    {kChainKanben, "Wkbn.dir", "dat", "簡便法による計算"},
-    {kChainTaisa, "Wtsa.dir", "dat", "計画堆砂量の計算"},
-    {kChainSinto, "Wsin.dir", "dat", "設計浸透量の計算"},
-    {kChainRit, "Rit.dir", "rid", "確率雨量・降雨強度式の計算"},
+    {kPrintJobMainReport, kLastDirSinglePond, "dat", "洪水調節計算実行"},
+    {kPrintJobKanben, "Wkbn.dir", "dat", "簡便法による計算"},
+    {kPrintJobTaisa, "Wtsa.dir", "dat", "計画堆砂量の計算"},
+    {kPrintJobSinto, "Wsin.dir", "dat", "設計浸透量の計算"},
+    {kPrintJobRit, "Rit.dir", "rid", "確率雨量・降雨強度式の計算"},
 }};
 
 const ChainRow& RowOf(int chain)
@@ -109,10 +109,10 @@ std::string SaveStepBackScreen(const Model& m)
 {
     const int st = m.CurStage, p = m.CurPond;
     switch (m.PrintJobKind) {
-    case kChainKanben: return kSimplifiedMenuScreen;
-    case kChainTaisa: return m.SedimentMethod == kSedimentByArea ? kSedimentByAreaScreen : kSedimentByRemovalScreen;
-    case kChainSinto: return kInfiltrationScreen;
-    case kChainRit: return kRainfallPrintScreen;
+    case kPrintJobKanben: return kSimplifiedMenuScreen;
+    case kPrintJobTaisa: return m.SedimentMethod == kSedimentByArea ? kSedimentByAreaScreen : kSedimentByRemovalScreen;
+    case kPrintJobSinto: return kInfiltrationScreen;
+    case kPrintJobRit: return kRainfallPrintScreen;
     default: break;
     }
     const bool noFacility = m.NodeClass == kFacilityClassInfilType || m.NodeClass == kFacilityClassNone;

@@ -66,7 +66,7 @@ public:
 
     Model& model() { return m_; }
     int chain() const { return m_.PrintJobKind; }
-    bool pondChain() const { return chain() == kChainPond; }
+    bool pondChain() const { return chain() == kPrintJobMainReport; }
 
     // What the screen shows.
     const std::string& caption() const { return caption_; }   // the window caption

@@ -53,18 +53,18 @@ struct ChainMembers {
     Text title, office;
 };
 const ChainMembers kChains[] = {
-    {kChainPond, &Model::DataFileName, &Model::ProjectFolder, &Model::ProjectFileTitle, &Model::InputCaption,
+    {kPrintJobMainReport, &Model::DataFileName, &Model::ProjectFolder, &Model::ProjectFileTitle, &Model::InputCaption,
      &Model::InputCaptionHead, &Model::InputOrigin, kLastDirPond, kExtData, nullptr, nullptr},
-    {kChainKanben, &Model::ToolFilePath, &Model::ToolFolder, &Model::ToolFileName, &Model::ToolCaption,
+    {kPrintJobKanben, &Model::ToolFilePath, &Model::ToolFolder, &Model::ToolFileName, &Model::ToolCaption,
      &Model::ToolCaptionHead, &Model::KanbenInputOrigin, kLastDirKanben, kExtData, &Model::KanbenTitle,
      &Model::KanbenOfficeName},
-    {kChainTaisa, &Model::TaisaFilePath, &Model::TaisaFolder, &Model::TaisaFileName, &Model::TaisaCaption,
+    {kPrintJobTaisa, &Model::TaisaFilePath, &Model::TaisaFolder, &Model::TaisaFileName, &Model::TaisaCaption,
      &Model::TaisaCaptionHead, &Model::TaisaInputOrigin, kLastDirTaisa, kExtData, &Model::TaisaTitle,
      &Model::TaisaOfficeName},
-    {kChainSinto, &Model::SintoFilePath, &Model::SintoFolder, &Model::SintoFileName, &Model::SintoCaption,
+    {kPrintJobSinto, &Model::SintoFilePath, &Model::SintoFolder, &Model::SintoFileName, &Model::SintoCaption,
      &Model::SintoCaptionHead, &Model::SintoInputOrigin, kLastDirSinto, kExtData, &Model::SintoTitle,
      &Model::SintoOfficeName},
-    {kChainRit, &Model::RitFilePath, &Model::RitFolder, &Model::RitFileName, &Model::RitFormCaption,
+    {kPrintJobRit, &Model::RitFilePath, &Model::RitFolder, &Model::RitFileName, &Model::RitFormCaption,
      &Model::RitCaptionHead, &Model::RitInputOrigin, kLastDirRit, kExtRit, &Model::RitTitle, &Model::RitOffice},
 };
 
@@ -79,7 +79,7 @@ const ChainMembers* MembersOf(int16_t kind)
 template <class PondTable>
 std::string TextOf(const Model& m, int16_t kind, const PondTable& pond, Text ChainMembers::*which)
 {
-    if (kind == kChainPond) return pond.get(m.CurStage, m.CurPond);
+    if (kind == kPrintJobMainReport) return pond.get(m.CurStage, m.CurPond);
     const ChainMembers* c = MembersOf(kind);
     return c ? m.*(c->*which) : std::string();
 }
@@ -87,7 +87,7 @@ std::string TextOf(const Model& m, int16_t kind, const PondTable& pond, Text Cha
 template <class PondTable>
 void SetTextOf(Model& m, int16_t kind, PondTable& pond, Text ChainMembers::*which, const std::string& text)
 {
-    if (kind == kChainPond)
+    if (kind == kPrintJobMainReport)
         pond.setIfInBounds(text, m.CurStage, m.CurPond);
     else if (const ChainMembers* c = MembersOf(kind))
         m.*(c->*which) = text;
@@ -100,7 +100,7 @@ std::optional<ChainFiles> ChainFilesOf(Model& m, int16_t kind)
     const ChainMembers* c = MembersOf(kind);
     if (!c) return std::nullopt;
     // The second mode's ponds are remembered apart from the first mode's.
-    const char* lastDir = kind == kChainPond && m.ProductMode == kProductLateral ? kLastDirSecondMode : c->lastDir;
+    const char* lastDir = kind == kPrintJobMainReport && m.ProductMode == kProductLateral ? kLastDirSecondMode : c->lastDir;
     return ChainFiles{m.*c->path, m.*c->folder, m.*c->file, m.*c->caption, m.*c->head, m.*c->origin, lastDir,
                       c->extension};
 }
@@ -231,14 +231,14 @@ bool OpenToolFile(Model& m, Prompt& prompt, int16_t kind, const std::string& pat
     // A record holding a value its screen's field refuses is refused with that field's message
     // (JudgedRead) and shown below as any other refusal: nothing of the file is taken.
     switch (kind) {
-    case kChainKanben:
+    case kPrintJobKanben:
         take(JudgedRead(ReadKanbenFile(path, m), [](const KanbenRecord& r) { return KanbenRecordValues(r.tool); }));
         if (read && KanbenStdFromFile(m.KanbenFileVersion)) m.KanbenStdChosen = 1;
         // The block's work values and the rows beyond the file's count start empty.
         if (read) KanbenResetOnRecordRead(m);
         break;
-    case kChainTaisa: take(JudgedRead(ReadTaisaFile(path, m), TaisaRecordValues)); break;
-    case kChainSinto: take(JudgedRead(ReadSintoFile(path, m), SintoRecordValues)); break;
+    case kPrintJobTaisa: take(JudgedRead(ReadTaisaFile(path, m), TaisaRecordValues)); break;
+    case kPrintJobSinto: take(JudgedRead(ReadSintoFile(path, m), SintoRecordValues)); break;
     default: return false;
     }
     if (!read) {

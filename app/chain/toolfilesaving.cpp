@@ -10,10 +10,10 @@ namespace kelvo::gui {
 ChainFile ToolFileWriters::current(int chain, const Model& m) const
 {
     switch (chain) {
-    case kChainKanben: return {m.ToolFolder, m.ToolFileName, m.ToolFilePath, m.ToolCaption};
-    case kChainTaisa: return {m.TaisaFolder, m.TaisaFileName, m.TaisaFilePath, m.TaisaCaption};
-    case kChainSinto: return {m.SintoFolder, m.SintoFileName, m.SintoFilePath, m.SintoCaption};
-    case kChainRit: return {m.RitFolder, m.RitFileName, m.RitFilePath, m.RitFormCaption};
+    case kPrintJobKanben: return {m.ToolFolder, m.ToolFileName, m.ToolFilePath, m.ToolCaption};
+    case kPrintJobTaisa: return {m.TaisaFolder, m.TaisaFileName, m.TaisaFilePath, m.TaisaCaption};
+    case kPrintJobSinto: return {m.SintoFolder, m.SintoFileName, m.SintoFilePath, m.SintoCaption};
+    case kPrintJobRit: return {m.RitFolder, m.RitFileName, m.RitFilePath, m.RitFormCaption};
     default: return {};
     }
 }
@@ -21,10 +21,10 @@ ChainFile ToolFileWriters::current(int chain, const Model& m) const
 bool ToolFileWriters::write(int chain, Model& m, const std::string& path, Prompt& prompt)
 {
     switch (chain) {
-    case kChainKanben: m.ToolFilePath = path; return KanbenWrite(m, prompt);
-    case kChainTaisa: m.TaisaFilePath = path; return TaisaWrite(m, prompt);
-    case kChainSinto: m.SintoFilePath = path; return SintoWrite(m, prompt);
-    case kChainRit: m.RitFilePath = path; return RitWrite(m, prompt);
+    case kPrintJobKanben: m.ToolFilePath = path; return KanbenWrite(m, prompt);
+    case kPrintJobTaisa: m.TaisaFilePath = path; return TaisaWrite(m, prompt);
+    case kPrintJobSinto: m.SintoFilePath = path; return SintoWrite(m, prompt);
+    case kPrintJobRit: m.RitFilePath = path; return RitWrite(m, prompt);
     default: return false;
     }
 }

@@ -18,8 +18,6 @@ namespace kelvo::gui {
 
 namespace {
 
-constexpr int16_t kPrintJobSubInput = 1;      // PrintJobSubKind of the input and the file input
-constexpr int16_t kPrintJobSubHydroOut = 2;   // PrintJobSubKind of the hydrograph output
 constexpr int16_t kInputFromFile = 1;         // InputOrigin: the data came from a file
 constexpr int16_t kAutoCalcSearchFirst = 2;   // AutoCalcMode 2..4: a search mode is set
 constexpr int16_t kAutoCalcSearchLast = 4;
@@ -161,7 +159,7 @@ std::optional<Route> PondMenu::fileInput()
     m_.DialogErrNo = 0;
 
     m_.PrintJobKind = kPrintJobMainReport;
-    m_.PrintJobSubKind = kPrintJobSubInput;
+    m_.PrintJobSubKind = kPrintSubPondInput;
     m_.JobKind = kJobPondData;
     // The names of the file the window shows; a file the reader refuses leaves them as they were.
     struct Names {
@@ -220,7 +218,7 @@ std::optional<Route> PondMenu::hydroOutput()
         return std::nullopt;
     }
     m_.PrintJobKind = kPrintJobMainReport;
-    m_.PrintJobSubKind = kPrintJobSubHydroOut;
+    m_.PrintJobSubKind = kPrintSubHydroOut;
     m_.JobKind = kJobHydroOut;
     const int st = m_.CurStage, p = m_.CurPond;
     if (!m_.DataFileName.empty()) m_.PondFilePath(st, p) = m_.DataFileName;
@@ -241,7 +239,7 @@ std::optional<Route> PondMenu::input()
         return std::nullopt;
     }
     m_.PrintJobKind = kPrintJobMainReport;
-    m_.PrintJobSubKind = kPrintJobSubInput;
+    m_.PrintJobSubKind = kPrintSubPondInput;
     if (!m_.DataFileName.empty()) m_.PondFilePath(st, p) = m_.DataFileName;
     if (hydrographInput()) {
         m_.SkipMainRefresh = kFlagOn;

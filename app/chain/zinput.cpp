@@ -12,14 +12,14 @@ namespace kelvo::gui {
 
 namespace {
 
-bool ToolChain(int16_t kind) { return kind == kChainKanben || kind == kChainTaisa || kind == kChainSinto; }
+bool ToolChain(int16_t kind) { return kind == kPrintJobKanben || kind == kPrintJobTaisa || kind == kPrintJobSinto; }
 
 const std::string* ToolHead(int16_t kind)
 {
     switch (kind) {
-    case kChainKanben: return &kKanbenCaptionHead;
-    case kChainTaisa: return &kTaisaCaptionHead;
-    case kChainSinto: return &kSintoCaptionHead;
+    case kPrintJobKanben: return &kKanbenCaptionHead;
+    case kPrintJobTaisa: return &kTaisaCaptionHead;
+    case kPrintJobSinto: return &kSintoCaptionHead;
     default: return nullptr;
     }
 }
@@ -243,16 +243,16 @@ void ZInputController::newInput()
     mark_ = InputMark::New;
     MarkEntryUnsaved(m_);
     switch (m_.PrintJobKind) {
-    case kChainPond:
+    case kPrintJobMainReport:
         PondNewInput(m_, NewInputScreen::PondStart);
         caption_ = m_.InputCaption;
         break;
-    case kChainKanben:
+    case kPrintJobKanben:
         KanbenResetForNewData(m_);
         KanbenNewInput(m_, NewInputScreen::PondStart);
         break;
-    case kChainTaisa: TaisaNewInput(m_); break;
-    case kChainSinto: SintoNewInput(m_); break;
+    case kPrintJobTaisa: TaisaNewInput(m_); break;
+    case kPrintJobSinto: SintoNewInput(m_); break;
     default: break;
     }
     title_.clear();
@@ -287,7 +287,7 @@ std::optional<Route> ZInputController::next()
         return std::nullopt;
     }
     switch (m_.PrintJobKind) {
-    case kChainPond:
+    case kPrintJobMainReport:
         m_.ProjectReadPath = m_.DataFileName;
         if (m_.RunoffMethod == kRunoffTriangular) m_.DeltaT = kTriangularDeltaTMinutes;
         return Route::next(kDesignTypeScreen);
@@ -297,7 +297,7 @@ std::optional<Route> ZInputController::next()
 
 RouteTarget ZInputController::nextTarget() const
 {
-    if (m_.PrintJobKind == kChainPond) return kDesignTypeScreen;
+    if (m_.PrintJobKind == kPrintJobMainReport) return kDesignTypeScreen;
     return ToolChainScreen(m_, m_.PrintJobKind);
 }
 

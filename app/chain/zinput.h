@@ -103,7 +103,7 @@ public:
     bool officeShown() const;
 
 private:
-    bool pondChain() const { return m_.PrintJobKind == kChainPond; }
+    bool pondChain() const { return m_.PrintJobKind == kPrintJobMainReport; }
     bool secondMode() const { return m_.ProductMode == kProductLateral; }
     bool lastStage() const { return m_.CurStage >= m_.StageCount; }
     void applyRule(ZGroup g, int v);

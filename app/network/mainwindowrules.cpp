@@ -137,8 +137,8 @@ void OpenLateralPond(Model& m)
 {
     m.CurStage = 1;
     m.CurPond = 1;
-    m.PrintJobKind = kPrintJobLateralPond;
-    m.PrintJobSubKind = kPrintJobLateralPondSub;
+    m.PrintJobKind = kPrintJobMainReport;
+    m.PrintJobSubKind = kPrintSubPondInput;
     if (!m.DataFileName.empty()) m.DataFileName = m.PondFilePath.get(1, 1);
 }
 

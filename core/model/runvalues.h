@@ -14,33 +14,56 @@ namespace kelvo {
 inline constexpr int16_t kProductLateral = 1;  // ProductMode of "KELVO2(横越流式調節池の設計)"
 inline constexpr int16_t kProductNetwork = 2;  // ProductMode of "KELVO1(雨水流出抑制施設の総合設計)"
 
-// JobKind codes.
-inline constexpr int16_t kJobNetwork = 0;       // the pond network
-inline constexpr int16_t kJobPondData = 11;     // a pond's data-file input
-inline constexpr int16_t kJobHydroOut = 12;     // hydrograph output
-inline constexpr int16_t kJobPondChain = 14;    // a pond's input chain
-inline constexpr int16_t kJobProject = 100;     // a project being opened or saved
-inline constexpr int16_t kJobSynthTool = 81;    // the two-formula synthesis tool from the tools menu
-inline constexpr int16_t kJobConvTool = 82;     // the minute/hour conversion tool from the tools menu
-inline constexpr int16_t kJobNonUniformFlow = 15;  // the non-uniform flow tool from the other-calculations menu
-inline constexpr int16_t kJobRit = 13;             // the probability-rainfall tool from the other-calculations menu
+// JobKind codes: the work the user started. The numbers are stored and compared as they are.
+inline constexpr int16_t kJobNetwork = 0;            // the pond network
+inline constexpr int16_t kJobKanbenTool = 4;         // "簡便法", the simplified method
+inline constexpr int16_t kJobTocTool = 5;            // "洪水到達時間", the concentration-time tools
+inline constexpr int16_t kJobInletTool = 6;          // "呑口断面", the inlet section
+inline constexpr int16_t kJobTaisaTool = 7;          // "堆砂量", the planned sediment
+inline constexpr int16_t kJobSintoTool = 9;          // "設計浸透量", the design infiltration amount
+inline constexpr int16_t kJobSpillwayTool = 10;      // "洪水吐", the spillway
+inline constexpr int16_t kJobPondData = 11;          // a pond's data-file input
+inline constexpr int16_t kJobHydroOut = 12;          // hydrograph output
+inline constexpr int16_t kJobRit = 13;               // "確率雨量･降雨強度式", the probability-rainfall tool
+inline constexpr int16_t kJobPondChain = 14;         // a pond's input chain
+inline constexpr int16_t kJobNonUniformFlow = 15;    // "不等流", the non-uniform flow tool
+inline constexpr int16_t kJobInfilSizingTool = 16;   // "浸透施設規模決定(簡便法)", the infiltration sizing
+inline constexpr int16_t kJobUnitInfiltration = 17;  // "単位設計浸透量", the unit design infiltration
+inline constexpr int16_t kJobWeirTool = 18;          // "越流堰", the overflow weir
+inline constexpr int16_t kJobSynthTool = 81;         // "２強度式の合成", the two-formula synthesis
+inline constexpr int16_t kJobConvTool = 82;          // "分･時間式変換", the minute/hour conversion
+inline constexpr int16_t kJobProject = 100;          // a project being opened or saved
 
-// PrintJobKind.
-inline constexpr int16_t kPrintJobMainReport = 1;  // the main design report
-inline constexpr int16_t kPrintJobIntensityTools = 6;  // the intensity-formula tools (sub-kind 1 synthesis, 2 conversion)
-inline constexpr int16_t kPrintJobNonUniformFlow = 10;  // the non-uniform flow tool's report (sub-kind 0)
-inline constexpr int16_t kPrintSubSynth = 1;
-inline constexpr int16_t kPrintSubConv = 2;
-inline constexpr int16_t kPrintJobSpillway = 8;       // the spillway tool's design report
-inline constexpr int16_t kPrintJobOverflowWeir = 13;  // the overflow-weir tool's design report
-inline constexpr int16_t kPrintJobKanben = 2;         // the simplified method
-inline constexpr int16_t kPrintJobToc = 3;            // the concentration-time tools
-inline constexpr int16_t kPrintJobInlet = 4;          // the inlet section
-inline constexpr int16_t kPrintJobTaisa = 5;          // the sediment tool
-inline constexpr int16_t kPrintJobSinto = 7;          // the design infiltration amount
-inline constexpr int16_t kPrintJobRit = 9;            // the probability-rainfall tool
-inline constexpr int16_t kPrintJobInfilSizing = 11;   // the infiltration sizing tool
-inline constexpr int16_t kPrintJobUnitInfiltration = 12;  // the unit design infiltration tool
+// PrintJobKind: the report the print dispatcher draws, which also numbers the input chain the
+// start screen opens; and the PrintJobSubKind of each.
+inline constexpr int16_t kPrintJobMainReport = 1;        // the main design report, a pond's input chain
+inline constexpr int16_t kPrintSubPondInput = 1;         //   sub-kind of the input and the file input
+inline constexpr int16_t kPrintSubHydroOut = 2;          //   sub-kind of the hydrograph output
+inline constexpr int16_t kPrintJobKanben = 2;            // the simplified method
+inline constexpr int16_t kPrintSubKanben = 0;
+inline constexpr int16_t kPrintJobToc = 3;               // the concentration-time tools
+inline constexpr int16_t kPrintSubToc = 0;
+inline constexpr int16_t kPrintJobInlet = 4;             // the inlet section
+inline constexpr int16_t kPrintSubInlet = 0;
+inline constexpr int16_t kPrintJobTaisa = 5;             // the sediment tool
+inline constexpr int16_t kPrintSubTaisa = 0;
+inline constexpr int16_t kPrintJobIntensityTools = 6;    // the intensity-formula tools
+inline constexpr int16_t kPrintSubSynth = 1;             //   the two-formula synthesis
+inline constexpr int16_t kPrintSubConv = 2;              //   the minute/hour conversion
+inline constexpr int16_t kPrintJobSinto = 7;             // the design infiltration amount
+inline constexpr int16_t kPrintSubSinto = 0;
+inline constexpr int16_t kPrintJobSpillway = 8;          // the spillway tool's design report
+inline constexpr int16_t kPrintSubSpillway = 0;
+inline constexpr int16_t kPrintJobRit = 9;               // the probability-rainfall tool
+inline constexpr int16_t kPrintSubRit = 0;
+inline constexpr int16_t kPrintJobNonUniformFlow = 10;   // the non-uniform flow tool's report
+inline constexpr int16_t kPrintSubNonUniformFlow = 0;
+inline constexpr int16_t kPrintJobInfilSizing = 11;      // the infiltration sizing tool
+inline constexpr int16_t kPrintSubInfilSizing = 0;
+inline constexpr int16_t kPrintJobUnitInfiltration = 12; // the unit design infiltration tool
+inline constexpr int16_t kPrintSubUnitInfiltration = 0;
+inline constexpr int16_t kPrintJobOverflowWeir = 13;     // the overflow-weir tool's design report
+inline constexpr int16_t kPrintSubOverflowWeir = 0;
 
 // ReturnContext when the rainfall screen called one of the intensity-formula tools.
 inline constexpr int16_t kReturnFromSynthTool = 61;

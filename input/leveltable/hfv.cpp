@@ -563,14 +563,14 @@ Route LevelTableInput::menu() const { return Route::menu(); }
 Route LevelTableInput::roughVolumeTool()
 {
     m_.ReturnContext = kReturnFromRoughVolume;
-    m_.PrintJobKind = kChainKanben;
+    m_.PrintJobKind = kPrintJobKanben;
     m_.PrintJobSubKind = 0;
     return Route::to(kFileDialogScreen);
 }
 
 RouteTarget LevelTableInput::roughVolumeTarget() const
 {
-    return {kFileDialogScreen, ToolChainScreen(m_, kChainKanben)};
+    return {kFileDialogScreen, ToolChainScreen(m_, kPrintJobKanben)};
 }
 
 Route LevelTableInput::sedimentTool()

@@ -826,21 +826,21 @@ void PrintDispatch(PagePrinter& printer, const PageProcedures& pages, int mode, 
     case kPrintJobMainReport:
         MainReport(printer, pages, mode, progress).run();
         break;
-    case 2:
+    case kPrintJobKanben:
         SizePageText(m, RowsOrLines(lines));
         SimplifiedMethod(printer, P);
         break;
-    case 3: {
+    case kPrintJobToc: {
         SizePageText(m, kTocTableRows);
         const std::array<const PageProcedures::Page*, 5> toc = {&P.PrintTcToryu, &P.PrintTcKraben, &P.PrintTcRuciha,
                                                                 &P.PrintTcDoken, &P.PrintTcKadoya};
         if (m.TocFormula >= 1 && m.TocFormula <= 5) Call(printer, *toc[m.TocFormula - 1]);
         break;
     }
-    case 4:
+    case kPrintJobInlet:
         Call(printer, P.PrintInletSection);  // the buffer keeps its size
         break;
-    case 5:
+    case kPrintJobTaisa:
         if (m.SedimentMethod == 1) {
             SizePageText(m, m.SedimentYears + kSedimentExtraRows);
             Call(printer, P.PrintSedimentSchedule);
@@ -849,32 +849,32 @@ void PrintDispatch(PagePrinter& printer, const PageProcedures& pages, int mode, 
             Call(printer, P.PrintSedimentRemoval);
         }
         break;
-    case 6:
+    case kPrintJobIntensityTools:
         SizePageText(m, RowsOrLines(lines));
-        Call(printer, m.PrintJobSubKind == 1 ? P.PrintIntensityMerge : P.PrintIntensityUnitConversion);
+        Call(printer, m.PrintJobSubKind == kPrintSubSynth ? P.PrintIntensityMerge : P.PrintIntensityUnitConversion);
         break;
-    case 7:
+    case kPrintJobSinto:
         SizePageText(m, RowsOrLines(lines));
         Call(printer, P.PrintTestInfiltration);
         break;
-    case 8:
-    case 13:
+    case kPrintJobSpillway:
+    case kPrintJobOverflowWeir:
         SizePageText(m, RowsOrLines(lines));
         Call(printer, P.PrintSpillwayDesign);
         break;
-    case 9:
+    case kPrintJobRit:
         SizePageText(m, RowsOrLines(2 * lines));
         ProbabilityReport(printer, P);
         break;
-    case 10:
+    case kPrintJobNonUniformFlow:
         SizePageText(m, RowsOrLines(lines));
         Call(printer, P.PrintNonUniformFlow);
         break;
-    case 11:
+    case kPrintJobInfilSizing:
         SizePageText(m, RowsOrLines(lines));
         Call(printer, P.PrintInfilSizing);
         break;
-    case 12:
+    case kPrintJobUnitInfiltration:
         SizePageText(m, RowsOrLines(lines));
         Call(printer, P.PrintUnitInfiltration);
         break;

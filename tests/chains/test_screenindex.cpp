@@ -2,11 +2,14 @@
 // none more; each built screen's folder holds its controller and form classes and the caption it
 // is indexed under; a screen not built has no folder or class yet. Whether the main window
 // registers exactly the built screens, and whether each shows its caption, is checked with the
-// screens themselves (tests/app/chain/test_pondscreens.cpp).
+// screens themselves (tests/app/chain/test_pondscreens.cpp). The windows outside the chains are
+// indexed likewise, and every window class of the tree is indexed as a screen or as a window.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -161,6 +164,85 @@ TEST(ScreenIndex, AScreenNotBuiltHasNoFolderOrClassYet)
         EXPECT_EQ(e.controller, "") << e.name;
         EXPECT_EQ(e.form, "") << e.name;
     }
+}
+
+// Whether `literal` is written in a source of `folder` or in a project header one of them includes.
+bool FolderHoldsLiteral(std::string_view folder, const std::string& literal)
+{
+    for (const fs::path& f : SourcesIn(folder, {".h", ".cpp"})) {
+        const std::string text = ReadFile(f);
+        if (text.find(literal) != std::string::npos) return true;
+        std::istringstream lines(text);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("#include \"", 0) != 0) continue;
+            const std::string header = line.substr(10, line.find('"', 10) - 10);
+            if (ReadFile(kRoot / header).find(literal) != std::string::npos) return true;
+        }
+    }
+    return false;
+}
+
+TEST(WindowIndex, AWindowsFolderDeclaresItsClassesAndHoldsItsCaption)
+{
+    std::set<std::string> names;
+    for (const WindowIndexEntry& e : WindowIndex()) {
+        const std::string at(e.name);
+        EXPECT_TRUE(names.insert(at).second) << at << " is indexed twice";
+        EXPECT_EQ(FindWindowEntry(e.name), &e) << at;
+        EXPECT_EQ(FindScreenEntry(e.name), nullptr) << at << " is also a chain's screen";
+        EXPECT_FALSE(e.purpose.empty()) << at;
+        EXPECT_FALSE(e.openedFrom.empty()) << at;
+        ASSERT_TRUE(fs::is_directory(kRoot / e.folder)) << at << ": no folder " << e.folder;
+        if (!e.controller.empty()) {
+            EXPECT_NE(HeaderDeclaring(e.folder, e.controller), "")
+                << at << ": no header of " << e.folder << " declares class " << e.controller;
+        }
+        EXPECT_NE(HeaderDeclaring(e.folder, e.form), "") << at << ": no header of " << e.folder << " declares class "
+                                                         << e.form;
+        // the caption is the window's own text: a literal of its folder or of a header its sources include
+        ASSERT_FALSE(e.caption.empty()) << at;
+        EXPECT_TRUE(FolderHoldsLiteral(e.folder, "\"" + std::string(e.caption) + "\""))
+            << at << ": neither " << e.folder << " nor a header it includes holds \"" << e.caption << "\"";
+    }
+    EXPECT_EQ(FindWindowEntry("NoSuchWindow"), nullptr);
+}
+
+// Every window class of the screen folders, app/ and the print frame: the classes derived from
+// Form, MainForm or QDialog, directly or through another such class, that no other class derives
+// from (the shared bases of several windows are no window of their own).
+std::set<std::string> WindowClassesInTree()
+{
+    const std::regex derived(R"(class\s+(\w+)(?:\s+final)?\s*:\s*public\s+(?:\w+::)*(\w+))");
+    std::map<std::string, std::string> baseOf;
+    for (const char* top : {"app", "input", "lateral", "tools", "anim", "printframe"})
+        for (const auto& e : fs::recursive_directory_iterator(kRoot / top)) {
+            if (!e.is_regular_file() || e.path().extension() != ".h") continue;
+            const std::string text = ReadFile(e.path());
+            for (std::sregex_iterator it(text.begin(), text.end(), derived), end; it != end; ++it)
+                baseOf[(*it)[1]] = (*it)[2];
+        }
+    std::set<std::string> windows;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [name, base] : baseOf)
+            if ((base == "Form" || base == "MainForm" || base == "QDialog" || windows.count(base)) &&
+                windows.insert(name).second)
+                grew = true;
+    }
+    std::set<std::string> leaves = windows;
+    for (const std::string& w : windows) leaves.erase(baseOf[w]);
+    return leaves;
+}
+
+TEST(WindowIndex, EveryWindowClassIsIndexedAsAScreenOrAWindow)
+{
+    std::set<std::string> indexed;
+    for (const ScreenIndexEntry& e : ScreenIndex()) indexed.insert(std::string(e.form));
+    for (const WindowIndexEntry& e : WindowIndex()) indexed.insert(std::string(e.form));
+    const std::set<std::string> classes = WindowClassesInTree();
+    for (const std::string& c : classes) EXPECT_EQ(indexed.count(c), 1u) << c << " is in no index";
+    for (const std::string& c : indexed) EXPECT_EQ(classes.count(c), 1u) << c << " is indexed but no window class";
+    EXPECT_GT(classes.size(), 70u);
 }
 
 // The class check itself: a forward declaration or a longer name is no declaration.

@@ -24,6 +24,9 @@
 //                   `*grid.h`/`.cpp`) includes no Qt header and no gui/ header outside gui/headless,
 //                   neither itself nor through a project header it includes: controllers are built
 //                   without Qt (kelvo_controllers) and tested headless
+//   job-code        a JobKind, PrintJobKind or PrintJobSubKind code (an integer constant named kJob*,
+//                   kPrintJob* or kPrintSub*) is declared once, in core/model/runvalues.h beside the
+//                   fields that hold them: no tool, chain or test keeps a copy of its own
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -80,6 +83,9 @@ const char* const kHintCoreLine =
 const char* const kHintSpec =
     "write as this system's own developer: name the behaviour, not the document or its Parts";
 const char* const kHintUi = "screens are built in code from their control table: remove the .ui file";
+const char* const kHintJobCode =
+    "job and print-job codes are named once, in core/model/runvalues.h beside JobKind and PrintJobKind: "
+    "use the name there (a new tool adds its codes there)";
 const char* const kHintController =
     "a controller is built without Qt: take routes, chains, numeric rules, screen state and grid "
     "clipboard from gui/headless, and move what needs widgets into the form or a <x>view file";
@@ -234,6 +240,14 @@ const std::regex kIncludeRe(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
 const std::regex kQtUseRe(R"(\bQ[A-Z][a-z]\w*|\bQt::|\bQ_[A-Z]+)");
 const std::regex kBareWidgetRe(
     R"((\bnew\s+|make_unique\s*<\s*|make_shared\s*<\s*|^\s*)(QLineEdit|QTableWidget|QRadioButton|QCheckBox)\b(\s*[>(){;]|\s+\w+\s*[({;=]))");
+// An integer constant's declaration, and a job code's name being given its value in it (also the
+// second name of a declaration of several).
+const std::regex kIntConstantRe(
+    R"(\b(?:const|constexpr)\s+(?:std::)?(?:u?int(?:8|16|32|64)?_t|int|short|long|unsigned|auto)\b)");
+const std::regex kJobCodeNameRe(R"((?:^|[\s,*&])k(?:PrintJob|PrintSub|Job)[A-Z0-9]\w*\s*=(?!=))");
+// The one file that declares the job codes.
+const char* const kJobCodeHome = "core/model/runvalues.h";
+
 const std::regex kEscapeRe(R"(layer-check:\s*allow\s+([a-z-]+)\s*[^\s])");
 
 // Whether the line carries an escape comment that names the rule and gives a reason.
@@ -362,6 +376,18 @@ private:
             std::regex_search(code, kBareWidgetRe) && !Allowed(line, "bare-widget"))
             add(rel, n, "bare-widget", kHintBareWidget);
         if (isInclude && inc[1] == "\"") checkInclude(rel, place, inc[2].str(), line, n);
+        checkJobCode(rel, code, line, n);
+    }
+
+    // A job code declared anywhere but in its home.
+    void checkJobCode(const std::string& rel, const std::string& code, const std::string& line, int n)
+    {
+        if (rel == kJobCodeHome || (code.find("Job") == std::string::npos && code.find("PrintSub") == std::string::npos))
+            return;
+        std::smatch type;
+        if (!std::regex_search(code, type, kIntConstantRe)) return;
+        const std::string rest = type.suffix().str();
+        if (std::regex_search(rest, kJobCodeNameRe) && !Allowed(line, "job-code")) add(rel, n, "job-code", kHintJobCode);
     }
 
     void checkInclude(const std::string& rel, const Place& from, const std::string& target, const std::string& line,

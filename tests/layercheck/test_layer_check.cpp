@@ -198,4 +198,42 @@ TEST(LayerCheck, IncludesPointDownTheFloors)
     }
 }
 
+// A JobKind, PrintJobKind or PrintJobSubKind code is declared in core/model/runvalues.h only: one
+// file with one line is planted in an otherwise empty tree. The names are split in the source so
+// that this file does not declare them itself.
+TEST(LayerCheck, JobCodesAreDeclaredOnlyBesideTheirFields)
+{
+    const std::string job = "k" "Job";
+    const std::string print = "k" "PrintJob";
+    const std::string sub = "k" "PrintSub";
+    const struct {
+        std::string file, line;
+        std::vector<std::string> faults;
+    } cases[] = {
+        {"core/model/runvalues.h", "inline constexpr int16_t " + job + "InletTool = 6;", {}},
+        {"tools/inlet/oorfis.h", "inline constexpr int16_t " + job + "InletTool = 6;", {"tools/inlet/oorfis.h:1: job-code"}},
+        {"tools/menu/zsonotakeisan.cpp", "constexpr int16_t kAreaFourDecimals = 1, " + print + "Inlet = 4;",
+         {"tools/menu/zsonotakeisan.cpp:1: job-code"}},
+        {"tools/toc/tocframe.h", "inline constexpr int16_t " + sub + "Toc = 0;", {"tools/toc/tocframe.h:1: job-code"}},
+        {"chains/pondchains.h", "static const int " + print + "Rit =", {"chains/pondchains.h:1: job-code"}},
+        {"tests/pdf/test_inletreportpdf.cpp", "constexpr auto " + job + "Tool = 6;",
+         {"tests/pdf/test_inletreportpdf.cpp:1: job-code"}},
+        {"tools/inlet/oorfis.h", "inline constexpr int16_t " + job + "InletTool = 6;  // layer-check: allow job-code — kept while it moves",
+         {}},
+        // uses of the codes, and constants that are no codes
+        {"tools/menu/zsonotakeisan.cpp", "    m_.JobKind = " + job + "InletTool;", {}},
+        {"tools/menu/zsonotakeisan.cpp", "    const int16_t kind = m.JobKind == " + job + "Rit ? 1 : 2;", {}},
+        {"tools/menu/zsonotakeisan.cpp", "    const bool rit = " + job + "Rit == m.JobKind;", {}},
+        {"gui/headless/printjob.h", "inline const std::string " + print + "Program = \"KELVO\";", {}},
+        {"tools/inlet/oorfis.h", "// inline constexpr int16_t " + job + "InletTool = 6;", {}},
+    };
+    for (const auto& c : cases) {
+        TinyTree tree;
+        tree.write(c.file, c.line + "\n");
+        const CheckRun r = RunCheck(tree.root());
+        EXPECT_EQ(r.status, c.faults.empty() ? 0 : 1) << c.file << ": " << c.line;
+        EXPECT_EQ(r.faults, c.faults) << c.file << ": " << c.line;
+    }
+}
+
 }  // namespace

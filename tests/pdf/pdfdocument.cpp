@@ -186,8 +186,8 @@ KanbenPrintedReport::KanbenPrintedReport(const std::function<void(Model&)>& fill
                                          const std::string& folder, const std::string& pdf)
     : PreviewedReport(folder)
 {
-    m.JobKind = gui::kJobKanbenTool;
-    m.PrintJobKind = gui::kChainKanben;
+    m.JobKind = kJobKanbenTool;
+    m.PrintJobKind = kPrintJobKanben;
     fill(m);
     gui::PrintStepMenu screen(m, prompt, previewer(pdf), output.printers, output.printers.front());
     screen.load();

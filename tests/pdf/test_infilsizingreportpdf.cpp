@@ -18,9 +18,6 @@
 namespace kelvo::gui {
 namespace {
 
-constexpr int16_t kJobInfilSizing = 16;
-constexpr int16_t kPrintJobInfilSizing = 11;
-
 // Three land uses with trenches, basins and pavement; 2.5 mm/hr wanted.
 void Rows(Model& m)
 {
@@ -51,7 +48,7 @@ TEST(InfilSizingReportPdf, PrintsInsideThePageAsApprovedOnBothPapers)
         SCOPED_TRACE(name);
         const std::string exported = dir.filePath(QString::fromStdString(name) + ".pdf").toStdString();
         testing::PreviewedReport r(dir.filePath(QString::fromStdString(name)).toStdString());
-        r.m.JobKind = kJobInfilSizing;
+        r.m.JobKind = kJobInfilSizingTool;
         r.m.PrintJobKind = kPrintJobInfilSizing;
         r.m.PaperOrientation = landscape ? kPaperLandscape : kPaperPortrait;
         r.m.PageNumberOn = 1;

@@ -16,9 +16,6 @@
 namespace kelvo::gui {
 namespace {
 
-constexpr int16_t kJobInletTool = 6;  // the tool opened from the tools menu
-constexpr int16_t kPrintJobInletSection = 4;
-
 // HHL 10, HL 8, Qc 1, C1 0.6 as the tool's worked example.
 void Inputs(Model& m)
 {
@@ -59,7 +56,7 @@ TEST(InletReportPdf, EachSectionPrintsInsideThePageAsApproved)
     if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "poppler-utils missing";
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        testing::ExpectToolReportAsApproved(c.name, kJobInletTool, kPrintJobInletSection, c.fill,
+        testing::ExpectToolReportAsApproved(c.name, kJobInletTool, kPrintJobInlet, c.fill,
                                             [&c](const testing::PreviewedReport& r, bool, const std::string& text) {
                                                 EXPECT_EQ(r.doc.pages.size(), 1u);
                                                 // NFKC-normalised

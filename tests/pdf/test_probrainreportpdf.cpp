@@ -57,7 +57,7 @@ struct PrintedReport : testing::PreviewedReport {
         m.RitOffice = "東谷土木事務所";
         m.DataFileName = "/data/東谷.rid";
         m.RitFileName = "東谷.rid";
-        m.PrintJobKind = kChainRit;
+        m.PrintJobKind = kPrintJobRit;
         RitPrint screen(m, prompt, previewer(pdf), output.printers, output.printers.front());
         screen.load();
         screen.activate();

@@ -24,8 +24,6 @@
 namespace kelvo::gui {
 namespace {
 
-constexpr int16_t kPrintJobSediment = 5;
-
 // Three items over eight years of construction, four of them the development period.
 void ScheduleFixture(Model& m)
 {
@@ -72,7 +70,7 @@ report::PageDocument Pages(const report::TextMetrics& metrics, bool landscape, v
     m.TaisaTitle = "東谷団地　調整池の計画堆砂量";
     m.TaisaOfficeName = "〇〇建設コンサルタント株式会社";
     fill(m);
-    m.PrintJobKind = kPrintJobSediment;
+    m.PrintJobKind = kPrintJobTaisa;
     m.PrintJobSubKind = 0;
     NullProgress progress;
     report::PrintDispatch(doc.pp, report::ReportPages(), report::kDispatchDraw, progress);
@@ -136,7 +134,7 @@ struct ScreenReport : testing::PreviewedReport {
         : PreviewedReport(folder)
     {
         m.JobKind = kJobTaisaTool;
-        m.PrintJobKind = kPrintJobSediment;
+        m.PrintJobKind = kPrintJobTaisa;
         m.AreaFormatWide = "###0.000";
         m.TaisaFilePath = "/home/user/KELVO/DATA/東谷団地堆砂.tai";
     m.TaisaTitle = "東谷団地　調整池の計画堆砂量";

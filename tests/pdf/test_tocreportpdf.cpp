@@ -20,9 +20,6 @@
 namespace kelvo::gui {
 namespace {
 
-constexpr int16_t kJobConcentrationTool = 5;  // the tool opened from the tools menu
-constexpr int16_t kPrintJobConcentrationTime = 3;
-
 float Round1(double v) { return static_cast<float>(std::floor(v * 10 + 0.5) / 10); }
 
 // n reaches of growing length; the velocity, the drop and the time as the reach methods give them.
@@ -135,7 +132,7 @@ TEST(TocReportPdf, EachFormulaPrintsInsideThePageAsApproved)
             c.fill(m);
         };
         testing::ExpectToolReportAsApproved(
-            c.name, kJobConcentrationTool, kPrintJobConcentrationTime, fill,
+            c.name, kJobTocTool, kPrintJobToc, fill,
             [&c](const testing::PreviewedReport& r, bool landscape, const std::string& text) {
                 EXPECT_GE(static_cast<int>(r.doc.pages.size()), landscape ? c.minPagesLandscape : c.minPages);
                 EXPECT_NE(text.find(c.title), std::string::npos);

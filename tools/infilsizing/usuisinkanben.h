@@ -35,8 +35,6 @@
 
 namespace kelvo::gui {
 
-inline constexpr int16_t kJobInfilSizingTool = 16;
-
 inline const std::string kSizingCaption =
     "雨水浸透施設技術指針(案)調査･計画編による洪水追跡計算を行わない浸透施設規模の決定(大規模地域)";
 inline const std::string kSizingClearQuestion = "データをすべて０にします｡よろしいですか";

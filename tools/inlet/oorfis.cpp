@@ -36,8 +36,6 @@ InletInputs InputsOf(const InletTool& t)
 
 }  // namespace
 
-Chain InletToolChain() { return Chain{{kInletToolScreen}, kJobInletTool, true}; }
-
 std::string InletReturnSheet(const Model& m)
 {
     if (m.GuidelineInfiltration == kGuidelineSimpleSheet) return kOutletSheetScreen;

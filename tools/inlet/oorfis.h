@@ -32,14 +32,9 @@
 
 namespace kelvo::gui {
 
-// JobKind of the tool opened from the tools menu, its print job, and the ReturnContext of an outlet
-// sheet that opened it.
-inline constexpr int16_t kJobInletTool = 6;
-inline constexpr int16_t kPrintSubInlet = 0;
+// The ReturnContext of an outlet sheet that opened the tool (from the tools menu it runs as
+// kJobInletTool and prints as kPrintJobInlet).
 inline constexpr int16_t kInletFromSheet = 4;
-
-// The tool's chain from the tools menu.
-Chain InletToolChain();
 
 // Captions.
 inline const std::string kInletMenuCaption = "呑口（オリフィス）断面計算";

@@ -15,57 +15,14 @@ namespace kelvo::gui {
 namespace {
 
 constexpr int16_t kMayClose = -1;  // PrintAbort: the window may close
-constexpr int16_t kMainReportJob = 1, kMainReportSub = 1;
 constexpr int16_t kAreaFourDecimals = 1;  // AreaDecimals
-// Job codes of the tools without a chain definition of their own.
-constexpr int16_t kJobInletTool = 6, kPrintInlet = 4;
-constexpr int16_t kJobSintoTool = 9;
-constexpr int16_t kJobSpillway = 10, kPrintSpillway = 8;
-constexpr int16_t kJobInfilSizing = 16, kPrintInfilSizing = 11;
-constexpr int16_t kJobUnitInfil = 17, kPrintUnitInfil = 12;
-constexpr int16_t kJobWeir = 18, kPrintWeir = 13;
-constexpr int16_t kPrintIntensity = 6, kSubSynth = 1, kSubConv = 2;
-constexpr int16_t kPrintNonUniform = 10;
 
 std::vector<MenuTool> BuildTools()
 {
-    auto one = [](std::string screen, int16_t job) { return Chain{{std::move(screen)}, job, true}; };
-    return {
-        {"Command8", "簡便法", "簡便法による洪水調節計算を行います。大まかな池の容量等を確認するために利用します",
-         kJobKanbenTool, kChainKanben, 0, KanbenToolChain(), KeyResult::RoughVolume},
-        {"Command9", "洪水到達時間",
-         "等流流速法、クラーベン、ルチハ、土研、角屋式による洪水到達時間を計算を行います。求めた値は、画面に表示されます",
-         kJobTocTool, kPrintJobToc, kPrintSubToc, TocToolChain(), KeyResult::TocTime},
-        {"Command10", "呑口断面",
-         "放流施設の仮定断面を入力するために、断面の大きさの目安として求めます。求めた値は、画面に表示されます",
-         kJobInletTool, kPrintInlet, 0, one(kInletToolScreen, kJobInletTool), KeyResult::InletSection},
-        {"Command11", "堆砂量",
-         "計画堆砂量を求めます｡この値は、水位・容量を入力するときに入力すると池底に堆砂量を自動設定します。求めた値は､画面に表示されます",
-         kJobTaisaTool, kPrintJobTaisa, kPrintSubTaisa, TaisaToolChain(), KeyResult::SedimentVolume},
-        {"Command14", "洪水吐", "洪水吐き及び非越流部天端高を求めます。求めた値は､画面に表示されます", kJobSpillway,
-         kPrintSpillway, 0, one(kSpillwayToolScreen, kJobSpillway), KeyResult::SpillwayL},
-        {"Command4", "越流堰", "越流堰の適正な幅と水深を求めます。求めた値は､画面に表示されます", kJobWeir, kPrintWeir, 0,
-         one(kWeirToolScreen, kJobWeir), KeyResult::WeirL},
-        {"Command16", "確率雨量･降雨強度式", "毎年最大水文資料を用いて降雨強度式を求めます。", kJobRit, kChainRit, 0,
-         RitToolChain(), KeyResult::RitFormula},
-        {"Command17", "不等流", "オリフィスから先の水路等の不等流計算", kJobNonUniformFlow, kPrintNonUniform, 0,
-         NonUniformFlowChain(), KeyResult::None},
-        {"Command2", "浸透施設規模決定(簡便法)",
-         "｢雨水浸透施設技術指針(案)調査・計画編｣(社)雨水貯留浸透技術協会による洪水追跡計算を行わないで浸透施設規模決定計算",
-         kJobInfilSizing, kPrintInfilSizing, 0, one(kInfilSizingToolScreen, kJobInfilSizing), KeyResult::SizingIntensity},
-        {"Command12_0", "２強度式の合成",
-         "２つの降雨強度式を合成したい場合に使用します。 最小二乗法による２つの降雨強度式の合成を行います。求めた値は、画面に表示されます",
-         kJobSynthTool, kPrintIntensity, kSubSynth, SynthToolChain(), KeyResult::SynthFormula},
-        {"Command12_1", "分･時間式変換",
-         "分単位の降雨強度式と時間単位の降雨強度式の変換を行います。求めた値は、画面に表示されます", kJobConvTool,
-         kPrintIntensity, kSubConv, ConvToolChain(), KeyResult::ConvFormula},
-        {"Command13", "設計浸透量",
-         "｢宅地開発に伴い設置される浸透施設等設置技術指針 ｣(日本宅地開発協会)による浸透型施設の設計浸透量を求めます。求めた値は､画面に表示されます",
-         kJobSintoTool, kChainSinto, 0, Chain{{kFileDialogScreen}, kJobSintoTool, true}, KeyResult::SintoQD},
-        {"Command3", "単位設計浸透量",
-         "｢雨水浸透施設技術指針(案)調査・計画編｣(社)雨水貯留浸透技術協会による単位設計浸透量の計算", kJobUnitInfil,
-         kPrintUnitInfil, 0, one(kUnitInfilToolScreen, kJobUnitInfil), KeyResult::None},
-    };
+    std::vector<MenuTool> tools;
+    for (const ToolEntry& t : ToolDirectory())
+        tools.push_back({t.button, t.caption, t.toolTip, t.jobKind, t.printJobKind, t.printJobSubKind, t.chain, t.key});
+    return tools;
 }
 
 double KeyValue(const Model& m, KeyResult key)
@@ -110,7 +67,7 @@ std::vector<std::string> NeededScreens(const Model& m, const MenuTool& tool)
     std::vector<std::string> needed;
     if (!tool.chain.order.empty()) needed.push_back(tool.chain.order.front());
     if (!needed.empty() && needed.front() == kFileDialogScreen) {
-        const std::string next = tool.printJobKind == kChainRit ? kRitInputScreen : ToolChainScreen(m, tool.printJobKind);
+        const std::string next = tool.printJobKind == kPrintJobRit ? kRitInputScreen : ToolChainScreen(m, tool.printJobKind);
         needed.push_back(next);
     }
     return needed;
@@ -198,7 +155,7 @@ void ZSonotaKeisan::activate()
         return;
     }
     preview_.printerprintm();
-    if (m_.PrintJobKind == kChainRit) {
+    if (m_.PrintJobKind == kPrintJobRit) {
         // The probability-rainfall data's names are the tool's own: a next run starts without them.
         m_.RitTitle.clear();
         m_.RitOffice.clear();
@@ -231,7 +188,7 @@ void ZSonotaKeisan::startTool(size_t i)
     toolOpened_ = true;
     // Each tool starts without the mark of an edit another tool may have left.
     m_.ToolEditedSinceResult = 0;
-    if (tool.printJobKind == kChainRit) {
+    if (tool.printJobKind == kPrintJobRit) {
         m_.RitTitle.clear();
         m_.RitOffice.clear();
         m_.RitFilePath.clear();
@@ -246,8 +203,8 @@ void ZSonotaKeisan::handBack()
     m_.SkipMainRefresh = toolOpened_ ? 0 : 1;
     m_.PreviewKind = 0;
     preview_.discard();
-    m_.PrintJobKind = kMainReportJob;
-    m_.PrintJobSubKind = kMainReportSub;
+    m_.PrintJobKind = kPrintJobMainReport;
+    m_.PrintJobSubKind = kPrintSubPondInput;
     m_.PageNumberStart = keptStart_;
     m_.PageNumberFromPage = keptFromPage_;
     m_.PageCounter = keptCounter_;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "chains/screennames.h"
+#include "chains/tooldirectory.h"
 #include "core/model/model.h"
 #include "gui/headless/chain.h"
 #include "tools/menu/menupreview.h"
@@ -24,13 +25,7 @@ inline const std::string kToolsMenuOk = "OK";
 // The tool tip of a tool button whose tool is not available yet.
 inline const std::string kToolNotAvailableTip = "この先の画面は､まだ使用できません";
 
-// The first screens of tools whose screens register under these names when they are built.
-
-// What a tool's key result is: 0 means the tool has produced nothing.
-enum class KeyResult { RoughVolume, TocTime, InletSection, SedimentVolume, SintoQD, SpillwayL, WeirL, RitFormula,
-                       SynthFormula, ConvFormula, SizingIntensity, None };
-
-// One tool button of the menu.
+// One tool button of the menu, as the tool directory (chains/tooldirectory.h) lists its tool.
 struct MenuTool {
     std::string button;   // the control's name ("Command8", "Command12_0")
     std::string caption;
@@ -40,7 +35,7 @@ struct MenuTool {
     KeyResult key = KeyResult::None;
 };
 
-// The tools in the order of their buttons on the window.
+// The tools of the tool directory, in the order of their buttons on the window.
 const std::vector<MenuTool>& MenuTools();
 // The tool of job `jobKind`, or null.
 const MenuTool* MenuToolOfJob(int16_t jobKind);

@@ -31,9 +31,6 @@
 
 namespace kelvo::gui {
 
-// The report of the tool.
-inline constexpr int16_t kPrintSubSinto = 0;
-
 // Captions of the screen.
 inline const std::string kSintoAmountCaption = "設計浸透量の計算";
 inline const std::string kSintoHeadingNumberTyped = "１";     // a15 typed

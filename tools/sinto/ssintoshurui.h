@@ -23,8 +23,7 @@
 
 namespace kelvo::gui {
 
-// JobKind of the stand-alone tool and the ReturnContext of an outlet sheet that opened the chain.
-inline constexpr int16_t kJobSintoTool = 9;
+// The ReturnContext of an outlet sheet that opened the chain.
 inline constexpr int16_t kSintoFromSheet = 7;
 
 // Captions.

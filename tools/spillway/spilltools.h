@@ -17,8 +17,6 @@
 
 namespace kelvo::gui {
 
-inline constexpr int16_t kJobSpillwayTool = 10;
-inline constexpr int16_t kJobWeirTool = 18;
 inline const std::string kKouzibakiTitle = "洪水吐及び非越流部天端高の計算";
 inline const std::string kKouzibakiHeading = "洪水吐きおよび非越流部天端高の設計";
 inline const std::string kEtsuryuZekiTitle = "越流堰の幅と水深の設計";

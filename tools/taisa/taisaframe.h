@@ -37,13 +37,6 @@
 
 namespace kelvo::gui {
 
-// JobKind of the tool from the tools menu, and its print job's sub-kind (its kind: kPrintJobTaisa).
-inline constexpr int16_t kJobTaisaTool = 7;
-inline constexpr int16_t kPrintSubTaisa = 0;
-
-// The tool's chain from the tools menu: the start screen, then the screens it names.
-inline Chain TaisaToolChain() { return Chain{{kFileDialogScreen}, kJobTaisaTool, true}; }
-
 // Captions shared by the tool's screens.
 inline const std::string kTaisaWindowCaption = "計画堆砂量の計算";
 inline const std::string kTaisaFirstButton = "当初";

@@ -40,9 +40,6 @@
 
 namespace kelvo::gui {
 
-// JobKind of the tool opened from the tools menu, and its print job's sub-kind (its kind: kPrintJobToc).
-inline constexpr int16_t kJobTocTool = 5;
-inline constexpr int16_t kPrintSubToc = 0;
 // ReturnContext while the tool runs for a basin screen (the basin screens' kReturnFromTocTool).
 inline constexpr int16_t kTocFromBasin = 3;
 
@@ -53,9 +50,6 @@ inline constexpr float kMinutesPerHour = 60.0f;
 // TocRowCode: the basin kind of the reach (and of the PWRI formula).
 inline constexpr int16_t kTocNaturalBasin = 1;  // "自然流域"
 inline constexpr int16_t kTocUrbanBasin = 2;    // "都市化流域"
-
-// The tool's chain from the tools menu: the formula choice, then the method screen it names.
-inline Chain TocToolChain() { return Chain{{kTocToolScreen}, kJobTocTool, true}; }
 
 // Captions shared by the tool's screens.
 inline const std::string kTocMenuCaption = "洪水到達時間の計算";  // window caption from the tools menu

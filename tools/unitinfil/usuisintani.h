@@ -27,9 +27,6 @@
 
 namespace kelvo::gui {
 
-// JobKind and PrintJobKind the tools menu sets before it shows the screen.
-inline constexpr int16_t kJobUnitInfiltration = 17;
-
 // The highlight colour of the current position cell, RGB(128, 255, 128) as 0xRRGGBB; the other
 // position cells have the button face.
 inline constexpr unsigned kTaniHighlightRgb = 0x80FF80;

@@ -28,7 +28,7 @@ TEST(FileDialogController, ForwardEntryEmptiesAToolsTitleBackwardsKeepsIt)
 {
     for (int16_t nav : {kNavForward, kNavBackward}) {
         Model m;
-        Chain(m, kChainTaisa);
+        Chain(m, kPrintJobTaisa);
         m.NavBackFlag = nav;
         m.TaisaTitle = "題";
         m.TaisaOfficeName = "所";
@@ -53,7 +53,7 @@ TEST(FileDialogController, StandardsOfTheSecondModesPondAndOfTheSimplifiedMethod
     // A chosen "一般基準" and "一般合理式" stay; never-chosen data takes the defaults.
     for (int16_t chosen : {0, 1}) {
         Model m;
-        Chain(m, kChainPond, kProductLateral);
+        Chain(m, kPrintJobMainReport, kProductLateral);
         m.DataFileName = "/d/p.dat";
         m.StandardsChosen = chosen;
         m.OrificeRaiseRuleDefault = 1;
@@ -84,7 +84,7 @@ TEST(FileDialogController, StandardsOfTheSecondModesPondAndOfTheSimplifiedMethod
     }
     for (int16_t mode : {kProductNetwork, kProductLateral}) {
         Model m;
-        Chain(m, kChainKanben, mode);
+        Chain(m, kPrintJobKanben, mode);
         m.KanbenStd = 0;
         m.KanbenStdChosen = 1;
         m.KanbenStdDefault = 1;
@@ -104,7 +104,7 @@ TEST(FileDialogController, CancelIsSilentAndKeepsTheLastFolderFile)
 {
     QTemporaryDir dir;
     Model m;
-    Chain(m, kChainKanben);
+    Chain(m, kPrintJobKanben);
     m.DataFolder = dir.path().toStdString();
     std::filesystem::create_directories(m.DataFolder + "/SystemData");
     std::ofstream(m.DataFolder + "/SystemData/Wkbn.dir") << "\"/x/\",\"\"\r\n";
@@ -127,7 +127,7 @@ TEST(FileDialogController, CancelIsSilentAndKeepsTheLastFolderFile)
 TEST(FileDialogController, SimplifiedMethodFromTheLevelTableScreen)
 {
     Model m;
-    Chain(m, kChainKanben);
+    Chain(m, kPrintJobKanben);
     m.ReturnContext = kFromLevelTable;
     m.PondType(1, 1) = 6;
     m.RainHours(1, 1) = 2.5f;
@@ -160,7 +160,7 @@ TEST(FileDialogController, SimplifiedMethodNewDataAndAFileReadEmptyTheBlocksRows
     QTemporaryDir dir;
     {
         Model m;
-        Chain(m, kChainKanben);
+        Chain(m, kPrintJobKanben);
         fill(m);
         m.KanbenFacilityRows = 5;
         ScriptedPrompt prompt;
@@ -184,7 +184,7 @@ TEST(FileDialogController, SimplifiedMethodNewDataAndAFileReadEmptyTheBlocksRows
         ASSERT_TRUE(ToolRecordSave(saved, ToolRecord::Kanbn, path));
     }
     Model m;
-    Chain(m, kChainKanben);
+    Chain(m, kPrintJobKanben);
     m.DataFolder = dir.path().toStdString();
     fill(m);
     ScriptedPrompt prompt;
@@ -223,7 +223,7 @@ TEST(FileDialogController, ARainfallRecordHoldingAValueNoCellTakesIsRefusedNamin
     };
     const std::string before = bytes();
     Model m;
-    Chain(m, kChainRit);
+    Chain(m, kPrintJobRit);
     m.DataFolder = dir.path().toStdString();
     ScriptedPrompt prompt;
     ScriptedFileChooser files;

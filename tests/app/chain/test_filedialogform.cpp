@@ -26,10 +26,10 @@ TEST(FileDialogForm, WiringAndLayoutInEachChain)
         int16_t mode;
         const char* frame;
     };
-    const State states[] = {{kChainPond, kProductLateral, "Frame21"},
-                            {kChainKanben, kProductNetwork, "Frame22"},
-                            {kChainRit, kProductNetwork, "Frame5"},
-                            {kChainSinto, kProductNetwork, ""}};
+    const State states[] = {{kPrintJobMainReport, kProductLateral, "Frame21"},
+                            {kPrintJobKanben, kProductNetwork, "Frame22"},
+                            {kPrintJobRit, kProductNetwork, "Frame5"},
+                            {kPrintJobSinto, kProductNetwork, ""}};
     for (const State& s : states) {
         ScreenHarness h;
         Chain(h.m, s.kind, s.mode);
@@ -48,11 +48,11 @@ TEST(FileDialogForm, WiringAndLayoutInEachChain)
         h.pressKey(Qt::Key_Backtab, {}, Qt::ShiftModifier);
         h.settle();
         EXPECT_EQ(h.focused(), "Text5") << s.kind;
-        if (s.kind == kChainRit) {
+        if (s.kind == kPrintJobRit) {
             h.click("Option14");
             EXPECT_FLOAT_EQ(h.m.RitPlotting, 2);
         }
-        if (s.kind == kChainKanben) {
+        if (s.kind == kPrintJobKanben) {
             h.click("Option1");
             EXPECT_EQ(h.m.KanbenStd, 1);
         }
@@ -73,10 +73,10 @@ TEST(FileDialogForm, LeavingTheTitleGoesOnToTheOfficeName)
         Way way;
     };
     const Case cases[] = {
-        {"second mode's pond, Tab", kChainPond, kProductLateral, Way::Tab},
-        {"second mode's pond, Shift+Tab", kChainPond, kProductLateral, Way::BackTab},
-        {"second mode's pond, click on an option", kChainPond, kProductLateral, Way::Click},
-        {"simplified method, click on an option", kChainKanben, kProductNetwork, Way::Click},
+        {"second mode's pond, Tab", kPrintJobMainReport, kProductLateral, Way::Tab},
+        {"second mode's pond, Shift+Tab", kPrintJobMainReport, kProductLateral, Way::BackTab},
+        {"second mode's pond, click on an option", kPrintJobMainReport, kProductLateral, Way::Click},
+        {"simplified method, click on an option", kPrintJobKanben, kProductNetwork, Way::Click},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -91,7 +91,7 @@ TEST(FileDialogForm, LeavingTheTitleGoesOnToTheOfficeName)
         switch (k.way) {
         case Way::Tab: h.leave(); break;
         case Way::BackTab: h.pressKey(Qt::Key_Backtab, {}, Qt::ShiftModifier); break;
-        case Way::Click: h.click(k.kind == kChainPond ? "Option15" : "Option6"); break;
+        case Way::Click: h.click(k.kind == kPrintJobMainReport ? "Option15" : "Option6"); break;
         }
         h.settle();
         EXPECT_EQ(h.focused(), "Text5");

@@ -110,7 +110,7 @@ protected:
     {
         fixture::FillNetwork(m, folder.root());
         m.DataFolder = folder / "data";
-        m.PrintJobKind = kChainPond;
+        m.PrintJobKind = kPrintJobMainReport;
         m.JobKind = kJobPondChain;
         m.InputCaptionHead = "厳密解法データ入力";
         m.PondFilePath(1, 1).clear();
@@ -197,7 +197,7 @@ TEST(SaveLateralPond, TheHeldPondGetsTheOutletsRoutingCopyOfItsFile)
     Model m;
     fixture::FillLateralProject(m, folder.root());
     m.DataFolder = folder / "data";
-    m.PrintJobKind = kChainPond;
+    m.PrintJobKind = kPrintJobMainReport;
     m.JobKind = kJobPondChain;
     const int n = m.OutletFacilityCount(1, 1);
     ASSERT_GE(n, 1);

@@ -58,7 +58,7 @@ TEST_P(SaveStepWindow, ShowsTheChainsButtonsWhole)
     EXPECT_EQ(h.shown("Command3"), c.firstShown);
     EXPECT_EQ(h.text("Command5"), c.calcCaption);
     EXPECT_EQ(h.text("Label1"), "入力全データの保存");
-    if (c.chain == kChainPond) {
+    if (c.chain == kPrintJobMainReport) {
         EXPECT_EQ(h.text("Label3"), "/home/user/データ/pond.dat");
     }
     EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
@@ -67,7 +67,7 @@ TEST_P(SaveStepWindow, ShowsTheChainsButtonsWhole)
 
     // "ﾒﾆｭｰ" before a save: the pond chain says why it stays; a tool's chain asks (No: on unsaved)
     h.click("Command21");
-    if (c.chain == kChainPond) {
+    if (c.chain == kPrintJobMainReport) {
         EXPECT_EQ(h.messages(), std::vector<std::string>{"ファイルの保存を行ってください"});
         EXPECT_TRUE(routes.empty());
     } else {
@@ -108,7 +108,7 @@ TEST(SaveStepGuides, WrapBetweenWordsAndScrollWhenLong)
 {
     ScreenHarness h;
     ScriptedFileChooser files;
-    h.m.PrintJobKind = kChainPond;
+    h.m.PrintJobKind = kPrintJobMainReport;
     h.m.JobKind = kJobPondChain;
     h.m.ProductMode = kProductNetwork;
     SaveStep step(h.m, h.prompt, files);

@@ -55,7 +55,7 @@ void ChainPond(Model& m, const std::string& folder, bool secondMode = false)
     m.SelStage = 1;
     m.SelPond = 1;
     m.JobKind = kJobPondChain;
-    m.PrintJobKind = kChainPond;
+    m.PrintJobKind = kPrintJobMainReport;
 }
 
 // The pond chain's screens and the start screens, as the main window registers them.

@@ -63,7 +63,7 @@ void ChainPond(Model& m, const std::string& folder)
     m.SelStage = 1;
     m.SelPond = 1;
     m.JobKind = kJobPondChain;
-    m.PrintJobKind = kChainPond;
+    m.PrintJobKind = kPrintJobMainReport;
     // The simplified method's inputs as a user left them, so that its input screen's first field
     // (which has the focus) is left without a warning.
     m.KanbenArea = 20, m.KanbenCoefF = 0.9f, m.KanbenA = 100, m.KanbenB = 4, m.KanbenN = 1, m.KanbenM = 1;
@@ -105,11 +105,11 @@ const Setting kSettings[] = {
     {"twoFormulas", [](Model& m) { m.FormulaCount(1, 1) = 2; }},
     {"riverConditions", [](Model& m) { m.RiverConditions = kRiverConditionsOn; }},
     {"roughVolumeTool", [](Model& m) {
-         m.PrintJobKind = kChainKanben;
+         m.PrintJobKind = kPrintJobKanben;
          m.ReturnContext = kFromLevelTable;
          m.KanbenFromHfv = kFromLevelTable;
      }},
-    {"sedimentTool", [](Model& m) { m.PrintJobKind = kChainTaisa; }},
+    {"sedimentTool", [](Model& m) { m.PrintJobKind = kPrintJobTaisa; }},
     {"toolsFromRainfall", [](Model& m) { m.ReturnContext = kReturnFromConvTool; }},
     {"synthFromRainfall", [](Model& m) { m.ReturnContext = kReturnFromSynthTool; }},
     {"hydrographPond", [](Model& m) {
@@ -309,7 +309,7 @@ TEST(RouteFaults, TheSimplifiedMethodWithoutItsScreensNeverThrows)
     Navigator navigator(h.m, screens.registry, {});
     walker.start();
     EXPECT_NO_THROW(navigator.run(Chain{{kLevelTableScreen}, kJobPondChain, false}));
-    h.m.PrintJobKind = kChainKanben;
+    h.m.PrintJobKind = kPrintJobKanben;
     EXPECT_NO_THROW(navigator.run(Chain{{kFileDialogScreen}, kJobPondChain, false}));
     walker.stop();
     EXPECT_EQ(walker.seen(),

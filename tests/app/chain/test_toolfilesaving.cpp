@@ -135,10 +135,10 @@ TEST_P(ToolChainSave, MenuAsksAboutTheUnsavedDataAndGoesOnAfterTheAnswer)
 
 INSTANTIATE_TEST_SUITE_P(
     Chains, ToolChainSave,
-    ::testing::Values(ChainCase{kChainKanben, "簡便法による洪水調節容量計算", "Tool.dat", "Wkbn.dir", "簡便法"},
-                      ChainCase{kChainTaisa, "計画堆砂量の計算", "Tool.dat", "Wtsa.dir", "堆砂量"},
-                      ChainCase{kChainSinto, "設計浸透量の計算", "Tool.dat", "Wsin.dir", "設計浸透量"},
-                      ChainCase{kChainRit, "確率雨量・降雨強度式の計算", "Tool.rid", "Rit.dir", "確率雨量･降雨強度式"}),
+    ::testing::Values(ChainCase{kPrintJobKanben, "簡便法による洪水調節容量計算", "Tool.dat", "Wkbn.dir", "簡便法"},
+                      ChainCase{kPrintJobTaisa, "計画堆砂量の計算", "Tool.dat", "Wtsa.dir", "堆砂量"},
+                      ChainCase{kPrintJobSinto, "設計浸透量の計算", "Tool.dat", "Wsin.dir", "設計浸透量"},
+                      ChainCase{kPrintJobRit, "確率雨量・降雨強度式の計算", "Tool.rid", "Rit.dir", "確率雨量･降雨強度式"}),
     [](const ::testing::TestParamInfo<ChainCase>& info) { return "chain" + std::to_string(info.param.chain); });
 
 TEST(ToolFileWriters, RoughVolumeWhileTheSimplifiedMethodRunsFromTheLevelTable)
@@ -149,8 +149,8 @@ TEST(ToolFileWriters, RoughVolumeWhileTheSimplifiedMethodRunsFromTheLevelTable)
     m->KanbenFromHfv = 9;
     EXPECT_TRUE(tools.roughVolume(*m));
     ScriptedPrompt prompt;
-    EXPECT_FALSE(tools.write(kChainPond, *m, "/tmp/x.dat", prompt));
-    EXPECT_EQ(tools.current(kChainPond, *m).path, "");
+    EXPECT_FALSE(tools.write(kPrintJobMainReport, *m, "/tmp/x.dat", prompt));
+    EXPECT_EQ(tools.current(kPrintJobMainReport, *m).path, "");
 }
 
 }  // namespace

@@ -259,14 +259,14 @@ TEST(ZInputController, NextLeadsByWorkflow)
     };
     const Case cases[] = {
         // the triangular unit hydrograph calculates at 10 minutes
-        {kChainPond, kJobPondChain, "", 1, kRunoffTriangular, 0, Route::next("Sekkeishurui"), 10},
-        {kChainPond, kJobPondChain, "/d/p.dat", 1, kRunoffRational, 0, Route::next("Sekkeishurui"), 5},
-        {kChainKanben, 4, "/t/k.dat", 1, 0, 1, Route::next("Gkaninp2"), 5},
-        {kChainKanben, 4, "", 2, 0, 0, Route::next("Gkanshurui"), 5},
-        {kChainTaisa, 7, "/t/t.dat", 1, 0, 0, Route::next("Ptaisashurui"), 5},
-        {kChainSinto, 9, "/t/s.dat", 1, 0, 0, Route::next("Ssintoshurui"), 5},
+        {kPrintJobMainReport, kJobPondChain, "", 1, kRunoffTriangular, 0, Route::next("Sekkeishurui"), 10},
+        {kPrintJobMainReport, kJobPondChain, "/d/p.dat", 1, kRunoffRational, 0, Route::next("Sekkeishurui"), 5},
+        {kPrintJobKanben, 4, "/t/k.dat", 1, 0, 1, Route::next("Gkaninp2"), 5},
+        {kPrintJobKanben, 4, "", 2, 0, 0, Route::next("Gkanshurui"), 5},
+        {kPrintJobTaisa, 7, "/t/t.dat", 1, 0, 0, Route::next("Ptaisashurui"), 5},
+        {kPrintJobSinto, 9, "/t/s.dat", 1, 0, 0, Route::next("Ssintoshurui"), 5},
         // a tool opened from a file without a name stays
-        {kChainSinto, 9, "", 1, 0, 0, std::nullopt, 5},
+        {kPrintJobSinto, 9, "", 1, 0, 0, std::nullopt, 5},
     };
     for (const Case& c : cases) {
         Model m;
@@ -348,7 +348,7 @@ TEST_F(ZInputFiles, APondFileReadIsRecordedAndItsStandardsStay)
     fixture::FillNetwork(m, root());
     m.DataFolder = dataFolder;
     m.CurStage = m.CurPond = 1;
-    m.PrintJobKind = kChainPond;
+    m.PrintJobKind = kPrintJobMainReport;
     m.JobKind = kJobPondChain;
     m.PondFilePath(1, 1).clear();
     OptionSetZero(m);
@@ -368,7 +368,7 @@ TEST_F(ZInputFiles, APondFileReadIsRecordedAndItsStandardsStay)
 
 TEST_F(ZInputFiles, ToolFilesAndNewInput)
 {
-    m.PrintJobKind = kChainSinto;
+    m.PrintJobKind = kPrintJobSinto;
     m.SintoTitle = "前";
     m.JobKind = 9;
     std::ofstream(root() + "t.dat") << "\"KE-TAISA\",2.7,\"t\",\"o\",1,0,0,0\r\n";

@@ -121,8 +121,8 @@ TEST(ZInputForm, AfterNewInputTheFocusStaysWhereTheUserPutsIt)
     h.pressKey(Qt::Key_Backspace);
     EXPECT_EQ(h.text("Text5"), "");
     EXPECT_EQ(h.text("Text4"), "題名");
-    EXPECT_EQ(ChainTitle(h.m, kChainPond), "題名");
-    EXPECT_EQ(ChainOffice(h.m, kChainPond), "");
+    EXPECT_EQ(ChainTitle(h.m, kPrintJobMainReport), "題名");
+    EXPECT_EQ(ChainOffice(h.m, kPrintJobMainReport), "");
 }
 
 TEST(ZInputForm, LayoutOutsideTheLastStageAndInAToolWorkflow)
@@ -130,7 +130,7 @@ TEST(ZInputForm, LayoutOutsideTheLastStageAndInAToolWorkflow)
     for (int state = 0; state < 2; ++state) {
         ScreenHarness h;
         PondChain(h.m, state == 0 ? 2 : 1);
-        if (state == 1) h.m.PrintJobKind = kChainKanben;
+        if (state == 1) h.m.PrintJobKind = kPrintJobKanben;
         ScriptedFileChooser files;
         ZInputForm form(h.m, h.prompt, files, ScreenExit());
         h.open(form);

@@ -16,7 +16,7 @@ inline void PondChain(Model& m, float stages = 1)
     OptionSetZero(m);
     m.CurStage = 1;
     m.CurPond = 1;
-    m.PrintJobKind = kChainPond;
+    m.PrintJobKind = kPrintJobMainReport;
     m.JobKind = kJobPondChain;
     m.RoutingOption = kRoutingDirect;
     m.PeakCutStdDefault = 2;

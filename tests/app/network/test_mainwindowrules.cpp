@@ -153,8 +153,8 @@ TEST(MainWindowRules, LateralPondOpensAsTheSinglePondWithItsPrintJobAndFile)
         OpenLateralPond(m);
         EXPECT_EQ(m.CurStage, 1);
         EXPECT_EQ(m.CurPond, 1);
-        EXPECT_EQ(m.PrintJobKind, kPrintJobLateralPond);
-        EXPECT_EQ(m.PrintJobSubKind, kPrintJobLateralPondSub);
+        EXPECT_EQ(m.PrintJobKind, kPrintJobMainReport);
+        EXPECT_EQ(m.PrintJobSubKind, kPrintSubPondInput);
         EXPECT_EQ(m.DataFileName, c.dataFileAfter);
         EXPECT_EQ(m.PondFilePath(1, 1), c.pondFile);  // read, never written
     }

@@ -34,7 +34,7 @@ TEST(GuidelineWalk, StartScreenGuidelinePrintStepAndSaveStepWithTheFileReadBack)
     fixture::TempFolder folder;
     Model m;
     m.DataFolder = folder / "data";
-    m.PrintJobKind = kChainKanben;
+    m.PrintJobKind = kPrintJobKanben;
     const std::string path = folder / "guideline.dat";
 
     chainwalk::PondChainWalk walk(m);

@@ -28,7 +28,7 @@ void SheetPond(Model& m, const std::string& folder)
     m.InputCaptionHead = "厳密解法データ入力";
     m.CurStage = m.CurPond = m.SelStage = m.SelPond = 1;
     m.JobKind = kJobPondChain;
-    m.PrintJobKind = kChainPond;
+    m.PrintJobKind = kPrintJobMainReport;
     m.GuidelineInfiltration = 1;
     m.ResultPrintOn = 2;  // no report on the way back
 }

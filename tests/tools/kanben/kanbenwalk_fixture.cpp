@@ -17,7 +17,7 @@ namespace kelvo::gui::kanbenwalk {
 MenuWalk::MenuWalk(const std::string& title) : path(folder / "kanben.dat"), walk(m)
 {
     m.DataFolder = folder / "data";
-    m.PrintJobKind = kChainKanben;
+    m.PrintJobKind = kPrintJobKanben;
     chainwalk::RegisterToolChain(walk, m, writers);
     walk.steps[kFileDialogScreen] = chainwalk::NewEntry(title);
     walk.steps[kSimplifiedMenuScreen] = chainwalk::BackOnceThenOn([](ScreenHarness& h, int visit) {

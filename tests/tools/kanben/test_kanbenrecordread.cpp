@@ -73,7 +73,7 @@ bool OpenedAsTaken(Model& m, const fixture::TempFolder& folder, const std::strin
     m.DataFolder = folder / "data";  // the chain's last-folder file goes there
     Before(m);
     ScriptedPrompt told;
-    const bool read = OpenToolFile(m, told, kChainKanben, file.string(), kToolRefusalHead);
+    const bool read = OpenToolFile(m, told, kPrintJobKanben, file.string(), kToolRefusalHead);
     if (message) {
         EXPECT_FALSE(read) << label;
         EXPECT_EQ(told.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"'k.dat'は､\r\n" + *message})
@@ -315,7 +315,7 @@ TEST(KanbenRecordRead, ARowsValuesAtExtremeValuesAreRefusedNamingTheRowAndColumn
             m.DataFolder = folder / "data";
             Before(m);
             ScriptedPrompt told;
-            const bool read = OpenToolFile(m, told, kChainKanben, file.string(), kToolRefusalHead);
+            const bool read = OpenToolFile(m, told, kPrintJobKanben, file.string(), kToolRefusalHead);
             if (!std::isfinite(held) || std::abs(held) >= c.column.limit) {
                 ++refused;
                 EXPECT_FALSE(read) << label;
@@ -357,7 +357,7 @@ TEST(KanbenRecordRead, ARowOfAnotherZoneIsRefusedNamingTheRow)
         Model m;
         m.DataFolder = folder / "data";
         ScriptedPrompt told;
-        EXPECT_FALSE(OpenToolFile(m, told, kChainKanben, file.string(), kToolRefusalHead)) << zone;
+        EXPECT_FALSE(OpenToolFile(m, told, kPrintJobKanben, file.string(), kToolRefusalHead)) << zone;
         EXPECT_EQ(told.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"'k.dat'は､\r\nNo.1" + kKanbenZoneMessage})
             << zone;
     }
@@ -382,7 +382,7 @@ TEST(KanbenRecordRead, TheCurrentSeedIsTakenAndItsGuidelineAndPondingTimeCalcula
     WriteCase(file, CurrentSeed(folder));
     m.DataFolder = folder / "data";
     ScriptedPrompt told;
-    ASSERT_TRUE(OpenToolFile(m, told, kChainKanben, file.string(), kToolRefusalHead));
+    ASSERT_TRUE(OpenToolFile(m, told, kPrintJobKanben, file.string(), kToolRefusalHead));
     EXPECT_EQ(HAISUIKEISAN(m), std::nullopt);
     EXPECT_GT(m.DrainH1(2), 0);
     EXPECT_TRUE(Gkeisan(m).computed());
@@ -398,7 +398,7 @@ TEST(KanbenRecordRead, TheSeedIsTakenAndCalculated)
     m.DataFolder = folder / "data";
     Before(m);
     ScriptedPrompt told;
-    ASSERT_TRUE(OpenToolFile(m, told, kChainKanben, file.string(), kToolRefusalHead));
+    ASSERT_TRUE(OpenToolFile(m, told, kPrintJobKanben, file.string(), kToolRefusalHead));
     EXPECT_EQ(m.KanbenA, 500);
     ScriptedPrompt prompt;
     Gkaninp screen(m, prompt);

@@ -112,7 +112,7 @@ void LevelTablePond(Model& m, const std::string& folder)
     m.DataFolder = folder + "data";
     m.InputCaptionHead = "厳密解法データ入力";
     m.CurStage = m.CurPond = m.SelStage = m.SelPond = 1;
-    m.PrintJobKind = kChainPond;
+    m.PrintJobKind = kPrintJobMainReport;
 }
 
 TEST(KanbenLevelTableWalk, RoughVolumeThroughTheChainAndBackToTheLevelTable)

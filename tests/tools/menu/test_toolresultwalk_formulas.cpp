@@ -259,7 +259,7 @@ TEST(ToolResultWalkFormulas, GuidelinePondStaysThroughAPrintAndEveryWayOutAndFol
            }}});
     EXPECT_EQ(seen, (std::vector<std::string>{kFileDialogScreen, kKanbenShizuokaScreen, kSimplifiedMenuScreen,
                                               kSaveStepScreen}));
-    EXPECT_EQ(w.previewJob, kChainKanben);
+    EXPECT_EQ(w.previewJob, kPrintJobKanben);
     EXPECT_EQ(m.RoughVolume, 2784);
     const std::string first = listed();
     EXPECT_NE(first, "");
@@ -358,7 +358,7 @@ TEST(ToolResultWalkFormulas, ProbabilityRainfallStaysThroughAPrintAndEveryWayOut
                }}});
     EXPECT_EQ(seen, (std::vector<std::string>{kFileDialogScreen, kRitInputScreen, kRitResultsScreen,
                                               kRainfallPrintScreen, kSaveStepScreen}));
-    EXPECT_EQ(w.previewJob, kChainRit);
+    EXPECT_EQ(w.previewJob, kPrintJobRit);
     // the record's 1/10 formula r = 7189.576 / (t + 44.571)
     EXPECT_NEAR(m.RitAdoptA, 7189.576f, 7189.576f * 1e-5f);
     EXPECT_NEAR(m.RitAdoptB, 44.571f, 0.0005f);

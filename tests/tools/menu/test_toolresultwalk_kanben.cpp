@@ -127,7 +127,7 @@ TEST(ToolResultWalkKanben, OnSiteStorageStaysThroughAPrintAndVisitsAndFollowsAnE
     auto listed = [&w] { return w.h.text("Label11_0"); };
 
     Walk(w, "Command8", StorageCalculatedAndPrinted(m, true));
-    EXPECT_EQ(w.previewJob, kChainKanben);
+    EXPECT_EQ(w.previewJob, kPrintJobKanben);
     EXPECT_GT(w.previewPages, 0);
     EXPECT_NEAR(m.RoughVolume, StorageVolume(20), 1e-6);
     EXPECT_NEAR(m.RoughVolume, 108, 1e-6);
@@ -350,7 +350,7 @@ TEST(ToolResultWalkKanben, OffSiteVolumeStaysThroughAVisitAndARefusedEditIsSaidO
     EXPECT_EQ(Walk(w, "Command8", first),
               (std::vector<std::string>{kFileDialogScreen, kKanbenKindScreen, kKanbenSubAreaScreen, kKanbenOffSiteScreen,
                                         kKanbenOffSiteGraphScreen, kSimplifiedMenuScreen, kSaveStepScreen}));
-    EXPECT_EQ(w.previewJob, kChainKanben);
+    EXPECT_EQ(w.previewJob, kPrintJobKanben);
     // the two-zone method's worked site: (4) 0.015472 m3/s > Qc, V 8.256 m3
     const double volume = m.RoughVolume;
     EXPECT_NEAR(volume, 8.256, 1e-9);

@@ -74,7 +74,7 @@ TEST(RitToolChainWalk, InputResultsPrintSelectionAndSaveStepWithTheAdoptedFormul
             m.RitRain(d, j) = 0;
         }
     }
-    m.PrintJobKind = kChainRit;
+    m.PrintJobKind = kPrintJobRit;
     const std::string path = folder / "kouu.rid";
 
     chainwalk::PondChainWalk walk(m);
@@ -172,7 +172,7 @@ struct InputSeen {
 
 InputSeen WalkToTheInput(Model& m, bool newInput)
 {
-    m.PrintJobKind = kChainRit;
+    m.PrintJobKind = kPrintJobRit;
     InputSeen seen;
     chainwalk::PondChainWalk walk(m);
     ToolFileWriters writers;

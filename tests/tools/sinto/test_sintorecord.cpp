@@ -142,7 +142,7 @@ TEST_F(SintoRecord, AFileOfANewerVersionIsRefusedWithTheNewerVersionMessage)
         ASSERT_TRUE(WriteFileAtomically(dir_ / name, Cp932Encode("\"KE-SINTO\"," + std::string(c.version) + body)));
         Model m2 = m;
         ScriptedPrompt told;
-        EXPECT_EQ(gui::OpenToolFile(m2, told, gui::kChainSinto, (dir_ / name).string(), kToolRefusalHead), c.read);
+        EXPECT_EQ(gui::OpenToolFile(m2, told, kPrintJobSinto, (dir_ / name).string(), kToolRefusalHead), c.read);
         if (c.read) {
             EXPECT_TRUE(told.events.empty());
             EXPECT_EQ(m2.SintoTitle, "新");

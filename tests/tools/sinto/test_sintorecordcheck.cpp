@@ -74,7 +74,7 @@ TEST(SintoRecordCheck, EachHostileValueIsRefusedWithItsFieldsMessageOrCalculates
             m.DataFolder = folder.root();
             m.SintoTitle = "前の題";
             ScriptedPrompt prompt;
-            if (OpenToolFile(m, prompt, kChainSinto, path, kToolRefusalHead)) {
+            if (OpenToolFile(m, prompt, kPrintJobSinto, path, kToolRefusalHead)) {
                 ++read;
                 if (std::string(p.symbol) == "a15") {
                     // only an a15 its box takes typed (a single's 1E-300 is 0, one not entered)
@@ -244,7 +244,7 @@ TEST(SintoRecordCheck, TheHostileFilesAreRefusedNamingTheirField)
         m.DataFolder = folder.root();
         ScriptedPrompt prompt;
         const std::string kept = FileBytes(Data(c.file));
-        EXPECT_FALSE(OpenToolFile(m, prompt, kChainSinto, Data(c.file), kToolRefusalHead));
+        EXPECT_FALSE(OpenToolFile(m, prompt, kPrintJobSinto, Data(c.file), kToolRefusalHead));
         EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{c.message});
         EXPECT_EQ(m.SintoServiceLife, 0);
         EXPECT_EQ(FileBytes(Data(c.file)), kept);

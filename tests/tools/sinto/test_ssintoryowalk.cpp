@@ -54,7 +54,7 @@ TEST(SintoMenuWalk, KindDesignScreenSaveStepAndTheFileReadBackUnchanged)
     fixture::TempFolder folder;
     Model m;
     m.DataFolder = folder / "data";
-    m.PrintJobKind = kChainSinto;
+    m.PrintJobKind = kPrintJobSinto;
     m.ResultPrintOn = 1;
     const std::string path = folder / "Sinto.dat";
 
@@ -122,7 +122,7 @@ void SheetPond(Model& m, const std::string& folder, int16_t guideline)
     m.InputCaptionHead = "厳密解法データ入力";
     m.CurStage = m.CurPond = m.SelStage = m.SelPond = 1;
     m.JobKind = kJobPondChain;
-    m.PrintJobKind = kChainPond;
+    m.PrintJobKind = kPrintJobMainReport;
     m.GuidelineInfiltration = guideline;
     m.ResultPrintOn = 2;  // no report on the way back
 }

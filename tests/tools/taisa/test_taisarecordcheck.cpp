@@ -98,7 +98,7 @@ TEST(TaisaRecordCheck, EachHostileValueIsRefusedAsItsFieldRefusesItTypedOrCalcul
             m.DataFolder = folder.root();
             m.TaisaTitle = "前の題";
             ScriptedPrompt prompt;
-            if (OpenToolFile(m, prompt, kChainTaisa, path, kToolRefusalHead)) {
+            if (OpenToolFile(m, prompt, kPrintJobTaisa, path, kToolRefusalHead)) {
                 ++read;
                 EXPECT_EQ(typed, std::nullopt);
                 ScriptedPrompt screenPrompt;
@@ -212,7 +212,7 @@ TEST(TaisaRecordCheck, ACountBeyondTheFourItemsIsRefusedWithTheCountsMessage)
     Model m;
     m.DataFolder = folder.root();
     ScriptedPrompt prompt;
-    EXPECT_FALSE(OpenToolFile(m, prompt, kChainTaisa, path, kToolRefusalHead));
+    EXPECT_FALSE(OpenToolFile(m, prompt, kPrintJobTaisa, path, kToolRefusalHead));
     EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{"'five.dat'は､\r\n" + kTaisaCountMessage});
     EXPECT_EQ(m.SedimentItemCount, 0);
 }
@@ -224,7 +224,7 @@ TEST(TaisaRecordCheck, TheHostileFileIsRefusedNamingItsItemAndYear)
     m.DataFolder = folder.root();
     ScriptedPrompt prompt;
     const std::string kept = FileBytes(kRepro);
-    EXPECT_FALSE(OpenToolFile(m, prompt, kChainTaisa, kRepro, kToolRefusalHead));
+    EXPECT_FALSE(OpenToolFile(m, prompt, kPrintJobTaisa, kRepro, kToolRefusalHead));
     EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message),
               std::vector<std::string>{"'taisa_schedule_area_1e308.dat'は､\r\n開発地の1年目の" + kTaisaScheduleAreaMessage});
     EXPECT_EQ(m.TaisaArea(1, 1), 0);

@@ -13,6 +13,7 @@
 #include "app/chain/startscreens.h"
 #include "app/chain/toolfilesaving.h"
 #include "chains/pondchains.h"
+#include "chains/tooldirectory.h"
 #include "core/files/toolblocks.h"
 #include "core/format/formatr.h"
 #include "gui/flexgrid.h"
@@ -32,7 +33,7 @@ TEST(TaisaMenuWalk, RemovalScreenSaveStepAndTheFileReadBackUnchanged)
     Model m;
     m.DataFolder = folder / "data";
     m.AreaFormatWide = "##0.0000";
-    m.PrintJobKind = kChainTaisa;
+    m.PrintJobKind = kPrintJobTaisa;
     const std::string path = folder / "taisa.dat";
 
     chainwalk::PondChainWalk walk(m);
@@ -105,7 +106,7 @@ void LevelTablePond(Model& m, const std::string& folder)
     m.AreaFormatWide = "##0.0000";
     m.InputCaptionHead = "厳密解法データ入力";
     m.CurStage = m.CurPond = m.SelStage = m.SelPond = 1;
-    m.PrintJobKind = kChainPond;
+    m.PrintJobKind = kPrintJobMainReport;
 }
 
 class TaisaLevelTableWalk : public ::testing::TestWithParam<double> {};

@@ -52,7 +52,7 @@ TEST_P(TocReachWalk, FromTheBasinScreenAndBackTheArrivalTimeTakenOver)
     m.DataFolder = folder.root() + "data";
     m.InputCaptionHead = "厳密解法データ入力";
     m.CurStage = m.CurPond = m.SelStage = m.SelPond = 1;
-    m.PrintJobKind = kChainPond;
+    m.PrintJobKind = kPrintJobMainReport;
     m.GuidelineInfiltration = 1;
     m.ArrivalTime(1, 1) = 0;
 

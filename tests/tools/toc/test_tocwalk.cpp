@@ -15,6 +15,7 @@
 
 #include "app/chain/pondscreens.h"
 #include "chains/pondchains.h"
+#include "chains/tooldirectory.h"
 #include "tests/app/chain/chainwalk_fixture.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
@@ -33,7 +34,7 @@ void BasinPond(Model& m, const std::string& folder)
     m.DataFolder = folder + "data";
     m.InputCaptionHead = "厳密解法データ入力";
     m.CurStage = m.CurPond = m.SelStage = m.SelPond = 1;
-    m.PrintJobKind = kChainPond;
+    m.PrintJobKind = kPrintJobMainReport;
     m.GuidelineInfiltration = 1;
     m.ArrivalTime(1, 1) = 0;
 }

@@ -19,7 +19,6 @@
 namespace kelvo::report {
 namespace {
 
-constexpr int kPrintJobRit = 9;
 constexpr int kTables = 5, kCharts = 6;
 
 // The texts of each page of the drawn document, page by page.
