@@ -62,12 +62,13 @@ inline constexpr int32_t kHeldToolKanben = 1 << 0;     // the simplified method
 inline constexpr int32_t kHeldToolToc = 1 << 1;        // the concentration time
 inline constexpr int32_t kHeldToolInlet = 1 << 2;      // the inlet section
 inline constexpr int32_t kHeldToolTaisa = 1 << 3;      // the planned sediment
-inline constexpr int32_t kHeldToolSpillway = 1 << 4;   // the spillway
+inline constexpr int32_t kHeldToolSpillway = 1 << 4;   // the spillway (sharing its block with the weir)
 inline constexpr int32_t kHeldToolRit = 1 << 5;        // the probability rainfall
 inline constexpr int32_t kHeldToolIntensity1 = 1 << 6; // the intensity formulas (first settings file)
 inline constexpr int32_t kHeldToolIntensity2 = 1 << 7; // the intensity formulas (second settings file)
 inline constexpr int32_t kHeldToolSinto = 1 << 8;      // the design infiltration
-inline constexpr int32_t kHeldToolsAll = (1 << 9) - 1;
+inline constexpr int32_t kHeldToolWeir = 1 << 9;       // the overflow weir (its boxes narrower than the spillway's)
+inline constexpr int32_t kHeldToolsAll = (1 << 10) - 1;
 
 // Where a tool opens: when `m` holds the tool's values from a project or pond file not judged yet
 // (`held`, one kHeldTool* bit), CheckHeldRecord of `values`, named by the project's file; a refusal

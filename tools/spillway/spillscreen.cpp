@@ -159,8 +159,11 @@ SpillScreen::SpillScreen(Model& m, Prompt& prompt, SpillScreenSetup setup, Previ
 void SpillScreen::load()
 {
     // The settings file is judged when it is read; the values a project or pond file brought (the
-    // two tools share them) are judged here, once, before either tool calculates or prints them.
-    CheckHeldTool<SpillTool>(m_, prompt_, kHeldToolSpillway, SpillSettingsValues(m_, setup_.law));
+    // two tools share them) are judged here, once by each tool's own boxes, before it calculates or
+    // prints them: the spillway's longer boxes take a level or freeboard the weir's refuse. A
+    // refusal sets the shared block back to its defaults for both tools.
+    CheckHeldTool<SpillTool>(m_, prompt_, isSpillway() ? kHeldToolSpillway : kHeldToolWeir,
+                             SpillSettingsValues(m_, setup_.law));
     // Each tool's coefficient is its own: the other tool's inputs, complete but for it, are kept
     // with this tool's default in its place instead of being read again from the settings file.
     float& coefficient = SpillCoefficientOf(m_, setup_.law);

@@ -8,8 +8,8 @@
 // with its own default) and share Kouzibaki.$dt: read at the load when the inputs are incomplete
 // (a file holding an input the tool's box refuses is refused with the box's message,
 // SpillSettingsValues, and the tool starts from its defaults), written by "印刷". The inputs a
-// project or pond file brought are judged once, when either tool first opens (the box's message
-// after the project's name, and the tools start from their defaults). The tool's
+// project or pond file brought are judged once by each tool's own boxes, when it first opens (the
+// box's message after the project's name, and the tools start from their defaults). The tool's
 // result follows the tools' rule (tools/common/toolresult.h): a changed input (or standard, or
 // form) marks it edited, and "印刷" and "ﾒﾆｭｰ" then calculate again
 // first, so the report and the adopted width are always those of the inputs shown; opening,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -158,8 +159,11 @@ kelvo::SpillTool WorkedInputs()
 
 // The values a project brings: each input of the worked settings set in turn to each hostile
 // number the project's block keeps. The tool refuses them when it opens, with the box's message
-// after the project's name (the tool at its defaults, the project's file kept), or calculates them
-// to finite values whose report holds no "Inf" or "NaN"; opened again, it says nothing more.
+// after the project's name (the tools at their defaults, the project's file kept), or calculates
+// them to finite values whose report holds no "Inf" or "NaN"; opened again, it says nothing more.
+// The other tool, opened next, judges what the first one took by its own boxes in the same way (a
+// level or freeboard the spillway's longer boxes take the weir's refuse), and says nothing over
+// the defaults a refusal left.
 TEST(SpillSettingsRead, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOrCalculatesFinite)
 {
     using testing::KeptAs;
@@ -186,7 +190,7 @@ TEST(SpillSettingsRead, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensO
         {"Text10", [](kelvo::SpillTool& t, double v) { return KeptAs(t.SpillTopLevel, v); }},
         {"Text11", [](kelvo::SpillTool& t, double v) { return KeptAs(t.SpillCrestLevel, v); }},
     };
-    int refused = 0, calculated = 0;
+    int refused = 0, calculated = 0, refusedByTheOther = 0;
     for (const bool spillway : {true, false})
         for (const Input& in : inputs)
             for (const std::string& text : kHostileValues) {
@@ -195,8 +199,10 @@ TEST(SpillSettingsRead, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensO
                 const double v = in.set(brought, std::stod(text));
                 if (std::isnan(v)) continue;
                 // 0 is an input not given yet (asked for, or its default filled)
-                const std::optional<std::string> message =
-                    v == 0 ? std::nullopt : BoxRefusal(spillway, in.box, v);
+                // (judged before the project is saved: a tool fixture's folder is the project's)
+                const auto refusalBy = [&](bool tool) { return v == 0 ? std::nullopt : BoxRefusal(tool, in.box, v); };
+                const std::optional<std::string> message = refusalBy(spillway);
+                const std::optional<std::string> otherBox = refusalBy(!spillway);
 
                 SettingsRead f("");
                 f.removeFile();
@@ -205,19 +211,35 @@ TEST(SpillSettingsRead, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensO
                 trip.fill(saved);
                 static_cast<kelvo::SpillTool&>(saved) = brought;
                 ASSERT_TRUE(trip.saveAndOpen(saved, f.m, f.prompt)) << label;
-                auto s = f.open(spillway);
-                if (message) {
-                    ++refused;
-                    EXPECT_EQ(f.messages(), std::vector<std::string>{testing::SavedProjectRoundTrip::kHead + *message})
-                        << label;
-                    ExpectAtDefaults(spillway, f.m, label);
-                    EXPECT_TRUE(trip.fileKept()) << label;
-                } else {
-                    ++calculated;
-                    EXPECT_TRUE(f.messages().empty()) << label << ": " << f.messages().at(0);
-                    ExpectCalculatedFinite(spillway, *s, f.m, label);
-                }
-                // judged once: either tool opened again says nothing more
+                // Opens `tool` and expects its judgement of what the block holds then: `refusal`,
+                // or none and, over inputs taken (not the defaults a refusal left), finite values.
+                const auto expectOpening = [&](bool tool, const std::optional<std::string>& refusal, bool taken,
+                                               const std::string& what) {
+                    const std::vector<std::string> before = f.messages();
+                    auto s = f.open(tool);
+                    const std::vector<std::string> after = f.messages();
+                    const std::vector<std::string> said(after.begin() + static_cast<std::ptrdiff_t>(before.size()),
+                                                        after.end());
+                    if (refusal) {
+                        EXPECT_EQ(said, std::vector<std::string>{testing::SavedProjectRoundTrip::kHead + *refusal})
+                            << what;
+                        ExpectAtDefaults(tool, f.m, what);
+                        EXPECT_TRUE(trip.fileKept()) << what;
+                        return;
+                    }
+                    EXPECT_TRUE(said.empty()) << what << ": " << (said.empty() ? "" : said[0]);
+                    if (taken)
+                        ExpectCalculatedFinite(tool, *s, f.m, what);
+                    else
+                        ExpectAtDefaults(tool, f.m, what);
+                };
+                expectOpening(spillway, message, true, label);
+                ++(message ? refused : calculated);
+                // the other tool judges what the first one took by its own boxes
+                const std::optional<std::string> other = message ? std::nullopt : otherBox;
+                if (other) ++refusedByTheOther;
+                expectOpening(!spillway, other, !message, label + ", then the other tool");
+                // each judged once: either tool opened again says nothing more
                 const std::size_t said = f.messages().size();
                 f.open(spillway);
                 f.open(!spillway);
@@ -225,6 +247,35 @@ TEST(SpillSettingsRead, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensO
             }
     EXPECT_GT(refused, 0);
     EXPECT_GT(calculated, 0);
+    EXPECT_GT(refusedByTheOther, 0);
+}
+
+// A freeboard of 2E6 the spillway's eight-character box takes but the weir's six do not, brought
+// by a project: the spillway opens quietly, the weir then refuses it with its box's message after
+// the project's name and starts from its defaults, and neither says more when opened again.
+TEST(SpillSettingsRead, TheWeirJudgesAProjectsValuesTheSpillwayTook)
+{
+    kelvo::SpillTool brought = WorkedInputs();
+    brought.SpillFreeboard = 2e6f;
+    SettingsRead f("");
+    f.removeFile();
+    testing::SavedProjectRoundTrip trip(f.folder);
+    Model saved;
+    trip.fill(saved);
+    static_cast<kelvo::SpillTool&>(saved) = brought;
+    ASSERT_TRUE(trip.saveAndOpen(saved, f.m, f.prompt));
+    f.open(true);
+    EXPECT_TRUE(f.messages().empty());
+    EXPECT_EQ(f.m.SpillFreeboard, 2e6f);
+    f.open(false);
+    const std::string refusal = testing::SavedProjectRoundTrip::kHead + std::string(kWeirFreeboardRange.message);
+    EXPECT_EQ(f.messages(), std::vector<std::string>{refusal});
+    ExpectAtDefaults(false, f.m, "weir");
+    EXPECT_EQ(f.m.SpillFreeboard, 0);
+    EXPECT_TRUE(trip.fileKept());
+    f.open(false);
+    f.open(true);
+    EXPECT_EQ(f.messages().size(), 1u);
 }
 
 TEST(SpillSettingsRead, TheSeedIsTakenWhole)
