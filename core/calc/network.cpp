@@ -195,7 +195,7 @@ const std::string& LevelMarkOf(const Model& m, double h, double limit)
     constexpr int kFewest = 2, kMost = 6, kUsual = 3;
     const int decimals = m.LevelDecimals >= kFewest && m.LevelDecimals <= kMost ? m.LevelDecimals : kUsual;
     const double factor = std::pow(10.0, decimals);
-    const auto printed = [factor](double x) { return std::floor(x * factor + 0.5); };
+    const auto printed = [factor](double x) { return Count5(x, factor); };
     if (printed(h) > printed(limit)) return kOverMark;
     return h > limit ? kFullMark : kWithinMark;
 }

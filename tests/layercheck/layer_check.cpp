@@ -24,6 +24,9 @@
 //                   `*grid.h`/`.cpp`) includes no Qt header and no gui/ header outside gui/headless,
 //                   neither itself nor through a project header it includes: controllers are built
 //                   without Qt (kelvo_controllers) and tested headless
+//   inline-rounding the rounding forms are written once, in core/vb, and called by name elsewhere:
+//                   no Int(x * F + 0.5) / F or Int(x * F + 0.5001) / F (nor with floor) and no whole
+//                   count of a power of ten such as Int(x * 1000 + 0.5001) written out
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -80,6 +83,9 @@ const char* const kHintCoreLine =
 const char* const kHintSpec =
     "write as this system's own developer: name the behaviour, not the document or its Parts";
 const char* const kHintUi = "screens are built in code from their control table: remove the .ui file";
+const char* const kHintRounding =
+    "call the rounding form by name from core/vb/vbmath.h (Round5, Round5001 and their To3 and single "
+    "forms; Count5, Count5001, Thousandths5 and Thousandths5001 for the whole counts)";
 const char* const kHintController =
     "a controller is built without Qt: take routes, chains, numeric rules, screen state and grid "
     "clipboard from gui/headless, and move what needs widgets into the form or a <x>view file";
@@ -234,6 +240,10 @@ const std::regex kIncludeRe(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
 const std::regex kQtUseRe(R"(\bQ[A-Z][a-z]\w*|\bQt::|\bQ_[A-Z]+)");
 const std::regex kBareWidgetRe(
     R"((\bnew\s+|make_unique\s*<\s*|make_shared\s*<\s*|^\s*)(QLineEdit|QTableWidget|QRadioButton|QCheckBox)\b(\s*[>(){;]|\s+\w+\s*[({;=]))");
+// A product plus the half, divided back: Int(x * F + 0.5) / F, floor(... * F + 0.5001) / F.
+const std::regex kRoundBackRe(R"(\b(floor|Int)\s*\(.*\*\s*[\w.]+\s*\+\s*0\.5(001)?\s*\)\s*/)");
+// A whole count of a power of ten: Int(x * 1000 + 0.5001), floor(v * 10.0 + 0.5).
+const std::regex kRoundCountRe(R"(\b(floor|Int)\s*\(.*\*\s*10+(\.0*)?f?\s*\+\s*0\.5(001)?\s*\))");
 const std::regex kEscapeRe(R"(layer-check:\s*allow\s+([a-z-]+)\s*[^\s])");
 
 // Whether the line carries an escape comment that names the rule and gives a reason.
@@ -362,6 +372,18 @@ private:
             std::regex_search(code, kBareWidgetRe) && !Allowed(line, "bare-widget"))
             add(rel, n, "bare-widget", kHintBareWidget);
         if (isInclude && inc[1] == "\"") checkInclude(rel, place, inc[2].str(), line, n);
+        checkRounding(rel, place, line, code, n);
+    }
+
+    // The rounding arithmetic written out anywhere but core/vb (comments may show it).
+    void checkRounding(const std::string& rel, const Place& place, const std::string& line, const std::string& code,
+                       int n)
+    {
+        if (place.zone == Zone::Other || (place.zone == Zone::Core && place.coreFolder == "vb")) return;
+        if (code.find("0.5") == std::string::npos) return;
+        if ((std::regex_search(code, kRoundBackRe) || std::regex_search(code, kRoundCountRe)) &&
+            !Allowed(line, "inline-rounding"))
+            add(rel, n, "inline-rounding", kHintRounding);
     }
 
     void checkInclude(const std::string& rel, const Place& from, const std::string& target, const std::string& line,
