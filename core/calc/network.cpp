@@ -26,7 +26,6 @@ namespace kelvo {
 
 namespace {
 
-constexpr double kMarkOffset = 0.5001;      // rounding offset of the "Over" marks
 constexpr int kSummaryInfil = 2;            // PondSummarySeries column of the in-pond infiltration
 
 // Outlet mixes that hold infiltration facilities (OutletMix 1 all, 2 some, 5 with pumps).
@@ -92,7 +91,7 @@ int Progress(const Model& m, int s, int p)
 }
 
 // Int(x × RoundFactor4 + 0.5001) / RoundFactor4 of an outflow (double) and of Qc (single).
-double MarkRound(double q, float factor) { return Int(q * factor + kMarkOffset) / factor; }
+double MarkRound(double q, float factor) { return Round5001(q, factor); }
 
 // The faults of the ponds a run calculates: each is named in one message (the first few, then how
 // many more), loses its old results, and the run stops before anything is calculated. The ponds
