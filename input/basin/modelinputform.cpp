@@ -368,6 +368,7 @@ BasinInputForm::BasinInputForm(BasinInput& basin, Prompt& prompt, const ScreenEx
     grid_.setRow(row);
     grid_.setCol(col);
     centre();
+    onFirstShown([this] { run(kRefreshDoing, [this] { basin_.activate(); }); });
 }
 
 // The fields as the controller declares them.
@@ -601,14 +602,6 @@ void BasinInputForm::moveFocusLater(const std::string& name)
         }
         if (target.isVisible() && target.isEnabled()) target.setFocus(Qt::OtherFocusReason);
     });
-}
-
-void BasinInputForm::showEvent(QShowEvent* event)
-{
-    Form::showEvent(event);
-    if (activated_) return;
-    activated_ = true;
-    run(kRefreshDoing, [this] { basin_.activate(); });
 }
 
 }  // namespace kelvo::gui
