@@ -111,8 +111,7 @@ bool RefuseFaultyPonds(Model& m, bool all, Prompt& prompt)
         refused.emplace_back(f.stage, f.pond);
     }
     const std::string downstream = MarkDownstreamPondsNotCalculated(m, first, refused);
-    prompt.beep();
-    prompt.message(downstream.empty() ? text : text + kCalcLineBreak + kCalcLineBreak + downstream);
+    prompt.refuse(downstream.empty() ? text : text + kCalcLineBreak + kCalcLineBreak + downstream);
     return true;
 }
 
@@ -353,8 +352,7 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
     // A network whose shape does not fit its tables (a damaged or hand-edited project) is refused
     // before any of its tables is indexed.
     if (!NetworkShapeFits(m)) {
-        prompt.beep();
-        prompt.message(kNetworkShapeFault);
+        prompt.refuse(kNetworkShapeFault);
         m.ReadStatus = kReadStatusOtherKind;
         return;
     }
@@ -425,8 +423,7 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
                         // a result that is not a number is never shown, written or passed on
                         if (auto fault = CheckPondResults(m, s, p)) {
                             MarkPondNotCalculated(m, s, p);
-                            prompt.beep();
-                            prompt.message(PondFaultText(m, *fault));
+                            prompt.refuse(PondFaultText(m, *fault));
                             MarkLaterPondsNotCalculated(m, s, p, prompt);
                             view.setBusy(false);
                             return;

@@ -131,8 +131,7 @@ bool SizeSeries(Model& m, int steps, int sections, Prompt& prompt)
         m.ChanInflowSeries.redim({stages, ponds, steps});
         m.ChanLevelSeries.redim({stages, ponds, steps, sections});
     } catch (const std::bad_alloc&) {
-        prompt.beep();
-        prompt.message(kLateralOutOfMemory);
+        prompt.refuse(kLateralOutOfMemory);
         m.ReadStatus = kReadStatusOtherKind;
         return false;
     }
@@ -742,8 +741,7 @@ void Route(Model& m, ProgressSink& progress, Prompt& prompt, bool direct)
     m.WorkText.clear();
     ReachRun setup;
     if (!LateralReachSetup(m, direct, setup)) {
-        prompt.beep();
-        prompt.message(kLateralReachNotDivided);
+        prompt.refuse(kLateralReachNotDivided);
         m.ReadStatus = kReadStatusOtherKind;
         return;
     }

@@ -493,8 +493,7 @@ void BasinInputForm::storeGuidelineEdit(int row, int col, std::string text)
         if (verdict.refusal) {
             const int basinRow = BasinRowOfGridRow(BasinScreen::Guideline, row);
             grid_.setTextMatrix(row, col, QString::fromStdString(BasinCellText(basin_.model(), layout_, basinRow, col)));
-            prompt().beep();
-            prompt().message(*verdict.refusal);
+            prompt().refuse(*verdict.refusal);
             return;
         }
         text = std::move(verdict.text);

@@ -84,8 +84,7 @@ void Oorfis::load()
     // The inputs a sheet handed over, or a project brought, meet the boxes before the calculation:
     // a refused one sets the inputs back to the screen's defaults, told by its box's message.
     if (const std::optional<std::string> refusal = FirstRefusal(InletSettingsValues(m_, fromSheet()))) {
-        prompt_.beep();
-        prompt_.message(*refusal);
+        prompt_.refuse(*refusal);
         m_.InletHHL = m_.InletHL = m_.InletQc = m_.InletC1 = m_.InletAlpha = m_.InletBeta = 0;
         m_.InletSectionShape = 0;
     }
@@ -198,8 +197,7 @@ InletEnd Oorfis::calculate()
     if (outcome.end != InletEnd::Result) {
         clearResult();
         if (!outcome.message.empty()) {
-            prompt_.beep();
-            prompt_.message(outcome.message);
+            prompt_.refuse(outcome.message);
         }
         return outcome.end;
     }
@@ -276,8 +274,7 @@ std::optional<Route> Oorfis::leaveMain()
 {
     recalculateIfStale();
     if (!ToolSettingsSave(m_, ToolFile::Orifis)) {
-        prompt_.beep();
-        prompt_.message(kToolFileSaveFailed);
+        prompt_.refuse(kToolFileSaveFailed);
     }
     const bool preview = printable() && m_.PreviewScale == kPreviewScaleWindow;
     if (fromSheet()) {
