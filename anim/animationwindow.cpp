@@ -211,6 +211,9 @@ AnimationWindow::AnimationWindow(Model& m, Prompt& prompt, QWidget* parent, Anim
     if (m_.MainWindowState == kAnimStateMaximised) setWindowState(Qt::WindowMaximized);
     centre();
     relayout();
+    onFirstShown([this] {
+        if (drawing_.prepareGraph) drawing_.prepareGraph(data_, layout_);
+    });
 }
 
 AnimationWindow::~AnimationWindow() { timer_.stop(); }
@@ -234,15 +237,6 @@ void AnimationWindow::changeEvent(QEvent* event)
 {
     gui::Form::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) relayout();
-}
-
-void AnimationWindow::showEvent(QShowEvent* event)
-{
-    gui::Form::showEvent(event);
-    if (!activated_) {
-        activated_ = true;
-        if (drawing_.prepareGraph) drawing_.prepareGraph(data_, layout_);
-    }
 }
 
 void AnimationWindow::relayout()

@@ -128,7 +128,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void done(int result) override;
 
@@ -162,7 +161,6 @@ private:
     AnimPictureView* view_ = nullptr;
     int framesDrawn_ = 0;
     int picturesDrawn_ = 0;
-    bool activated_ = false;
     bool laying_ = false;
     // The video.
     DocumentOpener opener_;

@@ -8,13 +8,11 @@
 #include "core/files/resultfile.h"
 #include "core/model/currentpond.h"
 #include "core/model/model.h"
+#include "core/vb/vbmath.h"
 #include "report/pages/graphs/hydrographcurves.h"
 
 namespace kelvo::anim {
 namespace {
-
-// Int(x * 1000 + add) / 1000: the level and storage comparisons of the load.
-double Round3(double x, double add) { return std::floor(x * 1000.0 + add) / 1000.0; }
 
 bool HasDataFile(const Model& m, int s, int p) { return !m.PondFilePath.get(s, p).empty(); }
 
@@ -82,10 +80,10 @@ void LoadPondFrames(Model& m, AnimData& d, int s, int p)
         if (IsNotMultiple(static_cast<float>(d.deltaT) * static_cast<float>(t - 1), pitch) == 0)
             d.lastPitchStep.set(s, p, t);
     }
-    const double peak = Round3(m.CaseVMax.get(s, p, 1), 0.5);
+    const double peak = Round5To3(m.CaseVMax.get(s, p, 1));
     d.peakStorageStep.set(s, p, 0);
     for (int t = 1; t <= steps; ++t)
-        if (f.storage[t] != 0 && Round3(f.storage[t], 0.5) == peak) d.peakStorageStep.set(s, p, t);
+        if (f.storage[t] != 0 && Round5To3(f.storage[t]) == peak) d.peakStorageStep.set(s, p, t);
 }
 
 // The frames of the lateral-overflow pond (1, 1) from the results in memory (second product mode).
@@ -109,10 +107,10 @@ void LevelRange(const Model& m, AnimData& d, int s, int p)
     int top = 0;
     const bool usedTop = m.PondKind.get(s, p) == kPondKindTwoTank || d.productMode == kProductLateral;
     const int entRows = m.HvEntRowCount.get(s, p);
-    const double target = usedTop ? Round3(m.HvUsedH.get(s, p, m.HvUsedRowCount.get(s, p)), 0.5001)
-                                  : Round3(m.HvEntH.get(s, p, entRows), 0.5001);
+    const double target = usedTop ? Round5001To3(m.HvUsedH.get(s, p, m.HvUsedRowCount.get(s, p)))
+                                  : Round5001To3(m.HvEntH.get(s, p, entRows));
     for (int r = 1; r <= rows && top == 0; ++r)
-        if ((!usedTop && entRows == 0) || Round3(m.HvPitchH.get(s, p, r), 0.5001) == target) top = r;
+        if ((!usedTop && entRows == 0) || Round5001To3(m.HvPitchH.get(s, p, r)) == target) top = r;
     d.pondTopRow.set(s, p, top);
     const int r = top > 0 ? top : 1;
     const double bottomLevel = m.HvPitchH.get(s, p, 1), topLevel = m.HvPitchH.get(s, p, r);

@@ -145,8 +145,7 @@ GridEditMenu& FormCore::gridEditMenu(std::string_view name, GridEditHooks hooks)
     hooks.run = [this](const std::function<void()>& command) { run(kScreenWorkDoing, command); };
     if (!hooks.notice)
         hooks.notice = [this](const std::string& message) {
-            prompt().beep();
-            prompt().message(message);
+            prompt().refuse(message);
         };
     return *new GridEditMenu(&control<FlexGrid>(name), std::move(hooks));
 }
@@ -165,8 +164,7 @@ GridEditMenu& FormCore::editGridInCell(std::string_view name, InCellEditing edit
                 if (verdict.refusal) {
                     // the cell keeps its value: its text as it was before the edit
                     grid.setTextMatrix(row, col, before);
-                    prompt().beep();
-                    prompt().message(*verdict.refusal);
+                    prompt().refuse(*verdict.refusal);
                     return;
                 }
                 text = std::move(verdict.text);

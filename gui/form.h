@@ -132,6 +132,10 @@ inline const std::string kScreenWorkDoing = "画面の操作";
 inline const std::string kCloseUnsavedQuestion =
     "入力・変更したデータは保存されていません。\r\n保存せずにﾒﾆｭｰに戻りますか\r\n（いいえ：この画面に戻ります）";
 
+// When a form's first-shown work runs: within the window's first show event, or once that event is
+// done and the window stands on screen (a calculation whose message is to come over the window).
+enum class FirstShown { InShowEvent, OnceStanding };
+
 class FormCore {
 public:
     using Handler = std::function<void()>;
@@ -198,6 +202,8 @@ public:
     void centre();
     // Called by the window when it is shown.
     void windowShown();
+    // Runs `first` once, when the window is first shown (at `when`); later showings run nothing.
+    void onFirstShown(std::function<void()> first, FirstShown when = FirstShown::InShowEvent);
 
     // Runs an event handler. While another handler of the form runs (a focus change while its
     // message box is open, a signal raised by a refresh), the handler is skipped, unless a
@@ -372,6 +378,8 @@ private:
     int layout_ = 0;
     bool running_ = false;
     bool centred_ = false;
+    std::function<void()> firstShown_;  // the work of the first showing, until it runs
+    FirstShown firstShownWhen_ = FirstShown::InShowEvent;
 
     // routes
     ScreenExit exit_;
@@ -443,6 +451,10 @@ public:
         form_.chooseOnChange(g, state, std::move(h), std::move(doing));
     }
     void onPlaced(QWidget& widget, std::function<void()> follow) { form_.onPlaced(widget, std::move(follow)); }
+    void onFirstShown(std::function<void()> first, FirstShown when = FirstShown::InShowEvent)
+    {
+        form_.onFirstShown(std::move(first), when);
+    }
     Prompt& prompt() const { return form_.prompt(); }
     void setExit(ScreenExit exit) { form_.setExit(std::move(exit)); }
     void escapeAs(std::string name) { form_.escapeAs(std::move(name)); }

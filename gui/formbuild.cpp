@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -404,6 +405,19 @@ void FormCore::enableControl(std::string_view name, bool enabled)
 void FormCore::windowShown()
 {
     if (centred_) centre();
+    if (!firstShown_) return;
+    std::function<void()> first = std::move(firstShown_);
+    firstShown_ = nullptr;
+    if (firstShownWhen_ == FirstShown::InShowEvent)
+        first();
+    else
+        QTimer::singleShot(0, &window_, std::move(first));
+}
+
+void FormCore::onFirstShown(std::function<void()> first, FirstShown when)
+{
+    firstShown_ = std::move(first);
+    firstShownWhen_ = when;
 }
 
 void FormCore::centre()

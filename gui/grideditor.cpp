@@ -71,8 +71,7 @@ void GridEditor::runWork(const std::function<void()>& work)
 void GridEditor::tell(const std::string& message)
 {
     Prompt& prompt = form_.prompt();
-    prompt.beep();
-    prompt.message(message);
+    prompt.refuse(message);
 }
 
 void GridEditor::touch(const GridTouch& touch)

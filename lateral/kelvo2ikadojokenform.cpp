@@ -290,6 +290,7 @@ ChannelConditionsForm::ChannelConditionsForm(ChannelConditions& input, Prompt& p
     layoutGrids();
     refreshForm();
     centre();
+    onFirstShown([this] { centre(); });
 }
 
 void ChannelConditionsForm::wireFields()
@@ -471,15 +472,6 @@ void ChannelConditionsForm::refresh()
     control<QWidget>("Picture1").update();
     const std::string focus = input_.takeFocus();
     if (!focus.empty()) focusLater(focus);
-}
-
-
-void ChannelConditionsForm::showEvent(QShowEvent* event)
-{
-    Form::showEvent(event);
-    if (activated_) return;
-    activated_ = true;
-    centre();
 }
 
 FlexGrid& ChannelConditionsForm::grid(ChannelGrid which) const

@@ -25,7 +25,6 @@ public:
 
 protected:
     void refresh() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void wireFields();
@@ -38,7 +37,6 @@ private:
 
     ChannelConditions& input_;
     ScreenExit exit_;
-    bool activated_ = false;
     bool left_ = false;  // left while it loaded
 };
 

@@ -198,8 +198,7 @@ void ChannelInflow::insertRow()
     if (at > n - 1) return;
     int16_t& count = m_.InflowCount(st(), p());
     if (count >= n) {
-        prompt_.beep();
-        prompt_.message(kInflowTableFullMessage);
+        prompt_.refuse(kInflowTableFullMessage);
         return;
     }
     ++count;
@@ -216,8 +215,7 @@ void ChannelInflow::deleteRow()
     int16_t& count = m_.InflowCount(st(), p());
     // Only a value of the hydrograph is deleted.
     if (at > count) {
-        prompt_.beep();
-        prompt_.message(kNoInflowRowMessage);
+        prompt_.refuse(kNoInflowRowMessage);
         return;
     }
     for (int k = at; k <= count - 1; ++k) m_.InflowFlows(st(), p(), k) = m_.InflowFlows(st(), p(), k + 1);
@@ -294,8 +292,7 @@ bool ChannelInflow::fileSave()
     RememberFile(m_, prompt_, path);
     showHeader();
     if (!WriteChannelInflowFile(m_, path, st(), p())) {
-        prompt_.beep();
-        prompt_.message(kAmeSaveFailed + path);
+        prompt_.refuse(kAmeSaveFailed + path);
         return false;
     }
     focus_ = "Command21";
@@ -317,13 +314,11 @@ std::optional<Route> ChannelInflow::next()
     }
     recount();
     if (static_cast<float>(m_.InflowPitch(s, q)) != m_.ArrivalTime(s, q)) {
-        prompt_.beep();
-        prompt_.message(kPitchNotArrivalMessage);
+        prompt_.refuse(kPitchNotArrivalMessage);
         return std::nullopt;
     }
     if (m_.InflowCount(s, q) <= 1) {
-        prompt_.beep();
-        prompt_.message(kNoChannelInflowMessage);
+        prompt_.refuse(kNoChannelInflowMessage);
         return std::nullopt;
     }
     // Nothing after the hydrograph's last value stays (the table keeps its size: other ponds share it).

@@ -144,8 +144,7 @@ std::optional<Route> SideWeirConditions::next()
     }
     for (const auto& [range, value] : checks) {
         if (range->holds(value)) continue;
-        prompt_.beep();
-        prompt_.message(std::string(range->message));
+        prompt_.refuse(std::string(range->message));
         return std::nullopt;
     }
     return Route::next(kLateralChannelScreen);

@@ -290,8 +290,7 @@ bool KPrinter::load()
     // a project whose report cannot be drawn is said, and no window opens
     if (mainReport())
         if (const std::optional<std::string> why = report::MainReportRefusal(m_)) {
-            prompt_.beep();
-            prompt_.message(*why);
+            prompt_.refuse(*why);
             return false;
         }
     if (m_.GraphAxisOverride == -1)
@@ -410,8 +409,7 @@ void KPrinter::printerprint()
     if (refused) {
         // a refused page shows nothing of the report, only why
         doc_ = report::PageDocument{};
-        prompt_.beep();
-        prompt_.message(*refused);
+        prompt_.refuse(*refused);
     }
 }
 
@@ -524,8 +522,7 @@ void ExportPdf(const report::PageDocument& doc, const FileDialogRequest& dialog,
         ~Idle() { colour = kColourCyan; }
     } idle{pdfColour};
     if (!DocumentHasContent(doc)) {
-        prompt.beep();
-        prompt.message(kPdfNothingDrawn);
+        prompt.refuse(kPdfNothingDrawn);
         return;
     }
     std::string path = Trim(files.saveFile(dialog));
@@ -533,8 +530,7 @@ void ExportPdf(const report::PageDocument& doc, const FileDialogRequest& dialog,
     EnsureExt(path, kPdfExt);
     std::string error;
     if (!output.writePdf(doc, path, &error)) {
-        prompt.beep();
-        prompt.message(kPdfFailed + "\r\n" + error);
+        prompt.refuse(kPdfFailed + "\r\n" + error);
         return;
     }
     prompt.message(kPdfWritten + "\r\n" + path);

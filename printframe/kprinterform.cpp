@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QShowEvent>
-#include <QTimer>
 
 #include "core/files/printersettings.h"
 #include "gui/mouseup.h"
@@ -195,6 +194,7 @@ KPrinterForm::KPrinterForm(KPrinter& printer, BarProgress& progress, Prompt& pro
     wireAxisFields();
     refreshForm();
     layOut();
+    onFirstShown([this] { activate(); }, FirstShown::OnceStanding);
 }
 
 PagePreview& KPrinterForm::preview() const { return control<PagePreview>("Printer1"); }
@@ -266,14 +266,6 @@ void KPrinterForm::refresh()
     paper_->show(m.PaperOrientation == kPaperPortrait ? kPaperPortrait : kPaperLandscape);
     message_->show(m.SupercriticalMsgMode);
     if (printer_.mainReport()) setCaption("Label7", std::to_string(m.PrintMinutes[0]));
-}
-
-void KPrinterForm::showEvent(QShowEvent* event)
-{
-    Form::showEvent(event);
-    if (activated_) return;
-    activated_ = true;
-    QTimer::singleShot(0, this, [this] { activate(); });
 }
 
 void KPrinterForm::activate()

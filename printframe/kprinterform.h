@@ -63,7 +63,6 @@ public:
 
 protected:
     void refresh() override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -78,7 +77,6 @@ private:
     KPrinter& printer_;
     OptionGroup* paper_ = nullptr;
     OptionGroup* message_ = nullptr;
-    bool activated_ = false;
 };
 
 // Opens the preview window modally for the job the caller chose (PrintJobKind, PreviewKind) and

@@ -91,8 +91,7 @@ void GraphExport::save(int kind)
     const bool written = writer_(m_, kind, &error);
     (kind == kGraphHv ? hvDone_ : floodDone_) = written;
     if (!written) {
-        prompt_.beep();
-        prompt_.message(error.empty() ? kGraphWriteFailed : kGraphWriteFailed + "\r\n" + error);
+        prompt_.refuse(error.empty() ? kGraphWriteFailed : kGraphWriteFailed + "\r\n" + error);
     }
 }
 

@@ -50,8 +50,7 @@ bool ReportChoice::mayOpen()
 {
     const std::optional<std::string> why = report::MainReportRefusal(m_);
     if (!why) return true;
-    prompt_.beep();
-    prompt_.message(*why);
+    prompt_.refuse(*why);
     return false;
 }
 
@@ -313,8 +312,7 @@ void ReportChoice::toggleCoverDate()
     if (hooks_.writePrinterSettings) {
         std::string error;
         if (!hooks_.writePrinterSettings(m_, &error)) {
-            prompt_.beep();
-            prompt_.message(error.empty() ? kPrinterSettingsWriteFailed : kPrinterSettingsWriteFailed + "\r\n" + error);
+            prompt_.refuse(error.empty() ? kPrinterSettingsWriteFailed : kPrinterSettingsWriteFailed + "\r\n" + error);
         }
     }
     if (m_.CoverDateFlag != before) m_.OptionsChanged = 1;
@@ -434,8 +432,7 @@ void ReportChoice::settle()
 void ReportChoice::confirm()
 {
     if (!limitsValid()) {
-        prompt_.beep();
-        prompt_.message(kAxisLimitsMessage);
+        prompt_.refuse(kAxisLimitsMessage);
         return;
     }
     tickFinalWhenNone();

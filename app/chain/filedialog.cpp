@@ -258,8 +258,7 @@ std::optional<Route> FileDialogController::next()
     const int16_t kind = m_.PrintJobKind;
     std::optional<ChainFiles> files = ChainFilesOf(m_, kind);
     if (kind == kPrintJobMainReport && files->origin == kOriginFile && files->path.empty()) {
-        prompt_.beep();
-        prompt_.message(kChooseFileMessage);
+        prompt_.refuse(kChooseFileMessage);
         return std::nullopt;
     }
     if (kind == kPrintJobMainReport && secondMode()) m_.SkipMainRefresh = 1;

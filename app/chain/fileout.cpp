@@ -226,8 +226,7 @@ void SaveStep::save()
         return;
     }
     if (!tools_) {
-        prompt_.beep();
-        prompt_.message(kSaveFailedMessage);
+        prompt_.refuse(kSaveFailedMessage);
         return;
     }
     if (!tools_->write(chain(), m_, path, prompt_)) return;
@@ -255,8 +254,7 @@ std::optional<Route> SaveStep::menu()
     }
     if (!saveDone_) {
         if (!pondChain()) return std::nullopt;
-        prompt_.beep();
-        prompt_.message(kSaveFirstMessage);
+        prompt_.refuse(kSaveFirstMessage);
         return std::nullopt;
     }
     if (!pondChain()) return Route::menu();

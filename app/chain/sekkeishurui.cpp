@@ -189,8 +189,7 @@ void DesignType::chooseTwoTank()
     const std::string* messages[] = {&kTwoTankWithPeakCut, &kTwoTankNeedsGuideline, &kTwoTankWithMie, &kTwoTankWithRrl};
     for (std::size_t k = 0; k < std::size(refusals); ++k) {
         if (!refusals[k]) continue;
-        prompt_.beep();
-        prompt_.message(*messages[k]);
+        prompt_.refuse(*messages[k]);
         chooseConventional();
     }
 }

@@ -242,8 +242,7 @@ bool OpenToolFile(Model& m, Prompt& prompt, int16_t kind, const std::string& pat
     default: return false;
     }
     if (!read) {
-        prompt.beep();
-        prompt.message(message);
+        prompt.refuse(message);
     }
     return read;
 }

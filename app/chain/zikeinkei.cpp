@@ -213,8 +213,7 @@ std::string PondMenu::inputScreen() const { return hydrographInput() ? kHydroTab
 std::optional<Route> PondMenu::hydroOutput()
 {
     if (!hasDataFile()) {
-        prompt_.beep();
-        prompt_.message(kNoPondFileMessage);
+        prompt_.refuse(kNoPondFileMessage);
         return std::nullopt;
     }
     m_.PrintJobKind = kPrintJobMainReport;
@@ -234,8 +233,7 @@ std::optional<Route> PondMenu::input()
     const int st = m_.CurStage, p = m_.CurPond;
     const int16_t mode = m_.AutoCalcMode.get(st, p);
     if (mode >= kAutoCalcSearchFirst && mode <= kAutoCalcSearchLast) {
-        prompt_.beep();
-        prompt_.message(kAutoCalcSetMessage);
+        prompt_.refuse(kAutoCalcSetMessage);
         return std::nullopt;
     }
     m_.PrintJobKind = kPrintJobMainReport;

@@ -282,8 +282,7 @@ std::optional<Route> ZInputController::next()
     const std::string path = known ? files->path : std::string();
     const int16_t origin = known ? files->origin : kOriginUnset;
     if (path.empty() && m_.JobKind != kJobPondChain && origin == kOriginFile) {
-        prompt_.beep();
-        prompt_.message(kChooseFileMessage);
+        prompt_.refuse(kChooseFileMessage);
         return std::nullopt;
     }
     switch (m_.PrintJobKind) {

@@ -18,8 +18,7 @@ bool PrepareDataFolderIn(Model& m, const std::string& documentsPath, const std::
 bool SplashLoad(Model& m, Prompt& prompt, bool locked, const std::string& refusal)
 {
     if (!locked) {
-        prompt.beep();
-        prompt.message(refusal);
+        prompt.refuse(refusal);
         return false;
     }
     m.ProductMode = kProductNetwork;

@@ -268,7 +268,7 @@ void ResultFrameController::Hdisp2()
             const double h = m_.HvUsedH(st, p, r), a = m_.HvUsedA(st, p, r);
             double v = 0;
             if (r > 1 && !(h == sill && a == 0)) {
-                const double dh = Int((h - m_.HvUsedH(st, p, r - 1)) * kMillimetre + 0.5) / kMillimetre;
+                const double dh = Round5(h - m_.HvUsedH(st, p, r - 1), kMillimetre);
                 v = m_.HvUsedV(st, p, r - 1) + dh * (a + m_.HvUsedA(st, p, r - 1)) * 0.5;
             }
             m_.HvUsedV(st, p, r) = v;

@@ -671,10 +671,10 @@ void PondSearch::SaveUsedTable()
 // The last row of the used table at the sediment level (both to 0.001 m); 0 when none.
 int PondSearch::SedimentRow() const
 {
-    const double sediment = Int(m_.SedimentLevel(st_, p_) * kMilli + 0.5);
+    const double sediment = Thousandths5(m_.SedimentLevel(st_, p_));
     int row = 0;
     for (int r = 1; r <= m_.HvUsedRowCount(st_, p_); ++r)
-        if (Int(m_.HvUsedH(st_, p_, r) * kMilli + 0.5) == sediment) row = r;
+        if (Thousandths5(m_.HvUsedH(st_, p_, r)) == sediment) row = r;
     return row;
 }
 

@@ -255,17 +255,15 @@ bool CalcCountsCheck(Model& m, int calcMode, Prompt& prompt)
             if (!Calculated(m, s, p)) continue;
             const CountExcess e = PondCountExcess(m, s, p, dt);
             if (!e.over) continue;
-            prompt.beep();
-            prompt.message(CountExcessMessage(m, s, p, e));
+            prompt.refuse(CountExcessMessage(m, s, p, e));
             MarkPondNotCalculated(m, s, p);
             return false;
         }
     }
     const double bytes = RunBytesEstimate(m, calcMode);
     if (bytes <= kCalcMemoryBudget) return true;
-    prompt.beep();
-    prompt.message(kBudgetText1 + NumText(std::ceil(bytes / kBytesPerMB)) + kBudgetText2 +
-                   NumText(kCalcMemoryBudget / kBytesPerMB) + kBudgetText3);
+    prompt.refuse(kBudgetText1 + NumText(std::ceil(bytes / kBytesPerMB)) + kBudgetText2 +
+                  NumText(kCalcMemoryBudget / kBytesPerMB) + kBudgetText3);
     m.ReadStatus = kReadStatusOtherKind;
     return false;
 }

@@ -26,7 +26,6 @@ namespace kelvo {
 
 namespace {
 
-constexpr double kMarkOffset = 0.5001;      // rounding offset of the "Over" marks
 constexpr int kSummaryInfil = 2;            // PondSummarySeries column of the in-pond infiltration
 
 // Outlet mixes that hold infiltration facilities (OutletMix 1 all, 2 some, 5 with pumps).
@@ -92,7 +91,7 @@ int Progress(const Model& m, int s, int p)
 }
 
 // Int(x × RoundFactor4 + 0.5001) / RoundFactor4 of an outflow (double) and of Qc (single).
-double MarkRound(double q, float factor) { return Int(q * factor + kMarkOffset) / factor; }
+double MarkRound(double q, float factor) { return Round5001(q, factor); }
 
 // The faults of the ponds a run calculates: each is named in one message (the first few, then how
 // many more), loses its old results, and the run stops before anything is calculated. The ponds
@@ -112,8 +111,7 @@ bool RefuseFaultyPonds(Model& m, bool all, Prompt& prompt)
         refused.emplace_back(f.stage, f.pond);
     }
     const std::string downstream = MarkDownstreamPondsNotCalculated(m, first, refused);
-    prompt.beep();
-    prompt.message(downstream.empty() ? text : text + kCalcLineBreak + kCalcLineBreak + downstream);
+    prompt.refuse(downstream.empty() ? text : text + kCalcLineBreak + kCalcLineBreak + downstream);
     return true;
 }
 
@@ -195,7 +193,7 @@ const std::string& LevelMarkOf(const Model& m, double h, double limit)
     constexpr int kFewest = 2, kMost = 6, kUsual = 3;
     const int decimals = m.LevelDecimals >= kFewest && m.LevelDecimals <= kMost ? m.LevelDecimals : kUsual;
     const double factor = std::pow(10.0, decimals);
-    const auto printed = [factor](double x) { return std::floor(x * factor + 0.5); };
+    const auto printed = [factor](double x) { return Count5(x, factor); };
     if (printed(h) > printed(limit)) return kOverMark;
     return h > limit ? kFullMark : kWithinMark;
 }
@@ -354,8 +352,7 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
     // A network whose shape does not fit its tables (a damaged or hand-edited project) is refused
     // before any of its tables is indexed.
     if (!NetworkShapeFits(m)) {
-        prompt.beep();
-        prompt.message(kNetworkShapeFault);
+        prompt.refuse(kNetworkShapeFault);
         m.ReadStatus = kReadStatusOtherKind;
         return;
     }
@@ -426,8 +423,7 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
                         // a result that is not a number is never shown, written or passed on
                         if (auto fault = CheckPondResults(m, s, p)) {
                             MarkPondNotCalculated(m, s, p);
-                            prompt.beep();
-                            prompt.message(PondFaultText(m, *fault));
+                            prompt.refuse(PondFaultText(m, *fault));
                             MarkLaterPondsNotCalculated(m, s, p, prompt);
                             view.setBusy(false);
                             return;

@@ -102,9 +102,8 @@ std::string PitchBoxText(float deltaT) { return RightAlignText(FormatR(deltaT, k
 void FixTwoTankPitch(Model& m, CalcView& view, Prompt& prompt)
 {
     if (!AnyTwoTankPond(m) || m.DeltaT == kTwoTankDeltaT) return;
-    prompt.beep();
-    prompt.message(kTwoTankPitchText1 + FormatR(0.1, kPitchMask) + kTwoTankPitchText2 + NumText(m.DeltaT) +
-                   kTwoTankPitchText3);
+    prompt.refuse(kTwoTankPitchText1 + FormatR(0.1, kPitchMask) + kTwoTankPitchText2 + NumText(m.DeltaT) +
+                  kTwoTankPitchText3);
     // Every pond's step count was set for the old pitch: it keeps its duration at the new one (a run
     // counted for 1 min would end after a tenth of its time at 0.1 min, its pond still holding water).
     if (m.DeltaT > 0.0f) {
@@ -539,8 +538,7 @@ NodeOutcome NodeCalcPond(Model& m, CalcView& view, int calcMode, int startStage,
     if (!ArrivalFits(m, view, prompt, d)) return NodeOutcome::ArrivalRefused;
     // every count derived from the pond's values within its limit before anything is sized
     if (const CountExcess excess = PondCountExcess(m, st, p, m.DeltaT); excess.over) {
-        prompt.beep();
-        prompt.message(CountExcessMessage(m, st, p, excess));
+        prompt.refuse(CountExcessMessage(m, st, p, excess));
         return NodeOutcome::CountRefused;
     }
 
@@ -564,8 +562,7 @@ NodeOutcome NodeCalcPond(Model& m, CalcView& view, int calcMode, int startStage,
         const NonFiniteRefused finiteTexts;
         return RoutedAndSummed(m, view, calcMode, startStage, startPond, prompt, d);
     } catch (const NonFiniteNumber&) {
-        prompt.beep();
-        prompt.message(PondFaultText(m, PondFault{st, p, kFormattedValueField, kResultNotFinite}));
+        prompt.refuse(PondFaultText(m, PondFault{st, p, kFormattedValueField, kResultNotFinite}));
         m.ReadStatus = kReadStatusOtherKind;
         return NodeOutcome::RoutingStopped;
     }

@@ -197,8 +197,7 @@ std::string DateParse(const std::string& text, int showMessage, Prompt& prompt)
 void DateError(int showMessage, Prompt& prompt)
 {
     if (showMessage != 1) return;
-    prompt.beep();
-    prompt.message(kDateErrorMessage);
+    prompt.refuse(kDateErrorMessage);
 }
 
 std::string TimeParse(const std::string& text)

@@ -54,8 +54,7 @@ void Refuse(Prompt& prompt, const std::string& path, const std::string& sentence
     text += kUsuiRefusalHead;
     text += "\r\n";
     text += sentence;
-    prompt.beep();
-    prompt.message(text);
+    prompt.refuse(text);
 }
 
 enum class Outcome { Read, OtherKind, Newer };

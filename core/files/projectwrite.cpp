@@ -503,8 +503,7 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
     ProjectWriteResult result;
     if (path.empty()) return result;
     if (!SaveMayReplace(m, path)) {
-        prompt.beep();
-        prompt.message(OtherKindOverwriteMessage(std::filesystem::path(path).filename().string()));
+        prompt.refuse(OtherKindOverwriteMessage(std::filesystem::path(path).filename().string()));
         return result;
     }
 
@@ -555,8 +554,7 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
         }
     } catch (const std::exception&) {
         // The model could not be prepared for writing (a table never sized): nothing was written.
-        prompt.beep();
-        prompt.message(kSaveFailedMessage);
+        prompt.refuse(kSaveFailedMessage);
     }
     guard.restore();
     RescaleSearchedTables(m, scaled);

@@ -57,8 +57,7 @@ bool CheckRecord(const RecordValues& values, Prompt& prompt, const std::string& 
 {
     const std::optional<std::string> message = FirstRefusal(values);
     if (!message) return true;
-    prompt.beep();
-    prompt.message(head + *message);
+    prompt.refuse(head + *message);
     return false;
 }
 

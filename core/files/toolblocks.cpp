@@ -561,8 +561,7 @@ std::string FileNamePart(const std::string& path)
 void Refuse(Prompt& prompt, const std::string& shown, const std::string& sentence)
 {
     const std::string text = RefusalHeadShowing(shown, kToolRefusalHead) + sentence;
-    prompt.beep();
-    prompt.message(text);
+    prompt.refuse(text);
 }
 
 // Values outside ToolRecords that the tool records touch: kept to restore a refused file.

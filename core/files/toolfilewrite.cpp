@@ -51,8 +51,7 @@ bool WriteToolFile(Model& m, Prompt& prompt, const ToolFileSlots& k)
     SaveToolLastDir(m.DataFolder, k.lastDir, parts.folder, parts.file);  // a failure here is ignored
 
     if (ToolRecordSave(m, k.record, v.*k.path)) return true;
-    prompt.beep();
-    prompt.message(kToolFileSaveFailed);
+    prompt.refuse(kToolFileSaveFailed);
     return false;
 }
 

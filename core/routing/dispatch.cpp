@@ -24,8 +24,7 @@ bool IsLateralPond(int16_t type) { return type >= kPondTypeLateralStorage && typ
 bool RefuseLateral(Model& m, Prompt& prompt)
 {
     if (m.ProductMode == kProductNetwork) {
-        prompt.beep();
-        prompt.message(kLateralOptionLine1 + kDispatchLineBreak + kLateralOptionLine2);
+        prompt.refuse(kLateralOptionLine1 + kDispatchLineBreak + kLateralOptionLine2);
         m.ReadStatus = kReadStatusRefused;
         return true;
     }
@@ -44,9 +43,8 @@ bool RouteLateral(Model& m, ProgressSink& progress, Prompt& prompt)
         if (m.ReadStatus == kReadStatusOtherKind) return false;
         if ((type == kPondTypeLateralStorage || type == kPondTypeLateralInfil) && m.LatOutletPresent(st, p) == kYesCode &&
             m.LatCrestOverMark.find(kCrestOverPrefix) != std::string::npos) {
-            prompt.beep();
-            prompt.message(kCrestPassedLine1 + kDispatchLineBreak + kCrestPassedLine2 + kDispatchLineBreak + kCrestPassedLine3 +
-                           kDispatchLineBreak + kCrestPassedLine4);
+            prompt.refuse(kCrestPassedLine1 + kDispatchLineBreak + kCrestPassedLine2 + kDispatchLineBreak + kCrestPassedLine3 +
+                          kDispatchLineBreak + kCrestPassedLine4);
         }
     } else {
         LateralRoutingTable(m, progress, prompt);
@@ -163,8 +161,7 @@ void Dispatch(Model& m, ProgressSink& progress, Prompt& prompt, const FrameLabel
     // calculation at this pond: nothing of it is shown, written or printed
     if (!IsLateralPond(type) && hasSection) {
         if (auto fault = RoutedCaseFault(m)) {
-            prompt.beep();
-            prompt.message(RoutedCaseFaultMessage(m, *fault));
+            prompt.refuse(RoutedCaseFaultMessage(m, *fault));
             m.ReadStatus = kReadStatusOtherKind;
             if (extended) RestoreUsedTable(m);
             return;

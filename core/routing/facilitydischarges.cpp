@@ -19,8 +19,6 @@ constexpr double kStorageTruncate = 1000.0;  // storage truncated to 0.001 m3 fo
 constexpr int kSummaryCase = 1;              // the case whose totals PondSummarySeries keeps
 constexpr int kMaxColumns = 16;              // columns 1..n+5 with n <= 10 (element 0 unused)
 
-double Round4(const Model& m, double x) { return Round5(x, m.RoundFactor4); }
-
 // Storage truncated to 0.001 m3: Int(V x 1000) / 1000.
 double TruncatedStorage(double v) { return Int(v * kStorageTruncate) / kStorageTruncate; }
 
@@ -102,9 +100,9 @@ void SumColumns(const TableRunState& w, const Model& m, std::array<double, kMaxC
     q[static_cast<std::size_t>(n + 4)] = 0;
     for (int f = 1; f <= n + 1; ++f) {
         const double qf = q[static_cast<std::size_t>(f)];
-        q[static_cast<std::size_t>(n + 2)] = Round4(m, q[static_cast<std::size_t>(n + 2)] + qf);
+        q[static_cast<std::size_t>(n + 2)] = Round5(q[static_cast<std::size_t>(n + 2)] + qf, m.RoundFactor4);
         if (IsInfiltrationColumn(w.slots[static_cast<std::size_t>(f)].kind)) {
-            const double s = Round4(m, q[static_cast<std::size_t>(n + 4)] + qf);
+            const double s = Round5(q[static_cast<std::size_t>(n + 4)] + qf, m.RoundFactor4);
             q[static_cast<std::size_t>(n + 4)] = s < 0 ? 0 : s;
         }
     }
@@ -181,7 +179,7 @@ void FacilityDischarges(Model& m, TableRunState& w)
         }
 
         // Writing the slot.
-        qf = Round4(m, qf);
+        qf = Round5(qf, m.RoundFactor4);
         if (f <= n && qf == 0) ++w.DryFacilityCount;
         if (f == n + 1 && s.h > w.hwl) {
             // Above the HWL the spillway takes at least the inflow the facilities leave.
@@ -192,9 +190,9 @@ void FacilityDischarges(Model& m, TableRunState& w)
             if (n == 1 && w.slots[1].kind == kOutletPump && qf < 0) qf = 0;
         }
         q[static_cast<std::size_t>(f)] = qf;
-        q[total] = Round4(m, q[total] + qf);
+        q[total] = Round5(q[total] + qf, m.RoundFactor4);
         if (IsInfiltrationColumn(slot.kind)) {
-            const double sum = Round4(m, q[infil] + qf);
+            const double sum = Round5(q[infil] + qf, m.RoundFactor4);
             q[infil] = sum < 0 ? 0 : sum;
         }
     }

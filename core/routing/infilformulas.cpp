@@ -15,8 +15,6 @@ namespace kelvo {
 
 namespace {
 
-constexpr float kRound3Factor = 1000.0f;    // round3: three decimals, Int(x × 1000 + 0.5001) / 1000
-
 // Pieces of the formula texts; "@" breaks the printed line.
 constexpr std::string_view kTextTimes = "×";
 constexpr std::string_view kTextPer3600Break = "/3600@ =";
@@ -90,8 +88,6 @@ struct Eval {
     bool showAlpha = false; // the text shows α (trench, oblong basin)
 };
 
-float Round3(float v) { return static_cast<float>(Round5001f(v, kRound3Factor)); }
-
 // num / den, or `fallback` where the dimensions leave no denominator.
 float Quotient(float num, float den, float fallback) { return den != 0.0f ? num / den : fallback; }
 
@@ -111,7 +107,7 @@ double KfByFace(int32_t faces, double k1, double k2)
 }
 
 // α as used: rounded to 0.001 at or below D, unrounded above.
-float UsedAlpha(const Head& hd, float alpha) { return hd.above ? alpha : Round3(alpha); }
+float UsedAlpha(const Head& hd, float alpha) { return hd.above ? alpha : static_cast<float>(Round5001fTo3(alpha)); }
 
 // β as used: the kind's formula when the head is above D and the additional head is considered,
 // else 1; rounded to 0.001 either way.
@@ -119,7 +115,7 @@ template <class BetaFormula>
 float UsedBeta(const Inputs& in, const Head& hd, BetaFormula formula)
 {
     const float beta = (hd.above && in.addHead == kAddHeadConsidered) ? formula() : 1.0f;
-    return Round3(beta);
+    return static_cast<float>(Round5001fTo3(beta));
 }
 
 // Q = ko × Kf × α × β × Cw × Cm × quantity / 3600, formed in double and returned as a single;
@@ -329,7 +325,7 @@ Eval EvalCylBasin(const Inputs& in, float head)
 }
 
 // A rectangular basin is square when W and L agree to 0.001 m (rounded values compared in double).
-bool IsSquare(float w, float l) { return Round5001f(w, kRound3Factor) == Round5001f(l, kRound3Factor); }
+bool IsSquare(float w, float l) { return Round5001fTo3(w) == Round5001fTo3(l); }
 
 // Position factor α(x) of an oblong basin W × L by face code.
 float OblongAlpha(int32_t faces, float x, float w, float l)

@@ -6,12 +6,11 @@
 
 #include "core/routing/leveltable.h"
 #include "core/routing/outletcopy.h"
+#include "core/vb/vbmath.h"
 
 namespace kelvo::lateral {
 
 namespace {
-
-double Round3Half(double v) { return std::floor(v * 1000 + 0.5); }
 
 constexpr double kCrestRise = 1.0;  // the table reaches this far above the weir's crest
 
@@ -24,7 +23,7 @@ void LatLevelTablePrep(Model& m)
     m.HvUsedRowCountBase(st, p) = static_cast<int16_t>(n);
     if (n >= 1) {
         const double top = m.WeirCrest(st, p) + kCrestRise;
-        if (Round3Half(top) > Round3Half(m.HvUsedH(st, p, n))) {
+        if (Thousandths5(top) > Thousandths5(m.HvUsedH(st, p, n))) {
             n = AppendUsedTableRow(m, st, p, top);
             m.HvUsedRowCount(st, p) = static_cast<int16_t>(n);
         }
@@ -42,10 +41,10 @@ PondAtVolume PondLevelFromVolume(std::span<const double> h, std::span<const doub
     const bool withArea = a.size() >= n;
     for (std::size_t k = 1; k < n; ++k) {
         if (!(v[k] >= volume && v[k] != v[k - 1])) continue;
-        const double excess = std::floor((volume - v[k - 1]) * 1000 + 0.5001);
+        const double excess = Thousandths5001(volume - v[k - 1]);
         out.level = static_cast<float>(excess * (h[k] - h[k - 1]) / 1000 / (v[k] - v[k - 1]) + h[k - 1]);
         if (withArea && h[k] != h[k - 1]) {
-            const double rise = std::floor((out.level - h[k - 1]) * 1000 + 0.5001);
+            const double rise = Thousandths5001(out.level - h[k - 1]);
             out.area = rise * (a[k] - a[k - 1]) / 1000 / (h[k] - h[k - 1]) + a[k - 1];
         }
         return out;
@@ -73,8 +72,8 @@ std::optional<float> StartLevelFromFlow(std::span<const float> h, std::span<cons
         flowSum += f[k] - f[k - 1];
     }
     const double rows = static_cast<double>(n - 1);
-    const double dH = std::floor(levelSum / rows * 1000 + 0.5) / 1000;
-    const double dQ = std::floor(flowSum / rows * flowRoundFactor + 0.5) / flowRoundFactor;
+    const double dH = Round5To3(levelSum / rows);
+    const double dQ = Round5(flowSum / rows, flowRoundFactor);
     if (dQ == 0) return std::nullopt;
     return static_cast<float>(h[n - 1] + (q - f[n - 1]) * dH / dQ);
 }

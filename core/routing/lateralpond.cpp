@@ -30,16 +30,15 @@ bool IsOrificeOrWeir(int16_t kind)
 
 double RoundF(const Model& m, double x) { return Round5(x, m.FlowRoundFactor); }
 double RoundL(const Model& m, double x) { return Round5001(x, m.FlowRoundFactor); }
-double Round4(const Model& m, double x) { return Round5(x, m.RoundFactor4); }
 
 double& Column(Model& m, int col, int k, int c) { return m.RoutingResultTable(col, k, c); }
 
 // Totals of step k after facility i (n+2 and, for an infiltration kind, n+4; then n+5).
 void AddToTotals(Model& m, int n, int i, int k, int c, bool infiltration)
 {
-    Column(m, n + 2, k, c) = Round4(m, Column(m, n + 2, k, c) + Column(m, i, k, c));
+    Column(m, n + 2, k, c) = Round5(Column(m, n + 2, k, c) + Column(m, i, k, c), m.RoundFactor4);
     if (infiltration) {
-        const double s = Round4(m, Column(m, n + 4, k, c) + Column(m, i, k, c));
+        const double s = Round5(Column(m, n + 4, k, c) + Column(m, i, k, c), m.RoundFactor4);
         Column(m, n + 4, k, c) = s < 0 ? 0 : s;
     }
     const double out = Column(m, n + 2, k, c) - Column(m, n + 4, k, c);
@@ -93,11 +92,11 @@ double SubmergedDischarge(Model& m, int st, int p, int i, int c, double L, doubl
     } else {
         Qw = Qo = C1 * BL * DL * root(L - Lc);
     }
-    Qw = Round4(m, Qw);
-    Qo = Round4(m, Qo);
+    Qw = Round5(Qw, m.RoundFactor4);
+    Qo = Round5(Qo, m.RoundFactor4);
     const double H = L - z1;
     if (H <= m.RtWeirLimit) return Qw;
-    if (H < m.RtOrificeLimit) return Round4(m, Qw + (H - m.RtWeirLimit) * (Qo - Qw) / (m.RtOrificeLimit - m.RtWeirLimit));
+    if (H < m.RtOrificeLimit) return Round5(Qw + (H - m.RtWeirLimit) * (Qo - Qw) / (m.RtOrificeLimit - m.RtWeirLimit), m.RoundFactor4);
     return Qo;
 }
 
@@ -243,7 +242,7 @@ std::optional<double> ChannelLevelDischarge(Model& m, int i, int c, float L, flo
     case kFormulaOrifice: return SubmergedDischarge(m, st, p, i, c, L, Lc);
     case kFormulaMie: {
         const double DL = m.OutletRtDL(st, p, i, c);
-        const double top = Int((DL + zi - z1) * kMillimetre + 0.5) / kMillimetre;
+        const double top = Round5(DL + zi - z1, kMillimetre);
         const double open = L - z1 < top ? d : DL;
         return m.OutletRtC1(st, p, i, c) * m.OutletRtBL(st, p, i, c) * open * std::sqrt(kTwoG * (L - Lc));
     }
@@ -324,7 +323,7 @@ float TableLevel(const Model& m, int st, int p, double v, float previous, int& r
     const double v0 = m.HvPitchV(st, p, i - 1), v1 = m.HvPitchV(st, p, i);
     double level = previous;
     if (v1 != v0) level = (m.HvPitchH(st, p, i) - m.HvPitchH(st, p, i - 1)) * (v - v0) / (v1 - v0) + m.HvPitchH(st, p, i - 1);
-    return static_cast<float>(Int(level * kMillimetre + 0.5) / kMillimetre);
+    return static_cast<float>(Round5(level, kMillimetre));
 }
 
 // Step 2 of the table pond step: every facility at level L, the totals and the storage of step k.
@@ -353,7 +352,7 @@ void TableFacilities(Model& m, int k)
             const double cap = static_cast<float>(sill) <= L ? C1 : 0.0;
             if (L <= DL || (DL <= 0 && z1 >= 0)) {
                 if (emptyStore) {
-                    Q = Round4(m, std::min(q, cap));
+                    Q = Round5(std::min(q, cap), m.RoundFactor4);
                 } else {
                     Q = std::max(cap, Column(m, f, k - 1, w));
                 }
@@ -375,7 +374,7 @@ void TableFacilities(Model& m, int k)
                 } else {
                     Q = q < rate && n != 1 ? 0.0 : rate;
                 }
-                Q = Round4(m, Q);
+                Q = Round5(Q, m.RoundFactor4);
             }
         } else if (static_cast<float>(sill) > Lc || m.LatRiverInfluence(st, p) != kYesCode) {
             // the level-discharge table: free outflow, unless the channel's level acts on the
@@ -390,7 +389,7 @@ void TableFacilities(Model& m, int k)
                 if (dH != 0) Q = q1 >= q0 ? q0 + dQ * (L - h0) / dH : q1 + (-dQ) * (h1 - L) / dH;
                 break;
             }
-            Q = Round4(m, Q);
+            Q = Round5(Q, m.RoundFactor4);
         } else if (L > Lc && kind != kOutletRaisedOrifice) {
             m.LoopI = static_cast<int16_t>(f);
             if (const auto qc = ChannelLevelDischarge(m, f, w, L, Lc)) Q = *qc;
@@ -444,7 +443,7 @@ int TableLevelSearch(Model& m, int k)
             }
         }
     }
-    m.PondLevelSeries(st, p, k) = static_cast<float>(Int(s * 10000 + 0.5001) / 10000);
+    m.PondLevelSeries(st, p, k) = static_cast<float>(Round5001(s, 10000.0));
     m.ResStorage(k, w) = storageIn;
     TableFacilities(m, k);
     return row;

@@ -131,8 +131,7 @@ bool SizeSeries(Model& m, int steps, int sections, Prompt& prompt)
         m.ChanInflowSeries.redim({stages, ponds, steps});
         m.ChanLevelSeries.redim({stages, ponds, steps, sections});
     } catch (const std::bad_alloc&) {
-        prompt.beep();
-        prompt.message(kLateralOutOfMemory);
+        prompt.refuse(kLateralOutOfMemory);
         m.ReadStatus = kReadStatusOtherKind;
         return false;
     }
@@ -228,7 +227,7 @@ void InitialState(Run& r)
         r.emptyLevel = m.SedimentLevel(st, p);
         const double l1 = r.PondLevel(1);
         if (!(l1 <= m.SedimentLevel(st, p) && m.SedimentLevel(st, p) <= m.OutletRtLevel(st, p, nf + 1, w)))
-            r.emptyLevel = r.direct ? Int(l1 * kMicro + 0.5) / kMicro : Int(l1 * kMilli + 0.5) / kMilli;
+            r.emptyLevel = r.direct ? Round5(l1, kMicro) : Round5(l1, kMilli);
         for (int k = 1; k <= m.RoutingResultTable.ubound(2); ++k)
             for (int col = 1; col <= m.RoutingResultTable.ubound(1); ++col) m.RoutingResultTable(col, k, w) = 0;
         // the highest entered level: the used table's top before the dispatcher extended it half a
@@ -432,7 +431,7 @@ double StorageAt(const Run& r, float t, double previous)
     const double h0 = r.pitchH[static_cast<std::size_t>(i - 2)], h1 = r.pitchH[static_cast<std::size_t>(i - 1)];
     if (h1 == h0) return previous;
     const double v0 = r.pitchV[static_cast<std::size_t>(i - 2)], v1 = r.pitchV[static_cast<std::size_t>(i - 1)];
-    return Int(((v1 - v0) * (t - h0) / (h1 - h0) + v0) * kMilli + 0.5) / kMilli;
+    return Round5((v1 - v0) * (t - h0) / (h1 - h0) + v0, kMilli);
 }
 
 // The direct routing's pond stage of step k: the level searched digit by digit, the facilities at
@@ -484,14 +483,14 @@ int DirectPondSearch(Run& r, int k)
                 const double h0 = r.pitchH[static_cast<std::size_t>(row - 2)], h1 = r.pitchH[static_cast<std::size_t>(row - 1)];
                 if (v1 != v0) level = (h1 - h0) * (v - v0) / (v1 - v0) + h0;
             }
-            r.PondLevel(k) = static_cast<float>(Int(level * kMicro + 0.5) / kMicro);
+            r.PondLevel(k) = static_cast<float>(Round5(level, kMicro));
             if (!(r.PondLevel(k) >= t)) {
                 B = T - D;
                 break;
             }
         }
     }
-    r.PondLevel(k) = static_cast<float>(Int(static_cast<double>(r.PondLevel(k)) * kMicro + 0.5001) / kMicro);
+    r.PondLevel(k) = static_cast<float>(Round5001(r.PondLevel(k), kMicro));
     return row;
 }
 
@@ -607,7 +606,7 @@ int TimeLoop(Run& r)
                 LateralTablePondStep(m, k);
                 if (AboveTable(r, k)) return k - 1;
                 Progress(r, k);
-                if (RainOver(r, k) && r.Overflow(k) == 0 && Int(r.PondLevel(k) * kMilli + 0.5) / kMilli <= r.emptyLevel) {
+                if (RainOver(r, k) && r.Overflow(k) == 0 && Round5(r.PondLevel(k), kMilli) <= r.emptyLevel) {
                     m.WorkText = kEndMark;
                     return k - 1;
                 }
@@ -621,7 +620,7 @@ int TimeLoop(Run& r)
             DirectPondResults(r, k, row);
             if (AboveTable(r, k)) return k - 1;
             if (RainOver(r, k)) {
-                const double L = Int(static_cast<double>(r.PondLevel(k)) * kMicro + 0.5) / kMicro;
+                const double L = Round5(r.PondLevel(k), kMicro);
                 if (AllSettled(r, k, false) || (r.Overflow(k) == 0 && L <= r.emptyLevel)) {
                     m.WorkText = kEndMark;
                     return k;
@@ -742,8 +741,7 @@ void Route(Model& m, ProgressSink& progress, Prompt& prompt, bool direct)
     m.WorkText.clear();
     ReachRun setup;
     if (!LateralReachSetup(m, direct, setup)) {
-        prompt.beep();
-        prompt.message(kLateralReachNotDivided);
+        prompt.refuse(kLateralReachNotDivided);
         m.ReadStatus = kReadStatusOtherKind;
         return;
     }

@@ -15,6 +15,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/vb/vbmath.h"
+
 namespace kelvo::lateral {
 
 namespace {
@@ -33,9 +35,9 @@ long long HeldCount(double whole)
 
 // Levels are compared as whole millimetres (and tenths of them): Int(v x 1000 + 0.5001), the
 // product in single precision for a single level.
-long long Thousandths5001(float v) { return HeldCount(std::floor(static_cast<double>(1000.0f * v) + 0.5001)); }
-long long Thousandths5001(double v) { return HeldCount(std::floor(1000.0 * v + 0.5001)); }
-long long TenThousandths5001(float v) { return HeldCount(std::floor(static_cast<double>(10000.0f * v) + 0.5001)); }
+long long Thousandths5001(float v) { return HeldCount(Count5001f(v, 1000.0f)); }
+long long Thousandths5001(double v) { return HeldCount(Count5001(v, 1000.0)); }
+long long TenThousandths5001(float v) { return HeldCount(Count5001f(v, 10000.0f)); }
 
 // Coordinates of a single or compound section's polygon: at most 12 points after entry 0, kept
 // without allocation (the tracking evaluates sections thousands of times a step).

@@ -26,15 +26,11 @@ constexpr float kLevelStepUnit = 0.1f;        // LatStartLevelPitchIndex counts 
 constexpr float kStartTableRise = 0.6f;       // the computed start table reaches this far above the HWL (m)
 constexpr float kRowRoundUp = 0.9991f;        // rows = Int(span / step + 0.9991) + 1
 constexpr float kFlatSlope = 0.00001f;        // a slope denominator below this counts as level
-constexpr double kMetre = 1000;               // rounding to the millimetre
 constexpr int kEndSections = 2;               // the two entered end sections of a divided reach
 constexpr double kG = 9.8;
 constexpr double kUpperRating = 10000;        // the rating's level search reaches this far above the bed (m)
 constexpr double kRatingTolerance = 1e-6;     // m
 constexpr int kRatingHalvings = 80;
-
-double R3Up(double x) { return Int(x * kMetre + 0.5001) / kMetre; }
-double R3Half(double x) { return Int(x * kMetre + 0.5) / kMetre; }
 
 // The eleven dimensions of a section by dimensions, in one order.
 constexpr int kDims = 11;
@@ -148,7 +144,7 @@ void CrestVolume(Model& m, int st, int p, ReachRun& run)
         const double h0 = m.HvPitchH(st, p, i - 1), h1 = m.HvPitchH(st, p, i);
         if (!(static_cast<float>(h0) <= crest && crest <= static_cast<float>(h1))) continue;
         if (h1 == h0) return;
-        const double rise = R3Up(crest - h0);
+        const double rise = Round5001To3(crest - h0);
         run.crestVolume = rise * (m.HvPitchV(st, p, i) - m.HvPitchV(st, p, i - 1)) / (h1 - h0) + m.HvPitchV(st, p, i - 1);
         if (m.HvInputMode(st, p) == kHvLevelArea)
             run.crestArea = rise * (m.HvPitchA(st, p, i) - m.HvPitchA(st, p, i - 1)) / (h1 - h0) + m.HvPitchA(st, p, i - 1);
@@ -162,7 +158,7 @@ bool DivideReach(Model& m, int st, int p, int w)
     const int entered = static_cast<int>(RoundHalfEven(m.CalcSectionCount(st, p, w)));
     if (entered < kEndSections) return true;
     const double d1 = m.CalcSectionDistance(st, p, w, 1);
-    const double L = R3Half(m.CalcSectionDistance(st, p, w, entered) - d1);
+    const double L = Round5To3(m.CalcSectionDistance(st, p, w, entered) - d1);
     const float pitch = m.TrackPitch(st, p);
     if (pitch < 0) return false;
     int n = entered;
@@ -216,8 +212,8 @@ bool DivideReach(Model& m, int st, int p, int w)
 
     // distances: sections 1 and 2 at the start, then every pitch, the last at the reach's end
     m.CalcSectionDistance(st, p, w, 2) = d1;
-    for (int k = 3; k < n; ++k) m.CalcSectionDistance(st, p, w, k) = Int((d1 + (k - 2) * static_cast<double>(pitch)) * kMetre + 0.5) / kMetre;
-    m.CalcSectionDistance(st, p, w, n) = Int((d1 + L) * kMetre + 0.5) / kMetre;
+    for (int k = 3; k < n; ++k) m.CalcSectionDistance(st, p, w, k) = Round5To3(d1 + (k - 2) * static_cast<double>(pitch));
+    m.CalcSectionDistance(st, p, w, n) = Round5To3(d1 + L);
 
     // the sections between, interpolated from section 1's
     for (int k = 3; k < n; ++k) {
@@ -227,7 +223,7 @@ bool DivideReach(Model& m, int st, int p, int w)
         Dims d{};
         for (int i = 0; i < kDims; ++i) {
             const auto u = static_cast<std::size_t>(i);
-            d[u] = static_cast<float>(R3Half(first[u] + (last[u] - first[u]) * t));
+            d[u] = static_cast<float>(Round5To3(first[u] + (last[u] - first[u]) * t));
         }
         SetSectionDims(m, st, p, w, k, d);
         if (!coordinates) continue;
@@ -242,8 +238,8 @@ bool DivideReach(Model& m, int st, int p, int w)
                 dx = static_cast<float>(halfWidening * t);
                 dy = static_cast<float>(dYb * t);
             }  // points inside the bottom move like the point before them
-            m.ChannelSectionX(st, p, w, k, j) = static_cast<float>(R3Half(x1[static_cast<std::size_t>(j - 1)] + dx));
-            m.ChannelSectionY(st, p, w, k, j) = static_cast<float>(R3Half(y1[static_cast<std::size_t>(j - 1)] + dy));
+            m.ChannelSectionX(st, p, w, k, j) = static_cast<float>(Round5To3(x1[static_cast<std::size_t>(j - 1)] + dx));
+            m.ChannelSectionY(st, p, w, k, j) = static_cast<float>(Round5To3(y1[static_cast<std::size_t>(j - 1)] + dy));
         }
     }
     return true;
@@ -303,7 +299,7 @@ ReachSectionData BetweenSections(const ReachSectionData& a, const ReachSectionDa
 {
     const double t = interval > 0 ? along / interval : 0.0;
     ReachSectionData s;
-    s.distance = Int((a.distance + along) * kMetre + 0.5) / kMetre;
+    s.distance = Round5To3(a.distance + along);
     s.slope = b.slope;
     s.weirSlope = b.weirSlope;
     s.roughness = static_cast<float>(a.roughness + (b.roughness - a.roughness) * t);
@@ -316,7 +312,7 @@ ReachSectionData BetweenSections(const ReachSectionData& a, const ReachSectionDa
         return s;
     }
     s.shape = a.shape;
-    for (std::size_t i = 0; i < s.dims.size(); ++i) s.dims[i] = static_cast<float>(R3Half(a.dims[i] + (b.dims[i] - a.dims[i]) * t));
+    for (std::size_t i = 0; i < s.dims.size(); ++i) s.dims[i] = static_cast<float>(Round5To3(a.dims[i] + (b.dims[i] - a.dims[i]) * t));
     if (a.x.empty()) return s;
     s.x = a.x;
     s.y = a.y;
@@ -334,8 +330,8 @@ ReachSectionData BetweenSections(const ReachSectionData& a, const ReachSectionDa
             dx = halfWidening * t;
             dy = dYb * t;
         }  // points inside the bottom move like the point before them
-        s.x[static_cast<std::size_t>(j - 1)] = static_cast<float>(R3Half(at(a.x, j) + dx));
-        s.y[static_cast<std::size_t>(j - 1)] = static_cast<float>(R3Half(at(a.y, j) + dy));
+        s.x[static_cast<std::size_t>(j - 1)] = static_cast<float>(Round5To3(at(a.x, j) + dx));
+        s.y[static_cast<std::size_t>(j - 1)] = static_cast<float>(Round5To3(at(a.y, j) + dy));
     }
     return s;
 }
@@ -362,7 +358,7 @@ bool DivideIrregular(Model& m, int st, int p, int w)
     for (int j = 1; j < entered; ++j) {
         const ReachSectionData& a = sections[static_cast<std::size_t>(j - 1)];
         const ReachSectionData& b = sections[static_cast<std::size_t>(j)];
-        const double interval = R3Half(b.distance - a.distance);
+        const double interval = Round5To3(b.distance - a.distance);
         const int pieces = division.pieces[static_cast<std::size_t>(j - 1)];
         for (int i = 1; i < pieces; ++i)
             WriteSection(m, st, p, w, ++k, BetweenSections(a, b, i * static_cast<double>(division.pitch), interval), coordinates);
@@ -377,12 +373,11 @@ void ReachGeometry(Model& m, int st, int p, int w, const ReachRun& run, bool div
 {
     const int n = static_cast<int>(RoundHalfEven(m.CalcSectionCount(st, p, w)));
     const double d1 = m.CalcSectionDistance(st, p, w, 1);
-    const double add = halfUpSpacing ? 0.5 : 0.5001;
     int weirDown = 0;
     for (int k = 2; k <= n; ++k) {
-        m.PointDx(st, p, w, k) = static_cast<float>(
-            Int((m.CalcSectionDistance(st, p, w, k) - m.CalcSectionDistance(st, p, w, k - 1)) * kMetre + add) / kMetre);
-        if (R3Up(m.CalcSectionDistance(st, p, w, k) - d1) == run.startOffset) weirDown = k;
+        const double spacing = m.CalcSectionDistance(st, p, w, k) - m.CalcSectionDistance(st, p, w, k - 1);
+        m.PointDx(st, p, w, k) = static_cast<float>(halfUpSpacing ? Round5To3(spacing) : Round5001To3(spacing));
+        if (Round5001To3(m.CalcSectionDistance(st, p, w, k) - d1) == run.startOffset) weirDown = k;
     }
     m.PointDx(st, p, w, 1) = 0;
     if (divided && n >= 2) m.PointDx(st, p, w, 2) = 0;
@@ -468,7 +463,7 @@ bool LateralReachSetup(Model& m, bool halfUpSpacing, ReachRun& run)
     // 6
     if (m.WidthChangeRule(st, p, 1) == 2.0f) {
         const int n = static_cast<int>(RoundHalfEven(m.CalcSectionCount(st, p, 1)));
-        if (n >= 1) run.startOffset = R3Up(m.CalcSectionDistance(st, p, 1, n) - m.CalcSectionDistance(st, p, 1, 1) - m.WeirWidth(st, p));
+        if (n >= 1) run.startOffset = Round5001To3(m.CalcSectionDistance(st, p, 1, n) - m.CalcSectionDistance(st, p, 1, 1) - m.WeirWidth(st, p));
     }
     // 7
     if (m.PondType(st, p) == kPondTypeLateralVariant) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vb/vbmath.h"
+
 namespace kelvo::lateral {
 
 namespace {
@@ -16,8 +18,6 @@ constexpr float kUpperStart = 10000, kUpperDry = 1000;
 // A section left under a millimetre of water while it carries a discharge: the march found no level.
 constexpr float kDrainedDepth = 0.001f;
 constexpr double kDrainedFlow = 0.001;
-
-double Round3(double v) { return std::floor(v * 1000 + 0.5001); }
 
 // The lateral factor of a section at a level: -1 while it overflows into the pond, 0 where the
 // crest is at or above the level and nothing comes back over it, 2 for back-flow. Back-flow comes
@@ -81,7 +81,7 @@ double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraul
     if (n == 0) return 0;
     reach.section(0, points[0].level, points[0].hydraulics);
     const int weirDown = std::clamp(run.weirDownPoint, 1, n) - 1;
-    const bool dryReach = Round3(points[0].level) == Round3(sections[static_cast<std::size_t>(weirDown)].bed);
+    const bool dryReach = Thousandths5001(points[0].level) == Thousandths5001(sections[static_cast<std::size_t>(weirDown)].bed);
     const double a = run.alphaOverG;
     for (int k = 1; k < n; ++k) {
         const ReachPoint& below = points[static_cast<std::size_t>(k - 1)];
@@ -161,7 +161,7 @@ double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraul
             // on the hydraulic depth A/T: the radius would call a wide, shallow flow supercritical far too early
             if (pt.hydraulics.T > 0 && pt.hydraulics.A > 0)
                 froude = static_cast<float>(pt.flow / pt.hydraulics.A / std::sqrt(kG * pt.hydraulics.A / pt.hydraulics.T));
-            froude = static_cast<float>(std::floor(froude * 10 + 0.5001) / 10);
+            froude = static_cast<float>(Round5001f(froude, 10.0f));
         }
         if (froude > run.froudeLimit && pt.hydraulics.R > 0.01) {
             run.supercritical = true;

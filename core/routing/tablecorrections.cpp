@@ -17,8 +17,6 @@ constexpr double kHwlHoldRise = 0.0001;       // m: a held level stands this muc
 constexpr int16_t kLargePeakHolds = 2;        // steps a flood of 0.2 m3/s or more is held at the HWL
 constexpr int kSummaryCase = 1;               // the case whose totals PondSummarySeries keeps
 
-double Round4(const Model& m, double x) { return Round5(x, m.RoundFactor4); }
-
 // The two rules that give a difference to one facility. Rule A (after a pass-through) also lets a
 // pond bottom without outlet take it (and drop it); rule B only gates, weirs and pumps.
 enum class GiveRule { PassThrough, InflowMatch };
@@ -78,11 +76,11 @@ void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
         !(dQo < 0 && std::fabs(dQo) > kPassThroughSlack && dQf < 0 && std::fabs(dQf) > kPassThroughSlack)) {
         // An empty pond passes the inflow straight through at the level of facility 1.
         w.TrialOutflow = inflow;
-        m.ResInflow(t, c) = Round4(m, inflow);
+        m.ResInflow(t, c) = Round5(inflow, m.RoundFactor4);
         m.ResLevel(t, c) = w.l1;
         m.ResArea(t, c) = w.pitchA[1];
         m.ResStorage(t, c) = 0;
-        const double delta = Round4(m, m.ResInflow(t, c) - m.RoutingResultTable(n + 2, t, c));
+        const double delta = Round5(m.ResInflow(t, c) - m.RoutingResultTable(n + 2, t, c), m.RoundFactor4);
         if (delta != 0) {
             GiveDifference(m, w, delta, GiveRule::PassThrough);
             RefreshSummary(m, w);
@@ -97,8 +95,8 @@ void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
                                  inflow < inflowPrev && dQf < 0;
     if (!(risingDesignStorm || fallingRecorded)) return;
     w.TrialOutflow = inflow;
-    m.ResInflow(t, c) = Round4(m, inflow);
-    const double delta = Round4(m, inflow - m.RoutingResultTable(n + 2, t, c));
+    m.ResInflow(t, c) = Round5(inflow, m.RoundFactor4);
+    const double delta = Round5(inflow - m.RoutingResultTable(n + 2, t, c), m.RoundFactor4);
     if (delta != 0) {
         GiveDifference(m, w, delta, GiveRule::InflowMatch);
         RefreshSummary(m, w);
@@ -143,8 +141,8 @@ void TableStepCorrections(Model& m, TableRunState& w)
     const double inflow = m.PondInflowSeries(st, p, t);
     w.PassThroughFlag = 0;
     // dQo: the table outflow less the inflow; dQf: the facility total less the inflow.
-    const double dQo = Round4(m, Round4(m, w.TrialOutflow) - inflow);
-    const double dQf = Round4(m, m.RoutingResultTable(n + 2, t, c) - inflow);
+    const double dQo = Round5(Round5(w.TrialOutflow, m.RoundFactor4) - inflow, m.RoundFactor4);
+    const double dQf = Round5(m.RoutingResultTable(n + 2, t, c) - inflow, m.RoundFactor4);
 
     const int16_t mix = m.OutletMix(st, p);
     if (((mix != kMixAllInfiltrate && mix != kMixAllPumps) || m.ResLevel(t, c) > w.hwl) && w.BackflowFlag != kFlagOn) OutflowAgainstInflow(m, w, dQo, dQf);

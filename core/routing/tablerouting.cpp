@@ -21,7 +21,6 @@ namespace kelvo {
 namespace {
 
 constexpr float kHalfMinuteSeconds = units::kSecondsPerMinuteF / 2; // dt (min) x 60 s / 2: the trapezoid of two flows over a step
-constexpr double kRound3 = 1000.0;            // levels and volumes to 0.001 (m, m3)
 constexpr double kSmallPeakInflow = 0.2;      // m3/s: below it the pond is held at the HWL at every step
 constexpr double kCheckPeakInflow = 1.0;      // m3/s: below it a consistent step is re-evaluated at the check storage
 constexpr float kOldSedimentVersion = 2.22f;  // data versions up to this one had no separate sediment level
@@ -47,9 +46,6 @@ double& O(Model& m, const TableRunState& w, int32_t t) { return m.ResInflow(t, w
 double& H(Model& m, const TableRunState& w, int32_t t) { return m.ResLevel(t, w.c); }
 double& A(Model& m, const TableRunState& w, int32_t t) { return m.ResArea(t, w.c); }
 double& V(Model& m, const TableRunState& w, int32_t t) { return m.ResStorage(t, w.c); }
-
-double Round3(double x) { return Round5(x, kRound3); }
-double Round4(const Model& m, double x) { return Round5(x, m.RoundFactor4); }
 
 // Time (min) of k result steps, single precision.
 float StepsTime(const Model& m, int32_t k) { return m.RoutingResultStep * static_cast<float>(k); }
@@ -105,14 +101,14 @@ void SetEmptyLevel(Model& m, TableRunState& w, double l1)
     const int st = w.st, p = w.p, c = w.c;
     const int n = m.OutletFacilityCount(st, p);
     if (m.DataVersion(st, p) <= kOldSedimentVersion) m.SedimentLevel(st, p) = H(m, w, 1);
-    m.SedimentLevel(st, p) = Round3(m.SedimentLevel(st, p));
+    m.SedimentLevel(st, p) = Round5To3(m.SedimentLevel(st, p));
     const double pl = m.OutletPrintLevel(st, p, 1, c), sl = m.SedimentLevel(st, p);
     const double tl = m.OutletRtLevel(st, p, n + 1, c);
     // The sediment level counts when it lies between facility 1 and the top and the printed sill of
     // facility 1 lies at or below its routing level; below the lowest facility (a sediment level
     // never entered reads 0) the pond never drains to it.
     const bool sedimentCounts = sl <= tl && pl <= l1 && sl >= l1;
-    w.EmptyLevel = sedimentCounts ? sl : Round3(l1);
+    w.EmptyLevel = sedimentCounts ? sl : Round5To3(l1);
 }
 
 // Every column of the case's result table cleared for every step.
@@ -328,7 +324,7 @@ bool TableSearch(Model& m, TableRunState& w)
 void CheckStep(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
-    w.CheckStorage = std::max(0.0, Round3(Continuity(m, w, t, O(m, w, t))));
+    w.CheckStorage = std::max(0.0, Round5To3(Continuity(m, w, t, O(m, w, t))));
     // Only a pond of gates and weirs alone takes the table's storage as it stands; with an
     // infiltration facility or a pump the storage must agree with the facilities' outflow.
     const bool consistent = (m.OutletMix(w.st, w.p) == kMixNoneInfiltrate && w.PumpCount == 0) || w.CheckStorage <= 0 ||
@@ -374,8 +370,8 @@ StepEnd TableStep(Model& m, TableRunState& w)
         // The accepted segment: V = a Qo + b.
         V(m, w, t) = std::max(0.0, w.SlopeA * w.TrialOutflow + w.InterceptB);
         if (!(w.TrialOutflow > 0)) w.TrialOutflow = 0;
-        O(m, w, t) = Round4(m, w.TrialOutflow);
-        if (m.NoOrificeCase == kCaseWithoutOrifice) V(m, w, t) = Round3(V(m, w, t));
+        O(m, w, t) = Round5(w.TrialOutflow, m.RoundFactor4);
+        if (m.NoOrificeCase == kCaseWithoutOrifice) V(m, w, t) = Round5To3(V(m, w, t));
     }
     if (V(m, w, t) < 0) V(m, w, t) = 0;
     LevelFromStorage(m, w);
@@ -444,7 +440,7 @@ bool PondEmptied(Model& m, const TableRunState& w)
     } else if (StepsTime(m, t) <= m.RainDurationMin) {
         return false;
     }
-    const double h = Round3(H(m, w, t));
+    const double h = Round5To3(H(m, w, t));
     // with the river acting, not while there is inflow; a pond the river holds (nothing flows out
     // any more) is empty within a small tolerance of its sill
     if (m.RiverLevelInfluence(w.st, w.p) == kYesCode)
@@ -576,7 +572,7 @@ void LevelFromStorage(Model& m, TableRunState& w)
     // H = H(r-1) + (H(r) - H(r-1)) (V - V(r-1)) / (V(r) - V(r-1))
     const double h = dv != 0 ? w.pitchH[ur - 1] + (w.pitchH[ur] - w.pitchH[ur - 1]) * (v - w.pitchV[ur - 1]) / dv
                              : H(m, w, t - 1);
-    H(m, w, t) = Round3(h);
+    H(m, w, t) = Round5To3(h);
 }
 
 // The refined table's storage at level h (linear between its rows; its first row's below them).
@@ -595,16 +591,16 @@ void FallbackStep(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
     w.TrialOutflow = w.RowQ2;
-    O(m, w, t) = Round4(m, w.TrialOutflow);
+    O(m, w, t) = Round5(w.TrialOutflow, m.RoundFactor4);
     if (V(m, w, t - 1) == 0 && w.TrialOutflow > I(m, w, t)) {
         // An empty pond passes at most its inflow.
         w.TrialOutflow = I(m, w, t);
-        O(m, w, t) = Round4(m, I(m, w, t));
+        O(m, w, t) = Round5(I(m, w, t), m.RoundFactor4);
         V(m, w, t) = 0;
     } else {
         V(m, w, t) = Continuity(m, w, t, O(m, w, t));
     }
-    V(m, w, t) = Round3(V(m, w, t));
+    V(m, w, t) = Round5To3(V(m, w, t));
 }
 
 bool DrainedStep(Model& m, TableRunState& w)
@@ -626,7 +622,7 @@ bool DrainedStep(Model& m, TableRunState& w)
     const auto ur = static_cast<std::size_t>(r);
     // H = L(r-1) + (L(r) - L(r-1)) (O - Q(r-1)) / (Q(r) - Q(r-1))
     double h = q2 == q1 ? H(m, w, t - 1) : w.hqLevel[ur - 1] + (w.hqLevel[ur] - w.hqLevel[ur - 1]) * (out - q1) / (q2 - q1);
-    h = Round3(h);
+    h = Round5To3(h);
     H(m, w, t) = std::max(h, w.l1);
 
     const int k = w.pitchRowAboveLevel(H(m, w, t));
@@ -638,7 +634,7 @@ bool DrainedStep(Model& m, TableRunState& w)
         m.CaseFMax(w.st, w.p, w.c) = std::max(m.CaseFMax(w.st, w.p, w.c), A(m, w, t));
     }
     if (rise != 0) V(m, w, t) = w.pitchV[uk - 1] + (w.pitchV[uk] - w.pitchV[uk - 1]) * above / rise;
-    V(m, w, t) = std::max(0.0, Round3(V(m, w, t)));
+    V(m, w, t) = std::max(0.0, Round5To3(V(m, w, t)));
     m.CaseVMax(w.st, w.p, w.c) = std::max(m.CaseVMax(w.st, w.p, w.c), V(m, w, t));
     return false;
 }
@@ -772,7 +768,7 @@ void TableRouting(Model& m, ProgressSink& progress)
             // (a pond the river holds above it keeps its water)
             if (StandsAtEmptyLevel(H(m, w, t), w.EmptyLevel)) {
                 H(m, w, t) = w.EmptyLevel;
-                V(m, w, t) = std::min(V(m, w, t), Round3(StorageAtLevel(w, w.EmptyLevel)));
+                V(m, w, t) = std::min(V(m, w, t), Round5To3(StorageAtLevel(w, w.EmptyLevel)));
             }
             w.EndMarker.assign(1, kEmptiedMarker);
             lastStep = t;

@@ -25,6 +25,12 @@ public:
     }
     // Sounds the warning beep.
     virtual void beep() = 0;
+    // Refuses what the user did: the warning beep, then `text` in a message box.
+    void refuse(const std::string& text)
+    {
+        beep();
+        message(text);
+    }
 };
 
 // A Prompt for tests: records every call in order and answers questions from a script.

@@ -58,6 +58,11 @@ inline double Round5001(double x, double F) { return Int(x * F + 0.5001) / F; }
 // Int(x * F + 0.5) / F
 inline double Round5(double x, double F) { return Int(x * F + 0.5) / F; }
 
+// The whole counts of 1/F the two forms divide back: Int(x * F + 0.5001) and Int(x * F + 0.5),
+// for comparing levels as whole millimetres and the like.
+inline double Count5001(double x, double F) { return Int(x * F + 0.5001); }
+inline double Count5(double x, double F) { return Int(x * F + 0.5); }
+
 // The same forms with the product x * F taken in single precision.
 inline double Round5001f(float x, float F)
 {
@@ -69,11 +74,19 @@ inline double Round5f(float x, float F)
     float p = x * F;
     return Int(static_cast<double>(p) + 0.5) / static_cast<double>(F);
 }
+inline double Count5001f(float x, float F)
+{
+    float p = x * F;
+    return Int(static_cast<double>(p) + 0.5001);
+}
 
 // The two forms to three decimals (F = 1000), the resolution of most levels, areas, volumes and
 // coefficients; Round5001fTo3 forms x * 1000 in single precision.
 inline double Round5001To3(double x) { return Round5001(x, 1000.0); }
 inline double Round5To3(double x) { return Round5(x, 1000.0); }
 inline double Round5001fTo3(float x) { return Round5001f(x, 1000.0f); }
+// The thousandths (whole millimetres of a level) by each form: Int(x * 1000 + 0.5001), Int(x * 1000 + 0.5).
+inline double Thousandths5001(double x) { return Count5001(x, 1000.0); }
+inline double Thousandths5(double x) { return Count5(x, 1000.0); }
 
 }  // namespace kelvo

@@ -79,8 +79,7 @@ bool ToolFile::save(const Access& write)
     }
     if (!write(path)) {
         const PathParts parts = SplitPath(path);
-        prompt_.beep();
-        prompt_.message(ToolFileSaveFailed(parts.file.empty() ? path : parts.file));
+        prompt_.refuse(ToolFileSaveFailed(parts.file.empty() ? path : parts.file));
         return false;
     }
     settle(path);

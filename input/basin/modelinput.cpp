@@ -98,8 +98,7 @@ bool BasinInput::withBasin() const
 
 std::string BasinInput::refuse(const std::string& message)
 {
-    prompt_.beep();
-    prompt_.message(message);
+    prompt_.refuse(message);
     return {};
 }
 

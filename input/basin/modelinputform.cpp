@@ -368,6 +368,7 @@ BasinInputForm::BasinInputForm(BasinInput& basin, Prompt& prompt, const ScreenEx
     grid_.setRow(row);
     grid_.setCol(col);
     centre();
+    onFirstShown([this] { run(kRefreshDoing, [this] { basin_.activate(); }); });
 }
 
 // The fields as the controller declares them.
@@ -492,8 +493,7 @@ void BasinInputForm::storeGuidelineEdit(int row, int col, std::string text)
         if (verdict.refusal) {
             const int basinRow = BasinRowOfGridRow(BasinScreen::Guideline, row);
             grid_.setTextMatrix(row, col, QString::fromStdString(BasinCellText(basin_.model(), layout_, basinRow, col)));
-            prompt().beep();
-            prompt().message(*verdict.refusal);
+            prompt().refuse(*verdict.refusal);
             return;
         }
         text = std::move(verdict.text);
@@ -601,14 +601,6 @@ void BasinInputForm::moveFocusLater(const std::string& name)
         }
         if (target.isVisible() && target.isEnabled()) target.setFocus(Qt::OtherFocusReason);
     });
-}
-
-void BasinInputForm::showEvent(QShowEvent* event)
-{
-    Form::showEvent(event);
-    if (activated_) return;
-    activated_ = true;
-    run(kRefreshDoing, [this] { basin_.activate(); });
 }
 
 }  // namespace kelvo::gui

@@ -31,7 +31,6 @@ public:
 
 protected:
     void refresh() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void wireFields();
@@ -49,7 +48,6 @@ private:
     BasinInput& basin_;
     FlexGrid& grid_;
     BasinGridLayout layout_;
-    bool activated_ = false;
     bool unloaded_ = false;
 };
 

@@ -241,8 +241,7 @@ bool HydroTableInput::fileSave()
     if (path.empty()) return false;
     EnsureExt(path, kHdgExt);
     if (!HdgWriteFile(m_, path, st(), p())) {
-        prompt_.beep();
-        prompt_.message(kHydroSaveFailedMessage + path);
+        prompt_.refuse(kHydroSaveFailedMessage + path);
         return false;
     }
     m_.PondFilePath(st(), p()) = path;
@@ -255,13 +254,11 @@ std::optional<Route> HydroTableInput::back()
 {
     recount();
     if (m_.HydroCount(st(), p()) <= 1) {
-        prompt_.beep();
-        prompt_.message(kNoInflowMessage);
+        prompt_.refuse(kNoInflowMessage);
         return std::nullopt;
     }
     if (m_.DataChanged == kFlagOn) {
-        prompt_.beep();
-        prompt_.message(kSaveHydroFirstMessage);
+        prompt_.refuse(kSaveHydroFirstMessage);
         focus_ = "Command1";
         return std::nullopt;
     }

@@ -290,8 +290,7 @@ void HydroOutput::chooseCase(int index)
     if (m_.HydroFileCase(st, p) != index + 1) MarkEntryUnsaved(m_);
     m_.HydroFileCase(st, p) = static_cast<int16_t>(index + 1);
     if (listTexts_[static_cast<std::size_t>(index)].find(kCaseLocked) != std::string::npos) {
-        prompt_.beep();
-        prompt_.message(kCaseLockedMessage);
+        prompt_.refuse(kCaseLockedMessage);
         const int cases = caseCount();
         for (int i = 1; i <= cases; ++i)
             if (m_.CaseSelect.get(st, p, i) == kCaseSelectable) {
@@ -356,8 +355,7 @@ bool HydroOutput::endTimeEnter(const std::string& typed)
 {
     m_.HydroFileEndTime(st(), p()) = ValF(typed);
     if (m_.HydroFileEndTime(st(), p()) > endTimeLimit_) {
-        prompt_.beep();
-        prompt_.message(kEndTimeTooLateMessage);
+        prompt_.refuse(kEndTimeTooLateMessage);
         return false;
     }
     setEndTimeText(RightAlignText(FormatR(m_.HydroFileEndTime(st(), p()), kHydroEndTimeMask), kHydroEndTimeChars));
@@ -372,8 +370,7 @@ void HydroOutput::endTimeLeft(const std::string& typed)
     m_.HydroFileEndTime(st(), p()) = value;
     setEndTimeText(RightAlignText(FormatR(value, kHydroEndTimeMask), kHydroEndTimeChars));
     if (value > endTimeLimit_) {
-        prompt_.beep();
-        prompt_.message(kEndTimeTooLateMessage);
+        prompt_.refuse(kEndTimeTooLateMessage);
     } else if (value != oldValue_) {
         choiceChanged_ = true;
     }
@@ -390,8 +387,7 @@ bool HydroOutput::writeFile()
     if (m_.HydroFileOut(st, p) != kYesCode) return false;
     const bool written = m_.PondKind.get(st, p) == kTwoTank ? HdgWrite2(m_, 0, 1, st, p) : HdgWrite1(m_, 0, 1, st, p);
     if (!written) {
-        prompt_.beep();
-        prompt_.message(kHydroOutFailedMessage + m_.HdgFilePath);
+        prompt_.refuse(kHydroOutFailedMessage + m_.HdgFilePath);
         return false;
     }
     state_.show("Frame2");

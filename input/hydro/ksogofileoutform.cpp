@@ -154,6 +154,7 @@ HydroOutputForm::HydroOutputForm(HydroOutput& output, Prompt& prompt, const Scre
 
     refreshForm();
     centre();
+    onFirstShown([this] { run(kRefreshDoing, [this] { output_.activate(); }); });
 }
 
 void HydroOutputForm::refresh()
@@ -173,15 +174,6 @@ void HydroOutputForm::refresh()
     const std::string focus = output_.takeFocus();
     if (!focus.empty()) focusLater(focus);
 }
-
-void HydroOutputForm::showEvent(QShowEvent* event)
-{
-    Form::showEvent(event);
-    if (activated_) return;
-    activated_ = true;
-    run(kRefreshDoing, [this] { output_.activate(); });
-}
-
 
 // The value a change-tracked control stands for: the case of the list, the flag of an item.
 float HydroOutputForm::choiceValue(const std::string& name) const

@@ -18,7 +18,6 @@ public:
 
 protected:
     void refresh() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void choiceFocus(const std::string& name);
@@ -26,7 +25,6 @@ private:
 
     HydroOutput& output_;
     std::string mouseFocus_;  // where a mouse click on an item moves the focus once released
-    bool activated_ = false;
 };
 
 }  // namespace kelvo::gui

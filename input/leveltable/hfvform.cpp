@@ -224,6 +224,7 @@ LevelTableForm::LevelTableForm(LevelTableInput& input, Prompt& prompt, const Scr
     input_.load();
     refreshForm();
     centre();
+    onFirstShown([this] { run(kRefreshDoing, [this] { input_.activate(); }); });
 }
 
 // The raised parts over the blanks of their captions, as this screen's font sets the captions.
@@ -358,15 +359,6 @@ void LevelTableForm::refresh()
     redrawGrid(HvGrid::Used);
     const std::string focus = input_.takeFocus();
     if (!focus.empty()) focusLater(focus);
-}
-
-
-void LevelTableForm::showEvent(QShowEvent* event)
-{
-    Form::showEvent(event);
-    if (activated_) return;
-    activated_ = true;
-    run(kRefreshDoing, [this] { input_.activate(); });
 }
 
 FlexGrid& LevelTableForm::grid(HvGrid which) const

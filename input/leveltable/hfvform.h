@@ -31,7 +31,6 @@ public:
 
 protected:
     void refresh() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void wireFields();
@@ -44,7 +43,6 @@ private:
     FlexGrid& grid(HvGrid which) const;
 
     LevelTableInput& input_;
-    bool activated_ = false;
 };
 
 }  // namespace kelvo::gui

@@ -94,8 +94,7 @@ void PatternWindow::registerPattern()
         if (!prompt_.askYesNo(Label(pattern_) + kPatternOverwriteTail)) return;
     }
     if (!PatternWrite(m_, region_, pattern_, note_, regionName_, placeName_)) {
-        prompt_.beep();
-        prompt_.message(kPatternWriteFailed);
+        prompt_.refuse(kPatternWriteFailed);
         return;
     }
     state_.setText("Command1", kPatternRegistered);
@@ -110,8 +109,7 @@ void PatternWindow::registerLeft()
 void PatternWindow::deletePattern()
 {
     if (!exists(pattern_)) {
-        prompt_.beep();
-        prompt_.message(kPatternNotRegistered);
+        prompt_.refuse(kPatternNotRegistered);
         return;
     }
     const PatternLibrary lib = PatternLibraryFor(m_);
@@ -119,8 +117,7 @@ void PatternWindow::deletePattern()
         return;
     std::error_code ec;
     if (!std::filesystem::remove(PatternPath(m_, region_, pattern_), ec) || ec) {
-        prompt_.beep();
-        prompt_.message(kPatternDeleteFailed);
+        prompt_.refuse(kPatternDeleteFailed);
         return;
     }
     regionName_.clear();

@@ -28,7 +28,10 @@ std::string OptionName(int option) { return "Option" + std::to_string(option); }
 
 }  // namespace
 
-RainfallForm::RainfallForm(RainfallScreen& rain, Prompt& prompt, QWidget* parent) : Form(prompt, parent), screen_(rain) {}
+RainfallForm::RainfallForm(RainfallScreen& rain, Prompt& prompt, QWidget* parent) : Form(prompt, parent), screen_(rain)
+{
+    onFirstShown([this] { run(kRefreshDoing, [this] { screen_.activate(); }); });
+}
 
 void RainfallForm::buildScreen(std::span<const ControlRow> rows, const FormCore::ControlFactory& factory, int clientWidth,
                                int clientHeight, const std::array<int, 2>& listingWidths)
@@ -138,14 +141,6 @@ void RainfallForm::moveFocusLater(const std::string& name)
         auto& target = control<QWidget>(name);
         if (target.isVisible() && target.isEnabled()) target.setFocus(Qt::OtherFocusReason);
     });
-}
-
-void RainfallForm::showEvent(QShowEvent* event)
-{
-    Form::showEvent(event);
-    if (activated_) return;
-    activated_ = true;
-    run(kRefreshDoing, [this] { screen_.activate(); });
 }
 
 }  // namespace kelvo::gui

@@ -32,8 +32,6 @@ protected:
     // the listing shows, the listing, the field texts and the focus.
     void applyScreen();
 
-    void showEvent(QShowEvent* event) override;
-
 private:
     void showListing();
     void showFieldTexts();
@@ -42,7 +40,6 @@ private:
     RainfallScreen& screen_;
     std::vector<ListingRow> listed_;  // the rows the grid shows
     bool listedOnce_ = false;
-    bool activated_ = false;
 };
 
 }  // namespace kelvo::gui

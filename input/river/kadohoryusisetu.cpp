@@ -265,8 +265,7 @@ std::optional<Route> RiverOutletSheet::next()
             };
             for (const auto& [col, held] : values) {
                 if (held) continue;
-                prompt_.beep();
-                prompt_.message(kRiverOutletMissing);
+                prompt_.refuse(kRiverOutletMissing);
                 // the section of the missing value is shown, the cursor on its cell
                 m_.SectionCase = static_cast<int16_t>(c);
                 redisplay(false);

@@ -327,8 +327,7 @@ FieldRows RiverConditionsInput::fields()
 
 void RiverConditionsInput::refuse(const std::string& message, const std::string& focus)
 {
-    prompt_.beep();
-    prompt_.message(message);
+    prompt_.refuse(message);
     focus_ = focus;
 }
 

@@ -126,8 +126,7 @@ void RiverLevelGrid::pitchLeft(const std::string& text)
     if (!std::isfinite(pitch) || !(pitch >= kFinestPitch)) pitch = m_.DeltaT;
     if (pitch > 0 && !RiverLevelRows(m_, st(), p(), pitch)) {
         // the grid could not hold the series at that pitch: the former pitch and its rows stay
-        prompt_.beep();
-        prompt_.message(kRiverLevelPitchTooFine);
+        prompt_.refuse(kRiverLevelPitchTooFine);
         return;
     }
     m_.RiverLevelPitch(st(), p()) = pitch;
@@ -210,8 +209,7 @@ void RiverLevelGrid::insertRow()
     const int at = picked_ < 1 ? 1 : picked_;
     if (at <= n + 1) {
         if (n >= rows()) {
-            prompt_.beep();
-            prompt_.message(kRiverLevelTableFull);
+            prompt_.refuse(kRiverLevelTableFull);
             return;
         }
         picked_ = at;
@@ -293,8 +291,7 @@ void RiverLevelGrid::writeFile()
     m_.DialogErrNo = 0;
     EnsureExt(chosen, kRiverLevelExt);
     if (!RiverLevelWrite(m_, chosen)) {
-        prompt_.beep();
-        prompt_.message(kRiverLevelWriteFailed);
+        prompt_.refuse(kRiverLevelWriteFailed);
     }
 }
 

@@ -173,8 +173,7 @@ void RiverSectionPoints::insertRow()
     picked_ = r;
     cell_ = {r, kColX};
     if (n >= kPoints) {
-        prompt_.beep();
-        prompt_.message(kSectionPointsFull);
+        prompt_.refuse(kSectionPointsFull);
         return;
     }
     if (r > n) return;

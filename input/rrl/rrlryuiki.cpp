@@ -108,8 +108,7 @@ bool RrlBasin::bothZones() const
 
 std::string RrlBasin::refuse(const std::string& message)
 {
-    prompt_.beep();
-    prompt_.message(message);
+    prompt_.refuse(message);
     return {};
 }
 

@@ -43,8 +43,7 @@ RrlConditions::RrlConditions(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) 
 
 std::string RrlConditions::refuse(const std::string& message)
 {
-    prompt_.beep();
-    prompt_.message(message);
+    prompt_.refuse(message);
     return {};
 }
 

@@ -150,8 +150,7 @@ std::optional<Route> TwoTankLevels::next()
 {
     const int s = st(), q = p();
     auto fail = [this](const std::string& message, const char* focus) -> std::optional<Route> {
-        prompt_.beep();
-        prompt_.message(message);
+        prompt_.refuse(message);
         focus_ = focus;
         return std::nullopt;
     };
@@ -265,8 +264,7 @@ void TwoTankLevels::checkLevels(TwoTankTable t, int row, int tank)
     }
     const double low = sill(t, tank);
     if (n >= 1 && level(t, 1, tank) != low) {
-        prompt_.beep();
-        prompt_.message(kFirstLevel1 + NumText(low) + kFirstLevel2);
+        prompt_.refuse(kFirstLevel1 + NumText(low) + kFirstLevel2);
     }
 }
 
@@ -300,8 +298,7 @@ void TwoTankLevels::insertRow(TwoTankTable t, int tank)
     const int k = editRow_;
     if (k > n) return;
     if (n >= kHvRowsMax) {
-        prompt_.beep();
-        prompt_.message(kTableFullMessage);
+        prompt_.refuse(kTableFullMessage);
         return;
     }
     for (int j = n + 1; j >= k + 1; --j) setRow(t, j, level(t, j - 1, tank), area(t, j - 1, tank), volume(t, j - 1, tank), tank);
@@ -314,8 +311,7 @@ void TwoTankLevels::deleteRow(TwoTankTable t, int tank)
     focus_ = t == TwoTankTable::Tank ? "fa" : "fb";
     const int n = rows(t, tank);
     if (n == 0) {
-        prompt_.beep();
-        prompt_.message(kNoRowMessage);
+        prompt_.refuse(kNoRowMessage);
         return;
     }
     if (editRow_ == 0) editRow_ = 1;

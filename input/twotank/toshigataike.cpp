@@ -52,8 +52,7 @@ TwoTankConditions::TwoTankConditions(Model& m, Prompt& prompt) : m_(m), prompt_(
 
 std::string TwoTankConditions::refuse(const std::string& message)
 {
-    prompt_.beep();
-    prompt_.message(message);
+    prompt_.refuse(message);
     return {};
 }
 

@@ -120,7 +120,7 @@ AxisScale ScaleAxis(double range, float lengthMm)
     AxisScale a;
     a.tickValue = 1.0f / (s * 10.0f);
     // n = Int((T + R) x S x 10 + 0.5) = R / T rounded half up, plus one
-    const double n = Int((static_cast<double>(a.tickValue) + range) * static_cast<double>(s) * 10.0 + 0.5);
+    const double n = Count5((static_cast<double>(a.tickValue) + range) * static_cast<double>(s), 10.0);
     a.roundedUnits = static_cast<float>(n) / 10.0f;
     a.divisions = a.roundedUnits * 10.0f;
     a.divisionLength = lengthMm / a.divisions;

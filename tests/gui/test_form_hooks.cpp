@@ -1,7 +1,8 @@
 // The form core's hooks that replace the forms' own event filters: focus and press on a control
 // run through run() (skipped while another handler runs, not run for focus back from a box), an
 // option group chooses only on a change of the controller's state, and a placement follows a
-// control's showing, hiding, moving and resizing at once, also while a handler runs.
+// control's showing, hiding, moving and resizing at once, also while a handler runs; the work of a
+// form's first showing runs once.
 #include <QLabel>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -130,6 +131,28 @@ TEST_F(FormHooksTest, APlacementFollowsAtOnceAlsoWhileAHandlerRuns)
     });
     screen.control("Label1").show();
     EXPECT_EQ(screen.placed, (std::vector<bool>{false, true, true, false}));
+}
+
+// The first-shown work runs once: within the first show event, or once that event is done and the
+// window stands; hiding and showing the window again runs nothing.
+TEST(FormFirstShownTest, RunsOnceInTheFirstShowEventOrOnceTheWindowStands)
+{
+    ScreenHarness h;
+    Form now(h.prompt), later(h.prompt);
+    std::vector<std::string> calls;
+    now.onFirstShown([&] { calls.push_back(now.isVisible() ? "now, visible" : "now"); });
+    later.onFirstShown([&] { calls.push_back("later"); }, FirstShown::OnceStanding);
+    now.show();
+    later.show();
+    EXPECT_EQ(calls, std::vector<std::string>{"now, visible"});
+    ScreenHarness::settle();
+    EXPECT_EQ(calls, (std::vector<std::string>{"now, visible", "later"}));
+    for (Form* f : {&now, &later}) {
+        f->hide();
+        f->show();
+    }
+    ScreenHarness::settle();
+    EXPECT_EQ(calls, (std::vector<std::string>{"now, visible", "later"}));
 }
 
 }  // namespace

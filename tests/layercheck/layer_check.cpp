@@ -27,6 +27,9 @@
 //   job-code        a JobKind, PrintJobKind or PrintJobSubKind code (an integer constant named kJob*,
 //                   kPrintJob* or kPrintSub*) is declared once, in core/model/runvalues.h beside the
 //                   fields that hold them: no tool, chain or test keeps a copy of its own
+//   inline-rounding the rounding forms are written once, in core/vb, and called by name elsewhere:
+//                   no Int(x * F + 0.5) / F or Int(x * F + 0.5001) / F (nor with floor) and no whole
+//                   count of a power of ten such as Int(x * 1000 + 0.5001) written out
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -86,6 +89,9 @@ const char* const kHintUi = "screens are built in code from their control table:
 const char* const kHintJobCode =
     "job and print-job codes are named once, in core/model/runvalues.h beside JobKind and PrintJobKind: "
     "use the name there (a new tool adds its codes there)";
+const char* const kHintRounding =
+    "call the rounding form by name from core/vb/vbmath.h (Round5, Round5001 and their To3 and single "
+    "forms; Count5, Count5001, Thousandths5 and Thousandths5001 for the whole counts)";
 const char* const kHintController =
     "a controller is built without Qt: take routes, chains, numeric rules, screen state and grid "
     "clipboard from gui/headless, and move what needs widgets into the form or a <x>view file";
@@ -248,6 +254,10 @@ const std::regex kJobCodeNameRe(R"((?:^|[\s,*&])k(?:PrintJob|PrintSub|Job)[A-Z0-
 // The one file that declares the job codes.
 const char* const kJobCodeHome = "core/model/runvalues.h";
 
+// A product plus the half, divided back: Int(x * F + 0.5) / F, floor(... * F + 0.5001) / F.
+const std::regex kRoundBackRe(R"(\b(floor|Int)\s*\(.*\*\s*[\w.]+\s*\+\s*0\.5(001)?\s*\)\s*/)");
+// A whole count of a power of ten: Int(x * 1000 + 0.5001), floor(v * 10.0 + 0.5).
+const std::regex kRoundCountRe(R"(\b(floor|Int)\s*\(.*\*\s*10+(\.0*)?f?\s*\+\s*0\.5(001)?\s*\))");
 const std::regex kEscapeRe(R"(layer-check:\s*allow\s+([a-z-]+)\s*[^\s])");
 
 // Whether the line carries an escape comment that names the rule and gives a reason.
@@ -377,6 +387,7 @@ private:
             add(rel, n, "bare-widget", kHintBareWidget);
         if (isInclude && inc[1] == "\"") checkInclude(rel, place, inc[2].str(), line, n);
         checkJobCode(rel, code, line, n);
+        checkRounding(rel, place, line, code, n);
     }
 
     // A job code declared anywhere but in its home.
@@ -388,6 +399,17 @@ private:
         if (!std::regex_search(code, type, kIntConstantRe)) return;
         const std::string rest = type.suffix().str();
         if (std::regex_search(rest, kJobCodeNameRe) && !Allowed(line, "job-code")) add(rel, n, "job-code", kHintJobCode);
+    }
+
+    // The rounding arithmetic written out anywhere but core/vb (comments may show it).
+    void checkRounding(const std::string& rel, const Place& place, const std::string& line, const std::string& code,
+                       int n)
+    {
+        if (place.zone == Zone::Other || (place.zone == Zone::Core && place.coreFolder == "vb")) return;
+        if (code.find("0.5") == std::string::npos) return;
+        if ((std::regex_search(code, kRoundBackRe) || std::regex_search(code, kRoundCountRe)) &&
+            !Allowed(line, "inline-rounding"))
+            add(rel, n, "inline-rounding", kHintRounding);
     }
 
     void checkInclude(const std::string& rel, const Place& from, const std::string& target, const std::string& line,

@@ -1,6 +1,7 @@
 // The layer check finds what it is there to find: a tiny tree with one upward include and one bare
 // QLineEdit in a screen gives exactly those two faults, and an escape comment silences only the rule
-// it names; controllers that include Qt or the widget layer, directly or through a header, are found.
+// it names; controllers that include Qt or the widget layer, directly or through a header, are found;
+// the rounding arithmetic written out beside core/vb is refused.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -233,6 +234,40 @@ TEST(LayerCheck, JobCodesAreDeclaredOnlyBesideTheirFields)
         const CheckRun r = RunCheck(tree.root());
         EXPECT_EQ(r.status, c.faults.empty() ? 0 : 1) << c.file << ": " << c.line;
         EXPECT_EQ(r.faults, c.faults) << c.file << ": " << c.line;
+    }
+}
+
+// The rounding arithmetic is written once, in core/vb: a planted line that writes it out elsewhere is
+// refused, the named call, a truncation, a comment showing the form and core/vb itself are not.
+TEST(LayerCheck, RefusesRoundingWrittenOutsideCoreVb)
+{
+    const struct {
+        std::string file, line;
+        bool refused;
+    } cases[] = {
+        {"core/routing/tablerouting.cpp", "double R(double x) { return std::floor(x * 1000 + 0.5) / 1000; }", true},
+        {"report/pages/main/routingtable.cpp", "const double q = Int((a - b) * m_.FlowRoundFactor + 0.5001) / m_.FlowRoundFactor;",
+         true},
+        {"tools/toc/tockadoya.cpp", "m.F = Single(Int(f * 1000.0f + 0.5) / 1000);", true},
+        {"anim/animload.cpp", "const bool same = std::floor(v * 1000 + 0.5001) == w;", true},  // a thousandths count
+        {"app/results/resultframe.cpp", "const double n = Int(x * 10.0 + 0.5);", true},
+        {"core/routing/tablerouting.cpp", "return std::floor(x * 1000 + 0.5) / 1000;  // layer-check: allow "
+                                          "inline-rounding — kept as the old table wrote it",
+         false},
+        {"core/vb/vbmath.h", "inline double Round5(double x, double F) { return Int(x * F + 0.5) / F; }", false},
+        {"tests/routing/reference.cpp", "double R(double x) { return std::floor(x * 1000 + 0.5001) / 1000; }", false},
+        {"core/routing/tablerouting.cpp", "const double h = Round5To3(x);  // Int(x * 1000 + 0.5) / 1000", false},
+        {"core/routing/lateralpond.cpp", "const bool empty = Int(v * kMillimetre) / kMillimetre == 0;", false},
+        {"core/calc/hyetograph.cpp", "const double whole = Int(steps * ch + 0.5);", false},
+    };
+    for (const auto& c : cases) {
+        TinyTree tree;
+        tree.write(c.file, "#include <cmath>\n" + c.line + "\n");
+        const CheckRun r = RunCheck(tree.root());
+        const std::vector<std::string> faults =
+            c.refused ? std::vector<std::string>{c.file + ":2: inline-rounding"} : std::vector<std::string>{};
+        EXPECT_EQ(r.status, c.refused ? 1 : 0) << c.line;
+        EXPECT_EQ(r.faults, faults) << c.line;
     }
 }
 

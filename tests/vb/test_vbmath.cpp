@@ -95,5 +95,46 @@ TEST(VbMath, RoundingFormsDifferOnlyJustBelowTheHalf)
     EXPECT_DOUBLE_EQ(Round5(-0.0006, 1000), -0.001);   // Int(-0.6 + 0.5) = -1
 }
 
+// The whole counts the rounding forms divide back, at the .0005 boundaries and below zero.
+TEST(VbMath, CountFormsGiveTheWholeCountOfEachRoundingForm)
+{
+    struct Case {
+        double x;
+        double by5001, by5;  // Int(x * 1000 + 0.5001), Int(x * 1000 + 0.5)
+    };
+    const Case cases[] = {
+        {1.2345, 1235, 1235},       // exactly on the half (1234.5 in double)
+        {1.23449995, 1235, 1234},   // just below the half: only + 0.5001 carries it up
+        {1.2344, 1234, 1234},
+        {0.0, 0, 0},
+        {-0.0004, 0, 0},            // Int(-0.4 + 0.5001), Int(-0.4 + 0.5)
+        {-0.0005, 0, 0},            // the negative half goes up, to zero
+        {-0.0006, -1, -1},
+        {-1.2346, -1235, -1235},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Thousandths5001(c.x), c.by5001) << c.x;
+        EXPECT_EQ(Thousandths5(c.x), c.by5) << c.x;
+        EXPECT_EQ(Count5001(c.x, 1000.0), c.by5001) << c.x;
+        EXPECT_EQ(Count5(c.x, 1000.0), c.by5) << c.x;
+        // each count, divided by the factor, is the rounding form itself, bit for bit
+        EXPECT_EQ(Count5001(c.x, 1000.0) / 1000.0, Round5001To3(c.x)) << c.x;
+        EXPECT_EQ(Count5(c.x, 1000.0) / 1000.0, Round5To3(c.x)) << c.x;
+    }
+    EXPECT_EQ(Count5(2.25, 10.0), 23);       // another factor: 22.5 + 0.5
+    EXPECT_EQ(Count5001(-2.25, 10.0), -22);  // -22.5 + 0.5001
+}
+
+// The single form takes x * F in single precision: 0.0014999f * 1000 is 1.49990001 in double but
+// 1.49989998 as a single, which + 0.5001 leaves below 2.
+TEST(VbMath, SingleCountFormRoundsTheSingleProduct)
+{
+    EXPECT_EQ(Count5001f(0.0014999f, 1000.0f), 1);
+    EXPECT_EQ(Count5001(static_cast<double>(0.0014999f), 1000.0), 2);
+    EXPECT_EQ(Count5001f(0.0014999f, 1000.0f) / 1000.0, Round5001fTo3(0.0014999f));
+    EXPECT_EQ(Count5001f(-0.0006f, 1000.0f), -1);
+    EXPECT_EQ(Count5001f(1.2345f, 10000.0f), 12345);
+}
+
 }  // namespace
 }  // namespace kelvo

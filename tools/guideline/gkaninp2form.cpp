@@ -177,12 +177,14 @@ Gkaninp2Form::Gkaninp2Form(Gkaninp2& screen, Prompt& prompt, const ScreenExit& e
     WireKanbenInputWays(*this, screen_);
     refreshForm();
     centre();
-}
-
-void Gkaninp2Form::showEvent(QShowEvent* event)
-{
-    Form::showEvent(event);
-    ActivateOnFirstShow(*this, activated_, [this] { screen_.activate(); });
+    onFirstShown(
+        [this] {
+            run("計算実行", [this] {
+                const BusyCursor busy;
+                screen_.activate();
+            });
+        },
+        FirstShown::OnceStanding);
 }
 
 void Gkaninp2Form::refresh()

@@ -19,12 +19,10 @@ public:
 
 protected:
     void refresh() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     Gkaninp2& screen_;
     SketchPicture* formula_ = nullptr;
-    bool activated_ = false;
 };
 
 }  // namespace kelvo::gui

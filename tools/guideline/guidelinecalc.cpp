@@ -7,6 +7,7 @@
 #include "core/calc/hyetograph.h"
 #include "core/format/formatr.h"
 #include "core/vb/vbformat.h"
+#include "core/vb/vbmath.h"
 #include "tools/common/toolfinite.h"
 
 namespace kelvo {
@@ -27,8 +28,7 @@ constexpr double kSpillFactor = 1.5;  // the 1/100-year inflow's factor
 // x rounded to 10^-k, halves upwards.
 double RoundTo(double x, int k)
 {
-    const double p = std::pow(10.0, k);
-    return std::floor(x * p + 0.5) / p;
+    return Round5(x, std::pow(10.0, k));
 }
 
 std::string RowText(const char* head, int row, const char* tail)

@@ -88,8 +88,7 @@ void Oorfis::load()
     // told by its box's message.
     if (fromSheet()) {
         if (const std::optional<std::string> refusal = FirstRefusal(InletSettingsValues(m_, true))) {
-            prompt_.beep();
-            prompt_.message(*refusal);
+            prompt_.refuse(*refusal);
             static_cast<InletTool&>(m_) = InletTool{};
         }
     }
@@ -202,8 +201,7 @@ InletEnd Oorfis::calculate()
     if (outcome.end != InletEnd::Result) {
         clearResult();
         if (!outcome.message.empty()) {
-            prompt_.beep();
-            prompt_.message(outcome.message);
+            prompt_.refuse(outcome.message);
         }
         return outcome.end;
     }
@@ -280,8 +278,7 @@ std::optional<Route> Oorfis::leaveMain()
 {
     recalculateIfStale();
     if (!ToolSettingsSave(m_, ToolFile::Orifis)) {
-        prompt_.beep();
-        prompt_.message(kToolFileSaveFailed);
+        prompt_.refuse(kToolFileSaveFailed);
     }
     const bool preview = printable() && m_.PreviewScale == kPreviewScaleWindow;
     if (fromSheet()) {

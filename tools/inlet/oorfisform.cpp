@@ -2,7 +2,6 @@
 #include "tools/inlet/oorfisform.h"
 
 #include <QShowEvent>
-#include <QTimer>
 
 #include "chains/screennames.h"
 #include "gui/busycursor.h"
@@ -127,6 +126,15 @@ OorfisForm::OorfisForm(Oorfis& screen, Prompt& prompt, const ScreenExit& exit, Q
     refreshForm();
     centre();
     focusLater("Text1");
+    // The first activation calculates once the window stands, so its message comes over it.
+    onFirstShown(
+        [this] {
+            run("計算実行", [this] {
+                const BusyCursor busy;
+                screen_.activated();
+            });
+        },
+        FirstShown::OnceStanding);
 }
 
 void OorfisForm::refresh()
@@ -134,20 +142,6 @@ void OorfisForm::refresh()
     screen_.applyButtons();
     apply(screen_.state());
     RefreshToolPrintPanel(form(), screen_.panel());
-}
-
-void OorfisForm::showEvent(QShowEvent* event)
-{
-    Form::showEvent(event);
-    if (activated_) return;
-    activated_ = true;
-    // The first activation calculates once the window stands, so its message comes over it.
-    QTimer::singleShot(0, this, [this] {
-        run("計算実行", [this] {
-            const BusyCursor busy;
-            screen_.activated();
-        });
-    });
 }
 
 }  // namespace kelvo::gui

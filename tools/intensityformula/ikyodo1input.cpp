@@ -241,8 +241,7 @@ bool SynthEntry::run(bool quiet)
 {
     SynthResult r = SynthesizeFormulas(SynthInputFromModel(m_));
     if (!r.ok && !quiet) {
-        prompt_.beep();
-        prompt_.message(r.message);
+        prompt_.refuse(r.message);
     }
     if (r.ok) {
         StoreSynthResult(m_, r);
@@ -320,8 +319,7 @@ std::optional<Route> SynthEntry::leave()
     if (!fresh() && !calculate()) return std::nullopt;
     m_.ToolCalcFresh = 0;
     if (!ToolSettingsSave(m_, ToolFile::Kyod1)) {
-        prompt_.beep();
-        prompt_.message(kToolFileSaveFailed);
+        prompt_.refuse(kToolFileSaveFailed);
     }
     m_.PageNumberOn = 1;
     m_.HeadingNumber = 0;

@@ -154,8 +154,7 @@ bool UnitConversion::inputsPass(bool report)
     for (const auto& [value, message] : checks) {
         if (value > 0) continue;
         if (report) {
-            prompt_.beep();
-            prompt_.message(*message);
+            prompt_.refuse(*message);
         }
         return false;
     }
@@ -189,8 +188,7 @@ void UnitConversion::runCalculation(bool report)
         sizeGrid();
         m_.ToolCalcFresh = kStale;
         if (report) {
-            prompt_.beep();
-            prompt_.message(result_.message);
+            prompt_.refuse(result_.message);
         }
     }
     showFormula();
@@ -253,8 +251,7 @@ std::optional<Route> UnitConversion::leaveMain()
     }
     m_.ToolCalcFresh = kStale;
     if (!ToolSettingsSave(m_, ToolFile::Kyod2)) {
-        prompt_.beep();
-        prompt_.message(kToolFileSaveFailed);
+        prompt_.refuse(kToolFileSaveFailed);
     }
     m_.PageNumberOn = 1;
     m_.HeadingNumber = 0;

@@ -278,8 +278,7 @@ std::optional<std::pair<int, int>> FacilityGrid::commit(int row, int col, const 
     // a number wider than its column shows is refused, as a file holding it is: the cell keeps what
     // it showed and nothing is stored
     if (const KanbenRowColumn* column = RowColumn(member(), col); column && !(std::abs(Val(text)) < column->limit)) {
-        prompt_.beep();
-        prompt_.message(KanbenRowRefusal(r, *column));
+        prompt_.refuse(KanbenRowRefusal(r, *column));
         return std::nullopt;
     }
     setCell(row, col, text);
@@ -338,8 +337,7 @@ void FacilityGrid::afterBlockEdit()
 {
     display(2);
     if (!pasteRefusal_) return;
-    prompt_.beep();
-    prompt_.message(*std::exchange(pasteRefusal_, std::nullopt));
+    prompt_.refuse(*std::exchange(pasteRefusal_, std::nullopt));
 }
 
 void FacilityGrid::copyRow(int to, int from)

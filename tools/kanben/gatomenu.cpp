@@ -39,8 +39,7 @@ void PrintStepMenu::load()
 void PrintStepMenu::toggleCoverDate()
 {
     if (const auto error = panel().toggleCoverDate()) {
-        prompt_.beep();
-        prompt_.message(*error);
+        prompt_.refuse(*error);
     }
 }
 

@@ -98,8 +98,7 @@ FieldRows Ghaisui::fields()
 
 std::string Ghaisui::refuse(const std::string& message)
 {
-    prompt_.beep();
-    prompt_.message(message);
+    prompt_.refuse(message);
     return {};
 }
 

@@ -180,12 +180,14 @@ GkaninpForm::GkaninpForm(Gkaninp& screen, Prompt& prompt, const ScreenExit& exit
             [this] { return std::optional<Route>(screen_.ponding()); });
     refreshForm();
     centre();
-}
-
-void GkaninpForm::showEvent(QShowEvent* event)
-{
-    Form::showEvent(event);
-    ActivateOnFirstShow(*this, activated_, [this] { screen_.activate(); });
+    onFirstShown(
+        [this] {
+            run("計算実行", [this] {
+                const BusyCursor busy;
+                screen_.activate();
+            });
+        },
+        FirstShown::OnceStanding);
 }
 
 void GkaninpForm::closeEvent(QCloseEvent* event)

@@ -20,7 +20,6 @@ public:
 
 protected:
     void refresh() override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -30,7 +29,6 @@ private:
     Gkaninp& screen_;
     FlexGrid* fb_ = nullptr;
     SketchPicture* formula_ = nullptr;
-    bool activated_ = false;
 };
 
 }  // namespace kelvo::gui

@@ -203,12 +203,14 @@ GkaninpoffForm::GkaninpoffForm(Gkaninpoff& screen, Prompt& prompt, const ScreenE
     drawFormula();
     refreshForm();
     centre();
-}
-
-void GkaninpoffForm::showEvent(QShowEvent* event)
-{
-    Form::showEvent(event);
-    ActivateOnFirstShow(*this, activated_, [this] { screen_.activate(); });
+    onFirstShown(
+        [this] {
+            run("計算実行", [this] {
+                const BusyCursor busy;
+                screen_.activate();
+            });
+        },
+        FirstShown::OnceStanding);
 }
 
 void GkaninpoffForm::closeEvent(QCloseEvent* event)

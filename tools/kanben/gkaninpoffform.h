@@ -19,7 +19,6 @@ public:
 
 protected:
     void refresh() override;
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -28,7 +27,6 @@ private:
     Gkaninpoff& screen_;
     SketchPicture* formula_ = nullptr;
     SketchPicture* frame_ = nullptr;
-    bool activated_ = false;
 };
 
 }  // namespace kelvo::gui

@@ -130,8 +130,7 @@ std::optional<Route> Gteigenryoff::leave(KanbenButton button)
         KanbenTool& t = m_;
         if (m_.ToolCalcDone == 0) totals();
         if (t.KanbenSumArea == 0 || (offSite() && t.KanbenOffCoefTotal == 0)) {
-            prompt_.beep();
-            prompt_.message(kGtoMissingDataMessage);
+            prompt_.refuse(kGtoMissingDataMessage);
             return std::nullopt;
         }
         const int count = grid_.recount();

@@ -154,6 +154,14 @@ GteigenryoForm::GteigenryoForm(Gteigenryo& screen, Prompt& prompt, const ScreenE
     refreshForm();
     centre();
     focusLater("fa");
+    onFirstShown(
+        [this] {
+            run("計算実行", [this] {
+                const BusyCursor busy;
+                screen_.activate();
+            });
+        },
+        FirstShown::OnceStanding);
 }
 
 void GteigenryoForm::placeExponents()
@@ -167,7 +175,6 @@ void GteigenryoForm::showEvent(QShowEvent* event)
 {
     Form::showEvent(event);
     placeExponents();
-    ActivateOnFirstShow(*this, activated_, [this] { screen_.activate(); });
 }
 
 void GteigenryoForm::refresh()

@@ -29,7 +29,6 @@ private:
 
     Gteigenryo& screen_;
     FlexGrid* fa_ = nullptr;
-    bool activated_ = false;
 };
 
 }  // namespace kelvo::gui

@@ -64,10 +64,6 @@ FlexGrid& SetUpKanbenTable(Form& form, Screen& screen)
     return fa;
 }
 
-// The first showing of `form` runs `activate` as "計算実行" under the busy cursor once the window
-// stands, so its messages come over it; later showings do nothing. `activated` is the form's mark.
-void ActivateOnFirstShow(Form& form, bool& activated, std::function<void()> activate);
-
 // Draws the left side "ri  =", the numerator " a", the fraction's bar and the denominator of the
 // intensity formula; the exponent is the caller's. `left` is where "ri" stands, `barLeft` and
 // `barTop` the bar's left end and height, `barWidth` its length (twips); the font is left at

@@ -80,8 +80,7 @@ void MenuPreview::printerprintm()
     if (refused) {
         // a refused page shows nothing of the report, only why
         discard();
-        prompt_.beep();
-        prompt_.message(*refused);
+        prompt_.refuse(*refused);
     }
 }
 

@@ -522,8 +522,7 @@ bool FutoCase::calculate()
 {
     const int n = m_.sectionCount();
     if (n < 2) {
-        prompt_.beep();
-        prompt_.message(kFutoCountMessage);
+        prompt_.refuse(kFutoCountMessage);
         return false;
     }
     ensureDim(n);
@@ -532,8 +531,7 @@ bool FutoCase::calculate()
         return false;
     }
     if (m_.FutoStartMode == kFutoStartGiven && m_.FutoStartLevel < m_.FutoSecBedLevel(1)) {
-        prompt_.beep();
-        prompt_.message(kFutoStartLevelMessage);
+        prompt_.refuse(kFutoStartLevelMessage);
         return false;
     }
     if (m_.FutoSectionType == kFutoSingle)
@@ -546,8 +544,7 @@ bool FutoCase::calculate()
     }
     const NonUniformFlowRun run = ComputeNonUniformFlow(m_, m_.LatRevetmentOverMode);
     if (!run.ok) {
-        prompt_.beep();
-        prompt_.message(run.refusal);
+        prompt_.refuse(run.refusal);
         return false;
     }
     return true;

@@ -213,8 +213,7 @@ void NMDsub(int mode, int16_t& dateErrorFlag, Prompt& prompt)
 {
     if (mode != 1) return;
     dateErrorFlag = 1;
-    prompt.beep();
-    prompt.message(kRitDateErrorMessage);
+    prompt.refuse(kRitDateErrorMessage);
 }
 
 bool NMDnext(RitTool& t, int d, int y)

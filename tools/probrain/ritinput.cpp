@@ -436,8 +436,7 @@ std::optional<Route> RitInput::next()
     noteEdits();
     RitTool& t = m_;
     auto refuse = [this](const std::string& message) {
-        prompt_.beep();
-        prompt_.message(message);
+        prompt_.refuse(message);
         return std::nullopt;
     };
     if (t.RitDurationCount < 1) return refuse(kRitCountMessage);

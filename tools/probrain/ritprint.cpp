@@ -140,8 +140,7 @@ void RitPrint::adopt(int k)
 {
     if (k < 1 || k > kRitReturnPeriods || k == adoptedPeriod()) return;
     if (!adoptable(k)) {
-        prompt_.beep();
-        prompt_.message(kRitAdoptRefusedMessage);
+        prompt_.refuse(kRitAdoptRefusedMessage);
         return;
     }
     m_.RitAdoptIndex = static_cast<float>(k);
@@ -206,8 +205,7 @@ std::optional<Route> RitPrint::print()
         // Items 1..6 print without a return period; the formula items need one.
         for (int i = kRitFirstFormulaItem; i <= kProbRainPrintItems; ++i)
             if (itemOn(i)) {
-                prompt_.beep();
-                prompt_.message(kRitNeedPeriodMessage);
+                prompt_.refuse(kRitNeedPeriodMessage);
                 return std::nullopt;
             }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/vb/vbmath.h"
 #include "tools/common/toolfinite.h"
 
 namespace kelvo {
@@ -85,8 +86,8 @@ int PointCount(const SintoTool& t) { return std::clamp<int>(t.InfilTestRows, 0, 
 
 }  // namespace
 
-double SintoRound3(double v) { return std::floor(v * 1000.0 + 0.5) / 1000.0; }
-double SintoRound2(double v) { return std::floor(v * 100.0 + 0.5) / 100.0; }
+double SintoRound3(double v) { return Round5To3(v); }
+double SintoRound2(double v) { return Round5(v, 100.0); }
 
 SintoOutcome SintoStopOutcome(SintoStop stop)
 {

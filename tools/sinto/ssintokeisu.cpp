@@ -236,13 +236,11 @@ bool Ssintokeisu::pointsUsable()
 {
     SintoRecountPoints(m_, false);
     if (m_.InfilTestRows == 0) {
-        prompt_.beep();
-        prompt_.message(kSintoMsgNoTestPoint);
+        prompt_.refuse(kSintoMsgNoTestPoint);
         return false;
     }
     if (const int above = SintoFirstPointAboveTable(m_); above != 0) {
-        prompt_.beep();
-        prompt_.message(SintoTempHighMessage(above));
+        prompt_.refuse(SintoTempHighMessage(above));
         cursor_ = std::make_pair(RowOfPoint(above), 4);
         return false;
     }

@@ -4,7 +4,6 @@
 #include <QAbstractButton>
 #include <QIcon>
 #include <QShowEvent>
-#include <QTimer>
 
 #include <filesystem>
 #include <system_error>
@@ -188,6 +187,15 @@ SintoAmountForm::SintoAmountForm(SintoAmount& screen, Prompt& prompt, const Scre
     refreshForm();
     centre();
     focusLater(screen_.firstField());
+    // The first activation calculates once the window stands; it tells nothing.
+    onFirstShown(
+        [this] {
+            run(kSintoCalcButton, [this] {
+                const BusyCursor busy;
+                screen_.activated();
+            });
+        },
+        FirstShown::OnceStanding);
 }
 
 void SintoAmountForm::refresh()
@@ -210,20 +218,6 @@ void SintoAmountForm::showMainIcon()
         if (std::filesystem::is_regular_file(path, error)) icon = QIcon(QString::fromStdString(path.string()));
     }
     button.setIcon(icon);
-}
-
-void SintoAmountForm::showEvent(QShowEvent* event)
-{
-    Form::showEvent(event);
-    if (activated_) return;
-    activated_ = true;
-    // The first activation calculates once the window stands; it tells nothing.
-    QTimer::singleShot(0, this, [this] {
-        run(kSintoCalcButton, [this] {
-            const BusyCursor busy;
-            screen_.activated();
-        });
-    });
 }
 
 }  // namespace kelvo::gui

@@ -21,13 +21,11 @@ public:
 
 protected:
     void refresh() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void showMainIcon();
 
     SintoAmount& screen_;
-    bool activated_ = false;
 };
 
 }  // namespace kelvo::gui

@@ -76,8 +76,7 @@ FieldRows SintoKindChoice::fields()
 std::optional<Route> SintoKindChoice::next()
 {
     if (m_.A15Mode == kSintoA15Typed && !(m_.SintoA15 > 0)) {
-        prompt_.beep();
-        prompt_.message(kSintoA15Message);
+        prompt_.refuse(kSintoA15Message);
         focus_ = "Text1";
         return std::nullopt;
     }

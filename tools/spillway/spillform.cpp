@@ -3,7 +3,6 @@
 
 #include <QColor>
 #include <QShowEvent>
-#include <QTimer>
 
 #include "gui/busycursor.h"
 #include "gui/flexgrid.h"
@@ -205,6 +204,15 @@ SpillForm::SpillForm(SpillScreen& screen, Prompt& prompt, const ScreenExit& exit
     refreshForm();
     centre();
     focusLater("Text1");
+    // The first activation calculates once the window stands, so its message comes over it.
+    onFirstShown(
+        [this] {
+            run("計算実行", [this] {
+                const BusyCursor busy;
+                screen_.activated();
+            });
+        },
+        FirstShown::OnceStanding);
 }
 
 // The picture boxes: the graph (Picture3) and the sketches of the second diagram.
@@ -260,20 +268,6 @@ void SpillForm::draw()
     else
         picture_->setSketch({});
     picture_->update();
-}
-
-void SpillForm::showEvent(QShowEvent* event)
-{
-    Form::showEvent(event);
-    if (activated_) return;
-    activated_ = true;
-    // The first activation calculates once the window stands, so its message comes over it.
-    QTimer::singleShot(0, this, [this] {
-        run("計算実行", [this] {
-            const BusyCursor busy;
-            screen_.activated();
-        });
-    });
 }
 
 }  // namespace kelvo::gui

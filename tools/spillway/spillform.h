@@ -61,7 +61,6 @@ public:
 
 protected:
     void refresh() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     QWidget* makePicture(const ControlRow& row, QWidget& parent);
@@ -73,7 +72,6 @@ private:
     FlexGrid* grid_ = nullptr;
     SketchPicture* picture_ = nullptr;
     int drawn_ = -1;
-    bool activated_ = false;
 };
 
 }  // namespace kelvo::gui

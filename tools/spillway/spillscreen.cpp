@@ -455,8 +455,7 @@ std::optional<Route> SpillScreen::leavePrint()
     m_.HeadingNumber = 0;
     m_.NavBackFlag = 0;
     if (!ToolSettingsSave(m_, ToolFile::Kouzibaki)) {
-        prompt_.beep();
-        prompt_.message(kToolFileSaveFailed);
+        prompt_.refuse(kToolFileSaveFailed);
     }
     if (m_.ResultPrintOn != kOff && m_.PreviewScale == kPreviewScaleWindow) {
         m_.PrintJobKind = setup_.printJobKind;

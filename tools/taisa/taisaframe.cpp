@@ -223,8 +223,7 @@ RecordValues TaisaRecordValues(const TaisaTool& t)
 
 bool SedimentMethodScreen::refuse(const std::string& message)
 {
-    prompt_.beep();
-    prompt_.message(message);
+    prompt_.refuse(message);
     return false;
 }
 

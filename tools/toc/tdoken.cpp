@@ -64,13 +64,11 @@ TocOutcome Tdoken::calculate()
     Model& m = model();
     Prompt& prompt = frame_->prompt();
     if (!kDokenLRange.holds(m.DokenL)) {
-        prompt.beep();
-        prompt.message(kDokenLMessage);
+        prompt.refuse(kDokenLMessage);
         return frame_->calculated(TocOutcome::Refused);
     }
     if (!kDokenHRange.holds(m.DokenH)) {
-        prompt.beep();
-        prompt.message(kDokenHMessage);
+        prompt.refuse(kDokenHMessage);
         return frame_->calculated(TocOutcome::Refused);
     }
     return frame_->calculated(run());
@@ -81,8 +79,7 @@ TocOutcome Tdoken::run()
     Model& m = model();
     const DokenEnd end = DokenCalculate(m);
     if (end == DokenEnd::NotFinite) {
-        frame_->prompt().beep();
-        frame_->prompt().message(kDokenNotFiniteMessage);
+        frame_->prompt().refuse(kDokenNotFiniteMessage);
         return TocOutcome::Refused;
     }
     if (end != DokenEnd::Result) return TocOutcome::Nothing;

@@ -145,8 +145,7 @@ void Tkadoya::chooseUnit(int16_t unit)
 void Tkadoya::refuse(const std::string& message)
 {
     Prompt& prompt = frame_->prompt();
-    prompt.beep();
-    prompt.message(message);
+    prompt.refuse(message);
 }
 
 TocOutcome Tkadoya::calculate()

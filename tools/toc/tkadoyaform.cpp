@@ -1,6 +1,7 @@
 // The Kadoya-formula screen's window (see tkadoyaform.h).
 #include "tools/toc/tkadoyaform.h"
 
+#include "gui/busycursor.h"
 #include "gui/optiongroup.h"
 #include "tools/toc/tocframeform.h"
 
@@ -114,18 +115,20 @@ TkadoyaForm::TkadoyaForm(Tkadoya& screen, Prompt& prompt, const ScreenExit& exit
 
     screen_.load();
     ShowTocMethodForm(*this, screen_.caption(), "Option30");
+    onFirstShown(
+        [this] {
+            run("計算実行", [this] {
+                const BusyCursor busy;
+                screen_.calculate();
+            });
+        },
+        FirstShown::OnceStanding);
 }
 
 void TkadoyaForm::refresh()
 {
     RefreshTocMethodForm(*this, screen_.state(), screen_.frame());
     place("Label26", {kFormulaLeft + screen_.exponentOffset() - kBarLeft, 0, kExponentWidth, kExponentHeight});
-}
-
-void TkadoyaForm::showEvent(QShowEvent* event)
-{
-    Form::showEvent(event);
-    TocActivateOnFirstShow(*this, activated_, [this] { screen_.calculate(); });
 }
 
 }  // namespace kelvo::gui

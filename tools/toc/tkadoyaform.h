@@ -19,11 +19,9 @@ public:
 
 protected:
     void refresh() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     Tkadoya& screen_;
-    bool activated_ = false;
 };
 
 }  // namespace kelvo::gui

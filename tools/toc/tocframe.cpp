@@ -102,8 +102,7 @@ void TocFrame::storeResult(double t, bool alsoResult)
     m_.TocStoredTime = static_cast<float>(t);
     if (alsoResult) m_.TocResult = static_cast<float>(t);
     if (!TocSaveSettings(m_)) {
-        prompt_.beep();
-        prompt_.message(kToolFileSaveFailed);
+        prompt_.refuse(kToolFileSaveFailed);
     }
     m_.SkipMainRefresh = 1;
 }

@@ -1,8 +1,6 @@
 // The form side of the concentration-time method screens' frame (see tocframeform.h).
 #include "tools/toc/tocframeform.h"
 
-#include <QTimer>
-
 #include "gui/busycursor.h"
 #include "gui/programicon.h"
 #include "tools/common/toolprintpanelform.h"
@@ -76,18 +74,6 @@ void WireTocFrame(Form& form, TocFrame& frame, std::function<std::optional<Route
                      const BusyCursor busy;
                      return std::optional<Route>(frame.leaveMenu(recalculate));
                  });
-}
-
-void TocActivateOnFirstShow(Form& form, bool& activated, std::function<void()> activate)
-{
-    if (activated) return;
-    activated = true;
-    QTimer::singleShot(0, &form, [&form, activate = std::move(activate)] {
-        form.run("計算実行", [&activate] {
-            const BusyCursor busy;
-            activate();
-        });
-    });
 }
 
 }  // namespace kelvo::gui

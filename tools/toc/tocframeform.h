@@ -44,8 +44,4 @@ void RefreshTocMethodForm(Form& form, const ScreenState& state, const TocFrame& 
 void WireTocFrame(Form& form, TocFrame& frame, std::function<std::optional<Route>()> leaveMain,
                   TocFrame::Calculate recalculate);
 
-// The first showing of `form` runs `activate` as "計算実行" once the window stands (so its messages
-// come over it); later showings do nothing. `activated` is the form's mark.
-void TocActivateOnFirstShow(Form& form, bool& activated, std::function<void()> activate);
-
 }  // namespace kelvo::gui

@@ -29,7 +29,7 @@ KadoyaEnd KadoyaCalculate(Model& m)
 
     // F = (F1·CA1 + F2·CA2) / CA, to 0.001.
     const float f = Single((m.TocKadoyaCoef1 * ca1 + m.TocKadoyaCoef2 * ca2) / ca);
-    m.TocKadoyaF = Single(Int(f * 1000.0f + 0.5) / 1000);
+    m.TocKadoyaF = Single(Round5f(f, 1000.0f));
     // C = (60·CA1 + 180·CA2) / CA, to the whole number (mode 1); the entered C otherwise.
     if (m.KadoyaCoefCMode == kKadoyaCWeighted) {
         const float c = Single((ca1 * kKadoyaDevelopedC + ca2 * kKadoyaNaturalC) / (ca1 + ca2));

@@ -81,8 +81,7 @@ TocOutcome TocReachScreen::refuse(Tell tell, const std::string& message)
 {
     if (tell != Tell::Nothing) {
         Prompt& prompt = frame_->prompt();
-        prompt.beep();
-        prompt.message(message);
+        prompt.refuse(message);
     }
     blankResult();
     return frame_->calculated(TocOutcome::Refused);

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "chains/screennames.h"
+#include "gui/busycursor.h"
 #include "gui/flexgrid.h"
 #include "gui/grideditor.h"
 #include "tools/toc/tocframeform.h"
@@ -143,6 +144,14 @@ TocReachForm::TocReachForm(TocReachScreen& screen, Prompt& prompt, const ScreenE
 
     screen_.load();
     ShowTocMethodForm(*this, screen_.caption(), "Text1");
+    onFirstShown(
+        [this] {
+            run("計算実行", [this] {
+                const BusyCursor busy;
+                screen_.activate();
+            });
+        },
+        FirstShown::OnceStanding);
 }
 
 void TocReachForm::showGrid()
@@ -167,12 +176,6 @@ void TocReachForm::refresh()
 {
     RefreshTocMethodForm(*this, screen_.state(), screen_.frame());
     showGrid();
-}
-
-void TocReachForm::showEvent(QShowEvent* event)
-{
-    Form::showEvent(event);
-    TocActivateOnFirstShow(*this, activated_, [this] { screen_.activate(); });
 }
 
 }  // namespace kelvo::gui

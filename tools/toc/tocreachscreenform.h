@@ -23,14 +23,12 @@ public:
 
 protected:
     void refresh() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void showGrid();
 
     TocReachScreen& screen_;
     FlexGrid* fa_ = nullptr;
-    bool activated_ = false;
 };
 
 }  // namespace kelvo::gui

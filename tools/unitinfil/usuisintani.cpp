@@ -260,8 +260,7 @@ void UsuiSinTani::recalculate()
 {
     lists_ = teikeisan(m_);
     if (lists_.refusal) {
-        prompt_.beep();
-        prompt_.message(*lists_.refusal);
+        prompt_.refuse(*lists_.refusal);
     }
     // The sketch prints the stored dimensions and porosity: it follows every store.
     if (sketch_ && validKind(curKind_)) sketch_(m_.CurTaniCombination, sketchScale_);

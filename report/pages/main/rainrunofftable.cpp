@@ -76,18 +76,16 @@ std::vector<DesignRowFull> DesignRowsOf(const Model& m, int st, int p)
         DesignIntensity(f, n, pitch, r);
         DesignRowFull row;
         row.n = n;
-        r = Int(r * kIntensityRound + 0.5) / kIntensityRound;
+        r = Round5(r, kIntensityRound);
         row.r = r;
-        row.cumulative = Int(n * r * kDepthRound + 0.5) / kDepthRound;
+        row.cumulative = Round5(n * r, kDepthRound);
         row.stepIntensity = row.cumulative - previous;
         row.stepRain = pitch * row.stepIntensity / 60;
         const double f4 = m.RoundFactor4;
-        row.runoff = Int(m.CoefTotal.get(st, p) * row.stepIntensity * m.AreaTotal.get(st, p) / 360 * f4 + 0.5) / f4;
-        row.riverRunoff = Int(m.RiverBasinCoefMean.get(st, p) * row.stepIntensity * m.RiverBasinAreaTotal.get(st, p) /
-                                  360 * f4 +
-                              0.5) /
-                          f4;
-        row.unitDepth = Int(m.ArrivalTime.get(st, p) * row.stepIntensity / 60 * kRtRound + 0.5) / kRtRound;
+        row.runoff = Round5(m.CoefTotal.get(st, p) * row.stepIntensity * m.AreaTotal.get(st, p) / 360, f4);
+        row.riverRunoff =
+            Round5(m.RiverBasinCoefMean.get(st, p) * row.stepIntensity * m.RiverBasinAreaTotal.get(st, p) / 360, f4);
+        row.unitDepth = Round5(m.ArrivalTime.get(st, p) * row.stepIntensity / 60, kRtRound);
         previous = row.cumulative;
         rows.push_back(row);
     }
@@ -689,7 +687,7 @@ private:
         put(FormatR(sum, flow));
         if (finalStage() && intoFinal(u)) {
             const double total = m_.PondInflowSeries.get(u + 1, mainPond(m_.CurStage), j);
-            put(FormatR(Int((total - sum) * f + 0.5001) / f, flow));
+            put(FormatR(Round5001(total - sum, f), flow));
             put(FormatR(total, flow));
         }
     }

@@ -197,15 +197,14 @@ private:
         const std::string& flow = m_.FlowFormat;
         for (int n = 1; n <= rows; ++n) {
             DesignIntensity(f, n, pitch, r);
-            r = Int(r * kIntensityRound + 0.5) / kIntensityRound;
-            const double depth = Int(n * r * kDepthRound + 0.5) / kDepthRound;
+            r = Round5(r, kIntensityRound);
+            const double depth = Round5(n * r, kDepthRound);
             const double in = depth - previous;
             previous = depth;
             const double last =
                 m_.RunoffMethod == kRunoffTriangular
-                    ? Int(m_.RiverArrivalTime.get(s, p) * in / 60 * kFlowRound + 0.5) / kFlowRound
-                    : Int(m_.RiverBasinCoefMean.get(s, p) * in * m_.RiverBasinAreaTotal.get(s, p) / 360 * kFlowRound + 0.5) /
-                          kFlowRound;
+                    ? Round5(m_.RiverArrivalTime.get(s, p) * in / 60, kFlowRound)
+                    : Round5(m_.RiverBasinCoefMean.get(s, p) * in * m_.RiverBasinAreaTotal.get(s, p) / 360, kFlowRound);
             blocks.cell(1) = FormatR(n, "#,##0");
             blocks.cell(2) = FormatR(static_cast<float>(n) * pitch, "###0");
             blocks.cell(3) = FormatR(r, "####0.0000");

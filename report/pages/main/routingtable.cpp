@@ -319,7 +319,7 @@ private:
             put(mark + FormatR(stored, flow));
         }
         if (layout_ == Layout::NoOutlet) {
-            const double qs = Int((qi - flowAt(2, i)) * m_.FlowRoundFactor + 0.5001) / m_.FlowRoundFactor;
+            const double qs = Round5001(qi - flowAt(2, i), m_.FlowRoundFactor);
             put(mark + FormatR(qs, flow));
         }
         if (layout_ == Layout::Outlet || layout_ == Layout::NoOutlet) {
@@ -357,7 +357,7 @@ private:
             const double rain = i == 1 ? 0.0 : m_.RainSeries.get(st_, p_, i - 1);
             const double effective =
                 i == 1 ? 0.0
-                       : Int(m_.CoefInfilZone.get(st_, p_) * rain * m_.FlowRoundFactor + 0.5001) / m_.FlowRoundFactor;
+                       : Round5001(m_.CoefInfilZone.get(st_, p_) * rain, m_.FlowRoundFactor);
             put(value(rain, flow.c_str()));
             put(value(effective, flow.c_str()));
             put(value(i == 1 ? 0.0 : effective - flowAt(4, i), flow.c_str()));
