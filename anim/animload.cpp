@@ -51,7 +51,7 @@ void LoadPondFrames(Model& m, AnimData& d, int s, int p)
     if (status == StageResultStatus::Missing)
         d.missingResults.push_back(AnimPondName(s, p) + kAnimNoResultText);
     else if (status == StageResultStatus::Refused)
-        d.missingResults.push_back(AnimPondName(s, p) + kStageResultRefusedFirst + place + kStageResultRefusedSecond);
+        d.missingResults.push_back(StageResultRefusal(s, p, place));
     if (status != StageResultStatus::Read) return;  // the pond stays empty
 
     const int steps = std::min(m.CaseStepCount.get(s, p, 1), d.stepBound);

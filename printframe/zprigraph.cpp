@@ -47,7 +47,14 @@ std::string GraphCsvProposal(const std::string& path, const std::string& suffix)
 
 bool WriteGraphData(Model& m, int kind, std::string* error)
 {
-    if (kind != kGraphHv && !IsLateral(m)) ReadPondResults(m, PondResultBounds(m, m.CurStage, m.CurPond));
+    if (kind != kGraphHv && !IsLateral(m)) {
+        // a result file that does not fit the pond's data writes nothing: the reader's message says why
+        std::string place;
+        if (ReadPondResults(m, PondResultBounds(m, m.CurStage, m.CurPond), &place) == StageResultStatus::Refused) {
+            if (error) *error = StageResultRefusal(m.CurStage, m.CurPond, place);
+            return false;
+        }
+    }
     return report::GraphDataExport(m, kind, error);
 }
 

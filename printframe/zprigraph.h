@@ -43,7 +43,8 @@ using GraphDataWriter = std::function<bool(Model& m, int kind, std::string* erro
 // The program's GraphDataWriter: the files of the current pond (CurStage, CurPond) through
 // report::GraphDataExport. The flood-routing curves of a pond of the first product mode come from
 // the routing result tables, which hold the pond routed or printed last: the current pond's stored
-// results are read back into them first (when it has none, the tables stay as they are).
+// results are read back into them first (when it has none, the tables stay as they are); a result
+// file its reader refuses writes nothing, and the reader's message (StageResultRefusal) is the reason.
 bool WriteGraphData(Model& m, int kind, std::string* error);
 
 // The proposed CSV path for the remembered path (or data file) `path`: its folder as it is, then

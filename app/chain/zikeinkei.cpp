@@ -216,13 +216,18 @@ std::optional<Route> PondMenu::hydroOutput()
         prompt_.refuse(kNoPondFileMessage);
         return std::nullopt;
     }
-    m_.PrintJobKind = kPrintJobMainReport;
-    m_.PrintJobSubKind = kPrintSubHydroOut;
-    m_.JobKind = kJobHydroOut;
     const int st = m_.CurStage, p = m_.CurPond;
     if (!m_.DataFileName.empty()) m_.PondFilePath(st, p) = m_.DataFileName;
 
-    ReadPondResults(m_, PondResultBounds(m_, st, p));
+    // a result file that does not fit the pond's data is said, and no empty table is shown
+    std::string place;
+    if (ReadPondResults(m_, PondResultBounds(m_, st, p), &place) == StageResultStatus::Refused) {
+        prompt_.refuse(StageResultRefusal(st, p, place));
+        return std::nullopt;
+    }
+    m_.PrintJobKind = kPrintJobMainReport;
+    m_.PrintJobSubKind = kPrintSubHydroOut;
+    m_.JobKind = kJobHydroOut;
     m_.SkipMainRefresh = kFlagOn;
     const std::string screen = hydroOutScreen();
     return close(screen.empty() ? Route::done() : Route::to(screen));

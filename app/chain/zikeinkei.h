@@ -118,7 +118,8 @@ public:
     // "ﾌｧｲﾙ入力ﾒﾆｭｰへ": the file dialog and the reading of the chosen file; a cancelled dialog changes
     // nothing and the menu stays.
     std::optional<Route> fileInput();
-    // "ハイドロ出力": the stored results of the pond and its hydrograph output.
+    // "ハイドロ出力": the stored results of the pond and its hydrograph output. A result file its
+    // reader refuses is said (StageResultRefusal) and the menu stays.
     std::optional<Route> hydroOutput();
     // "入力": the pond's input chain (the session's entry takes the pond as the chain begins), or
     // the hydrograph table of a hydrograph-input pond.

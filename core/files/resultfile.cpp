@@ -397,6 +397,12 @@ bool StageResultWrite(Model& m)
     return WriteFileAtomically(path, w.bytes(), options);
 }
 
+std::string StageResultRefusal(int stage, int pond, const std::string& place)
+{
+    return std::to_string(stage) + kStageResultStageWord + CircledNumeral(pond) + kStageResultRefusedFirst + place +
+           kStageResultRefusedSecond;
+}
+
 StageResultStatus StageResultRead(Model& m, std::string* place)
 {
     SplitDataFileName(m);

@@ -56,6 +56,11 @@ inline const std::string kStageResultRefusedFirst = "の計算結果は現在の
 inline const std::string kStageResultRefusedSecond = "。再計算してください。";
 inline const std::string kStageResultRefusedText = kStageResultRefusedFirst + kStageResultRefusedSecond;
 
+// The message a screen or the print frame shows for a refused result file of pond `pond` of stage
+// `stage`: the pond named as its file is ("1段目①"), then kStageResultRefusedFirst, `place`
+// (ValuePlaceText, or empty) and kStageResultRefusedSecond.
+std::string StageResultRefusal(int stage, int pond, const std::string& place);
+
 enum class StageResultStatus {
     Read,     // the file was read into the model
     Missing,  // no file: nothing read, nothing changed

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -376,7 +377,11 @@ private:
         PondPageCount(m_, st, p, bounds.facilities, 0, kOutletSlots);
         PondPageCount(m_, st, p, bounds.hqRows, 0, kMaxHqRows + kOutletSlots + 1);
         PondPageCount(m_, st, p, bounds.steps, 0, kReportResultSteps);
-        ReadPondResults(m_, bounds);
+        // a result file that does not fit the pond's data refuses the report with the reader's
+        // message, rather than printing the pond's pages empty
+        std::string place;
+        if (ReadPondResults(m_, bounds, &place) == StageResultStatus::Refused)
+            throw PageRefused(StageResultRefusal(st, p, place));
         loadedStage_ = st;
         loadedPond_ = p;
     }

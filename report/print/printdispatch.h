@@ -157,7 +157,8 @@ struct PageProcedures {
 // kDispatchPrepare for the main report. The main report moves `progress` within 0..100 and
 // expects a current pond (CurStage, CurPond at least 1); it restores CurStage, CurPond and the
 // print item flags 5..8 however it ends. An exception of a page procedure or of a result-file read
-// ends the call and reaches the caller.
+// ends the call and reaches the caller; a pond's result file that its reader refuses throws
+// PageRefused with the reader's message (StageResultRefusal), as PrepareMainReport does.
 void PrintDispatch(PagePrinter& printer, const PageProcedures& pages, int mode, ProgressSink& progress);
 
 // The main report's preparation for a view of the current pond (the main window's graph

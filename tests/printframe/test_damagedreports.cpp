@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <random>
 #include <filesystem>
 #include <string>
@@ -42,6 +43,7 @@
 #include "report/print/reportcheck.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
+#include "tests/files/resultdamage.h"
 
 namespace kelvo::gui {
 namespace {
@@ -644,6 +646,63 @@ TEST(DamagedReports, APondFileWithoutItsVersionIsRefusedAsDamaged)
         EXPECT_NE(Said(prompt).find(kReadDamaged), std::string::npos) << mode << "\n" << Said(prompt);
         EXPECT_EQ(model->ReadStatus, kReadStatusRefused) << mode;
     }
+}
+
+// A calculated first-mode network whose pond (1, 2) result file is then damaged, printed from its
+// stored results: the whole report through the report choice and the print frame, and the main
+// window's graph views through the dispatcher's preparation. Each is refused with the reader's
+// message, said once, and no page is drawn; the sound network prints.
+TEST(DamagedReports, APondWhoseResultFileIsRefusedRefusesTheReportWithTheReadersMessage)
+{
+    std::vector<std::optional<fixture::ResultDamage>> damages = {std::nullopt};
+    for (const fixture::ResultDamage& d : fixture::ResultDamages()) damages.emplace_back(d);
+    const std::string bytes = SavedNetworkBytes();
+    for (const std::optional<fixture::ResultDamage>& d : damages)
+        for (const Walk walk : {Walk{Gate::Kept, kChoicePreview, false}, Walk{Gate::PagesOnly, kChoicePreview, false},
+                                Walk{Gate::PagesOnly, 3, false}, Walk{Gate::PagesOnly, 4, false}}) {
+            SCOPED_TRACE(std::string(d ? d->name : "sound") + ", view " + std::to_string(walk.view) +
+                         (walk.gate == Gate::PagesOnly ? ", pages only" : ""));
+            fixture::TempFolder folder;
+            std::string path = folder / "network.kel";
+            ASSERT_TRUE(WriteFileAtomically(path, bytes));
+            auto model = std::make_unique<Model>();
+            Model& m = *model;
+            ScriptedPrompt opened;
+            Outcome run;
+            ASSERT_TRUE(OpenAsTheMainWindow(m, path, folder, kProductNetwork, opened, run));
+            m.DataFileName = path;
+            m.JobKind = kJobNetwork;
+            m.CurStage = 2;
+            m.CurPond = 1;
+            NullCalcView view;
+            MainCalc(m, view, kCalcAll, opened);
+            ASSERT_EQ(m.ReadStatus, kReadStatusOk) << Said(opened);
+            if (d) {
+                ASSERT_TRUE(fixture::DamageResultFile(m, 1, 2, *d));
+            }
+
+            ScriptedPrompt prompt;
+            CalculateAndPrint(m, prompt, run, walk);
+            EXPECT_EQ(run.problem, "") << testing::PrintToString(run.said);
+            if (!d) {
+                EXPECT_GT(run.pages, 0);
+                EXPECT_TRUE(run.said.empty()) << testing::PrintToString(run.said);
+                continue;
+            }
+            const std::string message =
+                "1段目②の計算結果は現在のデータと合わないため読み込めません" + d->place + "。再計算してください。";
+            std::vector<std::string> messages;  // what was said, its beeps left out
+            for (const std::string& said : run.said)
+                if (!said.empty()) messages.push_back(said);
+            EXPECT_EQ(messages, std::vector<std::string>{message});
+            if (walk.gate == Gate::Kept) {
+                // the print frame keeps no page of a refused report
+                EXPECT_EQ(run.pages, 0);
+                EXPECT_EQ(run.texts, "");
+            } else {
+                EXPECT_TRUE(run.refused);
+            }
+        }
 }
 
 }  // namespace

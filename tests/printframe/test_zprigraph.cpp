@@ -1,5 +1,6 @@
 // The graph-data export's controller: the proposed names, the saved paths (case kept), the
-// refusals without data, a cancelled dialog, and "済み" only after a written file.
+// refusals without data, a cancelled dialog, and "済み" only after a written file; the program's
+// writer with a pond whose result file its reader refuses.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
 #include "core/model/modelalloc.h"
+#include "tests/files/resultdamage.h"
 
 namespace kelvo::gui {
 namespace {
@@ -96,6 +98,39 @@ TEST(GraphExport, FloodCurvesNeedACalculatedPondAndAFailedWriteIsNotDone)
     f.m.CurStage = 0;  // no current pond: not even the level-area-volume curve
     f.exporter.save(kGraphHv);
     EXPECT_EQ(f.prompt.texts(ScriptedPrompt::Kind::Message).back(), kNoGraphData);
+}
+
+// The program's writer on a calculated stage whose second pond's result file is damaged: its flood
+// curves write no file and the export says the reader's message once; the sound pond beside it
+// writes its curves.
+TEST(GraphExport, ARefusedResultFileWritesNoCurvesAndIsSaid)
+{
+    for (const fixture::ResultDamage& d : fixture::ResultDamages()) {
+        SCOPED_TRACE(d.name);
+        fixture::TempFolder folder;
+        Model m;
+        fixture::CalculateOneStage(m, folder, 2);
+        ASSERT_TRUE(fixture::DamageResultFile(m, 1, 2, d));
+        m.CurStage = 1;
+        m.CurPond = 2;
+        ScriptedPrompt prompt;
+        ScriptedFileChooser files;
+        GraphExport exporter(m, prompt, files, WriteGraphData);
+        exporter.open();
+        files.answers = {folder / "second.csv", folder / "first.csv"};
+        exporter.save(kGraphFlood);
+        EXPECT_FALSE(exporter.done(kGraphFlood));
+        EXPECT_FALSE(std::filesystem::exists(folder / "second.csv"));
+        EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message),
+                  std::vector<std::string>{kGraphWriteFailed + "\r\n1段目②の計算結果は現在のデータと合わないため読み込めません" +
+                                           d.place + "。再計算してください。"});
+
+        m.CurPond = 1;
+        exporter.save(kGraphFlood);
+        EXPECT_TRUE(exporter.done(kGraphFlood));
+        EXPECT_TRUE(std::filesystem::exists(folder / "first.csv"));
+        EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).size(), 1u) << "nothing more is said";
+    }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The per-pond menu's controller: where the pond lies, which ponds take a given hydrograph, the
 // facility class, the arrival time's checks and change flag, the file input (cancel, the reader
 // chosen, the pond the hydrograph lands in, the path recorded only after a read), the hydrograph
-// output's refusal and case count, "入力" and "Cancel".
+// output's refusal (no file, a result file its reader refuses) and case count, "入力" and "Cancel".
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +13,7 @@
 #include "core/vb/record.h"
 #include "tests/app/chain/zikeinkei_fixture.h"
 #include "tests/files/model_fixture.h"
+#include "tests/files/resultdamage.h"
 
 namespace kelvo::gui {
 namespace {
@@ -171,6 +172,36 @@ TEST(PondMenu, HydrographOutputNeedsAFileAndLoadsThePondsResults)
     EXPECT_EQ(f.m.ResLevel.ubound(1), 21);
     EXPECT_EQ(f.m.JobKind, kJobHydroOut);
     EXPECT_EQ(f.m.SkipMainRefresh, 1);
+}
+
+// A calculated stage of two ponds whose second pond's result file is damaged: "ハイドロ出力" says the
+// reader's refusal once and the menu stays (no empty result table opens); the sound pond beside it
+// opens its results.
+TEST(PondMenu, HydrographOutputSaysARefusedResultFileOnceAndStays)
+{
+    for (const fixture::ResultDamage& d : fixture::ResultDamages()) {
+        SCOPED_TRACE(d.name);
+        fixture::TempFolder folder;
+        MenuFixture f;
+        fixture::CalculateOneStage(f.m, folder, 2);
+        ASSERT_TRUE(fixture::DamageResultFile(f.m, 1, 2, d));
+
+        f.m.CurStage = 1;
+        f.m.CurPond = 2;
+        f.menu.load();
+        const int16_t job = f.m.JobKind;
+        EXPECT_EQ(f.menu.hydroOutput(), std::nullopt);
+        EXPECT_EQ(f.prompt.texts(ScriptedPrompt::Kind::Message),
+                  std::vector<std::string>{"1段目②の計算結果は現在のデータと合わないため読み込めません" + d.place +
+                                           "。再計算してください。"});
+        EXPECT_EQ(f.m.JobKind, job) << "no result screen is asked for";
+
+        f.m.CurPond = 1;
+        f.menu.load();
+        EXPECT_EQ(f.menu.hydroOutput(), Route::to(kHydroOutScreen));
+        EXPECT_EQ(f.prompt.texts(ScriptedPrompt::Kind::Message).size(), 1u) << "nothing more is said";
+        EXPECT_GT(f.m.ResLevel.get(1, 1), 0.0) << "the sound pond's results are loaded";
+    }
 }
 
 // ---- file input
