@@ -178,7 +178,7 @@ public:
 
     Model& model() { return m_; }
     const Model& model() const { return m_; }
-    bool mainReport() const { return m_.PrintJobKind == 1; }
+    bool mainReport() const { return m_.PrintJobKind == kPrintJobMainReport; }
 
     // Loading: clears PrintAbort, applies the standing axis values, the frames by the pond's kind,
     // the item defaults and the fallback printer. False when the main report has no current pond,

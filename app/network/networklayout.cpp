@@ -590,7 +590,7 @@ void NetworkLayoutController::labelClicked(int stage, int slot, bool fromUser)
         m_.CurStage = 1;
         m_.CurPond = 1;
         m_.PrintJobKind = kPrintJobMainReport;
-        m_.PrintJobSubKind = 1;
+        m_.PrintJobSubKind = kPrintSubPondInput;
         m_.JobKind = kJobPondChain;
         if (!m_.DataFileName.empty()) m_.DataFileName = m_.PondFilePath(1, 1);
         window_.openStartScreen();

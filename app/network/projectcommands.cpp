@@ -748,7 +748,7 @@ bool ProjectCommands::OpenPath(std::string path)
     fresh.JobKind = kJobProject;
     fresh.ProjectSaved = 0;
     fresh.PrintJobKind = kPrintJobMainReport;
-    fresh.PrintJobSubKind = 1;
+    fresh.PrintJobSubKind = kPrintSubPondInput;
     fresh.InputOrigin = 1;
     fresh.OldVersionData = 0;
     fresh.ReadStatus = kReadStatusOk;

@@ -226,7 +226,7 @@ HvToolReturn HvLoadDefaults(Model& m)
         shown.showRoughVolume = m.RoughVolume != 0;
         shown.roughVolume = m.RoughVolume;
         m.PrintJobKind = kPrintJobMainReport;
-        m.PrintJobSubKind = 1;
+        m.PrintJobSubKind = kPrintSubPondInput;
     }
     m.ReturnContext = 0;
     m.KanbenFromHfv = 0;
