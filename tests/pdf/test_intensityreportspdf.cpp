@@ -14,7 +14,7 @@
 #include "core/model/model.h"
 #include "gui/print/qtmetrics.h"
 #include "report/canvas/pagecanvas.h"
-#include "report/pages/outlet/intensityreports.h"
+#include "report/pages/intensityformula/intensityreports.h"
 #include "report/print/pageprinter.h"
 #include "tests/pdf/pdfcheck.h"
 #include "tests/pdf/pdfdocument.h"

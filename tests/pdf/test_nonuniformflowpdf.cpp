@@ -10,7 +10,7 @@
 #include "core/model/model.h"
 #include "gui/print/qtmetrics.h"
 #include "report/canvas/pagecanvas.h"
-#include "report/pages/lateral/nonuniformflow.h"
+#include "report/pages/nonuniformflow/nonuniformflow.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
 #include "tests/pdf/pdfcheck.h"

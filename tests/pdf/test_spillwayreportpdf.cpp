@@ -10,7 +10,7 @@
 #include "core/model/model.h"
 #include "gui/print/qtmetrics.h"
 #include "report/canvas/pagecanvas.h"
-#include "report/pages/outlet/spillwayreport.h"
+#include "report/pages/spillway/spillwayreport.h"
 #include "report/print/pageprinter.h"
 #include "tests/pdf/pdfcheck.h"
 #include "tests/pdf/pdfdocument.h"

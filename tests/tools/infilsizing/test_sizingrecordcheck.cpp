@@ -14,7 +14,7 @@
 #include "core/files/infiltools.h"
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
-#include "report/pages/infiltration/infilsizing.h"
+#include "report/pages/infilsizing/infilsizing.h"
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pagetexts.h"

@@ -14,7 +14,7 @@
 #include "core/files/toolblocks.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
-#include "report/pages/outlet/intensityreports.h"
+#include "report/pages/intensityformula/intensityreports.h"
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
 #include "tests/tools/projectroundtrip.h"

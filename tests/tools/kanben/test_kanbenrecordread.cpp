@@ -23,7 +23,7 @@
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "core/vb/cp932.h"
-#include "report/pages/kanben/guidelinepond.h"
+#include "report/pages/guideline/guidelinepond.h"
 #include "report/pages/kanben/infiltrationpondpage.h"
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"

@@ -16,7 +16,7 @@
 #include "core/files/readprep.h"
 #include "core/files/toolfiles.h"
 #include "core/seams/prompt.h"
-#include "report/pages/outlet/fieldtestreport.h"
+#include "report/pages/sinto/fieldtestreport.h"
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pagetexts.h"

@@ -15,7 +15,7 @@
 #include "core/files/toolblocks.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
-#include "report/pages/outlet/spillwayreport.h"
+#include "report/pages/spillway/spillwayreport.h"
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
 #include "tests/tools/projectroundtrip.h"

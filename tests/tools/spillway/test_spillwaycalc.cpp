@@ -12,7 +12,7 @@
 
 #include "core/format/formatr.h"
 #include "core/model/model.h"
-#include "report/pages/outlet/spillwayreport.h"
+#include "report/pages/spillway/spillwayreport.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pagetexts.h"
 #include "tools/spillway/spillwaycalc.h"

@@ -13,7 +13,7 @@
 #include "core/files/infiltools.h"
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
-#include "report/pages/infiltration/unitinfilreport.h"
+#include "report/pages/unitinfil/unitinfilreport.h"
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pagetexts.h"

@@ -14,7 +14,7 @@
 
 #include "core/format/formatr.h"
 #include "core/vb/cp932.h"
-#include "report/pages/infiltration/unitinfilreport.h"
+#include "report/pages/unitinfil/unitinfilreport.h"
 #include "report/pages/reportpages.h"
 #include "report/print/reportcheck.h"
 #include "tools/unitinfil/teikeisan.h"
