@@ -138,14 +138,16 @@ void AddComponents(const std::string& glyf, const std::vector<std::uint32_t>& lo
     }
 }
 
-// The glyph data of the glyphs marked in `used` with the offsets of every glyph (long ones): the
-// others empty, their advances and side bearings in `newHmtx` set to zero.
-void KeepGlyphs(const std::string& glyf, const std::vector<std::uint32_t>& loca, int metricsCount, const std::vector<char>& used,
+// The glyph data of the glyphs marked in `used` with the offsets of every glyph, short ones (half
+// the offset) when the data is short enough for them: the others empty, their advances and side
+// bearings in `newHmtx` set to zero. Whether the offsets are long.
+bool KeepGlyphs(const std::string& glyf, const std::vector<std::uint32_t>& loca, int metricsCount, const std::vector<char>& used,
                 std::string& newGlyf, std::string& newLoca, std::string& newHmtx)
 {
-    newLoca.reserve(4 * used.size() + 4);
+    std::vector<std::uint32_t> offsets;
+    offsets.reserve(used.size() + 1);
     for (std::size_t g = 0; g < used.size(); ++g) {
-        Append32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
+        offsets.push_back(static_cast<std::uint32_t>(newGlyf.size()));
         if (used[g]) {
             const std::size_t at = std::min<std::size_t>(loca[g], glyf.size()), end = std::min<std::size_t>(loca[g + 1], glyf.size());
             if (end > at) newGlyf.append(glyf, at, end - at);
@@ -157,7 +159,15 @@ void KeepGlyphs(const std::string& glyf, const std::vector<std::uint32_t>& loca,
             if (m + width <= newHmtx.size()) std::fill_n(newHmtx.begin() + static_cast<std::ptrdiff_t>(m), width, '\0');
         }
     }
-    Append32(newLoca, static_cast<std::uint32_t>(newGlyf.size()));
+    offsets.push_back(static_cast<std::uint32_t>(newGlyf.size()));
+    // Every glyph starts on a four-byte bound, so half of each offset is whole.
+    const bool longOffsets = newGlyf.size() / 2 > 0xFFFF;
+    newLoca.reserve((longOffsets ? 4 : 2) * offsets.size());
+    for (std::uint32_t at : offsets) {
+        if (longOffsets) Append32(newLoca, at);
+        else Append16(newLoca, at / 2);
+    }
+    return longOffsets;
 }
 
 // The TrueType font file of `out` (tag, table; sorted by tag): the offset table, the table
@@ -224,7 +234,7 @@ bool PdfFace::Load(const report::FontSpec& font)
     plain.name = font.name;
     const QRawFont raw = QRawFont::fromFont(ReportFont(plain));
     if (!raw.isValid()) return false;
-    for (const char* tag : {"head", "hhea", "maxp", "loca", "glyf", "hmtx", "cmap", "OS/2", "post", "name", "cvt ", "fpgm", "prep"}) {
+    for (const char* tag : {"head", "hhea", "maxp", "loca", "glyf", "hmtx", "cmap", "post", "cvt ", "fpgm", "prep"}) {
         const QByteArray bytes = raw.fontTable(tag);
         if (!bytes.isEmpty()) tables_.emplace_back(tag, std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     }
@@ -300,23 +310,23 @@ std::string PdfFace::Subset(std::vector<char> used) const
     AddComponents(glyf, loca_, used);
 
     std::string newGlyf, newLoca, newHmtx = *table("hmtx");
-    KeepGlyphs(glyf, loca_, metricsCount_, used, newGlyf, newLoca, newHmtx);
+    const bool longOffsets = KeepGlyphs(glyf, loca_, metricsCount_, used, newGlyf, newLoca, newHmtx);
 
     std::string head = *table("head");
-    Put32(head, 8, 0);   // checkSumAdjustment, set below
-    Put16(head, 50, 1);  // long offsets
-    std::string post = table("post")->substr(0, 32);
-    Put32(post, 0, 0x00030000);  // no glyph names
+    Put32(head, 8, 0);  // checkSumAdjustment, set below
+    Put16(head, 50, longOffsets ? 1 : 0);
 
+    // A CID font's program needs no character map and no glyph names: the document addresses
+    // glyphs by number and gives their widths and the face's metrics itself (the names and OS/2
+    // tables are not even read).
     std::vector<std::pair<std::string, const std::string*>> out;
     for (const auto& [tag, bytes] : tables_) {
-        if (tag == "cmap") continue;  // the document addresses glyphs by number
+        if (tag == "cmap" || tag == "post") continue;
         const std::string* b = &bytes;
         if (tag == "glyf") b = &newGlyf;
         else if (tag == "loca") b = &newLoca;
         else if (tag == "hmtx") b = &newHmtx;
         else if (tag == "head") b = &head;
-        else if (tag == "post") b = &post;
         out.emplace_back(tag, b);
     }
     std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -105,7 +105,8 @@ bool DocumentFaces(const report::PageDocument& doc, std::vector<FaceUse>& faces,
 
 void WriteFace(FileWriter& w, int base, const PdfFace& face, std::size_t index, const std::vector<char>& used)
 {
-    const std::string& name = face.postscriptName();
+    // The subset's name, the same in the fonts and the descriptor.
+    const std::string name = SubsetTag(used, index) + "+" + face.postscriptName();
     // Type 0 font
     w.begin(base);
     w.out += "<< /Type /Font\n/Subtype /Type0\n/BaseFont /" + name + "\n/Encoding /Identity-H\n/DescendantFonts [";
@@ -125,7 +126,7 @@ void WriteFace(FileWriter& w, int base, const PdfFace& face, std::size_t index, 
     w.end();
     // the descriptor
     w.begin(base + 2);
-    w.out += "<< /Type /FontDescriptor\n/FontName /" + SubsetTag(used, index) + "+" + name + "\n/Flags 4\n/FontBBox [";
+    w.out += "<< /Type /FontDescriptor\n/FontName /" + name + "\n/Flags 4\n/FontBBox [";
     for (int i = 0; i < 4; ++i) QtNum(w.out, face.bbox(i));
     w.out += "]\n/ItalicAngle 0\n/Ascent ";
     QtNum(w.out, face.ascent());

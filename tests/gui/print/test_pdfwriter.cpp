@@ -3,13 +3,17 @@
 // as written, a long document (built by several threads) in page order, and the failures' messages.
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QRawFont>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <cmath>
+#include <cstdio>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,6 +35,19 @@ report::FontSpec Font(std::string_view face, double pt = 10, bool bold = false, 
     f.italic = italic;
     f.underline = underline;
     return f;
+}
+
+// What `command` prints, its errors included.
+std::string CommandOutput(const std::string& command)
+{
+    std::string out;
+    if (FILE* pipe = popen((command + " 2>&1").c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = fread(buf, 1, sizeof buf, pipe)) > 0) out.append(buf, n);
+        pclose(pipe);
+    }
+    return out;
 }
 
 std::string FileBytes(const QString& path)
@@ -66,23 +83,27 @@ std::set<unsigned> WidthGlyphs(const std::string& pdf, std::size_t at)
     return glyphs;
 }
 
-// The glyphs with an outline in a TrueType font (its loca table, long offsets).
+// The glyphs with an outline in a TrueType font (its loca table, short or long offsets as its
+// head table says).
 std::set<unsigned> OutlinedGlyphs(const std::string& ttf)
 {
-    auto u32 = [&](std::size_t at) {
-        return (static_cast<unsigned>(static_cast<unsigned char>(ttf[at])) << 24) | (static_cast<unsigned char>(ttf[at + 1]) << 16) |
-               (static_cast<unsigned char>(ttf[at + 2]) << 8) | static_cast<unsigned char>(ttf[at + 3]);
-    };
-    std::size_t loca = 0, count = 0;
-    const std::size_t tables = (static_cast<unsigned char>(ttf[4]) << 8) | static_cast<unsigned char>(ttf[5]);
-    for (std::size_t t = 0; t < tables; ++t)
+    auto u16 = [&](std::size_t at) { return (static_cast<unsigned>(static_cast<unsigned char>(ttf[at])) << 8) | static_cast<unsigned char>(ttf[at + 1]); };
+    auto u32 = [&](std::size_t at) { return (u16(at) << 16) | u16(at + 2); };
+    std::size_t loca = 0, locaSize = 0, head = 0;
+    const std::size_t tables = u16(4);
+    for (std::size_t t = 0; t < tables; ++t) {
         if (ttf.compare(12 + 16 * t, 4, "loca") == 0) {
             loca = u32(12 + 16 * t + 8);
-            count = u32(12 + 16 * t + 12) / 4 - 1;
+            locaSize = u32(12 + 16 * t + 12);
         }
+        if (ttf.compare(12 + 16 * t, 4, "head") == 0) head = u32(12 + 16 * t + 8);
+    }
+    const bool longOffsets = u16(head + 50) != 0;
+    auto offset = [&](std::size_t g) { return longOffsets ? u32(loca + 4 * g) : 2 * u16(loca + 2 * g); };
+    const std::size_t count = locaSize / (longOffsets ? 4 : 2) - 1;
     std::set<unsigned> glyphs;
     for (std::size_t g = 0; g < count; ++g)
-        if (u32(loca + 4 * g + 4) > u32(loca + 4 * g)) glyphs.insert(static_cast<unsigned>(g));
+        if (offset(g + 1) > offset(g)) glyphs.insert(static_cast<unsigned>(g));
     return glyphs;
 }
 
@@ -133,6 +154,160 @@ TEST(PdfWriter, EmbedsOneSubsetAFaceWithJustTheGlyphsUsed)
         inked.erase(*QtGlyphs(faces[f], QStringLiteral(" ")).begin());
         EXPECT_EQ(outlined, inked) << "face " << f;
     }
+}
+
+// The whole face of `font` as a TrueType file: every table Qt gives for it, uncut.
+std::string WholeFace(const report::FontSpec& font)
+{
+    report::FontSpec plain;
+    plain.name = font.name;
+    const QRawFont raw = QRawFont::fromFont(ReportFont(plain));
+    std::vector<std::pair<std::string, QByteArray>> tables;
+    for (const char* tag : {"GDEF", "GSUB", "OS/2", "cmap", "cvt ", "fpgm", "gasp", "glyf", "head", "hhea", "hmtx", "loca", "maxp",
+                            "name", "post", "prep", "vhea", "vmtx"})
+        if (const QByteArray t = raw.fontTable(tag); !t.isEmpty()) tables.emplace_back(tag, t);
+    auto put32 = [](std::string& o, std::uint32_t v) {
+        for (int s = 24; s >= 0; s -= 8) o.push_back(static_cast<char>((v >> s) & 0xFF));
+    };
+    std::string ttf;
+    put32(ttf, 0x00010000);
+    put32(ttf, static_cast<std::uint32_t>(tables.size()) << 16);  // the search fields are not read
+    put32(ttf, 0);
+    std::size_t offset = 12 + 16 * tables.size();
+    for (const auto& [tag, bytes] : tables) {
+        ttf += tag;
+        put32(ttf, 0);
+        put32(ttf, static_cast<std::uint32_t>(offset));
+        put32(ttf, static_cast<std::uint32_t>(bytes.size()));
+        offset += (static_cast<std::size_t>(bytes.size()) + 3) / 4 * 4;
+    }
+    for (const auto& [tag, bytes] : tables) {
+        ttf.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        while (ttf.size() % 4) ttf.push_back('\0');
+    }
+    return ttf;
+}
+
+// `pdf` with its font files, in order, replaced by `fonts`: its objects cut at the offsets of its
+// cross-reference table and a new table written.
+std::string WithFontFiles(const std::string& pdf, const std::vector<std::string>& fonts)
+{
+    const std::size_t xref = std::stoul(pdf.substr(pdf.rfind("startxref\n") + 10));
+    const std::size_t count = std::stoul(pdf.substr(xref + 7));   // "xref\n0 <count>\n"
+    const std::size_t entries = pdf.find('\n', xref + 5) + 1;     // twenty bytes each
+    std::vector<std::size_t> offsets;
+    for (std::size_t n = 1; n < count; ++n) offsets.push_back(std::stoul(pdf.substr(entries + 20 * n, 10)));
+    offsets.push_back(xref);
+    std::string out = pdf.substr(0, offsets[0]);
+    std::vector<std::size_t> written;
+    std::size_t font = 0;
+    for (std::size_t n = 0; n + 1 < offsets.size(); ++n) {
+        written.push_back(out.size());
+        const std::string object = pdf.substr(offsets[n], offsets[n + 1] - offsets[n]);
+        if (object.find("/Length1 ") == std::string::npos || font >= fonts.size()) {
+            out += object;
+            continue;
+        }
+        const QByteArray packed = qCompress(QByteArray::fromStdString(fonts[font]));
+        const std::string data(packed.constData() + 4, static_cast<std::size_t>(packed.size() - 4));
+        out += std::to_string(n + 1) + " 0 obj\n<<\n/Length " + std::to_string(data.size()) + "\n/Length1 " +
+               std::to_string(fonts[font].size()) + "\n/Filter /FlateDecode\n>>\nstream\n" + data + "\nendstream\nendobj\n";
+        ++font;
+    }
+    const std::size_t newXref = out.size();
+    out += "xref\n0 " + std::to_string(count) + "\n0000000000 65535 f \n";
+    char entry[24];
+    for (std::size_t at : written) {
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", at);
+        out += entry;
+    }
+    const std::size_t trailer = pdf.find("trailer\n", xref);
+    out += pdf.substr(trailer, pdf.rfind("startxref\n") + 10 - trailer) + std::to_string(newXref) + "\n%%EOF\n";
+    return out;
+}
+
+// The names after `key` ("/BaseFont /", "/FontName /") in the order written.
+std::vector<std::string> NamesAfter(const std::string& pdf, const std::string& key)
+{
+    std::vector<std::string> names;
+    for (std::size_t at = pdf.find(key); at != std::string::npos; at = pdf.find(key, at + 1)) {
+        const std::size_t from = at + key.size();
+        names.push_back(pdf.substr(from, pdf.find_first_of(" \n/>", from) - from));
+    }
+    return names;
+}
+
+// Each face is a subset named with a tag of six capitals, the same in both fonts and the
+// descriptor and the same each time the glyphs are the same, which poppler reads as an embedded
+// subset; and the pages draw exactly as with the whole faces embedded, pixel for pixel.
+TEST(PdfWriter, EmbedsTaggedSubsetsThatDrawAsTheWholeFaces)
+{
+    if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "pdftotext, pdfinfo or pdftoppm is not installed";
+    const report::FontSpec gothic = Font(report::kGothicFontName, 14), mincho = Font(report::kMinchoFontName, 14);
+    auto document = [&](const std::string& extra) {
+        report::PageDocument doc;
+        doc.pages.push_back({report::TextOp{1440, 1440, "洪水調節池 Q=1.25(m3/s)" + extra, gothic, {}, 0},
+                             report::TextOp{1440, 2200, "ｶﾅ半角 ABCxyz ①㎥（Ｑ）ー", mincho, {}, 0},
+                             report::TextOp{1440, 3000, "太字の斜体、下線", Font(report::kMinchoFontName, 20, true, true, true), {}, 0},
+                             report::TextOp{9000, 4000, "縦書き水位 gjy", Font(report::kGothicFontName, 9), {0, 0, 200}, -900}});
+        return doc;
+    };
+    QTemporaryDir dir;
+    auto write = [&](const report::PageDocument& doc, const QString& name) {
+        QString error;
+        EXPECT_TRUE(WritePdf(doc, dir.filePath(name), &error)) << error.toStdString();
+        return FileBytes(dir.filePath(name));
+    };
+    const std::string pdf = write(document(""), QStringLiteral("subset.pdf"));
+
+    const std::vector<std::string> base = NamesAfter(pdf, "/BaseFont /"), described = NamesAfter(pdf, "/FontName /");
+    ASSERT_EQ(described.size(), 2u);
+    ASSERT_EQ(base.size(), 4u);  // the Type 0 font and its CID font, each face
+    const std::regex tagged("[A-Z]{6}\\+[A-Za-z0-9-]+");
+    for (std::size_t f = 0; f < 2; ++f) {
+        EXPECT_TRUE(std::regex_match(described[f], tagged)) << described[f];
+        EXPECT_EQ(base[2 * f], described[f]);
+        EXPECT_EQ(base[2 * f + 1], described[f]);
+    }
+    EXPECT_NE(described[0].substr(0, 7), described[1].substr(0, 7));
+    EXPECT_EQ(NamesAfter(write(document(""), QStringLiteral("again.pdf")), "/FontName /"), described);
+    const std::vector<std::string> other = NamesAfter(write(document("浸透"), QStringLiteral("other.pdf")), "/FontName /");
+    ASSERT_EQ(other.size(), 2u);
+    EXPECT_NE(other[0], described[0]);  // a glyph more, another subset
+    EXPECT_EQ(other[1], described[1]);
+
+    std::istringstream fonts(CommandOutput("pdffonts '" + dir.filePath(QStringLiteral("subset.pdf")).toStdString() + "'"));
+    std::vector<std::string> subsets;
+    for (std::string line; std::getline(fonts, line);)
+        if (line.find("CID TrueType") != std::string::npos) {
+            EXPECT_NE(line.find(" yes yes yes "), std::string::npos) << line;  // embedded, a subset, a ToUnicode map
+            subsets.push_back(line.substr(0, line.find(' ')));
+        }
+    EXPECT_EQ(subsets, described);
+
+    // The same file with the whole faces in place of the subsets draws the same pixels.
+    const std::string whole = WithFontFiles(pdf, {WholeFace(gothic), WholeFace(mincho)});
+    ASSERT_GT(whole.size(), pdf.size() + 1000000);
+    {
+        QFile f(dir.filePath(QStringLiteral("whole.pdf")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(whole.data(), static_cast<qint64>(whole.size()));
+    }
+    const std::string check = CommandOutput("pdfinfo '" + dir.filePath(QStringLiteral("whole.pdf")).toStdString() + "'");
+    ASSERT_EQ(check.find("rror"), std::string::npos) << check;
+    const std::vector<std::string> subsetPage = testing::RenderPdfPages(dir.filePath(QStringLiteral("subset.pdf")).toStdString(),
+                                                                        dir.filePath(QStringLiteral("subset")).toStdString(), 100);
+    const std::vector<std::string> wholePage = testing::RenderPdfPages(dir.filePath(QStringLiteral("whole.pdf")).toStdString(),
+                                                                       dir.filePath(QStringLiteral("whole")).toStdString(), 100);
+    ASSERT_EQ(subsetPage.size(), 1u);
+    ASSERT_EQ(wholePage.size(), 1u);
+    const QImage drawn(QString::fromStdString(subsetPage[0])), expected(QString::fromStdString(wholePage[0]));
+    ASSERT_FALSE(expected.isNull());
+    int inked = 0;
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) inked += expected.pixel(x, y) != qRgb(255, 255, 255);
+    EXPECT_GT(inked, 2000);  // the texts are drawn at all
+    EXPECT_TRUE(drawn == expected);
 }
 
 // The advances Qt lays a text out with: every size a report uses, both faces, half- and
