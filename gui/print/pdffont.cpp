@@ -317,8 +317,8 @@ std::string PdfFace::Subset(std::vector<char> used) const
     Put16(head, 50, longOffsets ? 1 : 0);
 
     // A CID font's program needs no character map and no glyph names: the document addresses
-    // glyphs by number and gives their widths and the face's metrics itself (the names and OS/2
-    // tables are not even read).
+    // glyphs by number and gives their widths and the face's metrics itself (nor are the face's
+    // name and OS/2 tables loaded).
     std::vector<std::pair<std::string, const std::string*>> out;
     for (const auto& [tag, bytes] : tables_) {
         if (tag == "cmap" || tag == "post") continue;

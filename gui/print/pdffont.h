@@ -44,7 +44,7 @@ public:
 
     // The TrueType font of the glyphs marked in `used` (indexed by glyph; glyph 0 and the
     // components of composite glyphs are added): every glyph keeps its number, the others are
-    // empty.
+    // empty; of the tables just those a renderer draws the glyphs with.
     std::string Subset(std::vector<char> used) const;
 
 private:
