@@ -1,9 +1,14 @@
 // Speed of the largest probability-rainfall report a user prints: 30 rainfall durations of 200
 // years each, every frequency method with the Kimijima formula, every report item and return
-// period chosen, drawn by the preview window and written to a PDF file. The page count is
-// reported beside the time.
+// period chosen, at the 10.5-point font size the print window sets, drawn by the preview window
+// and written to a PDF file. The page count and the file's size are reported beside the time.
+// Built with cairo, the case has a twin with the suffix _Cairo writing the same pages with a plain
+// cairo writer, as a yardstick, and BM_ProbRainReportPdfSizes puts the two files' sizes side by
+// side. With KELVO_BENCH_KEEP_PDF=<folder> the written files are kept there (probrain.pdf,
+// probrain-cairo.pdf), to compare the files of two builds.
 #include <benchmark/benchmark.h>
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QString>
 #include <QTemporaryDir>
@@ -11,6 +16,7 @@
 #include <cmath>
 #include <string>
 
+#include "bench/pdfwriters.h"
 #include "core/calc/ritfit.h"
 #include "core/model/model.h"
 #include "core/seams/filechooser.h"
@@ -25,24 +31,32 @@ namespace {
 
 using namespace kelvo;
 
-// The preview's output without devices: one printer, the PDF written by the real writer.
+using bench::Writer;
+using bench::WritePdfOrFail;
+#ifdef KELVO_BENCH_CAIRO
+using bench::WriteCairoOrFail;
+#endif
+
+// The preview's output without devices: one printer, the PDF written by `write`.
 class Output : public gui::PrintOutput {
 public:
+    Output(benchmark::State& state, Writer write) : state_(state), write_(write) {}
     std::vector<std::string> printerNames() const override { return {"Office"}; }
     bool acceptsLandscape(const std::string&) const override { return true; }
     bool printPages(const report::PageDocument&, const std::string&, int, int, std::string*) override { return true; }
     bool copyPage(const report::PageDocument&, int, std::string*) override { return true; }
     bool writePdf(const report::PageDocument& doc, const std::string& path, std::string* error) override
     {
-        QString message;
-        const bool ok = gui::WritePdf(doc, QString::fromStdString(path), &message);
-        if (!ok && error) *error = message.toStdString();
+        const bool ok = write_(state_, doc, QString::fromStdString(path));
+        if (!ok && error) *error = "the PDF file was not written";
         return ok;
     }
     bool writePrinterSettings(const Model&, std::string*) override { return true; }
     const report::TextMetrics& metrics() const override { return metrics_; }
 
 private:
+    benchmark::State& state_;
+    Writer write_;
     gui::QtTextMetrics metrics_;
 };
 
@@ -71,6 +85,7 @@ void FillRecord(Model& m)
     }
     m.CoefBRoundFactor = 1000;
     m.FormulaBFormat = "####0.000";
+    m.PrinterFontScale = kFontScale105pt;  // the print window's default size, 10.5 points
     m.PrintJobKind = kPrintJobRit;
     m.PreviewMode = 1;
     m.PaperOrientation = kPaperPortrait;
@@ -81,31 +96,78 @@ void FillRecord(Model& m)
     m.DataFileName = "/data/bench.rid";
 }
 
-void BM_ProbRainReportPdf(benchmark::State& state)
+// Where the benchmark writes `name`: in `dir`, or in the folder KELVO_BENCH_KEEP_PDF names.
+QString PdfPath(const QTemporaryDir& dir, const QString& name)
+{
+    const QString keep = qEnvironmentVariable("KELVO_BENCH_KEEP_PDF");
+    return keep.isEmpty() ? dir.filePath(name) : keep + QLatin1Char('/') + name;
+}
+
+// The record's report previewed and written to `path` with `write`, as "PDF" of the preview
+// window does it; the page count (0 when the preview did not open).
+std::size_t PreviewAndWrite(benchmark::State& state, const Model& record, Writer write, const QString& path)
+{
+    Model m = record;
+    ScriptedPrompt prompt;
+    ScriptedFileChooser files;
+    files.answers.push_back(path.toStdString());
+    Output output(state, write);
+    NullProgress progress;
+    gui::KPrinter window(m, prompt, files, output, report::ReportPages(), progress);
+    if (!window.load()) {
+        state.SkipWithError("the preview did not open");
+        return 0;
+    }
+    window.activate();
+    window.exportPdf();
+    return window.document().pages.size();
+}
+
+void ProbRainReport(benchmark::State& state, Writer write, const QString& name)
 {
     QTemporaryDir dir;
+    const QString path = PdfPath(dir, name);
     Model record;
     FillRecord(record);
     std::size_t pages = 0;
-    for (auto _ : state) {
-        Model m = record;
-        ScriptedPrompt prompt;
-        ScriptedFileChooser files;
-        files.answers.push_back(dir.filePath(QStringLiteral("report.pdf")).toStdString());
-        Output output;
-        NullProgress progress;
-        gui::KPrinter window(m, prompt, files, output, report::ReportPages(), progress);
-        if (!window.load()) {
-            state.SkipWithError("the preview did not open");
-            return;
-        }
-        window.activate();
-        window.exportPdf();
-        pages = window.document().pages.size();
-    }
+    for (auto _ : state)
+        if ((pages = PreviewAndWrite(state, record, write, path)) == 0) return;
     state.counters["pages"] = static_cast<double>(pages);
+    state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
 }
+
+void BM_ProbRainReportPdf(benchmark::State& state) { ProbRainReport(state, WritePdfOrFail, QStringLiteral("probrain.pdf")); }
 BENCHMARK(BM_ProbRainReportPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+#ifdef KELVO_BENCH_CAIRO
+void BM_ProbRainReportPdf_Cairo(benchmark::State& state)
+{
+    ProbRainReport(state, WriteCairoOrFail, QStringLiteral("probrain-cairo.pdf"));
+}
+BENCHMARK(BM_ProbRainReportPdf_Cairo)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The report written once by each writer: the two files' sizes and ours over cairo's.
+void BM_ProbRainReportPdfSizes(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString ours = PdfPath(dir, QStringLiteral("probrain.pdf"));
+    const QString cairo = PdfPath(dir, QStringLiteral("probrain-cairo.pdf"));
+    Model record;
+    FillRecord(record);
+    std::size_t pages = 0;
+    for (auto _ : state)
+        if ((pages = PreviewAndWrite(state, record, WritePdfOrFail, ours)) == 0 ||
+            PreviewAndWrite(state, record, WriteCairoOrFail, cairo) == 0)
+            return;
+    const auto oursBytes = static_cast<double>(QFileInfo(ours).size());
+    const auto cairoBytes = static_cast<double>(QFileInfo(cairo).size());
+    state.counters["pages"] = static_cast<double>(pages);
+    state.counters["bytes"] = oursBytes;
+    state.counters["cairo_bytes"] = cairoBytes;
+    state.counters["ratio"] = cairoBytes > 0 ? oursBytes / cairoBytes : 0;
+}
+BENCHMARK(BM_ProbRainReportPdfSizes)->Unit(benchmark::kMillisecond)->Iterations(1);
+#endif
 
 }  // namespace
 

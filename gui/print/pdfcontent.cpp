@@ -1,13 +1,15 @@
 // The content of the PDF writer's pages (see pdfcontent.h).
 //
 // Every page draws in twips: its content stream starts by mapping twips from the paper's top left
-// corner onto PDF points. A text is one BT..ET with its glyph numbers in one string; its glyphs
-// stand where Qt's painter puts them (the baseline at the top plus the font's ascent, each glyph
-// after the advances of those before it, positions in 1/64 units) and its bold, italic and
-// underline are drawn as Qt draws them on a PDF: bold as a second pass moved left by half the
-// underline's thickness and hidden from text extraction, italic as a 0.3 shear, the underline as a
-// line below the baseline. Shapes follow the painter too: Qt's Bezier arcs and ellipses, hatches
-// clipped to their shape, cosmetic pens as the thinnest line.
+// corner onto PDF points. Texts one after another share one BT..ET, each run of a text its glyph
+// numbers in one string; an upright run is placed by a move from the run before wherever a reader
+// lands it where a full matrix of its own would (see upright). The glyphs stand where Qt's painter
+// puts them (the baseline at the top plus the font's ascent, each glyph after the advances of
+// those before it, positions in 1/64 units) and its bold, italic and underline are drawn as Qt
+// draws them on a PDF: bold as a second pass moved left by half the underline's thickness and
+// hidden from text extraction, italic as a 0.3 shear, the underline as a line below the baseline.
+// Shapes follow the painter too: Qt's Bezier arcs and ellipses, hatches clipped to their shape,
+// cosmetic pens as the thinnest line.
 #include "gui/print/pdfcontent.h"
 
 #include <algorithm>
@@ -123,6 +125,8 @@ int ScriptOf(char32_t c)
 // From the 1200-dpi points to twips.
 constexpr const char* kTwips = "q 0.833333333 0 0 0.833333333 0 0 cm\n";
 constexpr double kTwipScale = 1200.0 / 1440.0;
+// The finest place QtNum prints.
+constexpr double kUnit = 1e-9;
 
 class PageWriter {
 public:
@@ -237,10 +241,13 @@ private:
         inText_ = false;
     }
     // The upright text line of a run at (x, y): the matrix 1 0 0 -1 x y as Qt writes it, or, when
-    // such a matrix is in force and a reader adding up the move lands on the very double it would
-    // read from that matrix, the shorter move from the text before by the exact difference of the
-    // printed numbers. A reader keeps a move's sum in text space and adds the matrix's origin to
-    // it, so the check works that sum out as the reader does.
+    // such a matrix is in force, the move from the run before. The move is the exact difference of
+    // the printed numbers (in QtNum units), so the moves added up to the matrix's origin are the
+    // printed place to its last digit and nothing drifts. A reader adds the moves up in doubles, a
+    // rounding each, and keeps the matrix's origin apart; the move is taken only where, worked out
+    // as the reader does, the baseline is the very double the full matrix gives (so that texts of
+    // one line stay on one line for a reader that sorts texts by their baselines) and the place
+    // along it is within 1e-9, the finest place QtNum prints, of the matrix's.
     void upright(double x, double y)
     {
         const long long ux = QtNumUnits(x), uy = QtNumUnits(y);
@@ -248,7 +255,8 @@ private:
             const long long dx = ux - lineX_, dy = lineY_ - uy;
             const double sumX = lineSumX_ + ReadBack(dx), sumY = lineSumY_ + ReadBack(dy);
             const double zero = 0.0, minusOne = -1.0;
-            if ((sumX + zero * sumY) + originX_ == ReadBack(ux) && (zero * sumX + minusOne * sumY) + originY_ == ReadBack(uy)) {
+            const double readX = (sumX + zero * sumY) + originX_, readY = (zero * sumX + minusOne * sumY) + originY_;
+            if (readY == ReadBack(uy) && std::fabs(readX - ReadBack(ux)) < kUnit) {
                 UnitsNum(o_, dx);
                 UnitsNum(o_, dy);
                 o_ += "Td ";
@@ -643,8 +651,8 @@ private:
     std::size_t lastFace_ = 0;
     bool inText_ = false, openLines_ = false;
     // The upright text matrix in force in the text object (lineSet_ 1; 0 for none): where the last
-    // text was placed (QtNum units), the matrix's origin as a reader has it and the sum of the
-    // moves since, as the reader adds them up.
+    // run was placed (QtNum units), the matrix's origin as a reader has it and the sum of the moves
+    // since, as the reader adds them up.
     long long lineX_ = 0, lineY_ = 0;
     double originX_ = 0, originY_ = 0, lineSumX_ = 0, lineSumY_ = 0;
     int lineSet_ = 0;

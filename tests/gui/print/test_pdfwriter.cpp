@@ -1,6 +1,8 @@
 // The program's own PDF writer: one font subset a face holding just the glyphs the document uses,
 // glyph advances equal to the widths the layout measures, every kind of text and shape read back
-// as written, a long document (built by several threads) in page order, and the failures' messages.
+// as written, texts of one matrix placed by moves where they read back and render as texts placed
+// each by its own matrix, a long document (built by several threads) in page order, and the
+// failures' messages.
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
@@ -8,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -15,6 +18,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "gui/print/pagepainter.h"
@@ -397,6 +401,114 @@ TEST(PdfWriter, ReadsBackEveryKindOfTextBesideEveryShape)
     }
     EXPECT_TRUE(testing::PdfLayoutFaults(path).empty());
     EXPECT_EQ(testing::RenderPdfPages(path, dir.filePath(QStringLiteral("kinds")).toStdString(), 30).size(), 1u);
+}
+
+// The content stream of every page, inflated.
+std::vector<std::string> PageContents(const std::string& pdf)
+{
+    std::vector<std::string> pages;
+    for (std::size_t at = pdf.find("/Contents "); at != std::string::npos; at = pdf.find("/Contents ", at + 1)) {
+        const std::string object = "\n" + std::to_string(std::stoul(pdf.substr(at + 10))) + " 0 obj\n<<\n/Length ";
+        const std::size_t head = pdf.find(object);
+        if (head == std::string::npos) return {};
+        const std::size_t length = std::stoul(pdf.substr(head + object.size()));
+        const std::size_t data = pdf.find(">>\nstream\n", head) + 10;
+        QByteArray packed("\x00\x10\x00\x00", 4);  // a first guess at the size; qUncompress grows it
+        packed.append(pdf.data() + data, static_cast<qsizetype>(length));
+        const QByteArray content = qUncompress(packed);
+        pages.emplace_back(content.constData(), static_cast<std::size_t>(content.size()));
+    }
+    return pages;
+}
+
+// The text operators of a content stream in order: 'm' a full matrix (Tm), 'd' a move (Td).
+std::string Placements(const std::string& content)
+{
+    std::string order;
+    for (std::size_t at = content.find(" T"); at != std::string::npos; at = content.find(" T", at + 1)) {
+        const char op = at + 2 < content.size() ? content[at + 2] : 0;
+        const char after = at + 3 < content.size() ? content[at + 3] : ' ';
+        if ((op == 'm' || op == 'd') && (after == ' ' || after == '\n')) order.push_back(op);
+    }
+    return order;
+}
+
+// A grid of numbers in one face, size and colour, a text a cell: rows at an uneven pitch, columns
+// at an uneven spacing, so that the moves between them are long decimals. With `ownMatrix` an
+// invisible shape (no pen) stands before every text, which ends the text object: every text is
+// then placed by a full matrix of its own.
+report::PageDocument NumberGrid(int rows, int columns, bool ownMatrix)
+{
+    report::PageDocument doc;
+    std::vector<report::DrawOp> ops;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            if (ownMatrix) {
+                report::ShapeOp none;
+                none.kind = report::ShapeOp::Line;
+                none.coords = {0, 0, 10, 10};
+                none.penStyle = report::PenStyle::Null;
+                ops.push_back(none);
+            }
+            const double x = 1440 + c * 1217.3 + (r % 3) * 0.37, y = 1440 + r * 263.9;
+            const std::string number = std::to_string(1000 + 37 * r + 11 * c) + "." + std::to_string(c % 10);
+            ops.push_back(report::TextOp{x, y, number, Font(report::kGothicFontName, 9.75), {}, 0});
+        }
+    doc.pages.push_back(ops);
+    return doc;
+}
+
+// The words of a file with their boxes, in one order.
+std::vector<std::tuple<int, std::string, double, double, double, double>> SortedWords(const std::string& path)
+{
+    std::vector<std::tuple<int, std::string, double, double, double, double>> words;
+    for (const testing::PdfWord& w : testing::PdfWords(path)) words.emplace_back(w.page, w.text, w.xMin, w.yMin, w.xMax, w.yMax);
+    std::sort(words.begin(), words.end());
+    return words;
+}
+
+TEST(PdfWriter, TextsOfOneMatrixArePlacedByMovesAndReadBackWhereTheirOwnMatricesPutThem)
+{
+    if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "pdftotext, pdfinfo or pdftoppm is not installed";
+    struct Case {
+        const char* name;
+        int rows, columns;
+    } cases[] = {{"one line", 1, 8}, {"table", 40, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const std::string moved = dir.filePath(QStringLiteral("moved.pdf")).toStdString();
+        const std::string own = dir.filePath(QStringLiteral("own.pdf")).toStdString();
+        QString error;
+        ASSERT_TRUE(WritePdf(NumberGrid(c.rows, c.columns, false), QString::fromStdString(moved), &error)) << error.toStdString();
+        ASSERT_TRUE(WritePdf(NumberGrid(c.rows, c.columns, true), QString::fromStdString(own), &error)) << error.toStdString();
+
+        const std::vector<std::string> contents = PageContents(FileBytes(QString::fromStdString(moved)));
+        ASSERT_EQ(contents.size(), 1u);
+        const std::string placed = Placements(contents[0]);
+        ASSERT_EQ(placed.size(), static_cast<std::size_t>(c.rows * c.columns));
+        // One full matrix for the first text; a line's texts after its first are moved to, and a
+        // new line takes a matrix of its own only where the moves would not land a reader on the
+        // very baseline.
+        EXPECT_EQ(placed[0], 'm');
+        for (int r = 0; r < c.rows; ++r)
+            for (int k = 1; k < c.columns; ++k)
+                EXPECT_EQ(placed[static_cast<std::size_t>(r * c.columns + k)], 'd') << "row " << r << " column " << k;
+        const std::vector<std::string> reference = PageContents(FileBytes(QString::fromStdString(own)));
+        ASSERT_EQ(reference.size(), 1u);
+        EXPECT_EQ(Placements(reference[0]), std::string(placed.size(), 'm'));
+
+        // The same words in the same boxes, to the reader's last digit, and the same picture.
+        const auto words = SortedWords(moved);
+        EXPECT_EQ(words.size(), placed.size());
+        EXPECT_EQ(words, SortedWords(own));
+        const std::vector<std::string> pictures = testing::RenderPdfPages(moved, dir.filePath(QStringLiteral("moved")).toStdString(), 100);
+        const std::vector<std::string> references = testing::RenderPdfPages(own, dir.filePath(QStringLiteral("own")).toStdString(), 100);
+        ASSERT_EQ(pictures.size(), 1u);
+        ASSERT_EQ(references.size(), 1u);
+        EXPECT_TRUE(FileBytes(QString::fromStdString(pictures[0])) == FileBytes(QString::fromStdString(references[0])))
+            << "the pictures at 100 dpi differ";
+    }
 }
 
 TEST(PdfWriter, ALongDocumentKeepsItsPagesInOrder)
