@@ -127,9 +127,10 @@ void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr);
 // rule reading the columns before it, none of the guideline's infiltration curves), an evaluation
 // at a level evaluated before gives facilities 1..n the columns it gave them then and leaves the
 // outlet work values they wrote as they were left then: the routing takes both from here instead
-// of evaluating the formulas again; below the spillway the totals of those columns too. The
-// spillway and the outflow limit read the step and are evaluated every time. Levels are matched bit for bit; a few thousand are held, one per
-// place, a level taking the place of the one held there before.
+// of evaluating the formulas again, and below the spillway the totals of those columns too. The
+// spillway and the outflow limit read the step and are evaluated every time. Levels are matched
+// bit for bit; a few thousand are held, one per place, a level taking the place of the one held
+// there before.
 class StepLevelMemo {
 public:
     StepLevelMemo() = default;  // holds nothing
@@ -141,12 +142,12 @@ public:
     // What facilities 1..n left at one level: their columns (columns() of the place) and the work values.
     struct Entry {
         uint64_t level = 0;       // the level's bits
-        bool used = false;
+        double rtLevel = 0;       // RtLevel of the last formula evaluated ...
+        float facilityQ = 0;      // ... its FacilityQ ...
+        int16_t regime = 0;       // ... and its RtFlowRegime (0: none evaluated)
         int16_t lastSlot = 0;     // the last facility reached (0: none): LoopI and its limits
         int16_t lastCircle = 0;   // the last one reached that writes the circle's limits (0: none)
-        int16_t regime = 0;       // RtFlowRegime of the last formula evaluated (0: none evaluated) ...
-        float facilityQ = 0;      // ... its FacilityQ
-        double rtLevel = 0;       // ... and RtLevel
+        bool used = false;
         bool totalsHeld = false;  // the level lies below the spillway: the totals of the columns ...
         double total = 0;         // ... n+2 ...
         double infiltration = 0;  // ... and n+4, before the outflow limit
