@@ -704,7 +704,7 @@ bool FacilitiesReadLevelOnly(const StepCase& sc)
 
 constexpr int16_t kNoRegime = 0;  // RtFlowRegime while no formula has been evaluated (regimes are 1..6)
 constexpr int32_t kFewestMemoLevels = 256;
-constexpr int32_t kMostMemoLevels = 4096;
+constexpr int32_t kMostMemoLevels = 16384;
 
 uint64_t LevelBits(double H)
 {
