@@ -321,20 +321,27 @@ TEST(StepLevelMemo, ALevelEvaluatedAgainLeavesWhatItsFormulasLeave)
 
 TEST(StepLevelMemo, HoldsNothingWhereARuleReadsMoreThanTheLevel)
 {
-    // the river acting on the outlets, and a guideline weir among the facilities (it takes the
-    // full-pond rule, which reads the columns before it)
-    SetUpPond river(3), weir(3);
-    ASSERT_TRUE(river.run.levelMemo.active());
-    StepCase sc = river.run.stepCase;
-    sc.river = true;
-    EXPECT_FALSE(StepLevelMemo(sc, kSteps).active());
-    sc = weir.run.stepCase;
-    sc.slotsReadColumns = true;
-    EXPECT_FALSE(StepLevelMemo(sc, kSteps).active());
-    sc = weir.run.stepCase;
-    sc.guideline = true;
-    sc.slots[1].kind = kOutletTrench;  // the guideline's infiltration curves read the model
-    EXPECT_FALSE(StepLevelMemo(sc, kSteps).active());
+    SetUpPond pond(3);
+    ASSERT_TRUE(pond.run.levelMemo.active());
+    struct Case {
+        const char* name;
+        void (*change)(StepCase&);
+    };
+    const Case cases[] = {
+        {"the river acting on the outlets", [](StepCase& sc) { sc.river = true; }},
+        // a guideline weir among the facilities takes the full-pond rule, which reads the columns before it
+        {"a rule reading the columns before it", [](StepCase& sc) { sc.slotsReadColumns = true; }},
+        {"the guideline's infiltration curves",
+         [](StepCase& sc) {
+             sc.guideline = true;
+             sc.slots[1].kind = kOutletTrench;
+         }},
+    };
+    for (const Case& c : cases) {
+        StepCase sc = pond.run.stepCase;
+        c.change(sc);
+        EXPECT_FALSE(StepLevelMemo(sc, kSteps).active()) << c.name;
+    }
 }
 
 }  // namespace
