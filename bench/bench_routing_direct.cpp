@@ -3,7 +3,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
+#include "bench/benchfolder.h"
 #include "core/routing/directrouting.h"
 #include "core/seams/progresssink.h"
 #include "tests/routing/pond_fixture.h"
@@ -14,6 +18,27 @@ using namespace kelvo;
 
 constexpr int kSteps = 100000;            // calculation steps of 1 min
 constexpr double kStormMinutes = 1440.0;  // one storm a day
+constexpr int kFacilities = 10;           // the pond's outlet facilities (columns 1..n+5 of a step)
+
+// What the routing leaves, every double to its last bit (%a): the case's results, the outlet work
+// values of its last evaluation and, step by step, the level, storage, area and every column.
+void WriteRouted(const Model& m, const std::string& file)
+{
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    if (out == nullptr) return;
+    std::fprintf(out, "steps %d hmax %a vmax %a qomax %a end %d\n", m.CaseStepCount(1, 1, 1), m.CaseHMax(1, 1, 1),
+                 m.CaseVMax(1, 1, 1), m.CaseQoMax(1, 1, 1), m.RoutingEndState(1, 1));
+    std::fprintf(out, "work q %a regime %d level %a loop %d sill %a top %a wl %a ol %a wl2 %a ol2 %a ct %a col %a\n",
+                 static_cast<double>(m.FacilityQ), m.RtFlowRegime, m.RtLevel, m.LoopI, m.RtSillOffset, m.RtOpeningTop,
+                 m.RtWeirLimit, m.RtOrificeLimit, m.RtWeirLimit2, m.RtOrificeLimit2, m.RtCircleTop,
+                 m.RtCircleOrificeLimit);
+    for (int i = 1; i <= kSteps; ++i) {
+        std::fprintf(out, "%d %a %a %a", i, m.ResLevel(i, 1), m.ResStorage(i, 1), m.ResArea(i, 1));
+        for (int k = 1; k <= kFacilities + 5; ++k) std::fprintf(out, " %a", m.RoutingResultTable(k, i, 1));
+        std::fprintf(out, "\n");
+    }
+    std::fclose(out);
+}
 
 void BM_DirectRouting1TenFacilities(benchmark::State& state)
 {
@@ -29,6 +54,12 @@ void BM_DirectRouting1TenFacilities(benchmark::State& state)
                                                     benchmark::Counter::kIsIterationInvariantRate |
                                                         benchmark::Counter::kInvert);
     state.counters["hmax_m"] = m.CaseHMax(1, 1, 1);
+    // with KELVO_BENCH_KEEP_FILES the routed steps are kept, to compare them with another build's
+    const char* keep = std::getenv("KELVO_BENCH_KEEP_FILES");
+    if (keep != nullptr && *keep != '\0') {
+        bench::BenchFolder folder("routing_direct");
+        WriteRouted(m, folder.path() + "ten_facilities.txt");
+    }
 }
 BENCHMARK(BM_DirectRouting1TenFacilities)->Unit(benchmark::kMillisecond);
 

@@ -294,6 +294,7 @@ void DirectCaseSetup(Model& m, DirectRun& run)
     run.inflowPrev = 0.0;
     run.inflowCur = 0.0;
     run.stepCase = PrepareStepCase(m);
+    run.levelMemo = StepLevelMemo(run.stepCase, m.PondStepCount(st, p));
     if (run.bracketing) run.pieces = DirectCasePieces(run, run.stepCase);
     run.holdHwl = run.stepCase.hwl;  // PondHWL(st, p)
     run.heldVolumeRounded = Round5001(run.tableV[run.heldRow], kVolumeRoundFactor);
@@ -366,7 +367,7 @@ void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert)
     const int n = run.n;
     if (run.frame.i != i) run.frame = PrepareStepFrame(m, run.stepCase, i);
     const StepFrame& fr = run.frame;
-    InfiltrationRouting(m, run.stepCase, fr);  // writes columns 1..n+5 of the step
+    InfiltrationRouting(m, run.stepCase, fr, run.levelMemo);  // writes columns 1..n+5 of the step
 
     const double out = fr.col[n + 1];
     const double vPrev = fr.vPrev;

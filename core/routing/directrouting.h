@@ -43,6 +43,7 @@ struct DirectRun {
     bool volumesRise = true;
     StepCase stepCase;  // the routing copy of the case as every evaluation of a step reads it
     StepFrame frame;    // the step being searched as every evaluation of it reads it (DirectEvaluateStep)
+    StepLevelMemo levelMemo;  // the facilities' columns at the levels evaluated before (DirectEvaluateStep)
     int row = 0;        // row of the refined table the last evaluation's storage lay on (0: beyond the last)
     bool bracketing = true;  // the level search may bracket where it provably finds the same level
     DirectPieces pieces;     // where it may (DirectBracketSearch)

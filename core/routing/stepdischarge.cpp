@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "core/routing/infilformulas.h"
@@ -619,7 +620,11 @@ void InfiltrationRouting(Model& m, int32_t& i, const StepCase& sc)
     InfiltrationRouting(m, sc, PrepareStepFrame(m, sc, i));
 }
 
-void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr)
+namespace {
+
+// The step at its level as every evaluation of it reads it, the totals cleared (column n+3 is not
+// written by the evaluation).
+StepView ViewOfStep(const StepCase& sc, const StepFrame& fr)
 {
     StepView v{sc, fr};
     v.i = fr.i;
@@ -629,14 +634,23 @@ void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr)
     v.rv = fr.rv;
     v.col = fr.col;
     v.colPrev = fr.colPrev;
-
-    // the totals start from 0, and column n+3 is not written here
     const int n = sc.n;
     v.col[n + 1] = 0.0;
     v.col[n + 2] = 0.0;
     v.col[n + 3] = 0.0;
-    // a slot above the level tried: its column is 0 and adds nothing to the totals (the level and
-    // the slots held by value: the stores of the outlet work values into the model cannot alias them)
+    return v;
+}
+
+// A slot at or below the level tried; one above it has a column of 0 and adds nothing to the totals.
+bool SlotReached(const StepCase& sc, double H, int f) { return !(H < sc.slots[static_cast<std::size_t>(f)].lf); }
+
+// Columns 1..n of the facilities at the level tried.
+void FacilityColumns(Model& m, const StepView& v)
+{
+    const StepCase& sc = v.sc;
+    const int n = sc.n;
+    // the level and the slots held by value: the stores of the outlet work values into the model
+    // cannot alias them
     const StepSlot* const slots = sc.slots.data();
     const double H = v.H;
     auto reached = [slots, H](int f) { return !(H < slots[f].lf); };
@@ -653,11 +667,140 @@ void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr)
             if (reached(f)) v.col[f - 1] /= sc.F;
         }
     }
+}
+
+// The spillway's column after the facilities', and the totals.
+void SpillwayAndTotals(Model& m, const StepView& v)
+{
+    const StepCase& sc = v.sc;
+    const int n = sc.n;
+    const StepSlot* const slots = sc.slots.data();
+    const double H = v.H;
+    auto reached = [slots, H](int f) { return !(H < slots[f].lf); };
     if (reached(n + 1)) SlotDischarge(m, v, static_cast<int16_t>(n + 1), false);
     else v.col[n] = 0.0;
     SetTotals(v, reached);
+}
+
+// The discharge downstream and the outflow limit, after the totals.
+void DownstreamAndLimit(const StepView& v)
+{
     SetDownstream(v);
     LimitOutflow(v);
+}
+
+// Whether every rule of facilities 1..n reads nothing but the level and the case: the outlet work
+// values it writes aside (LoopI, the limits, and RtFlowRegime, RtLevel and FacilityQ, which every
+// formula it evaluates writes together, its regime one of 1..6).
+bool FacilitiesReadLevelOnly(const StepCase& sc)
+{
+    if (sc.n < 1 || sc.slotsReadColumns || sc.river) return false;
+    for (int f = 1; f <= sc.n; ++f) {
+        // the guideline's infiltration curves read the model
+        if (sc.guideline && IsStoringInfiltrationKind(sc.slots[static_cast<std::size_t>(f)].kind)) return false;
+    }
+    return true;
+}
+
+constexpr int16_t kNoRegime = 0;  // RtFlowRegime while no formula has been evaluated (regimes are 1..6)
+constexpr int32_t kFewestMemoLevels = 256;
+constexpr int32_t kMostMemoLevels = 16384;
+
+uint64_t LevelBits(double H)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &H, sizeof bits);
+    return bits;
+}
+
+}  // namespace
+
+StepLevelMemo::StepLevelMemo(const StepCase& sc, int32_t steps)
+{
+    if (!FacilitiesReadLevelOnly(sc)) return;
+    // about a place per step, a power of two: the place of a level is the top bits of its spread bits
+    int32_t places = kFewestMemoLevels;
+    while (places < kMostMemoLevels && places < steps) places *= 2;
+    shift_ = 64;
+    for (int32_t p = places; p > 1; p /= 2) --shift_;
+    n_ = sc.n;
+    entries_.assign(static_cast<std::size_t>(places), Entry{});
+    columns_.resize(static_cast<std::size_t>(places) * static_cast<std::size_t>(n_));
+}
+
+void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr)
+{
+    const StepView v = ViewOfStep(sc, fr);
+    FacilityColumns(m, v);
+    SpillwayAndTotals(m, v);
+    DownstreamAndLimit(v);
+}
+
+void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr, StepLevelMemo& memo)
+{
+    if (!memo.active()) {
+        InfiltrationRouting(m, sc, fr);
+        return;
+    }
+    const StepView v = ViewOfStep(sc, fr);
+    const int n = sc.n;
+    const uint64_t key = LevelBits(v.H);
+    const std::size_t place = memo.place(key);
+    StepLevelMemo::Entry& e = memo.entry(place);
+    double* const held = memo.columns(place);
+    if (e.used && e.level == key) {
+        std::copy(held, held + n, v.col);
+        if (e.lastSlot != 0) {
+            m.LoopI = e.lastSlot;
+            SetWorkLimits(m, sc, sc.slots[static_cast<std::size_t>(e.lastSlot)]);
+        }
+        if (e.lastCircle != 0) {
+            const StepSlot& d = sc.slots[static_cast<std::size_t>(e.lastCircle)];
+            m.RtCircleTop = d.circleTop;
+            m.RtCircleOrificeLimit = d.circleOl;
+        }
+        if (e.regime != kNoRegime) {
+            m.RtFlowRegime = e.regime;
+            m.RtLevel = e.rtLevel;
+            m.FacilityQ = e.facilityQ;
+        }
+        if (e.totalsHeld) {
+            v.col[n] = 0.0;  // the spillway above the level
+            v.col[n + 1] = e.total;
+            v.col[n + 3] = e.infiltration;
+        } else {
+            SpillwayAndTotals(m, v);
+        }
+    } else {
+        const int16_t regimeBefore = m.RtFlowRegime;
+        m.RtFlowRegime = kNoRegime;
+        FacilityColumns(m, v);
+        e.used = true;
+        e.level = key;
+        std::copy(v.col, v.col + n, held);
+        e.lastSlot = 0;
+        e.lastCircle = 0;
+        for (int16_t f = 1; f <= n; ++f) {
+            if (!SlotReached(sc, v.H, f)) continue;
+            e.lastSlot = f;
+            if (sc.slots[static_cast<std::size_t>(f)].circleLimits) e.lastCircle = f;
+        }
+        e.regime = m.RtFlowRegime;
+        if (e.regime == kNoRegime) {
+            m.RtFlowRegime = regimeBefore;  // no formula evaluated: the regime stays as it was
+        } else {
+            e.rtLevel = m.RtLevel;
+            e.facilityQ = m.FacilityQ;
+        }
+        SpillwayAndTotals(m, v);
+        // below the spillway the totals add up the facilities' columns alone
+        e.totalsHeld = !SlotReached(sc, v.H, n + 1);
+        if (e.totalsHeld) {
+            e.total = v.col[n + 1];
+            e.infiltration = v.col[n + 3];
+        }
+    }
+    DownstreamAndLimit(v);
 }
 
 }  // namespace kelvo

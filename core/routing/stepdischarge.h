@@ -10,6 +10,7 @@
 // the level L1 of facility 1, as OutletDischarge expects.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -120,6 +121,53 @@ void InfiltrationRouting(Model& m, int32_t& i, const StepCase& sc);
 // The same with the step read beforehand by PrepareStepFrame, at the level *fr.level; writes every
 // column 1..n+5 of the step itself (n+3 as 0), so that the caller need not clear them.
 void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr);
+
+// The facility columns of a case at the levels its routing evaluated before. Where every
+// facility's rule reads nothing but the level and the case (no river acting on the outlets, no
+// rule reading the columns before it, none of the guideline's infiltration curves), an evaluation
+// at a level evaluated before gives facilities 1..n the columns it gave them then and leaves the
+// outlet work values they wrote as they were left then: the routing takes both from here instead
+// of evaluating the formulas again, and below the spillway the totals of those columns too. The
+// spillway and the outflow limit read the step and are evaluated every time. Levels are matched
+// bit for bit; a few thousand are held, one per place, a level taking the place of the one held
+// there before.
+class StepLevelMemo {
+public:
+    StepLevelMemo() = default;  // holds nothing
+    // For case `sc` of a run of `steps` steps; holds nothing where a rule reads more than the level.
+    StepLevelMemo(const StepCase& sc, int32_t steps);
+
+    bool active() const { return n_ > 0; }
+
+    // What facilities 1..n left at one level: their columns (columns() of the place) and the work values.
+    struct Entry {
+        uint64_t level = 0;       // the level's bits
+        double rtLevel = 0;       // RtLevel of the last formula evaluated ...
+        float facilityQ = 0;      // ... its FacilityQ ...
+        int16_t regime = 0;       // ... and its RtFlowRegime (0: none evaluated)
+        int16_t lastSlot = 0;     // the last facility reached (0: none): LoopI and its limits
+        int16_t lastCircle = 0;   // the last one reached that writes the circle's limits (0: none)
+        bool used = false;
+        bool totalsHeld = false;  // the level lies below the spillway: the totals of the columns ...
+        double total = 0;         // ... n+2 ...
+        double infiltration = 0;  // ... and n+4, before the outflow limit
+    };
+    // The place of a level: its entry, and its columns at columns(place).
+    std::size_t place(uint64_t levelBits) const { return static_cast<std::size_t>((levelBits * kSpread) >> shift_); }
+    Entry& entry(std::size_t place) { return entries_[place]; }
+    double* columns(std::size_t place) { return columns_.data() + place * static_cast<std::size_t>(n_); }
+
+private:
+    static constexpr uint64_t kSpread = 0x9E3779B97F4A7C15ull;  // spreads neighbouring levels over the places
+    int n_ = 0;          // facilities 1..n held (0: none)
+    unsigned shift_ = 63;
+    std::vector<Entry> entries_;
+    std::vector<double> columns_;  // n per place
+};
+
+// InfiltrationRouting of a step read beforehand, with the facilities' columns at a level evaluated
+// before taken from `memo` (the same columns and work values bit for bit).
+void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr, StepLevelMemo& memo);
 
 // The groups of outlet work values an evaluation of the step at level H writes (see
 // InfiltrationRouting): kStepWritesSlot LoopI, RtSillOffset and the limits (a slot at or below H),

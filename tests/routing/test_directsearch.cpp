@@ -4,7 +4,9 @@
 // emptied, steps of 0.1 to 5 min) both searches leave every routed value, every column of the
 // result table and every work value bit for bit the same. Ponds whose rules may fall with the
 // level (negative slopes, the Mie set, circles computed strip by strip) are among them, and must
-// take the digit-by-digit search.
+// take the digit-by-digit search. On the same ponds, an evaluation of a step that takes the
+// facilities' columns of a level evaluated before (StepLevelMemo) leaves every column and every work
+// value as the evaluation of the formulas does.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -18,6 +20,7 @@
 #include "core/routing/directrouting.h"
 #include "core/routing/directsearch.h"
 #include "core/routing/miecoef.h"
+#include "core/routing/stepdischarge.h"
 #include "core/seams/progresssink.h"
 #include "tests/routing/dice.h"
 #include "tests/routing/pond_fixture.h"
@@ -227,6 +230,118 @@ TEST(DirectSearch, BracketingFindsTheLevelsOfTheDigitByDigitSearch)
     // the ponds exercise both searches
     EXPECT_GT(bracketable, ponds / 2);
     EXPECT_GT(falling, 5);
+}
+
+// --- the facilities' columns at levels evaluated before -------------------------------------
+
+// The outlet work values of two models, bit for bit.
+bool SameWorkValues(const Model& a, const Model& b)
+{
+    return SameBits(a.FacilityQ, b.FacilityQ) && a.RtFlowRegime == b.RtFlowRegime && SameBits(a.RtLevel, b.RtLevel) &&
+           a.LoopI == b.LoopI && SameBits(a.RtSillOffset, b.RtSillOffset) && SameBits(a.RtOpeningTop, b.RtOpeningTop) &&
+           SameBits(a.RtWeirLimit, b.RtWeirLimit) && SameBits(a.RtOrificeLimit, b.RtOrificeLimit) &&
+           SameBits(a.RtWeirLimit2, b.RtWeirLimit2) && SameBits(a.RtOrificeLimit2, b.RtOrificeLimit2) &&
+           SameBits(a.RtCircleTop, b.RtCircleTop) && SameBits(a.RtCircleOrificeLimit, b.RtCircleOrificeLimit);
+}
+
+// A routed pond set up for evaluating its steps one by one.
+struct SetUpPond {
+    Model m;
+    DirectRun run;
+    explicit SetUpPond(uint64_t seed)
+    {
+        BuildPond(m, seed);
+        DirectResetCase(m, run);
+        DirectInitialState(m, run);
+        DirectTableRows(m, run);
+        DirectCaseSetup(m, run);
+    }
+};
+
+TEST(StepLevelMemo, ALevelEvaluatedAgainLeavesWhatItsFormulasLeave)
+{
+    // Two copies of each pond evaluate the same trials in the same order, one by the formulas, one
+    // with its run's memo: levels drawn again and again from a few (the facilities' levels and
+    // limits among them, below facility 1 and above the spillway), in two steps whose storage
+    // before differs (a nearly empty pond cuts its facilities' outflow, a full one does not), so
+    // that a level comes back after others have changed the work values, in the other step, or
+    // after the pond was held full. Where the memo takes anything the level does not settle
+    // (a work value the level's facilities never write, a cut column, the totals above the
+    // spillway), the copies part.
+    constexpr int kMemoPonds = 120;
+    constexpr int kTrials = 300;
+    int active = 0, repeated = 0;
+    for (uint64_t seed = 1; seed <= kMemoPonds; ++seed) {
+        SetUpPond formulas(seed), memo(seed);
+        const StepCase& sc = formulas.run.stepCase;
+        const int n = sc.n;
+        if (!memo.run.levelMemo.active()) continue;
+        ++active;
+        Dice dice(seed * 7919);
+        std::vector<double> levels = {sc.L1 - 0.5, sc.hwl + 0.3};
+        for (int f = 1; f <= n + 1; ++f) {
+            const StepSlot& d = sc.slots[static_cast<std::size_t>(f)];
+            for (double x : {d.lf, sc.L1 + d.wl, sc.L1 + d.ol, sc.L1 + d.top}) levels.push_back(x);
+        }
+        while (levels.size() < 24) levels.push_back(dice.real(sc.L1 - 0.2, sc.hwl + 0.5));
+        // steps 2 and 3: nearly empty before, and well filled, each with its own inflows
+        for (Model* m : {&formulas.m, &memo.m}) {
+            m->ResStorage(1, 1) = 0.5;
+            m->ResStorage(2, 1) = 2.0e5;
+            m->RoutingResultTable(n + 2, 1, 1) = 0.01;
+            m->RoutingResultTable(n + 2, 2, 1) = 3.0;
+        }
+        const std::array<StepFrame, 2> framesA = {PrepareStepFrame(formulas.m, sc, 2), PrepareStepFrame(formulas.m, sc, 3)};
+        const std::array<StepFrame, 2> framesB = {PrepareStepFrame(memo.m, memo.run.stepCase, 2),
+                                                  PrepareStepFrame(memo.m, memo.run.stepCase, 3)};
+        std::vector<int> drawn(levels.size(), 0);
+        for (int t = 0; t < kTrials; ++t) {
+            const auto k = static_cast<std::size_t>(dice.whole(0, static_cast<int>(levels.size()) - 1));
+            if (drawn[k]++ > 0) ++repeated;
+            const auto step = static_cast<std::size_t>(dice.whole(0, 1));
+            const int16_t full = dice.chance(0.2) ? kFlagOn : 0;
+            formulas.m.PondFullFlag = full;
+            memo.m.PondFullFlag = full;
+            *framesA[step].level = levels[k];
+            *framesB[step].level = levels[k];
+            InfiltrationRouting(formulas.m, sc, framesA[step]);
+            InfiltrationRouting(memo.m, memo.run.stepCase, framesB[step], memo.run.levelMemo);
+            const int i = static_cast<int>(step) + 2;
+            for (int c = 1; c <= n + 5; ++c) {
+                ASSERT_TRUE(SameBits(formulas.m.RoutingResultTable(c, i, 1), memo.m.RoutingResultTable(c, i, 1)))
+                    << "pond " << seed << " trial " << t << " level " << levels[k] << " column " << c;
+            }
+            ASSERT_TRUE(SameWorkValues(formulas.m, memo.m)) << "pond " << seed << " trial " << t << " level " << levels[k];
+        }
+    }
+    // most ponds take the memo, and their levels come back often
+    EXPECT_GT(active, kMemoPonds / 2);
+    EXPECT_GT(repeated, active * kTrials / 2);
+}
+
+TEST(StepLevelMemo, HoldsNothingWhereARuleReadsMoreThanTheLevel)
+{
+    SetUpPond pond(3);
+    ASSERT_TRUE(pond.run.levelMemo.active());
+    struct Case {
+        const char* name;
+        void (*change)(StepCase&);
+    };
+    const Case cases[] = {
+        {"the river acting on the outlets", [](StepCase& sc) { sc.river = true; }},
+        // a guideline weir among the facilities takes the full-pond rule, which reads the columns before it
+        {"a rule reading the columns before it", [](StepCase& sc) { sc.slotsReadColumns = true; }},
+        {"the guideline's infiltration curves",
+         [](StepCase& sc) {
+             sc.guideline = true;
+             sc.slots[1].kind = kOutletTrench;
+         }},
+    };
+    for (const Case& c : cases) {
+        StepCase sc = pond.run.stepCase;
+        c.change(sc);
+        EXPECT_FALSE(StepLevelMemo(sc, kSteps).active()) << c.name;
+    }
 }
 
 }  // namespace
