@@ -154,12 +154,15 @@ bool ExportHydrograph(Model& m, int autoChoose, int writeFile, int st, int p, bo
         n = std::isnan(wanted) ? stepBound : static_cast<int>(std::clamp<double>(wanted, 0, stepBound));
         const int sumCol = s.n + kColHydrograph;
         const float qc = m.AllowableQc.get(st, p);
+        // the facilities the sum takes, the same at every step: chosen once
+        std::vector<int> summed;
+        for (int j = 1; j <= s.n + 1; ++j) {
+            if (twoTank && j == s.n) continue;  // the inflow tank's overflow weir
+            if (m.HydroFileFacilityOut.get(st, p, j) == kYesCode) summed.push_back(j);
+        }
         for (int i = 1; i <= n; ++i) {
             double sum = 0;
-            for (int j = 1; j <= s.n + 1; ++j) {
-                if (twoTank && j == s.n) continue;  // the inflow tank's overflow weir
-                if (m.HydroFileFacilityOut.get(st, p, j) == kYesCode) sum = RoundFlow(m, sum + table(j, i, c));
-            }
+            for (const int j : summed) sum = RoundFlow(m, sum + table(j, i, c));
             if (s.peakCut && m.HydroFileFacilityOut.get(st, p, s.n + 2) == kYesCode) {
                 // The inflow passed on without storage: min(Qi, Qc).
                 const double qi = m.PondInflowSeries.get(st, p, i);

@@ -147,6 +147,35 @@ void ForEachItem(const Shape& s, Value value, EndRecord endRecord)
     }
 }
 
+// Writes the values of blocks A to D in the order of ForEachItem, a record (line) each as there,
+// reading the model's tables directly (each value's bounds checked as TableSet::at checks them).
+void WriteBlocks(RecordWriter& w, const Shape& s, const Model& m)
+{
+    const int C = s.caseN(), R = s.rowN(), n = s.facilities;
+    const int32_t T = s.stepN();
+    for (int32_t k = 1; k <= T; ++k) {
+        for (int c = 1; c <= C; ++c) {
+            w.num(m.ResLevel(k, c)).num(m.ResArea(k, c)).num(m.ResStorage(k, c)).endLine();
+        }
+    }
+    for (int c = 1; c <= C; ++c)
+        for (int set = 1; set <= s.setN(); ++set)
+            for (int j = 1; j <= n + 3; ++j)
+                for (int r = 1; r <= R; ++r) w.num(m.HqDischarge(c, set, j, r)).endLine();
+    for (int r = 1; r <= R; ++r)
+        for (int c = 1; c <= C; ++c) w.num(m.HqVolume(c, r)).num(m.HqLevel(c, r)).endLine();
+    const VbArray<double, 3>& routing = m.RoutingResultTable;
+    if (s.twoTank()) {
+        for (int32_t k = 1; k <= T; ++k)
+            for (int c = 1; c <= C; ++c)
+                for (int j = 1; j <= s.routingColumns(c); ++j) w.num(routing(j, k, c)).endLine();
+    } else {
+        for (int j = 1; j <= s.routingColumns(1); ++j)
+            for (int32_t k = 1; k <= T; ++k)
+                for (int c = 1; c <= C; ++c) w.num(routing(j, k, c)).endLine();
+    }
+}
+
 // Pointers to the seven tables of blocks A to D (the model's, or replacements being filled).
 template <bool Const>
 struct TableSet {
@@ -171,12 +200,6 @@ struct TableSet {
         return (*routing)(it.i1, it.i2, it.i3);
     }
 };
-
-template <bool Const, class M>
-TableSet<Const> TablesOf(M& m)
-{
-    return {&m.ResLevel, &m.ResArea, &m.ResStorage, &m.HqVolume, &m.HqLevel, &m.HqDischarge, &m.RoutingResultTable};
-}
 
 // A cleared replacement for `t` when `t` is too small for indices 1..need in some dimension: each
 // new upper bound is the larger of the old and the needed one. Nothing when `t` is large enough or
@@ -380,8 +403,7 @@ bool StageResultWrite(Model& m)
         w.num(m.ResultFacilityCount).num(m.GraphAxisExtendPct).num(m.PeakOutflow).num(m.AutoHydroCalc).endLine();
         w.num(m.OrificeRaiseRule).num(m.FormulaForm).endLine();
 
-        const TableSet<true> t = TablesOf<true>(std::as_const(m));
-        ForEachItem(s, [&](const Item& it) { w.num(t.at(it)); }, [&] { w.endLine(); });
+        WriteBlocks(w, s, m);
     } catch (const VbSubscriptError&) {
         return false;
     } catch (const std::bad_alloc&) {
