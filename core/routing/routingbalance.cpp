@@ -29,6 +29,29 @@ int32_t RoutedSteps(const Model& m, int c)
     return std::max<int32_t>(steps, 0);
 }
 
+// Steps 1..steps of column c of a per-step table (first index the step), as one run in memory: both
+// ends' bounds checked, the steps between lying side by side.
+const double* StepRun(const VbArray<double, 2>& t, int32_t steps, int c)
+{
+    static_cast<void>(t(steps, c));
+    return &t(1, c) - 1;
+}
+
+// Columns 1..cols of steps 1..steps of case c of RoutingResultTable: both corners' bounds checked;
+// the columns of a step lie side by side, the steps `stride` apart. The element (j, k) is
+// at(k)[j].
+struct StepColumns {
+    const double* first = nullptr;  // column 0 of step 1
+    std::size_t stride = 0;
+    StepColumns(const VbArray<double, 3>& t, int cols, int32_t steps, int c)
+    {
+        static_cast<void>(t(cols, steps, c));
+        first = &t(1, 1, c) - 1;
+        stride = static_cast<std::size_t>(t.dims()[0].count());
+    }
+    const double* at(int32_t k) const { return first + static_cast<std::size_t>(k - 1) * stride; }
+};
+
 // The time of step k (min), as the result tables print it.
 std::string StepMinutes(const Model& m, int32_t k)
 {
@@ -215,12 +238,15 @@ CaseBalance RoutedCaseBalance(const Model& m, int c)
         const double q = m.PondInflowSeries(st, p, k);
         return peakCut ? PeakCutInflow(m, q) : q;
     };
-    auto out = [&](int32_t k) { return m.RoutingResultTable(n + 2, k, c); };
+    const StepColumns table(m.RoutingResultTable, n + 2, steps, c);
+    const double* levels = StepRun(m.ResLevel, steps, c);
+    const double* storages = StepRun(m.ResStorage, steps, c);
+    auto out = [&](int32_t k) { return table.at(k)[n + 2]; };
     const double hwl = m.PondHWL(st, p);
     // each step's flows and storage as the step before read them
-    double inPrev = in(1), outPrev = out(1), storagePrev = m.ResStorage(1, c);
+    double inPrev = in(1), outPrev = out(1), storagePrev = storages[1];
     for (int32_t k = 2; k <= steps; ++k) {
-        const double inK = in(k), outK = out(k), storageK = m.ResStorage(k, c);
+        const double inK = in(k), outK = out(k), storageK = storages[k];
         const double stepIn = ownStep ? inK * seconds : (inPrev + inK) / 2 * seconds;
         const double stepOut = ownStep ? outK * seconds : (outPrev + outK) / 2 * seconds;
         b.inflow += stepIn;
@@ -229,12 +255,12 @@ CaseBalance RoutedCaseBalance(const Model& m, int c)
         // that drains the pond ends empty: what the jump of the spillway to the flood's flow, or of
         // the outflow to none, leaves over within the step is their own account.
         const bool emptied = storageK == 0.0 && storagePrev > 0.0;
-        if (m.ResLevel(k, c) >= hwl || emptied) b.held += stepIn - stepOut - (storageK - storagePrev);
+        if (levels[k] >= hwl || emptied) b.held += stepIn - stepOut - (storageK - storagePrev);
         inPrev = inK;
         outPrev = outK;
         storagePrev = storageK;
     }
-    b.stored = m.ResStorage(steps, c) - m.ResStorage(1, c);
+    b.stored = storages[steps] - storages[1];
     return b;
 }
 
@@ -256,11 +282,12 @@ std::optional<std::string> RoutedCaseFault(const Model& m)
     // the peak-cut settings are the pond's, the same at every step: read once
     const bool peakCut = PeakCutActive(m);
     double peakIn = 0, peakOut = 0;
+    const double* levels = StepRun(m.ResLevel, steps, c);
+    const double* storages = StepRun(m.ResStorage, steps, c);
+    const StepColumns table(m.RoutingResultTable, n + 5, steps, c);
     for (int32_t k = 1; k <= steps; ++k) {
-        const double level = m.ResLevel(k, c), storage = m.ResStorage(k, c);
-        // columns 1..n+5 of the step lie side by side: both ends' bounds checked, the rest between
-        const double* col = &m.RoutingResultTable(1, k, c) - 1;
-        static_cast<void>(m.RoutingResultTable(n + 5, k, c));
+        const double level = levels[k], storage = storages[k];
+        const double* col = table.at(k);
         bool finite = std::isfinite(level) && std::isfinite(storage);
         for (int j = 1; j <= n + 5; ++j) finite = finite && std::isfinite(col[j]);
         if (!finite) return kResultNotFiniteAt1 + StepMinutes(m, k) + kResultNotFiniteAt2;
