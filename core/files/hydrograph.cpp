@@ -182,12 +182,13 @@ bool ExportHydrograph(Model& m, int autoChoose, int writeFile, int st, int p, bo
     m.UpstreamLagged.growLast(std::max(n, pondSteps));
     m.UpstreamOutflow.growLast(std::max(n, pondSteps));
     m.HydroFlows.growLast(std::max(n, pondSteps));
-    for (int k = 1; k <= pondSteps; ++k) m.UpstreamLagged(st, p, k) = m.UpstreamOutflow(st, p, k) = 0;
-
     std::vector<float> flows(static_cast<std::size_t>(n));
     for (int k = 1; k <= n; ++k)
         flows[static_cast<std::size_t>(k - 1)] = static_cast<float>(RoundFlow(m, table(col, k, colCase)));
 
+    // the series are cleared over the pond's steps; without a file the flows take the first n of them
+    const int cleared = writeFile == 0 ? n + 1 : 1;
+    for (int k = cleared; k <= pondSteps; ++k) m.UpstreamLagged(st, p, k) = m.UpstreamOutflow(st, p, k) = 0;
     if (writeFile == 0) {
         for (int k = 1; k <= n; ++k)
             m.UpstreamLagged(st, p, k) = m.UpstreamOutflow(st, p, k) = flows[static_cast<std::size_t>(k - 1)];
