@@ -2,13 +2,20 @@
 // 24-hour design rainfall, at a step of 1 min and of 0.1 min, routed directly (RoutingOption 1) and
 // through the level-discharge-storage table (2), every pond's result file written. The goal: the
 // network at 1 min in under one second.
+//
+// Beside it, at 1 min, routed directly, one case a pond: the whole calculation of 9 stages x 10 ponds
+// and of 1 stage x 10 ponds with its cost per pond-step (the cost of a pond must not grow with the
+// size of the network), and the routing alone of every pond of the same networks (RoutingDispatch
+// of each pond's case, as MainCalc calls it, on the inflow and the set-up the calculation left).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
 #include "bench/benchfolder.h"
 #include "core/calc/network.h"
+#include "core/routing/dispatch.h"
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
 #include "tests/calc/network_fixture.h"
@@ -50,5 +57,79 @@ BENCHMARK(BM_NetworkCalculation)
     ->Args({1, 1, 2})
     ->Args({1, 2, 2})
     ->Unit(benchmark::kMillisecond);
+
+// The steps every pond of the network is routed over, summed over the ponds and their cases.
+double PondSteps(const Model& m, int stages, int ponds)
+{
+    double steps = 0;
+    for (int st = 1; st <= stages; ++st)
+        for (int p = 1; p <= ponds; ++p)
+            steps += static_cast<double>(m.PondStepCount(st, p)) * std::max<int>(1, m.SectionCaseCount(st, p));
+    return steps;
+}
+
+// The time of one pond-step: the run's time over the pond-steps it routed.
+benchmark::Counter PerPondStep(double pondSteps)
+{
+    return benchmark::Counter(pondSteps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// range(0): stages; range(1): ponds a stage. The whole calculation at 1 min, routed directly, one
+// case a pond.
+void BM_NetworkPerPondStep(benchmark::State& state)
+{
+    const int stages = static_cast<int>(state.range(0));
+    const int ponds = static_cast<int>(state.range(1));
+    BenchFolder folder("network-" + std::to_string(stages) + "x" + std::to_string(ponds));
+    Model m;
+    fixture::FillBenchNetwork(m, stages, ponds, 1.0f, kRoutingDirect, folder.path(), 1);
+    m.DataFolder = folder.path() + "data";
+    NullCalcView view;
+    ScriptedPrompt prompt;
+    for (auto _ : state) {
+        MainCalc(m, view, kCalcAll, prompt);
+        benchmark::DoNotOptimize(m.StageInflowTotals(stages, 2));
+    }
+    state.counters["pond_steps"] = PondSteps(m, stages, ponds);
+    state.counters["per_pond_step"] = PerPondStep(PondSteps(m, stages, ponds));
+    state.counters["last_pond_qo"] = m.PondQoDiagram(stages, ponds);
+    state.counters["messages"] = static_cast<double>(prompt.events.size());
+}
+BENCHMARK(BM_NetworkPerPondStep)->ArgNames({"stages", "ponds"})->Args({9, 10})->Args({1, 10})->Unit(benchmark::kMillisecond);
+
+// The routing part of the same calculations: after one whole calculation, every pond's case routed
+// again in the network's order as MainCalc routes it, and nothing else timed.
+void BM_NetworkRouting(benchmark::State& state)
+{
+    const int stages = static_cast<int>(state.range(0));
+    const int ponds = static_cast<int>(state.range(1));
+    BenchFolder folder("network-routing-" + std::to_string(stages) + "x" + std::to_string(ponds));
+    Model m;
+    fixture::FillBenchNetwork(m, stages, ponds, 1.0f, kRoutingDirect, folder.path(), 1);
+    m.DataFolder = folder.path() + "data";
+    NullCalcView view;
+    ScriptedPrompt prompt;
+    MainCalc(m, view, kCalcAll, prompt);
+    const double qo = m.PondQoDiagram(stages, ponds);
+    for (auto _ : state) {
+        for (int st = 1; st <= stages; ++st) {
+            m.CurStage = static_cast<int16_t>(st);
+            for (int p = 1; p <= ponds; ++p) {
+                m.CurPond = static_cast<int16_t>(p);
+                for (int c = 1; c <= std::max<int>(1, m.SectionCaseCount(st, p)); ++c) {
+                    m.CurSectionCase = static_cast<int16_t>(c);
+                    RoutingDispatch(m, view, kCalcAll, false, prompt);
+                }
+            }
+        }
+        benchmark::DoNotOptimize(m.CaseQoMax(stages, ponds, 1));
+    }
+    state.counters["pond_steps"] = PondSteps(m, stages, ponds);
+    state.counters["per_pond_step"] = PerPondStep(PondSteps(m, stages, ponds));
+    // the routing again gives the calculation's own peak outflow: 1 when it does
+    state.counters["same_qo"] = m.CaseQoMax(stages, ponds, 1) == qo ? 1 : 0;
+    state.counters["messages"] = static_cast<double>(prompt.events.size());
+}
+BENCHMARK(BM_NetworkRouting)->ArgNames({"stages", "ponds"})->Args({9, 10})->Args({1, 10})->Unit(benchmark::kMillisecond);
 
 }  // namespace

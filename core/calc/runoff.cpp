@@ -555,7 +555,6 @@ void UpstreamInflow(Model& m)
     const int laggedBound = StepBound(m.UpstreamLagged);
     for (int i = 1; i <= ponds; ++i) {
         if (!m.UpstreamLagged.inBounds({up, i, 1})) continue;
-        for (int j = 1; j <= laggedBound; ++j) m.UpstreamLagged(up, i, j) = m.UpstreamOutflow.get(up, i, j);
 
         // L = Int(link time / Δt) in single precision; no delay for a link time below one pitch.
         int lag = 0;
@@ -563,20 +562,24 @@ void UpstreamInflow(Model& m)
             const float ratio = m.PondLinkTime(up, i) / m.DeltaT;
             if (ratio >= 1) lag = ClampSteps(Int(static_cast<double>(ratio)));
         }
-        if (lag == 0) continue;
-        // Walking j from S down, counting the steps visited c = S − j + 1.
-        for (int j = std::min(steps, laggedBound); j >= 1; --j) {
+        // The outflow copied, and over the steps 1..S delayed by L: step j takes the outflow of step
+        // j − L once the steps counted from S down, c = S − j + 1, reach L; before that 0.
+        const int delayed = lag == 0 ? 0 : std::min(steps, laggedBound);
+        for (int j = 1; j <= laggedBound; ++j) {
+            if (j > delayed) {
+                m.UpstreamLagged(up, i, j) = m.UpstreamOutflow.get(up, i, j);
+                continue;
+            }
             const int visited = steps - j + 1;
-            m.UpstreamLagged(up, i, j) = visited >= lag && j > lag ? m.UpstreamLagged(up, i, j - lag) : 0.0;
+            m.UpstreamLagged(up, i, j) = visited >= lag && j > lag ? m.UpstreamOutflow.get(up, i, j - lag) : 0.0;
         }
     }
 
-    // The sum over the ponds of the stage, each over its own steps.
+    // The sum over the ponds of the stage, each over its own steps, from 0 over the longest of them.
     const int sumBound = StepBound(m.UpstreamInflowSum);
-    for (int i = 1; i <= ponds; ++i) {
-        const int n = std::min(static_cast<int>(m.PondStepCount.get(up, i)), sumBound);
-        for (int j = 1; j <= n; ++j) m.UpstreamInflowSum.setIfInBounds(0, up, j);
-    }
+    int summed = 0;
+    for (int i = 1; i <= ponds; ++i) summed = std::max(summed, std::min(static_cast<int>(m.PondStepCount.get(up, i)), sumBound));
+    for (int j = 1; j <= summed; ++j) m.UpstreamInflowSum.setIfInBounds(0, up, j);
     for (int i = 1; i <= ponds; ++i) {
         const int n = std::min(static_cast<int>(m.PondStepCount.get(up, i)), sumBound);
         for (int j = 1; j <= n; ++j)

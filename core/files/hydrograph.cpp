@@ -154,12 +154,15 @@ bool ExportHydrograph(Model& m, int autoChoose, int writeFile, int st, int p, bo
         n = std::isnan(wanted) ? stepBound : static_cast<int>(std::clamp<double>(wanted, 0, stepBound));
         const int sumCol = s.n + kColHydrograph;
         const float qc = m.AllowableQc.get(st, p);
+        // the facilities the sum takes, the same at every step: chosen once
+        std::vector<int> summed;
+        for (int j = 1; j <= s.n + 1; ++j) {
+            if (twoTank && j == s.n) continue;  // the inflow tank's overflow weir
+            if (m.HydroFileFacilityOut.get(st, p, j) == kYesCode) summed.push_back(j);
+        }
         for (int i = 1; i <= n; ++i) {
             double sum = 0;
-            for (int j = 1; j <= s.n + 1; ++j) {
-                if (twoTank && j == s.n) continue;  // the inflow tank's overflow weir
-                if (m.HydroFileFacilityOut.get(st, p, j) == kYesCode) sum = RoundFlow(m, sum + table(j, i, c));
-            }
+            for (const int j : summed) sum = RoundFlow(m, sum + table(j, i, c));
             if (s.peakCut && m.HydroFileFacilityOut.get(st, p, s.n + 2) == kYesCode) {
                 // The inflow passed on without storage: min(Qi, Qc).
                 const double qi = m.PondInflowSeries.get(st, p, i);
@@ -179,12 +182,13 @@ bool ExportHydrograph(Model& m, int autoChoose, int writeFile, int st, int p, bo
     m.UpstreamLagged.growLast(std::max(n, pondSteps));
     m.UpstreamOutflow.growLast(std::max(n, pondSteps));
     m.HydroFlows.growLast(std::max(n, pondSteps));
-    for (int k = 1; k <= pondSteps; ++k) m.UpstreamLagged(st, p, k) = m.UpstreamOutflow(st, p, k) = 0;
-
     std::vector<float> flows(static_cast<std::size_t>(n));
     for (int k = 1; k <= n; ++k)
         flows[static_cast<std::size_t>(k - 1)] = static_cast<float>(RoundFlow(m, table(col, k, colCase)));
 
+    // the series are cleared over the pond's steps; without a file the flows take the first n of them
+    const int cleared = writeFile == 0 ? n + 1 : 1;
+    for (int k = cleared; k <= pondSteps; ++k) m.UpstreamLagged(st, p, k) = m.UpstreamOutflow(st, p, k) = 0;
     if (writeFile == 0) {
         for (int k = 1; k <= n; ++k)
             m.UpstreamLagged(st, p, k) = m.UpstreamOutflow(st, p, k) = flows[static_cast<std::size_t>(k - 1)];

@@ -172,12 +172,6 @@ struct TableSet {
     }
 };
 
-template <bool Const, class M>
-TableSet<Const> TablesOf(M& m)
-{
-    return {&m.ResLevel, &m.ResArea, &m.ResStorage, &m.HqVolume, &m.HqLevel, &m.HqDischarge, &m.RoutingResultTable};
-}
-
 // A cleared replacement for `t` when `t` is too small for indices 1..need in some dimension: each
 // new upper bound is the larger of the old and the needed one. Nothing when `t` is large enough or
 // the range is empty.
@@ -362,6 +356,66 @@ int DeleteStageResultFiles(const Model& m)
     return removed;
 }
 
+namespace {
+
+// Steps 1..T of column c of a per-step table (first index the step) as one run in memory, its
+// element k at [k]: both ends' bounds checked (VbSubscriptError), the steps between lying side by
+// side.
+const double* StepRun(const VbArray<double, 2>& t, int32_t T, int c)
+{
+    static_cast<void>(t(T, c));
+    return &t(1, c) - 1;
+}
+
+// Writes the values of blocks A to D in the order of ForEachItem, a record (line) each as there,
+// reading the model's tables directly. Every table's range is checked before a value is written
+// (VbSubscriptError, as TableSet::at throws it for a value outside it).
+void WriteBlocks(RecordWriter& w, const Shape& s, const Model& m)
+{
+    const int C = s.caseN(), R = s.rowN(), n = s.facilities;
+    const int32_t T = s.stepN();
+    if (T >= 1 && C >= 1) {
+        std::vector<const double*> level, area, storage;
+        for (int c = 1; c <= C; ++c) {
+            level.push_back(StepRun(m.ResLevel, T, c));
+            area.push_back(StepRun(m.ResArea, T, c));
+            storage.push_back(StepRun(m.ResStorage, T, c));
+        }
+        for (int32_t k = 1; k <= T; ++k) {
+            for (std::size_t c = 0; c < level.size(); ++c) w.num(level[c][k]).num(area[c][k]).num(storage[c][k]).endLine();
+        }
+    }
+    for (int c = 1; c <= C; ++c)
+        for (int set = 1; set <= s.setN(); ++set)
+            for (int j = 1; j <= n + 3; ++j)
+                for (int r = 1; r <= R; ++r) w.num(m.HqDischarge(c, set, j, r)).endLine();
+    for (int r = 1; r <= R; ++r)
+        for (int c = 1; c <= C; ++c) w.num(m.HqVolume(c, r)).num(m.HqLevel(c, r)).endLine();
+    const VbArray<double, 3>& routing = m.RoutingResultTable;
+    if (s.twoTank()) {
+        for (int32_t k = 1; k <= T; ++k)
+            for (int c = 1; c <= C; ++c)
+                for (int j = 1; j <= s.routingColumns(c); ++j) w.num(routing(j, k, c)).endLine();
+        return;
+    }
+    const int columns = s.routingColumns(1);
+    if (T < 1 || C < 1 || columns < 1) return;
+    // column j of step k of case c: the steps of a case `stride` apart
+    static_cast<void>(routing(columns, T, C));
+    const double* first = &routing(1, 1, 1);
+    const std::size_t stride = static_cast<std::size_t>(routing.dims()[0].count());
+    const std::size_t caseStride = stride * static_cast<std::size_t>(routing.dims()[1].count());
+    for (int j = 1; j <= columns; ++j)
+        for (int32_t k = 1; k <= T; ++k)
+            for (int c = 1; c <= C; ++c) {
+                const std::size_t at = static_cast<std::size_t>(j - 1) + static_cast<std::size_t>(k - 1) * stride +
+                                       static_cast<std::size_t>(c - 1) * caseStride;
+                w.num(first[at]).endLine();
+            }
+}
+
+}  // namespace
+
 bool StageResultWrite(Model& m)
 {
     SplitDataFileName(m);
@@ -380,8 +434,7 @@ bool StageResultWrite(Model& m)
         w.num(m.ResultFacilityCount).num(m.GraphAxisExtendPct).num(m.PeakOutflow).num(m.AutoHydroCalc).endLine();
         w.num(m.OrificeRaiseRule).num(m.FormulaForm).endLine();
 
-        const TableSet<true> t = TablesOf<true>(std::as_const(m));
-        ForEachItem(s, [&](const Item& it) { w.num(t.at(it)); }, [&] { w.endLine(); });
+        WriteBlocks(w, s, m);
     } catch (const VbSubscriptError&) {
         return false;
     } catch (const std::bad_alloc&) {

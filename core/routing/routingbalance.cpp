@@ -29,6 +29,29 @@ int32_t RoutedSteps(const Model& m, int c)
     return std::max<int32_t>(steps, 0);
 }
 
+// Steps 1..steps of column c of a per-step table (first index the step), as one run in memory: both
+// ends' bounds checked, the steps between lying side by side.
+const double* StepRun(const VbArray<double, 2>& t, int32_t steps, int c)
+{
+    static_cast<void>(t(steps, c));
+    return &t(1, c) - 1;
+}
+
+// Columns 1..cols of steps 1..steps of case c of RoutingResultTable: both corners' bounds checked;
+// the columns of a step lie side by side, the steps `stride` apart. The element (j, k) is
+// at(k)[j].
+struct StepColumns {
+    const double* first = nullptr;  // column 0 of step 1
+    std::size_t stride = 0;
+    StepColumns(const VbArray<double, 3>& t, int cols, int32_t steps, int c)
+    {
+        static_cast<void>(t(cols, steps, c));
+        first = &t(1, 1, c) - 1;
+        stride = static_cast<std::size_t>(t.dims()[0].count());
+    }
+    const double* at(int32_t k) const { return first + static_cast<std::size_t>(k - 1) * stride; }
+};
+
 // The time of step k (min), as the result tables print it.
 std::string StepMinutes(const Model& m, int32_t k)
 {
@@ -209,21 +232,35 @@ CaseBalance RoutedCaseBalance(const Model& m, int c)
     if (steps < 2 || n + 2 > m.RoutingResultTable.ubound(1)) return b;
     const double seconds = static_cast<double>(m.DeltaT) * units::kSecondsPerMinute;
     const bool ownStep = PeakCutStorageFormula2(m);
-    auto in = [&](int32_t k) { return PeakCutInflow(m, m.PondInflowSeries(st, p, k)); };
-    auto out = [&](int32_t k) { return m.RoutingResultTable(n + 2, k, c); };
+    // the peak-cut settings are the pond's, the same at every step: read once
+    const bool peakCut = PeakCutActive(m);
+    auto in = [&](int32_t k) {
+        const double q = m.PondInflowSeries(st, p, k);
+        return peakCut ? PeakCutInflow(m, q) : q;
+    };
+    const StepColumns table(m.RoutingResultTable, n + 2, steps, c);
+    const double* levels = StepRun(m.ResLevel, steps, c);
+    const double* storages = StepRun(m.ResStorage, steps, c);
+    auto out = [&](int32_t k) { return table.at(k)[n + 2]; };
     const double hwl = m.PondHWL(st, p);
+    // each step's flows and storage as the step before read them
+    double inPrev = in(1), outPrev = out(1), storagePrev = storages[1];
     for (int32_t k = 2; k <= steps; ++k) {
-        const double stepIn = ownStep ? in(k) * seconds : (in(k - 1) + in(k)) / 2 * seconds;
-        const double stepOut = ownStep ? out(k) * seconds : (out(k - 1) + out(k)) / 2 * seconds;
+        const double inK = in(k), outK = out(k), storageK = storages[k];
+        const double stepIn = ownStep ? inK * seconds : (inPrev + inK) / 2 * seconds;
+        const double stepOut = ownStep ? outK * seconds : (outPrev + outK) / 2 * seconds;
         b.inflow += stepIn;
         b.outflow += stepOut;
         // A step held at the HWL keeps the top volume whatever the step's flows give, and a step
         // that drains the pond ends empty: what the jump of the spillway to the flood's flow, or of
         // the outflow to none, leaves over within the step is their own account.
-        const bool emptied = m.ResStorage(k, c) == 0.0 && m.ResStorage(k - 1, c) > 0.0;
-        if (m.ResLevel(k, c) >= hwl || emptied) b.held += stepIn - stepOut - (m.ResStorage(k, c) - m.ResStorage(k - 1, c));
+        const bool emptied = storageK == 0.0 && storagePrev > 0.0;
+        if (levels[k] >= hwl || emptied) b.held += stepIn - stepOut - (storageK - storagePrev);
+        inPrev = inK;
+        outPrev = outK;
+        storagePrev = storageK;
     }
-    b.stored = m.ResStorage(steps, c) - m.ResStorage(1, c);
+    b.stored = storages[steps] - storages[1];
     return b;
 }
 
@@ -242,18 +279,26 @@ std::optional<std::string> RoutedCaseFault(const Model& m)
     const int n = m.OutletFacilityCount(st, p);
     const int32_t steps = RoutedSteps(m, c);
     if (steps < 1 || n + 5 > m.RoutingResultTable.ubound(1)) return std::nullopt;
+    // the peak-cut settings are the pond's, the same at every step: read once
+    const bool peakCut = PeakCutActive(m);
     double peakIn = 0, peakOut = 0;
+    const double* levels = StepRun(m.ResLevel, steps, c);
+    const double* storages = StepRun(m.ResStorage, steps, c);
+    const StepColumns table(m.RoutingResultTable, n + 5, steps, c);
     for (int32_t k = 1; k <= steps; ++k) {
-        bool finite = std::isfinite(m.ResLevel(k, c)) && std::isfinite(m.ResStorage(k, c));
-        for (int col = 1; col <= n + 5; ++col) finite = finite && std::isfinite(m.RoutingResultTable(col, k, c));
+        const double level = levels[k], storage = storages[k];
+        const double* col = table.at(k);
+        bool finite = std::isfinite(level) && std::isfinite(storage);
+        for (int j = 1; j <= n + 5; ++j) finite = finite && std::isfinite(col[j]);
         if (!finite) return kResultNotFiniteAt1 + StepMinutes(m, k) + kResultNotFiniteAt2;
-        bool negative = m.ResStorage(k, c) < 0;
-        for (int col = 1; col <= n + 5; ++col) {
-            if (col != n + 3) negative = negative || m.RoutingResultTable(col, k, c) < kNegativeFlow;
+        bool negative = storage < 0;
+        for (int j = 1; j <= n + 5; ++j) {
+            if (j != n + 3) negative = negative || col[j] < kNegativeFlow;
         }
         if (negative) return kNegativeDischarge1 + StepMinutes(m, k) + kNegativeDischarge2;
-        peakIn = std::max(peakIn, PeakCutInflow(m, m.PondInflowSeries(st, p, k)));
-        peakOut = std::max(peakOut, m.RoutingResultTable(n + 2, k, c));
+        const double q = m.PondInflowSeries(st, p, k);
+        peakIn = std::max(peakIn, peakCut ? PeakCutInflow(m, q) : q);
+        peakOut = std::max(peakOut, col[n + 2]);
     }
     if (auto fault = BalanceFault(RoutedCaseBalance(m, c), OutflowRoundingBound(m, steps))) return fault;
     if (OutflowFollowsLevel(m, c) && peakOut > peakIn * (1 + kBalanceTolerance) + kPeakSlack) {

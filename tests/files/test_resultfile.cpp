@@ -542,6 +542,32 @@ TEST_F(ResultFile, WriterFailsOnATableTooSmallAndKeepsTheEarlierFile)
     EXPECT_EQ(bytes(), earlier);
 }
 
+// Each table too short by one step or one case, or (the routing table) one column: the writer
+// reads none of it beyond its bounds and fails.
+TEST_F(ResultFile, WriterFailsOnEveryTableShortOfTheFilesRange)
+{
+    SetUpPond(m_, {});  // 6 steps, 3 cases, 2 facilities
+    ASSERT_TRUE(StageResultWrite(m_));
+    const std::string earlier = bytes();
+    const std::vector<std::pair<const char*, std::function<void(Model&)>>> cases = {
+        {"level steps", [](Model& m) { m.ResLevel.redim({5, 3}); }},
+        {"level cases", [](Model& m) { m.ResLevel.redim({6, 2}); }},
+        {"area steps", [](Model& m) { m.ResArea.redim({5, 3}); }},
+        {"storage cases", [](Model& m) { m.ResStorage.redim({6, 2}); }},
+        {"routing steps", [](Model& m) { m.RoutingResultTable.redim({7, 5, 3}); }},
+        {"routing cases", [](Model& m) { m.RoutingResultTable.redim({7, 6, 2}); }},
+        {"routing columns", [](Model& m) { m.RoutingResultTable.redim({6, 6, 3}); }},
+    };
+    for (const auto& [what, shrink] : cases) {
+        SCOPED_TRACE(what);
+        Model m = m_;
+        shrink(m);
+        m.PeakOutflow = 9.0;
+        EXPECT_FALSE(StageResultWrite(m));
+        EXPECT_EQ(bytes(), earlier);
+    }
+}
+
 // --- deletion
 
 TEST_F(ResultFile, DeleterRemovesWhatTheWriterWroteAndStrayResultFilesOnly)
