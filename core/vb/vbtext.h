@@ -45,8 +45,8 @@ float ValF(std::string_view text);
 const char* ValPlainNumber(const char* first, const char* end, double& out);
 
 // Val and ValF by the general reading alone: every text went this way before the fast path took
-// the texts that are a number alone. The reference the fast path is checked and timed against; the
-// same values, bit for bit.
+// the texts that are a number alone. The reference the fast path is checked against: the same
+// values, bit for bit.
 double ValGeneral(std::string_view text);
 float ValFGeneral(std::string_view text);
 
