@@ -1,7 +1,10 @@
 #include "anim/animload.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 #include "core/calc/network.h"
 #include "core/files/pitch.h"
@@ -24,6 +27,31 @@ void SizeFrames(PondFrames& f, int stepBound, int columns)
     f.tankLevel.assign(n, 0.0);
     f.storage.assign(n, 0.0);
     f.result.assign(static_cast<std::size_t>(columns) + 1, std::vector<double>(n, 0.0));
+}
+
+// out[t] = table.get(at with index `dim` replaced by t) for t = 1..count: get()'s value at every t
+// (0 where an index lies outside the table), the other indices checked once for the whole run.
+template <int N>
+void ReadRun(const VbArray<double, N>& table, std::array<int, N> at, int dim, int count, std::vector<double>& out)
+{
+    if (!table.allocated()) return;
+    const std::array<Dim, N>& dims = table.dims();
+    std::size_t offset = 0, stride = 1, step = 0;
+    for (int k = 0; k < N; ++k) {
+        const Dim& d = dims[static_cast<std::size_t>(k)];
+        if (k == dim) {
+            step = stride;
+        } else {
+            if (at[static_cast<std::size_t>(k)] < d.lo || at[static_cast<std::size_t>(k)] > d.hi) return;
+            offset += static_cast<std::size_t>(at[static_cast<std::size_t>(k)] - d.lo) * stride;
+        }
+        stride *= static_cast<std::size_t>(d.count());
+    }
+    const Dim& run = dims[static_cast<std::size_t>(dim)];
+    const int first = std::max(1, run.lo), last = std::min(count, run.hi);
+    const double* values = table.raw().data() + offset;
+    for (int t = first; t <= last; ++t)
+        out[static_cast<std::size_t>(t)] = values[static_cast<std::size_t>(t - run.lo) * step];
 }
 
 // The frames of pond (s, p) from its result file (first product mode).
@@ -63,23 +91,23 @@ void LoadPondFrames(Model& m, AnimData& d, int s, int p)
         for (int t = 1; t <= f.riverSteps; ++t) f.riverLevel[t] = m.RiverLevelAtStep.get(s, p, t);
     }
     if (twoTank) {
-        for (int t = 1; t <= steps; ++t) f.tankLevel[t] = m.ResLevel.get(t, kInflowTankIndex);
+        ReadRun<2>(m.ResLevel, {0, kInflowTankIndex}, 0, steps, f.tankLevel);
         d.pondDischargeSeen.set(s, p, 1);
     }
     const int k = twoTank ? kRegulatingPondIndex : 1;
+    ReadRun<2>(m.ResLevel, {0, k}, 0, steps, f.level);
+    ReadRun<2>(m.ResStorage, {0, k}, 0, steps, f.storage);
+    for (int c = 1; c <= columns; ++c) ReadRun<3>(m.RoutingResultTable, {c, 0, 1}, 1, steps, f.result[c]);
+    auto seen = [&](int c) {
+        const std::vector<double>& column = f.result[c];
+        return std::any_of(column.begin() + 1, column.begin() + 1 + std::max(steps, 0), [](double v) { return v > 0; });
+    };
+    if (a + 4 >= 1 && a + 4 <= columns && seen(a + 4)) d.pondInfilSeen.set(s, p, 1);
+    if (a + 5 >= 1 && a + 5 <= columns && seen(a + 5)) d.pondDischargeSeen.set(s, p, 1);
     const auto pitch = static_cast<float>(d.printPitch);
-    for (int t = 1; t <= steps; ++t) {
-        f.level[t] = m.ResLevel.get(t, k);
-        f.storage[t] = m.ResStorage.get(t, k);
-        for (int c = 1; c <= columns; ++c) {
-            const double v = m.RoutingResultTable.get(c, t, 1);
-            f.result[c][t] = v;
-            if (v > 0 && c == a + 4) d.pondInfilSeen.set(s, p, 1);
-            if (v > 0 && c == a + 5) d.pondDischargeSeen.set(s, p, 1);
-        }
+    for (int t = 1; t <= steps; ++t)
         if (IsNotMultiple(static_cast<float>(d.deltaT) * static_cast<float>(t - 1), pitch) == 0)
             d.lastPitchStep.set(s, p, t);
-    }
     const double peak = Round5To3(m.CaseVMax.get(s, p, 1));
     d.peakStorageStep.set(s, p, 0);
     for (int t = 1; t <= steps; ++t)

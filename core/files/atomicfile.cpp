@@ -9,6 +9,7 @@
 #include <charconv>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <exception>
@@ -350,7 +351,22 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path)
     if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // read straight into the string: first room for the length the file has now and one byte more,
+    // so that one read meets its end; a file that grows meanwhile is read on to its new end
+    constexpr std::size_t kBlock = std::size_t{1} << 16;
+    std::error_code sizeEc;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeEc);
+    constexpr auto kLargest = static_cast<std::uintmax_t>(std::numeric_limits<std::streamsize>::max() / 2);
+    std::size_t room = !sizeEc && size < kLargest ? static_cast<std::size_t>(size) + 1 : kBlock;
+    std::string content;
+    for (;;) {
+        const std::size_t at = content.size();
+        content.resize(at + room);
+        in.read(content.data() + at, static_cast<std::streamsize>(room));
+        content.resize(at + static_cast<std::size_t>(in.gcount()));
+        if (!in) break;
+        room = kBlock;
+    }
     if (in.bad()) return std::nullopt;
     return content;
 }

@@ -262,6 +262,46 @@ std::optional<FileContent> ParseResultFile(RecordReader& r, Shape expect)
     return fc;
 }
 
+// Stores `values` (blocks A to D in file order, as ForEachItem visits them) into the tables of `t`,
+// each block straight into its tables.
+void StoreInFileOrder(const Shape& s, const TableSet<false>& t, const std::vector<double>& values)
+{
+    const int C = s.caseN(), R = s.rowN(), n = s.facilities;
+    const int32_t T = s.stepN();
+    const double* v = values.data();
+    // Block A: for step, case: level, area, storage.
+    for (int32_t k = 1; k <= T; ++k)
+        for (int c = 1; c <= C; ++c) {
+            (*t.resLevel)(k, c) = v[0];
+            (*t.resArea)(k, c) = v[1];
+            (*t.resStorage)(k, c) = v[2];
+            v += 3;
+        }
+    // Block B: for case, set, column 1..n+3, row: one discharge.
+    for (int c = 1; c <= C; ++c)
+        for (int set = 1; set <= s.setN(); ++set)
+            for (int j = 1; j <= n + 3; ++j)
+                for (int r = 1; r <= R; ++r) (*t.hqDischarge)(c, set, j, r) = *v++;
+    // Block C: for row, case: volume, level.
+    for (int r = 1; r <= R; ++r)
+        for (int c = 1; c <= C; ++c) {
+            (*t.hqVolume)(c, r) = v[0];
+            (*t.hqLevel)(c, r) = v[1];
+            v += 2;
+        }
+    // Block D: step, case, column for a two-tank pond; column, step, case otherwise.
+    if (s.twoTank()) {
+        for (int32_t k = 1; k <= T; ++k)
+            for (int c = 1; c <= C; ++c)
+                for (int j = 1; j <= s.routingColumns(c); ++j) (*t.routing)(j, k, c) = *v++;
+    } else {
+        const int columns = s.routingColumns(1);
+        for (int j = 1; j <= columns; ++j)
+            for (int32_t k = 1; k <= T; ++k)
+                for (int c = 1; c <= C; ++c) (*t.routing)(j, k, c) = *v++;
+    }
+}
+
 // Stores a parsed file in the model. Every table that must grow is allocated before the first
 // value is stored, so that a failed allocation (the only failure left) changes nothing.
 void Commit(Model& m, const Shape& s, FileContent& fc)
@@ -281,8 +321,7 @@ void Commit(Model& m, const Shape& s, FileContent& fc)
                       target(resStorage, m.ResStorage), target(hqVolume, m.HqVolume),
                       target(hqLevel, m.HqLevel),       target(hqDischarge, m.HqDischarge),
                       target(routing, m.RoutingResultTable)};
-    std::size_t next = 0;
-    ForEachItem(s, [&](const Item& it) { t.at(it) = fc.values[next++]; }, [] {});
+    StoreInFileOrder(s, t, fc.values);
 
     auto install = [](auto& replacement, auto& own) {
         if (replacement) own = std::move(*replacement);

@@ -78,14 +78,28 @@ std::string RecordReader::str() { return field(); }
 
 double RecordReader::num()
 {
-    double v = Val(field());
+    double v = 0;
+    if (beginField()) {
+        // the common value at once: a number that its separator or line end follows
+        const char* const data = text_.data();
+        const char* const end = data + text_.size();
+        const char* const stop = ValPlainNumber(data + pos_, end, v);
+        if (stop != nullptr && (stop == end || *stop == kSeparator || IsLineBreak(*stop))) {
+            pos_ = static_cast<std::size_t>(stop - data);
+            endField();
+        } else {
+            std::string quotedText;
+            v = Val(restOfField(quotedText, nullptr));
+        }
+    }
     if (!std::isfinite(v)) failValue("number out of range");
     return v;
 }
 
 float RecordReader::numF()
 {
-    float v = ValF(field());
+    std::string quotedText;
+    float v = ValF(fieldText(quotedText));
     if (!std::isfinite(v)) failValue("number out of range");
     return v;
 }
@@ -139,48 +153,78 @@ std::string RecordReader::line()
 
 std::string RecordReader::field(bool* quoted)
 {
+    std::string quotedText;
+    bool inQuotes = false;
+    const std::string_view text = fieldText(quotedText, &inQuotes);
+    if (quoted) *quoted = inQuotes;
+    if (inQuotes) return quotedText;
+    return std::string(text);
+}
+
+std::string_view RecordReader::fieldText(std::string& quotedText, bool* quoted)
+{
     if (quoted) *quoted = false;
+    if (!beginField()) return {};
+    return restOfField(quotedText, quoted);
+}
+
+bool RecordReader::beginField()
+{
     skipBlanks();
     valuePlace_ = valueLine_ == line_ ? valuePlace_ + 1 : 1;
     valueLine_ = line_;
     if (pos_ >= text_.size()) {
         if (!pendingEmpty_) fail("read past the end of the data");
         pendingEmpty_ = false;
-        return {};
+        return false;
     }
     pendingEmpty_ = false;
+    return true;
+}
 
-    std::string value;
+std::string_view RecordReader::restOfField(std::string& quotedText, bool* quoted)
+{
+    std::string_view value;
     if (text_[pos_] == kQuote) {
         if (quoted) *quoted = true;
-        ++pos_;
-        for (;;) {
-            if (pos_ >= text_.size()) fail("string without its closing quote");
-            char c = text_[pos_++];
-            if (c == '\n') ++line_;
-            if (c != kQuote) {
-                value += c;
-            } else if (pos_ < text_.size() && text_[pos_] == kQuote) {
-                value += kQuote;  // "" inside a string
-                ++pos_;
-            } else {
-                break;
-            }
-        }
-        // Anything between the closing quote and the separator is not part of the value.
-        while (pos_ < text_.size() && text_[pos_] != kSeparator && !IsLineBreak(text_[pos_])) ++pos_;
+        quotedValue(quotedText);
+        value = quotedText;
     } else {
-        std::size_t start = pos_;
-        while (pos_ < text_.size() && text_[pos_] != kSeparator && !IsLineBreak(text_[pos_])) ++pos_;
-        std::size_t end = pos_;
-        while (end > start && IsBlank(text_[end - 1])) --end;
-        value = text_.substr(start, end - start);
+        const char* const data = text_.data();
+        const std::size_t size = text_.size();
+        const std::size_t start = pos_;
+        std::size_t i = start;
+        while (i < size && data[i] != kSeparator && !IsLineBreak(data[i])) ++i;
+        pos_ = i;
+        while (i > start && IsBlank(data[i - 1])) --i;
+        value = std::string_view(data + start, i - start);
     }
     endField();
     return value;
 }
 
-void RecordReader::endField()
+void RecordReader::quotedValue(std::string& text)
+{
+    text.clear();
+    ++pos_;
+    for (;;) {
+        if (pos_ >= text_.size()) fail("string without its closing quote");
+        char c = text_[pos_++];
+        if (c == '\n') ++line_;
+        if (c != kQuote) {
+            text += c;
+        } else if (pos_ < text_.size() && text_[pos_] == kQuote) {
+            text += kQuote;  // "" inside a string
+            ++pos_;
+        } else {
+            break;
+        }
+    }
+    // Anything between the closing quote and the separator is not part of the value.
+    while (pos_ < text_.size() && text_[pos_] != kSeparator && !IsLineBreak(text_[pos_])) ++pos_;
+}
+
+inline void RecordReader::endField()
 {
     if (pos_ >= text_.size()) return;
     if (text_[pos_] == kSeparator) {
@@ -192,9 +236,9 @@ void RecordReader::endField()
     }
 }
 
-bool RecordReader::atLineEnd() const { return pos_ < text_.size() && IsLineBreak(text_[pos_]); }
+inline bool RecordReader::atLineEnd() const { return pos_ < text_.size() && IsLineBreak(text_[pos_]); }
 
-void RecordReader::skipLineEnd()
+inline void RecordReader::skipLineEnd()
 {
     if (!atLineEnd()) return;
     if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
@@ -202,7 +246,7 @@ void RecordReader::skipLineEnd()
     ++line_;
 }
 
-void RecordReader::skipBlanks()
+inline void RecordReader::skipBlanks()
 {
     while (pos_ < text_.size() && IsBlank(text_[pos_])) ++pos_;
 }

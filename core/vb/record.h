@@ -169,6 +169,18 @@ public:
 private:
     // The next value's text; `quoted` tells whether it was in quotes.
     std::string field(bool* quoted = nullptr);
+    // The same without a copy: a view of the data for a value not in quotes; a quoted value is
+    // written into `quotedText` and the view is of it. Valid until the next read.
+    std::string_view fieldText(std::string& quotedText, bool* quoted = nullptr);
+    // Starts the next value: the blanks before it skipped, its place counted. False at the end of
+    // the data, where only the empty value a "," left may be read (anything more throws).
+    bool beginField();
+    // The value begun at the read position, as fieldText gives it, the read position left after its
+    // separator or line end.
+    std::string_view restOfField(std::string& quotedText, bool* quoted);
+    // A value in quotes, its opening quote at the read position: read into `text`, the read position
+    // left at its separator or line end.
+    void quotedValue(std::string& text);
     [[noreturn]] void fail(const std::string& what) const;
     bool atLineEnd() const;
     void skipLineEnd();

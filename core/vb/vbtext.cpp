@@ -332,11 +332,115 @@ std::size_t CopyText(char* out, std::string_view text)
     return text.size();
 }
 
+// The largest integer below which every integer is a double, and the largest power of ten that is.
+constexpr uint64_t kExactDoubleIntegers = uint64_t{1} << 53;
+constexpr int kExactPow10Max = 22;
+// Mantissa digits (after the leading zeros) that an unsigned 64-bit integer always holds.
+constexpr int kUint64Digits = 19;
+
+// The number at the start of [first, end) as the data files write one: an optional sign, digits
+// with at most one ".", and an optional exponent (E or e, an optional sign, digits). Read in place,
+// without taking the text apart, and rounded once to T as ToNumber rounds the number ScanNumber
+// builds of the same characters ("1.5E+20" is its "1.5e20"); the sign is applied after, as ToNumber
+// applies it. A double whose digits make an integer w below 2^53 and whose decimal exponent e lies
+// within +-22 is w 10^e or w / 10^-e, one correctly rounded operation on two exact doubles, which
+// is the correctly rounded value std::from_chars gives; any other number is read by std::from_chars
+// over the same characters. Returns the end of the number, or nullptr, leaving `out`, where that
+// form is not there (no digit, an exponent letter without digits) and for a number that does not
+// read as a finite value other than 0 (out of range, or underflowing): Val reads those the general
+// way.
+template <class T>
+const char* PlainNumberAt(const char* first, const char* end, T& out)
+{
+    const char* p = first;
+    bool negative = false;
+    if (p < end && (*p == '+' || *p == '-')) {
+        negative = *p == '-';
+        ++p;
+    }
+    const char* const digits = p;
+    uint64_t mantissa = 0;
+    int significant = 0;  // digits from the first non-zero one on
+    auto take = [&](char c) {
+        const auto d = static_cast<uint64_t>(c - '0');
+        if (significant == 0 && d == 0) return;
+        if (++significant <= kUint64Digits) mantissa = mantissa * 10 + d;
+    };
+    for (; p < end && IsDigit(*p); ++p) take(*p);
+    long fraction = 0;  // digits after the point
+    bool point = false;
+    if (p < end && *p == '.') {
+        point = true;
+        const char* const after = ++p;
+        for (; p < end && IsDigit(*p); ++p) take(*p);
+        fraction = p - after;
+    }
+    if (p - digits == (point ? 1 : 0)) return nullptr;  // no digit
+    long exponent = 0;
+    if (p < end && (*p == 'E' || *p == 'e')) {
+        ++p;
+        bool expNegative = false;
+        if (p < end && (*p == '+' || *p == '-')) {
+            expNegative = *p == '-';
+            ++p;
+        }
+        if (p == end || !IsDigit(*p)) return nullptr;
+        for (; p < end && IsDigit(*p); ++p)
+            if (exponent < kExponentSaturation) exponent = exponent * 10 + (*p - '0');
+        if (expNegative) exponent = -exponent;
+    }
+    if (significant == 0) {
+        out = T(0);  // as ToNumber: 0 whatever the sign and the exponent
+        return p;
+    }
+    if constexpr (std::is_same_v<T, double>) {
+        const long e = exponent - fraction;
+        if (significant <= kUint64Digits && mantissa < kExactDoubleIntegers && e >= -kExactPow10Max &&
+            e <= kExactPow10Max) {
+            const auto w = static_cast<double>(mantissa);
+            const double value = e >= 0 ? w * kExactPow10[static_cast<std::size_t>(e)]
+                                        : w / kExactPow10[static_cast<std::size_t>(-e)];
+            out = negative ? -value : value;
+            return p;
+        }
+    }
+    T value{};
+    const auto [ptr, ec] = std::from_chars(digits, p, value, std::chars_format::general);
+    if (ec != std::errc() || ptr != p || value == T(0) || !std::isfinite(value)) return nullptr;
+    out = negative ? -value : value;
+    return p;
+}
+
+// True, with the value in `out`, when the whole text is one number PlainNumberAt reads.
+template <class T>
+bool PlainNumber(std::string_view text, T& out)
+{
+    const char* const end = text.data() + text.size();
+    T value{};
+    if (PlainNumberAt(text.data(), end, value) != end) return false;
+    out = value;
+    return true;
+}
+
 }  // namespace
 
-double Val(std::string_view text) { return ToNumber<double>(ScanNumber(text)); }
+double Val(std::string_view text)
+{
+    double v;
+    return PlainNumber(text, v) ? v : ValGeneral(text);
+}
 
-float ValF(std::string_view text) { return ToNumber<float>(ScanNumber(text)); }
+float ValF(std::string_view text)
+{
+    float v;
+    return PlainNumber(text, v) ? v : ValFGeneral(text);
+}
+
+const char* ValPlainNumber(const char* first, const char* end, double& out) { return PlainNumberAt(first, end, out); }
+
+double ValGeneral(std::string_view text) { return ToNumber<double>(ScanNumber(text)); }
+
+float ValFGeneral(std::string_view text) { return ToNumber<float>(ScanNumber(text)); }
 
 std::string_view NumText(float value, NumTextBuffer& buf)
 {

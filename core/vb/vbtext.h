@@ -37,6 +37,19 @@ double Val(std::string_view text);
 // what Input # stored into a Single. Beyond the single range gives +/-infinity.
 float ValF(std::string_view text);
 
+// The number a data file writes at the start of [first, end): an optional sign, digits with at most
+// one ".", and an optional exponent (E or e, an optional sign, digits). Returns the end of that
+// number, with `out` = Val of its text; nullptr, leaving `out`, where the text does not start with
+// one, or where it reads as an infinity or underflows to 0 (Val reads those the general way). A
+// reader that finds the number's field ends there has the field's value without taking it out.
+const char* ValPlainNumber(const char* first, const char* end, double& out);
+
+// Val and ValF by the general reading alone: every text went this way before the fast path took
+// the texts that are a number alone. The reference the fast path is checked against: the same
+// values, bit for bit.
+double ValGeneral(std::string_view text);
+float ValFGeneral(std::string_view text);
+
 // Number text of a Single as the data files store it: at most 7 significant digits (rounded from the
 // exact single value), no leading blank, trailing zeros and a trailing "." removed, "0" before the
 // point ("0.5", "-0.25"), zero (also -0) as "0". Plain notation when the decimal exponent e of the

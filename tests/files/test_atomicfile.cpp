@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -246,6 +247,28 @@ TEST_F(AtomicFile, StaleTemporariesAreRemovedLiveOnesKept)
     }
     ASSERT_TRUE(WriteFileAtomically(dir_ / "pond.dat", "saved"));
     for (const auto& c : cases) EXPECT_EQ(fs::exists(dir_ / c.name), !c.removed) << c.name;
+}
+
+// Every byte of a file is read, whatever its length against the blocks it is read in, and also
+// past the length the system gave for it (a file that grew, or one that tells no length).
+TEST_F(AtomicFile, ReadWholeFileReadsEveryByte)
+{
+    for (const std::size_t size : {std::size_t{1}, std::size_t{65535}, std::size_t{65536}, std::size_t{65537},
+                                   std::size_t{200001}}) {
+        std::string bytes(size, '\0');
+        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>((i * 131 + size) % 256);
+        const fs::path path = dir_ / ("file" + std::to_string(size));
+        std::ofstream(path, std::ios::binary) << bytes;
+        EXPECT_EQ(ReadWholeFile(path), bytes) << size;
+    }
+    const fs::path untold = "/proc/self/status";  // a regular file of length 0 that holds text
+    std::error_code ec;
+    if (fs::is_regular_file(untold, ec) && fs::file_size(untold, ec) == 0) {
+        const std::optional<std::string> text = ReadWholeFile(untold);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(text->rfind("Name:", 0), 0u);
+        EXPECT_NE(text->find("\nPid:"), std::string::npos);
+    }
 }
 
 TEST_F(AtomicFile, ReadWholeFileOfMissingOrFolder)

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -153,6 +154,26 @@ TEST(RecordReader, NumbersByValRules)
     EXPECT_EQ(r.numI(), 4);
     EXPECT_EQ(r.numL(), -2);
     EXPECT_EQ(r.numF(), 1.5e20f);
+}
+
+// num() reads a number field in place where it can; every field must read what Val reads of its
+// text (bit for bit), and the reader must stand where str() leaves it.
+TEST(RecordReader, NumberFieldsReadWhatValReadsOfTheirText)
+{
+    const std::string data =
+        "1.5,-0,  2.5  ,3e,\"4.5\",1 000,7x,,+.5\r\n1E+22,9007199254740993,-1e-400,0.1\n5.\r.5e-3,"
+        "12345678901234567890,1.7976931348623157E+308,\t-6.25\t,1e,\r\n\r\n8";
+    RecordReader byNumber(data), byText(data);
+    int fields = 0;
+    while (!byText.eof()) {
+        const std::string text = byText.str();
+        const double read = byNumber.num();
+        EXPECT_EQ(std::bit_cast<uint64_t>(read), std::bit_cast<uint64_t>(ValGeneral(text))) << text;
+        EXPECT_EQ(byNumber.lineNumber(), byText.lineNumber()) << text;
+        EXPECT_EQ(byNumber.eof(), byText.eof()) << text;
+        ++fields;
+    }
+    EXPECT_EQ(fields, 22);
 }
 
 TEST(RecordReader, OutOfRangeNumbersAreErrors)

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <clocale>
+#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -32,6 +34,83 @@ TEST(VbTextVal, ReadsTheLeadingNumber)
         {"0.000000000000000000000000000001", 1e-30},
     };
     for (const ValCase& c : cases) EXPECT_EQ(Val(c.text), c.expected) << "Val(\"" << c.text << "\")";
+}
+
+// Val reads a text that is a number alone in place; what it reads must be what the general
+// reading gives, bit for bit (a "-0" that reads +0 and an underflow that reads -0 included): texts
+// at the edges of that form, of the exact products (2^53, 10^22) and of the double range, and many
+// numbers written as the data files and the libraries write them.
+TEST(VbTextVal, FastReadingIsTheGeneralReadingBitForBit)
+{
+    std::vector<std::string> texts = {
+        "0", "-0", "+0", "0.000", "-0.0E+5", "0e99999999", "00012.50", "5.", ".5", "-.5e1", "+.5",
+        "1e", "1e+", "1E+05", "1e-05", "2D2", "1.2.3", "1 000", " 1", "1 ", "12abc", "1,5", "-", "+", ".",
+        "9007199254740991", "9007199254740992", "9007199254740993", "18014398509481985",
+        "9999999999999999999", "10000000000000000000", "123456789012345678901234567890",
+        "1e22", "1e23", "123e-22", "123e-23", "0.0000000000000000000001", "4.9406564584124654e-324",
+        "2.4703282292062327e-324", "2.2250738585072011e-308", "1.7976931348623157e308",
+        "1.7976931348623159e308", "1e-400", "-1e-400", "1E400", "3.4028235e38", "3.4028236e38",
+        "1.0000000596046447753906250001", "0.1", "0.3", "18.5575472588814", "10.000017", "1E+15",
+    };
+    std::mt19937_64 rng(11);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> decade(-30, 30), digits(1, 20);
+    std::uniform_int_distribution<int64_t> wide(0, std::numeric_limits<int64_t>::max());
+    for (int k = 0; k < 20000; ++k) {
+        const double v = unit(rng) * std::pow(10.0, decade(rng));
+        texts.push_back(NumText(v));                   // as the data files write a double
+        texts.push_back(NumText(static_cast<float>(v)));  // and a single
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.*g", digits(rng), v);
+        texts.push_back(buf);
+        std::snprintf(buf, sizeof buf, "%.17E", v);
+        texts.push_back(buf);
+        // a long integer of digits with a point and an exponent somewhere
+        std::string n = std::to_string(wide(rng));
+        n.insert(static_cast<std::size_t>(k) % (n.size() + 1), ".");
+        texts.push_back(n + "e" + std::to_string(decade(rng)));
+    }
+    auto bits = [](auto x) {
+        if constexpr (sizeof x == 8)
+            return std::bit_cast<uint64_t>(x);
+        else
+            return static_cast<uint64_t>(std::bit_cast<uint32_t>(x));
+    };
+    int mismatches = 0;
+    for (const std::string& t : texts) {
+        if (bits(Val(t)) != bits(ValGeneral(t)) && ++mismatches <= 5) ADD_FAILURE() << "Val(\"" << t << "\")";
+        if (bits(ValF(t)) != bits(ValFGeneral(t)) && ++mismatches <= 5) ADD_FAILURE() << "ValF(\"" << t << "\")";
+    }
+    EXPECT_EQ(mismatches, 0);
+}
+
+// A reader reads a number where it stands: ValPlainNumber gives the end of the number a data file
+// writes and its value, or nothing where the text does not start with one the plain way.
+TEST(VbTextVal, PlainNumberEndsWhereItsFormEnds)
+{
+    struct Case {
+        const char* text;
+        int length;  // characters of the number; -1 for none
+        double value;
+    };
+    const Case cases[] = {
+        {"1.5,2", 3, 1.5}, {"-0\r\n", 2, 0.0}, {"1E+05 ", 5, 1e5}, {"7x", 1, 7}, {"2.5.1", 3, 2.5},
+        {"\"4\"", -1, 0}, {" 3", -1, 0}, {"1e,", -1, 0}, {"e5", -1, 0}, {"-,", -1, 0}, {"1E400", -1, 0},
+        {"-1e-400", -1, 0}, {"", -1, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string text = c.text;
+        double v = 99;
+        const char* end = ValPlainNumber(text.data(), text.data() + text.size(), v);
+        if (c.length < 0) {
+            EXPECT_EQ(end, nullptr) << c.text;
+            EXPECT_EQ(v, 99) << c.text;
+        } else {
+            ASSERT_NE(end, nullptr) << c.text;
+            EXPECT_EQ(end - text.data(), c.length) << c.text;
+            EXPECT_EQ(std::bit_cast<uint64_t>(v), std::bit_cast<uint64_t>(c.value)) << c.text;
+        }
+    }
 }
 
 TEST(VbTextVal, OutOfRangeMagnitudes)
