@@ -69,15 +69,20 @@ struct Probe {
     double reached = 0;  // level of its storage (m), as the conversion gave it
     double f = 0;        // reached less the trial (m); below 0: too high
     bool valid = false;  // evaluated
-    bool safe = false;   // proves the trials between it and a probe of its piece
-    int piece = 0;       // switching levels passed
-    int row = 0;         // table row of its storage
+    // The piece it lies in: the switching levels passed in the high half, the table row of its
+    // storage in the low half; kNoPiece when it is not evaluated or proves the trials between it
+    // and a probe of its piece nothing (inside a margin, or at or above the top).
+    int64_t piece = kNoPiece;
+
+    static constexpr int64_t kNoPiece = -1;
+    static int64_t PieceOf(int passed, int row)
+    {
+        return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(passed)) << 32 |
+                                    static_cast<uint32_t>(row));
+    }
 };
 
-bool SamePiece(const Probe& a, const Probe& b)
-{
-    return a.valid && b.valid && a.safe && b.safe && a.piece == b.piece && a.row == b.row;
-}
+bool SamePiece(const Probe& a, const Probe& b) { return a.piece != Probe::kNoPiece && a.piece == b.piece; }
 
 // The outlet work values an evaluation of the step may write (StepWorkWrites).
 struct WorkValues {
@@ -124,11 +129,18 @@ public:
         for (int d = 0; d < kDirectDigits; ++d) {
             const double inc = kDirectDecade[static_cast<std::size_t>(d)];
             const int count = d == 0 ? kDirectMetreTrials : kDirectDigitTrials;
-            // the trials exactly as the digit-by-digit search forms them
-            trials_[0] = best;
-            inc_ = inc;
+            // the trials exactly as the digit-by-digit search forms them: those of the 1 m digit,
+            // which starts from the search base at every step, formed once a run
+            if (d == 0) {
+                trials_ = MetreTrials();
+            } else {
+                digitTrials_[0] = best;
+                for (int k = 0; k < kDirectDigitTrials; ++k) {
+                    digitTrials_[static_cast<std::size_t>(k) + 1] = digitTrials_[static_cast<std::size_t>(k)] + inc;
+                }
+                trials_ = digitTrials_.data();
+            }
             perInc_ = kTrialsPerMetre[static_cast<std::size_t>(d)];
-            formed_ = 0;
 
             // the first trial above the solution, predicted
             double guess = previous;
@@ -166,13 +178,23 @@ public:
 
 private:
     // Trial k of the digit (0: the level the digit starts from), each the one before plus the
-    // increment, formed as far as they are needed.
-    double Trial(int k)
+    // increment.
+    double Trial(int k) const { return trials_[k]; }
+
+    // The trials of the 1 m digit: the search base and each trial after it the one before plus
+    // 1 m, as every step's search forms them; formed by the first search of the run.
+    const double* MetreTrials()
     {
-        for (; formed_ < k; ++formed_) {
-            trials_[static_cast<std::size_t>(formed_) + 1] = trials_[static_cast<std::size_t>(formed_)] + inc_;
+        std::vector<double>& t = run_.metreTrials;
+        const double base = run_.searchBase;
+        if (t.size() != static_cast<std::size_t>(kDirectMetreTrials) + 1 || !(run_.metreTrialsBase == base)) {
+            t.assign(static_cast<std::size_t>(kDirectMetreTrials) + 1, base);
+            for (std::size_t k = 0; k < static_cast<std::size_t>(kDirectMetreTrials); ++k) {
+                t[k + 1] = t[k] + kDirectDecade[0];
+            }
+            run_.metreTrialsBase = base;
         }
-        return trials_[static_cast<std::size_t>(k)];
+        return t.data();
     }
 
     // Index of the first trial above `level` among best + k inc (1..count), nearly: (level - best)
@@ -245,9 +267,8 @@ private:
         while (passedLo > 0 && !(lo[passedLo - 1] <= trial)) --passedLo;
         while (passedHi < count && hi[passedHi] < trial) ++passedHi;
         while (passedHi > 0 && !(hi[passedHi - 1] < trial)) --passedHi;
-        p.safe = passedLo == passedHi && trial < pc.top;
-        p.piece = passedHi;
-        p.row = run_.row;  // the row its storage was converted on
+        // the row its storage was converted on completes the piece
+        if (passedLo == passedHi && trial < pc.top) p.piece = Probe::PieceOf(passedHi, run_.row);
         return p;
     }
 
@@ -321,10 +342,9 @@ private:
     int32_t i_;
     double& level_;
     double lastEvaluated_ = std::nan("");
-    std::array<double, kDirectMetreTrials + 1> trials_;  // formed as needed (Trial)
-    double inc_ = 0;
+    const double* trials_ = nullptr;  // the digit's trials 0..count (Trial)
+    std::array<double, kDirectDigitTrials + 1> digitTrials_;  // those of a digit finer than 1 m
     double perInc_ = 1;  // trials per metre of the digit
-    int formed_ = 0;  // trials 1..formed_ of the digit are formed
     WorkValues before_;   // the outlet work values before the search
     double highest_;      // the highest trial evaluated
     std::array<double, kDirectDigits> digitLast_{};  // the last trial of each digit's digit-by-digit search
