@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "core/routing/directrouting.h"
 #include "core/routing/miecoef.h"
@@ -26,6 +27,14 @@ bool IsOpening(int16_t kind, bool guideline)
 {
     return kind == kOutletRaisedOrifice || kind == kOutletRectOrifice || kind == kOutletCircOrifice ||
            kind == kOutletTrapWeir || (guideline && kind == kOutletRectWeir);
+}
+
+bool SameBits(double a, double b)
+{
+    uint64_t x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
 }
 
 bool NotNegative(double x) { return x >= 0.0; }  // false for NaN too
@@ -131,15 +140,15 @@ public:
             const int count = d == 0 ? kDirectMetreTrials : kDirectDigitTrials;
             // the trials exactly as the digit-by-digit search forms them: those of the 1 m digit,
             // which starts from the search base at every step, formed once a run
-            if (d == 0) {
-                trials_ = MetreTrials();
-            } else {
-                digitTrials_[0] = best;
-                for (int k = 0; k < kDirectDigitTrials; ++k) {
-                    digitTrials_[static_cast<std::size_t>(k) + 1] = digitTrials_[static_cast<std::size_t>(k)] + inc;
-                }
-                trials_ = digitTrials_.data();
+            // the trials exactly as the digit-by-digit search forms them, kept from the step before
+            // where the digit starts from the same level (the 1 m digit always does)
+            DirectDigitTrials& kept = run_.digitTrials[static_cast<std::size_t>(d)];
+            if (!(kept.formed >= 0 && SameBits(kept.t[0], best))) {
+                kept.t[0] = best;
+                kept.formed = 0;
             }
+            digit_ = &kept;
+            inc_ = inc;
             perInc_ = kTrialsPerMetre[static_cast<std::size_t>(d)];
 
             // the first trial above the solution, predicted
@@ -178,23 +187,19 @@ public:
 
 private:
     // Trial k of the digit (0: the level the digit starts from), each the one before plus the
-    // increment.
-    double Trial(int k) const { return trials_[k]; }
-
-    // The trials of the 1 m digit: the search base and each trial after it the one before plus
-    // 1 m, as every step's search forms them; formed by the first search of the run.
-    const double* MetreTrials()
+    // increment, formed as far as they are needed.
+    double Trial(int k)
     {
-        std::vector<double>& t = run_.metreTrials;
-        const double base = run_.searchBase;
-        if (t.size() != static_cast<std::size_t>(kDirectMetreTrials) + 1 || !(run_.metreTrialsBase == base)) {
-            t.assign(static_cast<std::size_t>(kDirectMetreTrials) + 1, base);
-            for (std::size_t k = 0; k < static_cast<std::size_t>(kDirectMetreTrials); ++k) {
-                t[k + 1] = t[k] + kDirectDecade[0];
+        DirectDigitTrials& dt = *digit_;
+        if (k > dt.formed) {
+            double t = dt.t[static_cast<std::size_t>(dt.formed)];
+            for (int j = dt.formed + 1; j <= k; ++j) {
+                t = t + inc_;
+                dt.t[static_cast<std::size_t>(j)] = t;
             }
-            run_.metreTrialsBase = base;
+            dt.formed = k;
         }
-        return t.data();
+        return dt.t[static_cast<std::size_t>(k)];
     }
 
     // Index of the first trial above `level` among best + k inc (1..count), nearly: (level - best)
@@ -329,9 +334,9 @@ private:
             // the next prediction: through the bracket, else from the level the last standing
             // trial's storage reaches
             if (lo_.valid && hi_.valid) {
-                guess = Index(Secant(lo_, hi_), trials_[0], perInc_, count);
+                guess = Index(Secant(lo_, hi_), digit_->t[0], perInc_, count);
             } else if (lo_.valid && guess <= a) {
-                guess = std::max(Index(lo_.reached, trials_[0], perInc_, count), a + 1);
+                guess = std::max(Index(lo_.reached, digit_->t[0], perInc_, count), a + 1);
             }
         }
         return b;
@@ -342,8 +347,8 @@ private:
     int32_t i_;
     double& level_;
     double lastEvaluated_ = std::nan("");
-    const double* trials_ = nullptr;  // the digit's trials 0..count (Trial)
-    std::array<double, kDirectDigitTrials + 1> digitTrials_;  // those of a digit finer than 1 m
+    DirectDigitTrials* digit_ = nullptr;  // the digit's trials (Trial)
+    double inc_ = 0;
     double perInc_ = 1;  // trials per metre of the digit
     WorkValues before_;   // the outlet work values before the search
     double highest_;      // the highest trial evaluated
