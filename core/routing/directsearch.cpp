@@ -268,10 +268,19 @@ private:
         const int count = static_cast<int>(pc.lo.size());
         int& passedLo = run_.piecesPassedLo;
         int& passedHi = run_.piecesPassedHi;
-        while (passedLo < count && lo[passedLo] <= trial) ++passedLo;
-        while (passedLo > 0 && !(lo[passedLo - 1] <= trial)) --passedLo;
-        while (passedHi < count && hi[passedHi] < trial) ++passedHi;
-        while (passedHi > 0 && !(hi[passedHi - 1] < trial)) --passedHi;
+        // (a count that rose need not fall: the level it last passed is at or below the trial)
+        if (passedLo < count && lo[passedLo] <= trial) {
+            do ++passedLo;
+            while (passedLo < count && lo[passedLo] <= trial);
+        } else {
+            while (passedLo > 0 && !(lo[passedLo - 1] <= trial)) --passedLo;
+        }
+        if (passedHi < count && hi[passedHi] < trial) {
+            do ++passedHi;
+            while (passedHi < count && hi[passedHi] < trial);
+        } else {
+            while (passedHi > 0 && !(hi[passedHi - 1] < trial)) --passedHi;
+        }
         // the row its storage was converted on completes the piece
         if (passedLo == passedHi && trial < pc.top) p.piece = Probe::PieceOf(passedHi, run_.row);
         return p;
