@@ -202,6 +202,18 @@ private:
         return dt.t[static_cast<std::size_t>(k)];
     }
 
+    // The last of the trials a..b-1 up to which every trial after a lies at or below x (a when
+    // trial a + 1 does not). The trials never fall, so "at or below x" holds up to one trial and
+    // not after it (for no trial when x is NaN): from a predicted trial, a few steps down or up
+    // find that one, where a walk from a would test every trial between.
+    int LastAtOrBelow(int a, int b, double x, int count)
+    {
+        int j = std::clamp(Index(x, digit_->t[0], perInc_, count), a + 1, b);
+        while (j > a + 1 && !(Trial(j - 1) <= x)) --j;
+        while (j < b && Trial(j) <= x) ++j;
+        return j - 1;
+    }
+
     // Index of the first trial above `level` among best + k inc (1..count), nearly: (level - best)
     // is multiplied by perInc = 1 / inc as rounded to a whole number.
     static int Index(double level, double best, double perInc, int count)
@@ -306,7 +318,7 @@ private:
             if (SamePiece(lo_, hi_)) {
                 const double reachedByHi = hi_.reached;  // below hi_.t
                 const double reachedByLo = lo_.reached;
-                while (a + 1 < b && Trial(a + 1) <= reachedByHi) ++a;
+                a = LastAtOrBelow(a, b, reachedByHi, count);
                 for (int j = a + 1; j < b; ++j) {
                     const double t = Trial(j);
                     if (t > hi_.t) break;
