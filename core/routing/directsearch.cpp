@@ -138,8 +138,6 @@ public:
         for (int d = 0; d < kDirectDigits; ++d) {
             const double inc = kDirectDecade[static_cast<std::size_t>(d)];
             const int count = d == 0 ? kDirectMetreTrials : kDirectDigitTrials;
-            // the trials exactly as the digit-by-digit search forms them: those of the 1 m digit,
-            // which starts from the search base at every step, formed once a run
             // the trials exactly as the digit-by-digit search forms them, kept from the step before
             // where the digit starts from the same level (the 1 m digit always does)
             DirectDigitTrials& kept = run_.digitTrials[static_cast<std::size_t>(d)];
