@@ -444,11 +444,14 @@ void DirectHoldAtHwl(Model& m, DirectRun& run, int32_t i)
     const int st = run.st, p = run.p, c = run.c, n = run.n;
     const double hwl = run.holdHwl;
     const double heldVolume = run.tableV[run.heldRow];
-    double& level = m.ResLevel(i, c);
-    double& storage = m.ResStorage(i, c);
+    // the step's level, storage and columns where its search read the step (StepFrame), else looked up
+    const StepFrame& fr = run.frame;
+    const bool framed = fr.i == i;
+    double& level = framed ? *fr.level : m.ResLevel(i, c);
+    double& storage = framed ? *fr.storage : m.ResStorage(i, c);
     const bool keep = level < hwl &&
                       (hwl != (run.spillwayEntry ? *run.spillwayEntry : m.OutletEntryLevel(st, p, n + 1)) ||
-                       !(m.RoutingResultTable(n + 1, i, c) > 0.0)) &&
+                       !((framed ? fr.col[n] : m.RoutingResultTable(n + 1, i, c)) > 0.0)) &&
                       run.heldVolumeRounded >= storage;
     if (keep) {
         m.PondFullFlag = 0;
@@ -475,8 +478,11 @@ void DirectBookkeepingSetup(Model& m, DirectRun& run)
 void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& progress)
 {
     const int st = run.st, p = run.p, c = run.c, n = run.n;
-    // columns 1..n+5 of the step, their bounds checked at column n+5
-    const double* col = &m.RoutingResultTable(n + 5, i, c) - (n + 4);
+    // columns 1..n+5 of the step, their bounds checked at column n+5 (where the step's search read
+    // the step, when it did)
+    const StepFrame& fr = run.frame;
+    const bool framed = fr.i == i;
+    const double* col = framed ? fr.col : &m.RoutingResultTable(n + 5, i, c) - (n + 4);
     const double total = col[n + 1];
     const double infil = col[n + 3];
     const double down = col[n + 4];
@@ -485,8 +491,8 @@ void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& pr
         m.PondSummarySeries(st, p, 2, i) = infil;
         m.PondSummarySeries(st, p, 3, i) = down;
     }
-    const double level = m.ResLevel(i, c);
-    *run.vMax = std::max(*run.vMax, m.ResStorage(i, c));
+    const double level = framed ? *fr.level : m.ResLevel(i, c);
+    *run.vMax = std::max(*run.vMax, framed ? *fr.storage : m.ResStorage(i, c));
     *run.qoMax = std::max(*run.qoMax, down);
     *run.hMax = std::max(*run.hMax, level);
     if (run.infilMix) {

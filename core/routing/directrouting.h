@@ -10,6 +10,7 @@
 // times min; steps 1..PondStepCount, step 1 the initial state.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,7 @@ struct DirectRun {
     DirectPieces pieces;     // where it may (DirectBracketSearch)
     int piecesPassedLo = 0;  // switching levels (pieces.lo, pieces.hi) the search's last probe passed
     int piecesPassedHi = 0;
+    std::array<DirectDigitTrials, kDirectDigits> digitTrials;  // each digit's trials (DirectBracketSearch)
     // What every step's bookkeeping reads that the loop changes nowhere, looked up once before the
     // loop (DirectBookkeepingSetup): the case's maxima, the level-area test and the step at which
     // the progress is full; infilMix is set by the case set-up with the OutletMix.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "core/routing/directrouting.h"
 #include "core/routing/miecoef.h"
@@ -26,6 +27,14 @@ bool IsOpening(int16_t kind, bool guideline)
 {
     return kind == kOutletRaisedOrifice || kind == kOutletRectOrifice || kind == kOutletCircOrifice ||
            kind == kOutletTrapWeir || (guideline && kind == kOutletRectWeir);
+}
+
+bool SameBits(double a, double b)
+{
+    uint64_t x, y;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
 }
 
 bool NotNegative(double x) { return x >= 0.0; }  // false for NaN too
@@ -69,15 +78,20 @@ struct Probe {
     double reached = 0;  // level of its storage (m), as the conversion gave it
     double f = 0;        // reached less the trial (m); below 0: too high
     bool valid = false;  // evaluated
-    bool safe = false;   // proves the trials between it and a probe of its piece
-    int piece = 0;       // switching levels passed
-    int row = 0;         // table row of its storage
+    // The piece it lies in: the switching levels passed in the high half, the table row of its
+    // storage in the low half; kNoPiece when it is not evaluated or proves the trials between it
+    // and a probe of its piece nothing (inside a margin, or at or above the top).
+    int64_t piece = kNoPiece;
+
+    static constexpr int64_t kNoPiece = -1;
+    static int64_t PieceOf(int passed, int row)
+    {
+        return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(passed)) << 32 |
+                                    static_cast<uint32_t>(row));
+    }
 };
 
-bool SamePiece(const Probe& a, const Probe& b)
-{
-    return a.valid && b.valid && a.safe && b.safe && a.piece == b.piece && a.row == b.row;
-}
+bool SamePiece(const Probe& a, const Probe& b) { return a.piece != Probe::kNoPiece && a.piece == b.piece; }
 
 // The outlet work values an evaluation of the step may write (StepWorkWrites).
 struct WorkValues {
@@ -124,11 +138,16 @@ public:
         for (int d = 0; d < kDirectDigits; ++d) {
             const double inc = kDirectDecade[static_cast<std::size_t>(d)];
             const int count = d == 0 ? kDirectMetreTrials : kDirectDigitTrials;
-            // the trials exactly as the digit-by-digit search forms them
-            trials_[0] = best;
+            // the trials exactly as the digit-by-digit search forms them, kept from the step before
+            // where the digit starts from the same level (the 1 m digit always does)
+            DirectDigitTrials& kept = run_.digitTrials[static_cast<std::size_t>(d)];
+            if (!(kept.formed >= 0 && SameBits(kept.t[0], best))) {
+                kept.t[0] = best;
+                kept.formed = 0;
+            }
+            digit_ = &kept;
             inc_ = inc;
             perInc_ = kTrialsPerMetre[static_cast<std::size_t>(d)];
-            formed_ = 0;
 
             // the first trial above the solution, predicted
             double guess = previous;
@@ -169,10 +188,28 @@ private:
     // increment, formed as far as they are needed.
     double Trial(int k)
     {
-        for (; formed_ < k; ++formed_) {
-            trials_[static_cast<std::size_t>(formed_) + 1] = trials_[static_cast<std::size_t>(formed_)] + inc_;
+        DirectDigitTrials& dt = *digit_;
+        if (k > dt.formed) {
+            double t = dt.t[static_cast<std::size_t>(dt.formed)];
+            for (int j = dt.formed + 1; j <= k; ++j) {
+                t = t + inc_;
+                dt.t[static_cast<std::size_t>(j)] = t;
+            }
+            dt.formed = k;
         }
-        return trials_[static_cast<std::size_t>(k)];
+        return dt.t[static_cast<std::size_t>(k)];
+    }
+
+    // The last of the trials a..b-1 up to which every trial after a lies at or below x (a when
+    // trial a + 1 does not). The trials never fall, so "at or below x" holds up to one trial and
+    // not after it (for no trial when x is NaN): from a predicted trial, a few steps down or up
+    // find that one, where a walk from a would test every trial between.
+    int LastAtOrBelow(int a, int b, double x, int count)
+    {
+        int j = std::clamp(Index(x, digit_->t[0], perInc_, count), a + 1, b);
+        while (j > a + 1 && !(Trial(j - 1) <= x)) --j;
+        while (j < b && Trial(j) <= x) ++j;
+        return j - 1;
     }
 
     // Index of the first trial above `level` among best + k inc (1..count), nearly: (level - best)
@@ -241,13 +278,21 @@ private:
         const int count = static_cast<int>(pc.lo.size());
         int& passedLo = run_.piecesPassedLo;
         int& passedHi = run_.piecesPassedHi;
-        while (passedLo < count && lo[passedLo] <= trial) ++passedLo;
-        while (passedLo > 0 && !(lo[passedLo - 1] <= trial)) --passedLo;
-        while (passedHi < count && hi[passedHi] < trial) ++passedHi;
-        while (passedHi > 0 && !(hi[passedHi - 1] < trial)) --passedHi;
-        p.safe = passedLo == passedHi && trial < pc.top;
-        p.piece = passedHi;
-        p.row = run_.row;  // the row its storage was converted on
+        // (a count that rose need not fall: the level it last passed is at or below the trial)
+        if (passedLo < count && lo[passedLo] <= trial) {
+            do ++passedLo;
+            while (passedLo < count && lo[passedLo] <= trial);
+        } else {
+            while (passedLo > 0 && !(lo[passedLo - 1] <= trial)) --passedLo;
+        }
+        if (passedHi < count && hi[passedHi] < trial) {
+            do ++passedHi;
+            while (passedHi < count && hi[passedHi] < trial);
+        } else {
+            while (passedHi > 0 && !(hi[passedHi - 1] < trial)) --passedHi;
+        }
+        // the row its storage was converted on completes the piece
+        if (passedLo == passedHi && trial < pc.top) p.piece = Probe::PieceOf(passedHi, run_.row);
         return p;
     }
 
@@ -271,7 +316,7 @@ private:
             if (SamePiece(lo_, hi_)) {
                 const double reachedByHi = hi_.reached;  // below hi_.t
                 const double reachedByLo = lo_.reached;
-                while (a + 1 < b && Trial(a + 1) <= reachedByHi) ++a;
+                a = LastAtOrBelow(a, b, reachedByHi, count);
                 for (int j = a + 1; j < b; ++j) {
                     const double t = Trial(j);
                     if (t > hi_.t) break;
@@ -308,9 +353,9 @@ private:
             // the next prediction: through the bracket, else from the level the last standing
             // trial's storage reaches
             if (lo_.valid && hi_.valid) {
-                guess = Index(Secant(lo_, hi_), trials_[0], perInc_, count);
+                guess = Index(Secant(lo_, hi_), digit_->t[0], perInc_, count);
             } else if (lo_.valid && guess <= a) {
-                guess = std::max(Index(lo_.reached, trials_[0], perInc_, count), a + 1);
+                guess = std::max(Index(lo_.reached, digit_->t[0], perInc_, count), a + 1);
             }
         }
         return b;
@@ -321,10 +366,9 @@ private:
     int32_t i_;
     double& level_;
     double lastEvaluated_ = std::nan("");
-    std::array<double, kDirectMetreTrials + 1> trials_;  // formed as needed (Trial)
+    DirectDigitTrials* digit_ = nullptr;  // the digit's trials (Trial)
     double inc_ = 0;
     double perInc_ = 1;  // trials per metre of the digit
-    int formed_ = 0;  // trials 1..formed_ of the digit are formed
     WorkValues before_;   // the outlet work values before the search
     double highest_;      // the highest trial evaluated
     std::array<double, kDirectDigits> digitLast_{};  // the last trial of each digit's digit-by-digit search

@@ -51,6 +51,14 @@ inline constexpr int kDirectLastDigit = kDirectDigits - 1;
 inline constexpr int kDirectMetreTrials = 300;  // trials of the 1 m digit
 inline constexpr int kDirectDigitTrials = 20;   // trials of each finer digit
 
+// The trials of one digit of the search: t[0] the level it starts from, t[1..formed] each the one
+// before plus the digit's increment. A run keeps them from step to step: a digit that starts from
+// the same level as at the step before has the same trials.
+struct DirectDigitTrials {
+    int formed = -1;  // trials 1..formed formed (-1: none, not even t[0])
+    std::array<double, kDirectMetreTrials + 1> t{};
+};
+
 // The switching levels of one case, read once per case.
 struct DirectPieces {
     bool usable = false;       // the case's rules never fall with the level (see above)
