@@ -204,8 +204,9 @@ constexpr const char* kPaintOps[] = {"", "S\n", "B*\n", "f*\n"};
 // within 0.005).
 constexpr int kShapePlaces = 4;
 constexpr int kPlacePlaces = 3;
-// Room the box of a shared shape leaves about its path beyond half the widest pen it is drawn
-// with: a point, more than a device pixel of a thinnest line at 72 dpi and up.
+// Room the box of a shared shape leaves about its path beyond the widest pen it is drawn with (a
+// join mitred to Qt's limit reaches out a pen's width): a point, more than a device pixel of a
+// thinnest line at 72 dpi and up.
 constexpr double kShapeRoom = 20;
 
 // An ellipse's size and painting.
@@ -264,7 +265,7 @@ std::map<ShapeKey, int> SharedShapes(const report::PageDocument& doc, std::vecto
         const Group& g = groups[i];
         if (g.use.count < 2) continue;
         number[i] = static_cast<int>(shapes.size());
-        const double room = g.use.width / 2 + kShapeRoom;
+        const double room = g.use.width + kShapeRoom;
         shapes.push_back({g.content,
                           {static_cast<long long>(std::floor(g.bounds.x - room)), static_cast<long long>(std::floor(g.bounds.y - room)),
                            static_cast<long long>(std::ceil(g.bounds.x + g.bounds.w + room)),
