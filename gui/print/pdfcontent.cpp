@@ -212,29 +212,58 @@ constexpr double kShapeRoom = 20;
 // An ellipse's size and painting.
 using ShapeKey = std::tuple<double, double, int>;
 
-// The shapes of the document drawn more than once: each size and painting of a whole ellipse the
-// number of its shared shape, shapes whose paths are written alike being one; -1 for a shape
-// drawn once. Worked out over the pages in their order, so the numbers are the document's own.
-std::map<ShapeKey, int> SharedShapes(const report::PageDocument& doc, std::vector<SharedShape>& shapes)
+// How often pages draw each size and painting of a whole ellipse, and the widest pen.
+struct ShapeUse {
+    int count = 0;
+    double width = 0;
+};
+struct ShapeUses {
+    std::map<ShapeKey, ShapeUse> uses;
+    std::vector<ShapeKey> order;  // the sizes and paintings in the order first drawn
+    void add(const ShapeKey& key, const ShapeUse& use)
+    {
+        auto [it, added] = uses.try_emplace(key);
+        if (added) order.push_back(key);
+        it->second.count += use.count;
+        it->second.width = std::max(it->second.width, use.width);
+    }
+};
+
+// The whole ellipses pages first..last-1 of `doc` draw.
+void CountShapes(const report::PageDocument& doc, std::size_t first, std::size_t last, ShapeUses& out)
 {
-    struct Use {
-        int count = 0;
-        double width = 0;  // the widest pen
-    };
-    std::map<ShapeKey, Use> uses;
-    std::vector<ShapeKey> order;
     Box box;
-    for (const std::vector<report::DrawOp>& page : doc.pages)
-        for (const report::DrawOp& op : page) {
+    for (std::size_t k = first; k < last; ++k)
+        for (const report::DrawOp& op : doc.pages[k]) {
             const auto* s = std::get_if<report::ShapeOp>(&op);
             if (!s || (s->kind != report::ShapeOp::Circle && s->kind != report::ShapeOp::Ellipse)) continue;
             const int paint = Painting(*s);
             if (paint == 0 || !WholeEllipse(*s, box)) continue;
-            auto [it, added] = uses.try_emplace(ShapeKey{box.w, box.h, paint});
-            if (added) order.push_back(it->first);
-            ++it->second.count;
-            if (paint != 3) it->second.width = std::max(it->second.width, PenOf(*s).width);
+            out.add(ShapeKey{box.w, box.h, paint}, {1, paint != 3 ? PenOf(*s).width : 0.0});
         }
+}
+
+// The shapes of the document drawn more than once: each size and painting of a whole ellipse the
+// number of its shared shape, shapes whose paths are written alike being one; -1 for a shape
+// drawn once. The pages are counted by `threads` threads a run of pages each, and the runs taken
+// in page order, so the numbers are the document's own whatever the threads do.
+std::map<ShapeKey, int> SharedShapes(const report::PageDocument& doc, int threads, std::vector<SharedShape>& shapes)
+{
+    using Use = ShapeUse;
+    const std::size_t pages = doc.pages.size(), runs = static_cast<std::size_t>(threads);
+    std::vector<ShapeUses> counted(runs);
+    {
+        auto count = [&](std::size_t r) { CountShapes(doc, pages * r / runs, pages * (r + 1) / runs, counted[r]); };
+        std::vector<std::thread> workers;
+        for (std::size_t r = 1; r < runs; ++r) workers.emplace_back(count, r);
+        count(0);
+        for (std::thread& w : workers) w.join();
+    }
+    ShapeUses all = std::move(counted[0]);
+    for (std::size_t r = 1; r < runs; ++r)
+        for (const ShapeKey& key : counted[r].order) all.add(key, counted[r].uses[key]);
+    std::map<ShapeKey, Use>& uses = all.uses;
+    const std::vector<ShapeKey>& order = all.order;
 
     // The sizes whose paths are written alike, one group each, in the order first drawn.
     struct Group {
@@ -801,13 +830,14 @@ std::vector<std::string> PageContents(const report::PageDocument& doc, const std
                                       double heightPt, std::vector<std::vector<char>>& used,
                                       std::vector<SharedShape>& shapes)
 {
-    const std::map<ShapeKey, int> shared = SharedShapes(doc, shapes);
+
     const int pages = static_cast<int>(doc.pages.size());
     // Every page's content, built and compressed by as many threads as the machine has when the
     // pages are many; each thread marks the glyphs its pages use.
     std::vector<std::string> contents(static_cast<std::size_t>(pages));
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int threads = std::clamp(pages / kPagesPerThread, 1, cores);
+    const std::map<ShapeKey, int> shared = SharedShapes(doc, threads, shapes);
     std::vector<PageWriter> writers;
     writers.reserve(static_cast<std::size_t>(threads));
     for (int t = 0; t < threads; ++t) writers.emplace_back(faces, heightPt, shared);
