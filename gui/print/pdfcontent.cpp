@@ -9,15 +9,18 @@
 // draws them on a PDF: bold as a second pass moved left by half the underline's thickness and
 // hidden from text extraction, italic as a 0.3 shear, the underline as a line below the baseline.
 // Shapes follow the painter too: Qt's Bezier arcs and ellipses, hatches clipped to their shape,
-// cosmetic pens as the thinnest line.
+// cosmetic pens as the thinnest line. A whole ellipse drawn more than once in one size and one
+// painting (a graph's markers) is written once as a form and placed where each is drawn.
 #include "gui/print/pdfcontent.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <numbers>
 #include <thread>
+#include <tuple>
 
 #include "core/vb/utf8.h"
 #include "gui/print/pagepainter.h"
@@ -122,6 +125,186 @@ int ScriptOf(char32_t c)
     return r->script == kOther ? kOther + static_cast<int>(c >> 7) : r->script;
 }
 
+// ---- paths
+
+// A point of a shape to `places` decimals.
+void WritePoint(std::string& o, Pt p, int places, const char* op)
+{
+    Num(o, p.x, places);
+    Num(o, p.y, places);
+    o += op;
+}
+
+// The path's construction, its points to `places` decimals; a subpath that ends where it began is
+// closed, as Qt writes it.
+void WritePath(std::string& o, const Path& p, int places)
+{
+    std::size_t at = 0;
+    Pt first{};
+    bool open = false;
+    for (Path::Kind k : p.kinds) {
+        if (k == Path::Move) {
+            if (open && Same(first, p.pts[at - 1])) o += "h\n";
+            first = p.pts[at];
+            open = true;
+            WritePoint(o, p.pts[at++], places, "m\n");
+        } else if (k == Path::Line) {
+            WritePoint(o, p.pts[at++], places, "l\n");
+        } else {
+            WritePoint(o, p.pts[at], places, "");
+            WritePoint(o, p.pts[at + 1], places, "");
+            WritePoint(o, p.pts[at + 2], places, "c\n");
+            at += 3;
+        }
+    }
+    if (open && at > 0 && Same(first, p.pts[at - 1])) o += "h\n";
+}
+
+Box Normalized(Pt a, Pt b)
+{
+    double x = a.x, y = a.y, w = b.x - a.x, h = b.y - a.y;
+    if (w < 0) {
+        x += w;
+        w = -w;
+    }
+    if (h < 0) {
+        y += h;
+        h = -h;
+    }
+    return {x, y, w, h};
+}
+
+// ---- shared shapes
+
+// A whole ellipse of a shape (a circle or an ellipse without a start and an end) into `box`, when
+// the shape is one and its box is finite.
+bool WholeEllipse(const report::ShapeOp& s, Box& box)
+{
+    if (!std::isnan(s.start) || !std::isnan(s.end)) return false;
+    const auto& c = s.coords;
+    if (s.kind == report::ShapeOp::Circle && c.size() >= 3) box = {c[0] - c[2], c[1] - c[2], 2 * c[2], 2 * c[2]};
+    else if (s.kind == report::ShapeOp::Ellipse && c.size() >= 4) box = Normalized({c[0], c[1]}, {c[2], c[3]});
+    else return false;
+    return std::isfinite(box.x) && std::isfinite(box.y) && std::isfinite(box.w) && std::isfinite(box.h);
+}
+
+// The operator a shape's path is painted with when it is a path and one operator (no hatch, not
+// invisible): 1 stroked, 2 filled and stroked, 3 filled; 0 otherwise.
+int Painting(const report::ShapeOp& s)
+{
+    const bool pen = s.penStyle != report::PenStyle::Null;
+    if (s.brushStyle == report::BrushStyle::Transparent) return pen ? 1 : 0;
+    if (s.brushStyle == report::BrushStyle::Solid) return pen ? 2 : 3;
+    return 0;
+}
+constexpr const char* kPaintOps[] = {"", "S\n", "B*\n", "f*\n"};
+
+// Decimals of a shared shape's points about its reference point, and of the place it is put at:
+// the point a reader adds up stays within 0.00055 of the exact one (a point written in place is
+// within 0.005).
+constexpr int kShapePlaces = 4;
+constexpr int kPlacePlaces = 3;
+// Room the box of a shared shape leaves about its path beyond the widest pen it is drawn with (a
+// join mitred to Qt's limit reaches out a pen's width): a point, more than a device pixel of a
+// thinnest line at 72 dpi and up.
+constexpr double kShapeRoom = 20;
+
+// An ellipse's size and painting.
+using ShapeKey = std::tuple<double, double, int>;
+
+// How often pages draw each size and painting of a whole ellipse, and the widest pen.
+struct ShapeUse {
+    int count = 0;
+    double width = 0;
+};
+struct ShapeUses {
+    std::map<ShapeKey, ShapeUse> uses;
+    std::vector<ShapeKey> order;  // the sizes and paintings in the order first drawn
+    void add(const ShapeKey& key, const ShapeUse& use)
+    {
+        auto [it, added] = uses.try_emplace(key);
+        if (added) order.push_back(key);
+        it->second.count += use.count;
+        it->second.width = std::max(it->second.width, use.width);
+    }
+};
+
+// The whole ellipses pages first..last-1 of `doc` draw.
+void CountShapes(const report::PageDocument& doc, std::size_t first, std::size_t last, ShapeUses& out)
+{
+    Box box;
+    for (std::size_t k = first; k < last; ++k)
+        for (const report::DrawOp& op : doc.pages[k]) {
+            const auto* s = std::get_if<report::ShapeOp>(&op);
+            if (!s || (s->kind != report::ShapeOp::Circle && s->kind != report::ShapeOp::Ellipse)) continue;
+            const int paint = Painting(*s);
+            if (paint == 0 || !WholeEllipse(*s, box)) continue;
+            out.add(ShapeKey{box.w, box.h, paint}, {1, paint != 3 ? PenOf(*s).width : 0.0});
+        }
+}
+
+// The shapes of the document drawn more than once: each size and painting of a whole ellipse the
+// number of its shared shape, shapes whose paths are written alike being one; -1 for a shape
+// drawn once. The pages are counted by `threads` threads a run of pages each, and the runs taken
+// in page order, so the numbers are the document's own whatever the threads do.
+std::map<ShapeKey, int> SharedShapes(const report::PageDocument& doc, int threads, std::vector<SharedShape>& shapes)
+{
+    using Use = ShapeUse;
+    const std::size_t pages = doc.pages.size(), runs = static_cast<std::size_t>(threads);
+    std::vector<ShapeUses> counted(runs);
+    {
+        auto count = [&](std::size_t r) { CountShapes(doc, pages * r / runs, pages * (r + 1) / runs, counted[r]); };
+        std::vector<std::thread> workers;
+        for (std::size_t r = 1; r < runs; ++r) workers.emplace_back(count, r);
+        count(0);
+        for (std::thread& w : workers) w.join();
+    }
+    ShapeUses all = std::move(counted[0]);
+    for (std::size_t r = 1; r < runs; ++r)
+        for (const ShapeKey& key : counted[r].order) all.add(key, counted[r].uses[key]);
+    std::map<ShapeKey, Use>& uses = all.uses;
+    const std::vector<ShapeKey>& order = all.order;
+
+    // The sizes whose paths are written alike, one group each, in the order first drawn.
+    struct Group {
+        std::string content;
+        Box bounds;
+        Use use;
+    };
+    std::vector<Group> groups;
+    std::map<std::string, std::size_t> byContent;
+    std::map<ShapeKey, std::size_t> groupOf;
+    for (const ShapeKey& key : order) {
+        Path p;
+        AddEllipse(p, {0, 0, std::get<0>(key), std::get<1>(key)});
+        std::string content;
+        WritePath(content, p, kShapePlaces);
+        content += kPaintOps[std::get<2>(key)];
+        auto [it, added] = byContent.try_emplace(content, groups.size());
+        if (added) groups.push_back({content, Bounds(p), {}});
+        Group& g = groups[it->second];
+        const Use& u = uses[key];
+        g.use.count += u.count;
+        g.use.width = std::max(g.use.width, u.width);
+        groupOf[key] = it->second;
+    }
+
+    std::vector<int> number(groups.size(), -1);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        const Group& g = groups[i];
+        if (g.use.count < 2) continue;
+        number[i] = static_cast<int>(shapes.size());
+        const double room = g.use.width + kShapeRoom;
+        shapes.push_back({g.content,
+                          {static_cast<long long>(std::floor(g.bounds.x - room)), static_cast<long long>(std::floor(g.bounds.y - room)),
+                           static_cast<long long>(std::ceil(g.bounds.x + g.bounds.w + room)),
+                           static_cast<long long>(std::ceil(g.bounds.y + g.bounds.h + room))}});
+    }
+    std::map<ShapeKey, int> shared;
+    for (const auto& [key, group] : groupOf) shared.emplace(key, number[group]);
+    return shared;
+}
+
 // From the 1200-dpi points to twips.
 constexpr const char* kTwips = "q 0.833333333 0 0 0.833333333 0 0 cm\n";
 constexpr double kTwipScale = 1200.0 / 1440.0;
@@ -130,7 +313,8 @@ constexpr double kUnit = 1e-9;
 
 class PageWriter {
 public:
-    PageWriter(const std::vector<FaceUse>& faces, double pageHeightPt) : faces_(faces), heightPt_(pageHeightPt)
+    PageWriter(const std::vector<FaceUse>& faces, double pageHeightPt, const std::map<ShapeKey, int>& shared)
+        : faces_(faces), heightPt_(pageHeightPt), shared_(shared)
     {
         used_.resize(faces.size());
         for (std::size_t i = 0; i < faces.size(); ++i) used_[i].assign(static_cast<std::size_t>(faces[i].face->glyphCount()), 0);
@@ -290,35 +474,27 @@ private:
     }
 
     // A point of a shape, to a hundredth of a twip.
-    void point(Pt p, const char* op)
-    {
-        Num(o_, p.x, 2);
-        Num(o_, p.y, 2);
-        o_ += op;
-    }
+    void point(Pt p, const char* op) { WritePoint(o_, p, 2, op); }
 
-    // The path's construction; a subpath that ends where it began is closed, as Qt writes it.
-    void path(const Path& p)
+    void path(const Path& p) { WritePath(o_, p, 2); }
+
+    // A whole ellipse in `box` drawn by `s` placed as its shared shape, the colour and pen set as
+    // for the path in place; false when it has none.
+    bool place(const Box& box, const report::ShapeOp& s)
     {
-        std::size_t at = 0;
-        Pt first{};
-        bool open = false;
-        for (Path::Kind k : p.kinds) {
-            if (k == Path::Move) {
-                if (open && Same(first, p.pts[at - 1])) o_ += "h\n";
-                first = p.pts[at];
-                open = true;
-                point(p.pts[at++], "m\n");
-            } else if (k == Path::Line) {
-                point(p.pts[at++], "l\n");
-            } else {
-                point(p.pts[at], "");
-                point(p.pts[at + 1], "");
-                point(p.pts[at + 2], "c\n");
-                at += 3;
-            }
-        }
-        if (open && at > 0 && Same(first, p.pts[at - 1])) o_ += "h\n";
+        const int paint = Painting(s);
+        if (paint == 0) return false;
+        const auto it = shared_.find(ShapeKey{box.w, box.h, paint});
+        if (it == shared_.end() || it->second < 0) return false;
+        if (paint != 1) colour(s.brush, false);
+        if (paint != 3) pen(PenOf(s));
+        o_ += "q 1 0 0 1 ";
+        Num(o_, box.x, kPlacePlaces);
+        Num(o_, box.y, kPlacePlaces);
+        o_ += "cm /Mk";
+        Int(o_, it->second);
+        o_ += " Do Q\n";
+        return true;
     }
 
     void stroke(const Path& p, const Pen& pn)
@@ -375,6 +551,8 @@ private:
     {
         Path p;
         if (std::isnan(s.start) || std::isnan(s.end)) {
+            Box whole;
+            if (WholeEllipse(s, whole) && place(whole, s)) return;
             AddEllipse(p, box);
             fillAndStroke(p, s);
             return;
@@ -393,20 +571,6 @@ private:
             ArcTo(p, box, a0, span);
             stroke(p, PenOf(s));
         }
-    }
-
-    static Box Normalized(Pt a, Pt b)
-    {
-        double x = a.x, y = a.y, w = b.x - a.x, h = b.y - a.y;
-        if (w < 0) {
-            x += w;
-            w = -w;
-        }
-        if (h < 0) {
-            y += h;
-            h = -h;
-        }
-        return {x, y, w, h};
     }
 
     void shape(const report::ShapeOp& s)
@@ -643,6 +807,7 @@ private:
 
     const std::vector<FaceUse>& faces_;
     double heightPt_;
+    const std::map<ShapeKey, int>& shared_;  // the shared shape of each ellipse size and painting
     std::string o_;
     State state_;
     std::vector<std::uint16_t> glyphs_;
@@ -662,17 +827,20 @@ private:
 }  // namespace
 
 std::vector<std::string> PageContents(const report::PageDocument& doc, const std::vector<FaceUse>& faces,
-                                      double heightPt, std::vector<std::vector<char>>& used)
+                                      double heightPt, std::vector<std::vector<char>>& used,
+                                      std::vector<SharedShape>& shapes)
 {
+
     const int pages = static_cast<int>(doc.pages.size());
     // Every page's content, built and compressed by as many threads as the machine has when the
     // pages are many; each thread marks the glyphs its pages use.
     std::vector<std::string> contents(static_cast<std::size_t>(pages));
     const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int threads = std::clamp(pages / kPagesPerThread, 1, cores);
+    const std::map<ShapeKey, int> shared = SharedShapes(doc, threads, shapes);
     std::vector<PageWriter> writers;
     writers.reserve(static_cast<std::size_t>(threads));
-    for (int t = 0; t < threads; ++t) writers.emplace_back(faces, heightPt);
+    for (int t = 0; t < threads; ++t) writers.emplace_back(faces, heightPt, shared);
     std::atomic<int> next{0};
     auto work = [&](PageWriter& writer) {
         for (int k = next++; k < pages; k = next++) {

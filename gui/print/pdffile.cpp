@@ -70,14 +70,15 @@ void WriteInformation(FileWriter& w, const std::string& title)
 
 std::string DocumentFile(const report::PageDocument& doc, const std::vector<FaceUse>& faces,
                          const std::vector<std::vector<char>>& used, std::vector<std::string>& contents,
-                         double widthPt, double heightPt)
+                         const std::vector<SharedShape>& shapes, double widthPt, double heightPt)
 {
     const int pages = static_cast<int>(doc.pages.size());
     // Objects: 1 information, 2 catalogue, 3 page tree, 4 graphics state, 5 resources, five for
-    // each face, then each page and its content.
+    // each face, each page and its content, then each shared shape.
     const int firstFace = 6;
     const int firstPage = firstFace + 5 * static_cast<int>(faces.size());
-    const int objects = firstPage + 2 * pages - 1;
+    const int firstShape = firstPage + 2 * pages;
+    const int objects = firstShape + static_cast<int>(shapes.size()) - 1;
     FileWriter w(static_cast<std::size_t>(objects));
     std::size_t total = 4096;
     for (const std::string& c : contents) total += c.size() + 160;
@@ -115,7 +116,19 @@ std::string DocumentFile(const report::PageDocument& doc, const std::vector<Face
         Int(w.out, firstFace + 5 * static_cast<int>(f));
         w.out += " 0 R";
     }
-    w.out += " >>\n>>\n";
+    w.out += " >>\n";
+    if (!shapes.empty()) {
+        w.out += "/XObject <<";
+        for (std::size_t i = 0; i < shapes.size(); ++i) {
+            w.out += " /Mk";
+            Int(w.out, static_cast<long long>(i));
+            w.out += ' ';
+            Int(w.out, firstShape + static_cast<int>(i));
+            w.out += " 0 R";
+        }
+        w.out += " >>\n";
+    }
+    w.out += ">>\n";
     w.end();
     for (std::size_t f = 0; f < faces.size(); ++f)
         WriteFace(w, firstFace + 5 * static_cast<int>(f), *faces[f].face, f, used[f]);
@@ -128,6 +141,16 @@ std::string DocumentFile(const report::PageDocument& doc, const std::vector<Face
         w.end();
         w.stream(n + 1, "/Filter /FlateDecode\n", contents[static_cast<std::size_t>(k)]);
         std::string().swap(contents[static_cast<std::size_t>(k)]);
+    }
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        std::string dict = "/Type /XObject\n/Subtype /Form\n/BBox [";
+        for (long long v : shapes[i].box) {
+            Int(dict, v);
+            dict += ' ';
+        }
+        dict.back() = ']';
+        dict += "\n/Filter /FlateDecode\n";
+        w.stream(firstShape + static_cast<int>(i), dict, Compressed(shapes[i].content));
     }
     w.finish(2, 1);
     return std::move(w.out);

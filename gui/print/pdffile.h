@@ -68,9 +68,9 @@ private:
 
 // The PDF file of `doc` drawn with `faces`, the glyphs marked in `used` embedded, on paper
 // `widthPt` by `heightPt` points, its pages' compressed content streams in `contents` (each let
-// go once written).
+// go once written), the shapes the pages place in `shapes`.
 std::string DocumentFile(const report::PageDocument& doc, const std::vector<FaceUse>& faces,
                          const std::vector<std::vector<char>>& used, std::vector<std::string>& contents,
-                         double widthPt, double heightPt);
+                         const std::vector<SharedShape>& shapes, double widthPt, double heightPt);
 
 }  // namespace kelvo::gui::pdf

@@ -23,8 +23,9 @@ std::string PdfDocumentBytes(const report::PageDocument& doc, std::string* why)
     const double widthPt = landscape ? 842 : 595, heightPt = landscape ? 595 : 842;
 
     std::vector<std::vector<char>> used;
-    std::vector<std::string> contents = pdf::PageContents(doc, faces, heightPt, used);
-    return pdf::DocumentFile(doc, faces, used, contents, widthPt, heightPt);
+    std::vector<pdf::SharedShape> shapes;
+    std::vector<std::string> contents = pdf::PageContents(doc, faces, heightPt, used, shapes);
+    return pdf::DocumentFile(doc, faces, used, contents, shapes, widthPt, heightPt);
 }
 
 }  // namespace kelvo::gui

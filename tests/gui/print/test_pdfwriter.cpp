@@ -1,8 +1,9 @@
 // The program's own PDF writer: one font subset a face holding just the glyphs the document uses,
 // glyph advances equal to the widths the layout measures, every kind of text and shape read back
 // as written, texts of one matrix placed by moves where they read back and render as texts placed
-// each by its own matrix, a long document (built by several threads) in page order, and the
-// failures' messages.
+// each by its own matrix, circles drawn again written once as a form and placed, numbered in the
+// document's order whatever the threads do, a long document (built by several threads) in page
+// order, and the failures' messages.
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
@@ -539,6 +540,178 @@ TEST(PdfWriter, ALongDocumentKeepsItsPagesInOrder)
         const std::size_t found = text.find(page, at);
         ASSERT_NE(found, std::string::npos) << "page " << n << " missing or out of order";
         at = found + page.size();
+    }
+}
+
+// The forms of a file (their streams inflated), in the order of their objects.
+std::vector<std::string> FormContents(const std::string& pdf)
+{
+    std::vector<std::string> forms;
+    for (std::size_t at = pdf.find("/Subtype /Form\n"); at != std::string::npos; at = pdf.find("/Subtype /Form\n", at + 1)) {
+        const std::size_t head = pdf.rfind("/Length ", at);
+        const std::size_t length = std::stoul(pdf.substr(head + 8));
+        const std::size_t data = pdf.find(">>\nstream\n", at) + 10;
+        QByteArray packed("\x00\x01\x00\x00", 4);
+        packed.append(pdf.data() + data, static_cast<qsizetype>(length));
+        const QByteArray content = qUncompress(packed);
+        forms.emplace_back(content.constData(), static_cast<std::size_t>(content.size()));
+    }
+    return forms;
+}
+
+std::size_t Count(const std::string& text, const std::string& what)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+report::ShapeOp Round(double x, double y, double radius, report::BrushStyle brush, double penWidth, report::Rgb colour)
+{
+    report::ShapeOp s;
+    s.kind = report::ShapeOp::Circle;
+    s.coords = {x, y, radius};
+    s.brushStyle = brush;
+    s.brush = colour;
+    s.pen = colour;
+    s.penWidth = penWidth;
+    return s;
+}
+
+// A graph's markers in groups that hold each size once: ten filled circles of one size, three
+// stroked ones of another in a wide pen, and one circle drawn once, at places off the hundredths
+// of a twip.
+std::vector<std::vector<report::ShapeOp>> Markers()
+{
+    std::vector<std::vector<report::ShapeOp>> groups(10);
+    for (int k = 0; k < 10; ++k)
+        groups[static_cast<std::size_t>(k)].push_back(Round(1440 + k * 713.377, 2000 + (k % 4) * 901.2391, 17.01, report::BrushStyle::Solid, 0, {0, 0, 200}));
+    for (int k = 0; k < 3; ++k)
+        groups[static_cast<std::size_t>(k)].push_back(Round(2000 + k * 2311.4567, 6500.0033, 40, report::BrushStyle::Transparent, 15, {200, 0, 0}));
+    groups[0].push_back(Round(5000, 8000, 60, report::BrushStyle::Solid, 0, {0, 120, 0}));
+    return groups;
+}
+
+// The picture of page 1 of `doc` at `dpi`.
+QImage Picture(const report::PageDocument& doc, const QTemporaryDir& dir, const QString& name, int dpi)
+{
+    const QString path = dir.filePath(name + QStringLiteral(".pdf"));
+    QString error;
+    if (!WritePdf(doc, path, &error)) return {};
+    const std::vector<std::string> pages = testing::RenderPdfPages(path.toStdString(), dir.filePath(name).toStdString(), dpi);
+    return pages.empty() ? QImage() : QImage(QString::fromStdString(pages[0])).convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(PdfWriter, CirclesDrawnAgainAreOneFormEachPlacedWhereTheyStandAndLookAsDrawnInPlace)
+{
+    if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "pdftotext, pdfinfo or pdftoppm is not installed";
+    const std::vector<std::vector<report::ShapeOp>> markers = Markers();
+    report::PageDocument doc;
+    doc.pages.emplace_back();
+    for (const auto& group : markers) doc.pages[0].insert(doc.pages[0].end(), group.begin(), group.end());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("markers.pdf"));
+    QString error;
+    ASSERT_TRUE(WritePdf(doc, path, &error)) << error.toStdString();
+    const std::string pdf = FileBytes(path);
+
+    // One form a size and painting, holding just the path (about the circle's box) and its painting.
+    const std::vector<std::string> forms = FormContents(pdf);
+    ASSERT_EQ(forms.size(), 2u);
+    EXPECT_EQ(forms[0].rfind("34.02 17.01 m\n", 0), 0u) << forms[0];
+    EXPECT_TRUE(forms[0].ends_with("h\nB*\n")) << forms[0];
+    EXPECT_EQ(forms[1].rfind("80 40 m\n", 0), 0u) << forms[1];
+    EXPECT_TRUE(forms[1].ends_with("h\nS\n")) << forms[1];
+    for (const std::string& f : forms) EXPECT_EQ(f.find_first_of("qQrRgGwjJdM"), std::string::npos) << f;
+    EXPECT_NE(pdf.find("/XObject << /Mk0 "), std::string::npos);
+
+    // The page places them, each at its box's corner, and draws the circle met once in place.
+    const std::vector<std::string> contents = PageContents(pdf);
+    ASSERT_EQ(contents.size(), 1u);
+    EXPECT_EQ(Count(contents[0], " cm /Mk0 Do Q\n"), 10u);
+    EXPECT_EQ(Count(contents[0], " cm /Mk1 Do Q\n"), 3u);
+    EXPECT_NE(contents[0].find("q 1 0 0 1 2136.367 2884.229 cm /Mk0 Do Q\n"), std::string::npos) << contents[0];
+    EXPECT_EQ(Count(contents[0], " c\n"), 4u);
+
+    // The picture is the one of every circle drawn in place: a group, which holds each size once,
+    // is drawn in place, and the circles stand apart, so the darkest of the groups' pictures is the
+    // whole page's. A circle placed stands where the one in place does to the rounding of the
+    // written numbers (hundredths of a twip in place): a pixel of an edge may take or lose a
+    // sample or two of the renderer's anti-aliasing (1/16 each, some 16 grey levels), on a few
+    // pixels at most.
+    for (int dpi : {100, 300}) {
+        SCOPED_TRACE(dpi);
+        const QImage shared = Picture(doc, dir, QStringLiteral("shared%1").arg(dpi), dpi);
+        ASSERT_FALSE(shared.isNull());
+        QImage inPlace;
+        for (std::size_t k = 0; k < markers.size(); ++k) {
+            report::PageDocument alone;
+            alone.pages.emplace_back(markers[k].begin(), markers[k].end());
+            const QImage one = Picture(alone, dir, QStringLiteral("alone%1-%2").arg(dpi).arg(k), dpi);
+            ASSERT_EQ(one.size(), shared.size());
+            if (inPlace.isNull()) {
+                inPlace = one;
+                continue;
+            }
+            for (int y = 0; y < one.height(); ++y) {
+                auto* to = reinterpret_cast<QRgb*>(inPlace.scanLine(y));
+                const auto* from = reinterpret_cast<const QRgb*>(one.constScanLine(y));
+                for (int x = 0; x < one.width(); ++x)
+                    to[x] = qRgb(std::min(qRed(to[x]), qRed(from[x])), std::min(qGreen(to[x]), qGreen(from[x])),
+                                 std::min(qBlue(to[x]), qBlue(from[x])));
+            }
+        }
+        int differing = 0, largest = 0, drawn = 0;
+        for (int y = 0; y < shared.height(); ++y)
+            for (int x = 0; x < shared.width(); ++x) {
+                const QRgb a = reinterpret_cast<const QRgb*>(shared.constScanLine(y))[x];
+                const QRgb b = reinterpret_cast<const QRgb*>(inPlace.constScanLine(y))[x];
+                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                if (d) ++differing;
+                largest = std::max(largest, d);
+                if (b != qRgb(255, 255, 255)) ++drawn;
+            }
+        EXPECT_GT(drawn, 100);
+        EXPECT_LE(largest, 40) << differing << " pixels differ";
+        EXPECT_LE(differing, 8) << "largest difference " << largest;
+    }
+}
+
+// A long document (built by several threads) whose pages each draw their own size of circle twice.
+report::PageDocument CirclePages(int pages)
+{
+    report::PageDocument doc;
+    for (int n = 0; n < pages; ++n) {
+        const double radius = 100 - n;
+        doc.pages.push_back({Round(2000, 2000, radius, report::BrushStyle::Solid, 0, {}),
+                             Round(5000, 2000, radius, report::BrushStyle::Solid, 0, {})});
+    }
+    return doc;
+}
+
+TEST(PdfWriter, SharedShapesAreNumberedInTheOrderThePagesFirstDrawThem)
+{
+    const int pages = 64;
+    const report::PageDocument doc = CirclePages(pages);
+    QTemporaryDir dir;
+    QString error;
+    ASSERT_TRUE(WritePdf(doc, dir.filePath(QStringLiteral("a.pdf")), &error)) << error.toStdString();
+    ASSERT_TRUE(WritePdf(doc, dir.filePath(QStringLiteral("b.pdf")), &error)) << error.toStdString();
+    auto undated = [](std::string pdf) {
+        const std::size_t at = pdf.find("/CreationDate (");
+        return at == std::string::npos ? pdf : pdf.erase(at, pdf.find(')', at) - at);
+    };
+    const std::string pdf = FileBytes(dir.filePath(QStringLiteral("a.pdf")));
+    EXPECT_TRUE(undated(pdf) == undated(FileBytes(dir.filePath(QStringLiteral("b.pdf"))))) << "two writings differ";
+
+    const std::vector<std::string> forms = FormContents(pdf);
+    const std::vector<std::string> contents = PageContents(pdf);
+    ASSERT_EQ(forms.size(), static_cast<std::size_t>(pages));
+    ASSERT_EQ(contents.size(), static_cast<std::size_t>(pages));
+    for (int n = 0; n < pages; ++n) {
+        const std::string diameter = std::to_string(2 * (100 - n)) + " " + std::to_string(100 - n) + " m\n";
+        EXPECT_EQ(forms[static_cast<std::size_t>(n)].rfind(diameter, 0), 0u) << "form " << n;
+        EXPECT_EQ(Count(contents[static_cast<std::size_t>(n)], "/Mk" + std::to_string(n) + " Do"), 2u) << "page " << n + 1;
     }
 }
 
