@@ -6,6 +6,7 @@
 
 #include "core/files/lastdir.h"
 #include "core/model/model.h"
+#include "core/startup/memorypolicy.h"
 #include "gui/application.h"
 #include "gui/errorboundary.h"
 #include "gui/fonts.h"
@@ -25,6 +26,8 @@ namespace {
 
 int main(int argc, char* argv[])
 {
+    // freed heap is kept for the next table, before anything is built
+    kelvo::KeepFreedMemory();
     kelvo::gui::Application app(argc, argv);
     app.setFont(kelvo::gui::UiFont(kelvo::gui::kGothicFace, kelvo::gui::kScreenFontPoints));
     // Qt's standard buttons and dialogs in Japanese, as every screen of the program is.

@@ -5,7 +5,8 @@
 // Beside it, the yardstick: the same result files read whole and their numbers parsed as plainly as
 // C++ allows (one read into a buffer, std::from_chars over the fields, the values in one flat
 // vector). Its counter load_to_plain is the load's time over the yardstick's, both timed in the same
-// iterations one after the other.
+// iterations one after the other. Both run with the heap policy the program's start sets
+// (KeepFreedMemory); faults_per_load counts the page faults of one load.
 //
 // With KELVO_BENCH_KEEP_FILES the load's frames are also written to <folder>/animload/frames.txt,
 // every number as the hexadecimal text of its bits, so that two builds' loads compare with diff.
@@ -22,12 +23,15 @@
 #include <system_error>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "anim/animload.h"
 #include "bench/benchfolder.h"
 #include "core/calc/network.h"
 #include "core/files/resultfile.h"
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
+#include "core/startup/memorypolicy.h"
 #include "tests/calc/network_fixture.h"
 
 namespace {
@@ -37,9 +41,11 @@ using namespace kelvo;
 constexpr int kStages = 5;
 constexpr int kPonds = 5;
 
-// The benchmark network, calculated: its result files stand in `folder`.
+// The benchmark network, calculated: its result files stand in `folder`. The heap keeps freed
+// memory as the program's start sets it (KeepFreedMemory).
 void CalculatedNetwork(Model& m, const bench::BenchFolder& folder)
 {
+    KeepFreedMemory();
     fixture::FillBenchNetwork(m, kStages, kPonds, 1.0f, kRoutingDirect, folder.path(), 1);
     m.DataFolder = folder.path() + "data";
     NullCalcView view;
@@ -158,12 +164,20 @@ void BM_AnimationLoad(benchmark::State& state)
     Model m;
     CalculatedNetwork(m, folder);
     int frames = 0;
+    auto minorFaults = [] {
+        rusage u{};
+        getrusage(RUSAGE_SELF, &u);
+        return static_cast<double>(u.ru_minflt);
+    };
+    const double faultsBefore = minorFaults();
     for (auto _ : state) {
         const anim::AnimData d = anim::LoadAnimation(m);
         frames = d.frameCount;
         benchmark::DoNotOptimize(d.frameLevel(5, 5, frames));
     }
     state.counters["frames"] = frames;
+    state.counters["faults_per_load"] =
+        state.iterations() > 0 ? (minorFaults() - faultsBefore) / static_cast<double>(state.iterations()) : 0.0;
     const char* keep = std::getenv("KELVO_BENCH_KEEP_FILES");
     if (keep != nullptr && *keep != '\0') {
         std::ofstream(folder.path() + "frames.txt", std::ios::binary) << FramesText(anim::LoadAnimation(m));
