@@ -20,6 +20,7 @@ constexpr double kMarginPerMetre = 1e-12;     // ... and its part proportional t
 constexpr double kSingleMarginPerMetre = 0x1p-22;  // two units of a single's last place, per metre
 constexpr double kVolumeRoundFactor = 1000.0; // storages compared to 0.001 m3
 constexpr double kCutSecondsPerMinute = 60.0;   // a flow over the step (min) as a volume, the longer form of the storage equations
+constexpr double kHalfMinute = 30.0;            // s: the half of a mean of two flows over a minute
 constexpr double kCutSafety = 2.0;              // the roundings of a cut, doubled
 constexpr double kCutRelative = 1e-9;           // the rounding of the storage equation, per m3 it handles
 // trials per metre of each digit (kDirectDecade): a prediction of the trial index multiplies by it
@@ -125,14 +126,11 @@ public:
 
     void run(bool againUnconverted)
     {
-        // The first probe: the last digit's first trial above the level the step's storage is
-        // expected to reach, where the levels of the two steps before point.
-        if (i_ >= 2) {
-            const double previous = m_.ResLevel(i_ - 1, run_.c);
-            const double expected = i_ >= 3 ? previous + (previous - m_.ResLevel(i_ - 2, run_.c)) : previous;
-            if (expected > run_.searchBase && expected < run_.searchBase + kDirectMetreTrials) {
-                Evaluate(Walk(expected, nullptr));
-            }
+        // The first probe: the last digit's first trial above the level of the storage the step
+        // is expected to reach, its outflow going on as over the two steps before.
+        const double expected = ExpectedLevel();
+        if (expected > run_.searchBase && expected < run_.searchBase + kDirectMetreTrials) {
+            Evaluate(Walk(expected, nullptr));
         }
         const double lastTarget = Walk(0.0, this);
         // the step as the digit-by-digit search leaves it: evaluated at its last trial
@@ -148,6 +146,22 @@ public:
     }
 
 private:
+    // The level of the storage of the step at the outflow the two steps before point to (the
+    // step's frame read here, as its evaluations read it).
+    double ExpectedLevel()
+    {
+        if (run_.frame.i != i_) run_.frame = PrepareStepFrame(m_, run_.stepCase, i_);
+        const StepFrame& fr = run_.frame;
+        const int n = run_.n;
+        const double before = fr.colPrev[n + 1];
+        const double out = i_ >= 3 ? before + (before - m_.RoutingResultTable(n + 2, i_ - 2, run_.c)) : before;
+        const double dt = m_.DeltaT;
+        double v = run_.storage2 ? fr.vPrev + (run_.inflowCur - out) * dt * kCutSecondsPerMinute
+                                 : fr.vPrev + (run_.inflowPrev + run_.inflowCur - before - out) * dt * kHalfMinute;
+        if (!(v >= 0.0)) v = 0.0;
+        return DirectVolumeToLevel(m_, run_, v, fr.levelPrev);
+    }
+
     // The digits of the search from the search base, each digit's trials formed as the
     // digit-by-digit search forms them; returns the last digit's last trial. With `search` each
     // digit ends at its first trial whose storage stands below it, proved or evaluated
