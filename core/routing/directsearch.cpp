@@ -129,6 +129,7 @@ public:
         // The first probe: the last digit's first trial above the level of the storage the step
         // is expected to reach, its outflow going on as over the two steps before.
         const double expected = ExpectedLevel();
+        highestReach_ = HighestReach();
         if (expected > run_.searchBase && expected < run_.searchBase + kDirectMetreTrials) {
             Evaluate(Walk(expected, nullptr));
         }
@@ -155,11 +156,32 @@ private:
         const int n = run_.n;
         const double before = fr.colPrev[n + 1];
         const double out = i_ >= 3 ? before + (before - m_.RoutingResultTable(n + 2, i_ - 2, run_.c)) : before;
+        return DirectVolumeToLevel(m_, run_, StorageAt(out), fr.levelPrev);
+    }
+
+    // The storage of the step at the total outflow `out`, as its evaluations form it.
+    double StorageAt(double out) const
+    {
+        const StepFrame& fr = run_.frame;
         const double dt = m_.DeltaT;
-        double v = run_.storage2 ? fr.vPrev + (run_.inflowCur - out) * dt * kCutSecondsPerMinute
-                                 : fr.vPrev + (run_.inflowPrev + run_.inflowCur - before - out) * dt * kHalfMinute;
-        if (!(v >= 0.0)) v = 0.0;
-        return DirectVolumeToLevel(m_, run_, v, fr.levelPrev);
+        double v = run_.storage2
+                       ? fr.vPrev + (run_.inflowCur - out) * dt * kCutSecondsPerMinute
+                       : fr.vPrev + (run_.inflowPrev + run_.inflowCur - fr.colPrev[run_.n + 1] - out) * dt * kHalfMinute;
+        if (v < 0.0) v = 0.0;
+        return v;
+    }
+
+    // The highest level the storage of the step reaches at any trial below the top. Below the top
+    // every discharge is one of the chains above, from nothing below its sill, so no outflow is
+    // below 0 and no storage above the one of no outflow (each operation of the storage equation
+    // never rises as the outflow does); the conversion never falls as the storage rises. None where
+    // that storage lies beyond the last row.
+    double HighestReach() const
+    {
+        const double v = StorageAt(0.0);
+        const int row = DirectVolumeRow(run_, v);
+        if (row == 0 || !(v >= 0.0)) return HUGE_VAL;
+        return DirectLevelOnRow(run_, row, v, run_.frame.levelPrev, run_.stepCase.hwl);
     }
 
     // The digits of the search from the search base, each digit's trials formed as the
@@ -357,6 +379,7 @@ private:
     // that level.
     int Proved(double t, int64_t piece, double& upTo) const
     {
+        if (t > highestReach_ && t < run_.pieces.top) return -1;
         int proved = 0;
         const int held = std::min(probeCount_, kProbes);
         for (int k = 0; k < held; ++k) {
@@ -470,7 +493,8 @@ private:
     bool lastFell_ = false;  // the last digit ended at a trial whose storage stands below it
     int64_t piece_ = Probe::kNoPiece;  // the piece PieceAt found last ...
     double pieceFrom_ = 0, pieceTo_ = 0;  // ... and the levels between which it lies
-    double clearAbove_ = HUGE_VAL;  // storages above this were not cut (ClearAbove)
+    double clearAbove_ = HUGE_VAL;
+    double highestReach_ = HUGE_VAL;  // no trial below the top reaches above this (HighestReach)  // storages above this were not cut (ClearAbove)
     std::array<Probe, kProbes> probes_{};
     int probeCount_ = 0;  // probes evaluated (the last kProbes of them held)
 };
