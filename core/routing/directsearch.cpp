@@ -379,7 +379,6 @@ private:
     // that level.
     int Proved(double t, int64_t piece, double& upTo) const
     {
-        if (t > highestReach_ && t < run_.pieces.top) return -1;
         int proved = 0;
         const int held = std::min(probeCount_, kProbes);
         for (int k = 0; k < held; ++k) {
@@ -459,6 +458,8 @@ private:
         int guessed = 0;  // probes evaluated in place of trial j
         for (;;) {
             const double t = Trial(j);
+            // above the level the storage of no outflow reaches, the storage stands below the trial
+            if (t > highestReach_ && t < run_.pieces.top) return j;
             const int64_t piece = PieceAt(t);
             double upTo = 0.0;
             const int proved = Proved(t, piece, upTo);
