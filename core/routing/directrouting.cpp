@@ -326,9 +326,9 @@ int VolumeRowNear(const DirectRun& run, double v, int near)
     return DirectVolumeRow(run, v);
 }
 
-// The level of the storage v (m3) on row r (DirectVolumeRow) of the refined table; `hwl` beyond the
-// last row, `previousLevel` on a flat segment.
-double LevelOnRow(const DirectRun& run, int r, double v, double previousLevel, double hwl)
+}  // namespace
+
+double DirectLevelOnRow(const DirectRun& run, int r, double v, double previousLevel, double hwl)
 {
     if (r == 0) return hwl;          // beyond the last row
     double h = previousLevel;        // a flat segment keeps the previous level
@@ -339,8 +339,6 @@ double LevelOnRow(const DirectRun& run, int r, double v, double previousLevel, d
     }
     return Round5(h, kLevelRoundFactor);
 }
-
-}  // namespace
 
 int DirectVolumeRow(const DirectRun& run, double v)
 {
@@ -359,7 +357,7 @@ int DirectVolumeRow(const DirectRun& run, double v)
 double DirectVolumeToLevel(const Model& m, const DirectRun& run, double v, double previousLevel)
 {
     // the first row r from 2 whose volume exceeds V
-    return LevelOnRow(run, DirectVolumeRow(run, v), v, previousLevel, m.PondHWL(run.st, run.p));
+    return DirectLevelOnRow(run, DirectVolumeRow(run, v), v, previousLevel, m.PondHWL(run.st, run.p));
 }
 
 void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert)
@@ -386,7 +384,7 @@ void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert)
     *fr.storage = v;
     if (convert) {
         run.row = VolumeRowNear(run, v, run.row);
-        *fr.level = LevelOnRow(run, run.row, v, fr.levelPrev, run.stepCase.hwl);
+        *fr.level = DirectLevelOnRow(run, run.row, v, fr.levelPrev, run.stepCase.hwl);
     }
 }
 

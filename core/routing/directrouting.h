@@ -48,7 +48,7 @@ struct DirectRun {
     int row = 0;        // row of the refined table the last evaluation's storage lay on (0: beyond the last)
     bool bracketing = true;  // the level search may bracket where it provably finds the same level
     DirectPieces pieces;     // where it may (DirectBracketSearch)
-    int piecesPassedLo = 0;  // switching levels (pieces.lo, pieces.hi) the search's last probe passed
+    int piecesPassedLo = 0;  // switching levels (pieces.lo, pieces.hi) the level the search looked up last passed
     int piecesPassedHi = 0;
     std::array<DirectDigitTrials, kDirectDigits> digitTrials;  // each digit's trials (DirectBracketSearch)
     // What every step's bookkeeping reads that the loop changes nowhere, looked up once before the
@@ -114,6 +114,10 @@ void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert);
 // Row of the refined table whose segment turns the storage `v` (m3) into a level: the first row from
 // 2 whose volume exceeds v; 0 beyond the last row.
 int DirectVolumeRow(const DirectRun& run, double v);
+
+// The level (m) of the storage `v` (m3) on row r (DirectVolumeRow) of the refined table, rounded to
+// 0.000001 m; `hwl` beyond the last row (r 0), `previousLevel` on a flat segment.
+double DirectLevelOnRow(const DirectRun& run, int r, double v, double previousLevel, double hwl);
 
 // Step 9.3: the level (m) of the storage `v` (m3) by the refined table; PondHWL beyond its last row;
 // `previousLevel` on a flat segment.

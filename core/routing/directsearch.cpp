@@ -19,6 +19,10 @@ constexpr double kMargin = 1e-9;              // m: a switching level's margin .
 constexpr double kMarginPerMetre = 1e-12;     // ... and its part proportional to the level
 constexpr double kSingleMarginPerMetre = 0x1p-22;  // two units of a single's last place, per metre
 constexpr double kVolumeRoundFactor = 1000.0; // storages compared to 0.001 m3
+constexpr double kCutSecondsPerMinute = 60.0;   // a flow over the step (min) as a volume, the longer form of the storage equations
+constexpr double kHalfMinute = 30.0;            // s: the half of a mean of two flows over a minute
+constexpr double kCutSafety = 2.0;              // the roundings of a cut, doubled
+constexpr double kCutRelative = 1e-9;           // the rounding of the storage equation, per m3 it handles
 // trials per metre of each digit (kDirectDecade): a prediction of the trial index multiplies by it
 // instead of dividing by the increment (the prediction only chooses the order of the probes)
 constexpr std::array<double, kDirectDigits> kTrialsPerMetre = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1000000.0};
@@ -73,25 +77,15 @@ bool SlotMayFall(const StepCase& sc, const StepSlot& d)
     return false;
 }
 
+// A trial evaluated, and the piece it lies in: the switching levels passed, or kNoPiece where it
+// proves the trials around it nothing (inside a margin, or at or above the top).
 struct Probe {
     double t = 0;        // trial level (m)
     double reached = 0;  // level of its storage (m), as the conversion gave it
-    double f = 0;        // reached less the trial (m); below 0: too high
-    bool valid = false;  // evaluated
-    // The piece it lies in: the switching levels passed in the high half, the table row of its
-    // storage in the low half; kNoPiece when it is not evaluated or proves the trials between it
-    // and a probe of its piece nothing (inside a margin, or at or above the top).
     int64_t piece = kNoPiece;
 
     static constexpr int64_t kNoPiece = -1;
-    static int64_t PieceOf(int passed, int row)
-    {
-        return static_cast<int64_t>(static_cast<uint64_t>(static_cast<uint32_t>(passed)) << 32 |
-                                    static_cast<uint32_t>(row));
-    }
 };
-
-bool SamePiece(const Probe& a, const Probe& b) { return a.piece != Probe::kNoPiece && a.piece == b.piece; }
 
 // The outlet work values an evaluation of the step may write (StepWorkWrites).
 struct WorkValues {
@@ -132,9 +126,72 @@ public:
 
     void run(bool againUnconverted)
     {
+        // The first probe: the last digit's first trial above the level of the storage the step
+        // is expected to reach, its outflow going on as over the two steps before.
+        const double expected = ExpectedLevel();
+        highestReach_ = HighestReach();
+        if (expected > run_.searchBase && expected < run_.searchBase + kDirectMetreTrials) {
+            Evaluate(Walk(expected, nullptr));
+        }
+        const double lastTarget = Walk(0.0, this);
+        // the step as the digit-by-digit search leaves it: evaluated at its last trial
+        if (!(lastEvaluated_ == lastTarget)) Evaluate(lastTarget);
+        LeaveWorkValues();
+        if (lastFell_ && againUnconverted) {
+            // The digit-by-digit search evaluates that trial once more without converting its
+            // storage. The step was just evaluated at it, and an evaluation reads nothing but the
+            // level and the step itself: the columns, the storage and the work values would come
+            // out as they stand, so only the level is left unconverted.
+            level_ = lastTarget;
+        }
+    }
+
+private:
+    // The level of the storage of the step at the outflow the two steps before point to (the
+    // step's frame read here, as its evaluations read it).
+    double ExpectedLevel()
+    {
+        if (run_.frame.i != i_) run_.frame = PrepareStepFrame(m_, run_.stepCase, i_);
+        const StepFrame& fr = run_.frame;
+        const int n = run_.n;
+        const double before = fr.colPrev[n + 1];
+        const double out = i_ >= 3 ? before + (before - m_.RoutingResultTable(n + 2, i_ - 2, run_.c)) : before;
+        return DirectVolumeToLevel(m_, run_, StorageAt(out), fr.levelPrev);
+    }
+
+    // The storage of the step at the total outflow `out`, as its evaluations form it.
+    double StorageAt(double out) const
+    {
+        const StepFrame& fr = run_.frame;
+        const double dt = m_.DeltaT;
+        double v = run_.storage2
+                       ? fr.vPrev + (run_.inflowCur - out) * dt * kCutSecondsPerMinute
+                       : fr.vPrev + (run_.inflowPrev + run_.inflowCur - fr.colPrev[run_.n + 1] - out) * dt * kHalfMinute;
+        if (v < 0.0) v = 0.0;
+        return v;
+    }
+
+    // The highest level the storage of the step reaches at any trial below the top. Below the top
+    // every discharge is one of the chains above, from nothing below its sill, so no outflow is
+    // below 0 and no storage above the one of no outflow (each operation of the storage equation
+    // never rises as the outflow does); the conversion never falls as the storage rises. None where
+    // that storage lies beyond the last row.
+    double HighestReach() const
+    {
+        const double v = StorageAt(0.0);
+        const int row = DirectVolumeRow(run_, v);
+        if (row == 0 || !(v >= 0.0)) return HUGE_VAL;
+        return DirectLevelOnRow(run_, row, v, run_.frame.levelPrev, run_.stepCase.hwl);
+    }
+
+    // The digits of the search from the search base, each digit's trials formed as the
+    // digit-by-digit search forms them; returns the last digit's last trial. With `search` each
+    // digit ends at its first trial whose storage stands below it, proved or evaluated
+    // (FirstBelow); without, at its first trial above `expected`.
+    double Walk(double expected, Bracketing* search)
+    {
         double best = run_.searchBase;
-        const double previous = m_.ResLevel(i_ - 1, run_.c);
-        double lastTarget = 0.0;
+        double lastTarget = best;
         for (int d = 0; d < kDirectDigits; ++d) {
             const double inc = kDirectDecade[static_cast<std::size_t>(d)];
             const int count = d == 0 ? kDirectMetreTrials : kDirectDigitTrials;
@@ -148,42 +205,22 @@ public:
             digit_ = &kept;
             inc_ = inc;
             perInc_ = kTrialsPerMetre[static_cast<std::size_t>(d)];
-
-            // the first trial above the solution, predicted
-            double guess = previous;
-            if (d > 0 && lo_.valid && hi_.valid) guess = Secant(lo_, hi_);
-            else if (d > 0 && lo_.valid) guess = lo_.reached;
-            const int first = FirstBelow(count, Index(guess, best, perInc_, count));
-
+            const int first = search ? FirstBelow(count) : LastAtOrBelow(0, count, expected) + 1;
             if (first <= count) {
                 best = Trial(first) - inc;
                 lastTarget = Trial(first);
             } else {
-                hi_ = Probe{};
                 best = Trial(count);
                 lastTarget = best;
             }
-            digitLast_[static_cast<std::size_t>(d)] = lastTarget;
-            if (d == kDirectLastDigit) {
-                // the step as the digit-by-digit search leaves it: evaluated at its last trial
-                if (!(lastEvaluated_ == lastTarget)) Evaluate(lastTarget);
-                LeaveWorkValues();
-                if (first <= count && againUnconverted) {
-                    // The digit-by-digit search evaluates that trial once more without converting
-                    // its storage. The step was just evaluated at it, and an evaluation reads
-                    // nothing but the level and the step itself: the columns, the storage and the
-                    // work values would come out as they stand, so only the level is left
-                    // unconverted.
-                    level_ = lastTarget;
-                    if (!(lastEvaluated_ == lastTarget)) {
-                        DirectEvaluateStep(m_, run_, i_, false);
-                    }
-                }
+            if (search) {
+                digitLast_[static_cast<std::size_t>(d)] = lastTarget;
+                lastFell_ = first <= count;
             }
         }
+        return lastTarget;
     }
 
-private:
     // Trial k of the digit (0: the level the digit starts from), each the one before plus the
     // increment, formed as far as they are needed.
     double Trial(int k)
@@ -200,15 +237,16 @@ private:
         return dt.t[static_cast<std::size_t>(k)];
     }
 
-    // The last of the trials a..b-1 up to which every trial after a lies at or below x (a when
-    // trial a + 1 does not). The trials never fall, so "at or below x" holds up to one trial and
-    // not after it (for no trial when x is NaN): from a predicted trial, a few steps down or up
-    // find that one, where a walk from a would test every trial between.
-    int LastAtOrBelow(int a, int b, double x, int count)
+    // The last of the trials a..b up to which every trial after a lies at or below x (a when trial
+    // a + 1 does not). The trials never fall, so "at or below x" holds up to one trial and not
+    // after it (for no trial when x is NaN): from a predicted trial, a few steps down or up find
+    // that one.
+    int LastAtOrBelow(int a, int b, double x)
     {
-        int j = std::clamp(Index(x, digit_->t[0], perInc_, count), a + 1, b);
+        if (b <= a) return a;
+        int j = std::clamp(Index(x, digit_->t[0], perInc_, b), a + 1, b);
         while (j > a + 1 && !(Trial(j - 1) <= x)) --j;
-        while (j < b && Trial(j) <= x) ++j;
+        while (j <= b && Trial(j) <= x) ++j;
         return j - 1;
     }
 
@@ -222,12 +260,46 @@ private:
         return static_cast<int>(k);
     }
 
-    // Where the straight line through two probes crosses the trial level.
+    // Where the straight line through two probes, one standing and one below its trial, crosses
+    // the trial level.
     static double Secant(const Probe& a, const Probe& b)
     {
-        const double df = a.f - b.f;
+        const double fa = a.reached - a.t, fb = b.reached - b.t;
+        const double df = fa - fb;
         if (!(df > 0.0)) return b.t;
-        return a.t + (b.t - a.t) * a.f / df;
+        return a.t + (b.t - a.t) * fa / df;
+    }
+
+    // The piece the level `t` lies in: the switching levels passed (lo's at or below it, hi's below
+    // it), counted from those the piece looked up before passed (the levels lie close together).
+    int64_t PieceAt(double t)
+    {
+        if (pieceFrom_ < t && t < pieceTo_) return piece_;  // the piece looked up last
+        const DirectPieces& pc = run_.pieces;
+        const double* lo = pc.lo.data();
+        const double* hi = pc.hi.data();
+        const int count = static_cast<int>(pc.lo.size());
+        int& passedLo = run_.piecesPassedLo;
+        int& passedHi = run_.piecesPassedHi;
+        // (a count that rose need not fall: the level it last passed is at or below the trial)
+        if (passedLo < count && lo[passedLo] <= t) {
+            do ++passedLo;
+            while (passedLo < count && lo[passedLo] <= t);
+        } else {
+            while (passedLo > 0 && !(lo[passedLo - 1] <= t)) --passedLo;
+        }
+        if (passedHi < count && hi[passedHi] < t) {
+            do ++passedHi;
+            while (passedHi < count && hi[passedHi] < t);
+        } else {
+            while (passedHi > 0 && !(hi[passedHi - 1] < t)) --passedHi;
+        }
+        if (!(passedLo == passedHi && t < pc.top)) return Probe::kNoPiece;
+        // the piece: above the margin of the switching level below, below the next one's and the top
+        piece_ = passedHi;
+        pieceFrom_ = passedHi > 0 ? hi[passedHi - 1] : -HUGE_VAL;
+        pieceTo_ = passedHi < count ? std::min(lo[passedHi], pc.top) : pc.top;
+        return piece_;
     }
 
     // The step evaluated at `trial`, its storage converted to a level.
@@ -262,104 +334,151 @@ private:
         EvaluateAt(last);
     }
 
-    Probe Evaluate(double trial)
+    // The storage above which an evaluation of the step was not cut by the outflow limit (read
+    // once the step's frame is read). A cut keeps the outflow at what draws the pond to its floor
+    // but for the roundings down of each facility and of the totals: the storage of a cut
+    // evaluation lies at most that much above the floor (0, or the lowest outlet's volume, never
+    // above the storage before the step); doubled, and with a part proportional to the volumes
+    // for the rounding of the storage equation.
+    double ClearAbove() const
+    {
+        const StepCase& sc = run_.stepCase;
+        const StepFrame& fr = run_.frame;
+        if (!(sc.F > 0.0) || !(sc.rf4 > 0.0) || !std::isfinite(sc.F) || !std::isfinite(sc.rf4)) return HUGE_VAL;
+        const double floor =
+            sc.slots[1].kind == kOutletBottom ? std::clamp(m_.LowestOutletVolume, 0.0, fr.vPrev) : 0.0;
+        const double span = sc.dt * kCutSecondsPerMinute;
+        const double rounding = kCutSafety * ((sc.n + 1) / sc.F + 2.0 / sc.rf4) * span;
+        const double volumes =
+            std::fabs(fr.vPrev) + (std::fabs(fr.ip) + std::fabs(fr.ic) + std::fabs(fr.colPrev[sc.n + 1])) * span;
+        const double above = floor + rounding + volumes * kCutRelative;
+        return std::isfinite(above) ? above : HUGE_VAL;
+    }
+
+    // The step evaluated at `trial`, kept as a probe (the oldest one giving way when all are held).
+    // A probe the outflow limit may have cut proves nothing beyond itself: below its trial the
+    // outflow may be more than it gave. One it did not cut proves the trials of its piece below it
+    // (their outflows are no more than its own, so the limit cuts none of them) and above it (where
+    // a cut leaves at most the storage of a cut, below its own).
+    void Evaluate(double trial)
     {
         EvaluateAt(trial);
-        Probe p;
+        if (probeCount_ == 0) clearAbove_ = ClearAbove();
+        Probe& p = probes_[static_cast<std::size_t>(probeCount_ % kProbes)];
+        ++probeCount_;
         p.t = trial;
         p.reached = level_;
-        p.f = level_ - trial;
-        p.valid = true;
-        // the switching levels passed, counted from those the probe before passed (the probes lie
-        // close together): lo's at or below the trial, hi's below it
-        const DirectPieces& pc = run_.pieces;
-        const double* lo = pc.lo.data();
-        const double* hi = pc.hi.data();
-        const int count = static_cast<int>(pc.lo.size());
-        int& passedLo = run_.piecesPassedLo;
-        int& passedHi = run_.piecesPassedHi;
-        // (a count that rose need not fall: the level it last passed is at or below the trial)
-        if (passedLo < count && lo[passedLo] <= trial) {
-            do ++passedLo;
-            while (passedLo < count && lo[passedLo] <= trial);
-        } else {
-            while (passedLo > 0 && !(lo[passedLo - 1] <= trial)) --passedLo;
-        }
-        if (passedHi < count && hi[passedHi] < trial) {
-            do ++passedHi;
-            while (passedHi < count && hi[passedHi] < trial);
-        } else {
-            while (passedHi > 0 && !(hi[passedHi - 1] < trial)) --passedHi;
-        }
-        // the row its storage was converted on completes the piece
-        if (passedLo == passedHi && trial < pc.top) p.piece = Probe::PieceOf(passedHi, run_.row);
-        return p;
+        p.piece = *run_.frame.storage > clearAbove_ ? PieceAt(trial) : Probe::kNoPiece;
     }
 
-    // The first trial (1..count) whose storage stands below it, count + 1 when none; `guess` is
-    // the predicted one. On entry lo_ is a probe at or below the digit's first level whose trials
-    // up to that level stand (invalid when none was evaluated), and hi_ a probe above it or
-    // invalid; on return lo_ is a probe at or below the last standing trial with every trial
-    // between them standing, and hi_ a probe at or above the trial returned.
+    // What the probes prove of trial t of piece `piece`: 1 that its storage stands at or above it,
+    // with every trial from t up to `upTo` standing as well; -1 that it stands below it; 0 nothing.
     //
-    // Between two probes of one piece the level of the storage never rises with the trial: every
-    // trial between them reaches at least the level hi_'s storage reaches and at most the one lo_'s
-    // reaches. So a trial there at or below the first stands and a trial above the second does not,
-    // without evaluating either.
-    int FirstBelow(int count, int guess)
+    // Within one piece the level of the storage never rises with the trial: a trial at or below a
+    // probe of its piece reaches at least the level that probe reaches, one at or above it at most
+    // that level.
+    int Proved(double t, int64_t piece, double& upTo) const
     {
-        int a = 0;          // trials 1..a stand at or above their level
-        int b = count + 1;  // trial b stands below (count + 1: none known)
-        Probe pending;      // a trial above a that stands, not yet proved to be in lo_'s piece
-        int pendingAt = 0;
-        for (;;) {
-            if (SamePiece(lo_, hi_)) {
-                const double reachedByHi = hi_.reached;  // below hi_.t
-                const double reachedByLo = lo_.reached;
-                a = LastAtOrBelow(a, b, reachedByHi, count);
-                for (int j = a + 1; j < b; ++j) {
-                    const double t = Trial(j);
-                    if (t > hi_.t) break;
-                    if (t > reachedByLo) {
-                        b = j;
-                        break;
-                    }
+        int proved = 0;
+        const int held = std::min(probeCount_, kProbes);
+        for (int k = 0; k < held; ++k) {
+            const Probe& p = probes_[static_cast<std::size_t>(k)];
+            if (SameBits(p.t, t)) {
+                if (!(p.reached >= t)) return -1;
+                if (proved == 0 || t > upTo) upTo = t;
+                proved = 1;
+            } else if (piece != Probe::kNoPiece && p.piece == piece) {
+                if (p.t <= t) {
+                    if (p.reached < t) return -1;
+                } else if (t <= p.reached) {
+                    const double top = std::min(p.t, p.reached);
+                    if (proved == 0 || top > upTo) upTo = top;
+                    proved = 1;
                 }
             }
-            if (pendingAt > a && pendingAt < b && (pendingAt == a + 1 || SamePiece(lo_, pending))) {
-                a = pendingAt;
-                lo_ = pending;
-            }
-            if (pendingAt <= a || pendingAt >= b) pendingAt = 0;
-            if (b <= a + 1) break;
+        }
+        return proved;
+    }
 
-            int k;
-            if (!lo_.valid || pendingAt > a) {
-                k = a + 1;  // nothing proves the lowest trials (or the one found standing): walk up
-            } else {
-                k = std::clamp(guess, a + 1, b - 1);
-            }
-            const Probe e = Evaluate(Trial(k));
-            if (e.f < 0.0) {
-                b = k;
-                hi_ = e;
-            } else if (k == a + 1 || SamePiece(lo_, e)) {
-                a = k;
-                lo_ = e;
-            } else {
-                pending = e;
-                pendingAt = k;
-            }
-            // the next prediction: through the bracket, else from the level the last standing
-            // trial's storage reaches
-            if (lo_.valid && hi_.valid) {
-                guess = Index(Secant(lo_, hi_), digit_->t[0], perInc_, count);
-            } else if (lo_.valid && guess <= a) {
-                guess = std::max(Index(lo_.reached, digit_->t[0], perInc_, count), a + 1);
+    // The trial to evaluate where trial j (of piece `piece`) is proved neither way, among the
+    // trials of its piece: the first one above the level where the probes of the piece say the
+    // storage meets the trial (where none lies in the piece, the level the last probe reached), or
+    // the piece's highest one where that lies beyond the piece (it proves every trial below it
+    // that stands at or below the level it reaches); trial j itself where that one is evaluated
+    // already or j is in no piece.
+    int NextProbe(int j, int count, int64_t piece)
+    {
+        if (piece == Probe::kNoPiece || probeCount_ == 0) return j;
+        // the piece ends below the next switching level's margin and below the top
+        const DirectPieces& pc = run_.pieces;
+        const std::size_t next = static_cast<std::size_t>(piece);
+        const double end = next < pc.lo.size() ? std::min(pc.lo[next], pc.top) : pc.top;
+        const int last = LastBelow(j, count, end);
+        const Probe* lo = nullptr;  // the highest probe of the piece that stands
+        const Probe* hi = nullptr;  // the lowest one below its trial
+        const int held = std::min(probeCount_, kProbes);
+        for (int k = 0; k < held; ++k) {
+            const Probe& p = probes_[static_cast<std::size_t>(k)];
+            if (p.piece != piece) continue;
+            if (p.reached >= p.t) {
+                if (!lo || p.t > lo->t) lo = &p;
+            } else if (!hi || p.t < hi->t) {
+                hi = &p;
             }
         }
-        return b;
+        // where no probe lies in the piece, the level the last probe reached
+        const double meet = lo && hi ? Secant(*lo, *hi)
+                            : lo     ? lo->reached
+                            : hi     ? hi->reached
+                                     : probes_[static_cast<std::size_t>((probeCount_ - 1) % kProbes)].reached;
+        const int k = std::clamp(Index(meet, digit_->t[0], perInc_, count), j, last);
+        if (k == j) return j;
+        const double t = Trial(k);
+        for (int q = 0; q < held; ++q) {
+            if (SameBits(probes_[static_cast<std::size_t>(q)].t, t)) return j;
+        }
+        return k;
     }
+
+    // The last of the trials a..b below x, trial a being below it.
+    int LastBelow(int a, int b, double x)
+    {
+        if (b <= a) return a;
+        int j = std::clamp(Index(x, digit_->t[0], perInc_, b), a + 1, b);
+        while (j > a + 1 && !(Trial(j - 1) < x)) --j;
+        while (j <= b && Trial(j) < x) ++j;
+        return j - 1;
+    }
+
+    // The first trial (1..count) whose storage stands below it, count + 1 when none: each trial
+    // from the first proved to stand or evaluated, the trials a proof covers passed at once.
+    int FirstBelow(int count)
+    {
+        int j = 1;
+        int guessed = 0;  // probes evaluated in place of trial j
+        for (;;) {
+            const double t = Trial(j);
+            // above the level the storage of no outflow reaches, the storage stands below the trial
+            if (t > highestReach_ && t < run_.pieces.top) return j;
+            const int64_t piece = PieceAt(t);
+            double upTo = 0.0;
+            const int proved = Proved(t, piece, upTo);
+            if (proved < 0) return j;
+            if (proved > 0) {
+                // trials j..upTo lie in the piece, at or below the levels they are proved by
+                j = LastAtOrBelow(j, count, upTo) + 1;
+                guessed = 0;
+                if (j > count) return count + 1;
+                continue;
+            }
+            const int k = guessed < kGuesses ? NextProbe(j, count, piece) : j;
+            if (k != j) ++guessed;
+            Evaluate(Trial(k));
+        }
+    }
+
+    static constexpr int kProbes = 16;  // probes held
+    static constexpr int kGuesses = 3;  // probes evaluated in place of one trial before the trial itself
 
     Model& m_;
     DirectRun& run_;
@@ -372,8 +491,13 @@ private:
     WorkValues before_;   // the outlet work values before the search
     double highest_;      // the highest trial evaluated
     std::array<double, kDirectDigits> digitLast_{};  // the last trial of each digit's digit-by-digit search
-    Probe lo_;  // the highest standing probe that proves the trials below it (see FirstBelow)
-    Probe hi_;  // the lowest probe known to stand below its trial
+    bool lastFell_ = false;  // the last digit ended at a trial whose storage stands below it
+    int64_t piece_ = Probe::kNoPiece;  // the piece PieceAt found last ...
+    double pieceFrom_ = 0, pieceTo_ = 0;  // ... and the levels between which it lies
+    double clearAbove_ = HUGE_VAL;
+    double highestReach_ = HUGE_VAL;  // no trial below the top reaches above this (HighestReach)  // storages above this were not cut (ClearAbove)
+    std::array<Probe, kProbes> probes_{};
+    int probeCount_ = 0;  // probes evaluated (the last kProbes of them held)
 };
 
 }  // namespace
@@ -387,6 +511,25 @@ DirectPieces DirectCasePieces(const DirectRun& run, const StepCase& sc)
             !(run.tableV[static_cast<std::size_t>(r)] >= run.tableV[static_cast<std::size_t>(r) - 1])) {
             return pc;
         }
+    }
+    // The level of a storage never falls as the storage rises (below the last row's volume, beyond
+    // which a storage stands at the HWL, above every trial a piece holds): each row's conversion is a
+    // chain of a subtraction, a product with a non-negative factor, a quotient by a positive one,
+    // an addition and a rounding, none of which falls as its argument rises; so it is enough that
+    // each row ends at or below where the next row starts. A flat first row, on which a storage
+    // takes the level of the step before, is taken where a storage can lie on it.
+    const std::vector<double>& tv = run.tableV;
+    if (run.rows >= 2 && tv[2] == tv[1] && tv[2] > 0.0) return pc;
+    bool rowBefore = false;
+    double endBefore = 0.0;  // the level at the volume of the row before
+    for (int r = 2; r <= run.rows; ++r) {
+        const std::size_t k = static_cast<std::size_t>(r);
+        if (!(tv[k] > tv[k - 1])) continue;  // a flat row from 3 on holds no storage
+        const double start = DirectLevelOnRow(run, r, tv[k - 1], 0.0, 0.0);
+        const double end = DirectLevelOnRow(run, r, tv[k], 0.0, 0.0);
+        if (!std::isfinite(start) || !std::isfinite(end) || (rowBefore && !(endBefore <= start))) return pc;
+        rowBefore = true;
+        endBefore = end;
     }
     // a level added twice (the sills of slots at one level, limits not asked for at the level of
     // facility 1) passes no probe's count differently from once: kept once

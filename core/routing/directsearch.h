@@ -10,15 +10,20 @@
 // or orifice or the line between, a pump stopping, the head capped at the HWL, ...) switches at one
 // level. Between two switching levels every discharge is one fixed chain of roundings, additions,
 // products with non-negative factors and square roots of the level, each of which never falls when
-// its argument rises; so the total outflow never falls, the storage never rises, the row of the
-// table that turns it into a level never changes direction, and the level of the storage never
-// rises: P is true up to one trial and false after it. Two trials that lie in the same piece
-// (between the same switching levels and on the same table row) therefore prove every trial between
-// them: true at the upper one means true at all of them. More than that, the level of the storage
-// at any trial between them lies between the levels the two reach: a trial there at or below the
-// level the upper one reaches stands, and one above the level the lower one reaches does not, so
-// that where the level of the storage barely moves with the trial (a wide pond, a short step) two
-// probes settle several digits without trying any of their trials. Each switching level is held with a margin
+// its argument rises; so the total outflow never falls and the storage never rises. The conversion
+// of a storage to a level never falls as the storage rises (each row's is such a chain too, and the
+// case is taken only where each row ends at or below where the next one starts), so the level of
+// the storage never rises with the trial within a piece (between the same switching levels). An
+// evaluated trial (a probe) therefore proves every trial of its piece at or below it whose level is
+// at or below the level the probe reaches (each reaches at least that level: it stands), and every
+// trial of its piece at or above it whose level is above the level the probe reaches (it stands
+// below). Where the level of the storage barely moves with the trial (a wide pond, a short step),
+// a probe near the solution, predicted from the levels of the steps before, and one more settle
+// every digit without trying their trials. A probe the outflow limit may have cut (its storage
+// within the roundings of a cut above the pond's floor) proves nothing beyond itself; one it did
+// not cut is a piece's bound both ways (the trials below it give no more outflow, so none of them
+// is cut, and a cut trial above it keeps at most the storage of a cut, below its own). Each
+// switching level is held with a margin
 // (1e-9 m and a part proportional to the level, far wider than the rounding of the comparisons; two
 // units of a single's last place for the pump's stop level, which is compared in singles); a trial
 // inside a margin, or at or above the HWL (where the spillway passes what keeps the pond full, which
@@ -61,7 +66,7 @@ struct DirectDigitTrials {
 
 // The switching levels of one case, read once per case.
 struct DirectPieces {
-    bool usable = false;       // the case's rules never fall with the level (see above)
+    bool usable = false;       // the case's rules and its conversion of storages never fall with the level (see above)
     double top = 0;            // trials from this level up prove nothing beyond themselves (m)
     std::vector<double> lo;    // each switching level less its margin, ascending (m)
     std::vector<double> hi;    // each switching level plus its margin, ascending (m)

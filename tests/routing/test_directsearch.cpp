@@ -232,6 +232,38 @@ TEST(DirectSearch, BracketingFindsTheLevelsOfTheDigitByDigitSearch)
     EXPECT_GT(falling, 5);
 }
 
+// The bracketing search is taken only where the conversion of a storage to a level never falls as
+// the storage rises: not where a storage can lie on a flat first row (it then takes the level of
+// the step before).
+TEST(DirectSearch, TakenOnlyWhereTheLevelOfAStorageNeverFalls)
+{
+    struct Case {
+        std::vector<double> volumes;  // rows 1..3 of the refined table (m3)
+        bool usable;
+    };
+    const std::vector<Case> cases = {
+        {{0.0, 50.0, 120.0}, true},
+        {{0.0, 0.0, 120.0}, true},     // a flat first row at 0 holds no storage
+        {{0.0, 50.0, 50.0}, true},     // a flat row after the first holds none either
+        {{20.0, 20.0, 120.0}, false},  // storages below 20 m3 lie on the flat first row
+    };
+    for (const Case& c : cases) {
+        DirectRun run;
+        run.rows = static_cast<int>(c.volumes.size());
+        run.tableH = {0.0, 10.0, 11.0, 12.0};
+        run.tableA = {0.0, 50.0, 70.0, 70.0};
+        run.tableV = {0.0};
+        run.tableV.insert(run.tableV.end(), c.volumes.begin(), c.volumes.end());
+        StepCase sc;
+        sc.dt = 1.0;
+        sc.hwl = 12.0;
+        sc.slots.resize(2);  // the spillway alone
+        sc.slots[1].kind = kOutletRectWeir;
+        sc.slots[1].lf = 11.5;
+        EXPECT_EQ(DirectCasePieces(run, sc).usable, c.usable) << c.volumes[0] << " " << c.volumes[1];
+    }
+}
+
 // --- the facilities' columns at levels evaluated before -------------------------------------
 
 // The outlet work values of two models, bit for bit.
