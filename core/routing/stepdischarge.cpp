@@ -42,17 +42,13 @@ bool IsOpeningKind(int16_t kind, bool guideline)
 
 // One evaluation: the case, the step and its level. The columns of a step lie side by side in
 // RoutingResultTable (its first index varies fastest), so the step holds pointers to column 1 of
-// steps i and i - 1, checked against the table's bounds once (at column n+5).
+// steps i and i - 1, checked against the table's bounds once (at column n+5); the inflows, the
+// river level and the storage before are the step's (StepFrame).
 struct StepView {
     const StepCase& sc;
     const StepFrame& fr;
-    int32_t i = 2;
-    double H = 0;   // level tried (m)
-    double ip = 0;  // inflow of step i-1 (m3/s), peak-cut adjusted
-    double ic = 0;  // inflow of step i (m3/s), peak-cut adjusted
-    double rv = 0;  // river level of the step (m), when the river acts on the pond
+    double H = 0;                     // level tried (m)
     double* col = nullptr;            // col[k - 1] = RoutingResultTable(k, i, case)
-    const double* colPrev = nullptr;  // colPrev[k - 1] = RoutingResultTable(k, i - 1, case)
 };
 
 // One slot at the level tried.
@@ -144,25 +140,25 @@ double FullPondRule(Model& m, const StepView& v, int slot)
     for (int f = 1; f < slot && f <= sc.n; ++f) others += v.col[f - 1];
     double q;
     if (!sc.guideline && m.PondFullFlag != 0) {
-        q = v.ic - others;
-    } else if (sc.guideline && m.PondFullFlag == kFlagOn && v.ic != 0.0) {
-        q = v.ic - others;
+        q = v.fr.ic - others;
+    } else if (sc.guideline && m.PondFullFlag == kFlagOn && v.fr.ic != 0.0) {
+        q = v.fr.ic - others;
     } else {
         const double vPrev = v.fr.vPrev;
         if (sc.storage2) {
             // q = Ic - S - (Vtop - V(i-1)) / (dt x 60)
-            q = v.ic - others;
+            q = v.fr.ic - others;
             if (sc.dt > 0.0) q -= (sc.vTop - vPrev) / (sc.dt * units::kSecondsPerMinute);
         } else {
             // q = Ip + Ic - RRT(n+2, i-1) - S - (Vtop - V(i-1)) / (dt x 30)
-            q = v.ip + v.ic - v.colPrev[sc.n + 1] - others;
+            q = v.fr.ip + v.fr.ic - v.fr.colPrev[sc.n + 1] - others;
             if (sc.dt > 0.0) q -= (sc.vTop - vPrev) / (sc.dt * kHalfStepSeconds);
         }
         // The pond fills within the step and spills from then on: at the step's end the spillway
         // passes at most what the inflow leaves over the other facilities. (The storage the step
         // brings beyond the top volume is held; a spill that closed the step's trapezoid alone would
         // pass more than the inflow, up to twice its rise over the step.)
-        q = std::min(q, v.ic - others);
+        q = std::min(q, v.fr.ic - others);
     }
     return std::max(q, 0.0);
 }
@@ -285,19 +281,19 @@ SlotQ GuidelineRule(Model& m, const StepView& v, Slot& s)
 void RiverInfluence(Model& m, const StepView& v, const Slot& s, double& q1)
 {
     const StepCase& sc = v.sc;
-    if (!sc.river || !(v.rv > s.d->lf)) return;
+    if (!sc.river || !(v.fr.rv > s.d->lf)) return;
     const bool gate = s.kind == kOutletRectOrifice || s.kind == kOutletCircOrifice || s.kind == kOutletTrapWeir ||
                       (sc.guideline && s.kind == kOutletRectWeir);
     if (!gate) return;
     switch (m.RiverHeadFormula) {
     case kRiverHeadSluiceGate:
-        q1 = v.H <= v.rv ? 0.0 : SluiceGateDischarge(m, s.f, v.H, v.rv);
+        q1 = v.H <= v.fr.rv ? 0.0 : SluiceGateDischarge(m, s.f, v.H, v.fr.rv);
         break;
     case kRiverHeadSubmergedOrifice:
-        q1 = v.H <= v.rv ? 0.0 : DirectSubmergedOrifice(m, s.f, v.H, v.rv, s.d->wl, s.d->ol, sc.guideline);
+        q1 = v.H <= v.fr.rv ? 0.0 : DirectSubmergedOrifice(m, s.f, v.H, v.fr.rv, s.d->wl, s.d->ol, sc.guideline);
         break;
     case kRiverHeadMie:
-        q1 = v.H <= v.rv ? 0.0 : MieRiverDischarge(m, s.f, v.H, v.rv);
+        q1 = v.H <= v.fr.rv ? 0.0 : MieRiverDischarge(m, s.f, v.H, v.fr.rv);
         break;
     default:
         break;
@@ -401,6 +397,23 @@ void SlotDischarge(Model& m, const StepView& v, int16_t f, bool whole)
     double& col = v.col[f - 1];
     // Round5 in its two steps
     col = Int((sc.raise ? q.q2 : q.q1) * sc.F + 0.5);
+    if (!whole) col /= sc.F;
+}
+
+// SlotDischarge of a slot whose discharge is the weir-orifice rule at its limits and nothing else
+// (StepSlot::plainOrifice): the same work values and column, without the branches of the rules
+// that cannot apply to it.
+void PlainOrificeDischarge(Model& m, const StepView& v, int16_t f, const StepSlot& d, bool whole)
+{
+    const StepCase& sc = v.sc;
+    m.LoopI = f;
+    SetWorkLimits(m, sc, d);
+    const double h = v.H - sc.L1;
+    double q = 0.0;
+    if (!(h < d.off)) q = OrificeRule(m, d.fv, v.H >= sc.hwl ? sc.hwl - sc.L1 : h, d.wl, d.ol);
+    double& col = v.col[f - 1];
+    // Round5 in its two steps
+    col = Int(q * sc.F + 0.5);
     if (!whole) col /= sc.F;
 }
 
@@ -569,6 +582,9 @@ StepCase PrepareStepCase(const Model& m)
         d.infilTotal = IsInfiltrationKind(d.kind);
         d.formula = RuleEvaluatesFormula(sc, d);
         d.circleLimits = sc.guideline && d.kind == kOutletCircOrifice;
+        d.plainOrifice = f <= sc.n && !sc.guideline && !sc.river && !(sc.mie && d.c1 >= kMieCoefCode) &&
+                         (d.kind == kOutletRectOrifice || d.kind == kOutletCircOrifice ||
+                          (d.kind == kOutletRaisedOrifice && !sc.raise));
     }
     // the guideline's rectangular weir takes the full-pond rule (FullPondRule) at any slot
     sc.slotsReadColumns = false;
@@ -626,14 +642,7 @@ namespace {
 // written by the evaluation).
 StepView ViewOfStep(const StepCase& sc, const StepFrame& fr)
 {
-    StepView v{sc, fr};
-    v.i = fr.i;
-    v.H = *fr.level;
-    v.ip = fr.ip;
-    v.ic = fr.ic;
-    v.rv = fr.rv;
-    v.col = fr.col;
-    v.colPrev = fr.colPrev;
+    StepView v{sc, fr, *fr.level, fr.col};
     const int n = sc.n;
     v.col[n + 1] = 0.0;
     v.col[n + 2] = 0.0;
@@ -659,8 +668,13 @@ void FacilityColumns(Model& m, const StepView& v)
     // its slot.
     const bool whole = !sc.slotsReadColumns;
     for (int16_t f = 1; f <= n; ++f) {
-        if (reached(f)) SlotDischarge(m, v, f, whole);
-        else v.col[f - 1] = 0.0;
+        if (!reached(f)) {
+            v.col[f - 1] = 0.0;
+        } else if (slots[f].plainOrifice) {
+            PlainOrificeDischarge(m, v, f, slots[f], whole);
+        } else {
+            SlotDischarge(m, v, f, whole);
+        }
     }
     if (whole) {
         for (int f = 1; f <= n; ++f) {
@@ -749,7 +763,8 @@ void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr, Step
     StepLevelMemo::Entry& e = memo.entry(place);
     double* const held = memo.columns(place);
     if (e.used && e.level == key) {
-        std::copy(held, held + n, v.col);
+        // a few columns: a loop, not a call of the library's copy
+        for (int k = 0; k < n; ++k) v.col[k] = held[k];
         if (e.lastSlot != 0) {
             m.LoopI = e.lastSlot;
             SetWorkLimits(m, sc, sc.slots[static_cast<std::size_t>(e.lastSlot)]);
@@ -777,7 +792,7 @@ void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr, Step
         FacilityColumns(m, v);
         e.used = true;
         e.level = key;
-        std::copy(v.col, v.col + n, held);
+        for (int k = 0; k < n; ++k) held[k] = v.col[k];
         e.lastSlot = 0;
         e.lastCircle = 0;
         for (int16_t f = 1; f <= n; ++f) {
