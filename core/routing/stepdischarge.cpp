@@ -329,7 +329,7 @@ void SetDownstream(const StepView& v)
 // down so that the total never draws the pond below its floor; the spillway is not cut. Anywhere
 // else every facility keeps the discharge of its formula at the level tried: the limit never reads
 // the storage an earlier trial level left.
-void LimitOutflow(const StepView& v)
+[[gnu::noinline]] void LimitOutflow(const StepView& v)
 {
     const StepCase& sc = v.sc;
     const int n = sc.n;
@@ -613,6 +613,20 @@ void InfiltrationRouting(Model& m, int32_t& i)
     InfiltrationRouting(m, i, sc);
 }
 
+namespace {
+
+// Whether steps i - 1 and i both lie within the bounds of dimension `stepDim` of table `a`: the
+// element of step i - 1 is then the one a stride before that of step i, found without the checked
+// access (which reports a step outside the bounds).
+template <class Table>
+bool StepsInside(const Table& a, int stepDim, int32_t i)
+{
+    const Dim& d = a.dims()[static_cast<std::size_t>(stepDim)];
+    return i - 1 >= d.lo && i <= d.hi;
+}
+
+}  // namespace
+
 StepFrame PrepareStepFrame(Model& m, const StepCase& sc, int32_t i)
 {
     StepFrame fr;
@@ -620,12 +634,23 @@ StepFrame PrepareStepFrame(Model& m, const StepCase& sc, int32_t i)
     fr.ip = CutInflow(sc, m.PondInflowSeries(sc.st, sc.p, i - 1));
     fr.ic = CutInflow(sc, m.PondInflowSeries(sc.st, sc.p, i));
     if (sc.river) fr.rv = m.RiverLevelAtStep(sc.st, sc.p, i);
-    // columns 1..n+5 of steps i and i-1, their bounds checked at column n+5
-    fr.col = &m.RoutingResultTable(sc.n + 5, i, sc.c) - (sc.n + 4);
-    fr.colPrev = &m.RoutingResultTable(sc.n + 5, i - 1, sc.c) - (sc.n + 4);
-    fr.vPrev = m.ResStorage(i - 1, sc.c);
-    fr.storage = &m.ResStorage(i, sc.c);
-    fr.levelPrev = m.ResLevel(i - 1, sc.c);
+    // columns 1..n+5 of steps i and i-1, their bounds checked at column n+5; the step is the second
+    // index of the columns and the first of the level and the storage
+    if (StepsInside(m.RoutingResultTable, 1, i)) {
+        fr.col = &m.RoutingResultTable(sc.n + 5, i, sc.c) - (sc.n + 4);
+        fr.colPrev = fr.col - m.RoutingResultTable.dims()[0].count();
+    } else {
+        fr.col = &m.RoutingResultTable(sc.n + 5, i, sc.c) - (sc.n + 4);
+        fr.colPrev = &m.RoutingResultTable(sc.n + 5, i - 1, sc.c) - (sc.n + 4);
+    }
+    if (StepsInside(m.ResStorage, 0, i)) {
+        fr.storage = &m.ResStorage(i, sc.c);
+        fr.vPrev = fr.storage[-1];
+    } else {
+        fr.vPrev = m.ResStorage(i - 1, sc.c);
+        fr.storage = &m.ResStorage(i, sc.c);
+    }
+    fr.levelPrev = StepsInside(m.ResLevel, 0, i) ? fr.level[-1] : m.ResLevel(i - 1, sc.c);
     fr.allowedOutflow = AllowedOutflow(m, sc, fr);
     fr.i = i;
     return fr;
@@ -697,10 +722,11 @@ void SpillwayAndTotals(Model& m, const StepView& v)
 }
 
 // The discharge downstream and the outflow limit, after the totals.
-void DownstreamAndLimit(const StepView& v)
+[[gnu::always_inline]] inline void DownstreamAndLimit(const StepView& v)
 {
     SetDownstream(v);
-    LimitOutflow(v);
+    // most evaluations stay within the limit: the test without the call
+    if (v.col[v.sc.n + 1] - v.fr.allowedOutflow > 0.0) LimitOutflow(v);
 }
 
 // Whether every rule of facilities 1..n reads nothing but the level and the case: the outlet work
@@ -725,6 +751,18 @@ uint64_t LevelBits(double H)
     uint64_t bits;
     std::memcpy(&bits, &H, sizeof bits);
     return bits;
+}
+
+// Copies n columns between the table and the memo (never overlapping): one or two by hand, more
+// by the library's copy, whose call costs more than the one or two.
+void CopyColumns(double* to, const double* from, int n)
+{
+    if (n > 2) {
+        std::memcpy(to, from, static_cast<std::size_t>(n) * sizeof(double));
+        return;
+    }
+    if (n >= 1) to[0] = from[0];
+    if (n == 2) to[1] = from[1];
 }
 
 }  // namespace
@@ -763,8 +801,7 @@ void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr, Step
     StepLevelMemo::Entry& e = memo.entry(place);
     double* const held = memo.columns(place);
     if (e.used && e.level == key) {
-        // a few columns: a loop, not a call of the library's copy
-        for (int k = 0; k < n; ++k) v.col[k] = held[k];
+        CopyColumns(v.col, held, n);
         if (e.lastSlot != 0) {
             m.LoopI = e.lastSlot;
             SetWorkLimits(m, sc, sc.slots[static_cast<std::size_t>(e.lastSlot)]);
@@ -792,7 +829,7 @@ void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr, Step
         FacilityColumns(m, v);
         e.used = true;
         e.level = key;
-        for (int k = 0; k < n; ++k) held[k] = v.col[k];
+        CopyColumns(held, v.col, n);
         e.lastSlot = 0;
         e.lastCircle = 0;
         for (int16_t f = 1; f <= n; ++f) {
