@@ -788,34 +788,45 @@ void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr)
     DownstreamAndLimit(v);
 }
 
-void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr, StepLevelMemo& memo)
+namespace {
+
+// The outlet work values facilities 1..n left at a level held in the memo, as they left them.
+[[gnu::always_inline]] inline void RestoreHeldWork(Model& m, const StepCase& sc, const StepLevelMemo::Entry& e)
 {
-    if (!memo.active()) {
-        InfiltrationRouting(m, sc, fr);
-        return;
+    if (e.lastSlot != 0) {
+        m.LoopI = e.lastSlot;
+        SetWorkLimits(m, sc, sc.slots[static_cast<std::size_t>(e.lastSlot)]);
     }
+    if (e.lastCircle != 0) {
+        const StepSlot& d = sc.slots[static_cast<std::size_t>(e.lastCircle)];
+        m.RtCircleTop = d.circleTop;
+        m.RtCircleOrificeLimit = d.circleOl;
+    }
+    if (e.regime != kNoRegime) {
+        m.RtFlowRegime = e.regime;
+        m.RtLevel = e.rtLevel;
+        m.FacilityQ = e.facilityQ;
+    }
+}
+
+// LimitOutflow of the step at level H, out of line.
+[[gnu::noinline]] void LimitOutflowAt(const StepCase& sc, const StepFrame& fr, double H, double* col)
+{
+    LimitOutflow(StepView{sc, fr, H, col});
+}
+
+// The evaluation at a level the memo does not hold (held afterwards) or holds above the spillway.
+[[gnu::noinline]] void EvaluateWithMemo(Model& m, const StepCase& sc, const StepFrame& fr, StepLevelMemo& memo,
+                                        std::size_t place)
+{
     const StepView v = ViewOfStep(sc, fr);
     const int n = sc.n;
     const uint64_t key = LevelBits(v.H);
-    const std::size_t place = memo.place(key);
     StepLevelMemo::Entry& e = memo.entry(place);
     double* const held = memo.columns(place);
     if (e.used && e.level == key) {
         CopyColumns(v.col, held, n);
-        if (e.lastSlot != 0) {
-            m.LoopI = e.lastSlot;
-            SetWorkLimits(m, sc, sc.slots[static_cast<std::size_t>(e.lastSlot)]);
-        }
-        if (e.lastCircle != 0) {
-            const StepSlot& d = sc.slots[static_cast<std::size_t>(e.lastCircle)];
-            m.RtCircleTop = d.circleTop;
-            m.RtCircleOrificeLimit = d.circleOl;
-        }
-        if (e.regime != kNoRegime) {
-            m.RtFlowRegime = e.regime;
-            m.RtLevel = e.rtLevel;
-            m.FacilityQ = e.facilityQ;
-        }
+        RestoreHeldWork(m, sc, e);
         if (e.totalsHeld) {
             v.col[n] = 0.0;  // the spillway above the level
             v.col[n + 1] = e.total;
@@ -853,6 +864,36 @@ void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr, Step
         }
     }
     DownstreamAndLimit(v);
+}
+
+}  // namespace
+
+void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr, StepLevelMemo& memo)
+{
+    if (!memo.active()) {
+        InfiltrationRouting(m, sc, fr);
+        return;
+    }
+    const double H = *fr.level;
+    const uint64_t key = LevelBits(H);
+    const std::size_t place = memo.place(key);
+    const StepLevelMemo::Entry& e = memo.entry(place);
+    if (!(e.used && e.level == key && e.totalsHeld)) {
+        EvaluateWithMemo(m, sc, fr, memo, place);
+        return;
+    }
+    // a level held below the spillway: the columns, work values and totals the facilities gave
+    // there, the spillway above the level, then the discharge downstream and the outflow limit
+    const int n = sc.n;
+    double* const col = fr.col;
+    CopyColumns(col, memo.columns(place), n);
+    RestoreHeldWork(m, sc, e);
+    col[n] = 0.0;
+    col[n + 1] = e.total;
+    col[n + 2] = 0.0;
+    col[n + 3] = e.infiltration;
+    col[n + 4] = std::max(col[n + 1] - col[n + 3], 0.0);
+    if (col[n + 1] - fr.allowedOutflow > 0.0) LimitOutflowAt(sc, fr, H, col);
 }
 
 }  // namespace kelvo
