@@ -690,8 +690,8 @@ void FacilityColumns(Model& m, const StepView& v)
     auto reached = [slots, H](int f) { return !(H < slots[f].lf); };
     // Where only the spillway reads the columns before it, the facilities' columns hold their whole
     // numbers of 1/F until it comes: their divisions then run side by side instead of each ending
-    // its slot.
-    const bool whole = !sc.slotsReadColumns;
+    // its slot. A single facility has nothing to run beside.
+    const bool whole = !sc.slotsReadColumns && n > 1;
     for (int16_t f = 1; f <= n; ++f) {
         if (!reached(f)) {
             v.col[f - 1] = 0.0;
