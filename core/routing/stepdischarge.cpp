@@ -304,14 +304,20 @@ void RiverInfluence(Model& m, const StepView& v, const Slot& s, double& q1)
 // kinds, IsInfiltrationKind), each the running sum rounded with RoundFactor4 after every slot, in
 // slot order, over the slots `counted` admits. Column n+5 follows from them (SetDownstream).
 template <class Counted>
-void SetTotals(const StepView& v, Counted counted)
+RunningTotalValues TotalsOf(const StepView& v, Counted counted)
 {
     const StepCase& sc = v.sc;
-    const int n = sc.n;
     const StepSlot* const slots = sc.slots.data();
-    const RunningTotalValues t = RunningTotals(
-        v.col, n + 1, sc.rf4, [counted](int k) { return counted(k + 1); },
+    return RunningTotals(
+        v.col, sc.n + 1, sc.rf4, [counted](int k) { return counted(k + 1); },
         [slots](int k) { return slots[k + 1].infilTotal; });
+}
+
+template <class Counted>
+void SetTotals(const StepView& v, Counted counted)
+{
+    const int n = v.sc.n;
+    const RunningTotalValues t = TotalsOf(v, counted);
     v.col[n + 1] = t.all;
     v.col[n + 3] = t.flagged;
 }
@@ -678,6 +684,18 @@ StepView ViewOfStep(const StepCase& sc, const StepFrame& fr)
 // A slot at or below the level tried; one above it has a column of 0 and adds nothing to the totals.
 bool SlotReached(const StepCase& sc, double H, int f) { return !(H < sc.slots[static_cast<std::size_t>(f)].lf); }
 
+// A double's bits (levels are matched by them, totals compared).
+uint64_t LevelBits(double H)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &H, sizeof bits);
+    return bits;
+}
+
+// Out of line, so that the total written beforehand is what the step reads on (a store under a
+// branch could otherwise become a select waiting for the rounding).
+[[gnu::noinline, gnu::cold]] void ReplaceTotal(double& total, double rounded) { total = rounded; }
+
 // Columns 1..n of the facilities at the level tried.
 void FacilityColumns(Model& m, const StepView& v)
 {
@@ -718,7 +736,19 @@ void SpillwayAndTotals(Model& m, const StepView& v)
     auto reached = [slots, H](int f) { return !(H < slots[f].lf); };
     if (reached(n + 1)) SlotDischarge(m, v, static_cast<int16_t>(n + 1), false);
     else v.col[n] = 0.0;
-    SetTotals(v, reached);
+    if (n != 1 || reached(n + 1)) {
+        SetTotals(v, reached);
+        return;
+    }
+    // One facility below the spillway: its total is its column rounded once more, which as a rule
+    // gives the column back. The column is written as the total at once, so that the storage of the
+    // step need not wait for the rounding; the rounding, worked out beside it, replaces it where it
+    // gives anything else.
+    const double q = v.col[0];
+    v.col[n + 1] = q;
+    const RunningTotalValues t = TotalsOf(v, reached);
+    if (LevelBits(t.all) != LevelBits(q)) [[unlikely]] ReplaceTotal(v.col[n + 1], t.all);
+    v.col[n + 3] = t.flagged;
 }
 
 // The discharge downstream and the outflow limit, after the totals.
@@ -745,13 +775,6 @@ bool FacilitiesReadLevelOnly(const StepCase& sc)
 constexpr int16_t kNoRegime = 0;  // RtFlowRegime while no formula has been evaluated (regimes are 1..6)
 constexpr int32_t kFewestMemoLevels = 256;
 constexpr int32_t kMostMemoLevels = 16384;
-
-uint64_t LevelBits(double H)
-{
-    uint64_t bits;
-    std::memcpy(&bits, &H, sizeof bits);
-    return bits;
-}
 
 // Copies n columns between the table and the memo (never overlapping): one or two by hand, more
 // by the library's copy, whose call costs more than the one or two.

@@ -1,7 +1,8 @@
 // The discharges of one direct-routing step at a trial level (InfiltrationRouting): an orifice the
 // step evaluates by its weir-orifice rule alone (StepSlot::plainOrifice) leaves every column and
-// every work value as the general rules of its sheet leave them, and the step read once
-// (PrepareStepFrame) points at the same values as the table's own accesses.
+// every work value as the general rules of its sheet leave them, a single facility's total is its
+// column rounded again, and the step read once (PrepareStepFrame) points at the same values as the
+// table's own accesses.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 
 #include "core/routing/miecoef.h"
 #include "core/routing/stepdischarge.h"
+#include "core/vb/vbmath.h"
 #include "tests/routing/pond_fixture.h"
 
 namespace kelvo {
@@ -87,6 +89,34 @@ TEST(StepDischarge, AnOrificeByItsRuleAloneLeavesWhatTheGeneralRulesLeave)
                     << s.name << " level " << level << " column " << c;
             }
             ASSERT_TRUE(SameWorkValues(plain, general)) << s.name << " level " << level;
+        }
+    }
+}
+
+TEST(StepDischarge, OneFacilitysTotalIsItsColumnRoundedAgain)
+{
+    // one orifice below the spillway at the HWL: column n+2 is column 1 rounded with RoundFactor4,
+    // whichever of the two rounds finer
+    struct Factors {
+        float flow;   // FlowRoundFactor
+        float total;  // RoundFactor4
+    };
+    const Factors cases[] = {{1000.0f, 1000.0f}, {10000.0f, 1000.0f}, {1000.0f, 100.0f}, {1000.0f, 10000.0f}};
+    for (const Factors& f : cases) {
+        Model m;
+        BuildPond(m, {"as entered", 0, kCircularAsSquare, 0, false, 0});
+        m.OutletFacilityCount(1, 1) = 1;
+        fixture::SetRoutingSlot(m, 2, kOutletRectOrifice, 14.0, 10.0f, 1.0f, 0.6, 1.8f);  // the spillway
+        m.FlowRoundFactor = f.flow;
+        m.RoundFactor4 = f.total;
+        const StepCase sc = PrepareStepCase(m);
+        const StepFrame fr = PrepareStepFrame(m, sc, 2);
+        for (double level = 9.9; level < 14.0; level += 0.0137) {
+            *fr.level = level;
+            InfiltrationRouting(m, sc, fr);
+            const double expected = Round5(m.RoutingResultTable(1, 2, 1), m.RoundFactor4);
+            ASSERT_TRUE(SameBits(m.RoutingResultTable(3, 2, 1), expected))
+                << f.flow << "/" << f.total << " level " << level << ": " << m.RoutingResultTable(3, 2, 1);
         }
     }
 }
