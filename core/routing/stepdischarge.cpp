@@ -42,17 +42,13 @@ bool IsOpeningKind(int16_t kind, bool guideline)
 
 // One evaluation: the case, the step and its level. The columns of a step lie side by side in
 // RoutingResultTable (its first index varies fastest), so the step holds pointers to column 1 of
-// steps i and i - 1, checked against the table's bounds once (at column n+5).
+// steps i and i - 1, checked against the table's bounds once (at column n+5); the inflows, the
+// river level and the storage before are the step's (StepFrame).
 struct StepView {
     const StepCase& sc;
     const StepFrame& fr;
-    int32_t i = 2;
-    double H = 0;   // level tried (m)
-    double ip = 0;  // inflow of step i-1 (m3/s), peak-cut adjusted
-    double ic = 0;  // inflow of step i (m3/s), peak-cut adjusted
-    double rv = 0;  // river level of the step (m), when the river acts on the pond
+    double H = 0;                     // level tried (m)
     double* col = nullptr;            // col[k - 1] = RoutingResultTable(k, i, case)
-    const double* colPrev = nullptr;  // colPrev[k - 1] = RoutingResultTable(k, i - 1, case)
 };
 
 // One slot at the level tried.
@@ -144,25 +140,25 @@ double FullPondRule(Model& m, const StepView& v, int slot)
     for (int f = 1; f < slot && f <= sc.n; ++f) others += v.col[f - 1];
     double q;
     if (!sc.guideline && m.PondFullFlag != 0) {
-        q = v.ic - others;
-    } else if (sc.guideline && m.PondFullFlag == kFlagOn && v.ic != 0.0) {
-        q = v.ic - others;
+        q = v.fr.ic - others;
+    } else if (sc.guideline && m.PondFullFlag == kFlagOn && v.fr.ic != 0.0) {
+        q = v.fr.ic - others;
     } else {
         const double vPrev = v.fr.vPrev;
         if (sc.storage2) {
             // q = Ic - S - (Vtop - V(i-1)) / (dt x 60)
-            q = v.ic - others;
+            q = v.fr.ic - others;
             if (sc.dt > 0.0) q -= (sc.vTop - vPrev) / (sc.dt * units::kSecondsPerMinute);
         } else {
             // q = Ip + Ic - RRT(n+2, i-1) - S - (Vtop - V(i-1)) / (dt x 30)
-            q = v.ip + v.ic - v.colPrev[sc.n + 1] - others;
+            q = v.fr.ip + v.fr.ic - v.fr.colPrev[sc.n + 1] - others;
             if (sc.dt > 0.0) q -= (sc.vTop - vPrev) / (sc.dt * kHalfStepSeconds);
         }
         // The pond fills within the step and spills from then on: at the step's end the spillway
         // passes at most what the inflow leaves over the other facilities. (The storage the step
         // brings beyond the top volume is held; a spill that closed the step's trapezoid alone would
         // pass more than the inflow, up to twice its rise over the step.)
-        q = std::min(q, v.ic - others);
+        q = std::min(q, v.fr.ic - others);
     }
     return std::max(q, 0.0);
 }
@@ -285,19 +281,19 @@ SlotQ GuidelineRule(Model& m, const StepView& v, Slot& s)
 void RiverInfluence(Model& m, const StepView& v, const Slot& s, double& q1)
 {
     const StepCase& sc = v.sc;
-    if (!sc.river || !(v.rv > s.d->lf)) return;
+    if (!sc.river || !(v.fr.rv > s.d->lf)) return;
     const bool gate = s.kind == kOutletRectOrifice || s.kind == kOutletCircOrifice || s.kind == kOutletTrapWeir ||
                       (sc.guideline && s.kind == kOutletRectWeir);
     if (!gate) return;
     switch (m.RiverHeadFormula) {
     case kRiverHeadSluiceGate:
-        q1 = v.H <= v.rv ? 0.0 : SluiceGateDischarge(m, s.f, v.H, v.rv);
+        q1 = v.H <= v.fr.rv ? 0.0 : SluiceGateDischarge(m, s.f, v.H, v.fr.rv);
         break;
     case kRiverHeadSubmergedOrifice:
-        q1 = v.H <= v.rv ? 0.0 : DirectSubmergedOrifice(m, s.f, v.H, v.rv, s.d->wl, s.d->ol, sc.guideline);
+        q1 = v.H <= v.fr.rv ? 0.0 : DirectSubmergedOrifice(m, s.f, v.H, v.fr.rv, s.d->wl, s.d->ol, sc.guideline);
         break;
     case kRiverHeadMie:
-        q1 = v.H <= v.rv ? 0.0 : MieRiverDischarge(m, s.f, v.H, v.rv);
+        q1 = v.H <= v.fr.rv ? 0.0 : MieRiverDischarge(m, s.f, v.H, v.fr.rv);
         break;
     default:
         break;
@@ -308,14 +304,20 @@ void RiverInfluence(Model& m, const StepView& v, const Slot& s, double& q1)
 // kinds, IsInfiltrationKind), each the running sum rounded with RoundFactor4 after every slot, in
 // slot order, over the slots `counted` admits. Column n+5 follows from them (SetDownstream).
 template <class Counted>
-void SetTotals(const StepView& v, Counted counted)
+RunningTotalValues TotalsOf(const StepView& v, Counted counted)
 {
     const StepCase& sc = v.sc;
-    const int n = sc.n;
     const StepSlot* const slots = sc.slots.data();
-    const RunningTotalValues t = RunningTotals(
-        v.col, n + 1, sc.rf4, [counted](int k) { return counted(k + 1); },
+    return RunningTotals(
+        v.col, sc.n + 1, sc.rf4, [counted](int k) { return counted(k + 1); },
         [slots](int k) { return slots[k + 1].infilTotal; });
+}
+
+template <class Counted>
+void SetTotals(const StepView& v, Counted counted)
+{
+    const int n = v.sc.n;
+    const RunningTotalValues t = TotalsOf(v, counted);
     v.col[n + 1] = t.all;
     v.col[n + 3] = t.flagged;
 }
@@ -333,7 +335,7 @@ void SetDownstream(const StepView& v)
 // down so that the total never draws the pond below its floor; the spillway is not cut. Anywhere
 // else every facility keeps the discharge of its formula at the level tried: the limit never reads
 // the storage an earlier trial level left.
-void LimitOutflow(const StepView& v)
+[[gnu::noinline]] void LimitOutflow(const StepView& v)
 {
     const StepCase& sc = v.sc;
     const int n = sc.n;
@@ -401,6 +403,23 @@ void SlotDischarge(Model& m, const StepView& v, int16_t f, bool whole)
     double& col = v.col[f - 1];
     // Round5 in its two steps
     col = Int((sc.raise ? q.q2 : q.q1) * sc.F + 0.5);
+    if (!whole) col /= sc.F;
+}
+
+// SlotDischarge of a slot whose discharge is the weir-orifice rule at its limits and nothing else
+// (StepSlot::plainOrifice): the same work values and column, without the branches of the rules
+// that cannot apply to it.
+void PlainOrificeDischarge(Model& m, const StepView& v, int16_t f, const StepSlot& d, bool whole)
+{
+    const StepCase& sc = v.sc;
+    m.LoopI = f;
+    SetWorkLimits(m, sc, d);
+    const double h = v.H - sc.L1;
+    double q = 0.0;
+    if (!(h < d.off)) q = OrificeRule(m, d.fv, v.H >= sc.hwl ? sc.hwl - sc.L1 : h, d.wl, d.ol);
+    double& col = v.col[f - 1];
+    // Round5 in its two steps
+    col = Int(q * sc.F + 0.5);
     if (!whole) col /= sc.F;
 }
 
@@ -569,6 +588,9 @@ StepCase PrepareStepCase(const Model& m)
         d.infilTotal = IsInfiltrationKind(d.kind);
         d.formula = RuleEvaluatesFormula(sc, d);
         d.circleLimits = sc.guideline && d.kind == kOutletCircOrifice;
+        d.plainOrifice = f <= sc.n && !sc.guideline && !sc.river && !(sc.mie && d.c1 >= kMieCoefCode) &&
+                         (d.kind == kOutletRectOrifice || d.kind == kOutletCircOrifice ||
+                          (d.kind == kOutletRaisedOrifice && !sc.raise));
     }
     // the guideline's rectangular weir takes the full-pond rule (FullPondRule) at any slot
     sc.slotsReadColumns = false;
@@ -597,6 +619,20 @@ void InfiltrationRouting(Model& m, int32_t& i)
     InfiltrationRouting(m, i, sc);
 }
 
+namespace {
+
+// Whether steps i - 1 and i both lie within the bounds of dimension `stepDim` of table `a`: the
+// element of step i - 1 is then the one a stride before that of step i, found without the checked
+// access (which reports a step outside the bounds).
+template <class Table>
+bool StepsInside(const Table& a, int stepDim, int32_t i)
+{
+    const Dim& d = a.dims()[static_cast<std::size_t>(stepDim)];
+    return i - 1 >= d.lo && i <= d.hi;
+}
+
+}  // namespace
+
 StepFrame PrepareStepFrame(Model& m, const StepCase& sc, int32_t i)
 {
     StepFrame fr;
@@ -604,12 +640,23 @@ StepFrame PrepareStepFrame(Model& m, const StepCase& sc, int32_t i)
     fr.ip = CutInflow(sc, m.PondInflowSeries(sc.st, sc.p, i - 1));
     fr.ic = CutInflow(sc, m.PondInflowSeries(sc.st, sc.p, i));
     if (sc.river) fr.rv = m.RiverLevelAtStep(sc.st, sc.p, i);
-    // columns 1..n+5 of steps i and i-1, their bounds checked at column n+5
-    fr.col = &m.RoutingResultTable(sc.n + 5, i, sc.c) - (sc.n + 4);
-    fr.colPrev = &m.RoutingResultTable(sc.n + 5, i - 1, sc.c) - (sc.n + 4);
-    fr.vPrev = m.ResStorage(i - 1, sc.c);
-    fr.storage = &m.ResStorage(i, sc.c);
-    fr.levelPrev = m.ResLevel(i - 1, sc.c);
+    // columns 1..n+5 of steps i and i-1, their bounds checked at column n+5; the step is the second
+    // index of the columns and the first of the level and the storage
+    if (StepsInside(m.RoutingResultTable, 1, i)) {
+        fr.col = &m.RoutingResultTable(sc.n + 5, i, sc.c) - (sc.n + 4);
+        fr.colPrev = fr.col - m.RoutingResultTable.dims()[0].count();
+    } else {
+        fr.col = &m.RoutingResultTable(sc.n + 5, i, sc.c) - (sc.n + 4);
+        fr.colPrev = &m.RoutingResultTable(sc.n + 5, i - 1, sc.c) - (sc.n + 4);
+    }
+    if (StepsInside(m.ResStorage, 0, i)) {
+        fr.storage = &m.ResStorage(i, sc.c);
+        fr.vPrev = fr.storage[-1];
+    } else {
+        fr.vPrev = m.ResStorage(i - 1, sc.c);
+        fr.storage = &m.ResStorage(i, sc.c);
+    }
+    fr.levelPrev = StepsInside(m.ResLevel, 0, i) ? fr.level[-1] : m.ResLevel(i - 1, sc.c);
     fr.allowedOutflow = AllowedOutflow(m, sc, fr);
     fr.i = i;
     return fr;
@@ -626,14 +673,7 @@ namespace {
 // written by the evaluation).
 StepView ViewOfStep(const StepCase& sc, const StepFrame& fr)
 {
-    StepView v{sc, fr};
-    v.i = fr.i;
-    v.H = *fr.level;
-    v.ip = fr.ip;
-    v.ic = fr.ic;
-    v.rv = fr.rv;
-    v.col = fr.col;
-    v.colPrev = fr.colPrev;
+    StepView v{sc, fr, *fr.level, fr.col};
     const int n = sc.n;
     v.col[n + 1] = 0.0;
     v.col[n + 2] = 0.0;
@@ -643,6 +683,18 @@ StepView ViewOfStep(const StepCase& sc, const StepFrame& fr)
 
 // A slot at or below the level tried; one above it has a column of 0 and adds nothing to the totals.
 bool SlotReached(const StepCase& sc, double H, int f) { return !(H < sc.slots[static_cast<std::size_t>(f)].lf); }
+
+// A double's bits (levels are matched by them, totals compared).
+uint64_t LevelBits(double H)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &H, sizeof bits);
+    return bits;
+}
+
+// Out of line, so that the total written beforehand is what the step reads on (a store under a
+// branch could otherwise become a select waiting for the rounding).
+[[gnu::noinline, gnu::cold]] void ReplaceTotal(double& total, double rounded) { total = rounded; }
 
 // Columns 1..n of the facilities at the level tried.
 void FacilityColumns(Model& m, const StepView& v)
@@ -656,11 +708,16 @@ void FacilityColumns(Model& m, const StepView& v)
     auto reached = [slots, H](int f) { return !(H < slots[f].lf); };
     // Where only the spillway reads the columns before it, the facilities' columns hold their whole
     // numbers of 1/F until it comes: their divisions then run side by side instead of each ending
-    // its slot.
-    const bool whole = !sc.slotsReadColumns;
+    // its slot. A single facility has nothing to run beside.
+    const bool whole = !sc.slotsReadColumns && n > 1;
     for (int16_t f = 1; f <= n; ++f) {
-        if (reached(f)) SlotDischarge(m, v, f, whole);
-        else v.col[f - 1] = 0.0;
+        if (!reached(f)) {
+            v.col[f - 1] = 0.0;
+        } else if (slots[f].plainOrifice) {
+            PlainOrificeDischarge(m, v, f, slots[f], whole);
+        } else {
+            SlotDischarge(m, v, f, whole);
+        }
     }
     if (whole) {
         for (int f = 1; f <= n; ++f) {
@@ -679,14 +736,27 @@ void SpillwayAndTotals(Model& m, const StepView& v)
     auto reached = [slots, H](int f) { return !(H < slots[f].lf); };
     if (reached(n + 1)) SlotDischarge(m, v, static_cast<int16_t>(n + 1), false);
     else v.col[n] = 0.0;
-    SetTotals(v, reached);
+    if (n != 1 || reached(n + 1)) {
+        SetTotals(v, reached);
+        return;
+    }
+    // One facility below the spillway: its total is its column rounded once more, which as a rule
+    // gives the column back. The column is written as the total at once, so that the storage of the
+    // step need not wait for the rounding; the rounding, worked out beside it, replaces it where it
+    // gives anything else.
+    const double q = v.col[0];
+    v.col[n + 1] = q;
+    const RunningTotalValues t = TotalsOf(v, reached);
+    if (LevelBits(t.all) != LevelBits(q)) [[unlikely]] ReplaceTotal(v.col[n + 1], t.all);
+    v.col[n + 3] = t.flagged;
 }
 
 // The discharge downstream and the outflow limit, after the totals.
-void DownstreamAndLimit(const StepView& v)
+[[gnu::always_inline]] inline void DownstreamAndLimit(const StepView& v)
 {
     SetDownstream(v);
-    LimitOutflow(v);
+    // most evaluations stay within the limit: the test without the call
+    if (v.col[v.sc.n + 1] - v.fr.allowedOutflow > 0.0) LimitOutflow(v);
 }
 
 // Whether every rule of facilities 1..n reads nothing but the level and the case: the outlet work
@@ -706,11 +776,16 @@ constexpr int16_t kNoRegime = 0;  // RtFlowRegime while no formula has been eval
 constexpr int32_t kFewestMemoLevels = 256;
 constexpr int32_t kMostMemoLevels = 16384;
 
-uint64_t LevelBits(double H)
+// Copies n columns between the table and the memo (never overlapping): one or two by hand, more
+// by the library's copy, whose call costs more than the one or two.
+void CopyColumns(double* to, const double* from, int n)
 {
-    uint64_t bits;
-    std::memcpy(&bits, &H, sizeof bits);
-    return bits;
+    if (n > 2) {
+        std::memcpy(to, from, static_cast<std::size_t>(n) * sizeof(double));
+        return;
+    }
+    if (n >= 1) to[0] = from[0];
+    if (n == 2) to[1] = from[1];
 }
 
 }  // namespace
@@ -736,34 +811,45 @@ void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr)
     DownstreamAndLimit(v);
 }
 
-void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr, StepLevelMemo& memo)
+namespace {
+
+// The outlet work values facilities 1..n left at a level held in the memo, as they left them.
+[[gnu::always_inline]] inline void RestoreHeldWork(Model& m, const StepCase& sc, const StepLevelMemo::Entry& e)
 {
-    if (!memo.active()) {
-        InfiltrationRouting(m, sc, fr);
-        return;
+    if (e.lastSlot != 0) {
+        m.LoopI = e.lastSlot;
+        SetWorkLimits(m, sc, sc.slots[static_cast<std::size_t>(e.lastSlot)]);
     }
+    if (e.lastCircle != 0) {
+        const StepSlot& d = sc.slots[static_cast<std::size_t>(e.lastCircle)];
+        m.RtCircleTop = d.circleTop;
+        m.RtCircleOrificeLimit = d.circleOl;
+    }
+    if (e.regime != kNoRegime) {
+        m.RtFlowRegime = e.regime;
+        m.RtLevel = e.rtLevel;
+        m.FacilityQ = e.facilityQ;
+    }
+}
+
+// LimitOutflow of the step at level H, out of line.
+[[gnu::noinline]] void LimitOutflowAt(const StepCase& sc, const StepFrame& fr, double H, double* col)
+{
+    LimitOutflow(StepView{sc, fr, H, col});
+}
+
+// The evaluation at a level the memo does not hold (held afterwards) or holds above the spillway.
+[[gnu::noinline]] void EvaluateWithMemo(Model& m, const StepCase& sc, const StepFrame& fr, StepLevelMemo& memo,
+                                        std::size_t place)
+{
     const StepView v = ViewOfStep(sc, fr);
     const int n = sc.n;
     const uint64_t key = LevelBits(v.H);
-    const std::size_t place = memo.place(key);
     StepLevelMemo::Entry& e = memo.entry(place);
     double* const held = memo.columns(place);
     if (e.used && e.level == key) {
-        std::copy(held, held + n, v.col);
-        if (e.lastSlot != 0) {
-            m.LoopI = e.lastSlot;
-            SetWorkLimits(m, sc, sc.slots[static_cast<std::size_t>(e.lastSlot)]);
-        }
-        if (e.lastCircle != 0) {
-            const StepSlot& d = sc.slots[static_cast<std::size_t>(e.lastCircle)];
-            m.RtCircleTop = d.circleTop;
-            m.RtCircleOrificeLimit = d.circleOl;
-        }
-        if (e.regime != kNoRegime) {
-            m.RtFlowRegime = e.regime;
-            m.RtLevel = e.rtLevel;
-            m.FacilityQ = e.facilityQ;
-        }
+        CopyColumns(v.col, held, n);
+        RestoreHeldWork(m, sc, e);
         if (e.totalsHeld) {
             v.col[n] = 0.0;  // the spillway above the level
             v.col[n + 1] = e.total;
@@ -777,7 +863,7 @@ void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr, Step
         FacilityColumns(m, v);
         e.used = true;
         e.level = key;
-        std::copy(v.col, v.col + n, held);
+        CopyColumns(held, v.col, n);
         e.lastSlot = 0;
         e.lastCircle = 0;
         for (int16_t f = 1; f <= n; ++f) {
@@ -801,6 +887,36 @@ void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr, Step
         }
     }
     DownstreamAndLimit(v);
+}
+
+}  // namespace
+
+void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr, StepLevelMemo& memo)
+{
+    if (!memo.active()) {
+        InfiltrationRouting(m, sc, fr);
+        return;
+    }
+    const double H = *fr.level;
+    const uint64_t key = LevelBits(H);
+    const std::size_t place = memo.place(key);
+    const StepLevelMemo::Entry& e = memo.entry(place);
+    if (!(e.used && e.level == key && e.totalsHeld)) {
+        EvaluateWithMemo(m, sc, fr, memo, place);
+        return;
+    }
+    // a level held below the spillway: the columns, work values and totals the facilities gave
+    // there, the spillway above the level, then the discharge downstream and the outflow limit
+    const int n = sc.n;
+    double* const col = fr.col;
+    CopyColumns(col, memo.columns(place), n);
+    RestoreHeldWork(m, sc, e);
+    col[n] = 0.0;
+    col[n + 1] = e.total;
+    col[n + 2] = 0.0;
+    col[n + 3] = e.infiltration;
+    col[n + 4] = std::max(col[n + 1] - col[n + 3], 0.0);
+    if (col[n + 1] - fr.allowedOutflow > 0.0) LimitOutflowAt(sc, fr, H, col);
 }
 
 }  // namespace kelvo

@@ -56,6 +56,10 @@ struct StepSlot : OpeningLimits {
     bool infilTotal = false;                         // it adds to the in-pond infiltration (column n+4)
     bool formula = false;                            // its rule evaluates a discharge formula (FacilityQ)
     bool circleLimits = false;                       // it writes RtCircleTop and RtCircleOrificeLimit
+    // A facility (not the spillway) of the simple sheet whose discharge is the weir-orifice rule at
+    // its limits alone: an orifice without the Mie set, a kind-0 one only without the after-rain
+    // rule, in a case whose river does not act on the outlets.
+    bool plainOrifice = false;
 };
 struct StepCase {
     int st = 1, p = 1, c = 1, n = 0;
