@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -24,9 +23,13 @@
 #include "core/seams/progresssink.h"
 #include "tests/routing/dice.h"
 #include "tests/routing/pond_fixture.h"
+#include "tests/routing/samebits.h"
 
 namespace kelvo {
 namespace {
+
+using fixture::SameBits;
+using fixture::SameWorkValues;
 
 constexpr int kSteps = 700;
 constexpr int kPonds = 240;  // ponds routed by every run
@@ -150,12 +153,6 @@ PondShape BuildPond(Model& m, uint64_t seed)
     return shape;
 }
 
-template <class T>
-bool SameBits(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 // The first value in which the two routed models differ, or "".
 std::string FirstDifference(const Model& a, const Model& b, int columns)
 {
@@ -265,16 +262,6 @@ TEST(DirectSearch, TakenOnlyWhereTheLevelOfAStorageNeverFalls)
 }
 
 // --- the facilities' columns at levels evaluated before -------------------------------------
-
-// The outlet work values of two models, bit for bit.
-bool SameWorkValues(const Model& a, const Model& b)
-{
-    return SameBits(a.FacilityQ, b.FacilityQ) && a.RtFlowRegime == b.RtFlowRegime && SameBits(a.RtLevel, b.RtLevel) &&
-           a.LoopI == b.LoopI && SameBits(a.RtSillOffset, b.RtSillOffset) && SameBits(a.RtOpeningTop, b.RtOpeningTop) &&
-           SameBits(a.RtWeirLimit, b.RtWeirLimit) && SameBits(a.RtOrificeLimit, b.RtOrificeLimit) &&
-           SameBits(a.RtWeirLimit2, b.RtWeirLimit2) && SameBits(a.RtOrificeLimit2, b.RtOrificeLimit2) &&
-           SameBits(a.RtCircleTop, b.RtCircleTop) && SameBits(a.RtCircleOrificeLimit, b.RtCircleOrificeLimit);
-}
 
 // A routed pond set up for evaluating its steps one by one.
 struct SetUpPond {

@@ -6,33 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstring>
 
 #include "core/routing/miecoef.h"
 #include "core/routing/stepdischarge.h"
 #include "core/vb/vbmath.h"
 #include "tests/routing/pond_fixture.h"
+#include "tests/routing/samebits.h"
 
 namespace kelvo {
 namespace {
 
+using fixture::SameBits;
+using fixture::SameWorkValues;
+
 constexpr int kSteps = 4;
 constexpr int kFacilities = 10;  // of the ten-facility pond; slot 11 the spillway
-
-template <class T>
-bool SameBits(const T& a, const T& b)
-{
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
-bool SameWorkValues(const Model& a, const Model& b)
-{
-    return SameBits(a.FacilityQ, b.FacilityQ) && a.RtFlowRegime == b.RtFlowRegime && SameBits(a.RtLevel, b.RtLevel) &&
-           a.LoopI == b.LoopI && SameBits(a.RtSillOffset, b.RtSillOffset) && SameBits(a.RtOpeningTop, b.RtOpeningTop) &&
-           SameBits(a.RtWeirLimit, b.RtWeirLimit) && SameBits(a.RtOrificeLimit, b.RtOrificeLimit) &&
-           SameBits(a.RtWeirLimit2, b.RtWeirLimit2) && SameBits(a.RtOrificeLimit2, b.RtOrificeLimit2) &&
-           SameBits(a.RtCircleTop, b.RtCircleTop) && SameBits(a.RtCircleOrificeLimit, b.RtCircleOrificeLimit);
-}
 
 struct Settings {
     const char* name;
