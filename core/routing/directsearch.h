@@ -23,18 +23,19 @@
 // within the roundings of a cut above the pond's floor) proves nothing beyond itself; one it did
 // not cut is a piece's bound both ways (the trials below it give no more outflow, so none of them
 // is cut, and a cut trial above it keeps at most the storage of a cut, below its own). Each
-// switching level is held with a margin
-// (1e-9 m and a part proportional to the level, far wider than the rounding of the comparisons; two
-// units of a single's last place for the pump's stop level, which is compared in singles); a trial
-// inside a margin, or at or above the HWL (where the spillway passes what keeps the pond full, which
-// falls as the other outlets rise), proves nothing beyond itself. Where a rule may fall with the level
-// (a pump above its stop level is a piece of its own, so it is not such a rule; but a negative
-// coefficient, a circle integrated strip by strip, the Mie coefficient, a river level, the
-// infiltration curves of the guideline, an orifice weaker at its orifice limit than at its weir limit
-// are), or where the outflow limit of a pond that would empty in the step may cut it,
-// the routing keeps the digit-by-digit search. The search ends, as the digit-by-digit one does, with the step evaluated at
-// the last trial that search evaluates, so every value it leaves is the same; the outlet work values
-// that evaluation does not write are left as the digit-by-digit search leaves them too.
+// switching level is held with a margin (1e-9 m and a part proportional to the level, far wider
+// than the rounding of the comparisons; two units of a single's last place for the pump's stop
+// level, which is compared in singles); a trial inside a margin, or at or above the HWL (where the
+// spillway passes what keeps the pond full, which falls as the other outlets rise), proves nothing
+// beyond itself. Where a rule may fall with the level (a pump above its stop level is a piece of
+// its own, so it is not such a rule; but a negative coefficient, a circle integrated strip by
+// strip, the Mie coefficient, a river level, the infiltration curves of the guideline, an orifice
+// weaker at its orifice limit than at its weir limit are), and in a step that starts empty or whose
+// facility 1 infiltrates or is a pond bottom at its floor (where the outflow limit may cut any trial),
+// the routing keeps the digit-by-digit search. The search ends, as the digit-by-digit one does,
+// with the step evaluated at the last trial that search evaluates, so every value it leaves is the
+// same; the outlet work values that evaluation does not write are left as the digit-by-digit
+// search leaves them too.
 #pragma once
 
 #include <array>
