@@ -360,14 +360,9 @@ double DirectVolumeToLevel(const Model& m, const DirectRun& run, double v, doubl
     return DirectLevelOnRow(run, DirectVolumeRow(run, v), v, previousLevel, m.PondHWL(run.st, run.p));
 }
 
-void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert)
+double DirectStorageAt(const Model& m, const DirectRun& run, double out)
 {
-    const int n = run.n;
-    if (run.frame.i != i) run.frame = PrepareStepFrame(m, run.stepCase, i);
     const StepFrame& fr = run.frame;
-    InfiltrationRouting(m, run.stepCase, fr, run.levelMemo);  // writes columns 1..n+5 of the step
-
-    const double out = fr.col[n + 1];
     const double vPrev = fr.vPrev;
     const double dt = m.DeltaT;
     double v;
@@ -378,9 +373,20 @@ void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert)
         // V(i) = V(i-1) + (Ia + Ib - O(i-1) - Oi) dt 30, an empty pond before the step included:
         // the inflow of step i-1 that the empty pond did not pass on is in it (dropping Ia and
         // O(i-1) there loses half a step of what flowed in before the pond began to fill)
-        v = vPrev + (run.inflowPrev + run.inflowCur - fr.colPrev[n + 1] - out) * dt * kHalfStepSeconds;
+        v = vPrev + (run.inflowPrev + run.inflowCur - fr.colPrev[run.n + 1] - out) * dt * kHalfStepSeconds;
     }
     if (v < 0.0) v = 0.0;
+    return v;
+}
+
+void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert)
+{
+    const int n = run.n;
+    if (run.frame.i != i) run.frame = PrepareStepFrame(m, run.stepCase, i);
+    const StepFrame& fr = run.frame;
+    InfiltrationRouting(m, run.stepCase, fr, run.levelMemo);  // writes columns 1..n+5 of the step
+
+    const double v = DirectStorageAt(m, run, fr.col[n + 1]);
     *fr.storage = v;
     if (convert) {
         run.row = VolumeRowNear(run, v, run.row);

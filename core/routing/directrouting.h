@@ -115,6 +115,10 @@ void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert);
 // 2 whose volume exceeds v; 0 beyond the last row.
 int DirectVolumeRow(const DirectRun& run, double v);
 
+// The storage (m3) of the step run.frame holds at the total outflow `out` (m3/s), by the case's
+// storage equation and never below 0: what DirectEvaluateStep stores for the outflow it evaluates.
+double DirectStorageAt(const Model& m, const DirectRun& run, double out);
+
 // The level (m) of the storage `v` (m3) on row r (DirectVolumeRow) of the refined table, rounded to
 // 0.000001 m; `hwl` beyond the last row (r 0), `previousLevel` on a flat segment.
 double DirectLevelOnRow(const DirectRun& run, int r, double v, double previousLevel, double hwl);

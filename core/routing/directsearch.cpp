@@ -9,6 +9,7 @@
 #include "core/routing/directrouting.h"
 #include "core/routing/miecoef.h"
 #include "core/routing/outletdischarge.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -19,8 +20,6 @@ constexpr double kMargin = 1e-9;              // m: a switching level's margin .
 constexpr double kMarginPerMetre = 1e-12;     // ... and its part proportional to the level
 constexpr double kSingleMarginPerMetre = 0x1p-22;  // two units of a single's last place, per metre
 constexpr double kVolumeRoundFactor = 1000.0; // storages compared to 0.001 m3
-constexpr double kCutSecondsPerMinute = 60.0;   // a flow over the step (min) as a volume, the longer form of the storage equations
-constexpr double kHalfMinute = 30.0;            // s: the half of a mean of two flows over a minute
 constexpr double kCutSafety = 2.0;              // the roundings of a cut, doubled
 constexpr double kCutRelative = 1e-9;           // the rounding of the storage equation, per m3 it handles
 // trials per metre of each digit (kDirectDecade): a prediction of the trial index multiplies by it
@@ -156,19 +155,7 @@ private:
         const int n = run_.n;
         const double before = fr.colPrev[n + 1];
         const double out = i_ >= 3 ? before + (before - m_.RoutingResultTable(n + 2, i_ - 2, run_.c)) : before;
-        return DirectVolumeToLevel(m_, run_, StorageAt(out), fr.levelPrev);
-    }
-
-    // The storage of the step at the total outflow `out`, as its evaluations form it.
-    double StorageAt(double out) const
-    {
-        const StepFrame& fr = run_.frame;
-        const double dt = m_.DeltaT;
-        double v = run_.storage2
-                       ? fr.vPrev + (run_.inflowCur - out) * dt * kCutSecondsPerMinute
-                       : fr.vPrev + (run_.inflowPrev + run_.inflowCur - fr.colPrev[run_.n + 1] - out) * dt * kHalfMinute;
-        if (v < 0.0) v = 0.0;
-        return v;
+        return DirectVolumeToLevel(m_, run_, DirectStorageAt(m_, run_, out), fr.levelPrev);
     }
 
     // The highest level the storage of the step reaches at any trial below the top. Below the top
@@ -178,7 +165,7 @@ private:
     // that storage lies beyond the last row.
     double HighestReach() const
     {
-        const double v = StorageAt(0.0);
+        const double v = DirectStorageAt(m_, run_, 0.0);
         const int row = DirectVolumeRow(run_, v);
         if (row == 0 || !(v >= 0.0)) return HUGE_VAL;
         return DirectLevelOnRow(run_, row, v, run_.frame.levelPrev, run_.stepCase.hwl);
@@ -237,18 +224,22 @@ private:
         return dt.t[static_cast<std::size_t>(k)];
     }
 
-    // The last of the trials a..b up to which every trial after a lies at or below x (a when trial
-    // a + 1 does not). The trials never fall, so "at or below x" holds up to one trial and not
-    // after it (for no trial when x is NaN): from a predicted trial, a few steps down or up find
-    // that one.
-    int LastAtOrBelow(int a, int b, double x)
+    // The last of the trials a..b up to which every trial after a lies at or below x (below x
+    // where `orAt` is false; a when trial a + 1 does not). The trials never fall, so that holds up
+    // to one trial and not after it (for no trial when x is NaN): from a predicted trial, a few
+    // steps down or up find that one.
+    template <bool orAt>
+    int LastUpTo(int a, int b, double x)
     {
+        auto within = [x](double t) { return orAt ? t <= x : t < x; };
         if (b <= a) return a;
         int j = std::clamp(Index(x, digit_->t[0], perInc_, b), a + 1, b);
-        while (j > a + 1 && !(Trial(j - 1) <= x)) --j;
-        while (j <= b && Trial(j) <= x) ++j;
+        while (j > a + 1 && !within(Trial(j - 1))) --j;
+        while (j <= b && within(Trial(j))) ++j;
         return j - 1;
     }
+    int LastAtOrBelow(int a, int b, double x) { return LastUpTo<true>(a, b, x); }
+    int LastBelow(int a, int b, double x) { return LastUpTo<false>(a, b, x); }
 
     // Index of the first trial above `level` among best + k inc (1..count), nearly: (level - best)
     // is multiplied by perInc = 1 / inc as rounded to a whole number.
@@ -347,7 +338,7 @@ private:
         if (!(sc.F > 0.0) || !(sc.rf4 > 0.0) || !std::isfinite(sc.F) || !std::isfinite(sc.rf4)) return HUGE_VAL;
         const double floor =
             sc.slots[1].kind == kOutletBottom ? std::clamp(m_.LowestOutletVolume, 0.0, fr.vPrev) : 0.0;
-        const double span = sc.dt * kCutSecondsPerMinute;
+        const double span = sc.dt * units::kSecondsPerMinute;
         const double rounding = kCutSafety * ((sc.n + 1) / sc.F + 2.0 / sc.rf4) * span;
         const double volumes =
             std::fabs(fr.vPrev) + (std::fabs(fr.ip) + std::fabs(fr.ic) + std::fabs(fr.colPrev[sc.n + 1])) * span;
@@ -440,16 +431,6 @@ private:
         return k;
     }
 
-    // The last of the trials a..b below x, trial a being below it.
-    int LastBelow(int a, int b, double x)
-    {
-        if (b <= a) return a;
-        int j = std::clamp(Index(x, digit_->t[0], perInc_, b), a + 1, b);
-        while (j > a + 1 && !(Trial(j - 1) < x)) --j;
-        while (j <= b && Trial(j) < x) ++j;
-        return j - 1;
-    }
-
     // The first trial (1..count) whose storage stands below it, count + 1 when none: each trial
     // from the first proved to stand or evaluated, the trials a proof covers passed at once.
     int FirstBelow(int count)
@@ -494,8 +475,8 @@ private:
     bool lastFell_ = false;  // the last digit ended at a trial whose storage stands below it
     int64_t piece_ = Probe::kNoPiece;  // the piece PieceAt found last ...
     double pieceFrom_ = 0, pieceTo_ = 0;  // ... and the levels between which it lies
-    double clearAbove_ = HUGE_VAL;
-    double highestReach_ = HUGE_VAL;  // no trial below the top reaches above this (HighestReach)  // storages above this were not cut (ClearAbove)
+    double clearAbove_ = HUGE_VAL;    // storages above this were not cut (ClearAbove)
+    double highestReach_ = HUGE_VAL;  // no trial below the top reaches above this (HighestReach)
     std::array<Probe, kProbes> probes_{};
     int probeCount_ = 0;  // probes evaluated (the last kProbes of them held)
 };

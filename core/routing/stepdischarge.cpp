@@ -642,13 +642,9 @@ StepFrame PrepareStepFrame(Model& m, const StepCase& sc, int32_t i)
     if (sc.river) fr.rv = m.RiverLevelAtStep(sc.st, sc.p, i);
     // columns 1..n+5 of steps i and i-1, their bounds checked at column n+5; the step is the second
     // index of the columns and the first of the level and the storage
-    if (StepsInside(m.RoutingResultTable, 1, i)) {
-        fr.col = &m.RoutingResultTable(sc.n + 5, i, sc.c) - (sc.n + 4);
-        fr.colPrev = fr.col - m.RoutingResultTable.dims()[0].count();
-    } else {
-        fr.col = &m.RoutingResultTable(sc.n + 5, i, sc.c) - (sc.n + 4);
-        fr.colPrev = &m.RoutingResultTable(sc.n + 5, i - 1, sc.c) - (sc.n + 4);
-    }
+    fr.col = &m.RoutingResultTable(sc.n + 5, i, sc.c) - (sc.n + 4);
+    fr.colPrev = StepsInside(m.RoutingResultTable, 1, i) ? fr.col - m.RoutingResultTable.dims()[0].count()
+                                                         : &m.RoutingResultTable(sc.n + 5, i - 1, sc.c) - (sc.n + 4);
     if (StepsInside(m.ResStorage, 0, i)) {
         fr.storage = &m.ResStorage(i, sc.c);
         fr.vPrev = fr.storage[-1];
@@ -848,15 +844,10 @@ namespace {
     StepLevelMemo::Entry& e = memo.entry(place);
     double* const held = memo.columns(place);
     if (e.used && e.level == key) {
+        // held above the spillway: the facilities as held, the spillway and the totals evaluated
         CopyColumns(v.col, held, n);
         RestoreHeldWork(m, sc, e);
-        if (e.totalsHeld) {
-            v.col[n] = 0.0;  // the spillway above the level
-            v.col[n + 1] = e.total;
-            v.col[n + 3] = e.infiltration;
-        } else {
-            SpillwayAndTotals(m, v);
-        }
+        SpillwayAndTotals(m, v);
     } else {
         const int16_t regimeBefore = m.RtFlowRegime;
         m.RtFlowRegime = kNoRegime;

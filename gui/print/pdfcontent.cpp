@@ -249,7 +249,6 @@ void CountShapes(const report::PageDocument& doc, std::size_t first, std::size_t
 // in page order, so the numbers are the document's own whatever the threads do.
 std::map<ShapeKey, int> SharedShapes(const report::PageDocument& doc, int threads, std::vector<SharedShape>& shapes)
 {
-    using Use = ShapeUse;
     const std::size_t pages = doc.pages.size(), runs = static_cast<std::size_t>(threads);
     std::vector<ShapeUses> counted(runs);
     {
@@ -262,14 +261,14 @@ std::map<ShapeKey, int> SharedShapes(const report::PageDocument& doc, int thread
     ShapeUses all = std::move(counted[0]);
     for (std::size_t r = 1; r < runs; ++r)
         for (const ShapeKey& key : counted[r].order) all.add(key, counted[r].uses[key]);
-    std::map<ShapeKey, Use>& uses = all.uses;
+    std::map<ShapeKey, ShapeUse>& uses = all.uses;
     const std::vector<ShapeKey>& order = all.order;
 
     // The sizes whose paths are written alike, one group each, in the order first drawn.
     struct Group {
         std::string content;
         Box bounds;
-        Use use;
+        ShapeUse use;
     };
     std::vector<Group> groups;
     std::map<std::string, std::size_t> byContent;
@@ -283,7 +282,7 @@ std::map<ShapeKey, int> SharedShapes(const report::PageDocument& doc, int thread
         auto [it, added] = byContent.try_emplace(content, groups.size());
         if (added) groups.push_back({content, Bounds(p), {}});
         Group& g = groups[it->second];
-        const Use& u = uses[key];
+        const ShapeUse& u = uses[key];
         g.use.count += u.count;
         g.use.width = std::max(g.use.width, u.width);
         groupOf[key] = it->second;
@@ -830,7 +829,6 @@ std::vector<std::string> PageContents(const report::PageDocument& doc, const std
                                       double heightPt, std::vector<std::vector<char>>& used,
                                       std::vector<SharedShape>& shapes)
 {
-
     const int pages = static_cast<int>(doc.pages.size());
     // Every page's content, built and compressed by as many threads as the machine has when the
     // pages are many; each thread marks the glyphs its pages use.
