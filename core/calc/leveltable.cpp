@@ -119,6 +119,21 @@ bool HvLateralWithoutOutlets(const Model& m)
     return HvLateralPond(m) && m.LatOutletPresent.get(m.CurStage, m.CurPond) == kLatOutletsNo;
 }
 
+bool HvSpillwayPond(const Model& m, int st, int p)
+{
+    const int16_t type = m.PondType.get(st, p);
+    const bool lateral = type >= kPondTypeLateralStorage && type <= kPondTypeLateralVariant;
+    return !lateral && m.PondKind.get(st, p) != kPondKindTwoTank && m.SectionCaseCount.get(st, p) > 0;
+}
+
+bool HvCrestAtFloor(double crest, double floor) { return Round5To3(crest) <= Round5To3(floor); }
+
+std::string HvCrestAtFloorMessage(double crest, double floor)
+{
+    return std::string(kHvCrestAtFloorText1) + NumText(crest) + std::string(kHvCrestAtFloorText2) + NumText(floor) +
+           std::string(kHvCrestAtFloorText3);
+}
+
 // ---- volume rule, copy, row counts
 
 double HvRuleVolume(double h, double a, double hPrev, double aPrev, double vPrev, double sill)
@@ -345,6 +360,10 @@ HvNextResult HvNextChecks(Model& m, bool lastLevelShownBefore)
     const bool passOver = lastLevelShownBefore && m.InputErrorShown != 0;
     if (!passOver && m.HvEntH.get(st, p, n) < Crest(m))
         return Fail(m, HvNextCheck::LastLevel, LastLevelMessage(m), HvFocus::GridLevel);
+    // the spillway above the floor: at the floor the pond holds nothing below its crest
+    if (HvSpillwayPond(m, st, p) && HvCrestAtFloor(Crest(m), m.HvEntH.get(st, p, 1)))
+        return Fail(m, HvNextCheck::CrestAtFloor, HvCrestAtFloorMessage(Crest(m), m.HvEntH.get(st, p, 1)),
+                    HvFocus::BackButton);
     m.InputErrorShown = 0;
     // 5. Plain copy without the recalculation.
     if (!recalc) HvCopyEnteredToUsed(m);

@@ -46,6 +46,13 @@ inline constexpr std::string_view kHvBottomLevelMessage = "底の敷高は\r\n�
 inline constexpr std::string_view kHvPitchMessage = "計算水位ﾋﾟｯﾁは\r\n0より大きい数値を入力のこと";
 inline constexpr std::string_view kHvAutoOverwriteQuestion = "入力されているデータがあります\r\n自動作成を行いますか";
 inline constexpr std::string_view kHvAutoBottomNote = "池底=河川敷高にしています。最初の水位を池底に修正のこと";  // Label16
+// The spillway's crest (HWL) at or below the pond's floor (the table's first level): the pond holds
+// nothing below its spillway. Said by "次画面" and by the pond check before a calculation.
+inline constexpr std::string_view kHvCrestAtFloorText1 = "洪水吐き(HWL=";  // + crest +
+inline constexpr std::string_view kHvCrestAtFloorText2 = "m)の敷高が\r\n池の底(最初の水位=";  // + floor +
+inline constexpr std::string_view kHvCrestAtFloorText3 =
+    "m)より高くありません\r\n「放流施設（ｵﾘﾌｨｽ､浸透､ﾎﾟﾝﾌﾟ等）諸元の入力」画面で\r\n"
+    "洪水吐きの敷高(HWL)を池の底より高くすること";
 // The automatic table needs the top (the crest, HWL) above the bottom.
 inline constexpr std::string_view kHvAutoNoHeightMessage = "天端(HWL)の敷高が池底より高くないため\r\n自動作成できません";
 
@@ -55,6 +62,17 @@ inline constexpr std::string_view kHvAutoNoHeightMessage = "天端(HWL)の敷高
 bool HvLateralPond(const Model& m);
 // A lateral pond without outlets: a lateral pond whose LatOutletPresent is 2.
 bool HvLateralWithoutOutlets(const Model& m);
+
+// A pond with an outlet section, neither two-tank nor lateral-overflow (PondType 11..13): the pond
+// whose spillway the outlet sheet enters (OutletSill(11), OutletEntryLevel(n + 1)) over its level
+// table.
+bool HvSpillwayPond(const Model& m, int st, int p);
+// Whether a spillway crest `crest` stands at or below the pond's floor `floor` (the level table's
+// first level), both in m taken to the mm the screens enter levels to.
+bool HvCrestAtFloor(double crest, double floor);
+// kHvCrestAtFloorText1 + crest + kHvCrestAtFloorText2 + floor + kHvCrestAtFloorText3, the levels as
+// plain numbers.
+std::string HvCrestAtFloorMessage(double crest, double floor);
 
 // ---- volume rule, copy, row counts
 
@@ -144,8 +162,9 @@ enum class HvFocus {
     BottomLevel,    // Text5
     Pitch,          // Text8
     InputModeArea,  // Option1 "水位と水面積": the pitch check in level-and-volume input, where Text8 is hidden
+    BackButton,     // Command20 "前画面": the value to change is on the outlet sheet
 };
-enum class HvNextCheck { Passed, FirstVolume, LastLevel, PitArea, SedimentVolume, BottomLevel, Pitch };
+enum class HvNextCheck { Passed, FirstVolume, LastLevel, CrestAtFloor, PitArea, SedimentVolume, BottomLevel, Pitch };
 struct HvNextResult {
     HvNextCheck check = HvNextCheck::Passed;
     std::string message;  // empty when passed
@@ -156,7 +175,8 @@ struct HvNextResult {
 // `lastLevelShownBefore`: the previous press of "次画面" on this showing ended with the last-level
 // message; only then (and with InputErrorShown set) is the last-level check passed over. An empty
 // entered table (row count 0, or no row with an area or volume) always fails the last-level check,
-// never passed over. A failed check sets InputErrorShown to 1; passing step 4 sets it to 0. The caller beeps and shows the message. Shows nothing itself.
+// never passed over. A spillway pond (HvSpillwayPond) whose crest stands at or below the entered
+// table's first level fails next (HvCrestAtFloorMessage, focus on "前画面"), never passed over. A failed check sets InputErrorShown to 1; passing step 4 sets it to 0. The caller beeps and shows the message. Shows nothing itself.
 HvNextResult HvNextChecks(Model& m, bool lastLevelShownBefore);
 
 // Where "次画面" goes once the checks passed.

@@ -6,6 +6,7 @@
 // guideline sheet give some columns different meanings.
 #include <string>
 
+#include "core/calc/leveltable.h"
 #include "core/calc/pondcheck.h"
 #include "core/routing/tablerouting.h"
 
@@ -249,6 +250,14 @@ void CheckOutletFacilities(PondCheck& c)
         // A lateral-overflow pond's entry 1 is its weir crest, which need not lie below the others.
         if (!lateral && e >= 2 && level < m.OutletEntryLevel.get(st, p, e - 1))
             c.fail(where + std::string(kOutletSillRange.caption), std::string(kOutletSillOrderMessage));
+    }
+
+    // The spillway above the floor the pond is routed from (the used table's first level): at the
+    // floor the pond holds nothing below its crest, and its routing could only be refused afterwards.
+    if (c.ok() && HvSpillwayPond(m, st, p) && m.HvUsedRowCount.get(st, p) >= 1 && m.HvUsedH.inBounds({st, p, 1})) {
+        const double crest = m.OutletEntryLevel.get(st, p, n + 1), floor = m.HvUsedH.get(st, p, 1);
+        if (HvCrestAtFloor(crest, floor))
+            c.fail(std::string("洪水吐の") + std::string(kOutletSillRange.caption), HvCrestAtFloorMessage(crest, floor));
     }
 
     for (int cs = 1; cs <= cases && c.ok(); ++cs) {

@@ -520,6 +520,7 @@ std::optional<Route> LevelTableInput::next()
         case HvFocus::BottomLevel: focus("Text5"); break;
         case HvFocus::Pitch: focus("Text8"); break;
         case HvFocus::InputModeArea: focus("Option1"); break;
+        case HvFocus::BackButton: focus("Command20"); break;
         case HvFocus::None: break;
         }
         return std::nullopt;

@@ -1,6 +1,7 @@
 // The pond check of the outlet facilities: hostile values of every kind refused with the field and
 // its message, the values a kind does not use left alone, every kind's ordinary values accepted,
-// and a run that refuses one pond and leaves the other's results as they were.
+// a spillway at the pond's floor refused before the run as the level screen refuses it, and a run
+// that refuses one pond and leaves the other's results as they were.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/leveltable.h"
 #include "core/calc/network.h"
 #include "core/calc/pondcheck.h"
 #include "core/seams/calcview.h"
@@ -267,6 +269,49 @@ TEST(PondCheckOutlets, OrdinaryFacilitiesAndLeftoversOfOtherKindsPass)
     fixture::MakeTwoTankPond(twoTank, 1, 1);
     const auto fault = CheckPondData(twoTank, 1, 1);
     EXPECT_FALSE(fault) << "the overflow weir of a two-tank pond: " << fault->field;
+}
+
+// A spillway row left as the outlet sheet offers it (its crest at the pond's floor, here the
+// fixture's orifice sill and first level of 10 m; 堰幅 10 m) would hold nothing in the pond, and its
+// run could only be refused for its water balance afterwards: the check refuses it before anything
+// is routed, in the words the level screen's "次画面" uses, and a crest a millimetre higher passes.
+TEST(PondCheckOutlets, ASpillwayAtThePondFloorIsRefusedBeforeTheRunAsTheLevelScreenSays)
+{
+    TempFolder folder;
+    struct Case {
+        double crest;
+        bool refused;
+    };
+    for (const Case k : {Case{10.0, true}, Case{10.0004, true}, Case{10.001, false}}) {
+        SCOPED_TRACE(k.crest);
+        Model m;
+        DesignPonds(m, folder, 1);
+        ASSERT_EQ(m.HvUsedH(1, 1, 1), 10.0);
+        m.OutletEntryLevel(1, 1, 2) = k.crest;  // as the outlet sheet keeps the crest: the routing's entry and the HWL
+        m.OutletSill(1, 1, kSpill) = k.crest;
+        m.OutletBL(1, 1, kSpill, 1) = 10.0f;
+        const auto fault = CheckPondData(m, 1, 1);
+        m.CurStage = 1;
+        m.CurPond = 1;
+        const HvNextResult screen = HvNextChecks(m, false);
+        if (!k.refused) {
+            EXPECT_FALSE(fault) << fault->field << " " << fault->message;
+            EXPECT_EQ(screen.check, HvNextCheck::Passed) << screen.message;
+            continue;
+        }
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->field, "洪水吐の敷高HL(m)");
+        EXPECT_EQ(fault->message, HvCrestAtFloorMessage(k.crest, 10.0));
+        EXPECT_EQ(screen.check, HvNextCheck::CrestAtFloor);
+        EXPECT_EQ(screen.message, fault->message);
+
+        NullCalcView view;
+        ScriptedPrompt prompt;
+        MainCalc(m, view, kCalcAll, prompt);
+        EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{PondFaultText(m, *fault)});
+        EXPECT_EQ(m.CaseQoMax(1, 1, 1), 0.0) << "nothing routed";
+        EXPECT_EQ(m.SectionQOverMark(1, 1, 1), kNoResultMark);
+    }
 }
 
 // The outlet 1e30 m wide: the run is refused naming the pond and the field, the pond keeps

@@ -1,10 +1,12 @@
 // The main design report of second-mode ponds (lateral overflow) saved by the screen walk, opened
 // and calculated as the main window does, drawn as its whole-report view draws it, written to PDF
 // and checked as a user reads it: the approved text, every word inside the printable area, no two
-// words overlapping, each item's heading once, numbered in the items' order.
+// words overlapping, each item's heading once, numbered in the items' order, and the water a run
+// left in its pond printed as the pond's own balance gives it.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -16,6 +18,8 @@
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
 #include "core/seams/progresssink.h"
+#include "core/vb/units.h"
+#include "core/vb/vbformat.h"
 #include "gui/print/qtmetrics.h"
 #include "report/print/printdispatch.h"
 #include "report/pages/reportpages.h"
@@ -73,6 +77,38 @@ Headings NumberedHeadings(const std::string& text)
     return h;
 }
 
+// Pond (1, 1)'s own balance over its routed steps, apart from the storage the routing keeps: the
+// overflow into it less its outflow (none without outlets), each step's flows averaged (m3); and
+// the volume that overflowed into it (m3).
+struct PondBalance {
+    double left = 0, inflow = 0;
+};
+PondBalance RoutedBalance(const Model& m)
+{
+    const int n = m.OutletFacilityCount(1, 1), last = m.CaseStepCount(1, 1, 1);
+    const bool outlets = m.LatOutletPresent(1, 1) == kYesCode;
+    const double stepSeconds = m.RoutingResultStep * units::kSecondsPerMinute;
+    PondBalance b;
+    for (int s = 2; s <= last; ++s) {
+        const double in = (m.OverflowSeries(1, 1, s) + m.OverflowSeries(1, 1, s - 1)) / 2 * stepSeconds;
+        const double out =
+            outlets ? (m.RoutingResultTable(n + 5, s, 1) + m.RoutingResultTable(n + 5, s - 1, 1)) / 2 * stepSeconds : 0;
+        b.inflow += in;
+        b.left += in - out;
+    }
+    return b;
+}
+
+// The number after "池内残量" in the report's text, as printed; "" when there is none.
+std::string PrintedResidue(const std::string& text)
+{
+    const std::string mark = "池内残量";
+    const std::size_t at = text.find(mark);
+    if (at == std::string::npos) return {};
+    const std::size_t from = at + mark.size();
+    return text.substr(from, text.find("m3", from) - from);
+}
+
 // The lateral fixture opened and calculated, then the whole main report chosen as the report choice
 // does with every item, the pond and its cases ticked.
 void OpenForWholeReport(Model& m, const LateralReport& r, const std::string& dataFolder)
@@ -103,6 +139,8 @@ TEST(LateralMainReportPdf, FixturePondsPrintInsideThePageAsApproved)
         Model& m = *model;
         OpenForWholeReport(m, r, folder / "data");
         if (HasFatalFailure()) return;
+        const PondBalance balance = RoutedBalance(m);
+        const double kept = m.ResStorage(m.CaseStepCount(1, 1, 1), 1);
         NullProgress progress;
         const auto drawn = RenderMainView(m, 1, report::ReportPages(), metrics, progress);
         ASSERT_TRUE(drawn);
@@ -123,6 +161,12 @@ TEST(LateralMainReportPdf, FixturePondsPrintInsideThePageAsApproved)
             items.insert(items.end(), headings.items.begin() + static_cast<long>(r.items.size()), headings.items.end());
         EXPECT_EQ(items, r.items);
         EXPECT_EQ(headings.conditions, r.conditions);
+        // both runs end with water in the pond: the table says what it held at the last step, as
+        // the routing kept it and, to 1e-3 of what overflowed into it, as its balance gives it
+        const std::string residue = PrintedResidue(text);
+        EXPECT_EQ(residue, VbFormat(kept, "#,##0.00"));
+        EXPECT_EQ(text.find("池空迄"), std::string::npos);
+        EXPECT_NEAR(kept, balance.left, 1e-3 * balance.inflow);
         EXPECT_EQ(pdf.compareWithApproved(), "");
     }
 }

@@ -2,6 +2,7 @@
 #include "report/pages/lateral/lateralroutingtable.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ constexpr int kItemRoutingTable = 6;
 constexpr int kDateChars = 16;  // the date column: the label left-aligned in 16 characters
 constexpr const char* kAreaMask = "####,###,##0.00";  // as the level table and the main report
 constexpr const char* kStorageMask = "####,###,##0.00";  // as the channel levels table prints it
+// The storage column prints to 0.01 m3: a step holding less than half of that prints 0.00, an empty pond.
+constexpr double kPrintedEmptyM3 = 0.005;
 
 struct Column {
     const char* head1;
@@ -78,6 +81,7 @@ private:
             line("    (実績降雨  " + m_.RecRainStartDate.get(st_, p_) + " " + m_.RecRainStartTime.get(st_, p_) + " ～ " +
                  m_.RecRainEndDate.get(st_, p_) + " " + m_.RecRainEndTime.get(st_, p_) + ")");
         }
+        cutOffLine();
         const std::string note = PitchNoteText(m_, 2);
         if (!note.empty()) {
             ++m_.PrintLineNo;
@@ -85,6 +89,24 @@ private:
         }
         ++m_.PrintLineNo;
     }
+
+    // A table whose last row holds water says where it was cut and what became of that water, as
+    // the main report's routing table does: the time the pond was empty, or, for a run that ended
+    // with water left (a pond without outlets keeps what overflowed into it), where the run ended
+    // and what the pond held there. Nothing for a table that ends with the pond empty.
+    void cutOffLine()
+    {
+        const int last = LateralLastStep(m_), end = m_.ResultStepCount;
+        if (last < 1 || !holdsWater(last)) return;
+        std::optional<std::string> residue;
+        if (holdsWater(end)) residue = PondResidueText(m_.ResStorage.get(end, 1));
+        ++m_.PrintLineNo;
+        pp_.prnUnitText({.x = m_.PrintLeftMm + kCutOffLineMm, .y = pp_.lineY(),
+                         .text = CutOffText(m_.DeltaT * static_cast<float>(last - 1), m_.PrintMinutes[0], residue,
+                                            CutOffMinutes::Plain)});  // the residue's m3 raised as every unit
+    }
+
+    bool holdsWater(int s) const { return m_.ResStorage.get(s, 1) >= kPrintedEmptyM3; }
 
     std::vector<Column> columns() const
     {

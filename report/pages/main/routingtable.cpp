@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/files/resultfile.h"
@@ -24,7 +26,6 @@ namespace {
 
 constexpr int kItemRoutingTable = 6;
 constexpr float kRecordedSpanMm = 19;   // the recorded rainfall's span line
-constexpr float kCutOffMm = 10;         // the case and cut-off line
 constexpr float kFacilityListMm = 16;   // the facility list
 constexpr int kListSlackChars = 4;      // the facility list keeps this many characters of the line free
 constexpr double kPeakCutQcMax = 100;   // an allowable discharge of 100 or more is no peak-cut
@@ -185,15 +186,11 @@ private:
             t = "Case No." + VbFormat(c_, "0") + " / Case No." + VbFormat(cases, "0");
         // The cut-off time is that of the table's last row; "池空迄" only for a run that ended with
         // the pond empty, else where it ended and what the pond still held.
-        t += "(出力打切継続時刻" + VbFormat(lastMinutes_, "#0,000") + "分／";
-        if (CaseEndedEmpty(m_, st_, p_, c_)) {
-            t += "池空迄" + VbFormat(m_.PrintMinutes[0], "##,##0") + "分)";
-        } else {
-            // at the whole duration's last row, the time named
-            t += "計算終了" + VbFormat(m_.PrintMinutes[0], "##,##0") + "分：池内残量" +
-                 VbFormat(m_.ResStorage.get(m_.ResultStepCount, c_), "#,##0.00") + "m3)";
-        }
-        unitText(kCutOffMm, t);  // the residue's m3 raised as every other unit
+        // (the residue at the whole duration's last row, the time named)
+        std::optional<std::string> residue;
+        if (!CaseEndedEmpty(m_, st_, p_, c_)) residue = PondResidueText(m_.ResStorage.get(m_.ResultStepCount, c_));
+        t += CutOffText(lastMinutes_, m_.PrintMinutes[0], residue, CutOffMinutes::Plain);
+        unitText(kCutOffLineMm, t);  // the residue's m3 raised as every other unit
         m_.PrintLineNo += 2;
     }
 

@@ -2,7 +2,9 @@
 #include "report/pages/main/timerows.h"
 
 #include <algorithm>
+#include <string_view>
 
+#include "core/format/formatr.h"
 #include "core/model/model.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
@@ -51,5 +53,18 @@ int RoutingLastStep(const Model& m)
     if (whole < static_cast<double>(m.ResultStepCount)) return static_cast<int>(RoundHalfEven(quotient + 1.0f));
     return m.ResultStepCount;
 }
+
+std::string CutOffText(float lastMinutes, int32_t endMinutes, const std::optional<std::string>& residue,
+                       CutOffMinutes minutes)
+{
+    const auto format = [minutes](auto value, std::string_view mask) {
+        return minutes == CutOffMinutes::Aligned ? FormatR(value, mask) : VbFormat(value, mask);
+    };
+    std::string t = "(出力打切継続時刻" + format(lastMinutes, "#0,000") + "分／";
+    if (!residue) return t + "池空迄" + format(endMinutes, "##,##0") + "分)";
+    return t + "計算終了" + format(endMinutes, "##,##0") + "分：" + *residue + "m3)";
+}
+
+std::string PondResidueText(double volume) { return "池内残量" + VbFormat(volume, "#,##0.00"); }
 
 }  // namespace kelvo::report

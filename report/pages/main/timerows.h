@@ -1,8 +1,11 @@
 // Which calculation steps of the main report's time tables get a row: every k-th step, every step
-// near the table's peak and the table's last step; the note that states the two pitches; and the
-// last step of a routing time table.
+// near the table's peak and the table's last step; the note that states the two pitches; the last
+// step of a routing time table; and the cut-off line that says where a routing time table ends and
+// whether the pond was empty there.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,5 +60,22 @@ std::string PitchNoteText(const Model& m, int blanks);
 // even) and M < ResultStepCount give (PrintEndMinutes / RoutingResultStep + 1) rounded the same
 // way; otherwise ResultStepCount (also when RoutingResultStep is not above 0).
 int RoutingLastStep(const Model& m);
+
+// The cut-off line stands this far (mm) right of the left margin.
+inline constexpr float kCutOffLineMm = 10;
+
+// How the minutes of a cut-off line are written: as plain numbers (VbFormat), or right-aligned in
+// the widths of their masks (FormatR).
+enum class CutOffMinutes { Plain, Aligned };
+
+// The cut-off line of a routing time table: "(出力打切継続時刻", the time of the table's last row
+// `lastMinutes` with "#0,000", "分／", then for a run that ended with the pond empty (no `residue`)
+// "池空迄", the time of the run's last row `endMinutes` with "##,##0" and "分)"; for a run that ended
+// with water left "計算終了", `endMinutes` the same way, "分：", `residue` (what the pond still held
+// there, in m3: PondResidueText for one pond) and "m3)".
+std::string CutOffText(float lastMinutes, int32_t endMinutes, const std::optional<std::string>& residue,
+                       CutOffMinutes minutes);
+// What one pond still held at the run's end: "池内残量" and `volume` (m3) with "#,##0.00".
+std::string PondResidueText(double volume);
 
 }  // namespace kelvo::report

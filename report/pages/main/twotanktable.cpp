@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int kItemRoutingTable = 6;
 constexpr float kRecordedSpanMm = 19;   // the recorded rainfall's period line
-constexpr float kCutOffMm = 10;         // the case and cut-off line
 constexpr float kFacilityListMm = 16;   // the facility lines
 constexpr int kListSlackChars = 4;      // the facility lines keep this many characters of the line free
 constexpr int kTank = 1, kPond = 2;     // result cases: the inflow tank, the regulating pond
@@ -156,17 +156,15 @@ private:
         std::string line;
         if (cases > 1 && !(c_ == m_.HydroFileCase.get(st_, p_) && m_.OrificeCaseMode == kPrintHydroFileCase))
             line = "Case No." + VbFormat(c_, "0") + " / Case No." + VbFormat(cases, "0");
-        line += "(出力打切継続時刻" + FormatR(lastMinutes_, "#0,000") + "分／";
-        if (CaseEndedEmpty(m_, st_, p_, kTank)) {
-            line += "池空迄" + FormatR(m_.PrintMinutes[0], "##,##0") + "分)";
-        } else {
-            // where the run ended and what each tank still held
-            const int last = m_.ResultStepCount;  // the whole duration's last row, the time named
-            line += "計算終了" + FormatR(m_.PrintMinutes[0], "##,##0") + "分：残量 流入槽" +
-                    VbFormat(m_.ResStorage.get(last, kTank), "#,##0.00") + "･調節池" +
-                    VbFormat(m_.ResStorage.get(last, kPond), "#,##0.00") + "m3)";
+        // where the run ended and what each tank still held at the whole duration's last row
+        std::optional<std::string> residue;
+        if (!CaseEndedEmpty(m_, st_, p_, kTank)) {
+            const int last = m_.ResultStepCount;
+            residue = "残量 流入槽" + VbFormat(m_.ResStorage.get(last, kTank), "#,##0.00") + "･調節池" +
+                      VbFormat(m_.ResStorage.get(last, kPond), "#,##0.00");
         }
-        unitText(kCutOffMm, line);  // the residue's m3 raised as every other unit
+        line += CutOffText(lastMinutes_, m_.PrintMinutes[0], residue, CutOffMinutes::Aligned);
+        unitText(kCutOffLineMm, line);  // the residue's m3 raised as every other unit
         DrawTwoTankHeader(pp_, kTank);
         DrawTwoTankHeader(pp_, kPond);
         if (const std::string note = PitchNoteText(m_, 2); !note.empty()) {

@@ -1,6 +1,7 @@
 // The level-area-volume screen's controller: the load (tool results, lateral ponds, the sediment
 // recalculation run by its option), the routes of "次画面" and of the other buttons, the last-level
-// check passed over only right after its own message, the field checks, the commits of the grids
+// check passed over only right after its own message, a spillway at the pond's floor refused at
+// every press, the field checks, the commits of the grids
 // (a 0 that shortens the table redraws fa) and the row commands.
 #include <gtest/gtest.h>
 
@@ -262,6 +263,50 @@ TEST(LevelTableNext, LastLevelCheckPassedOverOnlyRightAfterItsOwnMessage)
     t.m.InputErrorShown = 1;
     EXPECT_EQ(t.c.next(), std::nullopt);
     EXPECT_EQ(t.messages().size(), 1u);
+}
+
+// A spillway row left as the outlet sheet offers it (敷高 0.000 under a table from 10 m), or one at
+// the first level, is named with what to change, the focus on "前画面" where it is changed, at
+// every press (it is never passed over as a low last level is) and with the table kept; a crest a
+// millimetre above the floor goes on, and a lateral pond's weir is not this spillway.
+TEST(LevelTableNext, SpillwayAtThePondFloorIsRefusedAtEveryPress)
+{
+    struct Case {
+        const char* what;
+        bool lateral;
+        double crest;
+        const char* message;  // "" goes on
+    };
+    const std::vector<Case> cases = {
+        {"left as it comes", false, 0.0,
+         "洪水吐き(HWL=0m)の敷高が\r\n池の底(最初の水位=10m)より高くありません\r\n"
+         "「放流施設（ｵﾘﾌｨｽ､浸透､ﾎﾟﾝﾌﾟ等）諸元の入力」画面で\r\n洪水吐きの敷高(HWL)を池の底より高くすること"},
+        {"at the first level", false, 10.0,
+         "洪水吐き(HWL=10m)の敷高が\r\n池の底(最初の水位=10m)より高くありません\r\n"
+         "「放流施設（ｵﾘﾌｨｽ､浸透､ﾎﾟﾝﾌﾟ等）諸元の入力」画面で\r\n洪水吐きの敷高(HWL)を池の底より高くすること"},
+        {"a millimetre above", false, 10.001, ""},
+        {"lateral pond", true, 10.0, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Screen s(k.lateral, 1);
+        s.GoodTable();
+        s.c.load();
+        s.m.OutletSill(1, 1, 11) = k.crest;
+        if (*k.message == 0) {
+            EXPECT_EQ(s.c.next(), Route::next(kSaveStepScreen)) << (s.messages().empty() ? "" : s.messages().front());
+            continue;
+        }
+        for (int press = 1; press <= 2; ++press) {
+            EXPECT_EQ(s.c.next(), std::nullopt) << press;
+            EXPECT_EQ(s.messages(), std::vector<std::string>(static_cast<std::size_t>(press), k.message));
+            EXPECT_EQ(s.beeps(), press);
+            EXPECT_EQ(s.c.takeFocus(), "Command20");
+        }
+        EXPECT_EQ(s.m.InputErrorShown, 1);
+        EXPECT_EQ(s.m.HvEntRowCount(1, 1), 3);
+        EXPECT_EQ(s.m.HvEntA(1, 1, 3), 900.0);
+    }
 }
 
 TEST(LevelTableNext, EmptyTableFailsTheLastLevelCheckEveryTime)

@@ -1,7 +1,7 @@
 // The lateral-overflow routing time table: the peak step (ties to three decimals go to the earlier
 // step), the last printed step, the printed steps around the peak and at the pitch, the columns by
-// outlets, areas and recorded rainfall, the empty Hm cell of step 1, the underlined peak row, and the
-// approved recording.
+// outlets, areas and recorded rainfall, the empty Hm cell of step 1, the underlined peak row, the
+// cut-off line of a table that ends with water in the pond, and the approved recording.
 #include "report/pages/lateral/lateralroutingtable.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "report/pages/lateral/lateralblocks.h"
+#include "report/pages/main/timerows.h"
 #include "report/pages/reportpages.h"
 #include "report/print/pageprinter.h"
 #include "tests/report/pages/lateral/lateralpagefixture.h"
@@ -152,6 +153,49 @@ TEST(LateralRoutingTable, TooWideTablePrintsInPartsAtTheLeastSizeOrLarger)
         EXPECT_EQ(times, numbers);
         EXPECT_EQ(storages, 1);
         EXPECT_EQ(levels, 1);
+    }
+}
+
+// A table whose last row still holds water says so under its title, in the main report's words:
+// the run's end and what the pond held at its last step when water was left there, "池空迄" when the
+// printout was cut before a pond that then emptied; a table that ends empty (or under half of the
+// printed 0.01 m3) has no such line. The fixture drains its storage of 8,000 m3 from step 12 to
+// step 24 of 40; the dispatcher's times of the last row are set as it sets them.
+TEST(LateralRoutingTable, ATableEndingWithWaterLeftSaysWhereItWasCutAndWhatWasLeft)
+{
+    struct Case {
+        const char* what;
+        double heldFrom24;  // storage (m3) of steps 24..40
+        float printEnd;     // PrintEndMinutes: the last printed step is PrintEndMinutes / 1 min
+        const char* line;   // the cut-off line as recorded (the m3's 3 raised apart), "" none
+    };
+    const Case cases[] = {
+        {"emptied, printed to the end", 0, 40, ""},
+        {"under half a printed hundredth left", 0.004, 40, ""},
+        {"water left at the run's end", 1234.5, 40, "\"(出力打切継続時刻0,039分／計算終了39分：池内残量1,234.50m )\""},
+        {"cut while draining, emptied later", 0, 19, "\"(出力打切継続時刻0,018分／池空迄39分)\""},
+        {"cut while draining, water left", 1234.5, 19, "\"(出力打切継続時刻0,018分／計算終了39分：池内残量1,234.50m )\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PageBench bench;
+        Model& m = bench.model();
+        SetUpLateralPond(m, {.steps = 40, .peak = 12});
+        for (int s = 24; s <= 40; ++s) m.ResStorage(s, 1) = c.heldFrom24;
+        m.PrintEndMinutes = c.printEnd;
+        m.PrintMinutes[0] = 39;  // the time of the run's last row
+        PrintLateralRoutingTable(bench.printer());
+        const std::string d = bench.dump();
+        if (*c.line == 0) {
+            EXPECT_EQ(d.find("出力打切継続時刻"), std::string::npos) << d;
+            continue;
+        }
+        EXPECT_NE(d.find(c.line), std::string::npos) << d;
+        // on the line under the title, 10 mm in, above the table's heading
+        const PageText title = FindText(bench, "3. 横越流式調節池"), cut = FindText(bench, "(出力打切継続時刻");
+        EXPECT_NEAR(cut.bottom - title.bottom, 5.0, 0.01);
+        EXPECT_NEAR(cut.x - title.x, report::kCutOffLineMm, 0.01);
+        EXPECT_GT(FindText(bench, " Ｎo").bottom, cut.bottom + 2);
     }
 }
 
