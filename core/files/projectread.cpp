@@ -171,6 +171,18 @@ void ClearPondEntries(Model& m, int st, int p)
     m.PeakCutMethod(st, p) = kPeakCutGeneral;
 }
 
+// The pond's step count is at least that of the routing cut-off (at most the step limit), as the
+// save derives it: a project written while a save brought the current pond's count up to date
+// alone holds for its other ponds the counts their last runs left (their rain's steps), and they
+// would be routed over their rain only. A lateral-overflow pond of the second product mode counts
+// its steps by its own rule.
+void StepCountOfTheCutoff(Model& m, int st, int p)
+{
+    if (IsLateralPondType(m.PondType(st, p)) && m.ProductMode == kProductLateral) return;
+    const int32_t cutoff = std::min(CutoffStepCount(m, st, p), kMaxPondSteps);
+    if (m.PondStepCount(st, p) < cutoff) m.PondStepCount(st, p) = cutoff;
+}
+
 // One read of one file into a model (the caller's copy).
 class Reader {
 public:
@@ -400,6 +412,7 @@ void Reader::pondRecord()
             throw Refusal{kReadStatusOtherKind, true, PathMessage(path_, kReadNotRoutingData)};
     }
     PondRecordRead(m_, r_, st, p, v, PondReadContext{mode_, singleRecord_, path_, &prompt_});
+    StepCountOfTheCutoff(m_, st, p);
 
     if (m_.PondKind(st, p) == kCodeUnset) m_.PondKind(st, p) = kPondKindSingle;
     NormaliseFormulaForms(m_);

@@ -96,6 +96,9 @@ enum class ReadOutcome {
 // set it, and after an earlier lateral-overflow record ("YOKO-K") the extension of the file-name
 // part of `path` becomes "dat" (only of the file name; the path is never lower-cased).
 // StandardsChosen is 1: the standards read are the data's own, a 0 among them a choice.
+// Every pond read, but a lateral-overflow pond of the second product mode, has a PondStepCount of
+// at least the routing cut-off (CutoffStepCount, at most kMaxPondSteps), as the save derives it:
+// a file that kept the counts of its other ponds' last runs opens as one saved with every count.
 ReadOutcome ProjectRead(Model& m, std::string& path, int mode, Prompt& prompt);
 
 }  // namespace kelvo

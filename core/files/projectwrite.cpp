@@ -19,6 +19,7 @@
 #include "core/files/projectread.h"
 #include "core/files/toolblocks.h"
 #include "core/model/currentpond.h"
+#include "core/model/stepbudget.h"
 #include "core/vb/record.h"
 #include "core/vb/units.h"
 #include "core/vb/vbtext.h"
@@ -38,8 +39,6 @@ constexpr int kFacilitiesMax = kOutletSlots - 1;
 // InflowMethod 1: the channel inflow is computed from the pond's rainfall.
 // Steps added for a back-loaded hyetograph of a lateral-overflow pond without outlets.
 constexpr int kBackLoadedExtraSteps = 10;
-// Routing lasts 5 × CalcCutoffCode times the rain duration, taken as at least 24 h.
-constexpr float kCutoffMultiple = 5.0f, kMinRainHours = 24.0f;
 // The used level table reaches this far (m) above its top for the level-discharge table.
 constexpr double kHqHeadroom = 0.5;
 // Automatic-calculation choice after a saved result: mode 1 (none), options 1, 0, 0, 0.
@@ -426,18 +425,13 @@ bool SaveMayReplace(const Model& m, const std::string& path)
     return (held == FileData::Whole) == (m.JobKind == kJobProject);
 }
 
-void ProjectDerivedCounts(Model& m, int st, int p)
+void ProjectDerivedStepCount(Model& m, int st, int p)
 {
     if (!m.PondStepCount.inBounds({st, p})) return;
 
-    // Steps of the routing: Int(5 × code × T × 60 / ΔT) + 1, T the rain duration but at least
-    // 24 h, every product and quotient in single precision.
+    // Steps of the routing: those of the cut-off.
     const float rainHours = m.RainHours(st, p);
-    const float t = rainHours >= kMinRainHours ? rainHours : kMinRainHours;
-    const float multiple = kCutoffMultiple * static_cast<float>(m.CalcCutoffCode);
-    const float span = multiple * t * units::kMinutesPerHourF / m.DeltaT;
-    const double steps = Int(static_cast<double>(span)) + 1.0;
-    if (m.DeltaT > 0.0f && FitsInt32(steps)) m.PondStepCount(st, p) = static_cast<int32_t>(steps);
+    if (const int32_t steps = CutoffStepCount(m, st, p); steps > 0) m.PondStepCount(st, p) = steps;
 
     // A lateral-overflow pond without outlets is routed over its rainfall or inflow series only.
     const bool lateral = IsLateralPondType(m.PondType(st, p)) && m.ProductMode == kProductLateral;
@@ -454,6 +448,13 @@ void ProjectDerivedCounts(Model& m, int st, int p)
             if (FitsInt32(n)) m.PondStepCount(st, p) = static_cast<int32_t>(n);
         }
     }
+}
+
+void ProjectDerivedCounts(Model& m, int st, int p)
+{
+    if (!m.PondStepCount.inBounds({st, p})) return;
+    ProjectDerivedStepCount(m, st, p);
+    const bool lateral = IsLateralPondType(m.PondType(st, p)) && m.ProductMode == kProductLateral;
 
     // Rows of the level-discharge table: from the first level of the used table to 0.5 m above
     // its top, one row per DischargePitch (capped to the 16-bit count).
@@ -528,6 +529,15 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
         const PathParts parts = SplitPath(path);
         m.ProjectFolder = parts.folder;
         m.ProjectFileTitle = parts.file;
+        // Every pond of the network keeps the step count of the same end rule, not the current pond
+        // alone: a pond saved with the count its last run left would be routed over its rain only
+        // once the project is opened again.
+        if (m.JobKind == kJobProject) {
+            const bool firstStageFromFiles = m.StageCount == 2.0f && m.AutoHydroCalc == kHydroByHand;
+            for (int s = firstStageFromFiles ? 2 : 1; s <= std::min(m.stageBound(), kMaxStages); ++s)
+                for (int q = 1; q <= std::clamp<int>(m.PondsPerStage(s), 0, kMaxPondsPerStage); ++q)
+                    ProjectDerivedStepCount(m, s, q);
+        }
         ProjectDerivedCounts(m, st, p);
 
         // Build the whole file, then replace the old one in one step; a read-only file only with the

@@ -85,7 +85,9 @@ struct ProjectWriteResult {
 //     pond's own, one that is not the project's file ProjectFilePath), ProjectFolder and
 //     ProjectFileTitle from `path`, and, once written, the last-folder file (when DataFolder is
 //     set); a failed save keeps ProjectFolder and ProjectFileTitle as they were;
-//   - brings PondStepCount, HqTableRowCount and HvStoredRowCount of the current pond up to date.
+//   - brings PondStepCount, HqTableRowCount and HvStoredRowCount of the current pond up to date,
+//     and in a whole-project save PondStepCount of every pond whose record it writes (so that
+//     every pond of the saved network keeps the same end rule, whichever pond was current).
 // The file is built in memory and then replaces `path` atomically (through a symbolic link, the file
 // it points to): a failed save leaves an existing file as it was. A file that is read-only for the
 // user is replaced only when the user answers Yes to ReadOnlyOverwriteQuestion; No abandons the save
@@ -113,5 +115,8 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt);
 // A value that cannot be formed (a zero DeltaT or arrival time, no level row, a result beyond the
 // count's type) leaves that count as it was.
 void ProjectDerivedCounts(Model& m, int st, int p);
+
+// The PondStepCount part of ProjectDerivedCounts alone, for pond (st, p).
+void ProjectDerivedStepCount(Model& m, int st, int p);
 
 }  // namespace kelvo

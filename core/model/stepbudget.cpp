@@ -2,7 +2,12 @@
 #include "core/model/stepbudget.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
+
+#include "core/vb/units.h"
+#include "core/vb/vbmath.h"
 
 namespace kelvo {
 
@@ -22,8 +27,22 @@ constexpr double kRoutingColumns = 4;    // ResLevel, ResStorage, ResArea, ResIn
 constexpr double kResultColumnsBeyond = 5;  // result table columns n+1..n+5
 constexpr int kMaxCaseDim = 5;
 constexpr int kMaxFacilityCount = 10;
+// The cut-off lasts 5 x CalcCutoffCode times the rain duration, taken as at least 24 h.
+constexpr float kCutoffMultiple = 5.0f, kMinCutoffRainHours = 24.0f;
 
 }  // namespace
+
+int32_t CutoffStepCount(const Model& m, int st, int p)
+{
+    if (!(m.DeltaT > 0.0f) || !m.RainHours.inBounds({st, p})) return 0;
+    const float rainHours = m.RainHours(st, p);
+    const float t = rainHours >= kMinCutoffRainHours ? rainHours : kMinCutoffRainHours;
+    const float multiple = kCutoffMultiple * static_cast<float>(m.CalcCutoffCode);
+    const float span = multiple * t * units::kMinutesPerHourF / m.DeltaT;
+    const double steps = Int(static_cast<double>(span)) + 1.0;
+    if (!std::isfinite(steps) || steps < 0 || steps > static_cast<double>(std::numeric_limits<int32_t>::max())) return 0;
+    return static_cast<int32_t>(steps);
+}
 
 double PondStepBytes(const Model& m, int st, int p)
 {

@@ -15,6 +15,13 @@ namespace kelvo {
 // network with the river series and the triangular runoff at the step limit does not.
 inline constexpr double kCalcMemoryBudget = 1536.0 * 1024.0 * 1024.0;
 
+// The steps of the routing cut-off of pond (st, p): Int(5 x CalcCutoffCode x T x 60 / DeltaT) + 1,
+// T the rain duration but at least 24 h, every product and quotient in single precision. A pond
+// with outlets is routed until it empties, for at most this many steps; the count is the same for
+// every pond of the project whatever was stored with it. 0 when it cannot be formed (DeltaT not
+// above 0, or a count beyond the 32-bit range).
+int32_t CutoffStepCount(const Model& m, int st, int p);
+
 // Bytes one step of pond (st, p) costs in the per-pond step series (the rainfall, inflow,
 // infiltration, upstream and two-tank series, the summary columns, the stage's upstream sum; the
 // unit-hydrograph series with the triangular runoff, the river series when the river level

@@ -465,6 +465,37 @@ TEST_F(ProjectReadTest, PondScreenReadsIntoTheCurrentPondOnly)
     EXPECT_EQ(m_.CurPond, 1);
 }
 
+// A pond read keeps at least the step count of the routing cut-off at the pitch its project is
+// calculated at, whatever count its file kept (a save derives it for the pond then current alone,
+// and at that save's pitch); a longer count read stays.
+TEST_F(ProjectReadTest, APondReadKeepsAtLeastTheStepCountOfTheCutoff)
+{
+    struct Case {
+        const char* what;
+        int32_t stored, expected;
+    };
+    // the open project at 1 min, the record's cut-off code 1, 12 h of rain taken as 24 h:
+    // Int(5 x 1 x 24 x 60 / 1) + 1
+    const Case cases[] = {
+        {"the count of the pond's last run", 1451, 7201},
+        {"the count of a save at 10 min", 721, 7201},
+        {"a longer count", 9000, 9000},
+    };
+    for (const Case& c : cases) {
+        m_ = Model{};
+        fixture::PrepareForOpening(m_, folder_);
+        openProject();
+        m_.JobKind = kJobPondChain;
+        m_.CurStage = 2;
+        m_.CurPond = 1;
+        OldRecordLayout s;
+        s.steps = c.stored;
+        s.settings[21] = 1;  // field 22: the cut-off code
+        ASSERT_EQ(readSingle(s), ReadOutcome::Read) << c.what;
+        EXPECT_EQ(m_.PondStepCount(2, 1), c.expected) << c.what;
+    }
+}
+
 TEST_F(ProjectReadTest, EnteredLevelTablesLongerThan100Rows)
 {
     OldRecordLayout s;

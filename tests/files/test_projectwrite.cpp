@@ -10,6 +10,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #include "core/files/atomicfile.h"
@@ -517,6 +518,27 @@ TEST_F(ProjectWriteTest, SaveWritesTheDerivedCountsIntoTheRecord)
     std::string path = pathOf("pond.dat");
     ASSERT_TRUE(ProjectWrite(m_, path, prompt_).ok);
     EXPECT_EQ(fileLines(path)[2], "7201,15,3");
+}
+
+// A whole-project save gives every pond record the step count of the cut-off, whichever pond is
+// current: a pond left with its last run's count would be routed over its rain only once opened.
+TEST_F(ProjectWriteTest, AWholeProjectSaveWritesEveryPondsStepCount)
+{
+    MakeNetwork(m_, {2, 1});
+    for (const auto& [st, p] : {std::pair{1, 1}, {1, 2}, {2, 1}}) m_.PondStepCount(st, p) = 1451;
+    m_.JobKind = kJobProject;
+    m_.CurStage = 2;
+    m_.CurPond = 1;
+    std::string path = pathOf("net.kel");
+    ASSERT_TRUE(ProjectWrite(m_, path, prompt_).ok);
+    const std::vector<std::string> lines = fileLines(path);
+    std::vector<std::string> steps;
+    for (int i = Find(lines, "6.02,\"KE-GEN-I\""); i >= 0; i = Find(lines, "6.02,\"KE-GEN-I\"", i + 1)) {
+        const std::string& counts = lines[static_cast<std::size_t>(i + 1)];
+        steps.push_back(counts.substr(0, counts.find(',')));
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"7201", "7201", "7201"}));
+    EXPECT_EQ(m_.PondStepCount(1, 2), 7201);
 }
 
 // ---------------------------------------------------------------------------------------------
