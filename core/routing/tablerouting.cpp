@@ -46,6 +46,7 @@ constexpr int32_t kUsablePasses = 10;         // fewer widened passes keep a fla
 
 // Steps over the rim (StiffStep).
 constexpr double kSubStepsPerStorageTime = 10.0; // sub-steps a step takes per (dt x 30) / a: each half sub-step a quarter of a
+constexpr int kMinSubSteps = 2;                  // at least this many sub-steps a step over the rim
 constexpr int kMaxSubSteps = 60;                 // at most this many sub-steps a step
 
 // Per-step tables of the case.
@@ -419,8 +420,9 @@ bool StiffStep(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
     const double dt30 = DeltaT30(m);
-    if (!w.LevelPool || !(w.SlopeA > 0) || !(w.SlopeA < dt30) || !(V(m, w, t) > w.HwlStorage) || V(m, w, t - 1) == 0) return false;
-    const int k = std::min(kMaxSubSteps, static_cast<int>(std::ceil(kSubStepsPerStorageTime * dt30 / w.SlopeA)));
+    const bool overRim = V(m, w, t) > w.HwlStorage || V(m, w, t - 1) > w.HwlStorage;
+    if (!w.LevelPool || !overRim || !(w.SlopeA > 0) || V(m, w, t - 1) == 0) return false;
+    const int k = std::clamp(static_cast<int>(std::ceil(kSubStepsPerStorageTime * dt30 / w.SlopeA)), kMinSubSteps, kMaxSubSteps);
     const double span = dt30 / k, i0 = I(m, w, t - 1), i1 = I(m, w, t);
     double v = V(m, w, t - 1), o = O(m, w, t - 1), inPrev = i0;
     for (int j = 1; j <= k; ++j) {
