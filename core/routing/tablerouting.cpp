@@ -434,7 +434,7 @@ bool StiffStep(Model& m, TableRunState& w)
     }
     w.TrialOutflow = o;
     O(m, w, t) = Round5(o, m.RoundFactor4);
-    V(m, w, t) = v;
+    V(m, w, t) = m.NoOrificeCase == kCaseWithoutOrifice ? Round5To3(v) : v;  // as an accepted segment's
     return true;
 }
 
