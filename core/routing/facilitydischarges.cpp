@@ -145,7 +145,7 @@ void FacilityDischarges(Model& m, TableRunState& w)
     // m3/s per metre: read at the level rounded to the millimetre it would give up to a tenth of a
     // m3/s more, or less, than the storage of the step holds, so there the discharges are read at
     // the level of the step's storage itself (the level printed stays the rounded one).
-    if (!s.river && s.h > w.hwl && w.StorageLevelStep == s.t && Round5To3(w.StorageLevel) == s.h) s.h = w.StorageLevel;
+    if (!s.river && w.StorageLevelStep == s.t && w.StorageLevel > w.hwl && Round5To3(w.StorageLevel) == s.h) s.h = w.StorageLevel;
     s.vPrev = m.ResStorage(s.t - 1, c);
     s.inflow = m.PondInflowSeries(w.st, w.p, s.t);
     if (s.river) s.riverLevel = m.RiverLevelAtStep(w.st, w.p, s.t);

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         BitsCase{"referenceThreeDecimals", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 2, 0}, 0x9a1c561e7a58fb23},
         BitsCase{"referenceOverflowing", {kReference, kSpillway, 10.0, 13.0, 1000.0, 1200, 9.0, 300.0, 2000.0f, 1, 1}, 0x6dd31504525b2031},
         BitsCase{"pump", {kWithPump, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 1, 0}, 0x86856f1c681327a9},
-        BitsCase{"infiltrationOnly", {kInfiltrationOnly, kSpillway, 10.0, 12.1, 1000.0, 1200, 0.5, 300.0, 2000.0f, 1, 0}, 0xcd194497cc899a17},
+        BitsCase{"infiltrationOnly", {kInfiltrationOnly, kSpillway, 10.0, 12.1, 1000.0, 1200, 0.5, 300.0, 2000.0f, 1, 0}, 0xb4c790cd4eb6402f},
         BitsCase{"smallFlood", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 0.15, 300.0, 2000.0f, 1, 0}, 0xbcedc0eddd31ba7d},
         BitsCase{"smallFloodAfterRain", {kReference, kSpillway, 10.0, 12.1, 1000.0, 900, 0.8, 300.0, 400.0f, 1, 1}, 0xe8c52eb898ba1700}),
     [](const ::testing::TestParamInfo<BitsCase>& i) { return std::string(i.param.name); });

@@ -4,7 +4,8 @@
 // 10/11/12/13 m with a square orifice of 0.45 m at 10.0 m and a spillway 5.0 m wide at 13.0 m,
 // 12 ha at f 0.8 under r = a / (t^0.6 + 5), 24 hours central, at 1 min, with and without an
 // infiltration trench of the guideline sheet. The peak level within 2.5 mm, the peak outflow within
-// 0.5 %, the trapezoids of every step within 1e-3 of the inflow; no step releases more than the
+// 0.5 %, the trapezoids of every step within 1e-3 of the inflow and each step over the HWL within
+// half a step's difference of two flows; no step releases more than the
 // larger of its two inflows and the outflow before it; a larger rain never peaks lower; and the
 // network of the benchmarks calculates whichever way it is routed.
 #include <gtest/gtest.h>
@@ -84,6 +85,10 @@ struct Routed {
     double peakLevel = 0, peakOutflow = 0, peakInflow = 0;
     double misfit = 0, inflow = 0;  // in - out - stored over every step (m3), and the inflow (m3)
     int overshoot = 0;              // first step whose outflow exceeds its flows' bound (0: none)
+    // The largest misfit of a step at or over the HWL, in half a step times the larger difference
+    // of its two inflows or its two outflows: the trapezoid of a step whose outflow turns within it
+    // (the pond reaches its rim) errs by less than that.
+    double rimStepMisfit = 0;
 };
 
 // The routed case 1 of pond (1, 1): its peaks (outflow downstream), its trapezoids over every step,
@@ -103,7 +108,11 @@ Routed Read(const Model& m)
         if (t < 2) continue;
         const double stepIn = (in(t - 1) + in(t)) / 2 * seconds, stepOut = (out(t - 1) + out(t)) / 2 * seconds;
         r.inflow += stepIn;
-        r.misfit += stepIn - stepOut - (m.ResStorage(t, 1) - m.ResStorage(t - 1, 1));
+        const double stepMisfit = stepIn - stepOut - (m.ResStorage(t, 1) - m.ResStorage(t - 1, 1));
+        r.misfit += stepMisfit;
+        const double halfStepDifference = seconds / 2 * std::max(std::fabs(in(t) - in(t - 1)), std::fabs(out(t) - out(t - 1)));
+        if (m.ResLevel(t, 1) >= kHwl && std::fabs(stepMisfit) > 0)
+            r.rimStepMisfit = std::max(r.rimStepMisfit, std::fabs(stepMisfit) / halfStepDifference);
         if (r.overshoot == 0 && m.ResStorage(t - 1, 1) > 0 && out(t) > std::max({in(t - 1), in(t), out(t - 1)}) + kFlowDigit / 2)
             r.overshoot = t;
     }
@@ -141,6 +150,7 @@ TEST(TableRoutingOverTheRim, FollowsTheLevelPoolOverItsRim)
         EXPECT_LE(r.peakOutflow, r.peakInflow);
         EXPECT_EQ(r.overshoot, 0) << "a step releases more than its flows give";
         EXPECT_LE(std::fabs(r.misfit), kBalanceTolerance * r.inflow) << "in - out - stored " << r.misfit << " m3";
+        EXPECT_LT(r.rimStepMisfit, 1.0);
     }
 }
 
