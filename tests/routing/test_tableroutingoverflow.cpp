@@ -129,6 +129,29 @@ ref::RoutingResult Reference(const Model& m)
     return ref::Route(described.pond, described.forcing);
 }
 
+// The reference risen over its rim: a steady inflow settles where the spillway's weir and the rim
+// together pass it, C (B + P) x^1.5 = Q over the HWL at the crest.
+TEST(TableRoutingOverTheRim, TheReferenceSettlesWhereTheWeirAndTheRimPassASteadyInflow)
+{
+    constexpr double kArea = 1000, kCrest = 11.0, kWidth = 5, kRim = 100, kC = 1.8, kInflow = 2.0;
+    ref::PondDescription pond;
+    pond.table = {{10.0, kArea}, {kCrest, kArea}};
+    pond.hwl = kCrest;
+    pond.hasSpillway = true;
+    pond.spillway.kind = ref::FacilityKind::SpillwayWeir;
+    pond.spillway.level = kCrest;
+    pond.spillway.width = kWidth;
+    pond.spillway.weirCoef = kC;
+    pond.overflowsRim = true;
+    pond.rimLength = kRim;
+    ref::Forcing forcing;
+    forcing.inflow.assign(601, kInflow);
+    forcing.initialStorage = kArea * (kCrest - 10.0);
+    const ref::RoutingResult r = ref::Route(pond, forcing);
+    EXPECT_NEAR(r.endLevel - kCrest, std::pow(kInflow / (kC * (kWidth + kRim)), 2.0 / 3.0), 1e-6);
+    EXPECT_NEAR(r.steps.back().spillway, kInflow, 1e-6);
+}
+
 TEST(TableRoutingOverTheRim, FollowsTheLevelPoolOverItsRim)
 {
     struct Case {
