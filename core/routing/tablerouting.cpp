@@ -44,10 +44,11 @@ constexpr double kSmallFlatQ = 0.01;          // m3/s: a flat segment this low w
 constexpr double kUsableSegmentDq = 0.001;    // m3/s: a segment this steep is always usable
 constexpr int32_t kUsablePasses = 10;         // fewer widened passes keep a flatter segment usable
 
-// Steps over the rim (StiffStep).
-constexpr double kSubStepsPerStorageTime = 10.0; // sub-steps a step takes per (dt x 30) / a: each half sub-step a quarter of a
-constexpr int kMinSubSteps = 2;                  // at least this many sub-steps a step over the rim
-constexpr int kMaxSubSteps = 60;                 // at most this many sub-steps a step
+// Steps over the rim (StiffStep). A sub-step's trapezoid follows the pond's outflow closely where
+// half the sub-step is short beside a, the storage the segment holds per m3/s of outflow (s).
+constexpr double kSubStepsPerStorageTime = 10.0; // sub-steps per (dt x 30) / a: half a sub-step a tenth of a
+constexpr int kMinSubSteps = 2;                  // a step over the rim is split at least in two
+constexpr int kMaxSubSteps = 60;                 // and at most into sub-steps of a second at a 1-min step
 
 // Per-step tables of the case.
 double& I(Model& m, const TableRunState& w, int32_t t) { return m.PondInflowSeries(w.st, w.p, t); }
@@ -360,10 +361,11 @@ void CheckStep(Model& m, TableRunState& w)
 
 // A level pool's outflow rises only while its inflow exceeds it, so over a step it never exceeds
 // the larger of the step's two inflows and its outflow at the step before. The storage-indication
-// solve, a trapezoid over the step, overshoots that where the pond holds little water per m3/s of
-// outflow (a pond risen over its rim, whose overflow grows by some hundred m3/s per metre): there
-// the step's outflow is cut back to that bound, off the spillway first, and the water it keeps stays
-// in the pond (its storage again by continuity, its level from that storage).
+// solve, a trapezoid over the step, can overshoot that where the pond holds little water per m3/s
+// of outflow (a pond risen over its rim, whose overflow grows by some hundred m3/s per metre; such
+// steps are sub-stepped, StiffStep): a step that still does has its outflow cut back to the bound,
+// off the spillway first, and the water it keeps stays in the pond (its storage again by
+// continuity, its level from that storage).
 void KeepOutflowWithinTheFlows(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
@@ -411,11 +413,13 @@ double SolveOnTable(const TableRunState& w, double si, double dt30)
     return std::max(0.0, TotalQ(w, r - 1) + (TotalQ(w, r) - TotalQ(w, r - 1)) * share);
 }
 
-// A step over the rim whose accepted segment holds less water per m3/s of outflow than half the step
-// takes in (a < dt x 30): there the trapezoid of the whole step swings its outflow past what the
-// pond's flows give, so the step is solved again on sub-steps of the same storage equation, the
-// inflow taken linearly over the step, each short enough that its half holds a quarter of a. Its
-// outflow and storage are those of the last sub-step. Returns false when the step is not such a step.
+// A step of a level pool that starts or ends over the rim. There the table's segments hold little
+// water per m3/s of outflow (a, often less than half the step, dt x 30), and the trapezoid of the
+// whole step, which takes the outflow as a straight line over it, swings past what the pond gives
+// (at the step that reaches the rim the outflow turns early in the step). The step is solved again
+// on sub-steps of the same storage equation, the inflow taken linearly over the step, half a
+// sub-step a tenth of the accepted segment's a; its outflow and storage are those of the last
+// sub-step. Returns false when the step is not such a step.
 bool StiffStep(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
