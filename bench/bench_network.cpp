@@ -3,10 +3,14 @@
 // through the level-discharge-storage table (2), every pond's result file written. The goal: the
 // network at 1 min in under one second.
 //
-// Beside it, at 1 min, routed directly, one case a pond: the whole calculation of 9 stages x 10 ponds
-// and of 1 stage x 10 ponds with its cost per pond-step (the cost of a pond must not grow with the
-// size of the network), and the routing alone of every pond of the same networks (RoutingDispatch
-// of each pond's case, as MainCalc calls it, on the inflow and the set-up the calculation left).
+// Beside it, at 1 min, one case a pond, by either routing: the whole calculation of 9 stages x 10
+// ponds and of 1 stage x 10 ponds with its cost per pond-step (the cost of a pond must not grow with
+// the size of the network), and the routing alone of every pond of the same networks
+// (RoutingDispatch of each pond's case, as MainCalc calls it, on the inflow and the set-up the
+// calculation left).
+//
+// A calculation that tells the user anything (a refused pond, ponds left uncalculated) is no
+// result to time: the benchmark fails with what it was told.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -28,6 +32,20 @@ using bench::BenchFolder;
 constexpr int kStages = 9;
 constexpr int kPonds = 10;
 
+// MainCalc of the filled network; false, with the benchmark failed on what the calculation told the
+// user, when it told anything.
+bool Calculate(benchmark::State& state, Model& m, NullCalcView& view, ScriptedPrompt& prompt)
+{
+    prompt.events.clear();
+    MainCalc(m, view, kCalcAll, prompt);
+    if (prompt.events.empty()) return true;
+    std::string told = "the network did not calculate:";
+    for (const auto& e : prompt.events)
+        if (!e.text.empty()) told += " " + e.text;
+    state.SkipWithError(told.c_str());
+    return false;
+}
+
 // range(0): step in tenths of a minute; range(1): RoutingOption; range(2): cases per pond.
 void BM_NetworkCalculation(benchmark::State& state)
 {
@@ -41,7 +59,7 @@ void BM_NetworkCalculation(benchmark::State& state)
     NullCalcView view;
     ScriptedPrompt prompt;
     for (auto _ : state) {
-        MainCalc(m, view, kCalcAll, prompt);
+        if (!Calculate(state, m, view, prompt)) break;
         benchmark::DoNotOptimize(m.StageInflowTotals(kStages, 2));
     }
     state.counters["steps_per_pond"] = m.PondStepCount(1, 1);
@@ -74,20 +92,21 @@ benchmark::Counter PerPondStep(double pondSteps)
     return benchmark::Counter(pondSteps, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-// range(0): stages; range(1): ponds a stage. The whole calculation at 1 min, routed directly, one
-// case a pond.
+// range(0): stages; range(1): ponds a stage; range(2): RoutingOption. The whole calculation at
+// 1 min, one case a pond.
 void BM_NetworkPerPondStep(benchmark::State& state)
 {
     const int stages = static_cast<int>(state.range(0));
     const int ponds = static_cast<int>(state.range(1));
+    const auto option = static_cast<int16_t>(state.range(2));
     BenchFolder folder("network-" + std::to_string(stages) + "x" + std::to_string(ponds));
     Model m;
-    fixture::FillBenchNetwork(m, stages, ponds, 1.0f, kRoutingDirect, folder.path(), 1);
+    fixture::FillBenchNetwork(m, stages, ponds, 1.0f, option, folder.path(), 1);
     m.DataFolder = folder.path() + "data";
     NullCalcView view;
     ScriptedPrompt prompt;
     for (auto _ : state) {
-        MainCalc(m, view, kCalcAll, prompt);
+        if (!Calculate(state, m, view, prompt)) break;
         benchmark::DoNotOptimize(m.StageInflowTotals(stages, 2));
     }
     state.counters["pond_steps"] = PondSteps(m, stages, ponds);
@@ -95,21 +114,33 @@ void BM_NetworkPerPondStep(benchmark::State& state)
     state.counters["last_pond_qo"] = m.PondQoDiagram(stages, ponds);
     state.counters["messages"] = static_cast<double>(prompt.events.size());
 }
-BENCHMARK(BM_NetworkPerPondStep)->ArgNames({"stages", "ponds"})->Args({9, 10})->Args({1, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetworkPerPondStep)
+    ->ArgNames({"stages", "ponds", "option"})
+    ->Args({9, 10, 1})
+    ->Args({1, 10, 1})
+    ->Args({9, 10, 2})
+    ->Args({1, 10, 2})
+    ->Unit(benchmark::kMillisecond);
 
-// The routing part of the same calculations: after one whole calculation, every pond's case routed
-// again in the network's order as MainCalc routes it, and nothing else timed.
+// range(0): stages; range(1): ponds a stage; range(2): RoutingOption. The routing part of the same
+// calculations: after one whole calculation, every pond's case routed again in the network's order
+// as MainCalc routes it, and nothing else timed.
 void BM_NetworkRouting(benchmark::State& state)
 {
     const int stages = static_cast<int>(state.range(0));
     const int ponds = static_cast<int>(state.range(1));
+    const auto option = static_cast<int16_t>(state.range(2));
     BenchFolder folder("network-routing-" + std::to_string(stages) + "x" + std::to_string(ponds));
     Model m;
-    fixture::FillBenchNetwork(m, stages, ponds, 1.0f, kRoutingDirect, folder.path(), 1);
+    fixture::FillBenchNetwork(m, stages, ponds, 1.0f, option, folder.path(), 1);
     m.DataFolder = folder.path() + "data";
     NullCalcView view;
     ScriptedPrompt prompt;
-    MainCalc(m, view, kCalcAll, prompt);
+    if (!Calculate(state, m, view, prompt)) {
+        for (auto _ : state) {
+        }  // a failed benchmark passes its loop without running it
+        return;
+    }
     const double qo = m.PondQoDiagram(stages, ponds);
     for (auto _ : state) {
         for (int st = 1; st <= stages; ++st) {
@@ -130,6 +161,12 @@ void BM_NetworkRouting(benchmark::State& state)
     state.counters["same_qo"] = m.CaseQoMax(stages, ponds, 1) == qo ? 1 : 0;
     state.counters["messages"] = static_cast<double>(prompt.events.size());
 }
-BENCHMARK(BM_NetworkRouting)->ArgNames({"stages", "ponds"})->Args({9, 10})->Args({1, 10})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NetworkRouting)
+    ->ArgNames({"stages", "ponds", "option"})
+    ->Args({9, 10, 1})
+    ->Args({1, 10, 1})
+    ->Args({9, 10, 2})
+    ->Args({1, 10, 2})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

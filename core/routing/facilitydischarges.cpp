@@ -140,9 +140,14 @@ void FacilityDischarges(Model& m, TableRunState& w)
     s.t = w.Step;
     s.h = m.ResLevel(s.t, c);
     s.v = m.ResStorage(s.t, c);
+    s.river = RiverActsOnOutlets(m, w.st, w.p);
+    // Above the HWL the spillway's column grows by the overflow over the whole rim, some hundred
+    // m3/s per metre: read at the level rounded to the millimetre it would give up to a tenth of a
+    // m3/s more, or less, than the storage of the step holds, so there the discharges are read at
+    // the level of the step's storage itself (the level printed stays the rounded one).
+    if (!s.river && w.StorageLevelStep == s.t && w.StorageLevel > w.hwl && Round5To3(w.StorageLevel) == s.h) s.h = w.StorageLevel;
     s.vPrev = m.ResStorage(s.t - 1, c);
     s.inflow = m.PondInflowSeries(w.st, w.p, s.t);
-    s.river = RiverActsOnOutlets(m, w.st, w.p);
     if (s.river) s.riverLevel = m.RiverLevelAtStep(w.st, w.p, s.t);
     const int bracket = w.hqBracketRow(s.h);  // the same row for every facility
 
@@ -181,14 +186,9 @@ void FacilityDischarges(Model& m, TableRunState& w)
         // Writing the slot.
         qf = Round5(qf, m.RoundFactor4);
         if (f <= n && qf == 0) ++w.DryFacilityCount;
-        if (f == n + 1 && s.h > w.hwl) {
-            // Above the HWL the spillway takes at least the inflow the facilities leave.
-            if (w.DryFacilityCount < n && qf > 0 && s.inflow - q[total] > qf) {
-                qf = s.inflow - q[total];
-                if (!(qf > 0)) qf = 0;
-            }
-            if (n == 1 && w.slots[1].kind == kOutletPump && qf < 0) qf = 0;
-        }
+        // Above the HWL the spillway passes what its column gives at the step's storage: a pond
+        // that is not held there is a level pool whose outflow follows its storage, and only a
+        // step held at the HWL (TableStepCorrections) passes the inflow the others leave.
         q[static_cast<std::size_t>(f)] = qf;
         q[total] = Round5(q[total] + qf, m.RoundFactor4);
         if (IsInfiltrationColumn(slot.kind)) {

@@ -14,7 +14,6 @@ namespace {
 
 constexpr double kPassThroughSlack = 0.0002;  // m3/s: a shortfall up to this much still passes the inflow through
 constexpr double kHwlHoldRise = 0.0001;       // m: a held level stands this much above the HWL
-constexpr int16_t kLargePeakHolds = 2;        // steps a flood of 0.2 m3/s or more is held at the HWL
 constexpr int kSummaryCase = 1;               // the case whose totals PondSummarySeries keeps
 
 // The two rules that give a difference to one facility. Rule A (after a pass-through) also lets a
@@ -103,25 +102,23 @@ void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
     }
 }
 
-// Correction 3: the level held at the HWL.
+// Correction 3: the level of a small flood held at the HWL.
 void HoldAtHwl(Model& m, TableRunState& w)
 {
     const int st = w.st, p = w.p, c = w.c, n = w.n;
     const int32_t t = w.Step;
-    if (w.SmallPeakFlag == kSmallPeak) {
-        // The spillway passes the inflow the gates, weirs and pumps leave.
-        double& total = m.RoutingResultTable(n + 2, t, c);
-        total = 0;
-        for (int f = 1; f <= n; ++f)
-            if (TakesDifference(w.slots[static_cast<std::size_t>(f)].kind)) total += m.RoutingResultTable(f, t, c);
-        double& spill = m.RoutingResultTable(n + 1, t, c);
-        spill = m.PondInflowSeries(st, p, t) - total;
-        if (spill < 0) spill = 0;
-        total += spill;
-        const double out = total - m.RoutingResultTable(n + 4, t, c);
-        m.RoutingResultTable(n + 5, t, c) = out < 0 ? 0 : out;
-        RefreshSummary(m, w);
-    }
+    // The spillway passes the inflow the gates, weirs and pumps leave.
+    double& total = m.RoutingResultTable(n + 2, t, c);
+    total = 0;
+    for (int f = 1; f <= n; ++f)
+        if (TakesDifference(w.slots[static_cast<std::size_t>(f)].kind)) total += m.RoutingResultTable(f, t, c);
+    double& spill = m.RoutingResultTable(n + 1, t, c);
+    spill = m.PondInflowSeries(st, p, t) - total;
+    if (spill < 0) spill = 0;
+    total += spill;
+    const double out = total - m.RoutingResultTable(n + 4, t, c);
+    m.RoutingResultTable(n + 5, t, c) = out < 0 ? 0 : out;
+    RefreshSummary(m, w);
     ++w.HwlHoldCount;
     m.ResLevel(t, c) = w.hwl + kHwlHoldRise;
     // Held with the area and storage of the refined row at the HWL (the last row when none is).
@@ -148,8 +145,11 @@ void TableStepCorrections(Model& m, TableRunState& w)
     if (((mix != kMixAllInfiltrate && mix != kMixAllPumps) || m.ResLevel(t, c) > w.hwl) && w.BackflowFlag != kFlagOn) OutflowAgainstInflow(m, w, dQo, dQf);
     w.BackflowFlag = 0;
 
-    if (m.ResLevel(t, c) >= w.hwl && (w.SmallPeakFlag == kSmallPeak || (w.SmallPeakFlag == kLargePeak && w.HwlHoldCount < kLargePeakHolds)))
-        HoldAtHwl(m, w);
+    // A small flood is held at the HWL. A larger one rises over the rim by the table's own rule, a
+    // level pool whose spillway and rim pass what its storage gives: holding it at the HWL for its
+    // first steps there would drop the water those steps store above it, and a larger flood, which
+    // reaches the HWL earlier, would then peak lower than a smaller one.
+    if (m.ResLevel(t, c) >= w.hwl && w.SmallPeakFlag == kSmallPeak) HoldAtHwl(m, w);
 
     const double inflowPrev = m.PondInflowSeries(st, p, t - 1);
     if (m.ResLevel(t, c) < m.SedimentLevel(st, p) && w.LevelHoldFlag == 0 && t > w.PeakStep && inflow > 0 &&

@@ -17,9 +17,10 @@ namespace kelvo {
 //     a recorded rainfall below the sediment level one below it, is replaced by the inflow; the
 //     difference goes to the first gate, pump (or pond bottom) slot that can take it;
 //  2. w.BackflowFlag = 0;
-//  3. at or above the HWL the level is held at PondHWL + 0.0001 m with the refined table's
-//     second-last area and volume: at every such step of a pond whose peak inflow is below
-//     0.2 m3/s (its spillway then passes the inflow the gates and pumps leave), else the first two;
+//  3. at or above the HWL the level of a pond whose peak inflow is below 0.2 m3/s is held at
+//     PondHWL + 0.0001 m with the area and volume of the refined table at the HWL, its spillway
+//     passing the inflow the gates and pumps leave; a larger flood is not held (it rises over the
+//     rim as the table's discharges and its storage give);
 //  4. once per run, a falling-limb step below the sediment level whose facilities release less
 //     than a falling inflow repeats the level, area and storage of the previous step.
 // The caller runs it only when FlowDecimals is 1.

@@ -18,6 +18,9 @@
 
 namespace kelvo {
 
+// The refined table's storage at level h (defined with the step helpers below).
+double StorageAtLevel(const TableRunState& w, double h);
+
 namespace {
 
 constexpr float kHalfMinuteSeconds = units::kSecondsPerMinuteF / 2; // dt (min) x 60 s / 2: the trapezoid of two flows over a step
@@ -29,6 +32,7 @@ constexpr int kCutoffSpan = 3;                // progress reaches 100 at PondSte
 constexpr double kHalf = 0.5;                 // Int(x + 0.5): times to the nearest minute
 constexpr char kCutoffMark = '*';             // SectionCutoffMark of a run cut at its last step
 constexpr char kEmptiedMarker = 'E';          // end marker of a run that ended because the pond emptied
+constexpr int kSummaryCase = 1;               // the case whose totals PondSummarySeries keeps
 
 // Table search.
 constexpr double kToleranceStep = 0.0001;     // m3/s added to the bracket tolerance per widened pass
@@ -39,6 +43,12 @@ constexpr double kInflowMatch = 0.01;         // m3/s: an outflow this close to 
 constexpr double kSmallFlatQ = 0.01;          // m3/s: a flat segment this low with no inflow falls back
 constexpr double kUsableSegmentDq = 0.001;    // m3/s: a segment this steep is always usable
 constexpr int32_t kUsablePasses = 10;         // fewer widened passes keep a flatter segment usable
+
+// Steps over the rim (StiffStep). A sub-step's trapezoid follows the pond's outflow closely where
+// half the sub-step is short beside a, the storage the segment holds per m3/s of outflow (s).
+constexpr double kSubStepsPerStorageTime = 10.0; // sub-steps per (dt x 30) / a: half a sub-step a tenth of a
+constexpr int kMinSubSteps = 2;                  // a step over the rim is split at least in two
+constexpr int kMaxSubSteps = 60;                 // and at most into sub-steps of a second at a 1-min step
 
 // Per-step tables of the case.
 double& I(Model& m, const TableRunState& w, int32_t t) { return m.PondInflowSeries(w.st, w.p, t); }
@@ -189,6 +199,11 @@ void Composition(Model& m, TableRunState& w)
     if (pumps == w.n) mix = kMixAllPumps;
     m.OutletMix(w.st, w.p) = mix;
     w.PumpCount = static_cast<int16_t>(pumps);
+    w.LevelPool = true;
+    for (int f = 1; f <= w.n + 1; ++f) {
+        const int16_t k = w.slots[static_cast<std::size_t>(f)].kind;
+        if (k == kOutletPump || k == kOutletConstInfil || k == kOutletBottom || k == kOutletTankWeir) w.LevelPool = false;
+    }
 }
 
 // --- the step -----------------------------------------------------------------------------------
@@ -344,6 +359,89 @@ void CheckStep(Model& m, TableRunState& w)
     if (w.BackflowFlag != kFlagOn) LevelFromStorage(m, w);
 }
 
+// A level pool's outflow rises only while its inflow exceeds it, so over a step it never exceeds
+// the larger of the step's two inflows and its outflow at the step before. The storage-indication
+// solve, a trapezoid over the step, can overshoot that where the pond holds little water per m3/s
+// of outflow (a pond risen over its rim, whose overflow grows by some hundred m3/s per metre; such
+// steps are sub-stepped, StiffStep): a step that still does has its outflow cut back to the bound,
+// off the spillway first, and the water it keeps stays in the pond (its storage again by
+// continuity, its level from that storage).
+void KeepOutflowWithinTheFlows(Model& m, TableRunState& w)
+{
+    const int32_t t = w.Step;
+    const int n = w.n, c = w.c;
+    if (!w.LevelPool || V(m, w, t - 1) == 0) return;
+    const double bound = Round5(std::max({I(m, w, t - 1), I(m, w, t), O(m, w, t - 1)}), m.RoundFactor4);
+    double excess = Round5(O(m, w, t) - bound, m.RoundFactor4);
+    if (!(excess > 0)) return;
+    for (int f = n + 1; f >= 1 && excess > 0; --f) {
+        double& q = m.RoutingResultTable(f, t, c);
+        const double taken = std::min(q, excess);
+        if (!(taken > 0)) continue;
+        q = Round5(q - taken, m.RoundFactor4);
+        excess = Round5(excess - taken, m.RoundFactor4);
+    }
+    double total = 0, infil = 0;
+    for (int f = 1; f <= n + 1; ++f) {
+        const double q = m.RoutingResultTable(f, t, c);
+        total = Round5(total + q, m.RoundFactor4);
+        if (IsInfiltrationKind(w.slots[static_cast<std::size_t>(f)].kind)) infil = Round5(infil + q, m.RoundFactor4);
+    }
+    m.RoutingResultTable(n + 2, t, c) = total;
+    m.RoutingResultTable(n + 4, t, c) = std::max(infil, 0.0);
+    m.RoutingResultTable(n + 5, t, c) = std::max(total - m.RoutingResultTable(n + 4, t, c), 0.0);
+    O(m, w, t) = total;
+    if (c == kSummaryCase) {
+        m.PondSummarySeries(w.st, w.p, 1, t) = total;
+        m.PondSummarySeries(w.st, w.p, 2, t) = m.RoutingResultTable(n + 4, t, c);
+        m.PondSummarySeries(w.st, w.p, 3, t) = m.RoutingResultTable(n + 5, t, c);
+    }
+    V(m, w, t) = std::max(0.0, Continuity(m, w, t, O(m, w, t)));
+    LevelFromStorage(m, w);
+}
+
+// The outflow Q of the step's total column on the table at which V(Q) + Q dt30 = si: the table's
+// rows as points (V, Q), the first row whose V + Q dt30 reaches si and the row before it bracket the
+// solution, linear between them (beyond the last row, on the last segment's line).
+double SolveOnTable(const TableRunState& w, double si, double dt30)
+{
+    int r = 2;
+    auto g = [&](int k) { return w.hqVolume[static_cast<std::size_t>(k)] + TotalQ(w, k) * dt30; };
+    while (r < w.hqRows && g(r) < si) ++r;
+    const double g1 = g(r - 1), g2 = g(r);
+    const double share = g2 != g1 ? (si - g1) / (g2 - g1) : 1.0;
+    return std::max(0.0, TotalQ(w, r - 1) + (TotalQ(w, r) - TotalQ(w, r - 1)) * share);
+}
+
+// A step of a level pool that starts or ends over the rim. There the table's segments hold little
+// water per m3/s of outflow (a, often less than half the step, dt x 30), and the trapezoid of the
+// whole step, which takes the outflow as a straight line over it, swings past what the pond gives
+// (at the step that reaches the rim the outflow turns early in the step). The step is solved again
+// on sub-steps of the same storage equation, the inflow taken linearly over the step, half a
+// sub-step a tenth of the accepted segment's a; its outflow and storage are those of the last
+// sub-step. Returns false when the step is not such a step.
+bool StiffStep(Model& m, TableRunState& w)
+{
+    const int32_t t = w.Step;
+    const double dt30 = DeltaT30(m);
+    const bool overRim = V(m, w, t) > w.HwlStorage || V(m, w, t - 1) > w.HwlStorage;
+    if (!w.LevelPool || !overRim || !(w.SlopeA > 0) || V(m, w, t - 1) == 0) return false;
+    const int k = std::clamp(static_cast<int>(std::ceil(kSubStepsPerStorageTime * dt30 / w.SlopeA)), kMinSubSteps, kMaxSubSteps);
+    const double span = dt30 / k, i0 = I(m, w, t - 1), i1 = I(m, w, t);
+    double v = V(m, w, t - 1), o = O(m, w, t - 1), inPrev = i0;
+    for (int j = 1; j <= k; ++j) {
+        const double in = i0 + (i1 - i0) * j / k;
+        const double si = v + (inPrev + in - o) * span;
+        o = SolveOnTable(w, si, span);
+        v = std::max(0.0, si - o * span);
+        inPrev = in;
+    }
+    w.TrialOutflow = o;
+    O(m, w, t) = Round5(o, m.RoundFactor4);
+    V(m, w, t) = m.NoOrificeCase == kCaseWithoutOrifice ? Round5To3(v) : v;  // as an accepted segment's
+    return true;
+}
+
 enum class StepEnd { Routed, Drained, RunEnds };
 
 // One step without river influence: storage indication, table search (or drained step), level,
@@ -373,10 +471,11 @@ StepEnd TableStep(Model& m, TableRunState& w)
         O(m, w, t) = Round5(w.TrialOutflow, m.RoundFactor4);
         if (m.NoOrificeCase == kCaseWithoutOrifice) V(m, w, t) = Round5To3(V(m, w, t));
     }
+    w.SubStepped = searched && StiffStep(m, w);
     if (V(m, w, t) < 0) V(m, w, t) = 0;
     LevelFromStorage(m, w);
     FacilityDischarges(m, w);
-    CheckStep(m, w);
+    if (!w.SubStepped) CheckStep(m, w);  // a sub-stepped step's storage follows its own sub-steps
     if (w.OutflowCut) {
         // The facilities gave up what the pond could not give: the storage follows the outflow they
         // keep, not the table's outflow at the level (which would drain water the step never had),
@@ -387,7 +486,9 @@ StepEnd TableStep(Model& m, TableRunState& w)
         V(m, w, t) = std::max(0.0, Continuity(m, w, t, O(m, w, t)));
         LevelFromStorage(m, w);
     }
+    const int16_t holds = w.HwlHoldCount;
     if (m.FlowDecimals == kDecimalsFour) TableStepCorrections(m, w);
+    if (w.HwlHoldCount == holds) KeepOutflowWithinTheFlows(m, w);  // a step held at the HWL keeps its storage
     return StepEnd::Routed;
 }
 
@@ -563,8 +664,10 @@ void LevelFromStorage(Model& m, TableRunState& w)
     const int32_t t = w.Step;
     const double v = V(m, w, t);
     const int r = w.pitchRowAboveVolume(v);
+    w.StorageLevelStep = t;
     if (r > w.pitchRows) {
         H(m, w, t) = w.hwl;  // beyond the refined table: the HWL, unrounded
+        w.StorageLevel = w.hwl;
         return;
     }
     const auto ur = static_cast<std::size_t>(r);
@@ -572,6 +675,7 @@ void LevelFromStorage(Model& m, TableRunState& w)
     // H = H(r-1) + (H(r) - H(r-1)) (V - V(r-1)) / (V(r) - V(r-1))
     const double h = dv != 0 ? w.pitchH[ur - 1] + (w.pitchH[ur] - w.pitchH[ur - 1]) * (v - w.pitchV[ur - 1]) / dv
                              : H(m, w, t - 1);
+    w.StorageLevel = h;
     H(m, w, t) = Round5To3(h);
 }
 
@@ -735,6 +839,7 @@ void TableRouting(Model& m, ProgressSink& progress)
         w = std::move(frame);
     }
     Composition(m, w);
+    w.HwlStorage = StorageAtLevel(w, w.hwl);
     const bool riverMode = RiverActsOnOutlets(m, st, p);
     if (riverMode && m.RiverLevelMethod(st, p) == kRiverLevelComputed) RoutingStep(m);
 

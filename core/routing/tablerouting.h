@@ -109,6 +109,8 @@ struct TableRunState {
     int16_t SearchPass = 0;         // exhausted passes of the table search in this step
     int16_t SearchEndRow = 0;       // last row of a search pass
     double CheckStorage = 0;        // storage (m3) recomputed from the facility discharges at the routed level
+    double StorageLevel = 0;        // level (m) of V(t) in the refined table before its rounding to 0.001 m
+    int32_t StorageLevelStep = 0;   // the step whose V(t) StorageLevel holds the level of (0: none)
     int16_t PassThroughFlag = 0;    // 1 when the step passed the inflow straight through an empty pond
     int16_t DryFacilityCount = 0;   // facilities 1..n that discharge nothing at the routed level
     bool OutflowCut = false;        // the last evaluation of the step cut the facilities to what the pond can give
@@ -118,6 +120,10 @@ struct TableRunState {
     int16_t SmallPeakFlag = kLargePeak;  // 1 when PeakInflow < 0.2 m3/s, else 2
     int32_t PeakStep = 0;           // step of the peak inflow
     int16_t PumpCount = 0;          // P: pumps (kind 4) among facilities 1..n
+    double HwlStorage = 0;          // storage (m3) of the refined table at the HWL
+    bool SubStepped = false;        // the step was solved on sub-steps (StiffStep)
+    bool LevelPool = false;         // every slot's discharge follows the level alone (no pump, constant-rate
+                                    // infiltration, pond bottom or tank weir): the pond is a level pool
     int16_t HwlHoldCount = 0;       // steps held at the HWL so far
     int16_t LevelHoldFlag = 0;      // 1 once a falling-limb step repeated the previous level
     int16_t BackflowFlag = 0;       // 1 when the pond stood at or below the river level at a gate facility
@@ -150,7 +156,8 @@ void TableRouting(Model& m, ProgressSink& progress);
 
 // LevelFromStorage: H(t) from V(t) in the refined level table, linear between the two rows whose
 // volumes bracket it and rounded to 0.001 m; a segment of equal volumes keeps H(t-1); a storage at
-// or above the last row's volume gives PondHWL (unrounded).
+// or above the last row's volume gives PondHWL (unrounded). The level before its rounding is kept
+// in StorageLevel for step t.
 void LevelFromStorage(Model& m, TableRunState& w);
 
 // FallbackStep: the step's outflow is the total Q2 of the last table row examined (rounded to

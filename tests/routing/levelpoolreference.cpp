@@ -405,6 +405,10 @@ double FacilityDischarge(const PondDescription& pond, std::size_t index, double 
 double SpillwayDischarge(const PondDescription& pond, double level)
 {
     if (!pond.hasSpillway || level < pond.spillway.level) return 0;
+    if (pond.overflowsRim) {
+        const double rimHead = std::max(0.0, level - pond.hwl);
+        return RectWeirFlow(pond.spillway, level - pond.spillway.level) + pond.spillway.weirCoef * pond.rimLength * std::pow(rimHead, 1.5);
+    }
     return RectWeirFlow(pond.spillway, std::min(level, pond.hwl) - pond.spillway.level);
 }
 
@@ -429,8 +433,8 @@ Outflow OutflowAt(const PondDescription& pond, double vFull, double v, double qi
         sum += o.q.back();
         if (Infiltrates(pond.facilities[k].kind)) o.infiltration += o.q.back();
     }
-    // full: the spillway passes what keeps the pond at the HWL
-    o.spill = v >= vFull ? std::max(0.0, qin - sum) : SpillwayDischarge(pond, o.level);
+    // full: the spillway passes what keeps the pond at the HWL (unless the pond rises over its rim)
+    o.spill = v >= vFull && !pond.overflowsRim ? std::max(0.0, qin - sum) : SpillwayDischarge(pond, o.level);
     o.total = sum + o.spill;
     // empty: nothing leaves but what flows in
     if (o.empty && o.total > qin) {
@@ -459,7 +463,8 @@ RoutingResult Route(const PondDescription& pond, const Forcing& forcing, double 
     const double dt = forcing.dtMinutes * 60;  // s
     const int subSteps = std::max(1, static_cast<int>(std::ceil(dt / maxSubstepSeconds - 1e-9)));
     const double h = dt / subSteps;
-    const double vFull = StorageAt(pond, pond.hwl);
+    // the storage the pond is held at (none when it rises over its rim)
+    const double vFull = pond.overflowsRim ? std::numeric_limits<double>::infinity() : StorageAt(pond, pond.hwl);
     auto qinAt = [&](double t) { return Interpolate(forcing.inflow, dt, t); };
     auto riverAt = [&](double t) { return Interpolate(forcing.riverLevel, dt, t); };
     auto rate = [&](double t, double v) {

@@ -111,6 +111,12 @@ struct PondDescription {
     // The level at which the pond is held: once the pond stands there, the spillway passes
     // whatever the other facilities leave of the inflow.
     double hwl = 0;
+    // Not held at the HWL but risen over the pond's rim (the rule of the level-discharge-storage
+    // table): above the HWL the walls stand vertical, the spillway's weir takes its whole head and
+    // the rim, `rimLength` long, overflows as a weir of the spillway's coefficient on the head over
+    // the HWL. The other facilities' heads stop at the HWL all the same.
+    bool overflowsRim = false;
+    double rimLength = 0;
     // Openings whose sill the river level exceeds discharge by the submerged-orifice formula
     // (nothing while the pond does not stand above the river).
     bool riverInfluence = false;
@@ -136,7 +142,7 @@ double LevelAt(const PondDescription& pond, double storage);
 // (NaN: no river), by its formula alone: no continuity limit, no hold at the HWL. An opening's
 // head stops growing at the HWL.
 double FacilityDischarge(const PondDescription& pond, std::size_t index, double level, double river);
-// The spillway weir at `level` below the HWL (0 below its crest).
+// The spillway weir at `level` (0 below its crest): below the HWL, or above it over the rim.
 double SpillwayDischarge(const PondDescription& pond, double level);
 
 struct StepState {

@@ -538,14 +538,26 @@ TEST(TableRoutingCorrections, SmallFloodIsHeldAtTheHwlAndItsSpillwayTakesTheRest
     }
 }
 
-TEST(TableRoutingCorrections, LargeFloodIsHeldAtTheHwlOnlyTwice)
+TEST(TableRoutingCorrections, LargeFloodIsNotHeldButRisesOverTheRimWithinItsInflow)
 {
-    // Peak 0.3 m3/s (>= 0.2): only the first two steps that reach the HWL are held.
+    // Peak 0.3 m3/s (>= 0.2): no step is held at the HWL; the pond rises over its rim as a level
+    // pool, its outflow never above the inflow, the trapezoids of its steps within 1e-3 of the
+    // inflow of ten hours (the step in which the pond fills and overflows keeps 2.3 m3 its
+    // trapezoid does not see: the outflow jumps to the inflow early in that step).
     Model m;
-    SetUpPond(m, SmallPond(), Constant(60, 0.3));
+    SetUpPond(m, SmallPond(), Constant(600, 0.3));
     m.RainDurationMin = 1000.0f;
     Route(m);
-    EXPECT_EQ(HeldSteps(m), 2);
+    EXPECT_EQ(HeldSteps(m), 0);
+    EXPECT_GT(m.CaseHMax(1, 1, 1), 10.5);
+    const int n = m.OutletFacilityCount(1, 1), steps = m.CaseStepCount(1, 1, 1);
+    double in = 0, out = 0;
+    for (int t = 2; t <= steps; ++t) {
+        EXPECT_LE(m.RoutingResultTable(n + 2, t, 1), 0.3) << t;
+        in += (m.PondInflowSeries(1, 1, t - 1) + m.PondInflowSeries(1, 1, t)) * 30;
+        out += (m.RoutingResultTable(n + 2, t - 1, 1) + m.RoutingResultTable(n + 2, t, 1)) * 30;
+    }
+    EXPECT_NEAR(in - out, m.ResStorage(steps, 1) - m.ResStorage(1, 1), 1e-3 * in);
 }
 
 TEST(TableRoutingCorrections, ThreeDecimalFlowsAreNeverHeld)
@@ -840,9 +852,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Above the table's top level the orifice and the spillway discharge nothing.
         DischargeCase{"aboveTheTable", {kOrifice}, kOutletRectOrifice, 13.5, 3500.0, 3400.0, 0.5, 0, 0, 0,
                       {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}, 1},
-        // Above the HWL the spillway takes the inflow the orifice leaves: 10 - 0.3252.
-        DischargeCase{"spillwayTakesTheRest", {kOrifice}, kOutletRectOrifice, 12.1, 2100.0, 2050.0, 10.0, 0, 0, 0,
-                      {0.3252, 9.6748, 10.0, 0.0, 0.0, 10.0}, 0},
+        // Above the HWL the spillway gives its column (weir and rim), not the inflow the orifice
+        // leaves: a step not held there passes what its storage gives.
+        DischargeCase{"spillwayAboveTheHwlGivesItsColumn", {kOrifice}, kOutletRectOrifice, 12.1, 2100.0, 2050.0, 10.0, 0, 0, 0,
+                      {0.3252, 7.6843, 8.0095, 0.0, 0.0, 8.0095}, 0},
         // A rectangular spillway weir (kind 8) reads its own column of the table: weir and rim.
         DischargeCase{"rectangularSpillwayWeir", {kOrifice}, kOutletRectWeir, 12.1, 2100.0, 2050.0, 0.0, 0, 0, 0,
                       {0.3252, 7.6843, 8.0095, 0.0, 0.0, 8.0095}, 0},
