@@ -21,6 +21,22 @@ constexpr double kPi = std::numbers::pi;
 double RectWeirFlow(const Facility& f, double head) { return head > 0 ? f.weirCoef * f.width * std::pow(head, 1.5) : 0.0; }
 
 // Orifice flow through a rectangular opening, on the head over its centre.
+// A trapezoidal weir of bottom width B and sides 1 : m, its discharge coefficient Cd (C2): the
+// rectangular middle and the triangular weir its two sloping sides make,
+//     Q = 2/3 Cd sqrt(2g) B h^1.5 + 8/15 Cd sqrt(2g) m h^2.5.
+double TrapWeirFlow(const Facility& f, double head)
+{
+    if (head <= 0) return 0.0;
+    const double c = 2.0 / 3.0 * f.weirCoef * std::sqrt(kTwoG);
+    return c * f.width * std::pow(head, 1.5) + 0.8 * c * f.sideSlope * std::pow(head, 2.5);
+}
+
+// The spillway's weir, rectangular or trapezoidal.
+double SpillwayFlow(const Facility& f, double head)
+{
+    return f.kind == FacilityKind::TrapezoidWeir ? TrapWeirFlow(f, head) : RectWeirFlow(f, head);
+}
+
 double RectOrificeFlow(const Facility& f, double head)
 {
     const double h = head - f.height / 2;
@@ -388,7 +404,8 @@ double FacilityDischarge(const PondDescription& pond, std::size_t index, double 
     switch (f.kind) {
     case FacilityKind::RectOrifice:
     case FacilityKind::CircOrifice: return OrificeDischarge(pond, f, level, river);
-    case FacilityKind::SpillwayWeir: return level >= f.level ? RectWeirFlow(f, level - f.level) : 0.0;
+    case FacilityKind::SpillwayWeir:
+    case FacilityKind::TrapezoidWeir: return level >= f.level ? SpillwayFlow(f, level - f.level) : 0.0;
     case FacilityKind::GuidelineTrench: return head >= 0 ? TrenchQ(f, head) : 0.0;
     case FacilityKind::InfilPond: return head >= 0 ? InfilPondQ(f, head) : 0.0;
     case FacilityKind::CylBasin: return head >= 0 ? CylBasinQ(f, head) : 0.0;
@@ -405,7 +422,7 @@ double FacilityDischarge(const PondDescription& pond, std::size_t index, double 
 double SpillwayDischarge(const PondDescription& pond, double level)
 {
     if (!pond.hasSpillway || level < pond.spillway.level) return 0;
-    return RectWeirFlow(pond.spillway, std::min(level, pond.hwl) - pond.spillway.level);
+    return SpillwayFlow(pond.spillway, std::min(level, pond.hwl) - pond.spillway.level);
 }
 
 namespace {
@@ -643,12 +660,15 @@ ModelPond FromModel(const Model& m, int st, int p, int c)
         if (!no.empty()) return refuse(no);
         pond.facilities.push_back(f);
     }
-    // the spillway: a rectangular weir (the simple sheet codes it as an opening)
+    // the spillway: a rectangular weir of its width, entered as the weir or under the code of an
+    // opening (as the simple sheet codes it), or a trapezoidal weir
     const int spillKind = m.OutletShape(st, p, kOutletSlots, c);
-    const bool rectangular = guideline ? spillKind == kOutletRectWeir : spillKind <= kOutletCircOrifice;
-    if (!rectangular) return refuse("spillway of kind " + std::to_string(spillKind) + " is not known");
+    const bool rectangular = spillKind == kOutletRectWeir || (spillKind >= kOutletRaisedOrifice && spillKind <= kOutletCircOrifice);
+    const bool trapezoid = spillKind == kOutletTrapWeir;
+    if (!rectangular && !trapezoid) return refuse("spillway of kind " + std::to_string(spillKind) + " is not known");
     pond.hasSpillway = true;
-    pond.spillway.kind = FacilityKind::SpillwayWeir;
+    pond.spillway.kind = trapezoid ? FacilityKind::TrapezoidWeir : FacilityKind::SpillwayWeir;
+    pond.spillway.sideSlope = trapezoid ? m.OutletM2(st, p, kOutletSlots, c) : 0.0;
     pond.spillway.row = kOutletSlots;
     pond.spillway.name = m.OutletName(st, p, kOutletSlots, c);
     pond.spillway.level = m.OutletSill(st, p, kOutletSlots);
@@ -661,6 +681,9 @@ ModelPond FromModel(const Model& m, int st, int p, int c)
     pond.hwl = mm(top) > mm(pond.spillway.level) ? top : pond.spillway.level;
     for (const Facility& f : pond.facilities)
         if (WorkingLevel(f) >= pond.hwl) return refuse("facility '" + f.name + "' lies at or above the HWL");
+    // a trapezoidal opening above its top flows towards an orifice, which is not known here
+    if (trapezoid && pond.hwl > pond.spillway.level + pond.spillway.height)
+        return refuse("the HWL lies above the top of the trapezoidal spillway");
 
     // the river
     Forcing& forcing = out.forcing;
