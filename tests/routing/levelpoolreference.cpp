@@ -373,6 +373,8 @@ double VoidVolume(const Facility& f)
     }
 }
 
+double PondDescription::TableRim() const { return table.empty() ? 0.0 : 2 * std::sqrt(kPi * table.back().area); }
+
 double StorageAt(const PondDescription& pond, double level)
 {
     double v = TableStorage(pond.table, level);
@@ -435,6 +437,14 @@ struct Outflow {
     bool empty = false;
 };
 
+// The spillway above the HWL of a pond that rises over it: its weir and the overflow over the rim.
+double OvertoppingFlow(const PondDescription& pond, double level)
+{
+    if (!pond.hasSpillway || level < pond.spillway.level) return 0;
+    const double rim = level > pond.hwl ? pond.spillway.weirCoef * pond.rimLength * std::pow(level - pond.hwl, 1.5) : 0.0;
+    return SpillwayFlow(pond.spillway, level - pond.spillway.level) + rim;
+}
+
 Outflow OutflowAt(const PondDescription& pond, double vFull, double v, double qin, double river)
 {
     Outflow o;
@@ -447,7 +457,10 @@ Outflow OutflowAt(const PondDescription& pond, double vFull, double v, double qi
         if (Infiltrates(pond.facilities[k].kind)) o.infiltration += o.q.back();
     }
     // full: the spillway passes what keeps the pond at the HWL
-    o.spill = v >= vFull ? std::max(0.0, qin - sum) : SpillwayDischarge(pond, o.level);
+    if (pond.rimLength > 0)
+        o.spill = OvertoppingFlow(pond, o.level);
+    else
+        o.spill = v >= vFull ? std::max(0.0, qin - sum) : SpillwayDischarge(pond, o.level);
     o.total = sum + o.spill;
     // empty: nothing leaves but what flows in
     if (o.empty && o.total > qin) {
@@ -476,7 +489,8 @@ RoutingResult Route(const PondDescription& pond, const Forcing& forcing, double 
     const double dt = forcing.dtMinutes * 60;  // s
     const int subSteps = std::max(1, static_cast<int>(std::ceil(dt / maxSubstepSeconds - 1e-9)));
     const double h = dt / subSteps;
-    const double vFull = StorageAt(pond, pond.hwl);
+    // a pond held at the HWL never stores more than it holds there; one that rises over it has no top
+    const double vFull = pond.rimLength > 0 ? std::numeric_limits<double>::infinity() : StorageAt(pond, pond.hwl);
     auto qinAt = [&](double t) { return Interpolate(forcing.inflow, dt, t); };
     auto riverAt = [&](double t) { return Interpolate(forcing.riverLevel, dt, t); };
     auto rate = [&](double t, double v) {

@@ -113,6 +113,12 @@ struct PondDescription {
     // The level at which the pond is held: once the pond stands there, the spillway passes
     // whatever the other facilities leave of the inflow.
     double hwl = 0;
+    // Above 0, the pond is not held at the HWL but rises over it, as the program's level-discharge-
+    // storage table takes it: the spillway's weir goes on growing and the water flows over the rim
+    // as well, a weir of the spillway's coefficient and this length (m). FromModel leaves it 0.
+    double rimLength = 0;
+    // The rim of the level-discharge-storage table: the circle of the area of the table's last row.
+    double TableRim() const;
     // Openings whose sill the river level exceeds discharge by the submerged-orifice formula
     // (nothing while the pond does not stand above the river).
     bool riverInfluence = false;

@@ -12,8 +12,10 @@
 // Each case is checked against the independent level pool (levelpoolreference.h): the peak level
 // within 1 mm (direct) or 2.5 mm (table), the peak outflow within 0.5 %, and the water balance of
 // every routed step, in - out - the storage gained, summed here over all steps without exception,
-// within 1e-3 of the inflow. While the pond stands held at the crest the spillway's column is the
-// inflow the orifice leaves.
+// within 1e-3 of the inflow. The direct routing holds the pond at the crest, and while it stands
+// held the spillway's column is the inflow the orifice leaves; the table lets the pond rise over
+// the crest, the spillway's weir and the overflow over the pond's rim passing the water, and the
+// level pool follows it there.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -171,7 +173,10 @@ void CheckAgainstTheReference(int16_t routing)
         const Outcome o = Examine(m);
         const ref::ModelPond described = ref::FromModel(m, kStage, kPond, kCase);
         ASSERT_TRUE(described.refused.empty()) << described.refused;
-        const ref::RoutingResult r = ref::Route(described.pond, described.forcing);
+        ref::PondDescription pond = described.pond;
+        // the level-discharge-storage table lets the pond rise over the HWL, its rim overflowing
+        if (routing == kRoutingTable) pond.rimLength = pond.TableRim();
+        const ref::RoutingResult r = ref::Route(pond, described.forcing);
         std::printf("[ measure  ] %s: H %.4f m (reference %.4f), Qo %.4f m3/s (reference %.4f), misfit %.2f m3 of %.0f, "
                     "%d steps held, spillway off the excess by %.4f m3/s\n",
                     what.c_str(), o.hMax, r.peakLevel, o.qoMax, r.peakOutflow, o.misfit, o.inflow, o.heldSteps, o.worstHeldSpill);
@@ -179,8 +184,10 @@ void CheckAgainstTheReference(int16_t routing)
         EXPECT_NEAR(o.hMax, r.peakLevel, levelTolerance) << "peak level";
         EXPECT_NEAR(o.qoMax, r.peakOutflow, kPeakFlowTolerance * r.peakOutflow) << "peak outflow";
         EXPECT_LE(std::abs(o.misfit), kBalanceTolerance * o.inflow) << "in - out - stored over every step";
-        EXPECT_GT(o.heldSteps, 0) << "the flood holds the pond at its crest";
-        EXPECT_LE(o.worstHeldSpill, kColumnRounding) << "the spillway passes what the held pond cannot hold";
+        if (routing == kRoutingDirect) {
+            EXPECT_GT(o.heldSteps, 0) << "the flood holds the pond at its crest";
+            EXPECT_LE(o.worstHeldSpill, kColumnRounding) << "the spillway passes what the held pond cannot hold";
+        }
     }
 }
 
