@@ -176,7 +176,8 @@ double FullPondRule(Model& m, const StepView& v, int slot)
                  (sc.vTop - vPrev) / (sc.dt * kHalfStepSeconds)) /
                 2.0;
         } else {
-            q = v.fr.ic - others;  // a step of no length holds what it has
+            // a step of no length: q = Ip + Ic - RRT(n+2, i-1) - S
+            q = v.fr.ip + v.fr.ic - v.fr.colPrev[sc.n + 1] - others;
         }
         // At the step's end the spillway passes at most what the inflow leaves over the other
         // facilities: a held pond passes its inflow, never more.
