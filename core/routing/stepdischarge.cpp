@@ -370,9 +370,16 @@ void SetDownstream(const StepView& v)
     SetDownstream(v);
 }
 
-// Orifices and weirs pass nothing while the head h = H - L1 is below their sill; other kinds have
-// no sill of this kind.
-bool SillReached(const StepCase& sc, const StepSlot& d, double h) { return !(IsOpeningKind(d.kind, sc.guideline) && h < d.off); }
+// Orifices and weirs pass nothing while the level H is below their sill (the head H - L1 below
+// their offset); other kinds have no sill of this kind. The spillway (slot f = n + 1) is reached at
+// and above the HWL whatever its offset: the offset is rounded with the flows' factor, and a crest
+// off that grid rounds up, above the level a full pond is held at, where the spillway must still
+// pass what the pond cannot hold.
+bool SillReached(const StepCase& sc, const StepSlot& d, int f, double H)
+{
+    if (f == sc.n + 1 && H >= sc.hwl) return true;
+    return !(IsOpeningKind(d.kind, sc.guideline) && H - sc.L1 < d.off);
+}
 
 // Whether the rule of slot `d` evaluates a discharge formula once its sill is reached: the orifices
 // and weirs of either sheet (a kind-0 orifice on the guideline sheet only under the Mie set or the
@@ -409,7 +416,7 @@ void SlotDischarge(Model& m, const StepView& v, int16_t f, bool whole)
     SetHeads(v, s);
 
     SlotQ q;
-    if (SillReached(sc, *s.d, s.h)) {
+    if (SillReached(sc, *s.d, f, v.H)) {
         q = sc.guideline ? GuidelineRule(m, v, s) : SimpleRule(m, v, s);
     }
     // pump stop: at and above its stop level DL (compared as singles)
@@ -632,7 +639,7 @@ unsigned StepWorkWrites(const StepCase& sc, double H)
         if (H < d.lf) continue;  // as InfiltrationRouting skips the slot
         writes |= kStepWritesSlot;
         if (d.circleLimits) writes |= kStepWritesCircle;
-        if (d.formula && SillReached(sc, d, H - sc.L1)) writes |= kStepWritesFormula;
+        if (d.formula && SillReached(sc, d, f, H)) writes |= kStepWritesFormula;
     }
     return writes;
 }

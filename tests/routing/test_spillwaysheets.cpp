@@ -50,9 +50,11 @@ constexpr double kColumnRounding = 0.0001;       // m3/s: a column is kept to fo
 constexpr double kItemPeakOutflow = 2.0852;      // m3/s: the inflow when the pond is held full
 
 // The pond described above; the spillway entered as `kind` (its width and height as above; a
-// trapezoidal one with sides 1 : 1 and the coefficient of a trapezoidal weir), the project on
-// outlet sheet `sheet`, routed by `routing` (the table at its finest pitch).
-void BuildPond(Model& m, const fixture::TempFolder& folder, int16_t sheet, int16_t kind, int16_t routing)
+// trapezoidal one with sides 1 : 1 and the coefficient of a trapezoidal weir) with its crest
+// `crestRise` above 13 m, the project on outlet sheet `sheet`, routed by `routing` (the table at its
+// finest pitch).
+void BuildPond(Model& m, const fixture::TempFolder& folder, int16_t sheet, int16_t kind, int16_t routing,
+               double crestRise = 0.0)
 {
     constexpr double kAreas[] = {900.0, 1100.0, 1300.0, 1500.0};  // m2 at 10, 11, 12, 13 m
     constexpr float kTrapezoidSlope = 1.0f, kTrapezoidC2 = 0.6f;
@@ -71,6 +73,7 @@ void BuildPond(Model& m, const fixture::TempFolder& folder, int16_t sheet, int16
         m.HvEntV(kStage, kPond, r) = m.HvUsedV(kStage, kPond, r) = v;
     }
     m.OutletShape(kStage, kPond, kSpillwayRow, kCase) = kind;
+    m.OutletSill(kStage, kPond, kSpillwayRow) += crestRise;
     if (kind == kOutletTrapWeir) {
         m.OutletM2(kStage, kPond, kSpillwayRow, kCase) = kTrapezoidSlope;
         m.OutletC1(kStage, kPond, kSpillwayRow, kCase) = 0.0;
@@ -160,14 +163,14 @@ std::vector<Case> AllCases(int16_t routing)
     return cases;
 }
 
-void CheckAgainstTheReference(int16_t routing)
+void CheckAgainstTheReference(int16_t routing, double crestRise = 0.0)
 {
     for (const Case& c : AllCases(routing)) {
         const std::string what = Name(c);
         SCOPED_TRACE(what);
         fixture::TempFolder folder;
         Model m;
-        BuildPond(m, folder, c.sheet, c.kind, c.routing);
+        BuildPond(m, folder, c.sheet, c.kind, c.routing, crestRise);
         const std::vector<std::string> told = Calculate(m);
         ASSERT_TRUE(told.empty()) << testing::PrintToString(told);
         const Outcome o = Examine(m);
@@ -194,6 +197,14 @@ void CheckAgainstTheReference(int16_t routing)
 TEST(SpillwaySheets, EveryShapeOnEverySheetPassesTheExcessRoutedDirectly) { CheckAgainstTheReference(kRoutingDirect); }
 
 TEST(SpillwaySheets, EveryShapeOnEverySheetPassesTheExcessThroughTheTable) { CheckAgainstTheReference(kRoutingTable); }
+
+// A crest off the grid of the flows' four decimals: the spillway's sill, rounded with that grid,
+// stands 0.03 mm above the crest the pond is held at, and the spillway still passes the excess.
+TEST(SpillwaySheets, ACrestOffTheFlowsGridPassesTheExcessRoutedDirectly)
+{
+    constexpr double kOffGridRise = 0.00007;  // m: 13.00007 m, whose sill rounds up to 13.0001 m
+    CheckAgainstTheReference(kRoutingDirect, kOffGridRise);
+}
 
 // The pond of the report: the guideline sheet with its spillway entered as a rectangular opening
 // routes as the same pond whose spillway is the guideline sheet's rectangular weir, or the simple
