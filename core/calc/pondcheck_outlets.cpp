@@ -103,8 +103,9 @@ void CheckKindValues(Facility& f)
 {
     const Model& m = f.c.m;
     const bool mie = m.MieFlowFormula == kMieFormulaOn;
-    // The simple sheet routes its spillway of kinds 0..2 as a rectangular weir.
-    if (f.simple && f.spillway && f.kind <= kOutletCircOrifice) {
+    // A spillway entered under the code of an opening (0..2) is routed as a rectangular weir on
+    // either sheet.
+    if (f.spillway && f.kind <= kOutletCircOrifice) {
         CheckWeir(f);
         return;
     }

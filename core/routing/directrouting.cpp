@@ -461,9 +461,15 @@ void DirectHoldAtHwl(Model& m, DirectRun& run, int32_t i)
         m.PondFullFlag = 0;
         return;
     }
-    m.PondFullFlag = kFlagOn;
+    // Held at the HWL: the step is evaluated once more at the held level, so that its columns are
+    // those of a full pond (the spillway passing what the pond cannot hold, by the full-pond rule
+    // of the flag the step began with) and its storage is what they leave. The step in which the
+    // pond fills keeps the half step its spill still differs from the held one below the top
+    // volume; no step keeps more than the top volume.
     level = hwl + kHeldAboveHwl;
-    storage = heldVolume;
+    DirectEvaluateStep(m, run, i, false);
+    m.PondFullFlag = kFlagOn;
+    storage = std::min(storage, heldVolume);
 }
 
 void DirectBookkeepingSetup(Model& m, DirectRun& run)

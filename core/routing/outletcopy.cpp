@@ -44,13 +44,17 @@ double SquareSill(float d, double invert, float side)
 
 // --- RoutingCopyRefresh steps ------------------------------------------------------------------
 
-// Width, height, diameter and level of routing slot k of case c from the outlet sheet.
+// Width, height, diameter and level of routing slot k of case c from the outlet sheet. The spillway
+// (slot n + 1) is a weir of its width at its crest whatever code of an opening it was entered
+// under: a circle there keeps its diameter as its width and the crest as its level (the square of
+// its area would move the crest above the HWL the pond is held at).
 void RefreshSlot(Model& m, int st, int p, int k, int c, int n)
 {
     const int e = EnteredElement(k, n);
     const int kind = m.OutletShape(st, p, e, c);
     const double entry = m.OutletEntryLevel(st, p, k);
-    if (kind != kOutletCircOrifice) {
+    if (kind == kOutletCircOrifice && k == n + 1) m.OutletRtDiameter(st, p, k, c) = m.OutletBL(st, p, e, c);
+    if (kind != kOutletCircOrifice || k == n + 1) {
         m.OutletRtBL(st, p, k, c) = m.OutletBL(st, p, e, c);
         m.OutletRtDL(st, p, k, c) = m.OutletDL(st, p, e, c);
         m.OutletRtLevel(st, p, k, c) = entry;
@@ -136,7 +140,7 @@ void CopySheetsToRoutingCopy(Model& m, int st, int p, int n, int c)
             const int16_t kind = m.OutletShape(st, p, e, c);
             m.OutletRtEntered(st, p, k, c) = static_cast<int16_t>(k);
             m.OutletRtShape(st, p, k, c) = kind;
-            if (kind != kOutletCircOrifice) {
+            if (kind != kOutletCircOrifice || k == n + 1) {
                 m.OutletRtBL(st, p, k, c) = m.OutletBL(st, p, e, c);
                 m.OutletRtDL(st, p, k, c) = m.OutletDL(st, p, e, c);
             }
@@ -156,12 +160,13 @@ void CopySheetsToRoutingCopy(Model& m, int st, int p, int n, int c)
     }
 }
 
-// Working level of routing slot i under automatic calculation (modes 2, 3 and 4).
+// Working level of routing slot i under automatic calculation (modes 2, 3 and 4); the spillway
+// (slot n + 1) works at its crest.
 void SetAutoCalcLevel(Model& m, int st, int p, int i, int c)
 {
     const int kind = m.OutletRtShape(st, p, i, c);
     const double entry = m.OutletEntryLevel(st, p, i);
-    if (kind != kOutletCircOrifice) {
+    if (kind != kOutletCircOrifice || i == m.OutletFacilityCount(st, p) + 1) {
         m.OutletRtLevel(st, p, i, c) = entry;
         return;
     }

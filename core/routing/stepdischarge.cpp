@@ -30,6 +30,19 @@ constexpr double kWeirExponent = 1.5;          // h^1.5 of the weir terms
 
 using outletformulas::OrificeRule;
 
+// The kind whose rule the spillway slot takes. A rectangular spillway is entered as a rectangular
+// weir (8) or as an opening (0, 1, 2; the simple sheet's codes, which a project keeps when its sheet
+// changes): either way it is a weir of its width BL, which the simple sheet computes under the code
+// of an opening and the guideline sheet under that of the weir. The trapezoidal weir (7) keeps its
+// code.
+int16_t SpillwayRuleKind(int16_t kind, bool guideline)
+{
+    const bool rectangular = kind == kOutletRaisedOrifice || kind == kOutletRectOrifice || kind == kOutletCircOrifice ||
+                             kind == kOutletRectWeir;
+    if (!rectangular) return kind;
+    return guideline ? kOutletRectWeir : kOutletRectOrifice;
+}
+
 // Orifices and weirs: no discharge while the head is below their (rounded) sill.
 bool IsOpeningKind(int16_t kind, bool guideline)
 {
@@ -131,6 +144,7 @@ double TrapezoidRule(Model& m, Slot& s)
 
 // Full-pond rule of a spillway at or above the high water level: the spillway passes what keeps the
 // storage at the top volume (or, once the pond is held full, the inflow less the other facilities).
+// Every shape of spillway takes it: a pond held at its crest passes over it what it cannot hold.
 double FullPondRule(Model& m, const StepView& v, int slot)
 {
     const StepCase& sc = v.sc;
@@ -149,15 +163,24 @@ double FullPondRule(Model& m, const StepView& v, int slot)
             // q = Ic - S - (Vtop - V(i-1)) / (dt x 60)
             q = v.fr.ic - others;
             if (sc.dt > 0.0) q -= (sc.vTop - vPrev) / (sc.dt * units::kSecondsPerMinute);
+        } else if (sc.dt > 0.0) {
+            // The pond fills within the step and is held full from its end on, when the spillway
+            // passes the inflow the other facilities leave, Ic - S. The trapezoid of the next step
+            // then still takes in half a step of the difference between that and this step's
+            // spill q, (Ic - S - q) dt 30, so this step fills the pond up to the top volume less
+            // that half step:
+            //   V(i-1) + (Ip + Ic - RRT(n+2, i-1) - S - q) dt 30 = Vtop - (Ic - S - q) dt 30
+            //   q = (Ip + 2 Ic - RRT(n+2, i-1) - 2 S - (Vtop - V(i-1)) / (dt x 30)) / 2
+            // and the hold that follows keeps the top volume with every m3 accounted for.
+            q = (v.fr.ip + 2.0 * v.fr.ic - v.fr.colPrev[sc.n + 1] - 2.0 * others -
+                 (sc.vTop - vPrev) / (sc.dt * kHalfStepSeconds)) /
+                2.0;
         } else {
-            // q = Ip + Ic - RRT(n+2, i-1) - S - (Vtop - V(i-1)) / (dt x 30)
+            // a step of no length: q = Ip + Ic - RRT(n+2, i-1) - S
             q = v.fr.ip + v.fr.ic - v.fr.colPrev[sc.n + 1] - others;
-            if (sc.dt > 0.0) q -= (sc.vTop - vPrev) / (sc.dt * kHalfStepSeconds);
         }
-        // The pond fills within the step and spills from then on: at the step's end the spillway
-        // passes at most what the inflow leaves over the other facilities. (The storage the step
-        // brings beyond the top volume is held; a spill that closed the step's trapezoid alone would
-        // pass more than the inflow, up to twice its rise over the step.)
+        // At the step's end the spillway passes at most what the inflow leaves over the other
+        // facilities: a held pond passes its inflow, never more.
         q = std::min(q, v.fr.ic - others);
     }
     return std::max(q, 0.0);
@@ -201,7 +224,7 @@ SlotQ SimpleRule(Model& m, const StepView& v, Slot& s)
         break;
     case kOutletTrapWeir:
         if (s.spillway) {
-            q.q1 = Q(m, s, kRegimeTrapWeir, s.h);
+            q.q1 = v.H >= sc.hwl ? FullPondRule(m, v, s.f) : Q(m, s, kRegimeTrapWeir, s.h);
         } else {
             q.q1 = MieApplies(sc, s) ? MieRule(m, s) : TrapezoidRule(m, s);
         }
@@ -264,7 +287,7 @@ SlotQ GuidelineRule(Model& m, const StepView& v, Slot& s)
         q.q1 = s.h >= d.off ? GuidelineInfiltration(m, s) : 0.0;
         break;
     case kOutletTrapWeir:
-        q.q1 = TrapezoidRule(m, s);
+        q.q1 = s.spillway && v.H >= sc.hwl ? FullPondRule(m, v, s.f) : TrapezoidRule(m, s);
         break;
     case kOutletRectWeir:
         q.q1 = RectangularSpillway(m, v, s);
@@ -347,9 +370,16 @@ void SetDownstream(const StepView& v)
     SetDownstream(v);
 }
 
-// Orifices and weirs pass nothing while the head h = H - L1 is below their sill; other kinds have
-// no sill of this kind.
-bool SillReached(const StepCase& sc, const StepSlot& d, double h) { return !(IsOpeningKind(d.kind, sc.guideline) && h < d.off); }
+// Orifices and weirs pass nothing while the level H is below their sill (the head H - L1 below
+// their offset); other kinds have no sill of this kind. The spillway (slot f = n + 1) is reached at
+// and above the HWL whatever its offset: the offset is rounded with the flows' factor, and a crest
+// off that grid rounds up, above the level a full pond is held at, where the spillway must still
+// pass what the pond cannot hold.
+bool SillReached(const StepCase& sc, const StepSlot& d, int f, double H)
+{
+    if (f == sc.n + 1 && H >= sc.hwl) return true;
+    return !(IsOpeningKind(d.kind, sc.guideline) && H - sc.L1 < d.off);
+}
 
 // Whether the rule of slot `d` evaluates a discharge formula once its sill is reached: the orifices
 // and weirs of either sheet (a kind-0 orifice on the guideline sheet only under the Mie set or the
@@ -386,7 +416,7 @@ void SlotDischarge(Model& m, const StepView& v, int16_t f, bool whole)
     SetHeads(v, s);
 
     SlotQ q;
-    if (SillReached(sc, *s.d, s.h)) {
+    if (SillReached(sc, *s.d, f, v.H)) {
         q = sc.guideline ? GuidelineRule(m, v, s) : SimpleRule(m, v, s);
     }
     // pump stop: at and above its stop level DL (compared as singles)
@@ -574,6 +604,7 @@ StepCase PrepareStepCase(const Model& m)
     for (int f = 1; f <= sc.n + 1; ++f) {
         StepSlot& d = sc.slots[static_cast<std::size_t>(f)];
         d.kind = m.OutletRtShape(sc.st, sc.p, f, sc.c);
+        if (f == sc.n + 1) d.kind = SpillwayRuleKind(d.kind, sc.guideline);
         d.lf = m.OutletRtLevel(sc.st, sc.p, f, sc.c);
         d.bl = m.OutletRtBL(sc.st, sc.p, f, sc.c);
         d.dl = m.OutletRtDL(sc.st, sc.p, f, sc.c);
@@ -608,7 +639,7 @@ unsigned StepWorkWrites(const StepCase& sc, double H)
         if (H < d.lf) continue;  // as InfiltrationRouting skips the slot
         writes |= kStepWritesSlot;
         if (d.circleLimits) writes |= kStepWritesCircle;
-        if (d.formula && SillReached(sc, d, H - sc.L1)) writes |= kStepWritesFormula;
+        if (d.formula && SillReached(sc, d, f, H)) writes |= kStepWritesFormula;
     }
     return writes;
 }

@@ -20,6 +20,22 @@ constexpr double kPi = std::numbers::pi;
 // Free-surface flow through a rectangular opening (a weir of the opening's width).
 double RectWeirFlow(const Facility& f, double head) { return head > 0 ? f.weirCoef * f.width * std::pow(head, 1.5) : 0.0; }
 
+// A trapezoidal weir of bottom width B and sides 1 : m, its discharge coefficient Cd (C2): the
+// rectangular middle and the triangular weir its two sloping sides make,
+//     Q = 2/3 Cd sqrt(2g) B h^1.5 + 8/15 Cd sqrt(2g) m h^2.5.
+double TrapWeirFlow(const Facility& f, double head)
+{
+    if (head <= 0) return 0.0;
+    const double c = 2.0 / 3.0 * f.weirCoef * std::sqrt(kTwoG);
+    return c * f.width * std::pow(head, 1.5) + 0.8 * c * f.sideSlope * std::pow(head, 2.5);
+}
+
+// The spillway's weir, rectangular or trapezoidal.
+double SpillwayFlow(const Facility& f, double head)
+{
+    return f.kind == FacilityKind::TrapezoidWeir ? TrapWeirFlow(f, head) : RectWeirFlow(f, head);
+}
+
 // Orifice flow through a rectangular opening, on the head over its centre.
 double RectOrificeFlow(const Facility& f, double head)
 {
@@ -357,6 +373,8 @@ double VoidVolume(const Facility& f)
     }
 }
 
+double PondDescription::TableRim() const { return table.empty() ? 0.0 : 2 * std::sqrt(kPi * table.back().area); }
+
 double StorageAt(const PondDescription& pond, double level)
 {
     double v = TableStorage(pond.table, level);
@@ -388,7 +406,8 @@ double FacilityDischarge(const PondDescription& pond, std::size_t index, double 
     switch (f.kind) {
     case FacilityKind::RectOrifice:
     case FacilityKind::CircOrifice: return OrificeDischarge(pond, f, level, river);
-    case FacilityKind::SpillwayWeir: return level >= f.level ? RectWeirFlow(f, level - f.level) : 0.0;
+    case FacilityKind::SpillwayWeir:
+    case FacilityKind::TrapezoidWeir: return level >= f.level ? SpillwayFlow(f, level - f.level) : 0.0;
     case FacilityKind::GuidelineTrench: return head >= 0 ? TrenchQ(f, head) : 0.0;
     case FacilityKind::InfilPond: return head >= 0 ? InfilPondQ(f, head) : 0.0;
     case FacilityKind::CylBasin: return head >= 0 ? CylBasinQ(f, head) : 0.0;
@@ -405,11 +424,7 @@ double FacilityDischarge(const PondDescription& pond, std::size_t index, double 
 double SpillwayDischarge(const PondDescription& pond, double level)
 {
     if (!pond.hasSpillway || level < pond.spillway.level) return 0;
-    if (pond.overflowsRim) {
-        const double rimHead = std::max(0.0, level - pond.hwl);
-        return RectWeirFlow(pond.spillway, level - pond.spillway.level) + pond.spillway.weirCoef * pond.rimLength * std::pow(rimHead, 1.5);
-    }
-    return RectWeirFlow(pond.spillway, std::min(level, pond.hwl) - pond.spillway.level);
+    return SpillwayFlow(pond.spillway, std::min(level, pond.hwl) - pond.spillway.level);
 }
 
 namespace {
@@ -422,6 +437,14 @@ struct Outflow {
     bool empty = false;
 };
 
+// The spillway above the HWL of a pond that rises over it: its weir and the overflow over the rim.
+double OvertoppingFlow(const PondDescription& pond, double level)
+{
+    if (!pond.hasSpillway || level < pond.spillway.level) return 0;
+    const double rim = level > pond.hwl ? pond.spillway.weirCoef * pond.rimLength * std::pow(level - pond.hwl, 1.5) : 0.0;
+    return SpillwayFlow(pond.spillway, level - pond.spillway.level) + rim;
+}
+
 Outflow OutflowAt(const PondDescription& pond, double vFull, double v, double qin, double river)
 {
     Outflow o;
@@ -433,8 +456,11 @@ Outflow OutflowAt(const PondDescription& pond, double vFull, double v, double qi
         sum += o.q.back();
         if (Infiltrates(pond.facilities[k].kind)) o.infiltration += o.q.back();
     }
-    // full: the spillway passes what keeps the pond at the HWL (unless the pond rises over its rim)
-    o.spill = v >= vFull && !pond.overflowsRim ? std::max(0.0, qin - sum) : SpillwayDischarge(pond, o.level);
+    // full: the spillway passes what keeps the pond at the HWL
+    if (pond.rimLength > 0)
+        o.spill = OvertoppingFlow(pond, o.level);
+    else
+        o.spill = v >= vFull ? std::max(0.0, qin - sum) : SpillwayDischarge(pond, o.level);
     o.total = sum + o.spill;
     // empty: nothing leaves but what flows in
     if (o.empty && o.total > qin) {
@@ -463,8 +489,8 @@ RoutingResult Route(const PondDescription& pond, const Forcing& forcing, double 
     const double dt = forcing.dtMinutes * 60;  // s
     const int subSteps = std::max(1, static_cast<int>(std::ceil(dt / maxSubstepSeconds - 1e-9)));
     const double h = dt / subSteps;
-    // the storage the pond is held at (none when it rises over its rim)
-    const double vFull = pond.overflowsRim ? std::numeric_limits<double>::infinity() : StorageAt(pond, pond.hwl);
+    // a pond held at the HWL never stores more than it holds there; one that rises over it has no top
+    const double vFull = pond.rimLength > 0 ? std::numeric_limits<double>::infinity() : StorageAt(pond, pond.hwl);
     auto qinAt = [&](double t) { return Interpolate(forcing.inflow, dt, t); };
     auto riverAt = [&](double t) { return Interpolate(forcing.riverLevel, dt, t); };
     auto rate = [&](double t, double v) {
@@ -648,12 +674,15 @@ ModelPond FromModel(const Model& m, int st, int p, int c)
         if (!no.empty()) return refuse(no);
         pond.facilities.push_back(f);
     }
-    // the spillway: a rectangular weir (the simple sheet codes it as an opening)
+    // the spillway: a rectangular weir of its width, entered as the weir or under the code of an
+    // opening (as the simple sheet codes it), or a trapezoidal weir
     const int spillKind = m.OutletShape(st, p, kOutletSlots, c);
-    const bool rectangular = guideline ? spillKind == kOutletRectWeir : spillKind <= kOutletCircOrifice;
-    if (!rectangular) return refuse("spillway of kind " + std::to_string(spillKind) + " is not known");
+    const bool rectangular = spillKind == kOutletRectWeir || (spillKind >= kOutletRaisedOrifice && spillKind <= kOutletCircOrifice);
+    const bool trapezoid = spillKind == kOutletTrapWeir;
+    if (!rectangular && !trapezoid) return refuse("spillway of kind " + std::to_string(spillKind) + " is not known");
     pond.hasSpillway = true;
-    pond.spillway.kind = FacilityKind::SpillwayWeir;
+    pond.spillway.kind = trapezoid ? FacilityKind::TrapezoidWeir : FacilityKind::SpillwayWeir;
+    pond.spillway.sideSlope = trapezoid ? m.OutletM2(st, p, kOutletSlots, c) : 0.0;
     pond.spillway.row = kOutletSlots;
     pond.spillway.name = m.OutletName(st, p, kOutletSlots, c);
     pond.spillway.level = m.OutletSill(st, p, kOutletSlots);
@@ -666,6 +695,9 @@ ModelPond FromModel(const Model& m, int st, int p, int c)
     pond.hwl = mm(top) > mm(pond.spillway.level) ? top : pond.spillway.level;
     for (const Facility& f : pond.facilities)
         if (WorkingLevel(f) >= pond.hwl) return refuse("facility '" + f.name + "' lies at or above the HWL");
+    // a trapezoidal opening above its top flows towards an orifice, which is not known here
+    if (trapezoid && pond.hwl > pond.spillway.level + pond.spillway.height)
+        return refuse("the HWL lies above the top of the trapezoidal spillway");
 
     // the river
     Forcing& forcing = out.forcing;

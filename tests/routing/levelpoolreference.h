@@ -35,6 +35,7 @@ enum class FacilityKind {
     RectOrifice,      // rectangular opening `width` x `height` with its sill at `level`
     CircOrifice,      // circular opening of diameter `width`, its invert at `level`
     SpillwayWeir,     // rectangular weir `width` wide, crest at `level`
+    TrapezoidWeir,    // trapezoidal weir of bottom width `width` and side slope `sideSlope`, crest at `level`
     GuidelineTrench,  // the guideline's infiltration trench: width `width`, height `height`, length `length`
     InfilPond,        // the guideline's infiltration pond: bottom area `bottomArea`, top area `topArea`
     CylBasin,         // the guideline's cylindrical basins: diameter `width`, `count` of them
@@ -81,6 +82,7 @@ struct Facility {
     double unitRate = 0;    // trench: infiltration per metre (m3/s/m); constant infiltration: m3/s
     double slope = 0;       // growth with the head (m3/s per m)
     double upperLevel = 0;  // constant infiltration: level up to which the head grows
+    double sideSlope = 0;   // trapezoidal weir: its sides rise 1 in `sideSlope`
 };
 
 // True for the kinds whose discharge infiltrates (it does not go downstream).
@@ -107,16 +109,16 @@ struct PondDescription {
     std::vector<LevelArea> table;
     std::vector<Facility> facilities;  // in the order of the outlet sheet
     bool hasSpillway = false;
-    Facility spillway;                 // SpillwayWeir
+    Facility spillway;                 // SpillwayWeir or TrapezoidWeir
     // The level at which the pond is held: once the pond stands there, the spillway passes
     // whatever the other facilities leave of the inflow.
     double hwl = 0;
-    // Not held at the HWL but risen over the pond's rim (the rule of the level-discharge-storage
-    // table): above the HWL the walls stand vertical, the spillway's weir takes its whole head and
-    // the rim, `rimLength` long, overflows as a weir of the spillway's coefficient on the head over
-    // the HWL. The other facilities' heads stop at the HWL all the same.
-    bool overflowsRim = false;
+    // Above 0, the pond is not held at the HWL but rises over it, as the program's level-discharge-
+    // storage table takes it: the spillway's weir goes on growing and the water flows over the rim
+    // as well, a weir of the spillway's coefficient and this length (m). FromModel leaves it 0.
     double rimLength = 0;
+    // The rim of the level-discharge-storage table: the circle of the area of the table's last row.
+    double TableRim() const;
     // Openings whose sill the river level exceeds discharge by the submerged-orifice formula
     // (nothing while the pond does not stand above the river).
     bool riverInfluence = false;
@@ -142,7 +144,7 @@ double LevelAt(const PondDescription& pond, double storage);
 // (NaN: no river), by its formula alone: no continuity limit, no hold at the HWL. An opening's
 // head stops growing at the HWL.
 double FacilityDischarge(const PondDescription& pond, std::size_t index, double level, double river);
-// The spillway weir at `level` (0 below its crest): below the HWL, or above it over the rim.
+// The spillway weir (rectangular or trapezoidal) at `level` below the HWL (0 below its crest).
 double SpillwayDischarge(const PondDescription& pond, double level);
 
 struct StepState {
@@ -179,8 +181,10 @@ struct ModelPond {
 
 // The pond (stage, pond) and its case `caseNo` as entered, with the inflow, the river level and the
 // step the program routed (read after the calculation): the used level-area table, the outlet
-// sheet's facilities in input order and its spillway, GuidelineInfiltration, the river settings
-// and CircularOrificeCalc. Refuses (ModelPond::refused) what it does not know rather than guess.
+// sheet's facilities in input order and its spillway (a rectangular weir of its width, whether
+// entered as the weir or under the code of an opening, or a trapezoidal weir), GuidelineInfiltration,
+// the river settings and CircularOrificeCalc. Refuses (ModelPond::refused) what it does not know
+// rather than guess.
 ModelPond FromModel(const Model& m, int stage, int pond, int caseNo);
 
 // The RoutingResultTable column of each facility of FromModel's description (input order), found

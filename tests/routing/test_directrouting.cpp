@@ -293,6 +293,8 @@ TEST_F(DirectRoutingTest, HeldPondReadsTheTopRowWhenNoRowHasTheUsedTablesTop)
         EXPECT_EQ(m.HvEnteredTopRow(1, 1), c.enteredRow);
         EXPECT_EQ(run.heldRow, c.heldRow);
         EXPECT_EQ(HeldTopRow(m), c.heldRow);
+        // a step whose storage stands beyond the top: the pond held there since the step before
+        m.ResStorage(1, 1) = 30000.0;
         m.ResLevel(2, 1) = 13.8;
         m.ResStorage(2, 1) = 30000.0;
         DirectHoldAtHwl(m, run, 2);
@@ -327,12 +329,14 @@ TEST_F(DirectRoutingTest, FullPondRuleKeepsTheStorageAtTheTopRowVolume)
     // pass more than the inflow: the spillway passes at most what the inflow leaves, 2 - 0.05
     EXPECT_NEAR(Rrt(2, 2), 1.95, kTolQ);
     EXPECT_NEAR(Rrt(3, 2), 2.0, kTolQ);
-    // with room for most of the step's water the trapezoid's spill is the smaller: V(1) 90 m3 below
-    // the top, q = 4 - 0.05 - 90 / 30 = 0.95
+    // with room for most of the step's water the pond fills within the step: V(1) 90 m3 below the
+    // top, the spill leaves the top volume less the half step the hold that follows still takes in,
+    // q = (Ip + 2 Ic - O(1) - 2 S - 90 / 30) / 2 = (2 + 4 - 0 - 0.1 - 3) / 2 = 1.45: V(2) = Vtop - 90 +
+    // (4 - 0.05 - 1.45) x 30 = Vtop - 15, and the held step's half (2 - 0.05 - 1.45) x 30 = 15 more
     m.ResStorage(1, 1) = kVolumeAtHwl - 90.0;
     for (int col = 1; col <= 6; ++col) m.RoutingResultTable(col, 2, 1) = 0.0;
     InfiltrationRouting(m, i);
-    EXPECT_NEAR(Rrt(2, 2), 0.95, kTolQ);
+    EXPECT_NEAR(Rrt(2, 2), 1.45, kTolQ);
     // once held (PondFullFlag 1, simple sheet): the inflow less the other facilities, 2 - 0.05
     m.PondFullFlag = 1;
     for (int col = 1; col <= 6; ++col) m.RoutingResultTable(col, 2, 1) = 0.0;

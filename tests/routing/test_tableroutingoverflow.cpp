@@ -124,7 +124,6 @@ ref::RoutingResult Reference(const Model& m)
 {
     ref::ModelPond described = ref::FromModel(m, 1, 1, 1);
     EXPECT_EQ(described.refused, "");
-    described.pond.overflowsRim = true;
     described.pond.rimLength = m.PondCircumference(1, 1);
     return ref::Route(described.pond, described.forcing);
 }
@@ -142,7 +141,6 @@ TEST(TableRoutingOverTheRim, TheReferenceSettlesWhereTheWeirAndTheRimPassASteady
     pond.spillway.level = kCrest;
     pond.spillway.width = kWidth;
     pond.spillway.weirCoef = kC;
-    pond.overflowsRim = true;
     pond.rimLength = kRim;
     ref::Forcing forcing;
     forcing.inflow.assign(601, kInflow);
