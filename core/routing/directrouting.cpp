@@ -542,15 +542,12 @@ bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
         ended = true;
     } else if (inflow == 0.0 && m.RoutingResultTable(n + 2, i, c) == 0.0 &&
                m.ResStorage(i, c) == m.ResStorage(i - 1, c) && level != 0.0 && level == m.ResLevel(i - 1, c)) {
-        // steady: nothing comes in, nothing goes out
-        if (m.OutletRtShape(st, p, 1, c) == kOutletBottom) {
-            m.RoutingEndState(st, p) = kRoutingEndSteadyBottom;
-        } else {
-            m.ResStorage(i, c) = 0.0;
-            m.ResArea(i, c) = run.tableA[1];
-            level = run.emptyLevel;
-            m.RoutingEndState(st, p) = kRoutingEndEmpty;
-        }
+        // steady: nothing comes in, nothing goes out. The pond keeps what it holds, over a pond
+        // bottom without outlet as above a facility whose flow now rounds to nothing (the last
+        // millimetres of an orifice's weir flow): the run ends with that water in the pond, which
+        // the report then shows as left in it (the level stands above the empty level, or the
+        // first branch had ended the run); counting it empty would lose it from the balance.
+        m.RoutingEndState(st, p) = kRoutingEndSteadyBottom;
         ended = true;
     }
     // a pond at its empty level, as the report prints it, is empty: its last row stands there with
