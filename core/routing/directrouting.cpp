@@ -20,6 +20,7 @@ namespace {
 
 constexpr double kLevelRoundFactor = 1000000.0;  // levels of the direct routing kept to 0.000001 m
 constexpr double kVolumeRoundFactor = 1000.0;    // volumes kept to 0.001 m3
+constexpr double kVolumeHalfUnit = 0.5 / kVolumeRoundFactor;  // m3: what a kept volume may round away
 constexpr double kInfilRoundFactor = 1000.0;     // equivalent area (m2), rate per metre of head and model levels
 constexpr double kBaseBelowZero = 0.5001;        // m: the search base of a facility at or below 0 lies a metre lower
 constexpr double kHeldAboveHwl = 0.0000001;      // m: a pond held full is recorded this much above the HWL
@@ -537,7 +538,12 @@ bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
             m.RoutingEndState(st, p) = kRoutingEndEmpty;
             ended = true;
         }
-    } else if (StandsAtEmptyLevel(h, emptyAt)) {
+    } else if (StandsAtEmptyLevel(h, emptyAt) &&
+               m.ResStorage(i, c) <= Round5(LevelToVolume(run, run.emptyLevel, 0.0), kVolumeRoundFactor) + kVolumeHalfUnit) {
+        // The pond stands at its empty level and its facilities have given all it held above it
+        // (the outflow limit drains the last of it within a step): it is empty. While the half
+        // millimetre above the empty level still holds water that the facilities pass, the run goes
+        // on until they have passed it; where they pass nothing any more, the pond is steady below.
         m.RoutingEndState(st, p) = kRoutingEndEmpty;
         ended = true;
     } else if (inflow == 0.0 && m.RoutingResultTable(n + 2, i, c) == 0.0 &&
