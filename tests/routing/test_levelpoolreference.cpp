@@ -1003,7 +1003,10 @@ TEST(LevelPoolTableRouting, ATrickleAndTheUsualSizesCloseTheirBalance)
 }
 
 // The trickle's balance is held to the rounding's bound and no more: a misfit just beyond it is
-// refused, one just within it passes.
+// refused, one just within it passes. The table routing's storage follows each step's outflow
+// before its rounding to four decimals, and the next step reads the kept one: the rounding leaves
+// at most half a unit over half a step a step, and the kept storage of the last step half its
+// unit (0.0005 m3).
 TEST(LevelPoolTableRouting, TheTricklesBalanceIsHeldToTheRoundingsBound)
 {
     TempFolder folder;
@@ -1012,7 +1015,7 @@ TEST(LevelPoolTableRouting, TheTricklesBalanceIsHeldToTheRoundingsBound)
     ASSERT_EQ(RoutedCaseFault(m), std::nullopt);
     const int steps = m.CaseStepCount(kStage, kPond, kCase);
     const CaseBalance b = RoutedCaseBalance(m, kCase);
-    const double allowed = 1e-3 * b.inflow + (steps - 1) * 60.0 * 0.00005;
+    const double allowed = 1e-3 * b.inflow + (steps - 1) * 30.0 * 0.00005 + 0.0005;
     ASSERT_LT(allowed, 10.0) << "a trickle's allowance stays a few m3";
     struct Row {
         double misfit;  // m3 the spoilt last storage leaves
