@@ -539,11 +539,13 @@ bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
             ended = true;
         }
     } else if (StandsAtEmptyLevel(h, emptyAt) &&
-               m.ResStorage(i, c) <= Round5(LevelToVolume(run, run.emptyLevel, 0.0), kVolumeRoundFactor) + kVolumeHalfUnit) {
+               (run.basinModel ||
+                m.ResStorage(i, c) <= Round5(LevelToVolume(run, run.emptyLevel, 0.0), kVolumeRoundFactor) + kVolumeHalfUnit)) {
         // The pond stands at its empty level and its facilities have given all it held above it
         // (the outflow limit drains the last of it within a step): it is empty. While the half
         // millimetre above the empty level still holds water that the facilities pass, the run goes
         // on until they have passed it; where they pass nothing any more, the pond is steady below.
+        // (A basin infiltration model keeps its own storage, not the pond's: its depth tells.)
         m.RoutingEndState(st, p) = kRoutingEndEmpty;
         ended = true;
     } else if (inflow == 0.0 && m.RoutingResultTable(n + 2, i, c) == 0.0 &&
@@ -552,8 +554,17 @@ bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
         // bottom without outlet as above a facility whose flow now rounds to nothing (the last
         // millimetres of an orifice's weir flow): the run ends with that water in the pond, which
         // the report then shows as left in it (the level stands above the empty level, or the
-        // first branch had ended the run); counting it empty would lose it from the balance.
-        m.RoutingEndState(st, p) = kRoutingEndSteadyBottom;
+        // first branch had ended the run); counting it empty would lose it from the balance. A
+        // basin infiltration model whose facilities no longer take anything counts as empty, as its
+        // model has it.
+        if (run.basinModel && m.OutletRtShape(st, p, 1, c) != kOutletBottom) {
+            m.ResStorage(i, c) = 0.0;
+            m.ResArea(i, c) = run.tableA[1];
+            level = run.emptyLevel;
+            m.RoutingEndState(st, p) = kRoutingEndEmpty;
+        } else {
+            m.RoutingEndState(st, p) = kRoutingEndSteadyBottom;
+        }
         ended = true;
     }
     // a pond at its empty level, as the report prints it, is empty: its last row stands there with
@@ -715,6 +726,7 @@ void DirectRouting1(Model& m, ProgressSink& progress, DirectSearch search)
     const int16_t facilityClass = m.PondFacilityClass(run.st, run.p);
     const bool infiltrationModel = (facilityClass == kFacilityClassInfilType || facilityClass == kFacilityClassMixed) &&
                                    m.GuidelineInfiltration == kGuidelineSheet;
+    run.basinModel = infiltrationModel;
 
     int32_t endStep = steps + 1;  // the loop ran through
     for (int32_t i = 2; i <= steps; ++i) {
