@@ -69,7 +69,7 @@ inline constexpr int16_t kCaseSetAside = 2;   // a case set aside by the automat
 // RoutingEndState: how the last direct run stopped.
 inline constexpr int16_t kRoutingEndRanThrough = 0;    // ran to the last step
 inline constexpr int16_t kRoutingEndEmpty = 1;         // the pond emptied
-inline constexpr int16_t kRoutingEndSteadyBottom = 2;  // steady level over a pond bottom without outlet
+inline constexpr int16_t kRoutingEndSteadyBottom = 2;  // steady level (nothing in, nothing out) with water left in the pond
 inline constexpr int16_t kRoutingEndFullSteady = 3;    // the regulating pond stayed full after the peak
 
 // Largest number of calculation steps of a pond (PondStepCount and every step series). The
@@ -169,7 +169,7 @@ struct LevelSeriesTables {
     PondTable<std::string, 1> SectionHOverMark{"SectionHOverMark", Grp::Main, {5}}; // "Over" when the case's CaseHMax exceeds the pond's limit level, else 4 blanks
     PondTable<std::string, 1> SectionCutoffMark{"SectionCutoffMark", Grp::Main, {5}}; // "*" when the case's run ended before the pond emptied (water left at its last step), else empty
     PondTable<int16_t, 1> CaseSelect{"CaseSelect", Grp::Main, {5}};           // 1 a case listed or selectable (every case 1..SectionCaseCount after a normal run), 2 a case set aside by the automatic calculation, 0 unset
-    PondTable<int16_t> RoutingEndState{"RoutingEndState", Grp::Main};         // how the last direct run stopped: 0 ran to the last step, 1 pond emptied, 2 steady level of a pond bottom without outlet, 3 a two-tank pond's regulating pond stayed unchanged at or above its HWL after the inflow peak
+    PondTable<int16_t> RoutingEndState{"RoutingEndState", Grp::Main};         // how the last direct run stopped: 0 ran to the last step, 1 pond emptied, 2 steady level (nothing flows in or out) with water left in the pond, 3 a two-tank pond's regulating pond stayed unchanged at or above its HWL after the inflow peak
     PondTable<int16_t> NoOutletPond{"NoOutletPond", Grp::Main};               // two uses in turn: the routing sets 1 for a pond without an assumed outlet section; after all cases the network calculation overwrites it with the optimum case (smallest net storage CaseVMax - CaseVoidVolume among the cases within Qc and the HWL; 0 when none qualifies), which the hydrograph files and reports read; the optimum case is also called FeasibleCase, PondOptimalCase, MinStorageCase, PickedCase
     PondTable<double> PeakInflow{"PeakInflow", Grp::Main};                    // largest inflow (m3/s) of the pond in the run; not stored
     PondTable<double> PondQoDiagram{"PondQoDiagram", Grp::Main};              // outflow shown on the main window's network and the system diagram

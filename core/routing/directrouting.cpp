@@ -20,6 +20,7 @@ namespace {
 
 constexpr double kLevelRoundFactor = 1000000.0;  // levels of the direct routing kept to 0.000001 m
 constexpr double kVolumeRoundFactor = 1000.0;    // volumes kept to 0.001 m3
+constexpr double kVolumeHalfUnit = 0.5 / kVolumeRoundFactor;  // m3: what a kept volume may round away
 constexpr double kInfilRoundFactor = 1000.0;     // equivalent area (m2), rate per metre of head and model levels
 constexpr double kBaseBelowZero = 0.5001;        // m: the search base of a facility at or below 0 lies a metre lower
 constexpr double kHeldAboveHwl = 0.0000001;      // m: a pond held full is recorded this much above the HWL
@@ -543,19 +544,32 @@ bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
             m.RoutingEndState(st, p) = kRoutingEndEmpty;
             ended = true;
         }
-    } else if (StandsAtEmptyLevel(h, emptyAt)) {
+    } else if (StandsAtEmptyLevel(h, emptyAt) &&
+               (run.basinModel ||
+                m.ResStorage(i, c) <= Round5(LevelToVolume(run, run.emptyLevel, 0.0), kVolumeRoundFactor) + kVolumeHalfUnit)) {
+        // The pond stands at its empty level and its facilities have given all it held above it
+        // (the outflow limit drains the last of it within a step): it is empty. While the half
+        // millimetre above the empty level still holds water that the facilities pass, the run goes
+        // on until they have passed it; where they pass nothing any more, the pond is steady below.
+        // (A basin infiltration model keeps its own storage, not the pond's: its depth tells.)
         m.RoutingEndState(st, p) = kRoutingEndEmpty;
         ended = true;
     } else if (inflow == 0.0 && m.RoutingResultTable(n + 2, i, c) == 0.0 &&
                m.ResStorage(i, c) == m.ResStorage(i - 1, c) && level != 0.0 && level == m.ResLevel(i - 1, c)) {
-        // steady: nothing comes in, nothing goes out
-        if (m.OutletRtShape(st, p, 1, c) == kOutletBottom) {
-            m.RoutingEndState(st, p) = kRoutingEndSteadyBottom;
-        } else {
+        // steady: nothing comes in, nothing goes out. The pond keeps what it holds, over a pond
+        // bottom without outlet as above a facility whose flow now rounds to nothing (the last
+        // millimetres of an orifice's weir flow): the run ends with that water in the pond, which
+        // the report then shows as left in it (the level stands above the empty level, or the
+        // first branch had ended the run); counting it empty would lose it from the balance. A
+        // basin infiltration model whose facilities no longer take anything counts as empty, as its
+        // model has it.
+        if (run.basinModel && m.OutletRtShape(st, p, 1, c) != kOutletBottom) {
             m.ResStorage(i, c) = 0.0;
             m.ResArea(i, c) = run.tableA[1];
             level = run.emptyLevel;
             m.RoutingEndState(st, p) = kRoutingEndEmpty;
+        } else {
+            m.RoutingEndState(st, p) = kRoutingEndSteadyBottom;
         }
         ended = true;
     }
@@ -718,6 +732,7 @@ void DirectRouting1(Model& m, ProgressSink& progress, DirectSearch search)
     const int16_t facilityClass = m.PondFacilityClass(run.st, run.p);
     const bool infiltrationModel = (facilityClass == kFacilityClassInfilType || facilityClass == kFacilityClassMixed) &&
                                    m.GuidelineInfiltration == kGuidelineSheet;
+    run.basinModel = infiltrationModel;
 
     int32_t endStep = steps + 1;  // the loop ran through
     for (int32_t i = 2; i <= steps; ++i) {

@@ -33,6 +33,7 @@ struct DirectRun {
     int heldRow = 1;           // row a full pond is held at: HvEnteredTopRow, else topVolumeRow
     bool singlePit = false;    // facility 1 is the only one and a pond bottom without outlet: direct solution
     bool storage2 = false;     // storage formula 2 of the peak-cut method
+    bool basinModel = false;   // the basin infiltration models route the steps (DirectInfiltrationModel)
     double inflowPrev = 0;     // inflow pair of the storage equation (m3/s), peak-cut adjusted
     double inflowCur = 0;
     double infilPeak = 0;      // largest in-pond infiltration of the infiltration-model branch (m3/s)

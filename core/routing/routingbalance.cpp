@@ -18,6 +18,44 @@ namespace {
 constexpr double kNegativeFlow = -1e-9;     // m3/s: a discharge below this is negative
 constexpr double kPeakSlack = 1e-4;         // m3/s: the last digit of a rounded discharge
 constexpr double kBalanceFloor = 1e-6;      // m3: a misfit this small closes any balance
+constexpr double kVolumeHalfUnit = 0.0005;  // m3: half the unit of a kept storage (0.001 m3)
+// m: what the direct routing's storage, kept from its level, may lie off the storage it routed: a
+// level within 0.00001 m above a row of the refined table takes the row's volume, and the level
+// itself is kept to 0.000001 m (half of it)
+constexpr double kDirectLevelSlack = 0.00001 + 0.0000005;
+
+// The most (m3) that one step whose end the routing fixes (held at the top volume, or drained
+// empty) can leave unaccounted: within the step a flow jumps (the spillway to the flood's flow the
+// moment the pond is full, the outflow to what an empty pond passes the moment it is empty) while
+// the trapezoid of the step's two ends lets it change linearly, so that what the trapezoid counts
+// and what the pond did differ by at most half a step of the change of the net inflow I - O
+// between the two ends. `stepSeconds` is the step (s), `netBefore` and `netAfter` I - O at its
+// two ends (m3/s). The own-step account of the peak-cut method's storage formula 2 closes such a
+// step by the step's own flows (the spillway passes what keeps the top volume, the outflow is cut to
+// what the pond holds): it leaves nothing.
+double FixedStepBound(double stepSeconds, double netBefore, double netAfter, bool ownStep)
+{
+    if (ownStep) return 0.0;
+    return kFixedStepShare * stepSeconds * std::fabs(netAfter - netBefore);
+}
+
+// m3: what the kept storage of a step may lie off the storage the routing carried (the direct
+// routing keeps its storage from its level, kDirectLevelSlack over the widest part of the refined
+// table; the table routing keeps it to 0.001 m3). The balance telescopes such an error from step to
+// step; it stays in a step the check bounds apart, at the start of each run of such steps, and at
+// the last step.
+double StorageRecordBound(const Model& m)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    if (RoutedThroughTable(m, st, p)) return kVolumeHalfUnit;
+    double widest = 0.0;  // m2: the largest volume per metre between two rows of the refined table
+    const int rows = std::min<int>(m.LevelTableRowCount(st, p), m.HvPitchH.ubound(3));
+    for (int r = 2; r <= rows; ++r) {
+        const double rise = m.HvPitchH(st, p, r) - m.HvPitchH(st, p, r - 1);
+        if (rise > 0.0) widest = std::max(widest, std::fabs(m.HvPitchV(st, p, r) - m.HvPitchV(st, p, r - 1)) / rise);
+    }
+    return widest * kDirectLevelSlack + kVolumeHalfUnit;
+}
 
 // Routed steps of case c: 1..CaseStepCount, within every table the check reads.
 int32_t RoutedSteps(const Model& m, int c)
@@ -138,15 +176,38 @@ bool TwoTankColumnsFit(const Model& m)
     return true;
 }
 
-// Step k holds a tank at its top storage, or drains a tank: the step's own account, as for a
-// single tank.
-bool TwoTankStepApart(const Model& m, int32_t k, const std::array<double, 3>& topLevel)
+// The tank t's own inflow and outflow at step k (m3/s): the inflow tank takes the pond's inflow and
+// the flap gate's return and gives its total (the weir's discharge into the regulating pond
+// included); the regulating pond takes the weir's discharge and gives its total (the return
+// included).
+double TankNet(const Model& m, int16_t t, int32_t k)
 {
+    const int st = m.CurStage, p = m.CurPond;
+    const double total = m.RoutingResultTable(TankFacilities(m, t) + 2, k, t);
+    if (t == kTank1) return TwoTankIn(m, k) + m.TankReturnSeries(st, p, k) - total;
+    return m.TankOverflowSeries(st, p, k) - total;
+}
+
+// The bound (m3) of step k where it holds a tank at its top storage or drains a tank (or the joined
+// body): for each tank so fixed, half a step of the change of that tank's net inflow
+// (FixedStepBound); -1 where no tank is fixed (the step is not apart).
+double TwoTankFixedBound(const Model& m, int32_t k, const std::array<double, 3>& topLevel, double seconds)
+{
+    double bound = 0.0;
+    bool apart = false;
     for (int16_t t = kTank1; t <= kTank2; ++t) {
-        if (!TanksJoined(m, k) && m.ResLevel(k, t) >= topLevel[static_cast<std::size_t>(t)]) return true;
-        if (m.ResStorage(k, t) == 0.0 && m.ResStorage(k - 1, t) > 0.0) return true;
+        const bool held = !TanksJoined(m, k) && m.ResLevel(k, t) >= topLevel[static_cast<std::size_t>(t)];
+        const bool drained = m.ResStorage(k, t) == 0.0 && m.ResStorage(k - 1, t) > 0.0;
+        if (held || drained) {
+            apart = true;
+            bound += FixedStepBound(seconds, TankNet(m, t, k - 1), TankNet(m, t, k), false);
+        }
     }
-    return TwoTankStorage(m, k) == 0.0 && TwoTankStorage(m, k - 1) > 0.0;
+    if (TwoTankStorage(m, k) == 0.0 && TwoTankStorage(m, k - 1) > 0.0) {
+        apart = true;
+        bound += FixedStepBound(seconds, TwoTankIn(m, k - 1) - TwoTankOut(m, k - 1), TwoTankIn(m, k) - TwoTankOut(m, k), false);
+    }
+    return apart ? bound : -1.0;
 }
 
 CaseBalance TwoTankBalance(const Model& m)
@@ -161,7 +222,11 @@ CaseBalance TwoTankBalance(const Model& m)
         const double stepOut = (TwoTankOut(m, k - 1) + TwoTankOut(m, k)) / 2 * seconds;
         b.inflow += stepIn;
         b.outflow += stepOut;
-        if (TwoTankStepApart(m, k, topLevel)) b.held += stepIn - stepOut - (TwoTankStorage(m, k) - TwoTankStorage(m, k - 1));
+        const double bound = TwoTankFixedBound(m, k, topLevel, seconds);
+        if (bound >= 0.0) {
+            const double left = stepIn - stepOut - (TwoTankStorage(m, k) - TwoTankStorage(m, k - 1));
+            b.held += std::clamp(left, -bound, bound);
+        }
     }
     b.stored = TwoTankStorage(m, steps) - TwoTankStorage(m, 1);
     return b;
@@ -196,7 +261,7 @@ std::optional<std::string> TwoTankValueFault(const Model& m, int32_t steps)
 
 std::optional<std::string> BalanceFault(const CaseBalance& b, double roundingBound = 0.0)
 {
-    const double allowed = kBalanceTolerance * std::fabs(b.inflow) + kBalanceFloor + roundingBound;
+    const double allowed = kBalanceTolerance * std::fabs(b.inflow) + kBalanceFloor + roundingBound + b.recordSlack;
     if (std::isfinite(b.misfit()) && std::fabs(b.misfit()) <= allowed) {
         return std::nullopt;
     }
@@ -217,9 +282,11 @@ std::optional<std::string> TwoTankFault(const Model& m)
 double OutflowRoundingBound(const Model& m, int32_t steps)
 {
     if (steps < 2 || !(m.RoundFactor4 > 0)) return 0.0;
+    if (!RoutedThroughTable(m, m.CurStage, m.CurPond)) return 0.0;
     const double seconds = static_cast<double>(m.DeltaT) * units::kSecondsPerMinute;
     const double halfUnit = 0.5 / static_cast<double>(m.RoundFactor4);
-    return static_cast<double>(steps - 1) * seconds * halfUnit;
+    // each step's kept outflow enters its own trapezoid alone with half a step
+    return static_cast<double>(steps - 1) * kFixedStepShare * seconds * halfUnit;
 }
 
 CaseBalance RoutedCaseBalance(const Model& m, int c)
@@ -243,8 +310,12 @@ CaseBalance RoutedCaseBalance(const Model& m, int c)
     const double* storages = StepRun(m.ResStorage, steps, c);
     auto out = [&](int32_t k) { return table.at(k)[n + 2]; };
     const double hwl = m.PondHWL(st, p);
+    const double recordBound = StorageRecordBound(m);
+    // the last step's kept storage
+    b.recordSlack = recordBound;
     // each step's flows and storage as the step before read them
     double inPrev = in(1), outPrev = out(1), storagePrev = storages[1];
+    bool fixedPrev = false;
     for (int32_t k = 2; k <= steps; ++k) {
         const double inK = in(k), outK = out(k), storageK = storages[k];
         const double stepIn = ownStep ? inK * seconds : (inPrev + inK) / 2 * seconds;
@@ -252,10 +323,17 @@ CaseBalance RoutedCaseBalance(const Model& m, int c)
         b.inflow += stepIn;
         b.outflow += stepOut;
         // A step held at the HWL keeps the top volume whatever the step's flows give, and a step
-        // that drains the pond ends empty: what the jump of the spillway to the flood's flow, or of
-        // the outflow to none, leaves over within the step is their own account.
+        // that drains the pond ends empty: what they leave is theirs up to FixedStepBound; the rest
+        // stays in the misfit.
         const bool emptied = storageK == 0.0 && storagePrev > 0.0;
-        if (levels[k] >= hwl || emptied) b.held += stepIn - stepOut - (storageK - storagePrev);
+        const bool fixed = levels[k] >= hwl || emptied;
+        if (fixed) {
+            const double bound = FixedStepBound(seconds, inPrev - outPrev, inK - outK, ownStep);
+            b.held += std::clamp(stepIn - stepOut - (storageK - storagePrev), -bound, bound);
+            // the kept storage the run of fixed steps starts from is not telescoped away
+            if (!fixedPrev) b.recordSlack += recordBound;
+        }
+        fixedPrev = fixed;
         inPrev = inK;
         outPrev = outK;
         storagePrev = storageK;

@@ -18,35 +18,46 @@ struct CaseBalance {
     double inflow = 0;
     double outflow = 0;
     double stored = 0;
-    // The part of in - out - stored that arises in steps held at the HWL, where the level is kept at
-    // the top whatever the step's flows give, and in the step that drains the pond: the spillway
-    // jumps to the flood's flow within one step (or the outflow to none), and the trapezoid of that
-    // step leaves up to half a step's difference of the two unaccounted. A discretisation of the
-    // hold and of the drained step, not a fault of the routing, so it is kept apart.
+    // The part of in - out - stored that the steps whose end the routing fixes leave within their
+    // bound: a step held at the HWL keeps the top volume whatever the step's flows give, and the
+    // step that drains the pond ends empty; within such a step the spillway jumps to the flood's
+    // flow (or the outflow to what an empty pond passes), and the trapezoid of the step's two ends
+    // may leave up to half a step of the change of the net inflow I - O between them
+    // (kFixedStepShare). What such a step leaves beyond that stays in the misfit.
     double held = 0;
+    // What the kept storages may lie off the storages the routing carried where the balance does
+    // not telescope it away (the last step, and the start of each run of fixed steps): allowed
+    // beside the misfit, not part of it.
+    double recordSlack = 0;
     double misfit() const { return inflow - outflow - stored - held; }
 };
+
+// The share of a step, times the change of the net inflow between its two ends, that a step whose
+// end the routing fixes may leave unaccounted: the trapezoid weighs each end's flow with half a
+// step, while the flow that jumps within the step holds its value before or after the jump.
+inline constexpr double kFixedStepShare = 0.5;
 
 // The balance of case c of the pond last routed (CurStage, CurPond), integrated as its storage
 // equation does: the trapezoid of two steps' flows, or the step's own flows under the peak-cut
 // method's storage formula 2, the inflow as the peak-cut method lets it in. For a two-tank pond the
 // balance of both tanks (c not read): the pond's inflow, what leaves the two tanks (the weir and
 // the flap gate, which pass water from one tank to the other, apart) and the water both hold (the
-// joined body's while they are joined).
+// joined body's while they are joined); a step that holds a tank at its top or drains it is bounded
+// by the change of that tank's own net inflow.
 CaseBalance RoutedCaseBalance(const Model& m, int c);
 
 // A balance closes when its misfit is at most this part of the inflow volume, plus what the
-// rounding of the outflows can leave (OutflowRoundingBound).
+// rounding of the outflows can leave (OutflowRoundingBound) and the balance's recordSlack.
 inline constexpr double kBalanceTolerance = 1e-3;
 
 // The largest misfit (m3) the rounding of a single-tank pond's outflow can leave over `steps`
-// routed steps. The routing keeps each step's outflow rounded to RoundFactor4 (0.0001 m3/s), while
-// the storage follows the outflow it solved before the rounding; each kept outflow thus lies within
-// half a unit, 0.5 / RoundFactor4 m3/s, of the one the storage lost, and enters the trapezoids of
-// two steps with half a step each: over steps - 1 trapezoids the kept outflow volume lies within
-// (steps - 1) x dt x 0.5 / RoundFactor4 of what the storage accounts for (1 min steps, four
-// decimals: 0.003 m3 a step, 4.3 m3 over a day). On a pond of some hectares the part of the
-// inflow is the larger allowance; on a trickle of a few tens of m3 this one is.
+// routed steps. The table routing keeps each step's outflow rounded to RoundFactor4 (0.0001 m3/s)
+// while the storage of that step follows the outflow it solved before the rounding; the next step's
+// storage equation reads the kept outflow, as the balance does. Each kept outflow thus lies within
+// half a unit, 0.5 / RoundFactor4 m3/s, of the one the storage lost, in its own step's trapezoid
+// alone, with half a step: (steps - 1) x dt / 2 x 0.5 / RoundFactor4 (1 min steps, four decimals:
+// 0.0015 m3 a step, 2.2 m3 over a day). The direct routing's storage follows the rounded totals
+// themselves: nothing.
 double OutflowRoundingBound(const Model& m, int32_t steps);
 
 // What makes the case CurSectionCase of the pond just routed (CurStage, CurPond) impossible, as a

@@ -424,10 +424,14 @@ TEST_F(DirectRoutingTest, RunEndsWhenThePondHasEmptiedAfterTheRain)
     const int last = m.CaseStepCount(1, 1, 1);
     ASSERT_GT(last, 181);
     ASSERT_LT(last, 2000);
-    // the last routed step stands at the empty level (facility 1's level) as the report prints it,
-    // within half a millimetre; the one before above that
-    EXPECT_LT(m.ResLevel(last, 1), kBottom + kEmptyWithin);
-    EXPECT_GE(m.ResLevel(last - 1, 1), kBottom + kEmptyWithin);
+    // the last routed step stands at the empty level (facility 1's level) with nothing stored: the
+    // infiltration has given the last of the water (the step before still stood above the bottom),
+    // none of it is counted away
+    EXPECT_EQ(m.ResLevel(last, 1), kBottom);
+    EXPECT_EQ(m.ResStorage(last, 1), 0.0);
+    EXPECT_GT(m.ResLevel(last - 1, 1), kBottom);
+    const CaseBalance b = RoutedCaseBalance(m, 1);
+    EXPECT_LT(std::abs(b.misfit()), 1e-4 * b.inflow);
     EXPECT_EQ(m.ResLevel(last + 1, 1), 0.0);
     EXPECT_EQ(m.CaseEndTime(1, 1, 1), static_cast<float>(last - 1));
     // progress after every routed step, reaching 100 and never above

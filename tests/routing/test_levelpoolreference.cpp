@@ -846,11 +846,13 @@ namespace {
 
 // A pond drains its last millimetres ever more slowly (the orifice's weir flow dies away with the
 // head): it is empty once its level is within half a millimetre of its sill, where the report prints
-// it at the sill. The design pond with a constant infiltration at its sill beside the orifice
-// (0.02 m3/s) empties so after the rain; both routings end there, within two steps of the step the
-// reference first stands there, long before the run's last step, and the step before still prints
-// above the sill. (The orifice alone still drains 3.7 mm above its sill after five days: its run goes
-// to its last step, not empty.)
+// it at the sill, and its facilities have given what that half millimetre holds. The design pond with
+// a constant infiltration at its sill beside the orifice (0.02 m3/s) empties so after the rain, long
+// before the run's last step. The table routing ends within two steps of the step the reference
+// first stands within half a millimetre, the step before still printing above the sill; the direct
+// routing routes the half millimetre out (its balance closes) and ends within two steps of the step
+// the reference's storage is gone, the step before still standing above the sill. (The orifice alone still
+// drains 3.7 mm above its sill after five days: its run goes to its last step, not empty.)
 TEST(LevelPoolEmpty, APondEndsWhereItsLevelPrintsAsItsSill)
 {
     for (int16_t routing : {kRoutingDirect, kRoutingTable}) {
@@ -881,14 +883,22 @@ TEST(LevelPoolEmpty, APondEndsWhereItsLevelPrintsAsItsSill)
         const double sill = m.OutletSill(kStage, kPond, 1);
         const ref::ModelPond described = ref::FromModel(m, kStage, kPond, c);
         const ref::RoutingResult r = ref::Route(described.pond, described.forcing);
+        const bool direct = routing == kRoutingDirect;
+        constexpr double kDrained = 1e-3;  // m3: the reference holds no more than a kept volume's unit
         int refEnd = 0;
-        for (std::size_t i = 1; i < r.steps.size() && refEnd == 0; ++i)
-            if (r.steps[i].time > m.RainDurationMin && r.steps[i].level - sill < kEmptyWithin) refEnd = static_cast<int>(i) + 1;
+        for (std::size_t i = 1; i < r.steps.size() && refEnd == 0; ++i) {
+            const bool at = direct ? r.steps[i].storage < kDrained : r.steps[i].level - sill < kEmptyWithin;
+            if (r.steps[i].time > m.RainDurationMin && at) refEnd = static_cast<int>(i) + 1;
+        }
         std::printf("[ measure  ] %s: ends at step %d of %d (reference %d), level %.6f, before %.6f\n", what, steps,
                     m.PondStepCount(kStage, kPond), refEnd, m.ResLevel(steps, c), m.ResLevel(steps - 1, c));
         EXPECT_LT(steps, m.PondStepCount(kStage, kPond) / 2) << what;
         EXPECT_LT(m.ResLevel(steps, c) - sill, kEmptyWithin) << what;
-        EXPECT_GE(m.ResLevel(steps - 1, c) - sill, kEmptyWithin - 1e-9) << what;
+        if (direct) {
+            EXPECT_GT(m.ResLevel(steps - 1, c), sill) << what;
+        } else {
+            EXPECT_GE(m.ResLevel(steps - 1, c) - sill, kEmptyWithin - 1e-9) << what;
+        }
         EXPECT_GT(refEnd, 0) << "the reference stands at the sill before its last step";
         EXPECT_NEAR(steps, refEnd, 2) << what;
         // the last row stands at the sill with nothing stored, and the report says "池空迄"
@@ -993,7 +1003,10 @@ TEST(LevelPoolTableRouting, ATrickleAndTheUsualSizesCloseTheirBalance)
 }
 
 // The trickle's balance is held to the rounding's bound and no more: a misfit just beyond it is
-// refused, one just within it passes.
+// refused, one just within it passes. The table routing's storage follows each step's outflow
+// before its rounding to four decimals, and the next step reads the kept one: the rounding leaves
+// at most half a unit over half a step a step, and the kept storage of the last step half its
+// unit (0.0005 m3).
 TEST(LevelPoolTableRouting, TheTricklesBalanceIsHeldToTheRoundingsBound)
 {
     TempFolder folder;
@@ -1002,7 +1015,7 @@ TEST(LevelPoolTableRouting, TheTricklesBalanceIsHeldToTheRoundingsBound)
     ASSERT_EQ(RoutedCaseFault(m), std::nullopt);
     const int steps = m.CaseStepCount(kStage, kPond, kCase);
     const CaseBalance b = RoutedCaseBalance(m, kCase);
-    const double allowed = 1e-3 * b.inflow + (steps - 1) * 60.0 * 0.00005;
+    const double allowed = 1e-3 * b.inflow + (steps - 1) * 30.0 * 0.00005 + 0.0005;
     ASSERT_LT(allowed, 10.0) << "a trickle's allowance stays a few m3";
     struct Row {
         double misfit;  // m3 the spoilt last storage leaves
