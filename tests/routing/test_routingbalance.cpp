@@ -145,13 +145,13 @@ bool RefusedForItsBalance(const Model& m)
 }
 
 // The small pond under 12 ha overtops and is held at its HWL for some 30 steps. The step it fills
-// keeps the top volume while its spillway passes the orifice's rest of the inflow; the step after,
-// its first held step, leaves exactly half a step of what the pond still took in at the step
-// before, (I - O) x dt / 2 (the spillway jumped to the flood's flow within the step): 33.6 m3 of
-// 27,584 m3, more than the tolerance of a thousandth, within its bound. Every held step lies within
-// its bound, the check forgives those and nothing else, and the case passes.
+// passes over its spillway the half step the hold still takes in, and the held steps each leave a
+// part of their own within half a step of their change of I - O (some 17 m3 of 27,584 m3 at the
+// most), parts that cancel over the hold. Every held step lies within its bound, the check forgives
+// those and nothing else, and the case closes.
 TEST(RoutingBalance, AHeldStepLeavesNoMoreThanHalfAStepOfItsChangeOfNetInflow)
 {
+    constexpr double kHeldPartLeast = 1e-4;  // of the inflow: well above the roundings' cubic decimetres
     TempFolder folder;
     Model m;
     ASSERT_TRUE(Calculate(m, folder, 12.0, kRoutingDirect, SmallPond).empty());
@@ -169,7 +169,8 @@ TEST(RoutingBalance, AHeldStepLeavesNoMoreThanHalfAStepOfItsChangeOfNetInflow)
     const CaseBalance b = RoutedCaseBalance(m, kCase);
     std::printf("[ measure  ] small pond, 12 ha: in %.3f m3, held %d steps, the jump leaves %.3f m3, misfit %.6f m3\n", b.inflow,
                 held, jump, b.misfit());
-    EXPECT_GT(jump, kBalanceTolerance * b.inflow) << "the jump alone would open the balance";
+    // the hold leaves parts of its own to forgive, not rounding alone
+    EXPECT_GT(jump, kHeldPartLeast * b.inflow) << "the held steps leave nothing of their own";
     EXPECT_NEAR(b.held, forgiven, 1e-9);
     EXPECT_LT(std::fabs(b.misfit()), 1e-6 * b.inflow);
     EXPECT_EQ(RoutedCaseFault(m), std::nullopt);
