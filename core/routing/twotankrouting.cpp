@@ -1064,18 +1064,13 @@ bool EndTest(Model& m, const TwoTankRun& run, int32_t i)
                same(m.ResLevel, t1) && m.TankOverflowSeries(st, p, i) == 0.0 &&
                m.RoutingResultTable(n2 + 2, i, t2) == 0.0 && same(m.ResStorage, t2) && m.ResLevel(i, t2) != 0.0 &&
                same(m.ResLevel, t2)) {
-        // nothing flows and nothing changes
-        if (m.OutletRtShape(st, p, 1, run.c) == kOutletBottom) {
-            m.RoutingEndState(st, p) = kRoutingEndSteadyBottom;
-        } else {
-            m.ResStorage(i, t1) = 0.0;
-            m.ResStorage(i, t2) = 0.0;
-            m.ResArea(i, t1) = m.TankHvA(st, p, 1, 1);
-            m.ResArea(i, t2) = m.HvPitchA(st, p, 1);
-            m.ResLevel(i, t1) = tankBottom;
-            m.ResLevel(i, t2) = run.emptyLevel;
-            m.RoutingEndState(st, p) = kRoutingEndEmpty;
-        }
+        // nothing flows and nothing changes. Each tank keeps what it holds, over a pond bottom
+        // without outlet as above a facility whose flow now rounds to nothing (the last millimetres
+        // of an orifice's weir flow): the run ends with that water in the tanks, which the report
+        // then shows as left in them (a tank stands above its empty level, or the first branch had
+        // ended the run); counting it empty would lose it from the balance. The single-tank pond
+        // ends so too.
+        m.RoutingEndState(st, p) = kRoutingEndSteadyBottom;
         stop = true;
     } else if (m.ResLevel(i, t2) >= m.PondHWL(st, p) && i > run.peakStep &&
                m.RoutingResultTable(n1 + 2, i, t1) == m.RoutingResultTable(n1 + 2, i - 1, t1) && same(m.ResLevel, t1) &&

@@ -119,6 +119,10 @@ TEST(TwoTankReportPdf, EachFacilityPrintsItsOwnValuesAndThePromisedFormulasFollo
     const std::string routing = Between(text, "4.洪水調節計算結果", "計算は");
     EXPECT_TRUE(Has(routing, "(HHWL)BL=5.000")) << routing;
     EXPECT_TRUE(Has(routing, "(HHWL)□ 5.000×0.500")) << routing;
+    // the run ends where its orifices pass nothing more, both tanks about 2 mm above their sills:
+    // the routing table says what each keeps (the level tables' volume there), never "池空迄"
+    EXPECT_TRUE(Has(text, "(出力打切継続時刻 2,109分/計算終了 2,109分:残量 流入槽0.41·調節池2.09m3"));
+    EXPECT_FALSE(Has(text, "池空迄"));
     EXPECT_TRUE(Has(table, "2 越流堰 11.000 堰幅L=2.000\n3 余水吐 12.000")) << "the weir's width in both tanks' rows";
 
     // the water level - volume graph: both tanks, each named

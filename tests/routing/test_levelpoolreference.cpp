@@ -741,14 +741,43 @@ TEST(LevelPoolTwoTank, TheReproClosesItsBalanceOverBothTanks)
     EXPECT_GT(b.inflow, 1000.0);
     EXPECT_LT(std::abs(b.misfit()), 1e-4 * b.inflow);
     // the repro's count of steps was saved for 1 min: at the fixed 0.1 min the run keeps its five
-    // days and ends where both tanks are empty (at 2,109 min), not after a tenth of them with water
-    // in both
+    // days and ends where nothing flows any more (at 2,109 min), not after a tenth of them. Both
+    // tanks then stand about 2 mm above their orifices' sills, whose weir flow there rounds to
+    // nothing: they keep that water (the balance counts it stored, the report prints it as left),
+    // and the run is not counted empty, which lost it from the balance (2.49 m3 of 9,195 m3).
     const int last = m.CaseStepCount(kStage, kPond, kInflowTankIndex);
     EXPECT_EQ(m.PondStepCount(kStage, kPond), 72001);
-    EXPECT_NEAR(m.CaseEndTime(kStage, kPond, kInflowTankIndex), 2109.1f, 0.05f);
-    EXPECT_EQ(m.ResStorage(last, kInflowTankIndex), 0.0);
-    EXPECT_EQ(m.ResStorage(last, kRegulatingPondIndex), 0.0);
-    EXPECT_TRUE(CaseEndedEmpty(m, kStage, kPond, kInflowTankIndex));
+    EXPECT_NEAR(m.CaseEndTime(kStage, kPond, kInflowTankIndex), 2109.0f, 0.05f);
+    EXPECT_EQ(m.RoutingEndState(kStage, kPond), kRoutingEndSteadyBottom);
+    EXPECT_FALSE(CaseEndedEmpty(m, kStage, kPond, kInflowTankIndex));
+    // what each tank keeps is what its level table holds below its last level (linear between the
+    // table's rows), and the balance's storage is their sum
+    auto tableVolume = [](const std::vector<double>& h, const std::vector<double>& v, double level) {
+        for (std::size_t r = 1; r < h.size(); ++r)
+            if (level <= h[r]) return v[r - 1] + (v[r] - v[r - 1]) * (level - h[r - 1]) / (h[r] - h[r - 1]);
+        return v.back();
+    };
+    std::vector<double> tankH, tankV, pondH, pondV;
+    for (int r = 1; r <= m.TankHvCount(kStage, kPond, 1); ++r) {
+        tankH.push_back(m.TankHvH(kStage, kPond, r, 1));
+        tankV.push_back(m.TankHvV(kStage, kPond, r, 1));
+    }
+    for (int r = 1; r <= m.LevelTableRowCount(kStage, kPond); ++r) {
+        pondH.push_back(m.HvPitchH(kStage, kPond, r));
+        pondV.push_back(m.HvPitchV(kStage, kPond, r));
+    }
+    constexpr double kLevelDigitVolume = 1e-3;  // m3: what the kept level's last digit (1e-6 m) spans over these tanks
+    const double tankLeft = m.ResStorage(last, kInflowTankIndex), pondLeft = m.ResStorage(last, kRegulatingPondIndex);
+    std::printf("[ measure  ] left: inflow tank %.4f m3 at %.6f m, pond %.4f m3 at %.6f m\n", tankLeft,
+                m.ResLevel(last, kInflowTankIndex), pondLeft, m.ResLevel(last, kRegulatingPondIndex));
+    EXPECT_NEAR(tankLeft, tableVolume(tankH, tankV, m.ResLevel(last, kInflowTankIndex)), kLevelDigitVolume);
+    EXPECT_NEAR(pondLeft, tableVolume(pondH, pondV, m.ResLevel(last, kRegulatingPondIndex)), kLevelDigitVolume);
+    EXPECT_GT(tankLeft, 0.0);
+    EXPECT_GT(pondLeft, 0.0);
+    EXPECT_NEAR(b.stored, tankLeft + pondLeft, kLevelDigitVolume);
+    // nothing leaves either tank at the last step (column n+2, each tank's total)
+    EXPECT_EQ(m.RoutingResultTable(m.TankOutletCount(kStage, kPond, 1) + 2, last, kInflowTankIndex), 0.0);
+    EXPECT_EQ(m.RoutingResultTable(m.OutletFacilityCount(kStage, kPond) + 2, last, kRegulatingPondIndex), 0.0);
     EXPECT_EQ(RoutedCaseFault(m), std::nullopt);
     Model spoilt = m;
     for (int32_t k = 1; k <= spoilt.TankReturnSeries.ubound(3); ++k) spoilt.TankReturnSeries(kStage, kPond, k) = 0.0;

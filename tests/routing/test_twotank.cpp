@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/emptylevel.h"
 #include "core/routing/routingbalance.h"
 #include "core/routing/twotankrouting.h"
 #include "core/seams/progresssink.h"
@@ -775,8 +776,9 @@ TEST_F(TwoTankTest, TanksJoinAboveTheCrestAndPartBelowIt)
 // recorded rainfall). The inflow tank's facility 1 and the pond's facility 1 choose the stop:
 //   no inflow: both tanks at their bottoms once the rain is over: state 1 at that step;
 //   a pulse held in the inflow tank over a pond bottom without outlet, the pond empty: nothing
-//     changes; with a gate in the pond both tanks are set empty (state 1, that step), with a pond
-//     bottom without outlet in the pond the run stops at state 2 and ends with the step before;
+//     changes; the run stops at state 2 and ends with the step before, the inflow tank keeping the
+//     pulse, whether the pond has a gate or a pond bottom without outlet (setting the tanks empty
+//     would lose the pulse from the balance);
 //   a stop at the last step ends with the step before; a rain that never ends runs to the last step.
 // CaseEndTime(1) is the time of the last step, the time its table row prints: RoutingResultStep x
 // (CaseStepCount(1) - 1) as a single, 0.1 x 10 = 1.0 for 11 steps, not rounded to the minute.
@@ -799,7 +801,7 @@ TEST_F(TwoTankTest, StopStatesAndTheStepCountsTheyLeave)
         {"recorded rainfall", 600, 1.0e9f, 5, 30, false, kOutletRectOrifice, 1, 30},
         {"stop at the last step", 11, 1.0f, 1, 0, false, kOutletRectOrifice, 1, 10},
         {"rain never over", 600, 1.0e9f, 1, 0, false, kOutletRectOrifice, 0, 600},
-        {"steady, gate: set empty", 600, 1.0f, 1, 0, true, kOutletRectOrifice, 1, 11},
+        {"steady, gate: the pulse kept", 600, 1.0f, 1, 0, true, kOutletRectOrifice, 2, 10},
         {"steady, pond bottom", 600, 1.0f, 1, 0, true, kOutletBottom, 2, 10},
     };
     for (const Case& c : cases) {
@@ -832,20 +834,31 @@ TEST_F(TwoTankTest, StopStatesAndTheStepCountsTheyLeave)
     EXPECT_EQ(static_cast<float>(static_cast<double>(0.1f) * 10), 1.0f);
 }
 
-TEST_F(TwoTankTest, SteadyPulseSetsBothTanksEmptyAtTheStopStep)
+// A pulse held in an inflow tank over a pond bottom without outlet, beside an empty pond behind a
+// gate: once nothing changes the run ends with the step before the steady one, the inflow tank
+// keeping the whole pulse, (0.1 x 3 + 0.1 x 6 x 3 + 0.1 x 3) = 2.4 m3 at 10 + 2.4 / 200 m; the
+// balance counts it stored and the run is not counted empty. (The tanks were once set empty at the
+// steady step, and the pulse was lost from the balance.)
+TEST_F(TwoTankTest, SteadyPulseStaysInTheInflowTankAtTheLastStep)
 {
     m.RainDurationMin = 1.0f;
     SetTankSlot(1, kOutletBottom, kBottom, 0.0f, 0.0f, 0.0, 0.0f);
     for (int k = 2; k <= 5; ++k) m.PondInflowSeries(1, 1, k) = 0.1;
     DirectRouting2(m, progress);
-    ASSERT_EQ(m.CaseStepCount(1, 1, 1), 11);
-    // before the stop the inflow tank held the pulse: (0.1 x 3 + 0.1 x 6 x 3 + 0.1 x 3) = 2.4 m3
+    ASSERT_EQ(m.CaseStepCount(1, 1, 1), 10);
+    EXPECT_EQ(m.RoutingEndState(1, 1), kRoutingEndSteadyBottom);
     EXPECT_NEAR(m.ResStorage(10, 1), 2.4, kTolVolume);
     EXPECT_NEAR(m.ResLevel(10, 1), 10.012, kTolLevel);
+    EXPECT_EQ(m.ResStorage(10, 2), 0.0);
+    EXPECT_EQ(m.ResLevel(10, 2), kBottom);
+    EXPECT_FALSE(CaseEndedEmpty(m, 1, 1, 1));
+    const CaseBalance b = RoutedCaseBalance(m, 1);
+    EXPECT_NEAR(b.inflow, 2.4, kTolVolume);
+    EXPECT_NEAR(b.stored, 2.4, kTolVolume);
+    EXPECT_NEAR(b.misfit(), 0.0, kTolVolume);
+    // the step after the last holds nothing
     EXPECT_EQ(m.ResStorage(11, 1), 0.0);
-    EXPECT_EQ(m.ResLevel(11, 1), kBottom);
-    EXPECT_EQ(m.ResArea(11, 1), kTankArea);
-    EXPECT_EQ(m.ResLevel(11, 2), kBottom);
+    EXPECT_EQ(m.ResLevel(11, 1), 0.0);
 }
 
 // A regulating pond held full at its HWL (10.8 m, below the crest) after the inflow peak, with
