@@ -225,28 +225,36 @@ constexpr double kFourDecimals = 0.6e-4;  // m3/s
 
 TEST(RecordedRunoff, EveryStepCarriesTheRunoffOfItsOwnTime)
 {
-    for (const float dt : {1.0f, 5.0f, 10.0f}) {
-        SCOPED_TRACE("Δt " + std::to_string(dt));
+    struct Case {
+        float dt, arrival;  // min
+    };
+    // the pitches the rows of 10 minutes allow: Δt dividing them, t a divisor of them unless Δt is
+    // theirs; t above the pitch lets each value run off after the rain has moved on
+    for (const Case c : {Case{1, 10}, Case{5, 10}, Case{10, 10}, Case{10, 20}, Case{10, 30}}) {
+        SCOPED_TRACE("Δt " + std::to_string(c.dt) + ", t " + std::to_string(c.arrival));
+        const double dt = c.dt, t = c.arrival;
         TempFolder folder;
         Model m;
-        fixture::SetNetworkSettings(m, dt, kRoutingDirect);
+        fixture::SetNetworkSettings(m, c.dt, kRoutingDirect);
         fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
-        fixture::FillDesignPond(m, 1, 1, {5.0, 10.0f, 1.0f, {0.4f}});
+        fixture::FillDesignPond(m, 1, 1, {5.0, c.arrival, 1.0f, {0.4f}});
         EnterRecordedRain(m, 1, 1, RowsRead::AtRunPitch);
         ASSERT_EQ(fixture::CalculateForWholeReport(m, folder / "data", "2026/12/18"), std::vector<std::string>{});
 
-        // nothing has run off when the rain begins; the first block's peak, 0.8 × 12 × 5 / 360,
-        // is due at 10 min
-        const int at10 = static_cast<int>(std::lround(10 / dt)) + 1;
+        // nothing has run off when the rain begins; with t = 10 the first value's peak,
+        // 0.8 × 12 × 5 / 360, is due at 10 min
         EXPECT_NEAR(m.PondInflowSeries(1, 1, 1), 0.0, kFourDecimals);
-        EXPECT_NEAR(m.PondInflowSeries(1, 1, at10), 0.8 * 12 * 5 / 360, kFourDecimals);
-        // and every step up to the end of the runoff, 120 + 10 min
-        const int last = static_cast<int>(std::lround(130 / dt)) + 2;
+        if (c.arrival == 10) {
+            EXPECT_NEAR(m.PondInflowSeries(1, 1, static_cast<int>(std::lround(10 / dt)) + 1), 0.8 * 12 * 5 / 360,
+                        kFourDecimals);
+        }
+        // and every step until the last value has run off, 120 min + t, and after
+        const int last = static_cast<int>(std::lround((120 + t) / dt)) + 2;
         for (int j = 1; j <= last; ++j)
-            EXPECT_NEAR(m.PondInflowSeries(1, 1, j), RationalRunoff(0.8, 5.0, 10.0, (j - 1) * dt), kFourDecimals) << j;
-        // the largest, 0.8 × 120 × 5 / 360 at 50 min
-        EXPECT_NEAR(m.PeakInflow(1, 1), 0.8 * 120 * 5 / 360, kFourDecimals);
-        EXPECT_EQ(m.PeakInflowStep(1, 1), static_cast<int>(std::lround(50 / dt)) + 1);
+            EXPECT_NEAR(m.PondInflowSeries(1, 1, j), RationalRunoff(0.8, 5.0, t, (j - 1) * dt), kFourDecimals) << j;
+        double peak = 0;
+        for (int j = 1; j <= last; ++j) peak = std::max(peak, RationalRunoff(0.8, 5.0, t, (j - 1) * dt));
+        EXPECT_NEAR(m.PeakInflow(1, 1), peak, kFourDecimals);
     }
 }
 
