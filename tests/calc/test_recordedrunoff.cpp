@@ -14,11 +14,13 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/calc/basintotals.h"
 #include "core/calc/network.h"
+#include "core/calc/pondcheck.h"
 #include "core/files/readprep.h"
 #include "core/model/model.h"
 #include "core/seams/calcview.h"
@@ -197,7 +199,8 @@ void EnterFinalPond(Model& m, int st, int p)
 // The network of two stages at `deltaT`, pond 1-1 the infiltration-type pond whose rows reached the
 // calculation as `read` says, the final pond's rows read at the run's pitch; calculated as 計算開始
 // calculates it. Returns what the calculation told the user.
-std::vector<std::string> CalculateNetwork(Model& m, const TempFolder& folder, float deltaT, RowsRead read)
+std::vector<std::string> CalculateNetwork(Model& m, const TempFolder& folder, float deltaT, RowsRead read,
+                                          const std::function<void(Model&)>& adjust = {})
 {
     fixture::SetNetworkSettings(m, deltaT, kRoutingDirect);
     fixture::SizeNetwork(m, {1, 1}, folder.root(), 10.0f);
@@ -210,12 +213,11 @@ std::vector<std::string> CalculateNetwork(Model& m, const TempFolder& folder, fl
     std::filesystem::create_directories(m.DataFolder + "/SystemData");
     m.CurStage = 2;
     m.CurPond = 1;
+    if (adjust) adjust(m);
     ScriptedPrompt prompt;
     NullCalcView view;
     MainCalc(m, view, kCalcAll, prompt);
-    std::vector<std::string> said;
-    for (const auto& e : prompt.events) said.push_back(e.text);
-    return said;
+    return prompt.texts(ScriptedPrompt::Kind::Message);
 }
 
 // ---- the tests -------------------------------------------------------------------------------------
@@ -378,6 +380,40 @@ TEST(RecordedRunoff, AnInfiltrationPondRunsOffTakesItsShareAndPassesTheRestOn)
             described.forcing.inflow[i] = i + 1 < finalInflow.size() ? finalInflow[i + 1] : 0.0;
         const ref::RoutingResult pool = ref::Route(described.pond, described.forcing);
         EXPECT_NEAR(m.CaseQoMax(2, 1, 1), pool.peakOutflow, 0.005 * pool.peakOutflow);
+    }
+}
+
+// The trenches' void storage and design head stand right of the basin grid's visible part: a pond
+// whose trenches lack either would infiltrate nothing, and one whose value lies outside its range
+// would be calculated from it; either is refused before anything is calculated, with the message
+// of the basin screen.
+TEST(RecordedRunoff, AnInfiltrationPondLackingItsTrenchesVoidsOrHeadIsRefused)
+{
+    struct Case {
+        const char* what;
+        double unitVoid, head;
+        std::string field, message;
+    };
+    const std::vector<Case> cases = {
+        {"neither entered", 0, 0, "流域 (1行目)の浸透トレンチの単位施設空隙貯留量", kFacilityGapMessage},
+        {"no design head", 0.4, 0, "流域 (1行目)の浸透トレンチの設計水頭", kFacilityGapMessage},
+        {"a negative design head", 0.4, -1, "流域設計水頭 (1行目)", std::string(kBasinDesignHeadRange.message)},
+        {"a void storage beyond its range", 2e6, 1, "流域空隙貯留量 (1行目)", std::string(kBasinUnitVoidRange.message)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        Model m;
+        const std::vector<std::string> said =
+            CalculateNetwork(m, folder, 1.0f, RowsRead::AtRunPitch, [&c](Model& n) {
+                n.BasinRowUnitVoidTrench(1, 1, 1) = c.unitVoid;
+                n.BasinRowHeadTrench(1, 1, 1) = c.head;
+            });
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_NE(said[0].find(PondName(m, 1, 1) + kPondRefusedHead), std::string::npos) << said[0];
+        EXPECT_NE(said[0].find(c.field + kPondFieldSeparator + c.message), std::string::npos) << said[0];
+        EXPECT_EQ(m.PondNotCalculated(1, 1), kFlagOn);
+        EXPECT_EQ(m.PondNotCalculated(2, 1), kFlagOn) << "nor the pond that takes its outflow";
     }
 }
 
