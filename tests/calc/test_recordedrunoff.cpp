@@ -46,6 +46,7 @@ constexpr int kSummaryInfiltration = 2, kSummaryDownstream = 3;
 // The recorded rainfall of the network: 2025.07.10 13:10 to 15:00, a value every 10 minutes (mm).
 const std::vector<double> kRainRows = {2, 5, 8, 12, 20, 15, 10, 6, 4, 2, 1, 1};
 constexpr float kRainPitch = 10.0f;  // min
+constexpr float kTenthMinute = 0.1f;  // min, the finest calculation pitch
 
 // ---- the calculation written apart ---------------------------------------------------------------
 
@@ -104,8 +105,9 @@ std::vector<StorageStep> StorageInfiltration(const std::vector<double>& inflow, 
 // How the recorded rows of a pond reached the calculation.
 enum class RowsRead {
     AtRunPitch,     // its file read at the run's pitch
-    AtOtherPitch,   // its file read while the project had a pitch of 10 min
-    WithoutSeries,  // as the screens left them: the project had no pitch yet, so no read derived a series
+    AtTenMinutes,   // its file read while the project's pitch was 10 min
+    AtTenthMinute,  // its file read while the project's pitch was 0.1 min
+    WithoutSeries,  // as the screens leave them before any read derives a series
 };
 
 // The recorded rainfall of pond (st, p), its rows as the recorded-rainfall screen stores them.
@@ -134,9 +136,10 @@ void EnterRecordedRain(Model& m, int st, int p, RowsRead read)
     case RowsRead::AtRunPitch:
         RecRainSeriesRebuild(m, st, p);
         break;
-    case RowsRead::AtOtherPitch: {
+    case RowsRead::AtTenMinutes:
+    case RowsRead::AtTenthMinute: {
         const float run = m.DeltaT;
-        m.DeltaT = kRainPitch;
+        m.DeltaT = read == RowsRead::AtTenMinutes ? kRainPitch : kTenthMinute;
         RecRainSeriesRebuild(m, st, p);
         m.DeltaT = run;
         break;
@@ -309,7 +312,10 @@ TEST(RecordedRunoff, AnInfiltrationPondRunsOffTakesItsShareAndPassesTheRestOn)
     const Case cases[] = {
         {"rows read at the run's pitch, Δt 1", 1.0f, RowsRead::AtRunPitch},
         {"rows read before the project had a pitch, Δt 1", 1.0f, RowsRead::WithoutSeries},
-        {"rows read at 10 min, run at Δt 1", 1.0f, RowsRead::AtOtherPitch},
+        {"rows read at 10 min, run at Δt 1", 1.0f, RowsRead::AtTenMinutes},
+        // the pitch changed to 10 min after the pond was read at 0.1 min: its blocks of 0.1 min
+        // were no step of the run, and it ran off nothing ("降雨量 0.0000(mm/0分)")
+        {"rows read at 0.1 min, run at Δt 10", 10.0f, RowsRead::AtTenthMinute},
         {"rows read before the project had a pitch, Δt 10", 10.0f, RowsRead::WithoutSeries},
     };
     for (const Case& c : cases) {
