@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "core/files/optionfile.h"
 #include "core/format/formatr.h"
@@ -310,7 +312,54 @@ void ClearInfiltrationWithoutZone(Model& m, BasinScreen screen, int st, int p)
     for (int r = 1; r <= kBasinRowsMax; ++r) GuidelineInfiltration(m, EmptyRow{st, p, r});
 }
 
+// The facilities of a guideline basin row: name, and its tables by InfilTableKind.
+struct FacilityColumns {
+    const char* name;
+    PondTable<double, 1> Model::*quantity;  // kind 1: N
+    PondTable<double, 1> Model::*rate;      // kind 1: Q
+    PondTable<double, 1> Model::*unitVoid;  // kind 1: void storage of one
+    PondTable<double, 1> Model::*amount;    // kind 2: Q·N
+    PondTable<double, 1> Model::*voids;     // kind 2: void storage of all
+    PondTable<double, 1> Model::*head;      // both: design head
+};
+constexpr FacilityColumns kFacilities[] = {
+    {"浸透トレンチ", &Model::BasinRowNTrench, &Model::BasinRowQTrench, &Model::BasinRowUnitVoidTrench,
+     &Model::BasinRowQNTrench, &Model::BasinRowVoidTrench, &Model::BasinRowHeadTrench},
+    {"浸透ます", &Model::BasinRowNBasins, &Model::BasinRowQBasins, &Model::BasinRowUnitVoidBasins,
+     &Model::BasinRowQNBasins, &Model::BasinRowVoidBasins, &Model::BasinRowHeadBasins},
+    {"透水性舗装", &Model::BasinRowNPavement, &Model::BasinRowQPavement, &Model::BasinRowUnitVoidPavement,
+     &Model::BasinRowQNPavement, &Model::BasinRowVoidPavement, &Model::BasinRowHeadPavement},
+};
+constexpr const char* kRateName = "単位設計浸透量";
+constexpr const char* kUnitVoidName = "単位施設空隙貯留量";
+constexpr const char* kVoidsName = "総空隙貯留量";
+constexpr const char* kHeadName = "設計水頭";
+constexpr const char* kFieldJoin = "の";
+
 }  // namespace
+
+std::optional<FacilityGap> StorageModelFacilityGap(const Model& m, int st, int p)
+{
+    if (m.InfilModel.get(st, p) != kInfilModelStorage) return std::nullopt;
+    const int16_t kind = m.InfilTableKind.get(st, p);
+    if (kind != kInfilTableUnitRates && kind != kInfilTableAmounts) return std::nullopt;
+    const bool unitRates = kind == kInfilTableUnitRates;
+    const int rows = std::clamp<int>(m.BasinRowCount.get(st, p), 0, kBasinRowsMax);
+    for (int r = 1; r <= rows; ++r) {
+        if (m.BasinRowZone.get(st, p, r) != kBasinZoneInfil) continue;
+        for (const FacilityColumns& f : kFacilities) {
+            // the size entered, then the values it needs, in the grid's order
+            if (!((m.*(unitRates ? f.quantity : f.amount)).get(st, p, r) > 0)) continue;
+            using Need = std::pair<PondTable<double, 1> Model::*, const char*>;
+            const std::vector<Need> needs = unitRates
+                                                ? std::vector<Need>{{f.rate, kRateName}, {f.unitVoid, kUnitVoidName}, {f.head, kHeadName}}
+                                                : std::vector<Need>{{f.voids, kVoidsName}, {f.head, kHeadName}};
+            for (const auto& [table, name] : needs)
+                if (!((m.*table).get(st, p, r) > 0)) return FacilityGap{r, table, std::string(f.name) + kFieldJoin + name};
+        }
+    }
+    return std::nullopt;
+}
 
 bool AreaSumIsZero(double areaHa) { return std::fabs(areaHa) < kAreaSumTolerance; }
 

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,27 @@ std::vector<BasinLabelText> BasinTotalLabels(const Model& m, BasinScreen screen)
 // Label8(2) of the general screen: " 設計浸透量計=" + BasinInfilQNTotal with "#######0.000" +
 // "(m3/hr)  強度Fc=" + BasinInfilFc with "###0.000" + "(mm/hr)".
 std::string BasinInfilTotalText(const Model& m);
+
+// ---- what the storage-infiltration model needs of each facility
+
+// A facility of a basin row on the guideline screen whose size is entered (InfilTableKind 1: its
+// quantity N > 0; kind 2: its design amount Q·N > 0) but which lacks a value the storage-infiltration
+// model (InfilModel 3) needs to work: kind 1 its unit design amount Q, its unit void storage and its
+// design head; kind 2 its void storage and its design head, each above 0. Without them the facility
+// holds and infiltrates nothing, whatever its size.
+struct FacilityGap {
+    int row = 0;                                 // basin row 1..10
+    PondTable<double, 1> Model::*table = nullptr;  // the per-row table of the missing value
+    std::string field;                           // the value as the user knows it ("浸透トレンチの設計水頭")
+};
+// The first such value of the counted zone-1 rows of pond (st, p) (in row order; in each row the
+// trench, the basins, then the pavement, each its values in the grid's order), or nothing; nothing
+// for a pond that the storage-infiltration model does not route (another InfilModel).
+std::optional<FacilityGap> StorageModelFacilityGap(const Model& m, int st, int p);
+// The message of a gap, after its field and "：", on the basin screen and in the check before a
+// calculation alike.
+inline const std::string kFacilityGapMessage =
+    "0より大きい値を入力してください。貯留浸透モデルでは、規模を入力した浸透施設の浸透量・空隙貯留量・設計水頭がすべて必要です";
 
 // ---- "次画面"
 

@@ -542,6 +542,10 @@ NodeOutcome NodeCalcPond(Model& m, CalcView& view, int calcMode, int startStage,
         return NodeOutcome::CountRefused;
     }
 
+    // the recorded rainfall at this run's pitch: the project's pitch may have changed, or been set
+    // only, since the pond's file was read
+    if (d.recorded || d.riverRecorded) RecordedRainAtRunPitch(m, st, p, d.riverRecorded);
+
     // 4. settings and flags
     m.PrintEndMinutes = 0;
     m.PrintEndChosen = 0;

@@ -8,12 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/calc/basintotals.h"
 #include "core/calc/network.h"
 #include "core/calc/pondcheck.h"
 #include "core/calc/rrlcurve.h"
 #include "core/calc/riverrainformula.h"
 #include "core/files/pitch.h"
 #include "core/files/resultfile.h"
+#include "core/model/pondrouting.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -230,6 +232,8 @@ void CheckBasin(PondCheck& c, bool rrl)
         return;
     }
     const bool unitRates = m.InfilTableKind.get(st, p) == kInfilTableUnitRates;
+    // the infiltration-type pond of the guideline, routed by its basin's storage-infiltration model
+    const bool storageModel = !rrl && GuidelineInfiltrationTypePond(m, st, p) && m.InfilModel.get(st, p) == kInfilModelStorage;
     for (int r = 1; r <= rows && c.ok(); ++r) {
         const int16_t zone = m.BasinRowZone.get(st, p, r);
         if (zone != kBasinZoneInfil && zone != kBasinZoneDirect)
@@ -245,7 +249,25 @@ void CheckBasin(PondCheck& c, bool rrl)
         } else {
             c.range(m.BasinRowQNTotal.get(st, p, r), kBasinInfilRange, "流域", r);
         }
+        // the guideline grid's columns of the storage-infiltration model, as checked as the others
+        // though they stand right of the grid's visible part
+        if (!storageModel) continue;
+        if (unitRates) {
+            for (const auto* t : {&m.BasinRowUnitVoidTrench, &m.BasinRowUnitVoidBasins, &m.BasinRowUnitVoidPavement})
+                c.range(t->get(st, p, r), kBasinUnitVoidRange, "流域", r);
+        } else {
+            for (const auto* t : {&m.BasinRowQNTrench, &m.BasinRowQNBasins, &m.BasinRowQNPavement})
+                c.range(t->get(st, p, r), kBasinInfilRange, "流域", r);
+            for (const auto* t : {&m.BasinRowVoidTrench, &m.BasinRowVoidBasins, &m.BasinRowVoidPavement})
+                c.range(t->get(st, p, r), kBasinVoidStorageRange, "流域", r);
+        }
+        for (const auto* t : {&m.BasinRowHeadTrench, &m.BasinRowHeadBasins, &m.BasinRowHeadPavement})
+            c.range(t->get(st, p, r), kBasinDesignHeadRange, "流域", r);
     }
+    // a facility whose size is entered works only with every value the model needs
+    if (c.ok() && storageModel)
+        if (const auto gap = StorageModelFacilityGap(m, st, p))
+            c.fail("流域 (" + std::to_string(gap->row) + "行目)の" + gap->field, kFacilityGapMessage);
     c.range(m.AreaTotal.get(st, p), kBasinAreaRange, "流域の合計");
     if (!rrl) c.range(m.CoefTotal.get(st, p), kRunoffCoefRange, "流域の平均");
     c.range(m.BasinInfilQ.get(st, p), kBasinInfilRange, "流域の設計");

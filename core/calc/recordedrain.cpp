@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "core/files/readprep.h"
 #include "core/vb/units.h"
 #include "core/vb/vbtext.h"
 
@@ -154,6 +155,13 @@ float RecordedSpanUsedMinutes(const RecordedSpan& span)
         break;
     }
     return 0.0f;
+}
+
+void RecordedRainAtRunPitch(Model& m, int st, int p, bool river)
+{
+    if (!(m.DeltaT > 0)) return;
+    if (m.JisekiPitch.get(st, p) > 0) RecRainSeriesRebuild(m, st, p);
+    if (river && m.RiverJisekiPitch.get(st, p) > 0) RiverStepRainBuild(m, st, p);
 }
 
 float RecordedRainMinutes(const Model& m) { return RecordedRainMinutesOf(m, m.CurStage, m.CurPond); }

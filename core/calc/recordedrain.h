@@ -53,6 +53,14 @@ std::string RecordedSpanMessage(const RecordedSpan& span);
 // than a pond may have) beyond 32 bits; 0 for a bad date.
 float RecordedSpanUsedMinutes(const RecordedSpan& span);
 
+// The recorded rainfall of pond (st, p) per step of the run's pitch DeltaT (min), from its rows as
+// they stand: RainSeries (mm per step) with RainPitch = DeltaT, as reading the pond's file derives
+// them (RecRainSeriesRebuild), and, where `river` is true, the river basin's recorded rainfall
+// (RiverStepRain with RiverRainPitch = DeltaT, RiverStepRainBuild). A file read while the project
+// had another pitch, or none yet, leaves series of that pitch; the calculation takes them at its own.
+// Nothing changes without a pitch of the run or of the rows (DeltaT or JisekiPitch not above 0).
+void RecordedRainAtRunPitch(Model& m, int st, int p, bool river);
+
 // RecordedSpanUsedMinutes of the current pond's (CurStage, CurPond) recorded rainfall
 // (RecRainStartDate/Time to RecRainEndDate/Time at JisekiPitch). 0 when the pond's tables are not
 // sized.

@@ -68,7 +68,6 @@ struct Trapezoid {
     int stepsPerBlock = 0; // B: offset of successive blocks (steps)
     int endStep = 0;       // E: the last step filled
     int firstStep = 1;     // steps below it receive nothing (2: step 1 skipped)
-    int shift = 0;         // 1: each response is added one step earlier
 };
 
 // The block responses summed per step: sums[1..E], from the block peaks qp[k - 1] (m3/s).
@@ -102,7 +101,7 @@ std::vector<double> TrapezoidSums(const Trapezoid& z, const std::vector<double>&
             const long long step = offset + mm;
             if (step > z.endStep) break;
             if (step < z.firstStep) continue;
-            sums[static_cast<std::size_t>(step - z.shift)] += response[static_cast<std::size_t>(mm)];
+            sums[static_cast<std::size_t>(step)] += response[static_cast<std::size_t>(mm)];
         }
     }
     return sums;
@@ -239,11 +238,15 @@ void PondRational(Model& m, int st, int p, const Pitches& pit)
     z.dt = m.DeltaT;
     z.lagSteps = m.RainLagSteps;
     z.stepsPerBlock = pit.perBlock;
-    // End step: M + 1 + B (recorded), RoundEven(M × t / Δt + 1) + B.
+    // End step: RoundEven(M × t / Δt + 1) + B for a design hyetograph. A recorded rainfall's blocks
+    // last one step each and start at their own step (block k at step k, its time (k − 1) × Δt), so
+    // its runoff at step j is that of the time its row stands for; the end is M + 1 + B, or later
+    // where the last block's response (RainLagSteps long, from step M) runs on beyond it.
     const int designEnd = RoundEvenSteps(static_cast<float>(blocks) * t / m.DeltaT + 1);
-    z.endStep = ClampSteps((recorded ? static_cast<double>(blocks) + 1 : designEnd) + pit.perBlock);
+    const double recordedEnd = std::max(static_cast<double>(blocks) + 1 + pit.perBlock,
+                                        static_cast<double>(blocks) + z.lagSteps);
+    z.endStep = ClampSteps(recorded ? recordedEnd : static_cast<double>(designEnd) + pit.perBlock);
     z.firstStep = 2;
-    z.shift = recorded && m.MieRainPattern != kMiePatternUsed ? 1 : 0;
 
     // Block peak over blocks 1..M + 1: Qp = f × I × A / 360, I the pond's arranged intensity
     // (RainIntensitySeries).

@@ -127,6 +127,14 @@ inline constexpr FieldRange kBasinInfilRange{"浸透量", NumericRange::Between(
                                              "浸透量は0から1000000までの値を入力してください"};
 inline constexpr FieldRange kBasinVoidStorageRange{"空隙貯留量", NumericRange::Between(0.0, 1.0e9),
                                                    "空隙貯留量は0から1000000000(m3)までの値としてください"};
+// The guideline basin grid's void storage of one facility (m3 a metre, basin or square metre) and
+// design head (m): no infiltration facility holds more or works deeper (the guideline's sheets take
+// heads of 2 m, its large facilities 5 m).
+inline constexpr double kLargestDesignHeadM = 100.0;
+inline constexpr FieldRange kBasinUnitVoidRange{"空隙貯留量", NumericRange::Between(0.0, 1.0e6),
+                                                "空隙貯留量は0から1000000までの値を入力してください"};
+inline constexpr FieldRange kBasinDesignHeadRange{"設計水頭", NumericRange::Between(0.0, kLargestDesignHeadM),
+                                                  "設計水頭は0から100(m)までの値を入力してください"};
 inline constexpr FieldRange kAllowableQcRange{"許容放流量Qc", NumericRange::Between(0.0, kLargestFlow),
                                               "Qc≧0の範囲の数値を入力のこと"};
 inline constexpr FieldRange kArrivalTimeRange{"洪水到達時間(t)", {0.0, false, kLongestArrivalMin, true},

@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 
 #include "core/format/formatr.h"
@@ -504,9 +505,19 @@ std::optional<GridCellRule> BasinCellRule(const Model& m, const BasinGridLayout&
             if (slot.d == t) return true;
         return false;
     };
+    const auto isOneOf = [&slot](std::initializer_list<PondTable<double, 1> Model::*> tables) {
+        return std::find(tables.begin(), tables.end(), slot.d) != tables.end();
+    };
     if (slot.d == &Model::BasinRowArea) range = &kBasinAreaRange;
     else if (slot.f == &Model::BasinRowCoef) range = &kRunoffCoefRange;
     else if (slot.kind == ColumnSlot::Kind::Double && isInfilAmount()) range = &kBasinInfilRange;
+    // the storage-infiltration model's columns, right of the grid's visible part, as the others
+    else if (isOneOf({&Model::BasinRowUnitVoidTrench, &Model::BasinRowUnitVoidBasins, &Model::BasinRowUnitVoidPavement}))
+        range = &kBasinUnitVoidRange;
+    else if (isOneOf({&Model::BasinRowVoidTrench, &Model::BasinRowVoidBasins, &Model::BasinRowVoidPavement}))
+        range = &kBasinVoidStorageRange;
+    else if (isOneOf({&Model::BasinRowHeadTrench, &Model::BasinRowHeadBasins, &Model::BasinRowHeadPavement}))
+        range = &kBasinDesignHeadRange;
 
     NumericRule rule(layout.columns[static_cast<std::size_t>(col)].mask, storage);
     if (range) rule.refuseOutside(range->accepted, std::string(range->message));
@@ -525,6 +536,13 @@ std::optional<GridCellRule> BasinCellRule(const Model& m, const BasinGridLayout&
         heading += packed;
     }
     return GridCellRule{std::move(rule), "No." + std::to_string(r) + " " + heading};
+}
+
+int GuidelineColumnOf(const Model& m, const BasinGridLayout& layout, PondTable<double, 1> Model::*table)
+{
+    for (int col = kAreaCol; col < layout.cols(); ++col)
+        if (BasinSlot(m, layout, col).d == table) return col;
+    return 0;
 }
 
 // ---- cut and paste of cells

@@ -181,10 +181,16 @@ BasinCellStore StoreGeneralCell(Model& m, int gridRow, int col, std::string_view
 // The rule of cell (gridRow, col) for a typed edit and a paste alike (gui/headless/gridcellrule.h):
 // the storage kind of the table behind the column, and the ranges the pond check holds the basin
 // rows to, with their messages: the area kBasinAreaRange, the runoff coefficient kRunoffCoefRange,
-// the infiltration quantities and amounts (Q, N, Q·N) kBasinInfilRange. The cell is named by its
+// the infiltration quantities and amounts (Q, N, Q·N) kBasinInfilRange, the guideline grid's void
+// storages kBasinUnitVoidRange (of one facility) and kBasinVoidStorageRange (of all), its design
+// heads kBasinDesignHeadRange. The cell is named by its
 // row number and its column's heading. nullopt for the name column, the columns without a field
 // and the heading rows.
 std::optional<GridCellRule> BasinCellRule(const Model& m, const BasinGridLayout& layout, int gridRow, int col);
+
+// The column of `layout` that shows the per-row table `table` of the current pond's InfilTableKind
+// (columns 3 and up); 0 when none of its columns does.
+int GuidelineColumnOf(const Model& m, const BasinGridLayout& layout, PondTable<double, 1> Model::*table);
 
 // ---- cut and paste of cells (the grid's edit menu, gui/grideditmenu.h)
 

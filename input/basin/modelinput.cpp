@@ -7,6 +7,7 @@
 
 #include "input/basin/basingrid.h"
 #include "core/calc/network.h"
+#include "core/calc/pondcheck.h"
 #include "chains/chainroutes.h"
 #include "chains/pondchains.h"
 #include "core/files/pitch.h"
@@ -152,6 +153,11 @@ void BasinInput::generalHeadings()
     const bool input = GeneralInfilHeadingsInput(m_.NodeClass);
     for (const std::string& n : GeneralInfilHeadingLabels(m_, input))
         state_.setBackColour(n, input ? kLightGreen : kWindowBackColour);
+}
+
+std::string FacilityGapText(const FacilityGap& gap)
+{
+    return "No." + std::to_string(gap.row) + " " + gap.field + kPondFieldSeparator + kFacilityGapMessage;
 }
 
 void ClearPondFacilities(Model& m, int s, int q, bool influence)
@@ -585,6 +591,16 @@ std::optional<Route> BasinInput::next()
         ask(GridRefresh::Fill);  // the grid shows the tidied rows
         return std::nullopt;
     };
+    // A facility of the storage-infiltration model whose size is entered needs its other values,
+    // also those right of the grid's visible part: the cell that lacks one becomes current.
+    if (guideline_ && m_.NodeClass == kFacilityClassInfilType)
+        if (const auto gap = StorageModelFacilityGap(m_, s, q)) {
+            const BasinGridLayout layout = GuidelineGridLayout(m_);
+            if (const int col = GuidelineColumnOf(m_, layout, gap->table); col > 0)
+                cell_ = {GridRowOfBasinRow(BasinScreen::Guideline, gap->row), col};
+            focus_ = "fa";
+            return stay(FacilityGapText(*gap));
+        }
     // The fields' own checks of Qc and of t (t only for a pond with a basin, as the pitch checks).
     if (m_.AllowableQc(s, q) < 0) return stay(kQcMessage);
     if (hasBasin)

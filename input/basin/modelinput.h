@@ -151,6 +151,10 @@ struct BasinInputHooks {
 //          Enter on the guideline screen): t a whole multiple of Δt, t >= Δt, t >= p, Δt <= p, t a
 //          whole multiple of p and p of Δt (kPpRelationMessage). Focus: nothing emptied. Enter:
 //          Command21, no move while the relations are not tested. Leaving moves the focus nowhere.
+// The message of "次画面" for a facility the storage-infiltration model cannot work with:
+// "No." + row + " " + field + "：" + kFacilityGapMessage, as the check before a calculation words it.
+std::string FacilityGapText(const FacilityGap& gap);
+
 // Empties the outlet sections and level tables of pond (st, p), whose facilities the design type
 // changed; `influence` also empties the river-influence entries of the outlets.
 void ClearPondFacilities(Model& m, int st, int p, bool influence);

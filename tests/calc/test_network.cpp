@@ -794,13 +794,13 @@ TEST(NetworkRun, RecordedRainfallKeepsEveryStep)
     TempFolder folder;
     Model m;
     DesignNetwork(m, folder, {1}, 0.1f);
-    // 300 rows of 10 min at 0.1 min: RoundEven(300 x 100 + 100 - 1) = 30099 steps
+    // 300 rows of 10 min at 0.1 min: RoundEven(300 x 100 + 100 - 1) = 30099 steps; the last row's
+    // 250 mm falls over its 100 steps, steps 29901 to 30000
     m.HyetoShape(1, 1) = kHyetoShapeRecorded;
     m.JisekiPitch(1, 1) = 10.0f;
     m.RecRainEntryCount(1, 1) = 300;
-    m.RainPitch(1, 1) = 0.1f;
-    m.RainSeries.growLast(30099);
-    m.RainSeries(1, 1, 30000) = 2.5;
+    m.RecRainValues.growLast(300);
+    m.RecRainValues(1, 1, 300) = 250;
     NullCalcView view;
     ScriptedPrompt prompt;
     NodeCalc(m, view, kCalcAll, 1, 1, prompt);

@@ -67,8 +67,9 @@ void Rational(Model& m, float t, float T, float dt, const std::vector<double>& q
     for (std::size_t k = 0; k < qp.size(); ++k) m.RiverRainSeries(st, p, static_cast<int>(k + 1)) = qp[k];
 }
 
-// A basin runoff equal to `flows` at steps 1, 2, ...: recorded rainfall of one-minute steps with
-// t = T = Δt = 1, whose one-step response lands each block's Qp on its own step.
+// A basin runoff equal to `flows` at steps 2, 3, ...: recorded rainfall of one-minute steps with
+// t = T = Δt = 1, whose one-step response reaches each block's Qp one step after the block's start;
+// step 1, the start of the rain, carries none.
 void PassThrough(Model& m, const std::vector<double>& flows)
 {
     Rational(m, 1, 1, 1, flows, 5);
@@ -114,21 +115,22 @@ TEST(Runoff, RationalResponseIsATrapezoidPerBlock)
     }
 }
 
-TEST(Runoff, RecordedRainfallOutsideThePatternLibraryComesOneStepEarlier)
+TEST(Runoff, RecordedRainfallRunsOffFromItsBlocksStartAsADesignRainfallDoes)
 {
-    // Δt = t = T = 10: each block's Qp appears one pitch after the block start (design rainfall,
-    // or a recorded rainfall of the pattern library) or at the block start (other recorded rainfall).
+    // Δt = t = T = 10: each block's Qp appears one pitch after the block's start, for a design
+    // rainfall and a recorded rainfall alike, from the pattern library or not (step j stands at
+    // (j − 1) × Δt: the rain of the first block falls from 0 to 10 min, its peak is due at 10 min).
     const std::vector<double> qp = {0.5, 0.25, 0.75};
-    for (int pattern : {1, 2}) {
-        Model m;
-        Network(m, 1, 1, 8);
-        Rational(m, 10, 10, 10, qp, 5);
-        m.MieRainPattern = static_cast<int16_t>(pattern);
-        PondInflow(m);
-        const std::vector<double> expected =
-            pattern == 1 ? std::vector<double>{0, 0.5, 0.25, 0.75, 0, 0} : std::vector<double>{0.5, 0.25, 0.75, 0, 0, 0};
-        EXPECT_EQ(Series(m, m.InflowFlows, 1, 6), expected) << pattern;
-    }
+    const std::vector<double> expected = {0, 0.5, 0.25, 0.75, 0, 0};
+    for (int16_t shape : {kHyetoShapeCentral, kHyetoShapeRecorded})
+        for (int16_t pattern : {kMiePatternUsed, kMiePatternNotUsed}) {
+            Model m;
+            Network(m, 1, 1, 8);
+            Rational(m, 10, 10, 10, qp, shape);
+            m.MieRainPattern = pattern;
+            PondInflow(m);
+            EXPECT_EQ(Series(m, m.InflowFlows, 1, 6), expected) << "shape " << shape << ", pattern " << pattern;
+        }
 }
 
 // A modified RRL pond: rain blocks of `intensities` (mm/hr) of T = Δt = 10 minutes, the S~Q
@@ -642,7 +644,7 @@ TEST(CombinedInflow, WithoutBasinInfiltrationTheInflowIsTheRoundedRunoff)
         m.BasinVoidStorage(1, 1) = 0;
         PondInflow(m);
         EXPECT_EQ(Series(m, m.PondInfilSeries, 1, 4), (std::vector<double>{0, 0, 0, 0})) << guideline;
-        EXPECT_EQ(Series(m, m.PondInflowSeries, 1, 4), (std::vector<double>{0.5, 0.25, 0.125, 0})) << guideline;
+        EXPECT_EQ(Series(m, m.PondInflowSeries, 1, 4), (std::vector<double>{0, 0.5, 0.25, 0.125})) << guideline;
     }
 }
 
@@ -654,18 +656,19 @@ TEST(CombinedInflow, WithoutVoidStorageTheFullInfiltrationIsTakenButNeverMoreTha
     m.BasinInfilQ(1, 1) = 0.0625;
     m.BasinVoidStorage(1, 1) = 0;
     PondInflow(m);
-    EXPECT_EQ(Series(m, m.PondInfilSeries, 1, 4), (std::vector<double>{0.03125, 0.0625, 0.0625, 0}));
+    EXPECT_EQ(Series(m, m.PondInfilSeries, 1, 4), (std::vector<double>{0, 0.03125, 0.0625, 0.0625}));
     EXPECT_NEAR(m.PondInflowSeries(1, 1, 1), 0, kFlowTol);
-    EXPECT_NEAR(m.PondInflowSeries(1, 1, 2), 0.4375, kFlowTol);
-    EXPECT_NEAR(m.PondInflowSeries(1, 1, 3), 0, kFlowTol);
+    EXPECT_NEAR(m.PondInflowSeries(1, 1, 2), 0, kFlowTol);
+    EXPECT_NEAR(m.PondInflowSeries(1, 1, 3), 0.4375, kFlowTol);
+    EXPECT_NEAR(m.PondInflowSeries(1, 1, 4), 0, kFlowTol);
     EXPECT_NEAR(m.PeakInflow(1, 1), 0.5, kFlowTol);  // the gross inflow, before infiltration
 }
 
 TEST(CombinedInflow, InfiltrationGrowsWithTheInflowVolumeUntilTheVoidStorageIsFull)
 {
-    // 600 m3 of void storage, 0.1 m3/s, Δt = 1 min, 1 m3/s of runoff from step 1:
-    // Qs(1) = 0; V(2) = (1 + 1) × 60 / 2 = 60 m3, Qs(2) = 0.1 × 60 / 600 = 0.01; V grows by about
-    // 60 × (1 − Qs) a step and first exceeds 600 m3 at step 12 (V(11) ≈ 587, V(12) ≈ 644).
+    // 600 m3 of void storage, 0.1 m3/s, Δt = 1 min, 1 m3/s of runoff from step 2:
+    // Qs(1) = 0; V(2) = (1 + 0) × 60 / 2 = 30 m3, Qs(2) = 0.1 × 30 / 600 = 0.005; V grows by about
+    // 60 × (1 − Qs) a step and first exceeds 600 m3 at step 12 (V(11) ≈ 558, V(12) ≈ 615).
     Model m;
     Network(m, 1, 1, 30);
     PassThrough(m, std::vector<double>(30, 1.0));
@@ -673,9 +676,9 @@ TEST(CombinedInflow, InfiltrationGrowsWithTheInflowVolumeUntilTheVoidStorageIsFu
     m.BasinVoidStorage(1, 1) = 600;
     PondInflow(m);
     EXPECT_EQ(m.PondInfilSeries(1, 1, 1), 0);
-    EXPECT_NEAR(m.PondInfilSeries(1, 1, 2), 0.01, 1e-12);
-    EXPECT_NEAR(m.PondInflowSeries(1, 1, 2), 0.99, 1e-12);
-    EXPECT_NEAR(m.PondInfilSeries(1, 1, 11), 0.0978, 2e-4);
+    EXPECT_NEAR(m.PondInfilSeries(1, 1, 2), 0.005, 1e-12);
+    EXPECT_NEAR(m.PondInflowSeries(1, 1, 2), 0.995, 1e-12);
+    EXPECT_NEAR(m.PondInfilSeries(1, 1, 11), 0.0930, 2e-4);
     for (int j = 2; j <= 11; ++j) EXPECT_LT(m.PondInfilSeries(1, 1, j - 1), m.PondInfilSeries(1, 1, j)) << j;
     for (int j = 12; j <= 30; ++j) EXPECT_EQ(m.PondInfilSeries(1, 1, j), 0.1) << j;
 
@@ -726,7 +729,7 @@ TEST(CombinedInflow, PeakStepIsTheFirstOfEqualMaximaAndAtLeastOne)
         int16_t before, expected;
     };
     const std::vector<Case> cases = {
-        {{0.25, 0.5, 0.5, 0.25}, 9, 2},  // equal maxima at steps 2 and 3: step 2
+        {{0.25, 0.5, 0.5, 0.25}, 9, 3},  // equal maxima at steps 3 and 4: step 3
         {{0, 0, 0}, 7, 7},               // no positive inflow: the previous step stays
         {{0, 0, 0}, 0, 1},               // ... and becomes 1 when it was 0
     };
@@ -779,7 +782,7 @@ TEST(CombinedInflow, SpanCountIsTheLastStepWithFlowOfTheRightStage)
         m.CurStage = static_cast<int16_t>(c.curStage);
         m.JobKind = c.job;
         m.AutoHydroCalc = c.autoHydro;
-        PassThrough(m, std::vector<double>(static_cast<std::size_t>(c.lastFlowStep), 0.5));
+        PassThrough(m, std::vector<double>(static_cast<std::size_t>(c.lastFlowStep - 1), 0.5));
         for (int s = 0; s <= c.stages; ++s) m.RecRainSpanCount(s) = 999;
         PondInflow(m);
         for (int s = 0; s <= c.stages; ++s)

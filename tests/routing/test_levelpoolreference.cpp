@@ -563,8 +563,7 @@ void GuidelineTrenchReportPond(Model& m, const std::string& folder)
 }
 
 // The main report's project of a recorded rainfall: the design pond under twelve 10-minute values
-// from 09:00, whose flood enters at the first step already (the pond starts empty with water coming
-// in), routed on 5-minute steps.
+// from 09:00, routed on 5-minute steps.
 void RecordedRainReportPond(Model& m, const std::string& folder)
 {
     fixture::SetNetworkSettings(m, 5.0f, kRoutingDirect);
