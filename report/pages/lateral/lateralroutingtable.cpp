@@ -2,6 +2,7 @@
 #include "report/pages/lateral/lateralroutingtable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,9 +101,12 @@ private:
         if (last < 1 || !holdsWater(last)) return;
         std::optional<std::string> residue;
         if (holdsWater(end)) residue = PondResidueText(m_.ResStorage.get(end, 1));
+        // the run's last row, to the minute, from the routing's own steps (not from what a main
+        // report printed before left in the print settings)
+        const auto endMinutes = static_cast<int32_t>(std::nearbyint(static_cast<double>(m_.DeltaT) * (end - 1)));
         ++m_.PrintLineNo;
         pp_.prnUnitText({.x = m_.PrintLeftMm + kCutOffLineMm, .y = pp_.lineY(),
-                         .text = CutOffText(m_.DeltaT * static_cast<float>(last - 1), m_.PrintMinutes[0], residue,
+                         .text = CutOffText(m_.DeltaT * static_cast<float>(last - 1), endMinutes, residue,
                                             CutOffMinutes::Plain)});  // the residue's m3 raised as every unit
     }
 

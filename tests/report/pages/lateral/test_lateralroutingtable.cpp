@@ -160,7 +160,8 @@ TEST(LateralRoutingTable, TooWideTablePrintsInPartsAtTheLeastSizeOrLarger)
 // the run's end and what the pond held at its last step when water was left there, "池空迄" when the
 // printout was cut before a pond that then emptied; a table that ends empty (or under half of the
 // printed 0.01 m3) has no such line. The fixture drains its storage of 8,000 m3 from step 12 to
-// step 24 of 40; the dispatcher's times of the last row are set as it sets them.
+// step 24 of 40. The run's last row is found from the routing's own steps, not from the print
+// settings a main report leaves (here none).
 TEST(LateralRoutingTable, ATableEndingWithWaterLeftSaysWhereItWasCutAndWhatWasLeft)
 {
     struct Case {
@@ -183,7 +184,7 @@ TEST(LateralRoutingTable, ATableEndingWithWaterLeftSaysWhereItWasCutAndWhatWasLe
         SetUpLateralPond(m, {.steps = 40, .peak = 12});
         for (int s = 24; s <= 40; ++s) m.ResStorage(s, 1) = c.heldFrom24;
         m.PrintEndMinutes = c.printEnd;
-        m.PrintMinutes[0] = 39;  // the time of the run's last row
+        m.PrintMinutes[0] = 0;  // what the print settings hold where no main report was printed
         PrintLateralRoutingTable(bench.printer());
         const std::string d = bench.dump();
         if (*c.line == 0) {
