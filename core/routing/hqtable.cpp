@@ -27,10 +27,10 @@ constexpr double kOrificeLimitFactor = 1.8;  // orifice flow from 1.8 DL above t
 constexpr double kMieCoefCode = 9.0;         // C1 of 9 or more marks a Mie-formula facility
 constexpr double kRimExponent = 1.5;         // overflow over the rim: C2 × perimeter × head^1.5
 constexpr double kRowCountRound = 1.5;       // grid rows: the first row (1) plus rounding (0.5)
+constexpr double kHalfRow = 0.5;             // rows of a rise to the nearest row
 // A flood larger than the table passes at its top rises above it: the table grows by this much at a
 // time until its top passes the peak inflow (a level pool stands no higher than the level at which
 // its outflow equals its peak inflow), but never beyond kMaxTableRise above its highest entry.
-constexpr double kHalfRow = 0.5;             // rows of a rise to the nearest row
 constexpr double kTableRiseStep = 0.5;       // m
 constexpr double kMaxTableRise = 20.0;       // m: far beyond any flood a rim of some hundred metres passes
 
