@@ -44,7 +44,11 @@ constexpr int kSpillwayRow = kOutletSlots;  // the outlet sheet's spillway row
 
 constexpr double kDirectLevelTolerance = 0.001;  // m
 constexpr double kTableLevelTolerance = 0.0025;  // m: the table's millimetre levels and straight lines
-constexpr double kPeakFlowTolerance = 0.005;     // of the reference's peak outflow
+// Of the reference's peak outflow, the allowance of either routing. The table's own part: its
+// discharges on straight lines between rows 0.01 m apart (the weir and the rim, convex, read up to
+// 0.0016 m3/s high at the trapezoid's peak) and its level to the millimetre, where over the rim the
+// outflow grows by some 29 m3/s per metre; 0.02 % at the peaks here.
+constexpr double kPeakFlowTolerance = 0.005;
 constexpr double kBalanceTolerance = 1e-3;       // of the inflow volume, over all routed steps
 constexpr double kColumnRounding = 0.0001;       // m3/s: a column is kept to four decimals
 constexpr double kItemPeakOutflow = 2.0852;      // m3/s: the inflow when the pond is held full
