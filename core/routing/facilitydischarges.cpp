@@ -149,7 +149,10 @@ void FacilityDischarges(Model& m, TableRunState& w)
     s.vPrev = m.ResStorage(s.t - 1, c);
     s.inflow = m.PondInflowSeries(w.st, w.p, s.t);
     if (s.river) s.riverLevel = m.RiverLevelAtStep(w.st, w.p, s.t);
-    const int bracket = w.hqBracketRow(s.h);  // the same row for every facility
+    // The same row for every facility; above the table's top its last segment (the table reaches
+    // the level at which a level pool passes its peak inflow, but the river may hold it higher).
+    int bracket = w.hqBracketRow(s.h);
+    if (bracket == 0 && w.hqRows >= 2 && s.h > w.hqLevel[static_cast<std::size_t>(w.hqRows)]) bracket = w.hqRows;
 
     // The step's columns 1..n+5, built here from 0 and written back at the end.
     std::array<double, kMaxColumns> q{};

@@ -27,6 +27,12 @@ constexpr double kOrificeLimitFactor = 1.8;  // orifice flow from 1.8 DL above t
 constexpr double kMieCoefCode = 9.0;         // C1 of 9 or more marks a Mie-formula facility
 constexpr double kRimExponent = 1.5;         // overflow over the rim: C2 × perimeter × head^1.5
 constexpr double kRowCountRound = 1.5;       // grid rows: the first row (1) plus rounding (0.5)
+constexpr double kHalfRow = 0.5;             // rows of a rise to the nearest row
+// A flood larger than the table passes at its top rises above it: the table grows by this much at a
+// time until its top passes the peak inflow (a level pool stands no higher than the level at which
+// its outflow equals its peak inflow), but never beyond kMaxTableRise above its highest entry.
+constexpr double kTableRiseStep = 0.5;       // m
+constexpr double kMaxTableRise = 20.0;       // m: far beyond any flood a rim of some hundred metres passes
 
 // What every slot of the table shares.
 struct TableFrame {
@@ -316,6 +322,24 @@ void FillVolumes(Model& m, const TableFrame& f, int rows)
     }
 }
 
+// The largest inflow of the pond's series.
+double PeakOfInflow(const Model& m, int st, int p)
+{
+    double peak = 0;
+    const int32_t steps = m.PondStepCount(st, p);
+    for (int32_t t = 1; t <= steps; ++t) peak = std::max(peak, m.PondInflowSeries(st, p, t));
+    return peak;
+}
+
+// The smaller total discharge of the table's top row over its sets (what the pond passes there at
+// least).
+double TopTotal(const Model& m, const TableFrame& f, int rows)
+{
+    double q = m.HqDischarge(f.c, kSetAsEntered, f.n + 2, rows);
+    if (f.afterRain) q = std::min(q, m.HqDischarge(f.c, kSetAfterRain, f.n + 2, rows));
+    return q;
+}
+
 }  // namespace
 
 void LevelDischargeTable(Model& m)
@@ -348,17 +372,24 @@ void LevelDischargeTable(Model& m)
             rows = static_cast<int>(Int(span / f.step + kRowCountRound)) + f.n + 1;
         }
     }
-    // Step 3: room for the rows, more than the driver gave when the case needs it.
-    // (At least n + 1 rows: the facility levels fit even when a zero step left no grid.)
-    const int capacity = rows > m.HqTableRowCount(f.st, f.p) ? rows + f.n + 1 : rows;
-    EnsureCapacity(m, f.c, f.n, std::max(capacity, f.n + 1));
     // Step 4: the bottom volume rate of the start test.
     f.bottomRate = BottomVolumeRate(m, f.st, f.p);
 
-    // Steps 5 to 10.
-    rows = BuildLevels(m, f, rows);
+    // Steps 3 and 5 to 10, again with a taller grid while the flood would rise above the table's
+    // top: beyond it the routing knows neither the pond's level nor what its outlets and rim pass.
+    const double peak = PeakOfInflow(m, f.st, f.p);
+    const int extraRows = f.equalLevels || !(f.step > 0) ? 0 : static_cast<int>(Int(kTableRiseStep / f.step + kHalfRow));
+    const int mostRows = rows + (extraRows > 0 ? static_cast<int>(Int(kMaxTableRise / f.step + kHalfRow)) : 0);
+    for (int grid = rows;; grid += extraRows) {
+        // Room for the rows, more than the driver gave when the case needs it (at least n + 1
+        // rows: the facility levels fit even when a zero step left no grid).
+        const int capacity = grid > m.HqTableRowCount(f.st, f.p) ? grid + f.n + 1 : grid;
+        EnsureCapacity(m, f.c, f.n, std::max(capacity, f.n + 1));
+        rows = BuildLevels(m, f, grid);
+        FillDischarges(m, f, rows);
+        if (extraRows == 0 || grid + extraRows > mostRows || !(TopTotal(m, f, rows) < peak)) break;
+    }
     m.HqRowCount(f.st, f.p) = static_cast<int16_t>(rows);
-    FillDischarges(m, f, rows);
     FillVolumes(m, f, rows);
 }
 

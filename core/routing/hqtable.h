@@ -23,7 +23,10 @@ namespace kelvo {
 // Under the infiltration guideline the trench, infiltration pond, basins and large facility
 // (kinds 5, 9..12) are tabled by their design infiltration at the head the direct routing gives
 // them, and the constant-rate infiltration (3) by C1; the tank weir (13) gets no discharge.
-// The three tables grow when the case needs more rows. Reports nothing.
+// The grid reaches above the refined table's top, half a metre at a time, while the total discharge
+// at its top row is below the pond's peak inflow, so that a flood over the rim finds its level in
+// the table (at most 20 m higher). The three tables grow when the case needs more rows. Reports
+// nothing.
 void LevelDischargeTable(Model& m);
 
 }  // namespace kelvo

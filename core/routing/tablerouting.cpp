@@ -665,12 +665,14 @@ void LevelFromStorage(Model& m, TableRunState& w)
     const double v = V(m, w, t);
     const int r = w.pitchRowAboveVolume(v);
     w.StorageLevelStep = t;
-    if (r > w.pitchRows) {
-        H(m, w, t) = w.hwl;  // beyond the refined table: the HWL, unrounded
+    if (r > w.pitchRows && w.pitchRows < 2) {
+        H(m, w, t) = w.hwl;  // no segment to follow: the HWL, unrounded
         w.StorageLevel = w.hwl;
         return;
     }
-    const auto ur = static_cast<std::size_t>(r);
+    // Beyond the refined table the pond rises on its last segment, as the level-discharge-storage
+    // table's rows above it hold their storage (a flood over the rim rises above the table's top).
+    const auto ur = static_cast<std::size_t>(std::min(r, w.pitchRows));
     const double dv = w.pitchV[ur] - w.pitchV[ur - 1];
     // H = H(r-1) + (H(r) - H(r-1)) (V - V(r-1)) / (V(r) - V(r-1))
     const double h = dv != 0 ? w.pitchH[ur - 1] + (w.pitchH[ur] - w.pitchH[ur - 1]) * (v - w.pitchV[ur - 1]) / dv
@@ -688,7 +690,11 @@ double StorageAtLevel(const TableRunState& w, double h)
         const double dh = w.pitchH[ur] - w.pitchH[ur - 1];
         return dh > 0 ? w.pitchV[ur - 1] + (w.pitchV[ur] - w.pitchV[ur - 1]) * (h - w.pitchH[ur - 1]) / dh : w.pitchV[ur - 1];
     }
-    return w.pitchRows >= 1 ? w.pitchV[static_cast<std::size_t>(w.pitchRows)] : 0.0;
+    if (w.pitchRows < 2) return w.pitchRows >= 1 ? w.pitchV[1] : 0.0;
+    // above the table, on its last segment
+    const auto top = static_cast<std::size_t>(w.pitchRows);
+    const double dh = w.pitchH[top] - w.pitchH[top - 1];
+    return dh > 0 ? w.pitchV[top] + (w.pitchV[top] - w.pitchV[top - 1]) * (h - w.pitchH[top]) / dh : w.pitchV[top];
 }
 
 void FallbackStep(Model& m, TableRunState& w)

@@ -375,6 +375,23 @@ double VoidVolume(const Facility& f)
 
 double PondDescription::TableRim() const { return table.empty() ? 0.0 : 2 * std::sqrt(kPi * table.back().area); }
 
+PondDescription PondDescription::WithStorageOnStraightLines() const
+{
+    // The area steps from one span's to the next over this rise above their common row (a sliver
+    // of 1e-9 m3 per m2 of step).
+    constexpr double kStepRise = 1e-9;  // m
+    PondDescription pond = *this;
+    if (table.size() < 2) return pond;
+    pond.table.clear();
+    for (std::size_t i = 1; i < table.size(); ++i) {
+        const double area = (table[i - 1].area + table[i].area) / 2;
+        pond.table.push_back({table[i - 1].level + (i > 1 ? kStepRise : 0.0), area});
+        pond.table.push_back({table[i].level, area});
+    }
+    pond.table.push_back({table.back().level + kStepRise, table.back().area});
+    return pond;
+}
+
 double StorageAt(const PondDescription& pond, double level)
 {
     double v = TableStorage(pond.table, level);

@@ -119,6 +119,10 @@ struct PondDescription {
     double rimLength = 0;
     // The rim of the level-discharge-storage table: the circle of the area of the table's last row.
     double TableRim() const;
+    // The pond as a level table whose volumes are taken at its entered rows holds it: the storage on
+    // a straight line between each two rows (each span's area the mean of its two rows' areas, the
+    // same volume at every row), the walls vertical above the last row at its area.
+    PondDescription WithStorageOnStraightLines() const;
     // Openings whose sill the river level exceeds discharge by the submerged-orifice formula
     // (nothing while the pond does not stand above the river).
     bool riverInfluence = false;

@@ -44,7 +44,11 @@ constexpr int kSpillwayRow = kOutletSlots;  // the outlet sheet's spillway row
 
 constexpr double kDirectLevelTolerance = 0.001;  // m
 constexpr double kTableLevelTolerance = 0.0025;  // m: the table's millimetre levels and straight lines
-constexpr double kPeakFlowTolerance = 0.005;     // of the reference's peak outflow
+// Of the reference's peak outflow, the allowance of either routing. The table's own part: its
+// discharges on straight lines between rows 0.01 m apart (the weir and the rim, convex, read up to
+// 0.0016 m3/s high at the trapezoid's peak) and its level to the millimetre, where over the rim the
+// outflow grows by some 29 m3/s per metre; 0.02 % at the peaks here.
+constexpr double kPeakFlowTolerance = 0.005;
 constexpr double kBalanceTolerance = 1e-3;       // of the inflow volume, over all routed steps
 constexpr double kColumnRounding = 0.0001;       // m3/s: a column is kept to four decimals
 constexpr double kItemPeakOutflow = 2.0852;      // m3/s: the inflow when the pond is held full
@@ -177,8 +181,17 @@ void CheckAgainstTheReference(int16_t routing, double crestRise = 0.0)
         const ref::ModelPond described = ref::FromModel(m, kStage, kPond, kCase);
         ASSERT_TRUE(described.refused.empty()) << described.refused;
         ref::PondDescription pond = described.pond;
-        // the level-discharge-storage table lets the pond rise over the HWL, its rim overflowing
-        if (routing == kRoutingTable) pond.rimLength = pond.TableRim();
+        // The level-discharge-storage table lets the pond rise over the HWL, its rim overflowing,
+        // and it holds the storage of the level table as entered, every metre, on straight lines
+        // between the rows. Between two rows the sloping walls hold up to 200 m2/m x (1 m)^2 / 8 =
+        // 25 m3 less than those lines, so that a pond of straight lines reaches its crest some 16 m3
+        // fuller and, over the rim, where the outflow grows by some 29 m3/s per metre, peaks 0.5 mm
+        // higher and 0.8 % larger: the difference of two ponds, not of the routing (the same pond
+        // routed on a level table refined every 0.1 m follows the sloping walls within 0.03 %).
+        if (routing == kRoutingTable) {
+            pond = pond.WithStorageOnStraightLines();
+            pond.rimLength = pond.TableRim();
+        }
         const ref::RoutingResult r = ref::Route(pond, described.forcing);
         std::printf("[ measure  ] %s: H %.4f m (reference %.4f), Qo %.4f m3/s (reference %.4f), misfit %.2f m3 of %.0f, "
                     "%d steps held, spillway off the excess by %.4f m3/s\n",
@@ -192,6 +205,31 @@ void CheckAgainstTheReference(int16_t routing, double crestRise = 0.0)
             EXPECT_LE(o.worstHeldSpill, kColumnRounding) << "the spillway passes what the held pond cannot hold";
         }
     }
+}
+
+// The reference's pond on straight lines holds the storage of the program's level table at its
+// rows and between them, where the sloping walls hold up to 25 m3 less.
+TEST(SpillwaySheets, TheReferenceOnStraightLinesHoldsTheTablesStorage)
+{
+    constexpr double kStorageRounding = 0.001;  // m3: the level table's volumes to the litre
+    constexpr double kSlopedShortfall = 25.0;   // m3: 200 m2/m x (1 m)^2 / 8 at the middle of 12..13 m
+    fixture::TempFolder folder;
+    Model m;
+    BuildPond(m, folder, kGuidelineSheet, kOutletRectWeir, kRoutingTable);
+    ASSERT_TRUE(Calculate(m).empty());
+    const ref::ModelPond described = ref::FromModel(m, kStage, kPond, kCase);
+    ASSERT_TRUE(described.refused.empty()) << described.refused;
+    const ref::PondDescription straight = described.pond.WithStorageOnStraightLines();
+    const int rows = m.LevelTableRowCount(kStage, kPond);
+    ASSERT_GE(rows, 4);
+    for (int r = 2; r <= rows; ++r) {
+        const double h0 = m.HvPitchH(kStage, kPond, r - 1), h1 = m.HvPitchH(kStage, kPond, r);
+        const double v0 = m.HvPitchV(kStage, kPond, r - 1), v1 = m.HvPitchV(kStage, kPond, r);
+        for (const double share : {0.0, 0.25, 0.5, 1.0})
+            EXPECT_NEAR(ref::StorageAt(straight, h0 + (h1 - h0) * share), v0 + (v1 - v0) * share, kStorageRounding)
+                << "rows " << r - 1 << ".." << r << " at " << share;
+    }
+    EXPECT_NEAR(ref::StorageAt(straight, 12.5) - ref::StorageAt(described.pond, 12.5), kSlopedShortfall, kStorageRounding);
 }
 
 TEST(SpillwaySheets, EveryShapeOnEverySheetPassesTheExcessRoutedDirectly) { CheckAgainstTheReference(kRoutingDirect); }

@@ -827,6 +827,9 @@ const SlotSetup kTrench{kOutletTrench, 10.5, 0.0f, 0.0f, 0.01, 0.05f, 0.0f, 20.0
 //   orifice at and above the HWL 12.0 (head held at 2.0): 0.054 x sqrt(19.6 x 1.85) = 0.3252
 //   spillway 5 m at 12.0, at 12.1 m: 1.8 x 5 x 0.1^1.5 = 0.28460 plus the rim
 //     1.8 x 130 x 0.1^1.5 = 7.39973: 7.6843
+//   the same above the table's top, at 13.02 m: over the HWL the spillway's weir on its whole head
+//     and the rim, 1.8 x (5 + 130) x h^1.5, give the rows 225.0047 at 12.95 and 243.0 at 13.0; on
+//     their line 243.0 + 17.9953 x 0.4 = 250.1981
 //   trench 20 m at 10.5: LenN C1 + C2 x 0 = 0.2
 //   river formula 2, orifice 0.5 x 0.5 m at 10.0, river 10.2, pond 10.4: H - L1 = 0.4 is below the
 //     weir limit 0.6: Qa = 0.5 x 0.6 x 0.5 x sqrt(19.6 x 0.2) = 0.2970 (the elevation 10.4 compared
@@ -849,9 +852,10 @@ INSTANTIATE_TEST_SUITE_P(
         // ... and its rate when the inflow reaches it; it counts as in-pond infiltration.
         DischargeCase{"trenchAtSillAtRate", {kOrifice, kTrench}, kOutletRectOrifice, 10.5, 500.0, 450.0, 0.3, 0, 0, 0,
                       {0.1420, 0.2, 0.0, 0.3420, 0.0, 0.2, 0.1420}, 0},
-        // Above the table's top level the orifice and the spillway discharge nothing.
-        DischargeCase{"aboveTheTable", {kOrifice}, kOutletRectOrifice, 13.5, 3500.0, 3400.0, 0.5, 0, 0, 0,
-                      {0.0, 0.0, 0.0, 0.0, 0.0, 0.0}, 1},
+        // Above the table's top level (13.0) the columns follow the table's last segment: a pond
+        // risen beyond the table still discharges (the orifice's head is held at the HWL).
+        DischargeCase{"aboveTheTable", {kOrifice}, kOutletRectOrifice, 13.02, 3020.0, 9000.0, 0.5, 0, 0, 0,
+                      {0.3252, 250.1981, 250.5233, 0.0, 0.0, 250.5233}, 0},
         // Above the HWL the spillway gives its column (weir and rim), not the inflow the orifice
         // leaves: a step not held there passes what its storage gives.
         DischargeCase{"spillwayAboveTheHwlGivesItsColumn", {kOrifice}, kOutletRectOrifice, 12.1, 2100.0, 2050.0, 10.0, 0, 0, 0,
@@ -1067,10 +1071,12 @@ TEST_F(TableRoutingCorrectionsUnit, FallingLimbBelowTheSedimentLevelRepeatsThePr
 
 // --- step helpers -------------------------------------------------------------------------------
 
-TEST(TableRouting, LevelFromStorageInterpolatesRoundsAndStopsAtTheHwl)
+TEST(TableRouting, LevelFromStorageInterpolatesRoundsAndRisesBeyondTheTable)
 {
     // 1000 m2 from 10.0: V = 1234.5678 m3 -> 11.2345678 -> 11.235 (to the millimetre); a storage
-    // beyond the last row (2100 m3 at 12.1) gives the HWL 12.0 unrounded.
+    // beyond the last row (2100 m3 at 12.1) rises on the last segment, the walls vertical:
+    // 12.1 + 400 / 1000 = 12.5 (the level-discharge-storage table holds its rows above the
+    // refined table's top on the same line).
     Model m;
     SetUpPond(m, PondSetup{}, Constant(10, 0.0));
     TableRunState w(m);
@@ -1080,7 +1086,7 @@ TEST(TableRouting, LevelFromStorageInterpolatesRoundsAndStopsAtTheHwl)
     EXPECT_NEAR(m.ResLevel(3, 1), 11.235, kTolLevel);
     m.ResStorage(3, 1) = 2500.0;
     LevelFromStorage(m, w);
-    EXPECT_EQ(m.ResLevel(3, 1), 12.0);
+    EXPECT_NEAR(m.ResLevel(3, 1), 12.5, kTolLevel);
 }
 
 TEST(TableRouting, SpreadTotalSharesTheTotalInSlotOrder)

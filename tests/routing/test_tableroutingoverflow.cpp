@@ -35,6 +35,8 @@ constexpr double kBalanceTolerance = 1e-3;   // of the inflow volume
 constexpr double kFlowDigit = 1e-4;          // m3/s: the last digit of a routed discharge
 constexpr double kHwl = 13.0;                // m, the spillway crest
 constexpr double kRainA = 1000.0;            // mm/hr: a of the intensity formula at scale 1
+constexpr double kFloodScale = 60.0;         // a rain that lifts the pond beyond the extended level table
+constexpr double kTableExtension = 0.5;      // m: the level table's extension above the HWL
 constexpr int16_t kFinestPitch = static_cast<int16_t>(kHqPitches.size());  // 0.01 m
 
 // The pond as one stage of one pond, its rain scaled by `scale`, the table at pitch `pitchCode`;
@@ -156,7 +158,10 @@ TEST(TableRoutingOverTheRim, FollowsTheLevelPoolOverItsRim)
         bool trench;
         double scale;
     };
-    const Case cases[] = {{false, 1.0}, {false, 1.5}, {false, 2.0}, {true, 1.0}, {true, 1.5}, {true, 2.0}};
+    // rain x 60 gives a flood that rises beyond the half metre over the HWL the level table is
+    // extended by, where the level-discharge-storage table grows to meet it
+    const Case cases[] = {{false, 1.0}, {false, 1.5}, {false, 2.0}, {false, kFloodScale},
+                          {true, 1.0},  {true, 1.5},  {true, 2.0},  {true, kFloodScale}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.trench ? "trench" : "no trench") + ", rain x " + std::to_string(c.scale));
         fixture::TempFolder folder;
@@ -165,7 +170,7 @@ TEST(TableRoutingOverTheRim, FollowsTheLevelPoolOverItsRim)
         ASSERT_EQ(Calculate(m, folder), std::vector<std::string>{});
         const Routed r = Read(m);
         const ref::RoutingResult x = Reference(m);
-        EXPECT_GT(x.peakLevel, kHwl + 0.02) << "the pond rises over its rim";
+        EXPECT_GT(x.peakLevel, kHwl + (c.scale == kFloodScale ? kTableExtension : 0.02)) << "the pond rises over its rim";
         EXPECT_NEAR(r.peakLevel, x.peakLevel, kLevelTolerance);
         EXPECT_NEAR(r.peakOutflow, x.peakOutflow, kPeakFlowTolerance * x.peakOutflow);
         EXPECT_LE(r.peakOutflow, r.peakInflow);
