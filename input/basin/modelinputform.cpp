@@ -588,8 +588,25 @@ void BasinInputForm::refresh()
     if (!focus.empty()) moveFocusLater(focus);
 }
 
+namespace {
+
+// The last column under the group heading of column `col` of the guideline grid (`col` itself
+// where the column has no group heading).
+int LastColumnOfGroup(const BasinGridLayout& layout, int col)
+{
+    const auto& columns = layout.columns;
+    if (col < 0 || col >= layout.cols() || columns[static_cast<std::size_t>(col)].group.empty()) return col;
+    const std::string& group = columns[static_cast<std::size_t>(col)].group;
+    while (col + 1 < layout.cols() && columns[static_cast<std::size_t>(col + 1)].group == group) ++col;
+    return col;
+}
+
+}  // namespace
+
 // The focus moves once the event that asked for it has ended (a field left on the way runs its
-// own leaving then, outside the handler). The grid's current cell is the controller's.
+// own leaving then, outside the handler). The grid's current cell is the controller's, scrolled
+// into view with its group heading (a cell the controller names may lie right of the grid's
+// visible part, where its column's own heading tells only the facility, not the value).
 void BasinInputForm::moveFocusLater(const std::string& name)
 {
     QTimer::singleShot(0, this, [this, name] {
@@ -598,6 +615,8 @@ void BasinInputForm::moveFocusLater(const std::string& name)
             const auto [row, col] = basin_.currentCell();
             grid_.setRow(row);
             grid_.setCol(col);
+            grid_.ShowCell(row, LastColumnOfGroup(layout_, col));
+            grid_.ShowCell(row, col);
         }
         if (target.isVisible() && target.isEnabled()) target.setFocus(Qt::OtherFocusReason);
     });

@@ -1,7 +1,8 @@
 // The basin screens' window over their controller: the layout check in each state of both screens
 // (facility classes, table kinds, infiltration models, the Δt change あり/なし, one row and ten
 // rows) with what each state shows; a basin typed into the general grid with Qc and t and left by
-// "次画面"; a cell stored by the guideline grid's own editor; and a walk through the navigator from
+// "次画面"; a cell stored by the guideline grid's own editor; a facility refused for a value right of
+// the grid's visible part, its cell shown with its heading; and a walk through the navigator from
 // the design-type screen over the basin screen to the rainfall screen.
 #include <QApplication>
 #include <QClipboard>
@@ -607,6 +608,65 @@ TEST(BasinInputWindow, GeneralGridHeadingsFitTheirColumns)
             EXPECT_NEAR(label.width(), Twips::ToPixels(widthTw), kRoundingPx);
         }
     }
+}
+
+// "次画面" refusing a trench whose size is entered while its unit void storage, then its design
+// head (both right of the grid's visible part) are 0: the cell that lacks the value is current and
+// in view with every column under its group heading, so the heading that says which value it is
+// shows; the message is said once a press, and once both are typed the screen goes on with every
+// value kept.
+TEST(BasinInputWindow, AFacilityLackingAHiddenValueShowsItsCellWithItsHeading)
+{
+    BasinWindow w([](Model& m) {
+        OnePond(m, kGuideline, 9, 1, kInfilModelStorage, 1);
+        m.AllowableQc(1, 1) = 0.3f;
+    });
+    ScreenHarness& h = w.h;
+    auto& grid = h.find<FlexGrid>("fa");
+    QTableWidget* view = grid.view();
+    constexpr int kRow = 4;  // basin row 1
+    auto typeAt = [&](int col, const char* text) {
+        grid.setFocus();
+        ScreenHarness::settle();
+        grid.setRow(kRow);
+        grid.setCol(col);
+        for (const QChar ch : QString::fromLatin1(text)) h.pressKey(static_cast<Qt::Key>(ch.unicode()), QString(ch));
+        h.pressEnter();
+        ScreenHarness::settle();
+    };
+    auto inView = [&](int col) {
+        return view->viewport()->rect().contains(view->visualRect(view->model()->index(kRow, col)));
+    };
+    typeAt(5, "600");   // 浸透トレンチ (m)
+    typeAt(8, "0.25");  // its unit rate
+    grid.setCol(2);
+    ScreenHarness::settle();
+    struct Gap {
+        int col;           // the cell made current
+        int first, last;   // the columns under its group heading
+        const char* field;
+        const char* typed;  // then typed into it
+    };
+    const Gap gaps[] = {{11, 11, 13, "浸透トレンチの単位施設空隙貯留量", "0.4"}, {14, 14, 16, "浸透トレンチの設計水頭", "1"}};
+    std::size_t said = 0;
+    for (const Gap& g : gaps) {
+        SCOPED_TRACE(g.field);
+        h.click("Command21");
+        ScreenHarness::settle();
+        EXPECT_EQ(h.messages().size(), ++said);
+        EXPECT_EQ(h.messages().back(), "No.1 " + std::string(g.field) + "：" + kFacilityGapMessage);
+        EXPECT_EQ(std::vector<int>({grid.Row(), grid.Col()}), std::vector<int>({kRow, g.col}));
+        for (int col = g.first; col <= g.last; ++col) EXPECT_TRUE(inView(col)) << col;
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+        EXPECT_TRUE(w.routes.empty());
+        typeAt(g.col, g.typed);
+    }
+    h.click("Command21");
+    EXPECT_EQ(h.messages().size(), said);
+    EXPECT_EQ(w.routes, std::vector<Route>{Route::next(kRainfallScreen)});
+    EXPECT_EQ((std::vector<double>{h.m.BasinRowNTrench(1, 1, 1), h.m.BasinRowQTrench(1, 1, 1),
+                                   h.m.BasinRowUnitVoidTrench(1, 1, 1), h.m.BasinRowHeadTrench(1, 1, 1)}),
+              (std::vector<double>{600, 0.25, 0.4, 1}));
 }
 
 }  // namespace

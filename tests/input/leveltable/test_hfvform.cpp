@@ -1,7 +1,8 @@
 // The level-area-volume screen's window over its controller: the layout check in each state (the
 // two input methods, the recalculation あり/なし with either level choice, lateral ponds with and
 // without outlets, the results the two tools hand back, 1 and 100 rows) with what each state
-// shows; a table typed into fa and left by "次画面"; and a walk through the navigator from the outlet
+// shows; a table typed into fa and left by "次画面"; a spillway left at the pond's floor sending the
+// user back from "次画面"; and a walk through the navigator from the outlet
 // sheet over this screen to the save step.
 #include <QApplication>
 #include <QLabel>
@@ -432,6 +433,41 @@ TEST(LevelTableChain, OutletSheetToLevelTableToSaveStep)
     EXPECT_EQ(m.HvEntRowCount(1, 1), 2);
     EXPECT_DOUBLE_EQ(m.HvUsedV(1, 1, 2), 750.0);
     EXPECT_EQ(walk.messages(), std::vector<std::string>{});
+}
+
+// A final pond whose spillway row was left as the outlet sheet offers it (敷高 0.000) over a table
+// from 0 m: "次画面" names it at every press with the focus on "前画面", where the user goes to
+// change it (Enter there goes back to the outlet sheet), and the table stays as typed.
+TEST(LevelTableWindow, SpillwayLeftAtThePondFloorSendsTheUserBack)
+{
+    ScreenHarness h;
+    OnePond(h.m);
+    h.m.OutletSill(1, 1, 1) = 0.0;
+    h.m.OutletSill(1, 1, 11) = 0.0;
+    h.m.SectionCaseCount(1, 1) = 1;  // as the outlet sheet's load leaves it
+    LevelTableInput input(h.m, h.prompt);
+    std::vector<Route> routes;
+    LevelTableForm form(input, h.prompt, ScreenExit([&](const Route& r) { routes.push_back(r); }));
+    h.open(form);
+    auto& fa = h.find<FlexGrid>("fa");
+    TypeCell(h, fa, 1, 2, "1000");
+    for (int r = 2; r <= 4; ++r) {
+        TypeCell(h, fa, r, 1, QString::number(r - 1));
+        TypeCell(h, fa, r, 2, QString::number(800 + 200 * r));
+    }
+    for (std::size_t press = 1; press <= 2; ++press) {
+        h.click("Command21");
+        ScreenHarness::settle();
+        EXPECT_EQ(h.messages(), std::vector<std::string>(press, HvCrestAtFloorMessage(0.0, 0.0)));
+        EXPECT_EQ(h.focused(), "Command20");
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    }
+    EXPECT_EQ(routes, std::vector<Route>{});
+    EXPECT_EQ(fa.TextMatrix(4, 3).toStdString(), "      3900.000");
+    h.pressEnter();
+    EXPECT_EQ(routes, std::vector<Route>{Route::back(kOutletSheetScreen)});
+    EXPECT_EQ(h.m.HvEntRowCount(1, 1), 4);
+    EXPECT_DOUBLE_EQ(h.m.HvEntA(1, 1, 4), 1600.0);
 }
 
 }  // namespace
