@@ -29,6 +29,7 @@ constexpr float kLevelPitch = 0.1f;       // m: the discharge table's pitch (HqP
 constexpr float kSheetCoef = 0.9f;        // Cw and Cm of the guideline sheet's rows
 // The level table's rows the screens' grid holds at most; the generator draws far fewer.
 constexpr int kLevelRowsMax = 6;
+constexpr float kTwoTankStep = 0.1f;      // min: the step of every network that holds a two-tank pond
 
 // The intensity formula's exponents the generator draws: n / m of r = a / (t^(n/m) + b).
 constexpr float kExponents[][2] = {{1, 2}, {3, 5}, {2, 3}, {3, 4}};
@@ -50,14 +51,14 @@ double OrificeSideFor(double q, double depth)
 float Rounded(double v, double unit) { return static_cast<float>(std::round(v / unit) * unit); }
 
 // Draws pond `p` given the basin area that drains to it through the ponds upstream (ha).
-PondPlan DrawPond(fixture::Dice& dice, bool guideline, double upstreamHa)
+PondPlan DrawPond(fixture::Dice& dice, bool guideline, bool twoTanks, double upstreamHa)
 {
     PondPlan p;
     const double kindDraw = dice.real(0, 1);
     if (guideline)
         p.kind = kindDraw < 0.35 ? PondKind::Storage : kindDraw < 0.7 ? PondKind::StorageTrench : PondKind::StorageFacilities;
     else
-        p.kind = kindDraw < 0.08 ? PondKind::TwoTank : PondKind::Storage;
+        p.kind = twoTanks && kindDraw < 0.3 ? PondKind::TwoTank : PondKind::Storage;
     p.spillway = static_cast<Spillway>(dice.whole(0, 2));
     p.rain = dice.chance(0.2) ? Rain::Recorded : static_cast<Rain>(dice.whole(0, 2));
     p.basinHa = Rounded(p.kind == PondKind::TwoTank ? dice.real(0.3, 3.0) : dice.real(0.5, 25.0), 0.01);
@@ -227,6 +228,9 @@ ProjectPlan DrawProject(uint64_t seed, const Limits& limits)
     ProjectPlan plan;
     plan.seed = seed;
     plan.deltaT = dice.chance(0.5) ? 1.0f : 0.5f;
+    // a network with two-tank ponds is calculated at the 0.1 min its tanks need
+    const bool twoTanks = dice.chance(0.08);
+    if (twoTanks) plan.deltaT = kTwoTankStep;
     plan.guideline = dice.chance(0.35);
     // the guideline sheet's ponds are routed directly (the table routing refuses them): drawn
     // through the table now and then, to hold that refusal to its message
@@ -244,7 +248,7 @@ ProjectPlan DrawProject(uint64_t seed, const Limits& limits)
         double stageHa = 0;
         for (int p = 1; p <= ponds; ++p) {
             // the first pond of a stage above the first receives the whole stage before
-            stage.push_back(DrawPond(dice, plan.guideline, p == 1 ? upstreamHa : 0.0));
+            stage.push_back(DrawPond(dice, plan.guideline, twoTanks, p == 1 ? upstreamHa : 0.0));
             stageHa += stage.back().basinHa + (p == 1 ? upstreamHa : 0.0);
         }
         upstreamHa = stageHa;

@@ -4,10 +4,12 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -164,6 +166,19 @@ std::vector<bool> InflowWithoutChoice(const ProjectPlan& plan)
     return free;
 }
 
+// Adds the time from its making to its end to `seconds`.
+class Stopwatch {
+public:
+    explicit Stopwatch(double& seconds) : seconds_(seconds), start_(std::chrono::steady_clock::now()) {}
+    ~Stopwatch() { seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count(); }
+    Stopwatch(const Stopwatch&) = delete;
+    Stopwatch& operator=(const Stopwatch&) = delete;
+
+private:
+    double& seconds_;
+    std::chrono::steady_clock::time_point start_;
+};
+
 struct Checker {
     ProjectOutcome& out;
     std::set<std::string> checked;
@@ -251,12 +266,15 @@ void CheckTableAgainstDirect(Checker& ck, const ProjectPlan& plan, const Model& 
             for (std::size_t c = 0; c < direct[st][p].cases.size(); ++c) {
                 const CaseRun& a = direct[st][p].cases[c];
                 const CaseRun& b = table[st][p].cases[c];
+                const double hwl = 10.0 + plan.stages[st][p].depth;
+                const char* rule = std::max(a.level, b.level) >= hwl - kLevelDigit ? kRuleTableOverCrest : kRuleTable;
+                ck.rule(rule);
                 if (std::abs(a.level - b.level) > kTableLevelAllowance ||
                     std::abs(a.outflow - b.outflow) > kTableFlowShare * std::max(a.outflow, b.outflow) + kFlowDigit) {
                     std::ostringstream s;
                     s << "pond " << PondName(st, p) << " case " << c + 1 << ": direct Hmax " << a.level << " Qomax "
                       << a.outflow << ", table Hmax " << b.level << " Qomax " << b.outflow;
-                    ck.fail(kRuleTable, s.str());
+                    ck.fail(rule, s.str());
                 }
             }
         }
@@ -277,6 +295,21 @@ std::vector<std::string> TextsOf(const report::PageDocument& doc)
     return texts;
 }
 
+// A text holding "inf" or "nan" (any case) as a word of its own: what a stream prints for a value
+// that is not finite.
+bool PrintsNotANumber(const std::string& text)
+{
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+        std::string w = text.substr(i, 3);
+        for (char& c : w) c = static_cast<char>(c | 0x20);
+        if ((w == "inf" || w == "nan") && (i == 0 || !letter(text[i - 1])) &&
+            (i + 3 == text.size() || !letter(text[i + 3])))
+            return true;
+    }
+    return false;
+}
+
 std::optional<report::PageDocument> DrawWholeReport(Model& m, int st, int p)
 {
     fixture::ChooseWholeReport(m, false);
@@ -294,7 +327,10 @@ void CheckReport(Checker& ck, const ProjectPlan& plan, Model& m, const RunOption
 {
     ck.rule(kRuleReportDrawn);
     const int last = static_cast<int>(plan.stages.size());
+    std::optional<Stopwatch> watch;
+    watch.emplace(ck.out.seconds["report: draw"]);
     const auto final = DrawWholeReport(m, last, 1);
+    watch.reset();
     if (!final) {
         ck.fail(kRuleReportDrawn, "the whole report was not drawn with the final pond current");
         return;
@@ -315,9 +351,8 @@ void CheckReport(Checker& ck, const ProjectPlan& plan, Model& m, const RunOption
         }
     }
     ck.rule(kRuleReportNumbers);
-    static const std::regex notANumber(R"((^|[^A-Za-z])(inf|nan|INF|NAN|Inf|NaN)([^A-Za-z]|$))");
     for (const std::string& t : TextsOf(*final))
-        if (std::regex_search(t, notANumber)) {
+        if (PrintsNotANumber(t)) {
             ck.fail(kRuleReportNumbers, t);
             break;
         }
@@ -327,6 +362,7 @@ void CheckReport(Checker& ck, const ProjectPlan& plan, Model& m, const RunOption
         ck.rule(rule.c_str());
         for (const std::string& f : testing::layoutcheck::RunCheck(c.name, *final, metrics)) ck.fail(rule, f);
     }
+    watch.emplace(ck.out.seconds["report: cross-check"]);
     if (options.crossCheck && testing::PdfToolsAvailable()) {
         const testing::WrittenPdf pdf(*final, "generated_" + std::to_string(plan.seed), testing::Keep::File);
         if (!pdf.written()) {
@@ -368,12 +404,19 @@ bool Write(Model& m, const std::string& path)
 
 ProjectOutcome CheckProject(uint64_t seed, const Limits& limits, const RunOptions& options)
 {
+    ProjectOutcome out = CheckProject(DrawProject(seed, limits), options);
+    out.limits = limits;
+    return out;
+}
+
+ProjectOutcome CheckProject(const ProjectPlan& plan, const RunOptions& options)
+{
+    const uint64_t seed = plan.seed;
     ProjectOutcome out;
     out.seed = seed;
     Checker ck{out, {}};
-    const ProjectPlan plan = DrawProject(seed, limits);
     fixture::TempFolder folder;
-    const std::string path = folder / "generated.kel";
+    const std::string path = folder / "generated.kel", original = folder / "original.kel";
     {
         Model built;
         FillProject(built, plan, folder.root());
@@ -381,10 +424,14 @@ ProjectOutcome CheckProject(uint64_t seed, const Limits& limits, const RunOption
             ck.fail(kRuleOpens, "the writer refused the project");
             return out;
         }
+        std::filesystem::copy_file(path, original);
     }
 
     ck.rule(kRuleOpens);
+    std::optional<Stopwatch> watch;
+    watch.emplace(out.seconds["open"]);
     Opened first = OpenAsTheUserDoes(path, plan.routing);
+    watch.reset();
     if (!first.read) ck.fail(kRuleOpens, "開く did not open the project it wrote");
     out.said = first.said;
     ck.rule(kRuleRefusalSaysWhat);
@@ -403,11 +450,14 @@ ProjectOutcome CheckProject(uint64_t seed, const Limits& limits, const RunOption
         CountPonds(out, plan, run);
         CheckValues(ck, plan, m, run);
 
-        // saved by the program's writer and opened again
+        // saved by 全データ上書き保存 and opened again
+        watch.emplace(out.seconds["reopen"]);
         ck.rule(kRuleReopen);
-        const std::string again = folder / "saved-again.kel";
-        if (!Write(m, again)) {
-            ck.fail(kRuleReopen, "the writer refused the opened project");
+        const std::string again = path;
+        first.win->prompt.events.clear();
+        first.win->menu("mnuFileSave");
+        if (!first.win->prompt.events.empty()) {
+            ck.fail(kRuleReopen, "全データ上書き保存 said: " + first.win->prompt.events[0].text);
         } else {
             Opened second = OpenAsTheUserDoes(again, plan.routing);
             if (!second.read || !second.said.empty())
@@ -438,6 +488,7 @@ ProjectOutcome CheckProject(uint64_t seed, const Limits& limits, const RunOption
         }
 
         // the rain times 1.1
+        watch.emplace(out.seconds["larger flood"]);
         {
             Model larger;
             const std::string largerPath = folder / "larger.kel";
@@ -452,10 +503,12 @@ ProjectOutcome CheckProject(uint64_t seed, const Limits& limits, const RunOption
             }
         }
 
-        // the other routing option
-        {
+        // the other routing option; the guideline sheet's ponds are routed directly alone (the
+        // table routing refuses them, saying so)
+        watch.emplace(out.seconds["other routing"]);
+        if (!plan.guideline) {
             const int16_t other = plan.routing == kRoutingDirect ? kRoutingTable : kRoutingDirect;
-            Opened alt = OpenAsTheUserDoes(path, other);
+            Opened alt = OpenAsTheUserDoes(original, other);
             if (alt.read && alt.said.empty()) {
                 const Run altRun = RunOf(alt.win->m);
                 if (!SameCases(altRun, run)) ck.fail(kRuleTable, "the other routing's network differs");
@@ -468,15 +521,18 @@ ProjectOutcome CheckProject(uint64_t seed, const Limits& limits, const RunOption
             }
         }
 
+        watch.emplace(out.seconds["report"]);
         CheckReport(ck, plan, m, options);
+        watch.reset();
     }
 
     out.rulesChecked.assign(ck.checked.begin(), ck.checked.end());
-    if (!out.failures.empty() && !options.keepFolder.empty()) {
+    // a failing project is kept, and so is a refused one (a refusal is to be looked at)
+    if ((!out.failures.empty() || !out.said.empty()) && !options.keepFolder.empty()) {
         std::filesystem::create_directories(options.keepFolder);
         out.keptAt = options.keepFolder + "/seed_" + std::to_string(seed) + ".kel";
         std::error_code ec;
-        std::filesystem::copy_file(path, out.keptAt, std::filesystem::copy_options::overwrite_existing, ec);
+        std::filesystem::copy_file(original, out.keptAt, std::filesystem::copy_options::overwrite_existing, ec);
         if (ec) out.keptAt.clear();
     }
     return out;
@@ -487,8 +543,11 @@ std::string Summarise(const std::vector<ProjectOutcome>& outcomes)
     std::map<std::string, int> checked, failed;
     std::map<std::string, std::string> firstSeed;
     std::map<std::string, int> said;
+    std::map<std::string, uint64_t> saidFirst;
     int ponds = 0, overtopped = 0, regulated = 0, small = 0, refused = 0;
+    std::map<std::string, double> seconds;
     for (const ProjectOutcome& o : outcomes) {
+        for (const auto& [part, t] : o.seconds) seconds[part] += t;
         for (const std::string& r : o.rulesChecked) ++checked[r];
         std::set<std::string> rules;
         for (const Failure& f : o.failures) {
@@ -496,7 +555,10 @@ std::string Summarise(const std::vector<ProjectOutcome>& outcomes)
             if (!firstSeed.count(f.rule)) firstSeed[f.rule] = std::to_string(o.seed) + ": " + f.detail;
         }
         if (!o.said.empty()) ++refused;
-        for (const std::string& s : o.said) ++said[std::regex_replace(s, std::regex("[0-9.,-]+"), "#")];
+        for (const std::string& s : o.said) {
+            const std::string text = std::regex_replace(s, std::regex("[0-9.,-]+"), "#");
+            if (!said[text]++) saidFirst[text] = o.seed;
+        }
         ponds += o.ponds;
         overtopped += o.overtopped;
         regulated += o.regulated;
@@ -505,13 +567,15 @@ std::string Summarise(const std::vector<ProjectOutcome>& outcomes)
     std::ostringstream s;
     s << outcomes.size() << " projects, " << refused << " with a message; of " << ponds
       << " calculated single-tank ponds " << regulated << " regulate, " << overtopped << " overtop, " << small
-      << " stay small\n";
+      << " stay small\n  seconds:";
+    for (const auto& [part, t] : seconds) s << " " << part << " " << std::lround(t);
+    s << "\n";
     for (const auto& [rule, n] : checked) {
         s << "  " << rule << ": checked on " << n << ", failed on " << failed[rule];
         if (failed[rule]) s << " (first seed " << firstSeed[rule] << ")";
         s << "\n";
     }
-    for (const auto& [text, n] : said) s << "  said " << n << "x: " << text << "\n";
+    for (const auto& [text, n] : said) s << "  said " << n << "x (first seed " << saidFirst[text] << "): " << text << "\n";
     return s.str();
 }
 

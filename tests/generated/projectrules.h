@@ -22,7 +22,8 @@ inline constexpr const char* kRulePeakOut = "peak-out-within-peak-in";  // a lev
 inline constexpr const char* kRuleHandedDown = "outflow-handed-down";   // every m3 an emptied pond held leaves it
 inline constexpr const char* kRuleReopen = "same-after-save-and-reopen";
 inline constexpr const char* kRuleLargerFlood = "larger-flood-not-lower";
-inline constexpr const char* kRuleTable = "table-agrees-with-direct";
+inline constexpr const char* kRuleTable = "table-agrees-with-direct";  // ponds that stay below their crest
+inline constexpr const char* kRuleTableOverCrest = "table-agrees-with-direct-over-the-crest";
 inline constexpr const char* kRuleReportDrawn = "report-drawn";
 inline constexpr const char* kRuleReportSame = "report-same-whichever-pond-current";
 inline constexpr const char* kRuleReportNumbers = "report-prints-numbers";  // no inf or nan printed
@@ -35,21 +36,25 @@ struct Failure {
 
 struct ProjectOutcome {
     uint64_t seed = 0;
+    Limits limits;
     std::vector<Failure> failures;
     std::vector<std::string> rulesChecked;  // every rule applied to this project
     std::vector<std::string> said;          // what the opening and the calculation told the user
     int ponds = 0, overtopped = 0, regulated = 0, small = 0;
     std::string keptAt;                     // the project file kept for a failure
+    std::map<std::string, double> seconds;  // the time each part of the run took
 };
 
 // What the run of one project covers beyond the rules that are always checked.
 struct RunOptions {
     bool crossCheck = true;     // write the report to PDF and read it back for the cross-check
-    std::string keepFolder;     // a failing project's file is copied here ("" keeps none)
+    std::string keepFolder;     // a failing or refused project's file is copied here ("" keeps none)
 };
 
 // Generates seed `seed` within `limits` and checks every rule on it.
 ProjectOutcome CheckProject(uint64_t seed, const Limits& limits, const RunOptions& options);
+// The same with the project drawn already.
+ProjectOutcome CheckProject(const ProjectPlan& plan, const RunOptions& options);
 
 // The summary of a run: the rules checked and the failures by rule, the first seed of each, the
 // messages the calculation gave by their text, and how the ponds came out.
