@@ -8,11 +8,17 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <regex>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "core/files/projectwrite.h"
+#include "core/model/model.h"
+#include "core/seams/prompt.h"
+#include "tests/files/model_fixture.h"
 #include "tests/generated/projectgen.h"
 #include "tests/generated/projectrules.h"
 
@@ -68,6 +74,39 @@ TEST(GeneratedProjects, EveryRuleHoldsOnTheSuitesSeeds)
         EXPECT_TRUE(outcomes.back().said.empty()) << "seed " << seed << " was refused: " << outcomes.back().said[0];
     }
     std::cout << Summarise(outcomes);
+}
+
+// The projects kept under tests/data/generated are what their seeds draw and the writer writes,
+// the temporary folder of their pond files aside: a seed named in a note still shows its fault.
+TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
+{
+    struct Kept {
+        uint64_t seed;
+        Limits limits;
+        const char* file;
+    };
+    const Kept kept[] = {{1, kSuiteLimits, "seed_1.kel"}, {2, kSuiteLimits, "seed_2.kel"},
+                         {3, kSuiteLimits, "seed_3.kel"}, {4, kSuiteLimits, "seed_4.kel"},
+                         {6, kSuiteLimits, "seed_6.kel"}, {7, kSuiteLimits, "seed_7.kel"},
+                         {146, kSuiteLimits, "seed_146.kel"}, {1001, Limits{}, "seed_1001_whole_range.kel"}};
+    // the pond files' folder the writer names, which differs from run to run
+    const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
+    auto text = [&](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return std::regex_replace(bytes, folder, "");
+    };
+    for (const Kept& k : kept) {
+        fixture::TempFolder temp;
+        Model m;
+        FillProject(m, DrawProject(k.seed, k.limits), temp.root());
+        std::string path = temp / "drawn.kel";
+        ScriptedPrompt quiet;
+        ASSERT_TRUE(ProjectWrite(m, path, quiet).ok) << k.file;
+        const std::string want = text(std::string(KELVO_TESTS_DIR) + "/data/generated/" + k.file);
+        ASSERT_FALSE(want.empty()) << k.file;
+        EXPECT_TRUE(std::regex_replace(text(path), std::regex(temp.root()), "") == want) << k.file;
+    }
 }
 
 // KELVO_GEN_PROJECTS=N [KELVO_GEN_SEED=S] [KELVO_GEN_CROSSCHECK=0]: a longer run over the whole range.
