@@ -437,6 +437,14 @@ ProjectOutcome CheckProject(const ProjectPlan& plan, const RunOptions& options)
     ck.rule(kRuleRefusalSaysWhat);
     for (const std::string& s : first.said)
         if (!SaysWhatToChange(s)) ck.fail(kRuleRefusalSaysWhat, s);
+    // in a network of several ponds, a message about a case says whose case it is
+    if (plan.pondCount() > 1) {
+        ck.rule(kRuleRefusalNamesPond);
+        for (const std::string& s : first.said)
+            if (s.find("ケース") != std::string::npos && s.find("段目") == std::string::npos &&
+                s.find(".dat") == std::string::npos)
+                ck.fail(kRuleRefusalNamesPond, s.substr(0, s.find('\r')));
+    }
 
     // The rules that compare numbers hold where the calculation calculated every pond.
     if (first.read && first.said.empty()) {

@@ -17,6 +17,7 @@ namespace kelvo::generated {
 // The rules, by the names the summary counts them under.
 inline constexpr const char* kRuleOpens = "opens";                     // 開く reads the project it wrote
 inline constexpr const char* kRuleRefusalSaysWhat = "refusal-says-what-to-change";
+inline constexpr const char* kRuleRefusalNamesPond = "refusal-names-its-pond";  // a case's refusal in a network
 inline constexpr const char* kRuleFinite = "finite-and-not-negative";  // no NaN, Inf, negative flow or storage
 inline constexpr const char* kRulePeakOut = "peak-out-within-peak-in";  // a level pool without river or pump
 inline constexpr const char* kRuleHandedDown = "outflow-handed-down";   // every m3 an emptied pond held leaves it
