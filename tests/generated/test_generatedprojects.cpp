@@ -33,7 +33,7 @@ constexpr Limits kSuiteLimits{3, 3, 6};
 // routing against the direct, the report's layout, the cross-check) or are refused by the
 // calculation, and their projects are kept there as fixtures.
 constexpr uint64_t kSuiteSeeds[] = {2,  9,  20, 27,  28,  30,  33,  47,  52,  67,  71,  83,  87,  92,
-                                    96, 98, 100, 108, 111, 114, 116, 118, 126, 132, 137, 138, 140, 141};
+                                    96, 98, 100, 108, 111, 114, 116, 118, 126, 132, 137, 138, 140};
 // The seeds among them whose reports also pass the cross-check (each written to PDF and read back).
 constexpr uint64_t kCrossCheckedSeeds[] = {33, 47, 52, 67, 71};
 
@@ -88,6 +88,7 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
     const Kept kept[] = {{1, kSuiteLimits, "seed_1.kel"}, {2, kSuiteLimits, "seed_2.kel"},
                          {3, kSuiteLimits, "seed_3.kel"}, {4, kSuiteLimits, "seed_4.kel"},
                          {6, kSuiteLimits, "seed_6.kel"}, {7, kSuiteLimits, "seed_7.kel"},
+                         {141, kSuiteLimits, "seed_141.kel"},
                          {146, kSuiteLimits, "seed_146.kel"}, {1001, Limits{}, "seed_1001_whole_range.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
