@@ -6,6 +6,8 @@
 #include <cstddef>
 
 #include "core/routing/stepdischarge.h"
+#include "core/routing/tablerouting.h"
+#include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -89,7 +91,8 @@ void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
     }
     const int16_t shape = m.HyetoShape(st, p);
     const double inflowPrev = m.PondInflowSeries(st, p, t - 1);
-    const bool risingDesignStorm = t <= w.PeakStep && shape != kHyetoShapeRecorded && inflow > 0 && dQf > 0;
+    const bool risingDesignStorm = t <= w.PeakStep && shape != kHyetoShapeRecorded && inflow > 0 && dQf > 0 &&
+                                   m.ResStorage(t, c) >= m.ResStorage(t - 1, c);
     const bool fallingRecorded = shape == kHyetoShapeRecorded && h < m.SedimentLevel(st, p) && t > w.PeakStep && inflow > 0 &&
                                  inflow < inflowPrev && dQf < 0;
     if (!(risingDesignStorm || fallingRecorded)) return;
@@ -99,6 +102,12 @@ void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
     if (delta != 0) {
         GiveDifference(m, w, delta, GiveRule::InflowMatch);
         RefreshSummary(m, w);
+    }
+    if (risingDesignStorm) {
+        // The water the cut keeps stays in the pond: its storage by continuity with the kept outflow.
+        const double dt30 = static_cast<double>(m.DeltaT) * units::kSecondsPerMinute / 2;
+        m.ResStorage(t, c) = std::max(0.0, m.ResStorage(t - 1, c) + (inflowPrev + inflow - m.ResInflow(t - 1, c) - m.ResInflow(t, c)) * dt30);
+        LevelFromStorage(m, w);
     }
 }
 

@@ -707,6 +707,78 @@ TEST(TableRouting, AgreesWithAnIndependentLevelPoolSolution)
     EXPECT_GT(peakLevel, 11.2);  // the weir has run
 }
 
+// A pond fed from upstream ponds: a base flow of 0.05 m3/s, a first flood of 1.5 m3/s at 31 min and
+// the larger one of 3.0 m3/s at 250 min, both within the rain. Between them, before the peak step,
+// the pond drains while water still flows in: its outflow lies above its inflow there.
+std::vector<double> TwoFloodInflow()
+{
+    constexpr int kSteps = 400;
+    constexpr double kBase = 0.05;
+    const std::vector<double> first = Triangle(kSteps, 1.5, 31, 91);
+    std::vector<double> q(static_cast<std::size_t>(kSteps), 0.0);
+    for (int t = 2; t <= kSteps; ++t) {
+        const auto k = static_cast<std::size_t>(t - 1);
+        const double second = t > 190 && t < 310 ? 3.0 * (1.0 - std::fabs(t - 250.0) / 60.0) : 0.0;
+        q[k] = kBase + first[k] + second;
+    }
+    return q;
+}
+
+TEST(TableRouting, APondDrainingBeforeItsPeakStepKeepsItsWaterBalance)
+{
+    // The rising-limb cut (outflow no more than the inflow before the peak step) holds for a pond
+    // that is filling. Between the floods it drains, and a cut there kept the storage the table gave
+    // for the larger outflow: the water of the difference vanished (some 3 % of the inflow in a
+    // generated network). Every step must close by continuity, and the run against a level pool
+    // integrated independently (fourth-order Runge-Kutta, 0.01 min) peaks as it does.
+    const std::vector<double> inflow = TwoFloodInflow();
+    Model m;
+    SetUpPond(m, ReferencePond(0.01f), inflow);
+    m.RainDurationMin = 400.0f;  // both floods fall within the rain, as a back-loaded storm's
+    m.RainEndStep = 401;
+    Route(m);
+    const int32_t ns = m.CaseStepCount(1, 1, 1);
+    ASSERT_EQ(ns, 400);
+    double in = 0, out = 0;
+    bool drainedBeforePeak = false;
+    for (int t = 2; t <= ns; ++t) {
+        const double dIn = (m.PondInflowSeries(1, 1, t - 1) + m.PondInflowSeries(1, 1, t)) * 30.0;
+        const double dOut = (m.ResInflow(t - 1, 1) + m.ResInflow(t, 1)) * 30.0;
+        // as the conservation cases: a step's residual stays below 0.1 m3
+        EXPECT_NEAR(m.ResStorage(t, 1) - m.ResStorage(t - 1, 1), dIn - dOut, 0.1) << t;
+        if (t < 250 && m.ResInflow(t, 1) > m.PondInflowSeries(1, 1, t)) drainedBeforePeak = true;
+        in += dIn;
+        out += dOut;
+    }
+    EXPECT_TRUE(drainedBeforePeak);  // the pond's outflow is not cut to its inflow while it drains
+    // the balance check's own bound: 1e-3 of the inflow
+    EXPECT_NEAR(in, out + m.ResStorage(ns, 1) - m.ResStorage(1, 1), 1e-3 * in);
+
+    auto inflowAt = [&](double minutes) {
+        const auto k = static_cast<std::size_t>(minutes);
+        if (k + 1 >= inflow.size()) return inflow.back();
+        return inflow[k] + (inflow[k + 1] - inflow[k]) * (minutes - static_cast<double>(k));
+    };
+    auto dVdt = [&](double minutes, double v) { return (inflowAt(minutes) - ReferenceDischarge(10.0 + v / 1000.0)) * 60.0; };
+    constexpr int kSubSteps = 100;
+    constexpr double kH = 1.0 / kSubSteps;  // min
+    double v = 0, peakLevel = 10.0, peakQ = 0;
+    for (int t = 2; t <= ns; ++t) {
+        for (int j = 0; j < kSubSteps; ++j) {
+            const double t0 = (t - 2) + j * kH;
+            const double k1 = dVdt(t0, v), k2 = dVdt(t0 + kH / 2, v + kH / 2 * k1);
+            const double k3 = dVdt(t0 + kH / 2, v + kH / 2 * k2), k4 = dVdt(t0 + kH, v + kH * k3);
+            v += kH / 6 * (k1 + 2 * k2 + 2 * k3 + k4);
+        }
+        const double level = 10.0 + v / 1000.0;
+        peakLevel = std::max(peakLevel, level);
+        peakQ = std::max(peakQ, ReferenceDischarge(level));
+    }
+    // table routing: the peak level within 2.5 mm, the peak outflow within 0.5 %
+    EXPECT_NEAR(m.CaseHMax(1, 1, 1), peakLevel, 0.0025);
+    EXPECT_NEAR(m.CaseQoMax(1, 1, 1), peakQ, 0.005 * peakQ);
+}
+
 // --- state between runs -------------------------------------------------------------------------
 
 struct RunRecord {
@@ -1033,18 +1105,35 @@ TEST_F(TableRoutingCorrectionsUnit, DifferenceLargerThanTheFacilityLeavesTheTota
 
 TEST_F(TableRoutingCorrectionsUnit, RisingLimbOutflowAboveTheInflowIsCutToIt)
 {
-    // Step 4 (before the peak step 5) with water in the pond: facilities 0.25 against an inflow of
-    // 0.2: the outflow becomes 0.2 and the orifice gives up 0.05; level and storage stay.
+    // Step 4 (before the peak step 5) of a filling pond (250 -> 300 m3): facilities 0.25 against an
+    // inflow of 0.2: the outflow becomes 0.2 and the orifice gives up 0.05. The water the cut keeps
+    // stays in the pond: the storage by continuity, 250 + (0.15 + 0.2 - 0.1 - 0.2) x 30 = 251.5 m3
+    // (the outflow of step 3 0.1), and the level from it on the 1000 m2 pond.
     Step(4, 10.3, 300.0, 0.15, 0.2, 0.25);
     m.ResStorage(3, 1) = 250.0;
+    m.ResInflow(3, 1) = 0.1;
     w.TrialOutflow = 0.25;
     TableStepCorrections(m, w);
     EXPECT_EQ(w.PassThroughFlag, 0);
     EXPECT_NEAR(m.ResInflow(4, 1), 0.2, kTolFlow);
     EXPECT_NEAR(m.RoutingResultTable(1, 4, 1), 0.2, kTolFlow);
     EXPECT_NEAR(m.RoutingResultTable(3, 4, 1), 0.2, kTolFlow);
-    EXPECT_NEAR(m.ResLevel(4, 1), 10.3, kTolLevel);
-    EXPECT_NEAR(m.ResStorage(4, 1), 300.0, 1e-9);
+    EXPECT_NEAR(m.ResStorage(4, 1), 251.5, 1e-9);
+    EXPECT_NEAR(m.ResLevel(4, 1), 10.252, kTolLevel);  // 10.2515 kept to 1 mm
+}
+
+TEST_F(TableRoutingCorrectionsUnit, RisingLimbOutflowOfADrainingPondIsNotCut)
+{
+    // Step 4 before the peak step, but the pond drains (300 -> 290 m3) as an upstream pond's falling
+    // discharge lets it: its outflow 0.25 above the inflow 0.2 is what its level gives, and stays.
+    Step(4, 10.29, 290.0, 0.21, 0.2, 0.25);
+    m.ResStorage(3, 1) = 300.0;
+    w.TrialOutflow = 0.25;
+    TableStepCorrections(m, w);
+    EXPECT_NEAR(m.ResInflow(4, 1), 0.25, kTolFlow);
+    EXPECT_NEAR(m.RoutingResultTable(3, 4, 1), 0.25, kTolFlow);
+    EXPECT_NEAR(m.ResStorage(4, 1), 290.0, 1e-9);
+    EXPECT_NEAR(m.ResLevel(4, 1), 10.29, kTolLevel);
 }
 
 TEST_F(TableRoutingCorrectionsUnit, FallingLimbBelowTheSedimentLevelRepeatsThePreviousStepOnce)
