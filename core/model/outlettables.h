@@ -95,6 +95,14 @@ constexpr bool IsInfiltrationKind(int kind)
     return kind == kOutletConstInfil || kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil);
 }
 
+// The kinds whose discharge follows the pond's level alone: every kind but the pump, the
+// constant-amount infiltration, the pond bottom and the two-tank weir. A pond whose slots are all
+// of these is a level pool: its outflow rises only while its inflow exceeds it.
+constexpr bool DischargeFollowsLevel(int kind)
+{
+    return kind != kOutletPump && kind != kOutletConstInfil && kind != kOutletBottom && kind != kOutletTankWeir;
+}
+
 // The infiltration kinds that infiltrate from a body of their own (5, 9..12): a void volume below
 // their intake, a bottom at level - DL, faces and the influence coefficients Cw and Cm. Every
 // infiltration kind but the constant-amount model (3), which only subtracts its rate.

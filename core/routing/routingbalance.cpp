@@ -107,8 +107,7 @@ bool OutflowFollowsLevel(const Model& m, int c)
     if (m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence(st, p) == kYesCode) return false;
     const int n = m.OutletFacilityCount(st, p);
     for (int f = 1; f <= n + 1; ++f) {
-        const int16_t kind = m.OutletRtShape(st, p, f, c);
-        if (kind == kOutletPump || kind == kOutletConstInfil || kind == kOutletBottom || kind == kOutletTankWeir) return false;
+        if (!DischargeFollowsLevel(m.OutletRtShape(st, p, f, c))) return false;
     }
     return true;
 }

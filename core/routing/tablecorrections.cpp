@@ -55,6 +55,8 @@ void GiveDifference(Model& m, const TableRunState& w, double delta, GiveRule rul
     }
 }
 
+}  // namespace
+
 // PondSummarySeries of case 1 from the step's totals.
 void RefreshSummary(Model& m, const TableRunState& w)
 {
@@ -65,6 +67,8 @@ void RefreshSummary(Model& m, const TableRunState& w)
     m.PondSummarySeries(w.st, w.p, 2, t) = m.RoutingResultTable(n + 4, t, w.c);
     m.PondSummarySeries(w.st, w.p, 3, t) = m.RoutingResultTable(n + 5, t, w.c);
 }
+
+namespace {
 
 // Correction 1: the outflow against the inflow.
 void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)

@@ -8,6 +8,10 @@
 
 namespace kelvo {
 
+// RefreshSummary: copies step t's total, infiltration and downstream columns into
+// PondSummarySeries when the case is the one whose totals it keeps (case 1).
+void RefreshSummary(Model& m, const TableRunState& w);
+
 // TableStepCorrections: runs on step t = w.Step after its facility discharges, in this order:
 //  1. outflow against inflow (unless every facility infiltrates or pumps and the level is not above
 //     the HWL, or the pond stood below the river): a pond empty at the previous step passes the

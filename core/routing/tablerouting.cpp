@@ -18,9 +18,6 @@
 
 namespace kelvo {
 
-// The refined table's storage at level h (defined with the step helpers below).
-double StorageAtLevel(const TableRunState& w, double h);
-
 namespace {
 
 constexpr float kHalfMinuteSeconds = units::kSecondsPerMinuteF / 2; // dt (min) x 60 s / 2: the trapezoid of two flows over a step
@@ -32,7 +29,6 @@ constexpr int kCutoffSpan = 3;                // progress reaches 100 at PondSte
 constexpr double kHalf = 0.5;                 // Int(x + 0.5): times to the nearest minute
 constexpr char kCutoffMark = '*';             // SectionCutoffMark of a run cut at its last step
 constexpr char kEmptiedMarker = 'E';          // end marker of a run that ended because the pond emptied
-constexpr int kSummaryCase = 1;               // the case whose totals PondSummarySeries keeps
 
 // Table search.
 constexpr double kToleranceStep = 0.0001;     // m3/s added to the bracket tolerance per widened pass
@@ -200,10 +196,7 @@ void Composition(Model& m, TableRunState& w)
     m.OutletMix(w.st, w.p) = mix;
     w.PumpCount = static_cast<int16_t>(pumps);
     w.LevelPool = true;
-    for (int f = 1; f <= w.n + 1; ++f) {
-        const int16_t k = w.slots[static_cast<std::size_t>(f)].kind;
-        if (k == kOutletPump || k == kOutletConstInfil || k == kOutletBottom || k == kOutletTankWeir) w.LevelPool = false;
-    }
+    for (int f = 1; f <= w.n + 1; ++f) w.LevelPool = w.LevelPool && DischargeFollowsLevel(w.slots[static_cast<std::size_t>(f)].kind);
 }
 
 // --- the step -----------------------------------------------------------------------------------
@@ -391,11 +384,7 @@ void KeepOutflowWithinTheFlows(Model& m, TableRunState& w)
     m.RoutingResultTable(n + 4, t, c) = std::max(infil, 0.0);
     m.RoutingResultTable(n + 5, t, c) = std::max(total - m.RoutingResultTable(n + 4, t, c), 0.0);
     O(m, w, t) = total;
-    if (c == kSummaryCase) {
-        m.PondSummarySeries(w.st, w.p, 1, t) = total;
-        m.PondSummarySeries(w.st, w.p, 2, t) = m.RoutingResultTable(n + 4, t, c);
-        m.PondSummarySeries(w.st, w.p, 3, t) = m.RoutingResultTable(n + 5, t, c);
-    }
+    RefreshSummary(m, w);
     V(m, w, t) = std::max(0.0, Continuity(m, w, t, O(m, w, t)));
     LevelFromStorage(m, w);
 }

@@ -155,10 +155,14 @@ struct TableRunState {
 void TableRouting(Model& m, ProgressSink& progress);
 
 // LevelFromStorage: H(t) from V(t) in the refined level table, linear between the two rows whose
-// volumes bracket it and rounded to 0.001 m; a segment of equal volumes keeps H(t-1); a storage at
-// or above the last row's volume gives PondHWL (unrounded). The level before its rounding is kept
-// in StorageLevel for step t.
+// volumes bracket it and rounded to 0.001 m; a segment of equal volumes keeps H(t-1); a storage
+// above the last row's volume rises on the last segment (PondHWL, unrounded, where the table has
+// no segment). The level before its rounding is kept in StorageLevel for step t.
 void LevelFromStorage(Model& m, TableRunState& w);
+
+// StorageAtLevel: the refined table's storage (m3) at level h (m), linear between its rows; above
+// the last row on the last segment.
+double StorageAtLevel(const TableRunState& w, double h);
 
 // FallbackStep: the step's outflow is the total Q2 of the last table row examined (rounded to
 // RoundFactor4); an empty pond passes at most its inflow; V(t) by continuity, to 0.001 m3.
