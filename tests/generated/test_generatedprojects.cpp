@@ -26,8 +26,11 @@ namespace kelvo::generated {
 namespace {
 
 // The suite's projects: at most 6 ponds each (3 stages of up to 3), so that the set runs well within
-// its time.
-constexpr Limits kSuiteLimits{3, 3, 6};
+// its time; the seeds below and the kept projects were drawn by the generator's first dimensions.
+constexpr Limits kSuiteLimits{3, 3, 6, Dimensions::First};
+// The longer run's: every dimension, within the suite's bounds (KELVO_GEN_SMALL) or the whole range.
+constexpr Limits kSmallLimits{3, 3, 6, Dimensions::All};
+constexpr Limits kWholeRange{9, 10, 90, Dimensions::All};
 // The seeds of 1 to 149 whose projects calculate and hold every rule but the cross-check; the
 // seeds left out fail one of the classes listed in tests/data/generated/README.txt (the table
 // routing against the direct, the report's layout, the cross-check) or are refused by the
@@ -89,7 +92,8 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {3, kSuiteLimits, "seed_3.kel"}, {4, kSuiteLimits, "seed_4.kel"},
                          {6, kSuiteLimits, "seed_6.kel"}, {7, kSuiteLimits, "seed_7.kel"},
                          {141, kSuiteLimits, "seed_141.kel"},
-                         {146, kSuiteLimits, "seed_146.kel"}, {1001, Limits{}, "seed_1001_whole_range.kel"}};
+                         {146, kSuiteLimits, "seed_146.kel"},
+                         {1001, Limits{9, 10, 90, Dimensions::First}, "seed_1001_whole_range.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {
@@ -124,8 +128,11 @@ TEST(GeneratedProjects, LongerRunFromTheEnvironment)
     std::vector<ProjectOutcome> outcomes;
     const int n = std::atoi(count);
     const char* limit = std::getenv("KELVO_GEN_SMALL");  // the suite's limits instead of the whole range
+    const char* firstOnly = std::getenv("KELVO_GEN_FIRST");  // the first dimensions alone, as the kept seeds
+    Limits limits = limit ? kSmallLimits : kWholeRange;
+    if (firstOnly && std::string(firstOnly) == "1") limits.dimensions = Dimensions::First;
     for (int i = 0; i < n; ++i) {
-        outcomes.push_back(CheckProject(seed + static_cast<uint64_t>(i), limit ? kSuiteLimits : Limits{}, options));
+        outcomes.push_back(CheckProject(seed + static_cast<uint64_t>(i), limits, options));
         std::cout << "seed " << seed + static_cast<uint64_t>(i) << ": " << outcomes.back().failures.size()
                   << " failures" << (outcomes.back().said.empty() ? ", calculated\n" : ", refused\n");
         Report(outcomes.back());
