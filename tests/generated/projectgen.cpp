@@ -553,6 +553,7 @@ ProjectPlan DrawProject(uint64_t seed, const Limits& limits)
 void FillProject(Model& m, const ProjectPlan& plan, const std::string& folder, double rainScale)
 {
     fixture::SetNetworkSettings(m, plan.deltaT, plan.routing);
+    ApplySettings(m, plan);  // before the model is sized: the river conditions size the river's tables
     std::vector<int> sizes;
     for (const auto& s : plan.stages) sizes.push_back(static_cast<int>(s.size()));
     fixture::SizeNetwork(m, sizes, folder, plan.linkTime);
@@ -560,7 +561,6 @@ void FillProject(Model& m, const ProjectPlan& plan, const std::string& folder, d
     for (std::size_t st = 0; st < plan.stages.size(); ++st)
         for (std::size_t p = 0; p < plan.stages[st].size(); ++p)
             FillPond(m, static_cast<int>(st) + 1, static_cast<int>(p) + 1, plan.stages[st][p], plan.guideline, rainScale);
-    ApplySettings(m, plan);
     m.InputCaptionHead = "厳密解法データ入力";
     m.JobKind = kJobProject;
     m.CurStage = static_cast<int16_t>(plan.stages.size());
