@@ -583,6 +583,22 @@ void ApplySettings(Model& m, const ProjectPlan& plan)
     m.OrificeRaiseRule = raised ? kOrificeRaiseOn : 0;
 }
 
+std::vector<std::string> NewDimensionsOf(const ProjectPlan& plan, const PondPlan& d)
+{
+    std::vector<std::string> names;
+    if (plan.dimensions == Dimensions::First) return names;
+    if (plan.formulaForm != kFormulaFormGeneral) names.push_back(std::string("formula ") + FormName(plan.formulaForm));
+    if (plan.deltaT == kTwoTankStep && d.kind != PondKind::TwoTank) names.push_back("0.1 min");
+    if (d.kind == PondKind::Infiltration || d.kind == PondKind::None) names.push_back(KindName(d.kind));
+    if (d.volumes) names.push_back("levels and volumes");
+    if (d.useHa.size() > 1) names.push_back("land uses");
+    if (d.moreUppers > 0) names.push_back("more upper orifices");
+    if (d.facility != Facility::None) names.push_back(std::string(FacilityName(d.facility)).substr(2));  // without ", "
+    if (d.river == River::Computed) names.push_back("river computed");
+    if (d.river == River::Entered) names.push_back("river entered");
+    return names;
+}
+
 std::string Describe(const ProjectPlan& plan)
 {
     std::ostringstream out;

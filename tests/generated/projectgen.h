@@ -112,6 +112,10 @@ void FillProject(Model& m, const ProjectPlan& plan, const std::string& folder, d
 // raised-orifice rule. FillProject sets them too.
 void ApplySettings(Model& m, const ProjectPlan& plan);
 
+// The dimensions built since the first version that pond `pond` of `plan` drew, one name each
+// (none for a pond of the first version's dimensions alone).
+std::vector<std::string> NewDimensionsOf(const ProjectPlan& plan, const PondPlan& pond);
+
 // One line a pond: the plan as a reader of a failure wants it.
 std::string Describe(const ProjectPlan& plan);
 

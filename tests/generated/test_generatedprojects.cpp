@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,36 @@ TEST(GeneratedProjects, ASeedDrawsTheSameProjectEveryTime)
     EXPECT_NE(Describe(DrawProject(1, Limits{})), Describe(DrawProject(2, Limits{})));
 }
 
+// Every dimension built since the first version is drawn by some of the longer run's ponds, and
+// the first version's draws are left as they were (the same stages and ponds).
+TEST(GeneratedProjects, EveryNewDimensionIsDrawn)
+{
+    const char* const dimensions[] = {"formula a/(t+b)^x", "formula a/(sqrt t+b)^x", "0.1 min", "infiltration-type",
+                                      "no facility", "levels and volumes", "land uses", "more upper orifices",
+                                      "pump", "constant infiltration", "trench", "raised orifice", "river computed",
+                                      "river entered"};
+    std::map<std::string, int> ponds;
+    int all = 0;
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        const ProjectPlan plan = DrawProject(seed, kSmallLimits), first = DrawProject(seed, kSuiteLimits);
+        ASSERT_EQ(plan.stages.size(), first.stages.size()) << seed;
+        for (std::size_t st = 0; st < plan.stages.size(); ++st) {
+            ASSERT_EQ(plan.stages[st].size(), first.stages[st].size()) << seed;
+            for (const PondPlan& p : plan.stages[st]) {
+                ++all;
+                for (const std::string& d : NewDimensionsOf(plan, p)) ++ponds[d];
+            }
+            for (const PondPlan& p : first.stages[st]) EXPECT_TRUE(NewDimensionsOf(first, p).empty()) << seed;
+        }
+    }
+    std::cout << "ponds of seeds 1-200 (" << all << " in all) that drew each new dimension:";
+    for (const char* d : dimensions) {
+        EXPECT_GT(ponds[d], 0) << d;
+        std::cout << " " << d << " " << ponds[d] << ";";
+    }
+    std::cout << "\n";
+}
+
 TEST(GeneratedProjects, EveryRuleHoldsOnTheSuitesSeeds)
 {
     RunOptions options;
@@ -93,7 +124,9 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {6, kSuiteLimits, "seed_6.kel"}, {7, kSuiteLimits, "seed_7.kel"},
                          {141, kSuiteLimits, "seed_141.kel"},
                          {146, kSuiteLimits, "seed_146.kel"},
-                         {1001, Limits{9, 10, 90, Dimensions::First}, "seed_1001_whole_range.kel"}};
+                         {1001, Limits{9, 10, 90, Dimensions::First}, "seed_1001_whole_range.kel"},
+                         {70, kSmallLimits, "seed_70_all_dimensions.kel"},
+                         {137, kSmallLimits, "seed_137_all_dimensions.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {
