@@ -130,13 +130,14 @@ struct Opened {
     std::vector<std::string> said;
 };
 
-// Opens `path` as 開く does in a program whose settings route by `routing`; the window lays the
-// network out and calculates it.
-Opened OpenAsTheUserDoes(const std::string& path, int16_t routing)
+// Opens `path` as 開く does in a program whose settings are those `plan` chose, routing by
+// `routing`; the window lays the network out and calculates it.
+Opened OpenAsTheUserDoes(const std::string& path, const ProjectPlan& plan, int16_t routing)
 {
     Opened o;
     o.win = std::make_unique<gui::windowtest::Window>();
     gui::windowtest::Window& win = *o.win;
+    ApplySettings(win.m, plan);
     win.m.RoutingOption = routing;
     win.files.answers = {path};
     win.menu("mnuFileOpen");
@@ -430,7 +431,7 @@ ProjectOutcome CheckProject(const ProjectPlan& plan, const RunOptions& options)
     ck.rule(kRuleOpens);
     std::optional<Stopwatch> watch;
     watch.emplace(out.seconds["open"]);
-    Opened first = OpenAsTheUserDoes(path, plan.routing);
+    Opened first = OpenAsTheUserDoes(path, plan, plan.routing);
     watch.reset();
     if (!first.read) ck.fail(kRuleOpens, "開く did not open the project it wrote");
     out.said = first.said;
@@ -467,7 +468,7 @@ ProjectOutcome CheckProject(const ProjectPlan& plan, const RunOptions& options)
         if (!first.win->prompt.events.empty()) {
             ck.fail(kRuleReopen, "全データ上書き保存 said: " + first.win->prompt.events[0].text);
         } else {
-            Opened second = OpenAsTheUserDoes(again, plan.routing);
+            Opened second = OpenAsTheUserDoes(again, plan, plan.routing);
             if (!second.read || !second.said.empty())
                 ck.fail(kRuleReopen, "the saved project did not open and calculate as it did before the save" +
                                          (second.said.empty() ? std::string() : ": " + second.said[0]));
@@ -502,7 +503,7 @@ ProjectOutcome CheckProject(const ProjectPlan& plan, const RunOptions& options)
             const std::string largerPath = folder / "larger.kel";
             FillProject(larger, plan, folder.root(), 1.1);
             if (Write(larger, largerPath)) {
-                Opened big = OpenAsTheUserDoes(largerPath, plan.routing);
+                Opened big = OpenAsTheUserDoes(largerPath, plan, plan.routing);
                 if (big.read && big.said.empty()) {
                     const Run bigRun = RunOf(big.win->m);
                     if (SameCases(bigRun, run)) CheckLargerFlood(ck, plan, run, bigRun);
@@ -516,7 +517,7 @@ ProjectOutcome CheckProject(const ProjectPlan& plan, const RunOptions& options)
         watch.emplace(out.seconds["other routing"]);
         if (!plan.guideline) {
             const int16_t other = plan.routing == kRoutingDirect ? kRoutingTable : kRoutingDirect;
-            Opened alt = OpenAsTheUserDoes(original, other);
+            Opened alt = OpenAsTheUserDoes(original, plan, other);
             if (alt.read && alt.said.empty()) {
                 const Run altRun = RunOf(alt.win->m);
                 if (!SameCases(altRun, run)) ck.fail(kRuleTable, "the other routing's network differs");

@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,11 @@ namespace kelvo::generated {
 namespace {
 
 // The suite's projects: at most 6 ponds each (3 stages of up to 3), so that the set runs well within
-// its time.
-constexpr Limits kSuiteLimits{3, 3, 6};
+// its time; the seeds below and the kept projects were drawn by the generator's first dimensions.
+constexpr Limits kSuiteLimits{3, 3, 6, Dimensions::First};
+// The longer run's: every dimension, within the suite's bounds (KELVO_GEN_SMALL) or the whole range.
+constexpr Limits kSmallLimits{3, 3, 6, Dimensions::All};
+constexpr Limits kWholeRange{9, 10, 90, Dimensions::All};
 // The seeds of 1 to 149 whose projects calculate and hold every rule but the cross-check; the
 // seeds left out fail one of the classes listed in tests/data/generated/README.txt (the table
 // routing against the direct, the report's layout, the cross-check) or are refused by the
@@ -61,6 +65,36 @@ TEST(GeneratedProjects, ASeedDrawsTheSameProjectEveryTime)
     EXPECT_NE(Describe(DrawProject(1, Limits{})), Describe(DrawProject(2, Limits{})));
 }
 
+// Every dimension built since the first version is drawn by some of the longer run's ponds, and
+// the first version's draws are left as they were (the same stages and ponds).
+TEST(GeneratedProjects, EveryNewDimensionIsDrawn)
+{
+    const char* const dimensions[] = {"formula a/(t+b)^x", "formula a/(sqrt t+b)^x", "0.1 min", "infiltration-type",
+                                      "no facility", "levels and volumes", "land uses", "more upper orifices",
+                                      "pump", "constant infiltration", "trench", "raised orifice", "river computed",
+                                      "river entered"};
+    std::map<std::string, int> ponds;
+    int all = 0;
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        const ProjectPlan plan = DrawProject(seed, kSmallLimits), first = DrawProject(seed, kSuiteLimits);
+        ASSERT_EQ(plan.stages.size(), first.stages.size()) << seed;
+        for (std::size_t st = 0; st < plan.stages.size(); ++st) {
+            ASSERT_EQ(plan.stages[st].size(), first.stages[st].size()) << seed;
+            for (const PondPlan& p : plan.stages[st]) {
+                ++all;
+                for (const std::string& d : NewDimensionsOf(plan, p)) ++ponds[d];
+            }
+            for (const PondPlan& p : first.stages[st]) EXPECT_TRUE(NewDimensionsOf(first, p).empty()) << seed;
+        }
+    }
+    std::cout << "ponds of seeds 1-200 (" << all << " in all) that drew each new dimension:";
+    for (const char* d : dimensions) {
+        EXPECT_GT(ponds[d], 0) << d;
+        std::cout << " " << d << " " << ponds[d] << ";";
+    }
+    std::cout << "\n";
+}
+
 TEST(GeneratedProjects, EveryRuleHoldsOnTheSuitesSeeds)
 {
     RunOptions options;
@@ -90,7 +124,10 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {3, kSuiteLimits, "seed_3.kel"}, {4, kSuiteLimits, "seed_4.kel"},
                          {6, kSuiteLimits, "seed_6.kel"}, {7, kSuiteLimits, "seed_7.kel"},
                          {141, kSuiteLimits, "seed_141.kel"},
-                         {146, kSuiteLimits, "seed_146.kel"}, {1001, Limits{}, "seed_1001_whole_range.kel"}};
+                         {146, kSuiteLimits, "seed_146.kel"},
+                         {1001, Limits{9, 10, 90, Dimensions::First}, "seed_1001_whole_range.kel"},
+                         {70, kSmallLimits, "seed_70_all_dimensions.kel"},
+                         {137, kSmallLimits, "seed_137_all_dimensions.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {
@@ -126,16 +163,15 @@ TEST(GeneratedProjects, LongerRunFromTheEnvironment)
     std::vector<ProjectOutcome> outcomes;
     const int n = std::atoi(count);
     // KELVO_GEN_SMALL: the suite's limits instead of the whole range; KELVO_GEN_LIMITS=S,P,T: at most
-    // S stages of P ponds, T ponds in all
-    Limits limits = std::getenv("KELVO_GEN_SMALL") ? kSuiteLimits : Limits{};
+    // S stages of P ponds, T ponds in all; KELVO_GEN_FIRST=1: the first dimensions alone, as the kept seeds
+    Limits limits = std::getenv("KELVO_GEN_SMALL") ? kSmallLimits : kWholeRange;
     if (const char* given = std::getenv("KELVO_GEN_LIMITS")) {
-        Limits read;
-        if (std::sscanf(given, "%d,%d,%d", &read.maxStages, &read.maxPonds, &read.maxTotal) == 3 &&
-            read.maxStages >= 1 && read.maxPonds >= 1 && read.maxTotal >= 1)
-            limits = read;
-        else
+        if (std::sscanf(given, "%d,%d,%d", &limits.maxStages, &limits.maxPonds, &limits.maxTotal) != 3 ||
+            limits.maxStages < 1 || limits.maxPonds < 1 || limits.maxTotal < 1)
             GTEST_FAIL() << "KELVO_GEN_LIMITS=" << given << ": give stages,ponds,total, e.g. 9,10,12";
     }
+    const char* firstOnly = std::getenv("KELVO_GEN_FIRST");
+    if (firstOnly && std::string(firstOnly) == "1") limits.dimensions = Dimensions::First;
     for (int i = 0; i < n; ++i) {
         outcomes.push_back(CheckProject(seed + static_cast<uint64_t>(i), limits, options));
         std::cout << "seed " << seed + static_cast<uint64_t>(i) << ": " << outcomes.back().failures.size()
