@@ -28,6 +28,12 @@ inline constexpr const char* kRuleTableOverCrest = "table-agrees-with-direct-ove
 inline constexpr const char* kRuleReportDrawn = "report-drawn";
 inline constexpr const char* kRuleReportSame = "report-same-whichever-pond-current";
 inline constexpr const char* kRuleReportNumbers = "report-prints-numbers";  // no inf or nan printed
+// in - out - stored of every case and tank, from the kept series by the trapezoid, step by step
+inline constexpr const char* kRuleStepBalance = "balance-from-the-kept-series";
+inline constexpr const char* kRuleReportReopen = "report-same-after-save-and-reopen";  // every page's text
+inline constexpr const char* kRuleTableAddsUp = "routing-table-adds-up";     // a printed table's columns agree
+inline constexpr const char* kRuleRefusalReason = "refused-only-for-a-reason";  // the plan says why
+inline constexpr const char* kRuleFieldRange = "value-within-its-field";     // width, sign of a printed cell
 // the layout check's checks are counted as "layout-<check>", the cross-check's as "crosscheck-<check>"
 
 struct Failure {
@@ -41,6 +47,7 @@ struct ProjectOutcome {
     std::vector<Failure> failures;
     std::vector<std::string> rulesChecked;  // every rule applied to this project
     std::vector<std::string> said;          // what the opening and the calculation told the user
+    std::vector<std::string> reasons;       // for each refusal: why the plan could not be routed
     int ponds = 0, overtopped = 0, regulated = 0, small = 0;
     std::string keptAt;                     // the project file kept for a failure
     std::map<std::string, double> seconds;  // the time each part of the run took
