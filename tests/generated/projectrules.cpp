@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -756,6 +757,102 @@ void CheckTablesAddUp(Checker& ck, const ProjectPlan& plan, const std::vector<Pr
     }
 }
 
+// The per-outlet tables of single-tank ponds ("計算時刻における各放流施設､洪水吐ごとの流出量"): each
+// row's flows by their heading, in the order of the columns (the time first).
+struct OutletTable {
+    std::string where;
+    std::vector<std::string> headings;            // the columns after the time
+    std::vector<std::vector<Cell>> rows;          // each: the time, then a cell a heading
+};
+
+std::vector<OutletTable> OutletTablesOf(const report::PageDocument& doc)
+{
+    constexpr double kSameLine = 20;   // twips, as RoutingTablesOf
+    constexpr double kCellLead = 120;  // twips
+    std::vector<OutletTable> tables;
+    for (std::size_t pg = 0; pg < doc.pages.size(); ++pg) {
+        std::map<long, std::vector<const report::TextOp*>> lines;
+        for (const report::DrawOp& op : doc.pages[pg])
+            if (const auto* t = std::get_if<report::TextOp>(&op)) lines[std::lround(t->y / kSameLine)].push_back(t);
+        for (const auto& [y, texts] : lines) {
+            const bool heading =
+                std::any_of(texts.begin(), texts.end(), [](const auto* t) { return t->text.find("時  刻") != std::string::npos; }) &&
+                std::any_of(texts.begin(), texts.end(), [](const auto* t) {
+                    return t->text.find("流出量合計") != std::string::npos || t->text.find("放流量合計") != std::string::npos;
+                });
+            if (!heading) continue;
+            std::vector<std::pair<double, std::string>> columns;
+            for (const report::TextOp* t : texts) columns.emplace_back(t->x, t->text);
+            std::sort(columns.begin(), columns.end());
+            // one block across: the columns from the time to the next time heading
+            OutletTable table{"p." + std::to_string(pg + 1), {}, {}};
+            for (std::size_t k = 1; k < columns.size() && columns[k].second.find("時  刻") == std::string::npos; ++k)
+                table.headings.push_back(columns[k].second);
+            const std::size_t width = table.headings.size() + 1;
+            for (auto line = lines.upper_bound(y + 1); line != lines.end(); ++line) {
+                std::vector<std::pair<double, const report::TextOp*>> cells;
+                for (const report::TextOp* t : line->second) cells.emplace_back(t->x, t);
+                std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+                if (cells.empty() || cells.front().first + kCellLead < columns.front().first) break;
+                std::vector<Cell> row;
+                for (const auto& c : cells) {
+                    if (row.size() == width) break;
+                    row.push_back(ReadCell(c.second->text));
+                }
+                // the units, the facilities' levels and sections: no row of numbers
+                if (row.size() < width ||
+                    !std::all_of(row.begin(), row.end(), [](const Cell& c) { return c.number; }))
+                    continue;
+                table.rows.push_back(std::move(row));
+            }
+            if (!table.rows.empty()) tables.push_back(std::move(table));
+            break;
+        }
+    }
+    return tables;
+}
+
+// Each per-outlet row's total is the sum of its facilities' and its spillway's flows, and its
+// discharge to downstream the total less the infiltration, within the printed decimals.
+void CheckOutletTablesAddUp(Checker& ck, const std::vector<OutletTable>& tables)
+{
+    for (const OutletTable& t : tables) {
+        ck.rule(kRuleTableAddsUp);
+        std::size_t total = 0, infil = 0, down = 0;
+        for (std::size_t k = 0; k < t.headings.size(); ++k) {
+            const std::string& h = t.headings[k];
+            if (total == 0 && (h.find("流出量合計") != std::string::npos || h.find("放流量合計") != std::string::npos))
+                total = k + 1;
+            if (h.find("(浸透計)") != std::string::npos) infil = k + 1;
+            if (h.find("(放流量計)") != std::string::npos) down = k + 1;
+        }
+        if (total < 2) continue;
+        for (const std::vector<Cell>& r : t.rows) {
+            double sum = 0, slack = r[total].halfUnit;
+            for (std::size_t k = 1; k < total; ++k) {
+                sum += r[k].value;
+                slack += r[k].halfUnit;
+            }
+            if (std::abs(sum - r[total].value) > slack) {
+                std::ostringstream s;
+                s << "outlet table from " << t.where << " at " << r[0].text << " min: the facilities' flows sum to " << sum
+                  << ", the total prints " << r[total].text;
+                ck.fail(kRuleTableAddsUp, s.str());
+            }
+            if (infil && down &&
+                std::abs(r[total].value - r[infil].value - r[down].value) >
+                    r[total].halfUnit + r[infil].halfUnit + r[down].halfUnit)
+                ck.fail(kRuleTableAddsUp, "outlet table from " + t.where + " at " + r[0].text + " min: the total " +
+                                              r[total].text + " is not the infiltration " + r[infil].text +
+                                              " and the discharge " + r[down].text);
+            for (std::size_t k = 1; k < r.size(); ++k)
+                if (r[k].value < 0)
+                    ck.fail(kRuleFieldRange, "outlet table from " + t.where + " at " + r[0].text + " min: " +
+                                                 t.headings[k - 1] + " \"" + r[k].text + "\" negative");
+        }
+    }
+}
+
 // Every printed cell of a routing table fits its field (the width of its mask) and holds no
 // negative where none can be (flows, area, storage).
 void CheckFieldRanges(Checker& ck, const Model& m, const std::vector<PrintedTable>& tables)
@@ -842,6 +939,15 @@ void CheckReport(Checker& ck, const ProjectPlan& plan, Model& m, const RunOption
         const std::vector<PrintedTable> tables = RoutingTablesOf(*final);
         CheckTablesAddUp(ck, plan, tables);
         CheckFieldRanges(ck, m, tables);
+        const std::vector<OutletTable> outlets = OutletTablesOf(*final);
+        CheckOutletTablesAddUp(ck, outlets);
+        if (std::getenv("KELVO_GEN_DUMP")) {
+            std::size_t rows = 0, outletRows = 0;
+            for (const auto& t : tables) rows += t.rows.size();
+            for (const auto& t : outlets) outletRows += t.rows.size();
+            std::cout << "read " << tables.size() << " routing tables (" << rows << " rows), " << outlets.size()
+                      << " outlet tables (" << outletRows << " rows)\n";
+        }
     }
     ck.rule(kRuleReportNumbers);
     for (const std::string& t : TextsOf(*final))
