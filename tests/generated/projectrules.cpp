@@ -84,6 +84,7 @@ constexpr double kKeptLevelSlack = 0.00001 + 0.0000005;  // m
 // pond drops what it still held within that last unit of level (its surface area times the unit).
 constexpr double kEmptyLevelUnit = 0.001;  // m
 constexpr double kTimeSlack = 1e-6;        // min: a step's time is printed exactly
+constexpr double kOneLevel = 1e-6;         // m: a two-tank pond's tanks at one level (its level's unit)
 
 struct CaseRun {
     int routed = 0;
@@ -342,7 +343,10 @@ std::optional<std::string> SeriesMisfit(const WaterSeries& w, double dt)
         double left = stepIn - stepOut - (w.storage[k] - w.storage[k - 1]);
         inflow += stepIn;
         outflow += stepOut;
-        const bool emptied = w.storage[k] == 0 && w.storage[k - 1] > 0;
+        // the step that empties the pond, and the step after it: the emptied step's end still
+        // shows the flow the pond drained with, which an empty pond no longer passes
+        const bool emptied = (w.storage[k] == 0 && w.storage[k - 1] > 0) ||
+                             (w.storage[k] == 0 && w.storage[k - 1] == 0 && w.out[k - 1] > w.in[k - 1]);
         const bool held = w.top > 0 ? w.level[k] >= w.top
                                     : w.storage[k] == vmax && (w.storage[k - 1] == vmax ||
                                                                (k + 1 < steps && w.storage[k + 1] == vmax));
@@ -350,7 +354,7 @@ std::optional<std::string> SeriesMisfit(const WaterSeries& w, double dt)
         if (fixed) {
             const double bound =
                 kFixedStepHalf * dt * std::abs((w.in[k] - w.out[k]) - (w.in[k - 1] - w.out[k - 1]));
-            const double dropped = emptied && !w.area.empty() ? w.area[k - 1] * kEmptyLevelUnit : 0.0;
+            const double dropped = emptied && w.storage[k - 1] > 0 ? w.area[k - 1] * kEmptyLevelUnit : 0.0;
             left -= std::clamp(left, -bound - dropped, bound + dropped);
             if (!fixedPrev) ++fixedRuns;
         }
@@ -397,7 +401,11 @@ std::vector<WaterSeries> PondSeriesOf(Model& m, const ProjectPlan& plan, int st,
             const double qi = m.PondInflowSeries(st, p, k), over = m.TankOverflowSeries(st, p, k),
                          back = m.TankReturnSeries(st, p, k);
             const double out1 = m.RoutingResultTable(t1 + 2, k, 1), out2 = m.RoutingResultTable(n + 2, k, 2);
-            const bool joined = m.ResStorage(k, kJoinedTanksIndex) > 0;
+            // the tanks are one body while the joined storage holds their water, and on the step that
+            // brings them to one level (the water that crosses between them then is not kept apart):
+            // the two as one are checked there
+            const bool body = m.ResStorage(k, kJoinedTanksIndex) > 0;
+            const bool joined = body || std::abs(m.ResLevel(k, 1) - m.ResLevel(k, 2)) < kOneLevel;
             tank1.in.push_back(qi + back);
             tank1.out.push_back(out1);
             tank2.in.push_back(over);
@@ -411,9 +419,8 @@ std::vector<WaterSeries> PondSeriesOf(Model& m, const ProjectPlan& plan, int st,
                 w.level.push_back(m.ResLevel(k, t));
                 w.apart.push_back(joined);
             }
-            const int b = joined ? kJoinedTanksIndex : 1;
-            both.storage.push_back(joined ? m.ResStorage(k, b) : m.ResStorage(k, 1) + m.ResStorage(k, 2));
-            both.area.push_back(joined ? m.ResArea(k, b) : m.ResArea(k, 1) + m.ResArea(k, 2));
+            both.storage.push_back(body ? m.ResStorage(k, kJoinedTanksIndex) : m.ResStorage(k, 1) + m.ResStorage(k, 2));
+            both.area.push_back(body ? m.ResArea(k, kJoinedTanksIndex) : m.ResArea(k, 1) + m.ResArea(k, 2));
             both.level.push_back(0);
         }
         all = {tank1, tank2, both};
@@ -741,12 +748,13 @@ void CheckTablesAddUp(Checker& ck, const ProjectPlan& plan, const std::vector<Pr
             // the change of I - O over it; and the emptied step the water its level held within the
             // empty level's unit
             const bool held = b.at("H").value >= hwl - b.at("H").halfUnit;
-            const bool emptied = vb.value == 0 && va.value > 0;
+            // and the step after an emptied row, whose discharge is still the one the pond drained with
+            const bool emptied = vb.value == 0 && (va.value > 0 || qoa.value > qia.value);
             if (held || emptied)
                 allowed += kFixedStepHalf * dt *
                            (std::abs((qib.value - qob.value) - (qia.value - qoa.value)) + qia.halfUnit + qib.halfUnit +
                             qoa.halfUnit + qob.halfUnit);
-            if (emptied) allowed += a.at("F").value * kEmptyLevelUnit;
+            if (emptied && va.value > 0) allowed += a.at("F").value * kEmptyLevelUnit;
             if (std::abs(left) > allowed) {
                 std::ostringstream s;
                 s << RowWhere(t, b) << ": V " << va.text << " -> " << vb.text << " while (Qi - Qo) over the step gives "
