@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cctype>
+#include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <cstdlib>
 #include <map>
 #include <optional>
 #include <regex>
@@ -21,15 +21,14 @@
 
 #include "app/results/mainprint.h"
 #include "core/calc/network.h"
-#include "core/files/resultfile.h"
+#include "core/files/projectread.h"
 #include "core/files/projectwrite.h"
+#include "core/files/resultfile.h"
 #include "core/model/model.h"
 #include "core/model/outlettables.h"
 #include "core/model/pondrouting.h"
 #include "core/model/projectvalues.h"
 #include "core/routing/routingbalance.h"
-#include "core/calc/pondcheck.h"
-#include "core/files/projectread.h"
 #include "core/seams/progresssink.h"
 #include "core/seams/prompt.h"
 #include "gui/print/qtmetrics.h"
@@ -69,7 +68,7 @@ constexpr double kFloorLevel = 10.0;  // m: every generated pond's floor
 // miscount up to half the step times the change of I - O between its ends (kFixedStepHalf). No
 // other step is exempted.
 constexpr double kFixedStepHalf = 0.5;
-constexpr double kStepBalanceShare = 1e-3;  // of the inflow volume, the bound
+constexpr double kStepBalanceShare = 1e-3;  // of the inflow volume: what a balance may leave
 // The kept outflow is rounded to 0.0001 m3/s while a table routing's storage follows the unrounded
 // one: half that unit over each routed step (the direct routing's storage follows the rounded flow:
 // nothing).
@@ -308,19 +307,11 @@ void CheckValues(Checker& ck, const ProjectPlan& plan, const Model& m, const Run
         }
 }
 
-// One body of water over the routed steps, as the calculation kept it: what enters, what leaves
-// (to downstream and into the ground), the storage and the surface area, step by step.
-struct WaterSeries {
-    std::string name;
-    std::vector<double> in, out, storage, area, level;
-    std::vector<bool> apart;  // steps left out (a two-tank pond's tanks while they are joined)
-    double top = 0;           // the level the routing holds the body at (0: none)
-    bool roundedOutflow = false;
-};
-
 // The balance of `w` step by step (the steps' own trapezoid), with the failure's text when it does
 // not close.
-std::optional<std::string> SeriesMisfit(const WaterSeries& w, double dt)
+}  // namespace
+
+std::optional<std::string> StepBalanceFault(const WaterSeries& w, double dt)
 {
     const std::size_t steps = w.storage.size();
     if (steps < 2) return std::nullopt;
@@ -375,6 +366,8 @@ std::optional<std::string> SeriesMisfit(const WaterSeries& w, double dt)
       << (static_cast<double>(worstAt) * dt / kSecondsPerMinute) << " min)";
     return s.str();
 }
+
+namespace {
 
 // The series of every case (every tank of a two-tank pond, and its two tanks as one) of pond (st, p),
 // read back from the pond's kept results in `m`.
@@ -460,7 +453,7 @@ void CheckStepBalance(Checker& ck, const ProjectPlan& plan, const Model& calcula
             if (series.empty() && m.SectionCaseCount(s, q) > 0)
                 ck.fail(kRuleStepBalance, "pond " + PondName(st, p) + ": its kept results were not read back");
             for (const WaterSeries& w : series)
-                if (auto misfit = SeriesMisfit(w, plan.deltaT * kSecondsPerMinute)) ck.fail(kRuleStepBalance, *misfit);
+                if (auto misfit = StepBalanceFault(w, plan.deltaT * kSecondsPerMinute)) ck.fail(kRuleStepBalance, *misfit);
         }
 }
 
@@ -863,12 +856,11 @@ void CheckOutletTablesAddUp(Checker& ck, const std::vector<OutletTable>& tables)
 
 // Every printed cell of a routing table fits its field (the width of its mask) and holds no
 // negative where none can be (flows, area, storage).
-void CheckFieldRanges(Checker& ck, const Model& m, const std::vector<PrintedTable>& tables)
+void CheckFieldRanges(Checker& ck, std::size_t flowWidth, const std::vector<PrintedTable>& tables)
 {
     constexpr std::size_t kNoWidth = 5;         // "####0"
     constexpr std::size_t kLevelWidth = 11;     // the level masks
     constexpr std::size_t kStorageWidth = 12;   // "#,###,##0.00" of areas and storages: 9,999,999.99
-    const std::size_t flowWidth = m.FlowFormat.size();
     const std::map<std::string, std::pair<std::size_t, bool>> fields = {  // width, may be negative
         {"No", {kNoWidth, false}},       {"Qi", {flowWidth, false}},    {"Qo", {flowWidth, false}},
         {"Qs", {flowWidth, false}},      {"H", {kLevelWidth, true}},    {"Hr", {kLevelWidth, true}},
@@ -946,7 +938,7 @@ void CheckReport(Checker& ck, const ProjectPlan& plan, Model& m, const RunOption
     {
         const std::vector<PrintedTable> tables = RoutingTablesOf(*final);
         CheckTablesAddUp(ck, plan, tables);
-        CheckFieldRanges(ck, m, tables);
+        CheckFieldRanges(ck, m.FlowFormat.size(), tables);
         const std::vector<OutletTable> outlets = OutletTablesOf(*final);
         CheckOutletTablesAddUp(ck, outlets);
         if (std::getenv("KELVO_GEN_DUMP")) {
@@ -1008,6 +1000,18 @@ bool Write(Model& m, const std::string& path)
 }
 
 }  // namespace
+
+std::vector<Failure> PrintedTableFaults(const ProjectPlan& plan, const report::PageDocument& doc,
+                                        std::size_t flowWidth)
+{
+    ProjectOutcome out;
+    Checker ck{out, {}};
+    const std::vector<PrintedTable> tables = RoutingTablesOf(doc);
+    CheckTablesAddUp(ck, plan, tables);
+    CheckFieldRanges(ck, flowWidth, tables);
+    CheckOutletTablesAddUp(ck, OutletTablesOf(doc));
+    return out.failures;
+}
 
 ProjectOutcome CheckProject(uint64_t seed, const Limits& limits, const RunOptions& options)
 {
