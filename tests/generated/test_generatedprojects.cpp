@@ -163,7 +163,7 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
     const Kept kept[] = {{1, kSuiteLimits, "seed_1.kel"}, {2, kSuiteLimits, "seed_2.kel"},
                          {3, kSuiteLimits, "seed_3.kel"}, {4, kSuiteLimits, "seed_4.kel"},
                          {6, kSuiteLimits, "seed_6.kel"}, {7, kSuiteLimits, "seed_7.kel"},
-                         {141, kSuiteLimits, "seed_141.kel"},
+                         {141, kSuiteLimits, "seed_141.kel"}, {180, kSuiteLimits, "seed_180.kel"},
                          {146, kSuiteLimits, "seed_146.kel"}, {1001, Limits{}, "seed_1001_whole_range.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
