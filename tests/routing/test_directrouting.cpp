@@ -737,9 +737,18 @@ TEST_F(DirectRoutingTest, RoutedCaseFaultTellsWhatNoDesignCanShow)
         ASSERT_TRUE(fault.has_value()) << c.what;
         EXPECT_EQ(fault->rfind(c.told, 0), 0u) << c.what << ": " << *fault;
     }
-    // the message names the case and says that nothing of the pond is shown or printed
-    const std::string message = RoutedCaseFaultMessage(m, kBalanceMisfit1);
-    EXPECT_EQ(message.rfind(kRoutingFailedHead1 + "1" + kRoutingFailedHead2 + "\r\n" + kBalanceMisfit1, 0), 0u);
+    // the message names the pond (as a network's other refusals do, by stage, number and file) and
+    // the case, and says that nothing of the pond is shown or printed
+    Model named = m;
+    named.CurStage = 2;
+    named.CurPond = 3;
+    named.PondFilePath(2, 3) = "/data/pond2_3.dat";
+    const std::string message = RoutedCaseFaultMessage(named, kBalanceMisfit1);
+    EXPECT_EQ(message.rfind("2段目③の池(pond2_3.dat)の" + kRoutingFailedHead1 + "1" + kRoutingFailedHead2 + "\r\n" +
+                                kBalanceMisfit1,
+                            0),
+              0u)
+        << message;
     EXPECT_NE(message.find(kRoutingFailedLine2), std::string::npos);
 }
 
