@@ -440,6 +440,33 @@ TEST_F(DirectRoutingTest, RunEndsWhenThePondHasEmptiedAfterTheRain)
     EXPECT_TRUE(std::is_sorted(rec.values.begin(), rec.values.end()));
 }
 
+TEST_F(DirectRoutingTest, APondBelowItsLowestSillFillsOnAfterTheRain)
+{
+    // The orifice's sill 0.3 m above the pond's floor (as the square of a circle stands above the
+    // circle's invert): 4000 x 0.3 + 500 x 0.09 = 1,245 m3 lie below it. The rain ends at 30 min
+    // while 0.2 m3/s still comes in from upstream until 300 min; at the rain's end the pond holds
+    // 360 m3 and stands 0.21 m below the sill, rising. It is not empty: it fills, spills over the
+    // sill and drains to it, and the run keeps every cubic metre (ending it at the rain's end with
+    // the level set to the sill stored the 1,245 m3 below it, of 360 m3 come in).
+    constexpr double kSill = kBottom + 0.3;
+    Base(2000);
+    m.RainDurationMin = 30.0f;
+    SetSlot(1, kOutletRectOrifice, kSill, 0.5f, 0.4f, 0.6, 1.6f);
+    m.OutletPrintLevel(1, 1, 1, 1) = kSill;
+    SetInflow([](double t) { return t > 0 && t <= 300 ? 0.2 : 0.0; });
+    RecordingProgress rec;
+    DirectRouting1(m, rec);
+    const int last = m.CaseStepCount(1, 1, 1);
+    EXPECT_GT(last, 300);
+    EXPECT_GT(m.CaseQoMax(1, 1, 1), 0.1);
+    EXPECT_EQ(RoutedCaseFault(m), std::nullopt);
+    const CaseBalance b = RoutedCaseBalance(m, 1);
+    EXPECT_LT(std::abs(b.misfit()), 1e-3 * b.inflow);
+    // the water below the sill stays stored to the end
+    EXPECT_GE(m.ResLevel(last, 1), kSill - kEmptyWithin);
+    EXPECT_GE(m.ResStorage(last, 1), 1245.0 - kTolVolume);
+}
+
 TEST_F(DirectRoutingTest, PondWithoutOutletSectionPassesItsInflow)
 {
     Base(20);
