@@ -279,14 +279,17 @@ TEST_F(DirectRoutingTest, HeldPondReadsTheTopRowWhenNoRowHasTheUsedTablesTop)
         double usedTop, hwl;
         int enteredRow, heldRow;
         double heldVolume;  // m3
+        bool rowOff = false;  // the HWL's row a binary digit above the HWL, as a table's sums leave it
     };
     const std::vector<Case> cases = {
-        {kHwl, kHwl, kHwlRow, kHwlRow, kVolumeAtHwl},  // the used table's top is a row
-        {13.7, kHwl, 0, kHwlRow, kVolumeAtHwl},        // no such row: the row at the HWL
-        {13.7, 13.6, 0, kRows, kVolumeAtTop},          // neither: the last row
+        {kHwl, kHwl, kHwlRow, kHwlRow, kVolumeAtHwl},        // the used table's top is a row
+        {13.7, kHwl, 0, kHwlRow, kVolumeAtHwl},              // no such row: the row at the HWL
+        {13.7, kHwl, 0, kHwlRow, kVolumeAtHwl, true},        // ... still that row (not the last)
+        {13.7, 13.6, 0, kRows, kVolumeAtTop},                // neither: the last row
     };
     for (const Case& c : cases) {
         Base(10);
+        if (c.rowOff) m.HvPitchH(1, 1, kHwlRow) = std::nextafter(kHwl, 14.0);
         m.HvUsedH(1, 1, 1) = c.usedTop;
         m.PondHWL(1, 1) = c.hwl;
         DirectRun run = Prepare();
