@@ -55,6 +55,24 @@ constexpr double kFlowDigit = 1e-4;
 // differ by the sum, plus the last digit of a rounded flow.
 constexpr double kTableLevelAllowance = 0.001 + 0.0025;  // m
 constexpr double kTableFlowShare = 0.005 + 0.005;
+// The two methods start from different ponds: the table routing's pond starts at facility 1's sill
+// holding the storage below it (its table begins there), the direct routing's at its floor holding
+// nothing, gathering that water first. Where the sill stands above the floor (a circle computed as
+// the square of its area has its sill D (1/2 - sqrt(pi)/4) above the circle's invert) the table's
+// peak stands higher by at most that height (the storage below the sill over an area no smaller
+// above it), and its peak outflow higher by at most the share a weir's H^1.5, the steepest of the
+// outlets' laws, gains over that height on its head above the sill.
+constexpr double kSteepestHeadExponent = 1.5;
+// Over the crest the two are specified to differ: the direct routing holds the pond at the HWL, its
+// spillway passing what the pond cannot hold; the table routing lets it rise over the rim as its
+// level-discharge-storage table has it, the spillway's weir on its whole head and the rim's
+// overflow C2 x perimeter x (H - HWL)^1.5 besides. The direct's peak then stands at the HWL (its
+// held level, within a printed digit), the table's no higher than the head over the HWL at which
+// the rim alone passes the pond's peak inflow (a level pool's outflow never exceeds its peak
+// inflow); the table's peak outflow is no more than the direct's, which passes its inflow while
+// held (the water the table stores over the HWL only delays its own), and at least what the rim
+// passes at the table's peak level.
+constexpr double kRimExponent = 1.5;
 // A pond hands down at most what entered it: the balance check's share of the inflow volume, and
 // half the last digit of each step's rounded outflow (the rounding bound of the balance check).
 constexpr double kHandedDownShare = kBalanceTolerance;
@@ -498,8 +516,27 @@ void CheckTableAgainstDirect(Checker& ck, const ProjectPlan& plan, const Model& 
                 const double hwl = 10.0 + plan.stages[st][p].depth;
                 const char* rule = std::max(a.level, b.level) >= hwl - kLevelDigit ? kRuleTableOverCrest : kRuleTable;
                 ck.rule(rule);
-                if (std::abs(a.level - b.level) > kTableLevelAllowance ||
-                    std::abs(a.outflow - b.outflow) > kTableFlowShare * std::max(a.outflow, b.outflow) + kFlowDigit) {
+                const int ist = static_cast<int>(st) + 1, ip = static_cast<int>(p) + 1, ic = static_cast<int>(c) + 1;
+                const double sill = tableModel.OutletRtLevel(ist, ip, 1, ic);
+                const double startRise = std::max(0.0, sill - tableModel.HvUsedH(ist, ip, 1));
+                const double head = std::max(a.level - sill, startRise);
+                const double startFlowShare = head > 0 ? std::pow(1 + startRise / head, kSteepestHeadExponent) - 1 : 0.0;
+                const double flowAllowed = kTableFlowShare * std::max(a.outflow, b.outflow) + kFlowDigit;
+                bool agree = false;
+                if (rule == kRuleTable) {
+                    agree = b.level >= a.level - kTableLevelAllowance && b.level <= a.level + startRise + kTableLevelAllowance &&
+                            b.outflow >= a.outflow - flowAllowed &&
+                            b.outflow <= a.outflow * (1 + startFlowShare) + flowAllowed;
+                } else {
+                    const double rimPass = tableModel.OutletC2(ist, ip, kSpillwaySlot, ic) * tableModel.PondCircumference(ist, ip);
+                    const double rimRise = rimPass > 0 ? std::pow(table[st][p].inflowPeak / rimPass, 1 / kRimExponent) : 0.0;
+                    const double rimAtPeak = rimPass * std::pow(std::max(0.0, b.level - hwl), kRimExponent);
+                    agree = a.level <= hwl + kLevelDigit && b.level >= a.level - kTableLevelAllowance &&
+                            b.level <= std::max(a.level, hwl) + rimRise + startRise + kTableLevelAllowance &&
+                            b.outflow <= a.outflow * (1 + startFlowShare) + flowAllowed &&
+                            b.outflow >= rimAtPeak * (1 - kTableFlowShare) - kFlowDigit;
+                }
+                if (!agree) {
                     std::ostringstream s;
                     s << "pond " << PondName(st, p) << " case " << c + 1 << ": direct Hmax " << a.level << " Qomax "
                       << a.outflow << ", table Hmax " << b.level << " Qomax " << b.outflow;

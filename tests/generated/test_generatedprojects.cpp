@@ -198,6 +198,7 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
     const Kept kept[] = {{1, kSuiteLimits, "seed_1.kel"}, {2, kSuiteLimits, "seed_2.kel"},
                          {3, kSuiteLimits, "seed_3.kel"}, {4, kSuiteLimits, "seed_4.kel"},
                          {6, kSuiteLimits, "seed_6.kel"}, {7, kSuiteLimits, "seed_7.kel"},
+                         {62, kSuiteLimits, "seed_62.kel"}, {76, kSuiteLimits, "seed_76.kel"},
                          {141, kSuiteLimits, "seed_141.kel"}, {180, kSuiteLimits, "seed_180.kel"},
                          {146, kSuiteLimits, "seed_146.kel"},
                          {1001, Limits{9, 10, 90, Dimensions::First}, "seed_1001_whole_range.kel"},
