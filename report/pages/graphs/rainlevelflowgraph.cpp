@@ -112,7 +112,7 @@ public:
         if (g_.rain.drawn) rainPanel();
         if (g_.level.drawn) levelPanel();
         flowPanel();
-        warnings();
+        if (lateral_) warnings();
         PlotHydrographCurves(pp_, g_, view_, &traces_);
         if (view_ == 0 && !lateral_) legend();
         if (lateral_) {
@@ -134,6 +134,7 @@ public:
             allowableLabel();
             hwlLabel();
             for (const auto& line : referenceLines_) traces_.push_back(line);
+            warnings();
             if (view_ == 0 && g_.rain.drawn) rainPeak();
             firstModeValues();
         }
@@ -214,7 +215,7 @@ private:
     void text(float x, float y, const std::string& s, float height, int colour = 0, int fitWidth = 0)
     {
         if (collect_ && !s.empty()) {
-            collect_->push_back({.x = x, .y = y, .text = s, .height = height, .colour = colour, .unit = false, .fitWidth = fitWidth});
+            collect_->push_back({.x = x, .y = y, .text = s, .height = height, .colour = colour, .unit = false, .fitWidth = fitWidth, .part = part_});
             return;
         }
         m_.PrintText = s;
@@ -223,7 +224,7 @@ private:
     void unitText(float x, float y, const std::string& s, float height, int colour = 0, int fitWidth = 0)
     {
         if (collect_ && !s.empty()) {
-            collect_->push_back({.x = x, .y = y, .text = s, .height = height, .colour = colour, .unit = true, .fitWidth = fitWidth});
+            collect_->push_back({.x = x, .y = y, .text = s, .height = height, .colour = colour, .unit = true, .fitWidth = fitWidth, .part = part_});
             return;
         }
         m_.PrintText = s;
@@ -245,10 +246,44 @@ private:
                     : text(l.x + dx, l.y + dy, l.text, l.height, l.colour, l.fitWidth));
     }
     // A block that may move up and down its panel's rows `pitch` apart, or to the panel's other side.
+    // A block that finds no place clear of the curves as a whole is drawn in its parts (its columns
+    // of values), each at its own first free place; a part that finds none either, a row at a time
+    // (a value with the mark after it), so that no curve crosses a value where any room is left.
     void drawBlock(const std::vector<LabelLine>& lines, const GraphPanel& panel, float pitch)
     {
         if (lines.empty()) return;
-        drawBlock(lines, LabelPlaces(LabelBlockBox(lines), PanelBox(panel), pitch));
+        const std::vector<GraphBox> places = LabelPlaces(LabelBlockBox(lines), PanelBox(panel), pitch);
+        const bool fits = std::any_of(places.begin(), places.end(), [&](const GraphBox& b) { return labels_.clear(b, true); });
+        if (!fits) {
+            const auto key = [&](const LabelLine& l) { return splitByRow_ ? l.y : static_cast<float>(l.part); };
+            std::vector<std::vector<LabelLine>> parts;
+            std::vector<float> keys;
+            for (const LabelLine& l : lines) {
+                const auto at = std::find(keys.begin(), keys.end(), key(l));
+                if (at == keys.end()) {
+                    keys.push_back(key(l));
+                    parts.push_back({l});
+                } else {
+                    parts[static_cast<std::size_t>(at - keys.begin())].push_back(l);
+                }
+            }
+            if (parts.size() > 1) {
+                const bool byRow = splitByRow_;
+                for (const auto& part : parts) {
+                    splitByRow_ = true;  // a part parts into its rows
+                    drawBlock(part, panel, pitch);
+                }
+                splitByRow_ = byRow;
+                return;
+            }
+            if (!splitByRow_) {
+                splitByRow_ = true;
+                drawBlock(lines, panel, pitch);
+                splitByRow_ = false;
+                return;
+            }
+        }
+        drawBlock(lines, places);
     }
     // A label that names a reference line at y: above the line, else under it, at its own place
     // along the line, then at the panel's other side, then along the line `step` mm apart, inside
@@ -659,6 +694,9 @@ private:
         const double atPeak = m_.PondInfilSeries.get(st_, p_, m_.PeakInflowStep.get(st_, p_));
         const bool guideline =
             m_.PondType.get(st_, p_) == kPondTypeInfiltration && m_.GuidelineInfiltration == kGuidelineSheet;
+        // the infiltrations and the horizontal outflows are the block's second and third parts
+        constexpr int kInfiltrationPart = 1, kHorizontalPart = 2;
+        part_ = kInfiltrationPart;
         if (guideline)
             unitText(left + 34, t + 20, "Qosin=" + VbFormat(m_.CaseQsMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(5));
         else if (m_.SectionCaseCount.get(st_, p_) == 0)
@@ -670,11 +708,14 @@ private:
             if (InfiltratingOutlets(m_, st_, p_)) s += VbFormat(m_.CaseQsMax.get(st_, p_, c), ff) + kFlowUnit;
             else if (m_.InfilZonePresent.get(st_, p_) == 1) s += VbFormat(atPeak, ff) + "(浸透処理区域内:m3/s)";
             // the facility's own infiltration line stands for the case's (both at the first line)
+            part_ = kInfiltrationPart;
             if (!guideline) unitText(left + 40, y, s, kSmallMm, pen(5));
+            part_ = kHorizontalPart;
             unitText(left + 93, y,
                      CaseLabel("Qohor", c, single(c)) + VbFormat(m_.CaseQohorMax.get(st_, p_, c), ff) + kFlowUnit,
                      kSmallMm, pen(6));
         }
+        part_ = 0;
     }
 
     // --- warnings (both views)
@@ -695,27 +736,27 @@ private:
                 warning(g_.flow.top + 7, "遊水池放流量Over");
             return;
         }
+        // a block of warnings a panel, a row a case, at the panel's top right where that is clear of
+        // the curves, the reference lines and the labels placed before them
         const float h = layout_.label, x = g_.flow.right - kWarningLeftOfRightMm;
-        int levelWarnings = 0, flowWarnings = 0;
+        std::vector<LabelLine> level, flow;
         for (int c = 1; c <= cases_; ++c) {
             if (!listed(c)) continue;
             const std::string lead = single(c) ? std::string() : "Case(" + std::to_string(c) + ")";
             // the peak table's level mark: over the HWL as printed, or full at it
             const std::string& mark = m_.SectionHOverMark.get(st_, p_, c);
             if (g_.level.drawn && (mark == kOverMark || mark == kFullMark)) {
-                const float y = g_.level.top + 4 + static_cast<float>(levelWarnings) * h;
-                const std::string s = lead + (mark == kOverMark ? kHwlOver : kHwlFull);
-                text(x, y, s, h, kWarningColour);
-                labels_.occupy(LabelBox(x, y, s, h));
-                ++levelWarnings;
+                const float y = g_.level.top + 4 + static_cast<float>(level.size()) * h;
+                level.push_back({.x = x, .y = y, .text = lead + (mark == kOverMark ? kHwlOver : kHwlFull), .height = h,
+                                 .colour = kWarningColour});
             }
             if (qc != kNoAllowableLimit && Above(m_.CaseQoMax.get(st_, p_, c), qc, m_.RoundFactor4)) {
-                const float y = g_.flow.top + 4 + static_cast<float>(flowWarnings) * h;
-                text(x, y, lead + "放流量Over", h, kWarningColour);
-                labels_.occupy(LabelBox(x, y, lead + "放流量Over", h));
-                ++flowWarnings;
+                const float y = g_.flow.top + 4 + static_cast<float>(flow.size()) * h;
+                flow.push_back({.x = x, .y = y, .text = lead + "放流量Over", .height = h, .colour = kWarningColour});
             }
         }
+        drawBlock(level, g_.level, h);
+        drawBlock(flow, g_.flow, h);
     }
 
     // The colour of case c's outflow curve, which its Qomax label takes.
@@ -841,6 +882,8 @@ private:
     CurveTraces referenceLines_;         // the Qc and HWL lines
     GraphLabelPlacer labels_{traces_};   // the value labels' places
     std::vector<LabelLine>* collect_ = nullptr;  // where text() gathers a label block, when set
+    int part_ = 0;                               // the part of the block text() gathers into
+    bool splitByRow_ = false;                    // a block too large for its panel parted by rows
     float qcY_ = 0;
     std::string qcText_, hwlText_;  // the Qc and HWL labels, drawn after the curves
 };
