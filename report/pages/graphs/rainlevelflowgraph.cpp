@@ -52,6 +52,12 @@ constexpr float kLateralPeakFirstMm = 1.0f, kLateralPeakPitchMm = 3.5f;
 // The verdict after a facility of the outlet list: as high as the list's lines, which stand 3 mm
 // apart (a 4 mm verdict would run into the next line's).
 constexpr float kVerdictMm = 3.0f;
+// The outlet legend's first line has its foot this far above the origin, the next lines 3 mm apart;
+// its last keeps a gap off the time axis's labels over the top panel, which reach this far above
+// the panel (their foot 2.5 mm above the axis, 3 mm high). Under the flow panel its time axis's
+// labels and its caption take up to 10 mm.
+constexpr float kOutletLegendAboveMm = 17, kOutletLegendPitchMm = 3, kOutletLegendGapMm = 0.5f;
+constexpr float kTimeLabelsOverMm = 5.5f, kUnderFlowPanelMm = 10;
 constexpr float kCaptionLeftMm = 12, kFlowUnitLeftMm = 13.5f;
 constexpr float kCaptionGapMm = 0.5f;   // compact view: between caption letters
 constexpr int kCompactUnitFitMm = 12;   // compact view: the unit's width left of the axis
@@ -181,6 +187,8 @@ private:
         place(g_.level, level, y0_ + layout_.rain + kLevelBelowRainMm - lift, layout_.level);
         place(g_.flow, true,
               y0_ + layout_.rain + (level ? layout_.level + kFlowBelowLevelMm : kFlowBelowRainMm) - lift, layout_.flow);
+        drop_ = legendDrop(rain);
+        for (GraphPanel* panel : {&g_.rain, &g_.level, &g_.flow}) panel->top += drop_, panel->bottom += drop_;
         hours();
     }
 
@@ -377,28 +385,52 @@ private:
 
     // The outlet legend at the right of the title's line; where the title reaches it (the lateral
     // pond's long title), moved right as far as the printable area lets it, else under the title.
-    void outletLegend()
+    struct OutletLegendPlace {
+        std::vector<OutletLegendLine> lines;
+        float dx = 0, dy = 0;  // from the place at the title's line
+    };
+    float outletLegendX(const OutletLegendLine& l) const { return x0_ + layout_.width - (l.withCase ? 50 : 40); }
+    OutletLegendPlace outletLegendPlace() const
     {
-        const std::vector<OutletLegendLine> lines = OutletLegendLines(m_, st_, p_, cases_);
-        const auto lineX = [&](const OutletLegendLine& l) { return g_.flow.right - (l.withCase ? 50 : 40); };
-        float left = g_.flow.right, right = 0;
+        OutletLegendPlace at{.lines = OutletLegendLines(m_, st_, p_, cases_)};
+        const std::vector<OutletLegendLine>& lines = at.lines;
+        float left = x0_ + layout_.width, right = 0;
         for (const OutletLegendLine& l : lines) {
-            const float x = lineX(l);
+            const float x = outletLegendX(l);
             left = std::min(left, x - kMarkWidthPerByteMm * static_cast<float>(AnsiLenB(l.tank)));
             const float verdict = l.verdict ? static_cast<float>(AnsiLenB("(OK)")) * kVerdictMm * kHalfWidthPerMm : 0;
             right = std::max(right, x + static_cast<float>(CInt(kMarkWidthPerByteMm * AnsiLenB(l.text))) + verdict);
         }
         const GraphBox title = titleBox();
-        float dx = 0, dy = 0;
         if (!lines.empty() && left < title.right + kTitleGapMm) {
-            dx = title.right + kTitleGapMm - left;
-            if (right + dx > m_.PrintRightMm) dx = 0, dy = title.bottom + kSmallMm + kTitleGapMm - (y0_ - 17);
+            at.dx = title.right + kTitleGapMm - left;
+            if (right + at.dx > m_.PrintRightMm)
+                at.dx = 0, at.dy = title.bottom + kSmallMm + kTitleGapMm - (y0_ - kOutletLegendAboveMm);
         }
+        return at;
+    }
+    // How far the panels stand lower than their place so that the outlet legend's last line keeps
+    // clear of the time axis's labels over the top panel (of the top panel's frame, which has none),
+    // as far as the page's foot leaves room for under the flow panel's time axis.
+    float legendDrop(bool rain) const
+    {
+        if (view_ != 0) return 0;
+        const OutletLegendPlace at = outletLegendPlace();
+        if (at.lines.empty()) return 0;
+        const float foot = y0_ - kOutletLegendAboveMm + kOutletLegendPitchMm * static_cast<float>(at.lines.size() - 1) + at.dy;
+        const float clearTo = y0_ - (rain ? kTimeLabelsOverMm : 0) - kOutletLegendGapMm;
+        const float room = m_.PrintBottomMm - (g_.flow.bottom + kUnderFlowPanelMm);
+        return std::clamp(foot - clearTo, 0.0f, std::max(room, 0.0f));
+    }
+    void outletLegend()
+    {
+        const auto [lines, dx, dy] = outletLegendPlace();
+        const auto lineX = [&](const OutletLegendLine& l) { return outletLegendX(l); };
         int line = 0;
         for (const OutletLegendLine& l : lines) {
             ++line;
             const float x = lineX(l) + dx;
-            const float y = y0_ - 17 + 3 * static_cast<float>(line - 1) + dy;
+            const float y = y0_ - kOutletLegendAboveMm + kOutletLegendPitchMm * static_cast<float>(line - 1) + dy;
             // a two-tank pond's tank name stands left of the facilities' column
             if (!l.tank.empty())
                 text(x - kMarkWidthPerByteMm * static_cast<float>(AnsiLenB(l.tank)), y, l.tank, kSmallMm, pen(1));
@@ -415,7 +447,7 @@ private:
     {
         GraphPanel& panel = g_.rain;
         if (view_ == 0) {
-            text(x0_ + layout_.width / 2 - 8, y0_ - 7, "時間(hr)", kSmallMm);
+            text(x0_ + layout_.width / 2 - 8, y0_ + drop_ - 7, "時間(hr)", kSmallMm);
             text(panel.left - kCaptionLeftMm, panel.top + 10, "雨", kSmallMm);
             text(panel.left - kCaptionLeftMm, panel.top + 15, "量", kSmallMm);
             axisCaption(panel, "(mm)");
@@ -875,6 +907,7 @@ private:
     int cases_ = 0;  // N: the cases of the page
     Layout layout_{};
     float x0_ = 0, y0_ = 0;
+    float drop_ = 0;  // how far the panels stand under their place, clear of the outlet legend
     float hwlY_ = 0;
     float valuesEnd_ = 0;  // right end (mm) of the Qomax texts
     float flowTop_ = 0;
