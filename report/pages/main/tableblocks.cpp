@@ -202,6 +202,24 @@ void PrintGatheredRainNote(PagePrinter& pp)
     pp.printLine({.text = indent + note.substr(bracket), .advance = 0});
 }
 
+void PrintCutOffLine(PagePrinter& pp, float xMm, const std::string& text)
+{
+    Model& m = pp.model();
+    pp.canvas().setFontSize(pp.mmToPoints(kBodyTextMm));
+    const auto width = [&](const std::string& s) { return TwipsToMm(static_cast<float>(pp.canvas().textWidth(s))); };
+    constexpr std::string_view kBreakAfter = "分／";
+    const std::size_t bracket = text.find('('), cut = text.find(kBreakAfter);
+    if (m.PrintLeftMm + xMm + width(text) <= m.PrintRightMm || bracket == std::string::npos || cut == std::string::npos) {
+        pp.prnUnitText({.x = m.PrintLeftMm + xMm, .y = pp.lineY(), .text = text});
+        return;
+    }
+    const std::size_t rest = cut + kBreakAfter.size();
+    const float indent = width(text.substr(0, bracket + 1));
+    pp.prnUnitText({.x = m.PrintLeftMm + xMm, .y = pp.lineY(), .text = text.substr(0, rest)});
+    ++m.PrintLineNo;
+    pp.prnUnitText({.x = m.PrintLeftMm + xMm + indent, .y = pp.lineY(), .text = text.substr(rest)});
+}
+
 std::string PondListLabel(const Model& m, int st, int p)
 {
     std::string s = "    " + VbFormat(st, "#0") + "段目" + CircledNumeral(p) + "(" + m.PondFileName(st, p) + ")";
