@@ -157,7 +157,7 @@ void TableBlocks::print(bool moreRows)
     // as the printable width starts at the left margin)
     float lead = layout_.leadMm;
     if (layout_.fitCells)
-        lead = std::clamp(m.PrintWidthMm - TableWidthMm(m, widths_, height) - kTableFrameMm, 0.0f, lead);
+        lead = std::clamp(m.PrintRightMm - m.PrintLeftMm - TableWidthMm(m, widths_, height) - kTableFrameMm, 0.0f, lead);
     // (block width + gap) x (block - 1) + lead, rounded to a whole millimetre
     offset_ = block_ == 1 ? static_cast<float>(RoundHalfEven(lead))
                           : static_cast<float>(RoundHalfEven((m.TableRightMm - m.TableLeftMm + layout_.gapMm) *

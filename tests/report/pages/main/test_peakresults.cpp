@@ -620,7 +620,8 @@ TEST(PeakLayout, PondsFillRowsWhileTheyFitThePrintableWidth)
 }
 
 // The layout's ponds: every stage with AutoHydroCalc 1, the final stage alone with 2; rows of the
-// listed cases, the adoption row, the base rows and the second rows; the widths of the columns.
+// listed cases, the adoption row, the base rows, the second rows and a line for the note's part over
+// the table (the times the ponds empty in, where their lowest outlets differ); the widths of the columns.
 TEST(PeakLayout, PondsOfTheNetworkWithTheirRowsAndWidths)
 {
     Model m;
@@ -634,7 +635,7 @@ TEST(PeakLayout, PondsOfTheNetworkWithTheirRowsAndWidths)
     for (const PeakLayoutPond& p : report::PeakLayoutPonds(m))
         got.push_back(std::to_string(p.stage) + "-" + std::to_string(p.pond) + " " + std::to_string(p.rows) + " " +
                       std::to_string(static_cast<int>(p.widthMm)));
-    EXPECT_EQ(got, (std::vector<std::string>{"1-1 8 115", "1-2 8 143", "2-1 8 133", "3-1 7 115"}));
+    EXPECT_EQ(got, (std::vector<std::string>{"1-1 9 115", "1-2 9 143", "2-1 9 133", "3-1 7 115"}));
     m.AutoHydroCalc = kNoCode;
     EXPECT_EQ(report::PeakLayoutPonds(m).size(), 1u);
 }
