@@ -45,6 +45,9 @@ constexpr int kCaptionBlanks = 3;
 constexpr int kStartLinesNoSections = 11;
 constexpr int kStartLinesPerCase = 2, kStartLinesCases = 10;
 constexpr int kStartLinesOneCase = 12;
+// Before the first row of blocks of every pond: the heading and a blank line, the caption line and
+// one more, as the rows after it are checked for.
+constexpr int kAllPondsStartLines = 4;
 
 // Base rows of a pond's table in the layout.
 constexpr int kLayoutRowsPlain = 3, kLayoutRowsInfilModel = 5, kLayoutRowsStorageModel = 7;
@@ -775,6 +778,11 @@ void PrintPeakResults(PagePrinter& pp, const PageProcedures& pages)
                                                                 : kStartLinesOneCase;
         // the line under the table that says the adopted case fails too
         if (cases != 0 && (stages <= 1 || st != stages) && AdoptedThoughEveryCaseFails(m, st, p)) ++lines;
+        // every pond of the network: the heading, its blank line and the first row of blocks
+        if (stages > 1 && st == stages) {
+            const std::vector<PeakLayoutGroup> groups = PeakLayoutGroups(PeakLayoutPonds(m), m.PrintWidthMm);
+            if (!groups.empty()) lines = std::max(lines, groups.front().rows + kAllPondsStartLines);
+        }
         pp.pageCheck(lines, -1);
     }
     if (st == stages || m.PrintEveryStage == 1) m.SectionIndex = 3;
