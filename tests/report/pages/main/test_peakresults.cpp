@@ -686,6 +686,42 @@ TEST(PeakResults, FinalPondOfAThreeStageNetworkLaysOutEveryPond)
     EXPECT_EQ(bench.approve("peakresults_network"), "");
 }
 
+// Every case over its limits, the adopted one named all the same: the line under the table that
+// says so stays on the table's page, on the page's last text line at the lowest (the print window's
+// top margin may stand lower than the bench's, with the same lines a page), wherever on the page
+// the section starts, for one pond alone and for the first pond of the final stage's listing.
+TEST(PeakResults, TheLineThatSaysTheAdoptedCaseFailsStaysOnItsTablesPage)
+{
+    constexpr double kTwipsPerMm = 56.7;
+    for (const std::vector<int>& ponds : {std::vector<int>{1}, std::vector<int>{1, 1}}) {
+        for (int start = 20; start <= 48; ++start) {
+            const std::string what = std::to_string(ponds.size()) + " stages, from line " + std::to_string(start);
+            PageBench bench;
+            Model& m = bench.model();
+            Network(m, ponds, 2);
+            for (int st = 1; st <= static_cast<int>(ponds.size()); ++st) {
+                m.NoOutletPond(st, 1) = 0;  // no case keeps the limits
+                for (int c = 1; c <= 2; ++c) {
+                    m.SectionQOverMark(st, 1, c) = "Over";
+                    m.SectionHOverMark(st, 1, c) = "満水";
+                    m.SectionCutoffMark(st, 1, c) = "*";
+                }
+            }
+            m.PrintLineNo = static_cast<int16_t>(start);
+            report::PrintPeakResults(bench.printer(), report::PageProcedures{});
+            const double lastLineMm = m.PrintTopMm + 5.0 * m.LinesPerPage;
+            int said = 0;
+            for (const auto& page : bench.canvas().document().pages)
+                for (const auto& op : page)
+                    if (const auto* t = std::get_if<report::TextOp>(&op); t && t->text.rfind("※すべてのCase", 0) == 0) {
+                        ++said;
+                        EXPECT_LE(t->y / kTwipsPerMm, lastLineMm + 0.01) << what;
+                    }
+            EXPECT_EQ(said, static_cast<int>(ponds.size())) << what;  // a line under each table
+        }
+    }
+}
+
 // A pond of an earlier stage prints alone and without the diagram; the results view has an
 // unnumbered heading on line 1 and no page end.
 TEST(PeakResults, EarlierStageAndTheResultsView)
