@@ -212,6 +212,9 @@ struct Reader {
         rainFlows = 1;
         rainInflow = 0;
         rainUnitSum = false;
+        // a per-outlet table's columns are its own heading's, not those of the pond's before it
+        outletsTwoTank = outletsInfiltration = outletsInfiltrationPart = false;
+        outletsAfterTotal = 1;
         headingFacts(line);
     }
 
@@ -1036,7 +1039,9 @@ struct Reader {
             // the release downstream is the file output ("-の計"); a two-tank pond's "計" adds the
             // inflow tank's weir into the regulating pond
             const std::size_t back = std::min<std::size_t>(static_cast<std::size_t>(outletsAfterTotal) + 1, numbers.size());
-            addValue("Qo", outletsTwoTank ? numbers[5] : numbers[numbers.size() - back]);
+            constexpr std::size_t kTwoTankTotal = 5;  // after the time, orifice, weir, crest and 計: the file output
+            if (outletsTwoTank && numbers.size() <= kTwoTankTotal) return;
+            addValue("Qo", outletsTwoTank ? numbers[kTwoTankTotal] : numbers[numbers.size() - back]);
         }
     }
     bool outletsTwoTank = false, outletsInfiltration = false;

@@ -191,6 +191,7 @@ TEST(ReportCrossCheck, NamesAPlantedLateralFaultWithBothValues)
 
 // Small pages as the generated projects print them, each read right and its planted fault named: a
 // receiving pond's rain table, whose inflow is its combined column Qc, not its own basin's Qo; a
+// pond's per-outlet table after a two-tank pond's, read under its own headings; a
 // recorded rainfall whose block and table a network's report prints twice (each printing's own
 // total); a run that ends empty at its lowest sill with the water below it still held (as it held
 // at the start), or at a sediment's top above that sill.
@@ -233,6 +234,20 @@ TEST(ReportCrossCheck, ReadsTheTimeTablesOfGeneratedProjects)
                "2 1446.5 0.2068 0.2646 12.136 509.00 1,087.03\n" +
                lastRow + "\n";
     };
+    const std::string outletsAfterTwoTank =
+        "[page 1]\n"
+        "3段目1(pond3_1.dat)\n"
+        "6. 計算時刻における各放流施設ごとの流出量\n"
+        "時 刻 オリフィス1 越流堰 槽天端 計 ファイル出力 フラップゲート 池天端\n"
+        "1473.3 0.4691 0.0000 2.2149 2.6840 2.6840 0.0000 0.0000\n"
+        "[page 2]\n"
+        "1段目1(pond1_1.dat)\n"
+        "2. 計算結果(仮定断面ごとの各項目最大値)\n"
+        "No 1 2.0125 1.2027 12.807 1,883.00 5,285.21\n"
+        "6. 計算時刻における各放流施設、洪水吐ごとの流出量\n"
+        "時 刻 オリフィス オリフィス2 余水吐 流出量合計\n"
+        "84.6 0.3640 0.2016 0.6026 1.1682\n"
+        "85.6 0.3640 0.2016 0.6371 1.2027\n";
     const auto planted = [](std::string text, const std::string& printed, const std::string& fault) {
         const auto at = text.rfind(printed);
         if (at != std::string::npos) text.replace(at, printed.size(), fault);
@@ -245,6 +260,9 @@ TEST(ReportCrossCheck, ReadsTheTimeTablesOfGeneratedProjects)
         std::string fault;  // a part of the one fault the check finds; "" for none
     } cases[] = {
         {"combined inflow", "peak-vs-time-tables", combined, ""},
+        {"a pond's outlets after a two-tank pond's", "outlets-vs-peak", outletsAfterTwoTank, ""},
+        {"its total off the peak", "outlets-vs-peak", planted(outletsAfterTwoTank, "0.6371 1.2027", "0.6371 1.3027"),
+         "pond1_1.dat: per-outlet table p.2 Case 1: Qo max 1.3027 ≠ peak table 1.2027"},
         {"combined inflow off the peak", "peak-vs-time-tables", planted(combined, "0.3000 0.5000", "0.3000 0.4000"),
          "(report): rain table p.1 Case 1: Qi max 0.4000 ≠ peak table 0.5000"},
         {"recorded rain printed twice", "rain-total", recorded, ""},
