@@ -1197,12 +1197,22 @@ void EmptyOrEnded(const Pond& p, std::vector<std::string>& faults)
             // The run starts with the pond empty, at its lowest level (the lowest facility's sill),
             // and ends empty where it stands there again holding what it held then; or, where the
             // top of the pond's sediment lies above that level, at the sediment's top, the bottom
-            // the peak table's note names.
+            // the peak table's note names. The routing counts a pond empty once it stands within
+            // half a millimetre above its empty level (where it prints at that level): its storage
+            // may then exceed the empty pond's by the water surface times that height (and the
+            // printed storages' rounding).
+            constexpr double kEmptyWithinM = 0.0005;
             const bool atSediment = p.bottomLevel && t.first.count("H") && t.last.count("H") &&
                                     p.bottomLevel->value > t.first.at("H").value && Same(t.last.at("H"), *p.bottomLevel);
             for (const char* q : {"V", "Vm", "Vc"}) {
                 if (atSediment || !t.last.count(q) || !t.first.count(q)) continue;
-                if (!Same(t.last.at(q), t.first.at(q)))
+                const Printed &left = t.last.at(q), &empty = t.first.at(q);
+                const double within = q == std::string("V") && t.last.count("F")
+                                          ? t.last.at("F").value * kEmptyWithinM + std::pow(10.0, -left.decimals)
+                                          : 0;
+                const bool standsThere = !t.last.count("H") || !t.first.count("H") || Same(t.last.at("H"), t.first.at("H"));
+                const bool holdsNoMore = left.value >= empty.value && left.value - empty.value <= within;
+                if (!Same(left, empty) && !(standsThere && holdsNoMore))
                     Fault(faults, p, head + "says 池空迄 with " + q + " " + t.last.at(q).text +
                                          " in the last row, the empty pond holds " + t.first.at(q).text);
             }

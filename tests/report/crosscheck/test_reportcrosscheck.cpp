@@ -194,7 +194,8 @@ TEST(ReportCrossCheck, NamesAPlantedLateralFaultWithBothValues)
 // pond's per-outlet table after a two-tank pond's, read under its own headings; a
 // recorded rainfall whose block and table a network's report prints twice (each printing's own
 // total); a run that ends empty at its lowest sill with the water below it still held (as it held
-// at the start), or at a sediment's top above that sill.
+// at the start, or within the half millimetre the routing counts as empty), or at a sediment's top
+// above that sill.
 TEST(ReportCrossCheck, ReadsTheTimeTablesOfGeneratedProjects)
 {
     const std::string combined =
@@ -269,6 +270,8 @@ TEST(ReportCrossCheck, ReadsTheTimeTablesOfGeneratedProjects)
         {"a row left out of the second printing", "rain-total", planted(recorded, "10 5.000", "10 4.000"),
          "rain table p.2: ΣR 7.000 ≠ design rain 8.000"},
         {"empty at the sill", "empty-or-ended", emptied("10.017", "3 1867.4 0.0000 0.0000 10.017 509.00 8.65"), ""},
+        {"empty within half a millimetre of the sill", "empty-or-ended",
+         emptied("10.017", "3 1867.4 0.0000 0.0000 10.017 509.00 8.80"), ""},
         {"water above the sill", "empty-or-ended", emptied("10.017", "3 1867.4 0.0000 0.0001 10.018 509.00 9.16"),
          "says 池空迄 with V 9.16 in the last row, the empty pond holds 8.65"},
         {"empty at the sediment's top", "empty-or-ended", emptied("10.100", "3 1867.4 0.0000 0.0000 10.100 509.00 50.90"), ""},
