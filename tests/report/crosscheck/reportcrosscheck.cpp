@@ -278,6 +278,7 @@ struct Reader {
         // a per-outlet table's columns are its own heading's, not those of the pond's before it
         outletsTwoTank = outletsInfiltration = outletsInfiltrationPart = false;
         outletsAfterTotal = 1;
+        outletsTotalShown = true;
         headingFacts(line);
     }
 
@@ -1068,6 +1069,10 @@ struct Reader {
             outletsTwoTank = Contains(line, "槽天端");
             outletsInfiltration = Contains(line, "(放流量計)");
         }
+        // the columns' headings: a part of a table too wide for the page that leaves out the total
+        // prints no release to read
+        if (Contains(line, "時 刻"))
+            outletsTotalShown = Contains(line, "合計") || Contains(line, "(放流量計)") || Contains(line, " 計 ");
         // the columns after the total: the peak-cut flow, and the file output of the case whose
         // hydrograph is written (another case has none)
         if (Contains(line, "流出量合計") || Contains(line, "放流量合計")) {
@@ -1102,6 +1107,7 @@ struct Reader {
     void readOutletRow(const std::vector<Printed>& numbers)
     {
         addValue("t", numbers[0]);
+        if (!outletsTotalShown) return;
         if (outletsInfiltration || outletsInfiltrationPart) {
             // ... 流出量合計, ファイル出力計, (浸透計), (放流量計)
             addValue("Qo", numbers[numbers.size() - 1]);
@@ -1118,6 +1124,7 @@ struct Reader {
     }
     bool outletsTwoTank = false, outletsInfiltration = false;
     bool outletsInfiltrationPart = false;  // reading the part of the columns (浸透計), (放流量計)
+    bool outletsTotalShown = true;         // the part being read prints the total
     int outletsAfterTotal = 1;
 };
 

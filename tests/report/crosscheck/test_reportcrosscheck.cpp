@@ -191,7 +191,8 @@ TEST(ReportCrossCheck, NamesAPlantedLateralFaultWithBothValues)
 
 // Small pages as the generated projects print them, each read right and its planted fault named: a
 // receiving pond's rain table, whose inflow is its combined column Qc, not its own basin's Qo; a
-// pond's per-outlet table after a two-tank pond's, read under its own headings; a
+// pond's per-outlet table after a two-tank pond's, and a table printed in parts, read under their
+// own headings (the release from the part that prints the total); a
 // recorded rainfall whose block and table a network's report prints twice (each printing's own
 // total); a run that ends empty at its lowest sill with the water below it still held (as it held
 // at the start, or within the half millimetre the routing counts as empty), or at a sediment's top
@@ -249,6 +250,17 @@ TEST(ReportCrossCheck, ReadsTheTimeTablesOfGeneratedProjects)
         "時 刻 オリフィス オリフィス2 余水吐 流出量合計\n"
         "84.6 0.3640 0.2016 0.6026 1.1682\n"
         "85.6 0.3640 0.2016 0.6371 1.2027\n";
+    // a table too wide for the page: its first part without the total, the total in the next
+    const std::string outletsInParts =
+        "[page 1]\n"
+        "2. 計算結果(仮定断面ごとの各項目最大値)\n"
+        "No 1 3.0803 1.6857 11.720 1,957.80 3,242.96\n"
+        "9. 計算時刻における各放流施設、洪水吐ごとの流出量\n"
+        "時 刻 オリフィス オリフィス2 オリフィス3 余水吐\n"
+        "845.0 0.4550 0.3770 0.2000 0.6537\n"
+        "[page 2]\n"
+        "時 刻 オリフィス4 オリフィス5 流出量合計\n"
+        "845.0 0.0000 0.0000 1.6857\n";
     const auto planted = [](std::string text, const std::string& printed, const std::string& fault) {
         const auto at = text.rfind(printed);
         if (at != std::string::npos) text.replace(at, printed.size(), fault);
@@ -262,6 +274,9 @@ TEST(ReportCrossCheck, ReadsTheTimeTablesOfGeneratedProjects)
     } cases[] = {
         {"combined inflow", "peak-vs-time-tables", combined, ""},
         {"a pond's outlets after a two-tank pond's", "outlets-vs-peak", outletsAfterTwoTank, ""},
+        {"a table in parts", "outlets-vs-peak", outletsInParts, ""},
+        {"its total off the peak in the part that prints it", "outlets-vs-peak",
+         planted(outletsInParts, "0.0000 1.6857", "0.0000 1.7857"), "Qo max 1.7857 ≠ peak table 1.6857"},
         {"its total off the peak", "outlets-vs-peak", planted(outletsAfterTwoTank, "0.6371 1.2027", "0.6371 1.3027"),
          "pond1_1.dat: per-outlet table p.2 Case 1: Qo max 1.3027 ≠ peak table 1.2027"},
         {"combined inflow off the peak", "peak-vs-time-tables", planted(combined, "0.3000 0.5000", "0.3000 0.4000"),
