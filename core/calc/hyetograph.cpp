@@ -546,6 +546,16 @@ std::optional<double> FormulaMeanIntensityChecked(int16_t form, double a, double
     return r;
 }
 
+int32_t DesignRainSteps(float pitch, float hours)
+{
+    constexpr double kHalfUp = 0.5;
+    constexpr double kLargest = 1.0e9;  // more blocks than a count holds
+    if (!(pitch > 0)) return 0;
+    const double blocks = Int(static_cast<double>(units::kMinutesPerHourF / pitch * hours) + kHalfUp);
+    if (!(blocks > 0)) return 0;
+    return static_cast<int32_t>(std::min(blocks, kLargest));
+}
+
 bool FormulaMeanIntensity(int16_t form, double a, double b, double x, double t, double& r)
 {
     switch (form) {

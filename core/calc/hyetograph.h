@@ -2,6 +2,7 @@
 // from the intensity formulas, arranged into the chosen shape.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "core/model/model.h"
@@ -28,6 +29,10 @@ void IshiguroHyetograph(Model& m);
 void RiverHydrograph(Model& m);
 // Shape 4 of the river basin; called by RiverHydrograph.
 void RiverIshiguroHyetograph(Model& m);
+
+// The blocks of `pitch` minutes in `hours` of design rainfall: Int(60 / pitch x hours + 0.5); 0
+// without a pitch above 0.
+int32_t DesignRainSteps(float pitch, float hours);
 
 // Mean intensity r (mm/hr) over the duration t (in the formula's own time unit) of an intensity
 // formula with coefficients a, b and exponent x, in FormulaForm `form`:

@@ -182,12 +182,7 @@ TableSizes SizesOf(const Model& m, const Pond& d)
             const float span = RecordedRainMinutesOf(m, st, p) / pitch + kRecordedTailSteps;
             a = std::max(a, Steps(Int(static_cast<double>(span))));
         }
-        if (dt != 0) {
-            const float perStep = pitch / dt;
-            const float steps = m.MieRainPattern == kMiePatternUsed && pitch < dt ? count * pitch / dt + 1.0f
-                                                                       : count * pitch / dt + perStep - 1.0f;
-            z.recordedSteps = Steps(RoundHalfEven(steps));
-        }
+        z.recordedSteps = RecordedRainSteps(m, st, p);
         n = std::max({n, a, z.recordedSteps});
     }
     b.steps = n + z.extra;
@@ -325,8 +320,7 @@ void DesignHyetograph(Model& m, const Pond& d)
     GrowSteps(m, m.RainSeries, m.PondStepCount(st, p));
     GrowSteps(m, m.RiverRainSeries, m.PondStepCount(st, p));
     const float pitch = m.RainPitch(st, p);
-    if (pitch != 0)
-        m.RainStepCount = Steps(Int(static_cast<double>(units::kMinutesPerHourF / pitch * m.RainHours(st, p)) + kHalfUp));
+    if (pitch != 0) m.RainStepCount = DesignRainSteps(pitch, m.RainHours(st, p));
     BasinHydrograph(m);
 }
 

@@ -2,6 +2,7 @@
 // against the rows the recorded-rainfall tables hold.
 #include "core/calc/recordedrain.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,6 +11,7 @@
 
 #include "core/files/readprep.h"
 #include "core/vb/units.h"
+#include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
 namespace kelvo {
@@ -162,6 +164,21 @@ void RecordedRainAtRunPitch(Model& m, int st, int p, bool river)
     if (!(m.DeltaT > 0)) return;
     if (m.JisekiPitch.get(st, p) > 0) RecRainSeriesRebuild(m, st, p);
     if (river && m.RiverJisekiPitch.get(st, p) > 0) RiverStepRainBuild(m, st, p);
+}
+
+int32_t RecordedRainSteps(const Model& m, int st, int p)
+{
+    const float dt = m.DeltaT;
+    if (dt == 0) return 0;
+    const float pitch = m.JisekiPitch.get(st, p);
+    const int16_t count = m.RecRainEntryCount.get(st, p);
+    const float perStep = pitch / dt;
+    const float steps = m.MieRainPattern == kMiePatternUsed && pitch < dt ? count * pitch / dt + 1.0f
+                                                                          : count * pitch / dt + perStep - 1.0f;
+    const double rounded = RoundHalfEven(steps);
+    constexpr double kLargest = 1.0e9;  // more steps than a count holds
+    if (!(rounded > 0)) return 0;
+    return static_cast<int32_t>(std::min(rounded, kLargest));
 }
 
 float RecordedRainMinutes(const Model& m) { return RecordedRainMinutesOf(m, m.CurStage, m.CurPond); }

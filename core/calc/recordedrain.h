@@ -61,6 +61,11 @@ float RecordedSpanUsedMinutes(const RecordedSpan& span);
 // Nothing changes without a pitch of the run or of the rows (DeltaT or JisekiPitch not above 0).
 void RecordedRainAtRunPitch(Model& m, int st, int p, bool river);
 
+// The steps of the run's pitch DeltaT (min) that pond (st, p)'s recorded rainfall fills: its
+// RecRainEntryCount rows of JisekiPitch minutes, the first row's rain falling before the first step
+// (a stored pattern finer than the step: one step more); 0 without a pitch of the run.
+int32_t RecordedRainSteps(const Model& m, int st, int p);
+
 // RecordedSpanUsedMinutes of the current pond's (CurStage, CurPond) recorded rainfall
 // (RecRainStartDate/Time to RecRainEndDate/Time at JisekiPitch). 0 when the pond's tables are not
 // sized.

@@ -247,11 +247,11 @@ protected:
     }
 
     // Steps 1..last, every OutputPitchSteps-th, the last and those within 9 steps of a peak.
-    std::vector<int> steps(int last, std::initializer_list<int> peaks) const
+    TimeRowRule steps(int last, std::initializer_list<int> peaks) const
     {
         TimeRowRule rule(last, m_.OutputPitchSteps);
         for (int peak : peaks) rule.window(peak - kTwoTankPeakWindow, peak + kTwoTankPeakWindow);
-        return rule.steps();
+        return rule;
     }
 
     void finish(const std::vector<FlowColumn>& cols, const std::vector<std::string>& groups,
@@ -449,8 +449,18 @@ public:
                          CrestSection(PondSlotDims(m_, st_, p_, nP_ + 1, c_))},
                         kPond, cell(2, kPond, mk)});
 
+        // the windows of both tanks' peaks, and the step of each column's largest flow, so that the
+        // table holds every maximum of the case
         const TwoTankPeaks peaks = TwoTankPeakSteps(m_, last);
-        finish(cols, {"", "流入槽", "調節池"}, steps(last, {peaks.pond, peaks.tank}), last, 0);
+        TimeRowRule rule = steps(last, {peaks.pond, peaks.tank});
+        std::vector<std::pair<int, int>> shown;  // column, tank
+        for (int column = 1; column <= nT_ + (file ? 3 : 2); ++column) shown.emplace_back(column, kTank);
+        for (int column = 1; column <= 2; ++column) shown.emplace_back(column, kPond);
+        for (const auto& [column, tank] : shown)
+            if (const int at = FirstHighestStep(last, [&](int i) { return m_.RoutingResultTable.get(column, i, tank); });
+                at > 0)
+                rule.window(at, at);
+        finish(cols, {"", "流入槽", "調節池"}, rule.steps(), last, 0);
     }
 
 private:

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "core/calc/hyetograph.h"
 #include "core/calc/recordedrain.h"
 #include "core/files/resultfile.h"
 #include "core/format/formatr.h"
@@ -474,14 +475,21 @@ private:
                     break;
                 }
             const int16_t shape = m_.HyetoShape.get(s, p);
-            if (shape == kHyetoShapeIshiguro) n = m_.RainStepCount;
+            if (shape == kHyetoShapeIshiguro) n = rainSteps(s, p);
             if (shape == kHyetoShapeRecorded) {
                 const float pitch = m_.JisekiPitch.get(s, p);
-                n = static_cast<int>(Int(pitch / m_.DeltaT)) != 1 ? m_.RainStepCount : recordedRows(s, p);
+                n = static_cast<int>(Int(pitch / m_.DeltaT)) != 1 ? rainSteps(s, p) : recordedRows(s, p);
             }
         }
-        if (n == 0) n = m_.RainStepCount;
+        if (n == 0) n = rainSteps(s, p);
         return n;
+    }
+
+    // The rain steps of pond (s, p): the printed pond's RainStepCount is its own, not that of another
+    // pond a network's list prints.
+    int rainSteps(int s, int p) const
+    {
+        return recorded(s, p) ? RecordedRainSteps(m_, s, p) : DesignRainSteps(m_.RainPitch.get(s, p), m_.RainHours.get(s, p));
     }
 
     // The rows of pond (s, p)'s time table over steps 1..n + 1: the pitch, the steps around the inflow

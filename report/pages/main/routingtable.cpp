@@ -110,19 +110,15 @@ private:
     {
         std::vector<int> peaks;
         auto add = [&](auto value) {
-            int at = 0;
-            double top = 0;
-            for (int i = 1; i <= last; ++i)
-                if (const double v = value(i); at == 0 || v > top) {
-                    at = i;
-                    top = v;
-                }
-            if (at > 0) peaks.push_back(at);
+            if (const int at = FirstHighestStep(last, value); at > 0) peaks.push_back(at);
         };
         if (layout_ != Layout::RainModel) add([&](int i) { return m_.PondInflowSeries.get(st_, p_, i); });
         if (layout_ == Layout::Outlet || layout_ == Layout::NoOutlet) add([&](int i) { return flowAt(2, i); });
         if (layout_ == Layout::Outlet) {
             add([&](int i) { return m_.ResLevel.get(i, c_); });
+            // the area need not be largest at the highest level (a void storage's area below the
+            // pond's floor may be wider than the pond's)
+            if (area_) add([&](int i) { return m_.ResArea.get(i, c_); });
             add([&](int i) { return m_.ResStorage.get(i, c_); });
             if (river_) add([&](int i) { return m_.RiverLevelAtStep.get(st_, p_, i); });
         }

@@ -49,6 +49,21 @@ private:
     std::vector<Window> windows_;
 };
 
+// The first step of 1..lastStep at which value(step) is highest (0 when lastStep < 1): a thinned
+// time table prints it, so that the table holds each column's maximum.
+template <class F>
+int FirstHighestStep(int lastStep, F value)
+{
+    int at = 0;
+    double top = 0;
+    for (int i = 1; i <= lastStep; ++i)
+        if (const double v = value(i); at == 0 || v > top) {
+            at = i;
+            top = v;
+        }
+    return at;
+}
+
 // The note above a time table when the print pitch is longer than the calculation step:
 // `blanks` blanks, "計算は", DeltaT with DeltaTFormat, "(分)毎に行っていますが､出力はピーク時間前後を除き",
 // PrintPitch with PrintPitchFormat, "(分)毎に行っています" (numbers not padded). Empty when

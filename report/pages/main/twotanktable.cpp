@@ -92,7 +92,8 @@ public:
         title();
         masks(last);
         peaks_ = TwoTankPeakSteps(m_, last);
-        const TimeRowRule rule = TimeRowRule(last, m_.OutputPitchSteps).peak(peaks_.tank).peak(peaks_.pond);
+        TimeRowRule rule = TimeRowRule(last, m_.OutputPitchSteps).peak(peaks_.tank).peak(peaks_.pond);
+        for (const int k : columnPeaks(last)) rule.window(k, k);
         // both tanks side by side when their columns fit across the page at the least height, else
         // the inflow tank's table and then, from a new page, the regulating pond's
         const std::vector<Part> parts =
@@ -171,6 +172,27 @@ private:
             ++m_.PrintLineNo;
             text(0, note);
         }
+    }
+
+    // The step of each column's highest value (the first of equal ones), so that a thinned table
+    // still prints every maximum it holds: the inflow's peak and the tanks' lie apart.
+    std::vector<int> columnPeaks(int last) const
+    {
+        std::vector<int> peaks;
+        auto add = [&](auto value) {
+            if (const int at = FirstHighestStep(last, value); at > 0) peaks.push_back(at);
+        };
+        add([&](int i) { return m_.PondInflowSeries.get(st_, p_, i); });
+        add([&](int i) { return m_.TankReturnSeries.get(st_, p_, i); });
+        add([&](int i) { return downstream(i); });
+        add([&](int i) { return m_.TankOverflowSeries.get(st_, p_, i); });
+        add([&](int i) { return pondOutflow(i); });
+        for (const int tank : {kTank, kPond}) {
+            add([&](int i) { return m_.ResLevel.get(i, tank); });
+            add([&](int i) { return m_.ResStorage.get(i, tank); });
+        }
+        if (area_) add([&](int i) { return m_.ResArea.get(i, kPond); });
+        return peaks;
     }
 
     // The columns' largest values over steps 1..last give their masks (the inflow's is the peak

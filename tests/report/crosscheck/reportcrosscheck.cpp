@@ -200,7 +200,6 @@ struct Reader {
     std::set<int> rainMinutes;                // the minutes of a rain table's rows that print a rain
     std::vector<int> graphCases;              // the cases a graph's heading names
     int adoptedCase = 0;
-    std::set<int> upstreamPonds;              // ponds that receive upstream ponds' outflow
     std::optional<int> lastPeakCase;
     bool peakInfiltration = false;
     double baseMinutes = 0;
@@ -211,7 +210,6 @@ struct Reader {
     std::optional<std::size_t> pendingSize;   // a conditions row whose sizes stand on the next line
     bool pendingDepth = false;                // ... with its height among them
     int conditionsCase = 1;
-    std::set<std::string> levelGroupsRead;
 
     std::string where() const { return "p." + std::to_string(page); }
     Pond& current() { return ponds[pond]; }
@@ -274,6 +272,13 @@ struct Reader {
         table->kind = kind;
         lateralRouting = false;
         rainMinutes.clear();
+        rainFlows = 1;
+        rainInflow = 0;
+        rainUnitSum = false;
+        // a per-outlet table's columns are its own heading's, not those of the pond's before it
+        outletsTwoTank = outletsInfiltration = outletsInfiltrationPart = false;
+        outletsAfterTotal = 1;
+        outletsTotalShown = true;
         headingFacts(line);
     }
 
@@ -302,6 +307,7 @@ struct Reader {
         auto& max = table->maxima;
         if (!max.count(quantity) || v.value > max[quantity].value) max[quantity] = v;
         table->last[quantity] = v;
+        table->first.emplace(quantity, v);
     }
 
     void beginRows()
@@ -417,7 +423,7 @@ struct Reader {
                 conditionsRows = false;
                 conditionsCase = 1;
             }
-            if (s == Section::LevelTable) { group.clear(); levelGroupsRead.clear(); }
+            if (s == Section::LevelTable) group.clear();
             if (s == Section::Graph) graphCases.clear();
             if (s == Section::BaseHydro) baseMinutes = 0;
             peakPair.reset();
@@ -426,7 +432,6 @@ struct Reader {
                 peakInfiltration = false;
             }
             if (s == Section::Routing) routingInfiltration = false;
-            if (Contains(line, "上流池からの流入量")) upstreamPonds.insert(pond);
             if (s == Section::LateralPeak) current().lateral = true;
             if (s == Section::Routing) startTable(TimeTable::Kind::Routing, line);
             if (s == Section::Outlets) startTable(TimeTable::Kind::Outlets, line);
@@ -458,8 +463,10 @@ struct Reader {
         case Section::LateralChannel: readChannelRow(line); break;
         case Section::LateralFigure: readFigure(line); break;
         case Section::Conditions: readConditions(line); break;
-        case Section::LevelTable: readLevelTable(line); break;
-        case Section::Peak: peakPair ? readPeakPair(line) : readPeak(line); break;
+        case Section::Peak:
+            if (!peakPair) readBottomLevel(line);
+            peakPair ? readPeakPair(line) : readPeak(line);
+            break;
         case Section::LateralPeak: readLabels(line, true); break;
         case Section::SectionMax: readSectionMax(line); break;
         case Section::SectionLevels: readSectionLevels(line); break;
@@ -813,17 +820,6 @@ struct Reader {
         }
     }
 
-    void readLevelTable(const std::string& line)
-    {
-        bool all = false;
-        const auto numbers = RowNumbers(line, &all);
-        if (!all || numbers.size() != 3) return;
-        if (levelGroupsRead.count(group)) return;
-        levelGroupsRead.insert(group);
-        const std::string q = group == "流入槽" ? "Vm" : group == "調節池" ? "Vc" : "V";
-        current().emptyStorage[q] = numbers[2];
-    }
-
     // Two ponds' peak tables side by side: a line that holds both halves (two rows "No n …", two
     // times) is read half by half; a line with one half does not say whose it is.
     struct PeakPair {
@@ -861,6 +857,14 @@ struct Reader {
         }
         pond = was;
         lastPeakCase = before;
+    }
+
+    // The note over a pond's peak table: "():降雨開始～池底(10.017m)迄の時間(分)".
+    void readBottomLevel(const std::string& line)
+    {
+        static const std::regex bottom(R"(池底\((\d[\d,]*\.\d+)m\)迄)");
+        std::smatch m;
+        if (std::regex_search(line, m, bottom)) current().bottomLevel = ParseNumber(m[1]);
     }
 
     void readPeak(const std::string& line)
@@ -925,45 +929,77 @@ struct Reader {
         if (!all) return;
         if (!numbers.empty() && numbers.size() % 6 == 0 && numbers[0].decimals == 0) {
             // entries of n, t, r (mm/hr over t), n·r, In, Q: the design rain is r over the latest t
-            for (std::size_t k = 0; k < numbers.size(); k += 6)
+            // (of this printing of the block: a network's report prints a pond's block more than once)
+            for (std::size_t k = 0; k < numbers.size(); k += 6) {
+                if (numbers[k].value == 1) baseMinutes = 0;
                 if (numbers[k + 1].value >= baseMinutes) {
                     baseMinutes = numbers[k + 1].value;
                     current().designRain = numbers[k + 2].value * numbers[k + 1].value / 60.0;
                     current().designRainWhere = where();
                 }
+            }
         } else if (numbers.size() == 2 && numbers[0].decimals == 0 && Contains(line, ":")) {
-            if (current().designRain < 0) current().designRain = 0;
+            // rows No, date and time, R: the design rain is their sum, from row 1 of this printing on
+            if (current().designRain < 0 || numbers[0].value == 1) current().designRain = 0;
             current().designRain += numbers[1].value;
             current().designRainWhere = where();
         }
     }
 
+    // The rain table's columns, from its headings: the flows after the rain (the own basin's Qo,
+    // then where printed the infiltration Qs, the upstream inflow Qok, the pond's inflow Qc and the
+    // river's Qor), which of them is the pond's inflow (Qc where printed, else Qo), and whether a
+    // unit hydrograph's "{ }の計" stands before them on every row.
+    int rainFlows = 1, rainInflow = 0;
+    bool rainUnitSum = false;
+
+    void rainHeading(const std::string& line)
+    {
+        if (Contains(line, "{ }の計")) rainUnitSum = true;
+        if (!Contains(line, "(分)") || !Contains(line, "R(mm)")) return;
+        static const std::regex rain(R"(R\(mm\))");
+        static const std::regex flow(R"((^|[^A-Za-z])(Qo|Qs|Qok|Qor)\(m|Qc=)");
+        const auto blocks = std::distance(std::sregex_iterator(line.begin(), line.end(), rain), std::sregex_iterator());
+        std::vector<std::string> flows;
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), flow); it != std::sregex_iterator(); ++it)
+            flows.push_back((*it)[2].matched ? (*it)[2].str() : "Qc");
+        if (blocks < 1 || flows.empty() || flows.size() % static_cast<std::size_t>(blocks) != 0) return;
+        flows.resize(flows.size() / static_cast<std::size_t>(blocks));
+        rainFlows = static_cast<int>(flows.size());
+        const auto inflow = std::find(flows.begin(), flows.end(), "Qc");
+        rainInflow = inflow != flows.end() ? static_cast<int>(inflow - flows.begin()) : 0;
+    }
+
     void readRain(const std::string& line)
     {
         if (!table) return;
+        rainHeading(line);
         bool all = false;
         const auto numbers = RowNumbers(WithoutDates(line), &all);
         if (!all || numbers.size() < 3) return;
-        // entries of "No t R Ri Q" or, between rain rows, "No t Q"; a flow has 4 decimals
+        // entries of "No t R Ri flows…" or, between rain rows, "No t flows…" (a unit hydrograph's:
+        // "No t R Σ flows…", "No t Σ flows…"); a flow has 4 decimals, a rain 3
+        const std::size_t flows = static_cast<std::size_t>(rainFlows), unitSum = rainUnitSum ? 1 : 0;
         std::size_t k = 0;
         while (k + 2 < numbers.size()) {
             if (numbers[k].decimals != 0) return;
             const Printed& t = numbers[k + 1];
-            if (numbers[k + 2].decimals == 4) {
-                beginRows();
-                addValue("Qi", numbers[k + 2]);
-                k += 3;
-            } else if (k + 4 < numbers.size() && numbers[k + 4].decimals == 4) {
-                beginRows();
+            const bool rainRow = numbers[k + 2].decimals == 3;
+            const std::size_t first = k + 2 + (rainRow ? (rainUnitSum ? 1 : 2) : unitSum);
+            if (first + flows > numbers.size() ||
+                std::any_of(numbers.begin() + static_cast<std::ptrdiff_t>(first),
+                            numbers.begin() + static_cast<std::ptrdiff_t>(first + flows),
+                            [](const Printed& n) { return n.decimals != 4; }))
+                return;
+            beginRows();
+            if (rainRow) {
                 table->rainSum += numbers[k + 2].value;
                 ++table->rainRows;
                 addValue("R", numbers[k + 2]);
-                addValue("Qi", numbers[k + 4]);
                 rainMinutes.insert(static_cast<int>(std::lround(t.value)));
-                k += 5;
-            } else {
-                return;
             }
+            addValue("Qi", numbers[first + static_cast<std::size_t>(rainInflow)]);
+            k = first + flows;
         }
     }
 
@@ -1033,6 +1069,10 @@ struct Reader {
             outletsTwoTank = Contains(line, "槽天端");
             outletsInfiltration = Contains(line, "(放流量計)");
         }
+        // the columns' headings: a part of a table too wide for the page that leaves out the total
+        // prints no release to read
+        if (Contains(line, "時 刻"))
+            outletsTotalShown = Contains(line, "合計") || Contains(line, "(放流量計)") || Contains(line, " 計 ");
         // the columns after the total: the peak-cut flow, and the file output of the case whose
         // hydrograph is written (another case has none)
         if (Contains(line, "流出量合計") || Contains(line, "放流量合計")) {
@@ -1067,6 +1107,7 @@ struct Reader {
     void readOutletRow(const std::vector<Printed>& numbers)
     {
         addValue("t", numbers[0]);
+        if (!outletsTotalShown) return;
         if (outletsInfiltration || outletsInfiltrationPart) {
             // ... 流出量合計, ファイル出力計, (浸透計), (放流量計)
             addValue("Qo", numbers[numbers.size() - 1]);
@@ -1083,6 +1124,7 @@ struct Reader {
     }
     bool outletsTwoTank = false, outletsInfiltration = false;
     bool outletsInfiltrationPart = false;  // reading the part of the columns (浸透計), (放流量計)
+    bool outletsTotalShown = true;         // the part being read prints the total
     int outletsAfterTotal = 1;
 };
 
@@ -1231,12 +1273,27 @@ void EmptyOrEnded(const Pond& p, std::vector<std::string>& faults)
         if (t.kind != TimeTable::Kind::Routing) continue;
         const std::string head = "routing table " + t.where + " " + CaseName(t.caseNo) + ": ";
         if (t.saysEmpty) {
+            // The run starts with the pond empty, at its lowest level (the lowest facility's sill),
+            // and ends empty where it stands there again holding what it held then; or, where the
+            // top of the pond's sediment lies above that level, at the sediment's top, the bottom
+            // the peak table's note names. The routing counts a pond empty once it stands within
+            // half a millimetre above its empty level (where it prints at that level): its storage
+            // may then exceed the empty pond's by the water surface times that height (and the
+            // printed storages' rounding).
+            constexpr double kEmptyWithinM = 0.0005;
+            const bool atSediment = p.bottomLevel && t.first.count("H") && t.last.count("H") &&
+                                    p.bottomLevel->value > t.first.at("H").value && Same(t.last.at("H"), *p.bottomLevel);
             for (const char* q : {"V", "Vm", "Vc"}) {
-                if (!t.last.count(q)) continue;
-                const auto floor = p.emptyStorage.find(q);
-                const Printed empty = floor != p.emptyStorage.end() ? floor->second : Printed{0, 3, "0"};
-                if (!Same(t.last.at(q), empty))
-                    Fault(faults, p, head + "says 池空迄 with " + q + " " + t.last.at(q).text + " in the last row, the empty pond holds " + empty.text);
+                if (atSediment || !t.last.count(q) || !t.first.count(q)) continue;
+                const Printed &left = t.last.at(q), &empty = t.first.at(q);
+                const double within = q == std::string("V") && t.last.count("F")
+                                          ? t.last.at("F").value * kEmptyWithinM + std::pow(10.0, -left.decimals)
+                                          : 0;
+                const bool standsThere = !t.last.count("H") || !t.first.count("H") || Same(t.last.at("H"), t.first.at("H"));
+                const bool holdsNoMore = left.value >= empty.value && left.value - empty.value <= within;
+                if (!Same(left, empty) && !(standsThere && holdsNoMore))
+                    Fault(faults, p, head + "says 池空迄 with " + q + " " + t.last.at(q).text +
+                                         " in the last row, the empty pond holds " + t.first.at(q).text);
             }
         }
         if (t.saysEnded)
@@ -1501,7 +1558,6 @@ std::vector<Pond> ReadReport(const std::string& text)
     for (std::string line; std::getline(in, line);) r.read(line);
     r.flushTable();
     r.flushSketch();
-    // a rain table's runoff is the pond's inflow only where no upstream pond adds to it
     for (Pond& p : r.ponds)
         if (p.lateral)
             for (TimeTable& t : p.tables)
@@ -1510,9 +1566,11 @@ std::vector<Pond> ReadReport(const std::string& text)
                     t.maxima["Q"] = t.maxima["Qo"];
                     t.maxima.erase("Qo");
                 }
-    for (std::size_t i = 0; i < r.ponds.size(); ++i) {
-        if (!r.upstreamPonds.count(i) && !r.ponds[i].twoTank) continue;
-        for (TimeTable& t : r.ponds[i].tables)
+    // a two-tank pond's rain table prints its rows around the tanks' storage peaks, not around the
+    // inflow's: its largest printed inflow need not be the peak
+    for (Pond& p : r.ponds) {
+        if (!p.twoTank) continue;
+        for (TimeTable& t : p.tables)
             if (t.kind == TimeTable::Kind::Rain) t.maxima.erase("Qi");
     }
     return r.ponds;

@@ -27,6 +27,7 @@ struct TimeTable {
     std::string where;                          // "p.12" of its first row
     std::map<std::string, Printed> maxima;      // quantity → largest printed value
     std::map<std::string, Printed> last;        // quantity → the last row's value
+    std::map<std::string, Printed> first;       // quantity → the first row's value
     double rainSum = 0;                         // ΣR of a rain table
     int rainRows = 0;                           // rows that print a rain value
     int rainPitch = 0;                          // minutes between rows that print a rain value (0: unknown)
@@ -88,7 +89,8 @@ struct Pond {
     std::vector<Facility> conditions, sketches;
     double designRain = -1;           // mm, from the base hydrograph; -1 when not printed
     std::string designRainWhere;
-    std::map<std::string, Printed> emptyStorage;  // quantity → the level table's storage at the pond's floor
+    // the level the peak table's note says the pond empties to ("池底(10.017m)"); none when not printed
+    std::optional<Printed> bottomLevel;
     // a lateral pond: the channel conditions table's rows, the values its section figures label
     // ("B", "Hd" for 河床敷高), and the section maxima's levels Hoi from No 1 on, with their section
     // numbers and the minutes toi they give

@@ -189,6 +189,122 @@ TEST(ReportCrossCheck, NamesAPlantedLateralFaultWithBothValues)
     for (const Planted& c : cases) ExpectNamed("mainreport_lateral_outlets_portrait", "irregular_rain.dat", c);
 }
 
+// Small pages as the generated projects print them, each read right and its planted fault named: a
+// receiving pond's rain table, whose inflow is its combined column Qc, not its own basin's Qo; a
+// pond's per-outlet table after a two-tank pond's, and a table printed in parts, read under their
+// own headings (the release from the part that prints the total); a
+// recorded rainfall whose block and table a network's report prints twice (each printing's own
+// total); a run that ends empty at its lowest sill with the water below it still held (as it held
+// at the start, or within the half millimetre the routing counts as empty), or at a sediment's top
+// above that sill.
+TEST(ReportCrossCheck, ReadsTheTimeTablesOfGeneratedProjects)
+{
+    const std::string combined =
+        "[page 1]\n"
+        "2. 計算結果(仮定断面ごとの各項目最大値)\n"
+        "No 1 0.5000 0.3000 11.000 1,000.00 2,000.00\n"
+        "3. 時間・雨量・降雨強度・流出量\n"
+        "○時間・雨量・降雨強度・流出量\n"
+        "No 時 刻 雨 量 降雨強度 流 出 量 上流池からの流 合成流出量\n"
+        "(分) R(mm) Ri(mm/hr) Qo(m 3 /s) 入量Qok(m 3 /s) Qc=Qo+Qok\n"
+        "1 0 0.000 0.000 0.0000 0.0000 0.0000\n"
+        "2 10 5.000 30.000 0.2000 0.3000 0.5000\n"
+        "3 20 0.1000 0.2000 0.3000\n";
+    const std::string recordedOnce =
+        "○基本ハイドロ及び流量等\n"
+        "No 実績日時 雨 量\n"
+        "R(mm)\n"
+        "1 2023.07.07 09:00 3.000\n"
+        "2 2023.07.07 09:10 5.000\n"
+        "○時間・雨量・降雨強度・流出量\n"
+        "No 実績日時 時 刻 雨 量 降雨強度 流 出 量\n"
+        "(分) R(mm) Ri(mm/hr) Qo(m 3 /s)\n"
+        "1 2023.07.07 09:00 0 3.000 18.000 0.0000\n"
+        "2 2023.07.07 09:10 10 5.000 30.000 0.1000\n";
+    const std::string recorded = "[page 1]\n" + recordedOnce + "[page 2]\n" + recordedOnce;
+    const auto emptied = [](const std::string& bottom, const std::string& lastRow) {
+        return "[page 1]\n"
+               "2. 計算結果(仮定断面ごとの各項目最大値)\n"
+               "():降雨開始〜池底(" + bottom + "m)迄の時間(分)\n"
+               "No 1 0.2068 0.2646 12.136 509.00 1,087.03\n"
+               "(1,867分)\n"
+               "4.洪水調節計算結果\n"
+               "(出力打切継続時刻1,867分/池空迄1,867分)\n"
+               "No 時 刻 流入量 放流量 水 位 湛水面積 貯 留 量\n"
+               "(分) Qi(m 3 /s) Qo(m 3 /s) H(m) F(m 2 ) V(m 3 )\n"
+               "1 0.0 0.0000 0.0000 10.017 509.00 8.65\n"
+               "2 1446.5 0.2068 0.2646 12.136 509.00 1,087.03\n" +
+               lastRow + "\n";
+    };
+    const std::string outletsAfterTwoTank =
+        "[page 1]\n"
+        "3段目1(pond3_1.dat)\n"
+        "6. 計算時刻における各放流施設ごとの流出量\n"
+        "時 刻 オリフィス1 越流堰 槽天端 計 ファイル出力 フラップゲート 池天端\n"
+        "1473.3 0.4691 0.0000 2.2149 2.6840 2.6840 0.0000 0.0000\n"
+        "[page 2]\n"
+        "1段目1(pond1_1.dat)\n"
+        "2. 計算結果(仮定断面ごとの各項目最大値)\n"
+        "No 1 2.0125 1.2027 12.807 1,883.00 5,285.21\n"
+        "6. 計算時刻における各放流施設、洪水吐ごとの流出量\n"
+        "時 刻 オリフィス オリフィス2 余水吐 流出量合計\n"
+        "84.6 0.3640 0.2016 0.6026 1.1682\n"
+        "85.6 0.3640 0.2016 0.6371 1.2027\n";
+    // a table too wide for the page: its first part without the total, the total in the next
+    const std::string outletsInParts =
+        "[page 1]\n"
+        "2. 計算結果(仮定断面ごとの各項目最大値)\n"
+        "No 1 3.0803 1.6857 11.720 1,957.80 3,242.96\n"
+        "9. 計算時刻における各放流施設、洪水吐ごとの流出量\n"
+        "時 刻 オリフィス オリフィス2 オリフィス3 余水吐\n"
+        "845.0 0.4550 0.3770 0.2000 0.6537\n"
+        "[page 2]\n"
+        "時 刻 オリフィス4 オリフィス5 流出量合計\n"
+        "845.0 0.0000 0.0000 1.6857\n";
+    const auto planted = [](std::string text, const std::string& printed, const std::string& fault) {
+        const auto at = text.rfind(printed);
+        if (at != std::string::npos) text.replace(at, printed.size(), fault);
+        return text;
+    };
+    const struct {
+        const char* what;
+        const char* check;
+        std::string text;
+        std::string fault;  // a part of the one fault the check finds; "" for none
+    } cases[] = {
+        {"combined inflow", "peak-vs-time-tables", combined, ""},
+        {"a pond's outlets after a two-tank pond's", "outlets-vs-peak", outletsAfterTwoTank, ""},
+        {"a table in parts", "outlets-vs-peak", outletsInParts, ""},
+        {"its total off the peak in the part that prints it", "outlets-vs-peak",
+         planted(outletsInParts, "0.0000 1.6857", "0.0000 1.7857"), "Qo max 1.7857 ≠ peak table 1.6857"},
+        {"its total off the peak", "outlets-vs-peak", planted(outletsAfterTwoTank, "0.6371 1.2027", "0.6371 1.3027"),
+         "pond1_1.dat: per-outlet table p.2 Case 1: Qo max 1.3027 ≠ peak table 1.2027"},
+        {"combined inflow off the peak", "peak-vs-time-tables", planted(combined, "0.3000 0.5000", "0.3000 0.4000"),
+         "(report): rain table p.1 Case 1: Qi max 0.4000 ≠ peak table 0.5000"},
+        {"recorded rain printed twice", "rain-total", recorded, ""},
+        {"a row left out of the second printing", "rain-total", planted(recorded, "10 5.000", "10 4.000"),
+         "rain table p.2: ΣR 7.000 ≠ design rain 8.000"},
+        {"empty at the sill", "empty-or-ended", emptied("10.017", "3 1867.4 0.0000 0.0000 10.017 509.00 8.65"), ""},
+        {"empty within half a millimetre of the sill", "empty-or-ended",
+         emptied("10.017", "3 1867.4 0.0000 0.0000 10.017 509.00 8.80"), ""},
+        {"water above the sill", "empty-or-ended", emptied("10.017", "3 1867.4 0.0000 0.0001 10.018 509.00 9.16"),
+         "says 池空迄 with V 9.16 in the last row, the empty pond holds 8.65"},
+        {"empty at the sediment's top", "empty-or-ended", emptied("10.100", "3 1867.4 0.0000 0.0000 10.100 509.00 50.90"), ""},
+        {"above the sediment's top", "empty-or-ended", emptied("10.100", "3 1867.4 0.0000 0.0000 10.150 509.00 76.35"),
+         "says 池空迄 with V 76.35 in the last row, the empty pond holds 8.65"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> faults = RunCheck(c.check, c.text);
+        if (c.fault.empty()) {
+            EXPECT_EQ(faults, std::vector<std::string>{});
+        } else {
+            ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+            EXPECT_NE(faults.front().find(c.fault), std::string::npos) << faults.front();
+        }
+    }
+}
+
 TEST(ReportCrossCheck, AChecksNameIsKnown)
 {
     EXPECT_EQ(RunCheck("no-such-check", ""), std::vector<std::string>{"no check no-such-check"});

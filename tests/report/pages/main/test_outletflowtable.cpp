@@ -11,6 +11,7 @@
 
 #include "report/pages/main/outletflowtable.h"
 #include "report/pages/main/routingtable.h"
+#include "report/pages/main/twotanktable.h"
 #include "report/print/pageprinter.h"
 #include "report/pages/reportpages.h"
 #include "tests/report/pagebench.h"
@@ -515,6 +516,41 @@ TEST(PrintOutletFlowTableTwoTank, SmallPondPage)
     ASSERT_NE(FindText(texts, " 越流堰"), nullptr);
     EXPECT_FALSE(FindText(texts, " 越流堰")->underlined);
     EXPECT_EQ(bench.approve("outletflowtable_twotank"), "");
+}
+
+// A two-tank pond printed every 20 minutes whose highest inflow, highest release downstream,
+// highest regulating-pond level and largest crest flow come far from both tanks' storage peaks
+// (steps 12 and 20) and off the pitch: the routing table prints the rows of its columns' maxima and
+// the per-outlet table those of its facilities' largest flows, so that each holds what the peak
+// table states; no other step between the pitch and the peaks prints.
+TEST(PrintOutletFlowTableTwoTank, BothTablesPrintEveryColumnsMaximum)
+{
+    const auto fill = [](Model& m) {
+        FillTwoTankFixture(m, {.steps = 120});
+        m.PrintPitch = 20;
+        m.OutputPitchSteps = 4;
+        const int nT = m.TankOutletCount(1, 1, 1);
+        m.PondInflowSeries(1, 1, 90) = 9.0;         // 445 minutes
+        m.RoutingResultTable(1, 70, 1) = 8.0;       // 345 minutes: the tank's orifice and its total
+        m.RoutingResultTable(nT + 2, 70, 1) = 8.0;
+        m.RoutingResultTable(nT + 5, 70, 1) = 8.0;
+        m.ResLevel(100, 2) = 19.0;                  // 495 minutes
+        m.RoutingResultTable(2, 110, 2) = 0.7;      // 545 minutes: the regulating pond's crest
+    };
+    PageBench routing, outlets;
+    fill(routing.model());
+    fill(outlets.model());
+    PrintRoutingTableTwoTank(routing.printer());
+    PrintOutletFlowTableTwoTank(outlets.printer());
+    const std::set<int> inRouting = MinutesUnder(routing, " 時  刻 "), inOutlets = PrintedMinutes(outlets);
+    for (const int minutes : {445, 345, 495}) EXPECT_TRUE(inRouting.count(minutes)) << "routing table, " << minutes;
+    for (const int minutes : {345, 545}) EXPECT_TRUE(inOutlets.count(minutes)) << "per-outlet table, " << minutes;
+    for (const int minutes : {435, 450, 350, 490, 550}) {
+        EXPECT_FALSE(inRouting.count(minutes)) << "routing table, " << minutes;
+        EXPECT_FALSE(inOutlets.count(minutes)) << "per-outlet table, " << minutes;
+    }
+    EXPECT_TRUE(Has(routing.dump(), "9.000\"")) << "the inflow's peak";
+    EXPECT_TRUE(Has(outlets.dump(), "0.700\"")) << "the crest's largest flow";
 }
 
 TEST(PrintOutletFlowTableTwoTank, Variants)

@@ -331,24 +331,30 @@ namespace {
 
 // The recorded rainfall of these tests: entries every 10 minutes from 10:00 to 11:00 (1.25 mm
 // times the entry's number), 5-minute steps, and the arranged intensity 0.5 mm/h times the step.
-void FillRecordedRainfall(Model& m)
+// Pond (s, p) given a rainfall recorded every 10 minutes from 10:00 to 11:00: entry i is 1.25 i mm.
+void FillRecordedEntries(Model& m, int s, int p)
 {
-    FillRoutingFixture(m, {});
-    m.HyetoShape(1, 1) = kHyetoShapeRecorded;
-    m.JisekiPitch(1, 1) = 10;
-    m.RecRainStartDate(1, 1) = "2020.07.01";
-    m.RecRainStartTime(1, 1) = "10:00";
-    m.RecRainEndDate(1, 1) = "2020.07.01";
-    m.RecRainEndTime(1, 1) = "11:00";
-    m.RecRainEntryCount(1, 1) = 7;
+    m.HyetoShape(s, p) = kHyetoShapeRecorded;
+    m.JisekiPitch(s, p) = 10;
+    m.RecRainStartDate(s, p) = "2020.07.01";
+    m.RecRainStartTime(s, p) = "10:00";
+    m.RecRainEndDate(s, p) = "2020.07.01";
+    m.RecRainEndTime(s, p) = "11:00";
+    m.RecRainEntryCount(s, p) = 7;
     m.RecRainDates.growLast(8);
     m.RecRainTimes.growLast(8);
     m.RecRainValues.growLast(8);
     for (int i = 1; i <= 7; ++i) {
-        m.RecRainDates(1, 1, i) = "2020.07.01";
-        m.RecRainTimes(1, 1, i) = "10:" + std::to_string(i - 1) + "0";
-        m.RecRainValues(1, 1, i) = 1.25 * i;
+        m.RecRainDates(s, p, i) = "2020.07.01";
+        m.RecRainTimes(s, p, i) = "10:" + std::to_string(i - 1) + "0";
+        m.RecRainValues(s, p, i) = 1.25 * i;
     }
+}
+
+void FillRecordedRainfall(Model& m)
+{
+    FillRoutingFixture(m, {});
+    FillRecordedEntries(m, 1, 1);
     m.AreaTotal(1, 1) = 1;
     m.RainStepCount = 20;
     m.RiverRainSeries.growLast(31);
@@ -398,6 +404,26 @@ TEST(PrintRainRunoffTable, RecordedRainfallPrintsTheFirstValue)
         char text[16];
         std::snprintf(text, sizeof text, "\"%7.3f\"", 1.25 * i);
         EXPECT_GE(Count(d2, text), 1) << "entry " << i;
+    }
+}
+
+// The final pond's list prints an upstream pond's recorded rainfall to that pond's own last step
+// (7 entries of 10 minutes at steps of 5: 15 steps), not to the printed pond's step count (here 4):
+// every entry's rain has its row, so that the table's rain adds up to the recorded total.
+TEST(PrintRainRunoffTable, ANetworksListPrintsEachPondsRainToItsOwnEnd)
+{
+    TwoStageNetwork net;
+    Model& m = net.m;
+    m.PrintPitch = m.DeltaT;  // every step gets a row
+    m.OutputPitchSteps = 1;
+    FillRecordedEntries(m, 1, 1);
+    m.RainStepCount = 4;
+    PrintRainRunoffTable(net.bench.printer(), ReportPages());
+    const std::string d = net.bench.dump();
+    for (int i = 1; i <= 7; ++i) {
+        char text[16];
+        std::snprintf(text, sizeof text, "\"%7.3f\"", 1.25 * i);
+        EXPECT_EQ(Count(d, text), 1) << "entry " << i;
     }
 }
 

@@ -295,9 +295,9 @@ TEST(PrintRoutingResultTable, LongTableInBlocks)
     EXPECT_TRUE(Has(bench.canvas().dump(pages), "\"  995\"")) << "the last step at 995 minutes";
 }
 
-// Printed every 20 minutes: the steps that hold the highest inflow and level print even off the
-// pitch and far from the peaks, so the table shows each column's maximum; the highest discharge
-// prints with its window.
+// Printed every 20 minutes: the steps that hold the highest inflow, level and area print even off
+// the pitch and far from the peaks, so the table shows each column's maximum; the highest
+// discharge prints with its window.
 TEST(PrintRoutingResultTable, EveryColumnsPeakRowPrints)
 {
     PageBench bench;
@@ -308,15 +308,19 @@ TEST(PrintRoutingResultTable, EveryColumnsPeakRowPrints)
     m.PondInflowSeries(1, 1, 120) = 19.999;       // 595 minutes
     m.RoutingResultTable(n + 2, 155, 1) = 7.777;  // 770 minutes
     m.ResLevel(180, 1) = 99.5;                    // 895 minutes
+    // the widest area below the highest level, as a void storage's under the pond's floor
+    m.HvInputMode(1, 1) = 1;
+    m.ResArea(40, 1) = 12345.0;                   // 195 minutes
     m.PeakInflow(1, 1) = 19.999;
     PrintRoutingResultTable(bench.printer());
     const std::string d = bench.dump();
     EXPECT_TRUE(Has(d, "\"  19.999\"")) << "the inflow peak";
     EXPECT_TRUE(Has(d, "\"   7.777\"")) << "the discharge peak";
     EXPECT_TRUE(Has(d, "99.500\"")) << "the level peak";
-    for (const char* between : {"\"  590\"", "\"  890\"", "\"  715\"", "\"  825\""})
+    EXPECT_TRUE(Has(d, "12,345.00")) << "the area's peak";
+    for (const char* between : {"\"  590\"", "\"  890\"", "\"  715\"", "\"  825\"", "\"  190\""})
         EXPECT_FALSE(Has(d, between)) << "no step between the pitch and a peak: " << between;
-    for (const char* at : {"\"  595\"", "\"  895\"", "\"  720\"", "\"  750\"", "\"  770\"", "\"  820\""})
+    for (const char* at : {"\"  595\"", "\"  895\"", "\"  720\"", "\"  750\"", "\"  770\"", "\"  820\"", "\"  195\""})
         EXPECT_TRUE(Has(d, at)) << at;
 }
 
