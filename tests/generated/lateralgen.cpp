@@ -252,7 +252,10 @@ LateralPlan DrawLateral(uint64_t seed)
         const double slope = 1.0 / p.bedSlope;
         for (int j = 0; j < kStartRows; ++j) {
             const double y = height * j / (kStartRows - 1);
-            p.startTable.push_back({Rounded(p.bedLevel + y, 0.001), j == 0 ? 0.0 : std::round(Manning(s1, y, p.roughness, slope) * 1000) / 1000});
+            // the screen asks every flow above the one before: kept a digit above it where the
+            // rounding would leave two alike
+            const double q = j == 0 ? 0.0 : std::round(Manning(s1, y, p.roughness, slope) * 1000) / 1000;
+            p.startTable.push_back({Rounded(p.bedLevel + y, 0.001), j == 0 ? q : std::max(q, p.startTable.back().second + 0.001)});
         }
     }
 

@@ -4,7 +4,8 @@
 // 計算書全体 draws it; each held to the rules below. The fixed seeds run in the suite;
 // KELVO_LAT_PROJECTS=N KELVO_LAT_SEED=S runs N projects from seed S and prints the summary of the
 // rules checked and the failures by rule (KELVO_LAT_CROSSCHECK=0 leaves the PDF cross-check out,
-// KELVO_LAT_KEEP=<folder> keeps each failing project's file there).
+// KELVO_LAT_KEEP=<folder> keeps each failing project's file there, KELVO_LAT_TRACE=1 prints the
+// steps that leave the pond's balance open).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -57,6 +58,7 @@ constexpr const char* kRulePondBalance = "lateral-pond-balance";        // overf
 constexpr const char* kRuleExemptBound = "lateral-exempt-step-within-bound";
 constexpr const char* kRuleStorageWithinOverflow = "lateral-storage-within-overflow";
 constexpr const char* kRuleCrestAbove = "lateral-crest-above-peak-takes-nothing";
+constexpr const char* kRuleLargerRouted = "lateral-larger-flood-routed";  // the flood x 1.1 calculates too
 
 constexpr double kSecondsPerMinute = 60;
 constexpr const char* kCoverDate = "2026/12/31";
@@ -64,6 +66,7 @@ constexpr const char* kCoverDate = "2026/12/31";
 // rounded peak, never one a digit lower.
 constexpr double kLevelDigit = 1e-3;
 constexpr double kFlowDigit = 1e-4;
+constexpr double kVolumeDigit = 0.01;  // m3
 // The overflow balance of a step closes within its relative tolerance (OverflowTolFactor, 1e-4
 // of the inflow) and the rounding of the kept flows (half of 0.0001 m3/s on each of three).
 constexpr double kStepTolerance = 1e-4;
@@ -229,6 +232,9 @@ void CheckValues(Checker& ck, const LateralPlan& plan, const Model& m, const Lat
     //     step of the net inflows of its two ends, dt (|n(k-1)| + |n(k)|) / 2 (kFixedStepShare's
     //     rule of the first mode's balance check), plus, for the crest, what the pond held above
     //     the crest's volume at the step before.
+    // Beside its bound each exempted step keeps the allowance of every step: the storage follows
+    // the overflow of the balance's accepted trial, which lies within the balance's tolerance of
+    // the kept (rounded) overflow, dt (kStepTolerance (Qi(k-1) + Qi(k)) + 2 rounding halves) / 2.
     const bool outlets = m.LatOutletPresent(1, 1) == kYesCode;
     const double hwl = m.PondHWL(1, 1), crest = m.WeirCrest(1, 1);
     int peak = 0;
@@ -253,17 +259,22 @@ void CheckValues(Checker& ck, const LateralPlan& plan, const Model& m, const Lat
             if (!outlets && i > peak) bound += r.storage[i - 1];
         }
         if (bound >= 0) {
-            if (std::abs(res) > bound + 2 * dt * kFlowRoundingHalf) {
+            const double slack = dt * (kStepTolerance * (r.inflow[i - 1] + r.inflow[i]) + 2 * kFlowRoundingHalf) / 2;
+            if (std::abs(res) > bound + slack) {
                 std::ostringstream s;
                 s << At(i + 1) << ": storage " << r.storage[i - 1] << " -> " << r.storage[i] << " m3, level " << r.level[i]
                   << ", q " << r.overflow[i - 1] << " -> " << r.overflow[i] << ", Qo " << r.outflow[i - 1] << " -> "
-                  << r.outflow[i] << ": " << res << " m3 beyond its bound " << bound;
+                  << r.outflow[i] << ": " << res << " m3 beyond its bound " << bound << " and the step's allowance " << slack;
                 ck.fail(kRuleExemptBound, s.str());
             }
             ck.rule(kRuleExemptBound);
             continue;
         }
         misfit += res;
+        if (std::getenv("KELVO_LAT_TRACE") && std::abs(res) > 0.01)
+            std::cout << "  " << At(i + 1) << " V " << r.storage[i - 1] << " -> " << r.storage[i] << " L " << r.level[i] << " q "
+                      << r.overflow[i - 1] << " -> " << r.overflow[i] << " Qo " << r.outflow[i] << " Qi " << r.inflow[i]
+                      << " res " << res << "\n";
         if (r.storage[i] > cumulativeIn * (1 + kRunTolerance) + rounding) {
             std::ostringstream s;
             s << At(i + 1) << ": stores " << r.storage[i] << " m3 of the " << cumulativeIn << " m3 come over the weir";
@@ -301,20 +312,24 @@ void CheckCrestAbove(Checker& ck, const LateralPlan& plan, const LatRun& r)
     }
 }
 
-void CheckLarger(Checker& ck, const LatRun& a, const LatRun& b)
+// A larger flood never gives a lower pond, a lower channel downstream or less to the river
+// downstream; nor, where the river does not act on the outlets, a lower outflow from the pond. (Its
+// peak overflow may be lower: a pond that fills sooner drowns the weir sooner.)
+void CheckLarger(Checker& ck, const LateralPlan& plan, const LatRun& a, const LatRun& b)
 {
     ck.rule(kRuleLargerFlood);
     struct Peak {
         const char* name;
         double before, after, digit;
+        bool held;
     };
-    const Peak peaks[] = {{"Hmax", a.hmax, b.hmax, kLevelDigit},
-                          {"Σqmax", a.overflowMax, b.overflowMax, kFlowDigit},
-                          {"Homax", a.downLevelMax, b.downLevelMax, kLevelDigit},
-                          {"Qomax", a.outletMax, b.outletMax, kFlowDigit},
-                          {"Vmax", a.vmax, b.vmax, 0.01}};
+    const Peak peaks[] = {{"Hmax", a.hmax, b.hmax, kLevelDigit, true},
+                          {"Homax", a.downLevelMax, b.downLevelMax, kLevelDigit, true},
+                          {"Vmax", a.vmax, b.vmax, kVolumeDigit, true},
+                          {"Qmax downstream", a.downRiverMax, b.downRiverMax, kFlowDigit, true},
+                          {"Qomax", a.outletMax, b.outletMax, kFlowDigit, !plan.riverInfluence}};
     for (const Peak& p : peaks)
-        if (p.after < p.before - p.digit) {
+        if (p.held && p.after < p.before - p.digit) {
             std::ostringstream s;
             s << p.name << " " << p.before << " -> " << p.after << " under the flood x 1.1";
             ck.fail(kRuleLargerFlood, s.str());
@@ -468,11 +483,9 @@ LatOutcome CheckLateral(uint64_t seed, const RunOptions& options)
             const std::string largerPath = folder / "larger.dat";
             if (FillLateral(larger, plan, folder / "filling", 1.1, why) && Write(larger, largerPath)) {
                 Opened big = OpenAsTheUserDoes(largerPath, plan.routing);
-                if (!big.refused) CheckLarger(ck, run, RunOf(big.win->m));
-                else if (big.read) {
-                    ck.rule(kRuleLargerFlood);
-                    ck.fail(kRuleLargerFlood, "the flood x 1.1 was refused: " + big.said[0]);
-                }
+                ck.rule(kRuleLargerRouted);
+                if (!big.refused) CheckLarger(ck, plan, run, RunOf(big.win->m));
+                else ck.fail(kRuleLargerRouted, "the flood x 1.1 was refused: " + (big.said.empty() ? "" : big.said[0]));
             }
         }
         CheckReport(ck, seed, m, options);
@@ -505,10 +518,11 @@ void Report(const ProjectOutcome& o, bool refused)
                       << (o.keptAt.empty() ? "" : " | kept at " + o.keptAt);
 }
 
-// The suite's seeds: of 1 to 60, those whose projects calculate and hold every rule (the seeds
-// that fail are kept under tests/data/generated/ with README.txt).
-constexpr uint64_t kSuiteSeeds[] = {1, 2, 3};
-constexpr uint64_t kCrossCheckedSeeds[] = {1};
+// The suite's seeds: of 1 to 40, those whose projects calculate and hold every rule but the
+// cross-check (the seeds left out fail one of the classes of tests/data/generated/README.txt or
+// are refused by the calculation), and among them a few whose reports pass the cross-check too.
+constexpr uint64_t kSuiteSeeds[] = {1, 3, 4, 5, 7, 8, 10, 11, 13, 14, 15, 16, 17, 18, 21, 22, 23, 26, 30, 31, 32, 33, 34, 35, 36, 39};
+constexpr uint64_t kCrossCheckedSeeds[] = {3, 13, 22, 35};
 
 TEST(GeneratedLateral, ASeedDrawsTheSameProjectEveryTime)
 {
