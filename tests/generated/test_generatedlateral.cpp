@@ -547,6 +547,28 @@ TEST(GeneratedLateral, EveryRuleHoldsOnTheSuitesSeeds)
     std::cout << Summarise(outcomes);
 }
 
+// The lateral projects kept under tests/data/generated are what their seeds draw and the writer
+// writes: a seed named in README.txt still shows its fault.
+TEST(GeneratedLateral, TheKeptProjectsAreTheirSeedsProjects)
+{
+    auto bytes = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    for (const uint64_t seed : {2u, 6u, 28u, 40u, 50u, 73u}) {
+        const std::string file = "lateral_seed_" + std::to_string(seed) + ".kel";
+        fixture::TempFolder temp;
+        Model m;
+        std::string why;
+        ASSERT_TRUE(FillLateral(m, DrawLateral(seed), temp / "filling", 1.0, why)) << why;
+        const std::string path = temp / "drawn.dat";
+        ASSERT_TRUE(Write(m, path)) << file;
+        const std::string want = bytes(std::string(KELVO_TESTS_DIR) + "/data/generated/" + file);
+        ASSERT_FALSE(want.empty()) << file;
+        EXPECT_TRUE(bytes(path) == want) << file;
+    }
+}
+
 // KELVO_LAT_PROJECTS=N [KELVO_LAT_SEED=S] [KELVO_LAT_CROSSCHECK=0]: a longer run.
 TEST(GeneratedLateral, LongerRunFromTheEnvironment)
 {
