@@ -596,6 +596,12 @@ int TimeLoop(Run& r)
         }
         if (!ChannelStep(r, k)) return k - 1;  // the run ends on the last step that was solved
         const bool pondStage = outlets && m.ResStorage(k, w) > 0;
+        // A step without its pond stage lets nothing out of the pond: its outlets' row holds what
+        // the overflow balance's trials left there (a trial above the crest evaluates the pond's
+        // outlets at its own level), which the step's storage never lost.
+        if (outlets && !pondStage)
+            for (int col = 1; col <= m.OutletFacilityCount(st, p) + 5 && col <= m.RoutingResultTable.ubound(1); ++col)
+                m.RoutingResultTable(col, k, w) = 0;
         // (a pond with outlets is checked once they have acted)
         if (!pondStage && AboveTable(r, k)) return k - 1;
         StepMaxima(r, k);

@@ -58,6 +58,7 @@ constexpr const char* kRulePondBalance = "lateral-pond-balance";        // overf
 constexpr const char* kRuleExemptBound = "lateral-exempt-step-within-bound";
 constexpr const char* kRuleStorageWithinOverflow = "lateral-storage-within-overflow";
 constexpr const char* kRuleCrestAbove = "lateral-crest-above-peak-takes-nothing";
+constexpr const char* kRuleEmptyLetsNothing = "lateral-empty-pond-lets-nothing-out";
 constexpr const char* kRuleLargerRouted = "lateral-larger-flood-routed";  // the flood x 1.1 calculates too
 
 constexpr double kSecondsPerMinute = 60;
@@ -201,6 +202,16 @@ void CheckValues(Checker& ck, const LateralPlan& plan, const Model& m, const Lat
     }
     if (K < 2) return;
 
+    // a pond empty at both ends of a step that took nothing over the weir lets nothing out
+    ck.rule(kRuleEmptyLetsNothing);
+    for (int i = 1; i < K; ++i)
+        if (r.storage[i - 1] == 0 && r.storage[i] == 0 && r.overflow[i] <= 0 && r.outflow[i] > 0) {
+            std::ostringstream s;
+            s << At(i + 1) << ": the empty pond lets out " << r.outflow[i] << " m3/s";
+            ck.fail(kRuleEmptyLetsNothing, s.str());
+            break;
+        }
+
     // the channel: every step's inflow leaves downstream or over the weir
     double channelIn = 0, channelMisfit = 0;
     for (int i = 0; i < K; ++i) {
@@ -271,7 +282,7 @@ void CheckValues(Checker& ck, const LateralPlan& plan, const Model& m, const Lat
             continue;
         }
         misfit += res;
-        if (std::getenv("KELVO_LAT_TRACE") && std::abs(res) > 0.01)
+        if (std::getenv("KELVO_LAT_TRACE") && (std::abs(res) > 0.01 || std::string(std::getenv("KELVO_LAT_TRACE")) == "all"))
             std::cout << "  " << At(i + 1) << " V " << r.storage[i - 1] << " -> " << r.storage[i] << " L " << r.level[i] << " q "
                       << r.overflow[i - 1] << " -> " << r.overflow[i] << " Qo " << r.outflow[i] << " Qi " << r.inflow[i]
                       << " res " << res << "\n";

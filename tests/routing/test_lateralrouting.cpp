@@ -137,6 +137,35 @@ TEST(LateralRouting, PondContinuityAndOverflowBalanceOfEveryRun)
     }
 }
 
+// A small pond whose crest the channel never reaches (a flood of 8 m3/s in 2 steps to its peak;
+// the first trials of the overflow balance, the whole inflow over the weir, fill the 50 m2 pond
+// far above the crest, where the pond's outlets are evaluated at the trial's level): the pond stays
+// empty, and in both routings no step lets anything out of it.
+TEST(LateralRouting, AnEmptyPondLetsNothingOut)
+{
+    fixture::LateralPond d;
+    d.peak = 8;
+    d.riseSteps = 2;
+    d.fallSteps = 10;
+    d.steps = 20;
+    d.pondBottom = 101.3;
+    d.pondTop = 112.3;
+    d.pondArea = 50;
+    d.hwl = 101.6;
+    for (int16_t option : {kRoutingDirect, kRoutingTable}) {
+        SCOPED_TRACE(option == kRoutingDirect ? "direct" : "table");
+        auto r = Route(d, option);
+        Model& m = r->m();
+        ASSERT_EQ(m.NonConvergeCount, 0);
+        EXPECT_EQ(m.OverflowSumMax(1, 1), 0.0);
+        const int n = m.OutletFacilityCount(1, 1);
+        for (int k = 1; k <= m.CaseStepCount(1, 1, 1); ++k) {
+            EXPECT_EQ(m.ResStorage(k, 1), 0.0) << k;
+            for (int col = 1; col <= n + 5; ++col) EXPECT_EQ(m.RoutingResultTable(col, k, 1), 0.0) << "step " << k << " column " << col;
+        }
+    }
+}
+
 // With the channel's level acting on both (the table routing always lets it; the direct one with
 // LatRiverInfluence 1), the two routings of a one-orifice pond agree within 1 cm of peak pond level
 // and 1 % of peak overflow.
