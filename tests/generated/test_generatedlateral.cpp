@@ -47,6 +47,7 @@
 #include "tests/pdf/pdfdocument.h"
 #include "tests/report/crosscheck/reportcrosscheck.h"
 #include "tests/report/layoutcheck/layoutcheck.h"
+#include "tests/routing/lateralreference.h"
 
 namespace kelvo::generated {
 namespace {
@@ -59,6 +60,7 @@ constexpr const char* kRuleExemptBound = "lateral-exempt-step-within-bound";
 constexpr const char* kRuleStorageWithinOverflow = "lateral-storage-within-overflow";
 constexpr const char* kRuleCrestAbove = "lateral-crest-above-peak-takes-nothing";
 constexpr const char* kRuleEmptyLetsNothing = "lateral-empty-pond-lets-nothing-out";
+constexpr const char* kRuleRefusalReason = "lateral-refusal-has-an-independent-reason";
 constexpr const char* kRuleLargerRouted = "lateral-larger-flood-routed";  // the flood x 1.1 calculates too
 
 constexpr double kSecondsPerMinute = 60;
@@ -323,6 +325,94 @@ void CheckCrestAbove(Checker& ck, const LateralPlan& plan, const LatRun& r)
     }
 }
 
+// The independent calculation of the pond (tests/routing/lateralreference.h) for a plan it can
+// take: a trapezoidal reach (single or by the trapezoid's points) whose crest runs with the bed,
+// the inflow a flow series, the pond without outlets or with its square orifice and a spillway
+// weir. Each step's inflow is the series interpolated at the calculation pitch, up to its end.
+std::optional<reference::Run> ReferenceRun(const LateralPlan& p)
+{
+    if (p.section == LatSection::Compound || p.ownSlope || p.inflow == LatInflow::Rain) return std::nullopt;
+    if (p.outlets && (p.circular || !p.spillwayWeir)) return std::nullopt;
+    reference::Channel c;
+    c.width = p.sections.front().B;
+    c.roughness = p.roughness;
+    c.slope = 1.0 / p.bedSlope;
+    c.bed = p.bedLevel;
+    c.alpha = p.velocityHead;
+    c.pondBank = c.farBank = p.sideSlope;
+    for (const LatSectionPlan& s : p.sections) c.widths.push_back({s.distance, s.B});
+    reference::SideWeir w;
+    w.length = p.weirLength;
+    w.crest = p.crest;
+    w.offset = p.sections.back().distance - p.weirLength;
+    w.law = reference::WeirLaw::Case(p.coefCase);
+    reference::Pond pond;
+    for (int r = 1; r <= p.levelRows; ++r) {
+        const double h = std::round((p.pondFloor + (p.pondTop - p.pondFloor) * (r - 1) / (p.levelRows - 1)) * 100) / 100;
+        pond.table.push_back({h, std::round(p.pondArea * (1 + p.areaGrowth * (h - p.pondFloor)))});
+    }
+    if (p.outlets) {
+        pond.openings.push_back({p.pondFloor, p.orifice, p.orifice, 0.6, 1.8, p.riverInfluence});
+        pond.spillways.push_back({p.hwl, p.spillWidth, 1.8});
+    }
+    std::vector<double> inflow;
+    const double end = p.arrival * static_cast<double>(p.flows.size() - 1);
+    for (double t = 0; t <= end + 1e-9; t += p.deltaT) {
+        const double at = t / p.arrival;
+        const std::size_t i = std::min(static_cast<std::size_t>(at), p.flows.size() - 2);
+        inflow.push_back(p.flows[i] + (p.flows[i + 1] - p.flows[i]) * (at - static_cast<double>(i)));
+    }
+    return reference::RouteLateralPond(c, w, pond, inflow, p.deltaT * kSecondsPerMinute);
+}
+
+// The first inflow (m3/s) of the reference's steps at which an entered start table puts the start
+// section below the critical depth of its trapezoid (the table's level read linearly between its
+// rows, as a table is read): no subcritical profile starts there. 0 when none does.
+double SupercriticalStart(const LateralPlan& p, const std::vector<double>& inflow)
+{
+    if (!p.startEntered || p.startTable.size() < 2) return 0;
+    const double B = p.sections.front().B, side = p.sideSlope;
+    auto critical = [&](double q) {
+        double lo = 0, hi = 100;
+        for (int i = 0; i < 100; ++i) {
+            const double y = (lo + hi) / 2, A = (B + side * y) * y, T = B + 2 * side * y;
+            (q * q * T / (reference::kG * A * A * A) > 1 ? lo : hi) = y;
+        }
+        return hi;
+    };
+    for (double q : inflow) {
+        if (q <= 0) continue;
+        for (std::size_t j = 1; j < p.startTable.size(); ++j) {
+            const auto [h0, q0] = p.startTable[j - 1];
+            const auto [h1, q1] = p.startTable[j];
+            if (q > q1) continue;
+            const double level = h0 + (h1 - h0) * (q - q0) / (q1 - q0);
+            if (level - p.bedLevel < critical(q)) return q;
+            break;
+        }
+    }
+    return 0;
+}
+
+// A refused calculation (no solution of the overflow balance) has an independent reason where
+// the reference can take the plan: the reference too meets a step without a subcritical profile,
+// or an entered start table starts a step below the critical depth.
+void CheckRefusalReason(Checker& ck, const LateralPlan& plan, const Model& m)
+{
+    if (!(m.NonConvergeCount > 0)) return;
+    const std::optional<reference::Run> ref = ReferenceRun(plan);
+    if (!ref) return;
+    ck.rule(kRuleRefusalReason);
+    std::vector<double> inflow;
+    for (const reference::StepResult& s : ref->steps) inflow.push_back(s.inflow);
+    if (ref->unsolvedSteps == 0 && !ref->nearCritical && SupercriticalStart(plan, inflow) == 0) {
+        std::ostringstream s;
+        s << "refused at " << m.RoutingResultStep * m.RoutedStepCount << " min; the reference routes every step (Fr max "
+          << ref->froudeMax << ", peak overflow " << ref->overflowPeak << " m3/s)";
+        ck.fail(kRuleRefusalReason, s.str());
+    }
+}
+
 // A larger flood never gives a lower pond, a lower channel downstream or less to the river
 // downstream; nor, where the river does not act on the outlets, a lower outflow from the pond. (Its
 // peak overflow may be lower: a pond that fills sooner drowns the weir sooner.)
@@ -457,6 +547,7 @@ LatOutcome CheckLateral(uint64_t seed, const RunOptions& options)
     for (const std::string& s : first.said)
         if (!SaysWhatToChange(s)) ck.fail(kRuleRefusalSaysWhat, s);
 
+    if (first.refused && first.read) CheckRefusalReason(ck, plan, first.win->m);
     if (!first.refused) {
         Model& m = first.win->m;
         const LatRun run = RunOf(m);
