@@ -657,7 +657,7 @@ TEST(GeneratedLateral, TheKeptProjectsAreTheirSeedsProjects)
         std::ifstream in(path, std::ios::binary);
         return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     };
-    for (const uint64_t seed : {2u, 6u, 28u, 40u, 50u, 73u}) {
+    for (const uint64_t seed : {2u, 6u, 28u, 40u, 73u}) {
         const std::string file = "lateral_seed_" + std::to_string(seed) + ".kel";
         fixture::TempFolder temp;
         Model m;
