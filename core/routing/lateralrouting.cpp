@@ -583,6 +583,18 @@ bool AboveTable(Run& r, int k)
     return true;
 }
 
+// Step k lets nothing out of the pond (see TimeLoop).
+void ClearPondOutflow(Run& r, int k)
+{
+    Model& m = r.m;
+    const int st = r.st, p = r.p, w = r.w;
+    for (int col = 1; col <= m.OutletFacilityCount(st, p) + 5 && col <= m.RoutingResultTable.ubound(1); ++col)
+        m.RoutingResultTable(col, k, w) = 0;
+    if (k <= m.ResInflow.ubound(1)) m.ResInflow(k, w) = 0;
+    if (w == kCase1 && k <= m.PondSummarySeries.ubound(4))
+        for (int j = 1; j <= m.PondSummarySeries.ubound(3); ++j) m.PondSummarySeries(st, p, j, k) = 0;
+}
+
 // The time loop; returns the last step computed, K.
 int TimeLoop(Run& r)
 {
@@ -596,6 +608,12 @@ int TimeLoop(Run& r)
         }
         if (!ChannelStep(r, k)) return k - 1;  // the run ends on the last step that was solved
         const bool pondStage = outlets && m.ResStorage(k, w) > 0;
+        // A step without its pond stage lets nothing out of the pond: its outlets' row, the
+        // table routing's outflow of the step (which the next step's storage reads) and the
+        // pond's summary hold what the overflow balance's trials left there (a trial above the
+        // crest evaluates the pond's outlets at its own level), which the step's storage never
+        // lost.
+        if (outlets && !pondStage) ClearPondOutflow(r, k);
         // (a pond with outlets is checked once they have acted)
         if (!pondStage && AboveTable(r, k)) return k - 1;
         StepMaxima(r, k);

@@ -137,6 +137,47 @@ TEST(LateralRouting, PondContinuityAndOverflowBalanceOfEveryRun)
     }
 }
 
+// A small pond beside a flood that rises in two steps (5 m3/s, then 20): on the first the channel
+// stays below the crest, but the overflow balance's first trials (the whole inflow over the weir)
+// fill the 50 m2 pond far above it, where the pond's outlets are evaluated at the trial's level;
+// on the second the flood overflows. The pond lets nothing out while it is empty, and from its
+// first water on its books close as the routing table prints them: each step's storage gained is
+// the trapezoid of the overflow less the outflow (the rounding of four-decimal flows aside).
+TEST(LateralRouting, AnEmptyPondLetsNothingOutAndItsBooksCloseFromItsFirstWater)
+{
+    fixture::LateralPond d;
+    d.peak = 20;
+    d.riseSteps = 4;
+    d.fallSteps = 10;
+    d.steps = 30;
+    d.pondBottom = 101.3;
+    d.pondTop = 112.3;
+    d.pondArea = 50;
+    d.hwl = 112.0;
+    for (int16_t option : {kRoutingDirect, kRoutingTable}) {
+        SCOPED_TRACE(option == kRoutingDirect ? "direct" : "table");
+        auto r = Route(d, option);
+        Model& m = r->m();
+        ASSERT_EQ(m.NonConvergeCount, 0);
+        ASSERT_GT(m.OverflowSumMax(1, 1), 0.0);
+        const int n = m.OutletFacilityCount(1, 1);
+        const double dt = m.DeltaT * 60.0;
+        const double rounding = dt * 1e-4;  // two flows of four decimals, each within half a unit, over half a step
+        bool empty = true;
+        for (int k = 2; k <= m.CaseStepCount(1, 1, 1); ++k) {
+            if (empty && m.ResStorage(k, 1) == 0 && m.OverflowSeries(1, 1, k) == 0) {
+                for (int col = 1; col <= n + 5; ++col) EXPECT_EQ(m.RoutingResultTable(col, k, 1), 0.0) << "step " << k << " column " << col;
+                continue;
+            }
+            empty = false;
+            const double flows = m.OverflowSeries(1, 1, k - 1) + m.OverflowSeries(1, 1, k) - m.RoutingResultTable(n + 2, k - 1, 1) -
+                                 m.RoutingResultTable(n + 2, k, 1);
+            EXPECT_NEAR(m.ResStorage(k, 1) - m.ResStorage(k - 1, 1), flows * dt / 2, rounding) << "step " << k;
+        }
+        EXPECT_FALSE(empty);
+    }
+}
+
 // With the channel's level acting on both (the table routing always lets it; the direct one with
 // LatRiverInfluence 1), the two routings of a one-orifice pond agree within 1 cm of peak pond level
 // and 1 % of peak overflow.
