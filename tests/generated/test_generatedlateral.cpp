@@ -667,7 +667,10 @@ TEST(GeneratedLateral, TheKeptProjectsAreTheirSeedsProjects)
         ASSERT_TRUE(Write(m, path)) << file;
         const std::string want = bytes(std::string(KELVO_TESTS_DIR) + "/data/generated/" + file);
         ASSERT_FALSE(want.empty()) << file;
-        EXPECT_TRUE(bytes(path) == want) << file;
+        // the series a project names sits under the checkout's tests folder, wherever that is
+        const std::regex checkout(R"([^"]*/tests/data/lateral/)");
+        auto placed = [&](const std::string& text) { return std::regex_replace(text, checkout, "tests/data/lateral/"); };
+        EXPECT_TRUE(placed(bytes(path)) == placed(want)) << file;
     }
 }
 
