@@ -135,6 +135,7 @@ struct Reader {
     std::size_t tablePond = 0;
     bool tableHasRows = false;
     std::set<int> rainMinutes;                // the minutes of a rain table's rows that print a rain
+    std::map<int, Printed> rainAt;            // ... and the rain each prints
     std::vector<int> graphCases;              // the cases a graph's heading names
     int adoptedCase = 0;
     std::set<int> upstreamPonds;              // ponds that receive upstream ponds' outflow
@@ -181,6 +182,7 @@ struct Reader {
             table = TimeTable{};
             table->kind = *goesOn;
             rainMinutes.clear();
+            rainAt.clear();
         }
     }
 
@@ -190,6 +192,19 @@ struct Reader {
         if (table && tableHasRows) {
             for (auto it = rainMinutes.begin(); it != rainMinutes.end() && std::next(it) != rainMinutes.end(); ++it)
                 if (table->rainPitch == 0 || *std::next(it) - *it < table->rainPitch) table->rainPitch = *std::next(it) - *it;
+            // each row's rain by the pitches it sums (the first row's since the rain began)
+            const int pitch = table->rainPitch;
+            std::optional<int> before;
+            for (const auto& [minute, rain] : rainAt) {
+                const int gap = before ? minute - *before : minute;
+                before = minute;
+                if (pitch <= 0 || gap <= 0) continue;
+                if (gap == pitch) {
+                    if (!table->onePitchRainMax || rain.value > table->onePitchRainMax->value) table->onePitchRainMax = rain;
+                } else {
+                    table->severalPitchRains.emplace_back(rain, gap / pitch);
+                }
+            }
             ponds[tablePond].tables.push_back(*table);
         }
         table.reset();
@@ -211,6 +226,7 @@ struct Reader {
         table->kind = kind;
         lateralRouting = false;
         rainMinutes.clear();
+        rainAt.clear();
         headingFacts(line);
     }
 
@@ -889,6 +905,7 @@ struct Reader {
                 addValue("R", numbers[k + 2]);
                 addValue("Qi", numbers[k + 4]);
                 rainMinutes.insert(static_cast<int>(std::lround(t.value)));
+                rainAt[static_cast<int>(std::lround(t.value))] = numbers[k + 2];
                 k += 5;
             } else {
                 return;
@@ -1068,13 +1085,28 @@ std::optional<std::pair<Printed, int>> LargestRain(const Pond& p)
     return best;
 }
 
+// The rain tables of the pond whose pitch is the label's (every one where either is unknown).
+std::vector<const TimeTable*> RainTablesOfPitch(const Pond& p, const Label& l)
+{
+    std::vector<const TimeTable*> tables;
+    for (const TimeTable& t : p.tables)
+        if (t.kind == TimeTable::Kind::Rain && (l.rainPitch == 0 || t.rainPitch == 0 || l.rainPitch == t.rainPitch))
+            tables.push_back(&t);
+    return tables;
+}
+
 // The value a label must equal, and where it stands; none when the report prints none to compare.
 std::optional<std::pair<Printed, std::string>> LabelReference(const Pond& p, const Label& l)
 {
     if (l.quantity == "R") {
+        // the largest rain of one pitch: a row that sums several pitches is no pitch's rain
         const auto rain = LargestRain(p);
         if (!rain || (l.rainPitch != 0 && rain->second != 0 && l.rainPitch != rain->second)) return std::nullopt;
-        return std::make_pair(rain->first, std::string("rain table"));
+        std::optional<Printed> one;
+        for (const TimeTable* t : RainTablesOfPitch(p, l))
+            if (t->onePitchRainMax && (!one || t->onePitchRainMax->value > one->value)) one = t->onePitchRainMax;
+        if (!one) return std::nullopt;
+        return std::make_pair(*one, std::string("rain table"));
     }
     int caseNo = l.caseNo;
     if (caseNo == 0 && p.peaks.size() == 1) caseNo = p.peaks.begin()->first;
@@ -1086,10 +1118,23 @@ std::optional<std::pair<Printed, std::string>> LabelReference(const Pond& p, con
     return std::make_pair(v->second, "peak table " + CaseName(caseNo) + " (" + row->second.where + ")");
 }
 
+// Whether the largest rain of one pitch `rain` may lie inside a row that sums several pitches,
+// unseen by the table: a row of n pitches whose rain is at least `rain` (and so could hold it).
+bool RainInsideWiderRow(const Pond& p, const Label& l, const Printed& rain)
+{
+    for (const TimeTable* t : RainTablesOfPitch(p, l))
+        for (const auto& [sum, pitches] : t->severalPitchRains)
+            if (pitches > 1 && sum.value >= rain.value) return true;
+    return false;
+}
+
 void PeakVsLabels(const Pond& p, std::vector<std::string>& faults)
 {
     for (const Label& l : p.labels) {
         const auto ref = LabelReference(p, l);
+        // a Rmax above every one-pitch row the table prints stands only where a row of several
+        // pitches can hold it
+        if (ref && l.quantity == "R" && l.value.value > ref->first.value && RainInsideWiderRow(p, l, l.value)) continue;
         if (ref && !Same(l.value, ref->first))
             Fault(faults, p, "label " + l.where + " " + l.name + "=" + l.value.text + " ≠ " + ref->second + " " + ref->first.text);
     }

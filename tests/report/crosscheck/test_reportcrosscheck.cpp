@@ -189,6 +189,31 @@ TEST(ReportCrossCheck, NamesAPlantedLateralFaultWithBothValues)
     for (const Planted& c : cases) ExpectNamed("mainreport_lateral_outlets_portrait", "irregular_rain.dat", c);
 }
 
+// A rain table prints every pitch's rain about the peak and, away from it, one row for several
+// pitches (their sum): the graph's Rmax, a pitch's, is held to the rows of one pitch, and above them
+// only to what a row of several pitches can hold.
+TEST(ReportCrossCheck, HoldsRmaxToTheRainOfOnePitch)
+{
+    const std::string table = "[page 1]\n【データファイル名】 pond1_3.dat\n○時間・雨量・降雨強度・流出量\n"
+                              "1 0.0 0.000 0.000 0.0000\n2 0.5 0.2973\n3 5.0 6.023 72.278 2.9728\n"
+                              "4 10.0 5.051 60.610 2.4929\n5 20.0 8.660 51.958 2.0441\n6 30.0 7.467 44.800 1.7846\n"
+                              "[page 2]\n洪水調節計算結果(雨量・水位・流量)グラフ\n";
+    const struct {
+        const char* rmax;
+        const char* fault;  // "" for none
+    } cases[] = {
+        {"6.023", ""},                                                // the largest rain of one pitch
+        {"7.000", ""},                                                // may lie in the 10-20 min row's 8.660
+        {"5.051", "pond1_3.dat: label p.2 Rmax=5.051 ≠ rain table 6.023"},  // below a pitch's rain printed
+        {"8.700", "pond1_3.dat: label p.2 Rmax=8.700 ≠ rain table 6.023"},  // more than any row holds
+    };
+    for (const auto& c : cases) {
+        const auto faults = RunCheck("peak-vs-labels", table + "Rmax=" + c.rmax + "(mm/5分)\n");
+        if (*c.fault == 0) EXPECT_TRUE(faults.empty()) << c.rmax << ": " << ::testing::PrintToString(faults);
+        else EXPECT_EQ(faults, std::vector<std::string>{c.fault}) << c.rmax;
+    }
+}
+
 TEST(ReportCrossCheck, AChecksNameIsKnown)
 {
     EXPECT_EQ(RunCheck("no-such-check", ""), std::vector<std::string>{"no check no-such-check"});
