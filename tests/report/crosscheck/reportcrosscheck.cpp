@@ -886,6 +886,11 @@ struct Reader {
     void readRain(const std::string& line)
     {
         if (!table) return;
+        if (Contains(line, "Qc=Qo+Qok")) table->combined = true;
+        if (table->combined) {
+            readCombinedRain(line);
+            return;
+        }
         bool all = false;
         const auto numbers = RowNumbers(WithoutDates(line), &all);
         if (!all || numbers.size() < 3) return;
@@ -910,6 +915,43 @@ struct Reader {
             } else {
                 return;
             }
+        }
+    }
+
+    // A receiving pond's rain table: entries of "No t R Ri Qo Qok Qc" or, between rain rows,
+    // "No t Qo Qok Qc"; each row's combined inflow is the sum of its two flows as printed.
+    void readCombinedRain(const std::string& line)
+    {
+        bool all = false;
+        const auto numbers = RowNumbers(WithoutDates(line), &all);
+        if (!all || numbers.size() < 5) return;
+        std::size_t k = 0;
+        while (k + 4 < numbers.size()) {
+            if (numbers[k].decimals != 0) return;
+            const Printed& t = numbers[k + 1];
+            std::size_t flows = k + 2;
+            if (numbers[k + 2].decimals == 4) {
+                k += 5;
+            } else if (k + 6 < numbers.size() && numbers[k + 4].decimals == 4) {
+                table->rainSum += numbers[k + 2].value;
+                ++table->rainRows;
+                addValue("R", numbers[k + 2]);
+                rainMinutes.insert(static_cast<int>(std::lround(t.value)));
+                rainAt[static_cast<int>(std::lround(t.value))] = numbers[k + 2];
+                flows = k + 4;
+                k += 7;
+            } else {
+                return;
+            }
+            beginRows();
+            const Printed &qo = numbers[flows], &qok = numbers[flows + 1], &qc = numbers[flows + 2];
+            addValue("Qi", qc);
+            // each of the three is rounded to its printed decimals
+            const double rounding = 0.5 * (std::pow(10.0, -qo.decimals) + std::pow(10.0, -qok.decimals) +
+                                           std::pow(10.0, -qc.decimals)) + 1e-9;
+            if (std::fabs(qc.value - (qo.value + qok.value)) > rounding)
+                ponds[tablePond].readingFaults["peak-vs-time-tables"].push_back("rain table " + where() + " t " + t.text + ": Qc " + qc.text +
+                                                                         " ≠ Qo " + qo.text + " + Qok " + qok.text);
         }
     }
 
@@ -1067,6 +1109,8 @@ void CompareWithPeak(const Pond& p, const TimeTable& t, std::vector<std::string>
 
 void PeakVsTimeTables(const Pond& p, std::vector<std::string>& faults)
 {
+    if (p.readingFaults.count("peak-vs-time-tables"))
+        for (const std::string& d : p.readingFaults.at("peak-vs-time-tables")) Fault(faults, p, d);
     for (const TimeTable& t : p.tables) CompareWithPeak(p, t, faults, false);
 }
 
@@ -1484,7 +1528,7 @@ std::vector<Pond> ReadReport(const std::string& text)
     for (std::size_t i = 0; i < r.ponds.size(); ++i) {
         if (!r.upstreamPonds.count(i) && !r.ponds[i].twoTank) continue;
         for (TimeTable& t : r.ponds[i].tables)
-            if (t.kind == TimeTable::Kind::Rain) t.maxima.erase("Qi");
+            if (t.kind == TimeTable::Kind::Rain && !t.combined) t.maxima.erase("Qi");
     }
     return r.ponds;
 }
@@ -1492,7 +1536,7 @@ std::vector<Pond> ReadReport(const std::string& text)
 const std::vector<Check>& Checks()
 {
     static const std::vector<Check> checks = {
-        {"peak-vs-time-tables", "the peak table equals the maxima of every time table of the case", PeakVsTimeTables},
+        {"peak-vs-time-tables", "the peak table equals the maxima of every time table of the case; a receiving pond's combined inflow is the sum of its flows", PeakVsTimeTables},
         {"peak-tables-agree", "every printing of a pond's peak table gives the same row for each case", PeakTablesAgree},
         {"peak-vs-labels", "every graph and diagram label equals the peak table (Rmax the rain table)", PeakVsLabels},
         {"outlets-vs-peak", "the per-outlet table's largest total equals the peak table's outflow", OutletsVsPeak},

@@ -35,6 +35,9 @@ struct TimeTable {
     // as many pitches as lie between them (the rows away from the peak). The largest rain of a
     // row of one pitch, and the rows of more (their rain and the pitches they sum).
     std::optional<Printed> onePitchRainMax;
+    // A receiving pond's rain table adds the upstream ponds' inflow Qok to its basin's runoff Qo:
+    // its Qi is the combined inflow Qc = Qo + Qok.
+    bool combined = false;
     std::vector<std::pair<Printed, int>> severalPitchRains;
     // The routing table's heading: the run ended with the pond empty ("池空迄") or cut with what
     // was left ("計算終了…残量"), the residues it names (quantity → value).

@@ -148,7 +148,7 @@ TEST(ReportCrossCheck, NamesAPlantedFaultWithBothValues)
 }
 
 // The checks of the other reports, each planted in a report that prints what it checks: two
-// sketches side by side on landscape paper, the river's own rain table, a simplified-method result
+// sketches side by side on landscape paper, a receiving pond's rain table, the river's own rain table, a simplified-method result
 // stated twice, the probability table against its Gumbel formula and the Iwai bound.
 TEST(ReportCrossCheck, NamesAPlantedFaultOfAnyReportWithBothValues)
 {
@@ -160,6 +160,13 @@ TEST(ReportCrossCheck, NamesAPlantedFaultOfAnyReportWithBothValues)
     const In cases[] = {
         {"mainreport_infiltration_facilities_landscape", "pond1_1.dat",
          {"sketch-vs-conditions", "BL=0.400(m) 敷高HL=10.000(m)", "BL=0.400(m) 敷高HL=10.500(m)", "No1-1段目·No1-2段目: HL 10.500 is neither row's"}},
+        // a receiving pond's rain table: its combined inflow against the peak table, each row's sum
+        {"mainreport_three_stages_river", "pond2_1.dat",
+         {"peak-vs-time-tables", "78 720 18.558 111.345 2.4743 0.5546 3.0289", "78 720 18.558 111.345 2.4743 0.5646 3.0389",
+          "rain table p.20 Case 1: Qi max 3.0389 ≠ peak table 3.0289"}},
+        {"mainreport_three_stages_river", "pond2_1.dat",
+         {"peak-vs-time-tables", "55 540 2.010 12.062 0.2680 0.2792 0.5472", "55 540 2.010 12.062 0.2680 0.2792 0.5572",
+          "t 540: Qc 0.5572 ≠ Qo 0.2680 + Qok 0.2792"}},
         {"mainreport_three_stages_river", "pond3_1.dat 河川用",
          {"rain-total", "4 30 4.146 8.292 1.3820", "4 30 4.416 8.292 1.3820", "rain table p.39: ΣR 211.510 ≠ design rain 211.237"}},
         {"kanben_mixed_area_portrait", "東谷団地.knb", {"tool-values", "(V1)5.252(11.198)", "(V1)5.352(11.198)", "V1 p.6 5.252 ≠ p.3 5.352"}},
