@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <iterator>
 #include <regex>
 #include <cstdlib>
@@ -110,7 +111,8 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
     }
 }
 
-// KELVO_GEN_PROJECTS=N [KELVO_GEN_SEED=S] [KELVO_GEN_CROSSCHECK=0]: a longer run over the whole range.
+// KELVO_GEN_PROJECTS=N [KELVO_GEN_SEED=S] [KELVO_GEN_CROSSCHECK=0] [KELVO_GEN_LIMITS=S,P,T]: a longer
+// run over the whole range or the limits given.
 TEST(GeneratedProjects, LongerRunFromTheEnvironment)
 {
     const char* count = std::getenv("KELVO_GEN_PROJECTS");
@@ -123,9 +125,19 @@ TEST(GeneratedProjects, LongerRunFromTheEnvironment)
     options.crossCheck = !(cross && std::string(cross) == "0");
     std::vector<ProjectOutcome> outcomes;
     const int n = std::atoi(count);
-    const char* limit = std::getenv("KELVO_GEN_SMALL");  // the suite's limits instead of the whole range
+    // KELVO_GEN_SMALL: the suite's limits instead of the whole range; KELVO_GEN_LIMITS=S,P,T: at most
+    // S stages of P ponds, T ponds in all
+    Limits limits = std::getenv("KELVO_GEN_SMALL") ? kSuiteLimits : Limits{};
+    if (const char* given = std::getenv("KELVO_GEN_LIMITS")) {
+        Limits read;
+        if (std::sscanf(given, "%d,%d,%d", &read.maxStages, &read.maxPonds, &read.maxTotal) == 3 &&
+            read.maxStages >= 1 && read.maxPonds >= 1 && read.maxTotal >= 1)
+            limits = read;
+        else
+            GTEST_FAIL() << "KELVO_GEN_LIMITS=" << given << ": give stages,ponds,total, e.g. 9,10,12";
+    }
     for (int i = 0; i < n; ++i) {
-        outcomes.push_back(CheckProject(seed + static_cast<uint64_t>(i), limit ? kSuiteLimits : Limits{}, options));
+        outcomes.push_back(CheckProject(seed + static_cast<uint64_t>(i), limits, options));
         std::cout << "seed " << seed + static_cast<uint64_t>(i) << ": " << outcomes.back().failures.size()
                   << " failures" << (outcomes.back().said.empty() ? ", calculated\n" : ", refused\n");
         Report(outcomes.back());

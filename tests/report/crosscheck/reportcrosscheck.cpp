@@ -2,6 +2,7 @@
 #include "tests/report/crosscheck/reportcrosscheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <regex>
@@ -14,10 +15,37 @@ namespace {
 
 // ---- numbers -------------------------------------------------------------------------------
 
+// Whether `token` is a printed number: an optional minus, digits (grouped by commas in threes, or
+// not at all), an optional fraction. Read by hand: the cross-check reads every token of every row of
+// a report of hundreds of pages.
+bool IsPrintedNumber(const std::string& token)
+{
+    std::size_t i = 0;
+    const std::size_t n = token.size();
+    auto digit = [&](std::size_t k) { return k < n && token[k] >= '0' && token[k] <= '9'; };
+    if (i < n && token[i] == '-') ++i;
+    const std::size_t lead = i;
+    while (digit(i)) ++i;
+    if (i == lead) return false;
+    if (i < n && token[i] == ',') {
+        if (i - lead > 3) return false;
+        while (i < n && token[i] == ',') {
+            if (!(digit(i + 1) && digit(i + 2) && digit(i + 3))) return false;
+            i += 4;
+        }
+        if (digit(i)) return false;
+    }
+    if (i < n && token[i] == '.') {
+        const std::size_t fraction = ++i;
+        while (digit(i)) ++i;
+        if (i == fraction) return false;
+    }
+    return i == n;
+}
+
 std::optional<Printed> ParseNumber(const std::string& token)
 {
-    static const std::regex number(R"(^-?(\d{1,3}(,\d{3})+|\d+)(\.\d+)?$)");
-    if (!std::regex_match(token, number)) return std::nullopt;
+    if (!IsPrintedNumber(token)) return std::nullopt;
     Printed p;
     p.text = token;
     std::string plain;
@@ -43,8 +71,8 @@ std::vector<Printed> RowNumbers(std::string line, bool* allNumbers = nullptr)
 {
     static const std::regex bracketed(R"(\([^()]*\))");
     static const std::regex over("Over");
-    line = std::regex_replace(line, bracketed, " ");
-    line = std::regex_replace(line, over, " ");
+    if (line.find('(') != std::string::npos) line = std::regex_replace(line, bracketed, " ");
+    if (line.find("Over") != std::string::npos) line = std::regex_replace(line, over, " ");
     std::vector<Printed> numbers;
     bool all = true;
     for (const std::string& t : Tokens(line)) {
@@ -56,10 +84,43 @@ std::vector<Printed> RowNumbers(std::string line, bool* allNumbers = nullptr)
 }
 
 // A recorded rain's date and clock ("2023.07.07 09:00") dropped from a row.
+// Read by hand: a pattern's word boundaries are slow to match over every row of a long report.
 std::string WithoutDates(const std::string& line)
 {
-    static const std::regex date(R"(\b\d{4}\.\d{2}\.\d{2}\b|\b\d{1,2}:\d{2}\b)");
-    return std::regex_replace(line, date, " ");
+    const std::size_t n = line.size();
+    auto digit = [&](std::size_t k) { return k < n && line[k] >= '0' && line[k] <= '9'; };
+    auto word = [&](std::size_t k) {
+        const unsigned char c = static_cast<unsigned char>(line[k]);
+        return c < 0x80 && (std::isalnum(c) || c == '_');
+    };
+    auto boundaryAfter = [&](std::size_t k) { return k >= n || !word(k); };
+    auto digits = [&](std::size_t k, std::size_t count) {
+        for (std::size_t j = 0; j < count; ++j)
+            if (!digit(k + j)) return false;
+        return true;
+    };
+    // the length of "yyyy.mm.dd" or "h:mm" / "hh:mm" at k, 0 where neither stands there
+    auto dateAt = [&](std::size_t k) -> std::size_t {
+        if (digits(k, 4) && k + 4 < n && line[k + 4] == '.' && digits(k + 5, 2) && k + 7 < n && line[k + 7] == '.' &&
+            digits(k + 8, 2) && boundaryAfter(k + 10))
+            return 10;
+        for (std::size_t h = 2; h >= 1; --h)
+            if (digits(k, h) && k + h < n && line[k + h] == ':' && digits(k + h + 1, 2) && boundaryAfter(k + h + 3))
+                return h + 3;
+        return 0;
+    };
+    std::string out;
+    out.reserve(n);
+    for (std::size_t i = 0; i < n;) {
+        if (digit(i) && (i == 0 || !word(i - 1)))
+            if (const std::size_t len = dateAt(i)) {
+                out += ' ';
+                i += len;
+                continue;
+            }
+        out += line[i++];
+    }
+    return out;
 }
 
 bool Same(const Printed& a, const Printed& b)
@@ -69,6 +130,8 @@ bool Same(const Printed& a, const Printed& b)
 }
 
 bool Contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+// Whether a line can be a numbered heading ("3. 計算結果"): the cheap test before the pattern.
+bool StartsWithDigit(const std::string& s) { return !s.empty() && s[0] >= '0' && s[0] <= '9'; }
 
 std::string CaseName(int caseNo) { return "Case " + std::to_string(caseNo); }
 
@@ -296,10 +359,12 @@ struct Reader {
         if (Contains(line, "【タイトル】")) return Section::Cover;
         static const std::regex conditions(R"(^\d+\. ?計算条件)"), lateralPeak(R"(^\d+\. ?計算結果$)"),
             numbered(R"(^\d+\. ?[^\d\s.,])");
-        if (Contains(line, "計算条件") && std::regex_search(line, conditions)) return Section::Conditions;
+        if (Contains(line, "計算条件") && StartsWithDigit(line) && std::regex_search(line, conditions))
+            return Section::Conditions;
         if (Contains(line, "(4)池の水位・容量")) return Section::LevelTable;
         if (Contains(line, "計算結果(仮定断面ごとの各項目最大値)")) return Section::Peak;
-        if (std::regex_search(line, lateralPeak)) return Section::LateralPeak;
+        if (Contains(line, "計算結果") && StartsWithDigit(line) && std::regex_search(line, lateralPeak))
+            return Section::LateralPeak;
         if (Contains(line, "(2)河道各断面の計算最大水位")) return Section::SectionMax;
         if (Contains(line, "流出抑制評価")) return Section::Evaluation;
         if (Contains(line, "○基本ハイドロ")) return Section::BaseHydro;
@@ -311,7 +376,7 @@ struct Reader {
         if (Contains(line, "計算時刻における各放流施設")) return Section::Outlets;
         if (Contains(line, "上流池からの流入量")) return Section::Other;
         if (Contains(line, "計算時間ごとの各河道断面水位")) return Section::SectionLevels;
-        if (std::regex_search(line, numbered)) return Section::Other;
+        if (StartsWithDigit(line) && std::regex_search(line, numbered)) return Section::Other;
         return Section::None;
     }
 
@@ -325,8 +390,10 @@ struct Reader {
             page = std::stoi(m[1]);
             return;
         }
-        if (std::regex_search(line, m, fileMark)) switchPond(m[1]);
-        const auto marks = std::distance(std::sregex_iterator(line.begin(), line.end(), pondMark), std::sregex_iterator());
+        if (Contains(line, "【データファイル名】") && std::regex_search(line, m, fileMark)) switchPond(m[1]);
+        const auto marks = Contains(line, "段目") ? std::distance(std::sregex_iterator(line.begin(), line.end(), pondMark),
+                                                                 std::sregex_iterator())
+                                                   : 0;
         if (marks == 1 && std::regex_search(line, m, pondMark)) {
             switchPond(m[3]);
             peakPair.reset();
@@ -351,7 +418,7 @@ struct Reader {
 
         // the river's own rain and hydrograph tables are the river's, not the pond's
         static const std::regex numbered(R"(^\d+\. ?[^\d\s.,])");
-        if (std::regex_search(line, numbered) && riverPart != Contains(line, "河川用")) {
+        if (StartsWithDigit(line) && std::regex_search(line, numbered) && riverPart != Contains(line, "河川用")) {
             riverPart = !riverPart;
             std::string name = current().name;
             if (name.ends_with(kRiver)) name.resize(name.size() - kRiver.size());
@@ -435,16 +502,20 @@ struct Reader {
         struct Other {
             std::regex pattern;
             const char* what;
-            int part;  // the sub-match that is the text
+            int part;                       // the sub-match that is the text
+            std::vector<const char*> needs;  // texts of which the line holds one where the pattern can match
         };
         static const std::vector<Other> kOther = {
-            {std::regex(R"((ロ|ﾛ) ?\d+\.\d+\*\d+\.\d+)"), "opening", 0},
-            {std::regex(R"((^|[\s)])(o\d+\.\d{3})\b)"), "opening", 2},
-            {std::regex(R"((^|[^Σ])(qmax=))"), "symbol", 2},
-            {std::regex("㎡|㎥|m²|m³"), "unit", 0},
-            {std::regex(R"(\( *\d+ min\))"), "unit", 0},
+            {std::regex(R"((ロ|ﾛ) ?\d+\.\d+\*\d+\.\d+)"), "opening", 0, {"ロ", "ﾛ"}},
+            {std::regex(R"((^|[\s)])(o\d+\.\d{3})\b)"), "opening", 2,
+             {"o0", "o1", "o2", "o3", "o4", "o5", "o6", "o7", "o8", "o9"}},
+            {std::regex(R"((^|[^Σ])(qmax=))"), "symbol", 2, {"qmax="}},
+            {std::regex("㎡|㎥|m²|m³"), "unit", 0, {"㎡", "㎥", "m²", "m³"}},
+            {std::regex(R"(\( *\d+ min\))"), "unit", 0, {" min)"}},
         };
         for (const Other& o : kOther) {
+            if (std::none_of(o.needs.begin(), o.needs.end(), [&](const char* t) { return Contains(line, t); }))
+                continue;
             std::smatch m;
             if (std::regex_search(line, m, o.pattern))
                 current().notations.push_back(where() + " " + o.what + " " + m.str(o.part));
