@@ -198,7 +198,6 @@ struct Reader {
     std::size_t tablePond = 0;
     bool tableHasRows = false;
     std::set<int> rainMinutes;                // the minutes of a rain table's rows that print a rain
-    std::map<int, Printed> rainAt;            // ... and the rain each prints
     std::vector<int> graphCases;              // the cases a graph's heading names
     int adoptedCase = 0;
     std::set<int> upstreamPonds;              // ponds that receive upstream ponds' outflow
@@ -231,6 +230,10 @@ struct Reader {
         if (table && tableHasRows) {
             goesOn = table->kind;
             flushTable();
+        } else if (table) {
+            // a table none of whose rows was read goes on for the next pond, whose own heading
+            // says again whether it adds the upstream ponds' inflow
+            table->combined = false;
         }
         auto it = std::find_if(ponds.begin(), ponds.end(), [&](const Pond& p) { return p.name == name; });
         if (it == ponds.end()) {
@@ -245,7 +248,6 @@ struct Reader {
             table = TimeTable{};
             table->kind = *goesOn;
             rainMinutes.clear();
-            rainAt.clear();
         }
     }
 
@@ -255,19 +257,6 @@ struct Reader {
         if (table && tableHasRows) {
             for (auto it = rainMinutes.begin(); it != rainMinutes.end() && std::next(it) != rainMinutes.end(); ++it)
                 if (table->rainPitch == 0 || *std::next(it) - *it < table->rainPitch) table->rainPitch = *std::next(it) - *it;
-            // each row's rain by the pitches it sums (the first row's since the rain began)
-            const int pitch = table->rainPitch;
-            std::optional<int> before;
-            for (const auto& [minute, rain] : rainAt) {
-                const int gap = before ? minute - *before : minute;
-                before = minute;
-                if (pitch <= 0 || gap <= 0) continue;
-                if (gap == pitch) {
-                    if (!table->onePitchRainMax || rain.value > table->onePitchRainMax->value) table->onePitchRainMax = rain;
-                } else {
-                    table->severalPitchRains.emplace_back(rain, gap / pitch);
-                }
-            }
             ponds[tablePond].tables.push_back(*table);
         }
         table.reset();
@@ -289,7 +278,6 @@ struct Reader {
         table->kind = kind;
         lateralRouting = false;
         rainMinutes.clear();
-        rainAt.clear();
         headingFacts(line);
     }
 
@@ -981,7 +969,7 @@ struct Reader {
                 addValue("R", numbers[k + 2]);
                 addValue("Qi", numbers[k + 4]);
                 rainMinutes.insert(static_cast<int>(std::lround(t.value)));
-                rainAt[static_cast<int>(std::lround(t.value))] = numbers[k + 2];
+                table->rainAt[t.value] = numbers[k + 2];
                 k += 5;
             } else {
                 return;
@@ -1008,7 +996,7 @@ struct Reader {
                 ++table->rainRows;
                 addValue("R", numbers[k + 2]);
                 rainMinutes.insert(static_cast<int>(std::lround(t.value)));
-                rainAt[static_cast<int>(std::lround(t.value))] = numbers[k + 2];
+                table->rainAt[t.value] = numbers[k + 2];
                 flows = k + 4;
                 k += 7;
             } else {
@@ -1210,16 +1198,38 @@ std::vector<const TimeTable*> RainTablesOfPitch(const Pond& p, const Label& l)
     return tables;
 }
 
+// The rows of the pond's rain tables of the label's pitch with the rain's intervals they sum: the
+// intervals of `pitch` minutes (the label's, else the table's) that end after the row before and by
+// the row's own time (the first row's since the rain began). Each row's rain and that count.
+std::vector<std::pair<Printed, int>> RainRowsByIntervals(const Pond& p, const Label& l)
+{
+    std::vector<std::pair<Printed, int>> rows;
+    for (const TimeTable* t : RainTablesOfPitch(p, l)) {
+        const int pitch = l.rainPitch != 0 ? l.rainPitch : t->rainPitch;
+        if (pitch <= 0) continue;
+        // (the times are printed to a tenth of a minute; an interval ends on a whole minute)
+        constexpr double kTimeDigit = 0.05;
+        const auto ended = [&](double minute) { return static_cast<int>(std::floor((minute + kTimeDigit) / pitch)); };
+        int before = 0;
+        for (const auto& [minute, rain] : t->rainAt) {
+            const int now = ended(minute);
+            rows.emplace_back(rain, now - before);
+            before = now;
+        }
+    }
+    return rows;
+}
+
 // The value a label must equal, and where it stands; none when the report prints none to compare.
 std::optional<std::pair<Printed, std::string>> LabelReference(const Pond& p, const Label& l)
 {
     if (l.quantity == "R") {
-        // the largest rain of one pitch: a row that sums several pitches is no pitch's rain
+        // the largest rain of one interval: a row that sums several intervals is no interval's rain
         const auto rain = LargestRain(p);
         if (!rain || (l.rainPitch != 0 && rain->second != 0 && l.rainPitch != rain->second)) return std::nullopt;
         std::optional<Printed> one;
-        for (const TimeTable* t : RainTablesOfPitch(p, l))
-            if (t->onePitchRainMax && (!one || t->onePitchRainMax->value > one->value)) one = t->onePitchRainMax;
+        for (const auto& [r, intervals] : RainRowsByIntervals(p, l))
+            if (intervals == 1 && (!one || r.value > one->value)) one = r;
         if (!one) return std::nullopt;
         return std::make_pair(*one, std::string("rain table"));
     }
@@ -1233,13 +1243,12 @@ std::optional<std::pair<Printed, std::string>> LabelReference(const Pond& p, con
     return std::make_pair(v->second, "peak table " + CaseName(caseNo) + " (" + row->second.where + ")");
 }
 
-// Whether the largest rain of one pitch `rain` may lie inside a row that sums several pitches,
-// unseen by the table: a row of n pitches whose rain is at least `rain` (and so could hold it).
+// Whether the largest rain of one interval `rain` may lie inside a row that sums several
+// intervals, unseen by the table: such a row whose rain is at least `rain` (and so could hold it).
 bool RainInsideWiderRow(const Pond& p, const Label& l, const Printed& rain)
 {
-    for (const TimeTable* t : RainTablesOfPitch(p, l))
-        for (const auto& [sum, pitches] : t->severalPitchRains)
-            if (pitches > 1 && sum.value >= rain.value) return true;
+    for (const auto& [sum, intervals] : RainRowsByIntervals(p, l))
+        if (intervals > 1 && sum.value >= rain.value) return true;
     return false;
 }
 
@@ -1247,8 +1256,8 @@ void PeakVsLabels(const Pond& p, std::vector<std::string>& faults)
 {
     for (const Label& l : p.labels) {
         const auto ref = LabelReference(p, l);
-        // a Rmax above every one-pitch row the table prints stands only where a row of several
-        // pitches can hold it
+        // a Rmax above every one-interval row the table prints stands only where a row of several
+        // intervals can hold it
         if (ref && l.quantity == "R" && l.value.value > ref->first.value && RainInsideWiderRow(p, l, l.value)) continue;
         if (ref && !Same(l.value, ref->first))
             Fault(faults, p, "label " + l.where + " " + l.name + "=" + l.value.text + " ≠ " + ref->second + " " + ref->first.text);

@@ -219,6 +219,16 @@ TEST(ReportCrossCheck, HoldsRmaxToTheRainOfOnePitch)
         if (*c.fault == 0) EXPECT_TRUE(faults.empty()) << c.rmax << ": " << ::testing::PrintToString(faults);
         else EXPECT_EQ(faults, std::vector<std::string>{c.fault}) << c.rmax;
     }
+    // rows 10 min apart under a rain of 8-min intervals: each holds the intervals that end in it,
+    // one or two; the row at 60 min holds the interval of 48-56 min alone
+    const std::string eight = "[page 1]\n【データファイル名】 pond2_2.dat\n○時間・雨量・降雨強度・流出量\n"
+                              "1 0.0 0.000 0.000 0.0000\n2 10.0 0.126 0.949 0.0077\n3 20.0 0.127 0.953 0.0077\n"
+                              "4 30.0 0.128 0.957 0.0078\n5 40.0 0.257 0.964 0.0078\n6 42.5 0.0078\n"
+                              "7 48.0 0.129 0.971 0.0079\n8 60.0 5.413 40.598 0.0079\n9 70.0 0.131 0.980 0.0080\n"
+                              "[page 2]\n洪水調節計算結果(雨量・水位・流量)グラフ\n";
+    EXPECT_TRUE(RunCheck("peak-vs-labels", eight + "Rmax=5.413(mm/8分)\n").empty());
+    EXPECT_EQ(RunCheck("peak-vs-labels", eight + "Rmax=5.431(mm/8分)\n"),
+              std::vector<std::string>{"pond2_2.dat: label p.2 Rmax=5.431 ≠ rain table 5.413"});
 }
 
 TEST(ReportCrossCheck, AChecksNameIsKnown)
