@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 #include "core/files/resultfile.h"
 #include "core/model/networkshape.h"
@@ -163,14 +162,6 @@ std::optional<PondFault> LateralOutflowBeyondInflow(const Model& m, int st, int 
         if (auto fault = OutflowBeyondBound(st, p, "", m.LatOutletQMax.get(st, p, w), in, m.CaseVMax.get(st, p, w), seconds))
             return fault;
     return std::nullopt;
-}
-
-std::string PondName(const Model& m, int st, int p)
-{
-    std::string name = std::to_string(st) + kStageResultStageWord + CircledNumeral(p) + "の池";
-    if (m.PondFilePath.inBounds({st, p}) && !m.PondFilePath(st, p).empty())
-        name += "(" + std::filesystem::path(m.PondFilePath(st, p)).filename().string() + ")";
-    return name;
 }
 
 std::string PondFaultText(const Model& m, const PondFault& fault, const std::string& head)

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/files/resultfile.h"
 #include "core/model/fieldrange.h"
 #include "core/model/model.h"
 
@@ -169,8 +170,7 @@ inline const std::string kCaseWord2 = "の";
 inline const std::string kInflowTankWord = "流入槽の";
 inline const std::string kRegulatingPondWord = "調節池の";
 
-// How a pond is named to the user: "2段目⑩の池" and, when it has one, its data file's name.
-std::string PondName(const Model& m, int st, int p);
+// PondName (core/files/resultfile.h) names the pond of a fault.
 // The whole message of a fault: PondName + kPondRefusedHead, a line break, field + "：" + message.
 std::string PondFaultText(const Model& m, const PondFault& fault, const std::string& head = kPondRefusedHead);
 // The faults of several ponds in one message: the first kShownPondFaults of them (each as

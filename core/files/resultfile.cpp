@@ -357,6 +357,14 @@ std::string CircledNumeral(int pond)
     return kCircledNumerals[static_cast<std::size_t>(pond - 1)];
 }
 
+std::string PondName(const Model& m, int st, int p)
+{
+    std::string name = std::to_string(st) + kStageResultStageWord + CircledNumeral(p) + "の池";
+    if (m.PondFilePath.inBounds({st, p}) && !m.PondFilePath(st, p).empty())
+        name += "(" + fs::path(m.PondFilePath(st, p)).filename().string() + ")";
+    return name;
+}
+
 std::string StageResultFileName(int stage, int pond)
 {
     const std::string mark = CircledNumeral(pond);

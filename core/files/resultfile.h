@@ -70,6 +70,10 @@ enum class StageResultStatus {
 // The circled numeral of pond `pond` (1..10); empty outside that range.
 std::string CircledNumeral(int pond);
 
+// How a pond is named to the user: "2段目⑩の池" and, when it has one, its data file's name
+// ("2段目⑩の池(pond2_10.dat)").
+std::string PondName(const Model& m, int st, int p);
+
 // Name of the result file of pond `pond` (1..10) of stage `stage`: the stage as a plain integer,
 // "段目", the circled numeral, "$$$" ("2段目⑩$$$"). Empty when the pond is outside 1..10.
 std::string StageResultFileName(int stage, int pond);

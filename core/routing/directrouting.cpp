@@ -544,14 +544,16 @@ bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
             m.RoutingEndState(st, p) = kRoutingEndEmpty;
             ended = true;
         }
-    } else if (StandsAtEmptyLevel(h, emptyAt) &&
+    } else if (StandsAtEmptyLevel(h, emptyAt) && !(level > m.ResLevel(i - 1, c)) &&
                (run.basinModel ||
                 m.ResStorage(i, c) <= Round5(LevelToVolume(run, run.emptyLevel, 0.0), kVolumeRoundFactor) + kVolumeHalfUnit)) {
         // The pond stands at its empty level and its facilities have given all it held above it
         // (the outflow limit drains the last of it within a step): it is empty. While the half
         // millimetre above the empty level still holds water that the facilities pass, the run goes
         // on until they have passed it; where they pass nothing any more, the pond is steady below.
-        // (A basin infiltration model keeps its own storage, not the pond's: its depth tells.)
+        // (A basin infiltration model keeps its own storage, not the pond's: its depth tells.) A
+        // pond that still rises is filling, not empty: below its lowest sill (the square of a
+        // circle stands higher than the circle's invert) it gathers what comes in until it spills.
         m.RoutingEndState(st, p) = kRoutingEndEmpty;
         ended = true;
     } else if (inflow == 0.0 && m.RoutingResultTable(n + 2, i, c) == 0.0 &&
@@ -574,8 +576,12 @@ bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
         ended = true;
     }
     // a pond at its empty level, as the report prints it, is empty: its last row stands there with
-    // nothing stored (the half millimetre above it is no storage to print)
-    if (ended && m.RoutingEndState(st, p) == kRoutingEndEmpty && StandsAtEmptyLevel(h, emptyAt)) level = run.emptyLevel;
+    // nothing stored (the half millimetre above it is no storage to print). A pond standing below
+    // it keeps its level: the water under the lowest sill stays in it, and raising the level would
+    // store water that never came in.
+    if (ended && m.RoutingEndState(st, p) == kRoutingEndEmpty && StandsAtEmptyLevel(h, emptyAt) &&
+        h >= run.emptyLevel - kEmptyWithin)
+        level = run.emptyLevel;
     if (ended) {
         // WorkText "E": the run ended (built by push_back: GCC 12 warns falsely on assigning a literal)
         m.WorkText.clear();

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/files/resultfile.h"
 #include "core/model/pondrouting.h"
 #include "core/routing/stepdischarge.h"
 #include "core/routing/twotankrouting.h"
@@ -388,7 +389,7 @@ std::optional<std::string> RoutedCaseFault(const Model& m)
 std::string RoutedCaseFaultMessage(const Model& m, const std::string& fault)
 {
     const std::string lineBreak = "\r\n";
-    return kRoutingFailedHead1 + std::to_string(m.CurSectionCase) + kRoutingFailedHead2 + lineBreak + fault + lineBreak +
+    return PondName(m, m.CurStage, m.CurPond) + kRoutingFailedPond + kRoutingFailedHead1 + std::to_string(m.CurSectionCase) + kRoutingFailedHead2 + lineBreak + fault + lineBreak +
            kRoutingFailedLine2 + lineBreak + kRoutingReview;
 }
 

@@ -69,10 +69,11 @@ double OutflowRoundingBound(const Model& m, int32_t steps);
 // outflow is not compared with its inflow.
 std::optional<std::string> RoutedCaseFault(const Model& m);
 
-// The message of a case that RoutedCaseFault refuses: the head with the case, the fault's line,
-// and the two lines of a refused routing.
+// The message of a case that RoutedCaseFault refuses: the head with the pond (PondName, as every
+// refusal names its pond) and the case, the fault's line, and the two lines of a refused routing.
 std::string RoutedCaseFaultMessage(const Model& m, const std::string& fault);
 
+inline const std::string kRoutingFailedPond = "の";  // between the pond's name and kRoutingFailedHead1
 inline const std::string kRoutingFailedHead1 = "洪水調節計算(ケース";
 inline const std::string kRoutingFailedHead2 = ")の結果が物理的にあり得ない値になりました。";
 inline const std::string kRoutingFailedLine2 = "この池の計算結果は不適のため､表示･印刷しません。";

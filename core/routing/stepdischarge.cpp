@@ -504,8 +504,10 @@ int TopVolumeRow(const Model& m)
     const int st = m.CurStage, p = m.CurPond;
     const int rows = m.LevelTableRowCount(st, p);
     const double hwl = Round5001(m.PondHWL(st, p), kHwlMatchFactor);
+    // both sides to the 0.00001 m: a row the table's arithmetic left a binary digit off the HWL is
+    // still the HWL's row (missing it held a full pond at the volume of the row above the HWL)
     for (int r = 1; r <= rows; ++r) {
-        if (m.HvPitchH(st, p, r) == hwl) return r;
+        if (Round5001(m.HvPitchH(st, p, r), kHwlMatchFactor) == hwl) return r;
     }
     return rows > 0 ? rows : 1;
 }

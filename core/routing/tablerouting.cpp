@@ -243,10 +243,31 @@ TableRunState::SearchRows& SearchRowsOf(TableRunState& w, double dt30)
     return s;
 }
 
+double SolveOnTable(const TableRunState& w, double si, double dt30);
+
+// The step of a search that found no segment to use. A level pool's outflow rises with its storage
+// alone, so the step has one solution on the table, which is taken (FallbackStep's outflow, the
+// discharge of the last row examined, would leave the storage that outflow gives while the
+// facilities at the level it reaches discharge another: after the rain, where the search's
+// tolerance lets an orifice's nearly flat rows below the crest take a step that stands over it,
+// the step released water the pond never held). Any other pond falls back.
+void FallBackOrSolve(Model& m, TableRunState& w)
+{
+    const int32_t t = w.Step;
+    if (!w.LevelPool || V(m, w, t - 1) == 0) {
+        FallbackStep(m, w);
+        return;
+    }
+    const double dt30 = DeltaT30(m);
+    w.TrialOutflow = SolveOnTable(w, w.StorageIndication, dt30);
+    O(m, w, t) = Round5(w.TrialOutflow, m.RoundFactor4);
+    V(m, w, t) = Round5To3(std::max(0.0, Continuity(m, w, t, O(m, w, t))));
+}
+
 // The table search of the storage indication: the segment r-1..r of the table on which the outflow
 // Qo solving  SI = V + Qo dt 30,  V = a Qo + b,  lies within the segment's discharges (widened by a
 // tolerance that grows with each exhausted pass). Returns true when the step is to use the accepted
-// segment, false when FallbackStep has run instead.
+// segment, false when FallBackOrSolve has set the step instead.
 bool TableSearch(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
@@ -281,7 +302,7 @@ bool TableSearch(Model& m, TableRunState& w)
             w.RowQ2 = q2;
             if (q2 == q1) {
                 if (FlatSegmentFallsBack(m, w, r, q2, inflow)) {
-                    FallbackStep(m, w);
+                    FallBackOrSolve(m, w);
                     return false;
                 }
                 if (r == 2) w.SearchTolerance = 0;  // the outflow keeps its value
@@ -323,7 +344,7 @@ bool TableSearch(Model& m, TableRunState& w)
     }
     if (std::fabs(w.RowQ2 - w.RowQ1) > kUsableSegmentDq || (w.SearchIteration < kUsablePasses && m.HyetoShape(w.st, w.p) != kHyetoShapeRecorded))
         return true;
-    FallbackStep(m, w);
+    FallBackOrSolve(m, w);
     return false;
 }
 

@@ -169,12 +169,23 @@ void DrawVerticalAxis(PagePrinter& pp, std::string_view side, float startY, floa
     }
 }
 
+namespace {
+const char* HorizontalLabelMask(float tick) { return tick < 0.01f ? "##0.000" : tick < 0.1f ? "##0.00" : tick < 1.0f ? "###0.0" : "###0"; }
+}  // namespace
+
+int HorizontalAxisLabelBytes(const Model& m, float startX, float endX, float stepX)
+{
+    const float t = m.AxisTickValue;
+    const int last = LastTick(startX, endX, stepX);
+    return AnsiLenB(VbFormat(static_cast<float>(last - last % kHorizontalLabelEvery) * t, HorizontalLabelMask(t)));
+}
+
 void DrawHorizontalAxis(PagePrinter& pp, std::string_view side, float axisY, float startX, float endX, float stepX,
                         int verticalLabels)
 {
     Model& m = pp.model();
     const float t = m.AxisTickValue;
-    const char* mask = t < 0.01f ? "##0.000" : t < 0.1f ? "##0.00" : t < 1.0f ? "###0.0" : "###0";
+    const char* mask = HorizontalLabelMask(t);
     const bool downward = verticalLabels == 1;
     float labelY = axisY;
     if (side == "U") labelY = axisY - (downward ? kLabelAboveDownwardMm : kLabelAboveAcrossMm);

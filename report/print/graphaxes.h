@@ -71,6 +71,10 @@ void DrawVerticalAxis(PagePrinter& pp, std::string_view side, float startY, floa
 void DrawHorizontalAxis(PagePrinter& pp, std::string_view side, float axisY, float startX, float endX, float stepX,
                         int verticalLabels);
 
+// The bytes of the widest label DrawHorizontalAxis writes for the same axis and the current
+// AxisTickValue (that of the last labelled tick: the labels grow along the axis).
+int HorizontalAxisLabelBytes(const Model& m, float startX, float endX, float stepX);
+
 // The caption or unit of a vertical value axis (a unit text: "m3" printed with its exponent
 // raised), written across over the axis's top end at axisTopY: from x = left (the printable area's
 // left edge or a caption column's), as high as the axes' labels, its foot 2.2 mm above the top end,

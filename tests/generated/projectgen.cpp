@@ -7,6 +7,7 @@
 #include <numbers>
 #include <sstream>
 
+#include "core/calc/basintotals.h"
 #include "core/files/projectread.h"
 #include "core/files/readprep.h"
 #include "core/model/leveltables.h"
@@ -33,10 +34,27 @@ constexpr float kTwoTankStep = 0.1f;      // min: the step of every network that
 
 // The intensity formula's exponents the generator draws: n / m of r = a / (t^(n/m) + b).
 constexpr float kExponents[][2] = {{1, 2}, {3, 5}, {2, 3}, {3, 4}};
+// The exponents of the form a / (sqrt(t) + b)^(n/m): at or above 1, else the day's rain of a
+// formula fitted to the same short intensities would be several times any recorded day's.
+constexpr float kRootExponents[][2] = {{1, 1}, {6, 5}, {3, 2}};
+// The new dimensions' dice: the seed's own, shifted so that the two streams never meet.
+constexpr uint64_t kMoreDiceSalt = 0x5DEECE66Dull << 20;
+constexpr double kShortMinutes = 10;        // the duration whose intensity the formula forms share
+constexpr int kUsesMax = 4;                 // land-use rows the generator draws at most
+constexpr const char* kUseNames[kUsesMax] = {"宅地", "道路", "公園", "山林"};
+constexpr double kSecondsPerHour = 3600;
+constexpr float kRiverPitches[] = {10, 30, 60};  // min, the entered river levels' pitches
+constexpr double kRiverHours = 24;          // the entered river levels cover the design rain
+constexpr float kSimpleTrenchSide = 1.0f;   // m: the simple sheet's trench, width and height
+constexpr float kSimpleTrenchVoids = 0.4f;  // its porosity, as a fraction
 
-double Intensity(const PondPlan& p, double minutes)
+// The mean intensity (mm/hr) of the pond's formula over `minutes` under the formula form `form`.
+double Intensity(int16_t form, const PondPlan& p, double minutes)
 {
-    return p.formulaA / (std::pow(minutes, p.formulaN / p.formulaM) + p.formulaB);  // mm/hr
+    const double x = p.formulaN / p.formulaM;
+    if (form == kFormulaFormNagano) return p.formulaA / std::pow(minutes + p.formulaB, x);
+    if (form == kFormulaFormKinki) return p.formulaA / std::pow(std::sqrt(minutes) + p.formulaB, x);
+    return p.formulaA / (std::pow(minutes, x) + p.formulaB);
 }
 
 // The square orifice side that passes `q` m3/s under the head of a full pond `depth` m deep.
@@ -48,10 +66,127 @@ double OrificeSideFor(double q, double depth)
     return side;
 }
 
-float Rounded(double v, double unit) { return static_cast<float>(std::round(v / unit) * unit); }
+// `v` to a whole number of `unit`, in single precision as the screens' fields hold it. The drawn
+// value goes through a volatile so that it is narrowed wherever the optimiser puts the sum: GCC 12
+// at -O3 vectorised two of these draws and stored them unnarrowed, which changed what a seed drew.
+float Rounded(double v, double unit)
+{
+    const volatile float narrowed = static_cast<float>(std::round(v / unit) * unit);
+    return narrowed;
+}
 
-// Draws pond `p` given the basin area that drains to it through the ponds upstream (ha).
-PondPlan DrawPond(fixture::Dice& dice, bool guideline, bool twoTanks, double upstreamHa)
+// The dimensions built since the first version, of a pond drawn by it: the level table by volumes,
+// more orifices above the upper one, a facility of the simple sheet, the river at the outlet, and
+// the infiltration-type pond's trench. `peak` (m3/s), `runoff` (m3) and `share` as DrawPond sized
+// the pond.
+void DrawMore(fixture::Dice& more, PondPlan& p, bool guideline, double peak, double runoff, double share)
+{
+    if (p.kind == PondKind::Infiltration) {
+        // the trench takes the allowable share of the peak and holds what the pond would have held
+        p.trenchRate = Rounded(more.real(0.1, 0.6), 0.01);
+        p.trenchMetres = Rounded(std::max(share * peak * kSecondsPerHour / p.trenchRate, 10.0), 1);
+        p.trenchHead = Rounded(more.real(0.5, 1.5), 0.1);
+        const double voids = runoff * (1 - share) * std::exp(more.real(std::log(0.1), std::log(2.0)));
+        p.trenchVoid = Rounded(std::clamp(voids / p.trenchMetres, 0.05, 5.0), 0.01);
+        return;
+    }
+    if (p.kind == PondKind::None) return;
+    p.volumes = p.kind != PondKind::TwoTank && more.chance(0.3);
+    if (p.kind == PondKind::TwoTank) return;
+    if (p.upperOrifice && more.chance(0.5)) p.moreUppers = more.whole(1, 2);
+    // the simple sheet's facilities beside the orifice (the guideline sheet has its own)
+    if (!guideline && p.kind == PondKind::Storage) {
+        const double f = more.real(0, 1);
+        p.facility = f < 0.12   ? Facility::Pump
+                     : f < 0.26 ? Facility::ConstantInfiltration
+                     : f < 0.40 ? Facility::Trench
+                     : f < 0.52 ? Facility::RaisedOrifice
+                                : Facility::None;
+        switch (p.facility) {
+        case Facility::Pump:
+            p.facilityAt = Rounded(more.real(0.1, 0.6), 0.01);
+            p.facilityStopAt = Rounded(p.facilityAt * more.real(0.0, 0.6), 0.01);
+            p.facilityQ = Rounded(std::max(p.qc * more.real(0.1, 0.6), 0.005), 0.001);
+            break;
+        case Facility::ConstantInfiltration:
+            p.facilityAt = 0;
+            p.facilityQ = Rounded(std::max(p.qc * more.real(0.02, 0.3), 0.001), 0.001);
+            break;
+        case Facility::Trench:
+            p.facilityAt = 0;
+            p.facilityLength = Rounded(more.real(20, 300), 1);
+            p.facilityQ = Rounded(std::max(p.qc * more.real(0.02, 0.3) / p.facilityLength, 1e-5), 1e-5);
+            break;
+        case Facility::RaisedOrifice:
+            if (p.circular)  // the raised orifice is rectangular: the square of the circle's area
+                for (float& side : p.orifices) side = Rounded(side / std::sqrt(4 / std::numbers::pi), 0.01);
+            p.circular = false;
+            p.raisedAfter = Rounded(p.orifices[0] * more.real(1.2, 3.0), 0.01);
+            break;
+        case Facility::None: break;
+        }
+    }
+    const double r = more.real(0, 1);
+    p.river = r < 0.12 ? River::Computed : r < 0.22 ? River::Entered : River::None;
+    if (p.river == River::Computed) p.riverBedBelow = Rounded(more.real(0.2, 2.0), 0.1);
+    if (p.river == River::Entered) {
+        // a flood wave from below the floor to a crest that may drown the orifice
+        p.riverPitch = kRiverPitches[more.whole(0, 2)];
+        const int rows = static_cast<int>(kRiverHours * 60 / p.riverPitch) + 1;
+        const double low = kFloor - more.real(0.5, 2.0), crest = kFloor + p.depth * more.real(-0.3, 0.6);
+        const double at = more.real(0.3, 0.7), width = more.real(0.05, 0.3);
+        for (int k = 0; k < rows; ++k) {
+            const double x = (static_cast<double>(k) / (rows - 1) - at) / width;
+            p.riverLevels.push_back(Rounded(low + (crest - low) * std::exp(-x * x), 0.01));
+        }
+    }
+}
+
+// The formula of form `form` that gives the same intensity at kShortMinutes as the general form's
+// a, b, n, m of `p` (the first version's draw), its b and exponent drawn from `more`.
+void DrawFormulaForm(fixture::Dice& more, int16_t form, PondPlan& p)
+{
+    if (form == kFormulaFormGeneral) return;
+    const double shortIntensity = Intensity(kFormulaFormGeneral, p, kShortMinutes);
+    if (form == kFormulaFormNagano) {
+        p.formulaB = Rounded(more.real(2, 40), 0.1);
+    } else {
+        const auto& e = kRootExponents[more.whole(0, 2)];
+        p.formulaN = e[0];
+        p.formulaM = e[1];
+        p.formulaB = Rounded(more.real(0.5, 5), 0.1);
+    }
+    p.formulaA = 1;
+    p.formulaA = Rounded(shortIntensity / Intensity(form, p, kShortMinutes), 1);
+}
+
+// The land-use rows of the basin: 1 to kUsesMax rows sharing its area, their coefficients around the
+// drawn one; the pond's coefficient becomes their area-weighted mean.
+void DrawLandUses(fixture::Dice& more, PondPlan& p)
+{
+    const int rows = more.whole(1, kUsesMax);
+    std::vector<double> shares;
+    double sum = 0;
+    for (int r = 0; r < rows; ++r) sum += shares.emplace_back(more.real(0.2, 1.0));
+    double left = p.basinHa, weighted = 0;
+    for (int r = 0; r < rows; ++r) {
+        const double ha = r + 1 == rows ? left : std::max(Rounded(p.basinHa * shares[static_cast<std::size_t>(r)] / sum, 0.01), 0.01f);
+        left = std::max(left - ha, 0.01);
+        const float f = Rounded(std::clamp(p.coefficient + more.real(-0.25, 0.15), 0.2, 0.95), 0.01);
+        p.useHa.push_back(Rounded(ha, 0.01));
+        p.useCoef.push_back(f);
+        weighted += p.useHa.back() * f;
+    }
+    double area = 0;
+    for (double ha : p.useHa) area += ha;
+    p.basinHa = Rounded(area, 0.01);
+    p.coefficient = Rounded(weighted / area, 0.01);
+}
+
+// Draws pond `p` given the basin area that drains to it through the ponds upstream (ha); `more`
+// (the new dimensions' dice, none for the first version's draw) draws the dimensions built since,
+// `form` the project's formula form.
+PondPlan DrawPond(fixture::Dice& dice, fixture::Dice* more, int16_t form, bool guideline, bool twoTanks, double upstreamHa)
 {
     PondPlan p;
     const double kindDraw = dice.real(0, 1);
@@ -74,12 +209,22 @@ PondPlan DrawPond(fixture::Dice& dice, bool guideline, bool twoTanks, double ups
     p.depth = Rounded(dice.real(1.5, 4.5), 0.1);
     p.levelRows = dice.whole(2, kLevelRowsMax);
     p.areaGrowth = dice.chance(0.3) ? 0.0 : Rounded(dice.real(0.0, 0.3), 0.01);
+    if (more) {
+        // the infiltration-type pond is the guideline's (on the simple sheet its type is an
+        // on-site facility entered with outlets); the whole runoff area without a facility is
+        // offered under either sheet. A two-tank network keeps its ponds as they were drawn.
+        const double kind = more->real(0, 1);
+        if (!twoTanks && guideline && kind < 0.12) p.kind = PondKind::Infiltration;
+        else if (!twoTanks && kind > 0.95) p.kind = PondKind::None;
+        DrawFormulaForm(*more, form, p);
+        if (p.kind != PondKind::TwoTank && more->chance(0.6)) DrawLandUses(*more, p);
+    }
 
     // Sized against the rational peak and the day's runoff of all that drains here, so that most
     // ponds regulate, some overtop and some stay small.
     const double ha = p.basinHa + upstreamHa;
-    const double peak = p.coefficient * Intensity(p, p.arrival) * ha / 360.0;                    // m3/s
-    const double runoff = p.coefficient * Intensity(p, kRainMinutes) * 24 / 1000.0 * ha * 1e4;  // m3
+    const double peak = p.coefficient * Intensity(form, p, p.arrival) * ha / 360.0;                    // m3/s
+    const double runoff = p.coefficient * Intensity(form, p, kRainMinutes) * 24 / 1000.0 * ha * 1e4;  // m3
     const double share = dice.real(0.1, 0.6);  // the allowable discharge's share of the peak
     p.qc = Rounded(std::max(share * peak, 0.01), 0.001);
     const double storage = runoff * (1 - share) * std::exp(dice.real(std::log(0.1), std::log(2.0)));
@@ -96,6 +241,7 @@ PondPlan DrawPond(fixture::Dice& dice, bool guideline, bool twoTanks, double ups
     p.spillWidth = Rounded(dice.real(1.0, 10.0), 0.1);
     p.spillHeight = Rounded(dice.real(0.3, 1.0), 0.05);
     p.spillSlope = Rounded(dice.real(0.3, 1.5), 0.1);
+    if (more) DrawMore(*more, p, guideline, peak, runoff, share);
     return p;
 }
 
@@ -104,7 +250,7 @@ PondPlan DrawPond(fixture::Dice& dice, bool guideline, bool twoTanks, double ups
 void FillLevels(Model& m, int st, int p, const PondPlan& plan)
 {
     const int rows = plan.levelRows;
-    m.HvInputMode(st, p) = kHvLevelArea;
+    m.HvInputMode(st, p) = plan.volumes ? kHvLevelVolume : kHvLevelArea;
     m.HvEntRowCount(st, p) = static_cast<int16_t>(rows);
     m.HvUsedRowCount(st, p) = static_cast<int16_t>(rows);
     m.HvStoredRowCount(st, p) = static_cast<int16_t>(rows + 1);
@@ -114,7 +260,8 @@ void FillLevels(Model& m, int st, int p, const PondPlan& plan)
         const double a = std::round(plan.floorArea * (1 + plan.areaGrowth * (h - kFloor)));
         v += (h - lastH) * (a + lastA) / 2;
         m.HvEntH(st, p, r) = m.HvUsedH(st, p, r) = h;
-        m.HvEntA(st, p, r) = m.HvUsedA(st, p, r) = a;
+        // a table entered by volumes has no areas
+        m.HvEntA(st, p, r) = m.HvUsedA(st, p, r) = plan.volumes ? 0.0 : a;
         m.HvEntV(st, p, r) = m.HvUsedV(st, p, r) = v;
         lastH = h;
         lastA = a;
@@ -130,6 +277,81 @@ void SetRow(Model& m, int st, int p, int k, int c, int16_t kind, float bl, float
     m.OutletC1(st, p, k, c) = kOrificeC;
     m.OutletC2(st, p, k, c) = kWeirC;
     m.OutletName(st, p, k, c) = name;
+}
+
+// The basin's rows as its screen takes them, and the totals "次画面" makes of them: the land-use
+// rows, or the infiltration-type pond's one row of the infiltration zone with its trench (the
+// storage-infiltration model, unit rates), or the pond without a facility. Ponds of one row of
+// the first version keep the row FillDesignPond made.
+void FillBasin(Model& m, int st, int p, const PondPlan& plan, bool guideline)
+{
+    const bool infiltration = plan.kind == PondKind::Infiltration;
+    if (plan.useHa.empty() && !infiltration && plan.kind != PondKind::None) return;
+    const std::vector<double> ha = plan.useHa.empty() ? std::vector<double>{plan.basinHa} : plan.useHa;
+    const std::vector<float> f = plan.useCoef.empty() ? std::vector<float>{plan.coefficient} : plan.useCoef;
+    m.BasinRowCount(st, p) = static_cast<int16_t>(ha.size());
+    for (std::size_t r = 0; r < ha.size(); ++r) {
+        const int row = static_cast<int>(r) + 1;
+        m.BasinAreaName(st, p, row) = kUseNames[r];
+        m.BasinRowZone(st, p, row) = infiltration ? kBasinZoneInfil : kBasinZoneDirect;
+        m.BasinRowArea(st, p, row) = ha[r];
+        m.BasinRowCoef(st, p, row) = f[r];
+    }
+    int16_t facilityClass = kFacilityClassStorage;
+    if (infiltration) {
+        m.PondType(st, p) = kPondTypeInfiltration;
+        facilityClass = kFacilityClassInfilType;
+        m.InfilModel(st, p) = kInfilModelStorage;
+        m.InfilTableKind(st, p) = kInfilTableUnitRates;
+        m.BasinRowNTrench(st, p, 1) = plan.trenchMetres;
+        m.BasinRowQTrench(st, p, 1) = plan.trenchRate;
+        m.BasinRowUnitVoidTrench(st, p, 1) = plan.trenchVoid;
+        m.BasinRowHeadTrench(st, p, 1) = plan.trenchHead;
+    } else if (plan.kind == PondKind::None) {
+        m.PondType(st, p) = kPondTypeNoFacility;
+        facilityClass = kFacilityClassNone;
+    }
+    m.PondTypeName(st, p) = PondTypeCaption(m.PondType(st, p));
+    m.PondFacilityClass(st, p) = facilityClass;
+    if (infiltration || plan.kind == PondKind::None) {
+        // choosing the design type clears the outlets: the pond has no outlet section
+        m.SectionCaseCount(st, p) = 0;
+        m.OutletFacilityCount(st, p) = 0;
+    }
+    const int16_t stage = m.CurStage, pond = m.CurPond, node = m.NodeClass;
+    m.CurStage = static_cast<int16_t>(st);
+    m.CurPond = static_cast<int16_t>(p);
+    m.NodeClass = facilityClass;
+    TidyAndTotal(m, guideline ? BasinScreen::Guideline : BasinScreen::General);
+    m.CurStage = stage;
+    m.CurPond = pond;
+    m.NodeClass = node;
+}
+
+// An outlet added above the orifice: an upper orifice (0 the first) or the simple sheet's facility
+// (-1), at its sill.
+struct AddedOutlet {
+    double sill;
+    int upper;
+};
+
+// The river at the pond's outlet: computed from the river's flow through its channel, the bed
+// below the pond's floor, or the entered levels; the outlets discharge under it by the submerged
+// orifice formula.
+void FillRiver(Model& m, int st, int p, const PondPlan& plan)
+{
+    if (plan.river == River::None) return;
+    fixture::FillComputedRiver(m, st, p);
+    if (plan.river == River::Computed) {
+        m.RiverBedLevel(st, p) = Rounded(kFloor - plan.riverBedBelow, 0.01);
+        return;
+    }
+    m.RiverLevelMethod(st, p) = kRiverLevelEntered;
+    m.RiverLevelPitch(st, p) = plan.riverPitch;
+    m.RiverLevelCount(st, p) = static_cast<float>(plan.riverLevels.size());
+    m.RiverLevels.growLast(static_cast<int>(plan.riverLevels.size()));
+    for (std::size_t k = 0; k < plan.riverLevels.size(); ++k)
+        m.RiverLevels(st, p, static_cast<int>(k) + 1) = plan.riverLevels[k];
 }
 
 void FillPond(Model& m, int st, int p, const PondPlan& plan, bool guideline, double rainScale)
@@ -149,6 +371,8 @@ void FillPond(Model& m, int st, int p, const PondPlan& plan, bool guideline, dou
             m.RecRainValues(st, p, r) = std::round(m.RecRainValues(st, p, r) * plan.recordedScale * rainScale * 10) / 10;
         RecRainSeriesRebuild(m, st, p);
     }
+    FillBasin(m, st, p, plan, guideline);
+    if (plan.kind == PondKind::Infiltration || plan.kind == PondKind::None) return;
     if (plan.kind == PondKind::TwoTank) {
         fixture::MakeTwoTankPond(m, st, p);
         return;
@@ -156,19 +380,62 @@ void FillPond(Model& m, int st, int p, const PondPlan& plan, bool guideline, dou
     if (plan.kind == PondKind::StorageTrench) fixture::MakeGuidelineInfiltrationPond(m, st, p);
     if (plan.kind == PondKind::StorageFacilities) fixture::MakeInfiltrationFacilitiesPond(m, st, p);
     FillLevels(m, st, p, plan);
+    FillRiver(m, st, p, plan);
 
     const double hwl = kFloor + plan.depth;
     m.OutletSill(st, p, kSpillwaySlot) = hwl;
-    int upper = 0;
-    if (plan.upperOrifice) {
-        upper = m.OutletFacilityCount(st, p) + 1;
-        m.OutletFacilityCount(st, p) = static_cast<int16_t>(upper);
-        m.OutletSill(st, p, upper) = Rounded(kFloor + plan.depth * plan.upperAt, 0.01);
-    }
+    // the outlets above the orifice, in the order of their sills as the sheet wants them
+    std::vector<AddedOutlet> added;
+    if (plan.upperOrifice)
+        for (int u = 0; u <= plan.moreUppers; ++u) {
+            const double at = plan.upperAt + (1 - plan.upperAt) * u / (plan.moreUppers + 1);
+            added.push_back({Rounded(kFloor + plan.depth * at, 0.01), u});
+        }
+    if (plan.facility != Facility::None && plan.facility != Facility::RaisedOrifice)
+        added.push_back({Rounded(kFloor + plan.depth * plan.facilityAt, 0.01), -1});
+    std::stable_sort(added.begin(), added.end(), [](const AddedOutlet& a, const AddedOutlet& b) { return a.sill < b.sill; });
+    const int first = m.OutletFacilityCount(st, p) + 1;
+    for (std::size_t i = 0; i < added.size(); ++i) m.OutletSill(st, p, first + static_cast<int>(i)) = added[i].sill;
+    m.OutletFacilityCount(st, p) = static_cast<int16_t>(first - 1 + static_cast<int>(added.size()));
     for (int c = 1; c <= m.SectionCaseCount(st, p); ++c) {
         const float side = plan.orifices[static_cast<std::size_t>(c - 1)];
-        SetRow(m, st, p, 1, c, plan.circular ? kOutletCircOrifice : kOutletRectOrifice, side, side, "ｵﾘﾌｨｽ");
-        if (upper) SetRow(m, st, p, upper, c, kOutletRectOrifice, plan.upperSide, plan.upperSide, "ｵﾘﾌｨｽ2");
+        if (plan.facility == Facility::RaisedOrifice) {
+            SetRow(m, st, p, 1, c, kOutletRaisedOrifice, side, side, "ｵﾘﾌｨｽ");
+            m.OutletM2(st, p, 1, c) = Rounded(side * plan.raisedAfter / plan.orifices[0], 0.01);
+        } else {
+            SetRow(m, st, p, 1, c, plan.circular ? kOutletCircOrifice : kOutletRectOrifice, side, side, "ｵﾘﾌｨｽ");
+        }
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            const int k = first + static_cast<int>(i);
+            const int u = added[i].upper;
+            if (u >= 0) {
+                static const char* const kUpperNames[] = {"ｵﾘﾌｨｽ2", "ｵﾘﾌｨｽ3", "ｵﾘﾌｨｽ4"};
+                const float upperSide = Rounded(plan.upperSide * (1 + 0.5 * u), 0.01);
+                SetRow(m, st, p, k, c, kOutletRectOrifice, upperSide, upperSide, kUpperNames[u]);
+                continue;
+            }
+            switch (plan.facility) {
+            case Facility::Pump:  // BL unused, DL its stop level, C1 its discharge
+                SetRow(m, st, p, k, c, kOutletPump, 0, Rounded(kFloor + plan.depth * plan.facilityStopAt, 0.01), "ﾎﾟﾝﾌﾟ");
+                m.OutletC1(st, p, k, c) = plan.facilityQ;
+                m.OutletC2(st, p, k, c) = 0;
+                break;
+            case Facility::ConstantInfiltration:  // C1 its rate, no upper level and no slope
+                SetRow(m, st, p, k, c, kOutletConstInfil, 0, 0, "一定量浸透");
+                m.OutletC1(st, p, k, c) = plan.facilityQ;
+                m.OutletC2(st, p, k, c) = 0;
+                break;
+            case Facility::Trench:  // 1 m wide and high, C1 its rate a metre, no slope, 40 % voids
+                SetRow(m, st, p, k, c, kOutletTrench, kSimpleTrenchSide, kSimpleTrenchSide, "浸透ﾄﾚﾝﾁ");
+                m.OutletC1(st, p, k, c) = plan.facilityQ;
+                m.OutletC2(st, p, k, c) = 0;
+                m.OutletLenN(st, p, k, c) = plan.facilityLength;
+                m.OutletM2(st, p, k, c) = kSimpleTrenchVoids;
+                break;
+            case Facility::None:
+            case Facility::RaisedOrifice: break;
+            }
+        }
         switch (plan.spillway) {
         case Spillway::Opening:
             SetRow(m, st, p, kSpillwaySlot, c, kOutletRectOrifice, plan.spillWidth, plan.spillHeight, "余水吐");
@@ -201,8 +468,25 @@ const char* KindName(PondKind k)
     case PondKind::StorageTrench: return "storage+trench";
     case PondKind::StorageFacilities: return "storage+facilities";
     case PondKind::TwoTank: return "two-tank";
+    case PondKind::Infiltration: return "infiltration-type";
+    case PondKind::None: return "no facility";
     }
     return "?";
+}
+const char* FacilityName(Facility f)
+{
+    switch (f) {
+    case Facility::None: return "";
+    case Facility::Pump: return ", pump";
+    case Facility::ConstantInfiltration: return ", constant infiltration";
+    case Facility::Trench: return ", trench";
+    case Facility::RaisedOrifice: return ", raised orifice";
+    }
+    return "?";
+}
+const char* FormName(int16_t form)
+{
+    return form == kFormulaFormNagano ? "a/(t+b)^x" : form == kFormulaFormKinki ? "a/(sqrt t+b)^x" : "a/(t^x+b)";
 }
 const char* SpillwayName(Spillway s)
 {
@@ -225,8 +509,11 @@ int ProjectPlan::pondCount() const
 ProjectPlan DrawProject(uint64_t seed, const Limits& limits)
 {
     fixture::Dice dice(seed);
+    fixture::Dice moreDice(seed ^ kMoreDiceSalt);
+    fixture::Dice* more = limits.dimensions == Dimensions::All ? &moreDice : nullptr;
     ProjectPlan plan;
     plan.seed = seed;
+    plan.dimensions = limits.dimensions;
     plan.deltaT = dice.chance(0.5) ? 1.0f : 0.5f;
     // a network with two-tank ponds is calculated at the 0.1 min its tanks need
     const bool twoTanks = dice.chance(0.08);
@@ -236,6 +523,12 @@ ProjectPlan DrawProject(uint64_t seed, const Limits& limits)
     // through the table now and then, to hold that refusal to its message
     plan.routing = dice.chance(plan.guideline ? 0.1 : 0.5) ? kRoutingTable : kRoutingDirect;
     plan.linkTime = Rounded(dice.real(0, 30), 1);
+    if (more) {
+        // every kind of pond at the finest pitch now and then, not only the two-tank networks
+        if (more->chance(0.15)) plan.deltaT = kTwoTankStep;
+        const double form = more->real(0, 1);
+        plan.formulaForm = form < 0.5 ? kFormulaFormGeneral : form < 0.75 ? kFormulaFormNagano : kFormulaFormKinki;
+    }
     // Few stages and ponds are drawn more often than many.
     const int stages = std::min(limits.maxStages, 1 + static_cast<int>(std::floor(std::pow(dice.real(0, 1), 2) * 9)));
     int left = limits.maxTotal;
@@ -248,7 +541,7 @@ ProjectPlan DrawProject(uint64_t seed, const Limits& limits)
         double stageHa = 0;
         for (int p = 1; p <= ponds; ++p) {
             // the first pond of a stage above the first receives the whole stage before
-            stage.push_back(DrawPond(dice, plan.guideline, twoTanks, p == 1 ? upstreamHa : 0.0));
+            stage.push_back(DrawPond(dice, more, plan.formulaForm, plan.guideline, twoTanks, p == 1 ? upstreamHa : 0.0));
             stageHa += stage.back().basinHa + (p == 1 ? upstreamHa : 0.0);
         }
         upstreamHa = stageHa;
@@ -260,6 +553,7 @@ ProjectPlan DrawProject(uint64_t seed, const Limits& limits)
 void FillProject(Model& m, const ProjectPlan& plan, const std::string& folder, double rainScale)
 {
     fixture::SetNetworkSettings(m, plan.deltaT, plan.routing);
+    ApplySettings(m, plan);  // before the model is sized: the river conditions size the river's tables
     std::vector<int> sizes;
     for (const auto& s : plan.stages) sizes.push_back(static_cast<int>(s.size()));
     fixture::SizeNetwork(m, sizes, folder, plan.linkTime);
@@ -273,21 +567,81 @@ void FillProject(Model& m, const ProjectPlan& plan, const std::string& folder, d
     m.CurPond = 1;
 }
 
+void ApplySettings(Model& m, const ProjectPlan& plan)
+{
+    m.RoutingOption = plan.routing;
+    if (plan.dimensions == Dimensions::First) return;
+    bool river = false, raised = false;
+    for (const auto& stage : plan.stages)
+        for (const PondPlan& p : stage) {
+            river = river || p.river != River::None;
+            raised = raised || p.facility == Facility::RaisedOrifice;
+        }
+    m.FormulaForm = plan.formulaForm;
+    m.RiverConditions = river ? kRiverConditionsOn : kRiverConditionsOff;
+    m.RiverHeadFormula = river ? kRiverHeadSubmergedOrifice : kRiverHeadNone;
+    m.OrificeRaiseRule = raised ? kOrificeRaiseOn : 0;
+}
+
+std::vector<std::string> NewDimensionsOf(const ProjectPlan& plan, const PondPlan& d)
+{
+    std::vector<std::string> names;
+    if (plan.dimensions == Dimensions::First) return names;
+    if (plan.formulaForm != kFormulaFormGeneral) names.push_back(std::string("formula ") + FormName(plan.formulaForm));
+    if (plan.deltaT == kTwoTankStep && d.kind != PondKind::TwoTank) names.push_back("0.1 min");
+    if (d.kind == PondKind::Infiltration || d.kind == PondKind::None) names.push_back(KindName(d.kind));
+    if (d.volumes) names.push_back("levels and volumes");
+    if (d.useHa.size() > 1) names.push_back("land uses");
+    if (d.moreUppers > 0) names.push_back("more upper orifices");
+    if (d.facility != Facility::None) names.push_back(std::string(FacilityName(d.facility)).substr(2));  // without ", "
+    if (d.river == River::Computed) names.push_back("river computed");
+    if (d.river == River::Entered) names.push_back("river entered");
+    return names;
+}
+
 std::string Describe(const ProjectPlan& plan)
 {
     std::ostringstream out;
     out << "seed " << plan.seed << ": dt " << plan.deltaT << " min, "
         << (plan.routing == kRoutingTable ? "table" : "direct") << " routing, "
-        << (plan.guideline ? "guideline" : "simple") << " sheet, link " << plan.linkTime << " min\n";
+        << (plan.guideline ? "guideline" : "simple") << " sheet, link " << plan.linkTime << " min"
+        << (plan.dimensions == Dimensions::All ? std::string(", formula ") + FormName(plan.formulaForm) : "") << "\n";
     for (std::size_t st = 0; st < plan.stages.size(); ++st)
         for (std::size_t p = 0; p < plan.stages[st].size(); ++p) {
             const PondPlan& d = plan.stages[st][p];
+            if (d.kind == PondKind::Infiltration || d.kind == PondKind::None) {
+                out << "  " << st + 1 << "-" << p + 1 << " " << KindName(d.kind) << ", rain " << RainName(d.rain)
+                    << ", " << d.basinHa << " ha f " << d.coefficient << " in " << std::max<std::size_t>(d.useHa.size(), 1)
+                    << " rows, a " << d.formulaA << " b " << d.formulaB << " x " << d.formulaN << "/" << d.formulaM;
+                if (d.kind == PondKind::Infiltration)
+                    out << ", trench " << d.trenchMetres << " m of " << d.trenchRate << " m3/hr/m, voids " << d.trenchVoid
+                        << " m3/m, head " << d.trenchHead << " m";
+                out << ", Qc " << d.qc << "\n";
+                continue;
+            }
             out << "  " << st + 1 << "-" << p + 1 << " " << KindName(d.kind) << ", spillway " << SpillwayName(d.spillway)
                 << " " << d.spillWidth << "x" << d.spillHeight << ", rain " << RainName(d.rain) << ", " << d.basinHa
                 << " ha f " << d.coefficient << ", floor " << d.floorArea << " m2 +" << d.areaGrowth << "/m, depth "
                 << d.depth << " m, " << (d.circular ? "circular " : "square ") << d.orifices[0]
-                << (d.orifices.size() > 1 ? " (2 cases)" : "") << (d.upperOrifice ? ", upper orifice" : "") << ", Qc "
-                << d.qc << "\n";
+                << (d.orifices.size() > 1 ? " (2 cases)" : "") << (d.upperOrifice ? ", upper orifice" : "");
+            if (d.moreUppers > 0) out << " and " << d.moreUppers << " more";
+            out << FacilityName(d.facility);
+            if (d.facility == Facility::Pump)
+                out << " " << d.facilityQ << " m3/s from " << d.facilityAt << " to " << d.facilityStopAt << " of the depth";
+            if (d.facility == Facility::ConstantInfiltration) out << " " << d.facilityQ << " m3/s";
+            if (d.facility == Facility::Trench) out << " " << d.facilityLength << " m of " << d.facilityQ << " m3/s/m";
+            if (d.facility == Facility::RaisedOrifice) out << " to " << d.raisedAfter << " m after the rain";
+            if (d.volumes) out << ", levels and volumes";
+            if (d.useHa.size() > 1) out << ", " << d.useHa.size() << " land uses";
+            if (plan.dimensions == Dimensions::All)
+                out << ", a " << d.formulaA << " b " << d.formulaB << " x " << d.formulaN << "/" << d.formulaM;
+            if (d.river == River::Computed) out << ", river computed (bed " << d.riverBedBelow << " m below the floor)";
+            if (d.river == River::Entered) {
+                const auto top = std::max_element(d.riverLevels.begin(), d.riverLevels.end());
+                out << ", river entered (" << d.riverLevels.size() << " levels at " << d.riverPitch << " min, up to "
+                    << (top == d.riverLevels.end() ? 0.0 : *top) << " m)";
+            }
+            out << ", Qc " << d.qc << "\n";
         }
     return out.str();
 }

@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cctype>
 #include <cmath>
 #include <cstddef>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <regex>
@@ -16,7 +20,10 @@
 #include <utility>
 
 #include "app/results/mainprint.h"
+#include "core/calc/network.h"
+#include "core/files/projectread.h"
 #include "core/files/projectwrite.h"
+#include "core/files/resultfile.h"
 #include "core/model/model.h"
 #include "core/model/outlettables.h"
 #include "core/model/pondrouting.h"
@@ -48,11 +55,53 @@ constexpr double kFlowDigit = 1e-4;
 // differ by the sum, plus the last digit of a rounded flow.
 constexpr double kTableLevelAllowance = 0.001 + 0.0025;  // m
 constexpr double kTableFlowShare = 0.005 + 0.005;
+// The two methods start from different ponds: the table routing's pond starts at facility 1's sill
+// holding the storage below it (its table begins there), the direct routing's at its floor holding
+// nothing, gathering that water first. Where the sill stands above the floor (a circle computed as
+// the square of its area has its sill D (1/2 - sqrt(pi)/4) above the circle's invert) the table's
+// peak stands higher by at most that height (the storage below the sill over an area no smaller
+// above it), and its peak outflow higher by at most the share a weir's H^1.5, the steepest of the
+// outlets' laws, gains over that height on its head above the sill.
+constexpr double kSteepestHeadExponent = 1.5;
+// Over the crest the two are specified to differ: the direct routing holds the pond at the HWL, its
+// spillway passing what the pond cannot hold; the table routing lets it rise over the rim as its
+// level-discharge-storage table has it, the spillway's weir on its whole head and the rim's
+// overflow C2 x perimeter x (H - HWL)^1.5 besides. The direct's peak then stands at the HWL (its
+// held level, within a printed digit), the table's no higher than the head over the HWL at which
+// the rim alone passes the pond's peak inflow (a level pool's outflow never exceeds its peak
+// inflow); the table's peak outflow is no more than the direct's, which passes its inflow while
+// held (the water the table stores over the HWL only delays its own), and at least what the rim
+// passes at the table's peak level.
+constexpr double kRimExponent = 1.5;
 // A pond hands down at most what entered it: the balance check's share of the inflow volume, and
 // half the last digit of each step's rounded outflow (the rounding bound of the balance check).
 constexpr double kHandedDownShare = kBalanceTolerance;
 constexpr double kRoundedFlowHalf = 0.5e-4;  // m3/s
 constexpr const char* kCoverDate = "2026/12/31";
+constexpr double kFloorLevel = 10.0;  // m: every generated pond's floor
+
+// The balance from the kept series. A step whose end the routing fixes (held at the HWL: the top
+// volume kept while the spillway passes the rest; or the step that leaves the pond empty) changes
+// its flows within the step, where the trapezoid of its two ends lets them change linearly: it may
+// miscount up to half the step times the change of I - O between its ends (kFixedStepHalf). No
+// other step is exempted.
+constexpr double kFixedStepHalf = 0.5;
+constexpr double kStepBalanceShare = 1e-3;  // of the inflow volume: what a balance may leave
+// The kept outflow is rounded to 0.0001 m3/s while a table routing's storage follows the unrounded
+// one: half that unit over each routed step (the direct routing's storage follows the rounded flow:
+// nothing).
+constexpr double kKeptFlowHalfUnit = 0.5e-4;  // m3/s
+// A kept storage lies within half its 0.001 m3 unit, and a storage the direct routing keeps from its
+// level within the level's refinement (0.00001 m, and half its 0.000001 m unit) times the surface
+// area, at each place the sum of the steps does not telescope it away (the two ends of the run, the
+// start of each run of fixed steps).
+constexpr double kKeptStorageHalfUnit = 0.0005;  // m3
+constexpr double kKeptLevelSlack = 0.00001 + 0.0000005;  // m
+// The run ends when the level falls to the empty level, kept to 0.001 m: the step that empties the
+// pond drops what it still held within that last unit of level (its surface area times the unit).
+constexpr double kEmptyLevelUnit = 0.001;  // m
+constexpr double kTimeSlack = 1e-6;        // min: a step's time is printed exactly
+constexpr double kOneLevel = 1e-6;         // m: a two-tank pond's tanks at one level (its level's unit)
 
 struct CaseRun {
     int routed = 0;
@@ -130,13 +179,14 @@ struct Opened {
     std::vector<std::string> said;
 };
 
-// Opens `path` as 開く does in a program whose settings route by `routing`; the window lays the
-// network out and calculates it.
-Opened OpenAsTheUserDoes(const std::string& path, int16_t routing)
+// Opens `path` as 開く does in a program whose settings are those `plan` chose, routing by
+// `routing`; the window lays the network out and calculates it.
+Opened OpenAsTheUserDoes(const std::string& path, const ProjectPlan& plan, int16_t routing)
 {
     Opened o;
     o.win = std::make_unique<gui::windowtest::Window>();
     gui::windowtest::Window& win = *o.win;
+    ApplySettings(win.m, plan);
     win.m.RoutingOption = routing;
     win.files.answers = {path};
     win.menu("mnuFileOpen");
@@ -190,6 +240,49 @@ struct Checker {
     }
 };
 
+// Why the plan itself cannot be routed, judged from the plan alone: the reasons the program may
+// give for refusing a project the generator built inside the screens' ranges. Empty: none.
+std::vector<std::string> PlanReasons(const ProjectPlan& plan)
+{
+    std::vector<std::string> reasons;
+    // the guideline sheet's ponds are routed directly alone: the table routing is not offered
+    if (plan.guideline && plan.routing == kRoutingTable) reasons.push_back("guideline sheet under the table routing");
+    return reasons;
+}
+
+// The reason a message names, as PlanReasons words it; empty for a refusal no plan reason explains.
+std::string ReasonSaid(const std::string& text)
+{
+    if (text.find(kReadTableRouting1) != std::string::npos) return "guideline sheet under the table routing";
+    return {};
+}
+
+// Each refusal said is explained by a reason of the plan, and each reason of the plan is said.
+void CheckRefusalReasons(Checker& ck, const ProjectPlan& plan, const std::vector<std::string>& said)
+{
+    ck.rule(kRuleRefusalReason);
+    const std::vector<std::string> reasons = PlanReasons(plan);
+    bool refusedBefore = false;
+    for (const std::string& s : said) {
+        const std::string head = s.substr(0, s.find('\r'));
+        std::string reason = ReasonSaid(s);
+        // the ponds after a refused one are not calculated: the earlier refusal is their reason
+        if (reason.empty() && s.find(kNotCalculatedHead) != std::string::npos && refusedBefore)
+            reason = "a pond before it was refused";
+        const bool planned =
+            !reason.empty() && (reason == "a pond before it was refused" ||
+                                std::find(reasons.begin(), reasons.end(), reason) != reasons.end());
+        ck.out.reasons.push_back((planned ? reason : std::string("no reason in the plan")) + ": " + head);
+        if (!planned) ck.fail(kRuleRefusalReason, "refused with no reason the plan gives: " + head);
+        refusedBefore = true;
+    }
+    for (const std::string& r : reasons) {
+        bool told = false;
+        for (const std::string& s : said) told = told || ReasonSaid(s) == r;
+        if (!told) ck.fail(kRuleRefusalReason, "the plan cannot be routed (" + r + ") but nothing was refused");
+    }
+}
+
 void CheckValues(Checker& ck, const ProjectPlan& plan, const Model& m, const Run& run)
 {
     ck.rule(kRuleFinite);
@@ -221,6 +314,10 @@ void CheckValues(Checker& ck, const ProjectPlan& plan, const Model& m, const Run
             }
             const PondPlan& d = plan.stages[st][p];
             if (d.kind == PondKind::TwoTank) continue;  // its peak outflow is not compared with its inflow
+            // a river's level at the outlet or a pump makes the outflow no function of the pond's
+            // level alone: the peak outflow may pass the peak inflow (a falling river lets the stored
+            // water go at once, a pump runs at its rate whatever came in)
+            if (d.river != River::None || d.facility == Facility::Pump) continue;
             for (std::size_t c = 0; c < r.cases.size(); ++c) {
                 const double allowed = r.inflowPeak * (1 + kBalanceTolerance) + kFlowDigit;
                 if (r.cases[c].outflow > allowed) {
@@ -230,6 +327,156 @@ void CheckValues(Checker& ck, const ProjectPlan& plan, const Model& m, const Run
                 }
             }
             (void)m;
+        }
+}
+
+// The balance of `w` step by step (the steps' own trapezoid), with the failure's text when it does
+// not close.
+}  // namespace
+
+std::optional<std::string> StepBalanceFault(const WaterSeries& w, double dt)
+{
+    const std::size_t steps = w.storage.size();
+    if (steps < 2) return std::nullopt;
+    double vmax = 0, amax = 0;
+    for (std::size_t k = 0; k < steps; ++k) {
+        vmax = std::max(vmax, w.storage[k]);
+        amax = std::max(amax, w.area.empty() ? 0.0 : w.area[k]);
+    }
+    double inflow = 0, outflow = 0, misfit = 0, worst = 0;
+    std::size_t worstAt = 0, fixedRuns = 0, counted = 0;
+    bool fixedPrev = false;
+    for (std::size_t k = 1; k < steps; ++k) {
+        if (!w.apart.empty() && (w.apart[k] || w.apart[k - 1])) {
+            fixedPrev = false;
+            ++fixedRuns;  // the run starts again after the steps left out
+            continue;
+        }
+        ++counted;
+        const double stepIn = (w.in[k - 1] + w.in[k]) / 2 * dt, stepOut = (w.out[k - 1] + w.out[k]) / 2 * dt;
+        double left = stepIn - stepOut - (w.storage[k] - w.storage[k - 1]);
+        inflow += stepIn;
+        outflow += stepOut;
+        // the step that empties the pond, and the step after it: the emptied step's end still
+        // shows the flow the pond drained with, which an empty pond no longer passes
+        const bool emptied = (w.storage[k] == 0 && w.storage[k - 1] > 0) ||
+                             (w.storage[k] == 0 && w.storage[k - 1] == 0 && w.out[k - 1] > w.in[k - 1]);
+        const bool held = w.top > 0 ? w.level[k] >= w.top
+                                    : w.storage[k] == vmax && (w.storage[k - 1] == vmax ||
+                                                               (k + 1 < steps && w.storage[k + 1] == vmax));
+        const bool fixed = emptied || held;
+        if (fixed) {
+            const double bound =
+                kFixedStepHalf * dt * std::abs((w.in[k] - w.out[k]) - (w.in[k - 1] - w.out[k - 1]));
+            const double dropped = emptied && w.storage[k - 1] > 0 ? w.area[k - 1] * kEmptyLevelUnit : 0.0;
+            left -= std::clamp(left, -bound - dropped, bound + dropped);
+            if (!fixedPrev) ++fixedRuns;
+        }
+        fixedPrev = fixed;
+        misfit += left;
+        if (std::abs(left) > std::abs(worst)) {
+            worst = left;
+            worstAt = k;
+        }
+    }
+    const double records = static_cast<double>(2 + fixedRuns) * (kKeptStorageHalfUnit + amax * kKeptLevelSlack);
+    const double rounding = w.roundedOutflow ? static_cast<double>(counted) * dt * kKeptFlowHalfUnit : 0.0;
+    const double allowed = kStepBalanceShare * inflow + records + rounding;
+    if (std::isfinite(misfit) && std::abs(misfit) <= allowed) return std::nullopt;
+    std::ostringstream s;
+    s << w.name << ": in " << inflow << " m3, out " << outflow << " m3, misfit " << misfit << " m3 > " << allowed
+      << " allowed; the largest step's " << worst << " m3 at step " << worstAt + 1 << " ("
+      << (static_cast<double>(worstAt) * dt / kSecondsPerMinute) << " min)";
+    return s.str();
+}
+
+namespace {
+
+// The series of every case (every tank of a two-tank pond, and its two tanks as one) of pond (st, p),
+// read back from the pond's kept results in `m`.
+std::vector<WaterSeries> PondSeriesOf(Model& m, const ProjectPlan& plan, int st, int p)
+{
+    std::vector<WaterSeries> all;
+    m.CurStage = static_cast<int16_t>(st);
+    m.CurPond = static_cast<int16_t>(p);
+    if (ReadPondResults(m, PondResultBounds(m, st, p)) != StageResultStatus::Read) return all;
+    const PondPlan& d = plan.stages[static_cast<std::size_t>(st - 1)][static_cast<std::size_t>(p - 1)];
+    const std::string at = "pond " + std::to_string(st) + "-" + std::to_string(p);
+    const int n = m.OutletFacilityCount(st, p);
+    auto steps = [&](int c) {
+        return std::min<int>({m.CaseStepCount(st, p, c), m.ResStorage.ubound(1), m.RoutingResultTable.ubound(2),
+                              m.PondInflowSeries.ubound(3)});
+    };
+    if (m.PondKind(st, p) == kPondKindTwoTank) {
+        const int t1 = m.TankOutletCount(st, p, 1), k1 = steps(1);
+        WaterSeries tank1, tank2, both;
+        tank1.name = at + " inflow tank";
+        tank2.name = at + " regulating pond";
+        both.name = at + " both tanks";
+        for (int k = 1; k <= k1; ++k) {
+            const double qi = m.PondInflowSeries(st, p, k), over = m.TankOverflowSeries(st, p, k),
+                         back = m.TankReturnSeries(st, p, k);
+            const double out1 = m.RoutingResultTable(t1 + 2, k, 1), out2 = m.RoutingResultTable(n + 2, k, 2);
+            // the tanks are one body while the joined storage holds their water, and on the step that
+            // brings them to one level (the water that crosses between them then is not kept apart):
+            // the two as one are checked there
+            const bool body = m.ResStorage(k, kJoinedTanksIndex) > 0;
+            const bool joined = body || std::abs(m.ResLevel(k, 1) - m.ResLevel(k, 2)) < kOneLevel;
+            tank1.in.push_back(qi + back);
+            tank1.out.push_back(out1);
+            tank2.in.push_back(over);
+            tank2.out.push_back(out2);
+            both.in.push_back(qi);
+            both.out.push_back(out1 + out2 - over - back);
+            for (int t = 1; t <= 2; ++t) {
+                WaterSeries& w = t == 1 ? tank1 : tank2;
+                w.storage.push_back(m.ResStorage(k, t));
+                w.area.push_back(m.ResArea(k, t));
+                w.level.push_back(m.ResLevel(k, t));
+                w.apart.push_back(joined);
+            }
+            both.storage.push_back(body ? m.ResStorage(k, kJoinedTanksIndex) : m.ResStorage(k, 1) + m.ResStorage(k, 2));
+            both.area.push_back(body ? m.ResArea(k, kJoinedTanksIndex) : m.ResArea(k, 1) + m.ResArea(k, 2));
+            both.level.push_back(0);
+        }
+        all = {tank1, tank2, both};
+        return all;
+    }
+    if (m.SectionCaseCount(st, p) <= 0) return all;
+    for (int c = 1; c <= m.SectionCaseCount(st, p); ++c) {
+        WaterSeries w;
+        w.name = at + " case " + std::to_string(c);
+        w.top = kFloorLevel + d.depth;
+        w.roundedOutflow = RoutedThroughTable(m, st, p);
+        for (int k = 1; k <= steps(c); ++k) {
+            w.in.push_back(m.PondInflowSeries(st, p, k));
+            // what leaves to downstream and what seeps into the ground, as the table keeps them apart
+            w.out.push_back(m.RoutingResultTable(n + 5, k, c) + m.RoutingResultTable(n + 4, k, c));
+            w.storage.push_back(m.ResStorage(k, c));
+            w.area.push_back(m.ResArea(k, c));
+            w.level.push_back(m.ResLevel(k, c));
+        }
+        all.push_back(std::move(w));
+    }
+    return all;
+}
+
+void CheckStepBalance(Checker& ck, const ProjectPlan& plan, const Model& calculated)
+{
+    ck.rule(kRuleStepBalance);
+    Model m = calculated;  // reading a pond's results back changes the current pond and its tables
+    for (std::size_t st = 0; st < plan.stages.size(); ++st)
+        for (std::size_t p = 0; p < plan.stages[st].size(); ++p) {
+            const int s = static_cast<int>(st) + 1, q = static_cast<int>(p) + 1;
+            m.CurStage = static_cast<int16_t>(s);
+            m.CurPond = static_cast<int16_t>(q);
+            // a lateral pond's channel and the peak-cut's own storage formula keep no such series
+            if (m.PondType(s, q) >= kPondTypeLateralStorage || (m.PeakCutMethod(s, q) == 1 && m.PeakCutStd == 1)) continue;
+            const std::vector<WaterSeries> series = PondSeriesOf(m, plan, s, q);
+            if (series.empty() && m.SectionCaseCount(s, q) > 0)
+                ck.fail(kRuleStepBalance, "pond " + PondName(st, p) + ": its kept results were not read back");
+            for (const WaterSeries& w : series)
+                if (auto misfit = StepBalanceFault(w, plan.deltaT * kSecondsPerMinute)) ck.fail(kRuleStepBalance, *misfit);
         }
 }
 
@@ -269,8 +516,27 @@ void CheckTableAgainstDirect(Checker& ck, const ProjectPlan& plan, const Model& 
                 const double hwl = 10.0 + plan.stages[st][p].depth;
                 const char* rule = std::max(a.level, b.level) >= hwl - kLevelDigit ? kRuleTableOverCrest : kRuleTable;
                 ck.rule(rule);
-                if (std::abs(a.level - b.level) > kTableLevelAllowance ||
-                    std::abs(a.outflow - b.outflow) > kTableFlowShare * std::max(a.outflow, b.outflow) + kFlowDigit) {
+                const int ist = static_cast<int>(st) + 1, ip = static_cast<int>(p) + 1, ic = static_cast<int>(c) + 1;
+                const double sill = tableModel.OutletRtLevel(ist, ip, 1, ic);
+                const double startRise = std::max(0.0, sill - tableModel.HvUsedH(ist, ip, 1));
+                const double head = std::max(a.level - sill, startRise);
+                const double startFlowShare = head > 0 ? std::pow(1 + startRise / head, kSteepestHeadExponent) - 1 : 0.0;
+                const double flowAllowed = kTableFlowShare * std::max(a.outflow, b.outflow) + kFlowDigit;
+                bool agree = false;
+                if (rule == kRuleTable) {
+                    agree = b.level >= a.level - kTableLevelAllowance && b.level <= a.level + startRise + kTableLevelAllowance &&
+                            b.outflow >= a.outflow - flowAllowed &&
+                            b.outflow <= a.outflow * (1 + startFlowShare) + flowAllowed;
+                } else {
+                    const double rimPass = tableModel.OutletC2(ist, ip, kSpillwaySlot, ic) * tableModel.PondCircumference(ist, ip);
+                    const double rimRise = rimPass > 0 ? std::pow(table[st][p].inflowPeak / rimPass, 1 / kRimExponent) : 0.0;
+                    const double rimAtPeak = rimPass * std::pow(std::max(0.0, b.level - hwl), kRimExponent);
+                    agree = a.level <= hwl + kLevelDigit && b.level >= a.level - kTableLevelAllowance &&
+                            b.level <= std::max(a.level, hwl) + rimRise + startRise + kTableLevelAllowance &&
+                            b.outflow <= a.outflow * (1 + startFlowShare) + flowAllowed &&
+                            b.outflow >= rimAtPeak * (1 - kTableFlowShare) - kFlowDigit;
+                }
+                if (!agree) {
                     std::ostringstream s;
                     s << "pond " << PondName(st, p) << " case " << c + 1 << ": direct Hmax " << a.level << " Qomax "
                       << a.outflow << ", table Hmax " << b.level << " Qomax " << b.outflow;
@@ -323,6 +589,363 @@ std::optional<report::PageDocument> DrawWholeReport(Model& m, int st, int p)
     return std::move(drawn->doc);
 }
 
+// --- the printed routing tables, read back from the drawn pages ---------------------------------
+
+// A printed number: its value and half the unit of its last decimal.
+struct Cell {
+    std::string text;  // as printed, without its leading blanks and marks
+    double value = 0, halfUnit = 0;
+    bool number = false;
+};
+
+Cell ReadCell(std::string text)
+{
+    Cell c;
+    for (const char* mark : {"(池底)"})
+        if (const std::size_t at = text.find(mark); at != std::string::npos) text.erase(at);
+    const std::size_t from = text.find_first_not_of(' ');
+    c.text = from == std::string::npos ? std::string() : text.substr(from, text.find_last_not_of(' ') - from + 1);
+    std::string digits;
+    for (char ch : c.text)
+        if (ch != ',') digits += ch;
+    if (digits.empty() || digits.find_first_not_of("-0123456789.") != std::string::npos) return c;
+    c.value = std::atof(digits.c_str());
+    const std::size_t dot = digits.find('.');
+    const int decimals = dot == std::string::npos ? 0 : static_cast<int>(digits.size() - dot - 1);
+    c.halfUnit = 0.5 * std::pow(10.0, -decimals);
+    c.number = true;
+    return c;
+}
+
+// One printed row of a single-tank pond's routing table, by column: No, t, Qi, Qo (its infiltration
+// part apart as "Qs"), H, Hr, F, V; "ended" when the row shows a case that ended within its step.
+using TableRow = std::map<std::string, Cell>;
+struct PrintedTable {
+    std::string where;  // "p.12" of its first row
+    std::string title;  // the last title printed before its first row ("5.洪水調節計算結果 2段目①(…)")
+    std::vector<TableRow> rows;
+};
+
+// The column a heading names, or "" for one the rules do not read.
+std::string ColumnOf(const std::string& heading)
+{
+    static const std::pair<const char*, const char*> kNames[] = {
+        {"No", "No"}, {"時　刻", "t"}, {"実績", "date"}, {"流入量", "Qi"}, {"放流量", "Qo"}, {"河川水位", "Hr"},
+        {"水   位", "H"}, {"湛水面積", "F"}, {"貯 留 量", "V"}, {"ﾋﾟｰｸｶｯﾄ量", "cut"}, {"流出量", "Qin"}};
+    for (const auto& [text, name] : kNames)
+        if (heading.find(text) != std::string::npos) return name;
+    return {};
+}
+
+// The routing tables of single-tank ponds in `doc`: the pages whose heading line holds the time,
+// the inflow, the discharge, the level and the storage, their rows in the order printed (blocks left
+// to right, rows top to bottom); a table starts again at row No 1.
+std::vector<PrintedTable> RoutingTablesOf(const report::PageDocument& doc)
+{
+    constexpr double kSameLine = 20;   // twips: the texts of one line stand at one y
+    constexpr double kCellLead = 120;  // twips: a cell may start this far left of its heading
+    std::vector<PrintedTable> tables;
+    std::string title;
+    for (std::size_t pg = 0; pg < doc.pages.size(); ++pg) {
+        std::map<long, std::vector<const report::TextOp*>> lines;
+        for (const report::DrawOp& op : doc.pages[pg])
+            if (const auto* t = std::get_if<report::TextOp>(&op)) lines[std::lround(t->y / kSameLine)].push_back(t);
+        // the heading line: its columns' names by their x
+        std::vector<std::pair<double, std::string>> columns;
+        long headingY = 0;
+        for (const auto& [y, texts] : lines) {
+            for (const report::TextOp* t : texts)
+                if (t->text.find(".洪水調節計算結果 ") != std::string::npos) title = t->text;
+            std::vector<std::pair<double, std::string>> named;
+            for (const report::TextOp* t : texts)
+                if (std::string c = ColumnOf(t->text); !c.empty()) named.emplace_back(t->x, c);
+            auto has = [&](const char* c) {
+                return std::any_of(named.begin(), named.end(), [&](const auto& n) { return n.second == c; });
+            };
+            if (has("t") && has("Qi") && has("Qo") && has("H") && has("V")) {
+                columns = named;
+                headingY = y;
+                break;
+            }
+        }
+        if (columns.empty()) continue;
+        std::sort(columns.begin(), columns.end());
+        // a peak-cut table's columns are not read here
+        if (std::any_of(columns.begin(), columns.end(), [](const auto& c) { return c.second == "cut"; })) continue;
+        // the blocks across: each starts at a "No" heading
+        std::vector<double> blocks;
+        for (const auto& c : columns)
+            if (c.second == "No") blocks.push_back(c.first);
+        std::vector<std::vector<TableRow>> byBlock(blocks.size());
+        for (const auto& [y, texts] : lines) {
+            if (y <= headingY + 1) continue;
+            std::vector<TableRow> rows(blocks.size());
+            for (const report::TextOp* t : texts) {
+                std::string col;
+                std::size_t block = 0;
+                for (const auto& [x, name] : columns)
+                    if (x <= t->x + kCellLead) col = name;
+                for (std::size_t b = 0; b < blocks.size(); ++b)
+                    if (blocks[b] <= t->x + kCellLead) block = b;
+                if (col.empty()) continue;
+                std::string text = t->text;
+                if (col == "Qo")
+                    if (const std::size_t open = text.find('('); open != std::string::npos) {
+                        rows[block]["Qs"] = ReadCell(text.substr(open + 1, text.find(')', open) - open - 1));
+                        text.erase(open);
+                    }
+                if (col == "H" && t->text.find("(池底)") != std::string::npos) rows[block]["ended"] = Cell{};
+                rows[block][col] = ReadCell(text);
+            }
+            for (std::size_t b = 0; b < blocks.size(); ++b)
+                if (rows[b].count("No") && rows[b]["No"].number && rows[b].count("V")) byBlock[b].push_back(rows[b]);
+        }
+        for (const auto& block : byBlock)
+            for (const TableRow& r : block) {
+                if (r.at("No").value == 1 || tables.empty()) tables.push_back({"p." + std::to_string(pg + 1), title, {}});
+                tables.back().rows.push_back(r);
+            }
+    }
+    return tables;
+}
+
+std::string RowWhere(const PrintedTable& t, const TableRow& r)
+{
+    return "table from " + t.where + " row " + r.at("No").text + " (" +
+           (r.count("t") ? r.at("t").text : std::string("?")) + " min)";
+}
+
+// The HWL of the pond a table's title names ("2段目①"), or of the only pond; for a title that names
+// no pond (a network of one stage prints none) the highest HWL of the project's ponds that the
+// table's highest level reaches: a step at or above it counts as held there.
+double TableHwl(const ProjectPlan& plan, const PrintedTable& t, double hTop, double halfUnit)
+{
+    auto hwl = [&](std::size_t st, std::size_t p) { return kFloorLevel + plan.stages[st][p].depth; };
+    if (plan.pondCount() == 1) return hwl(0, 0);
+    if (const std::size_t at = t.title.find("段目"); at != std::string::npos) {
+        std::size_t digits = at;
+        while (digits > 0 && std::isdigit(static_cast<unsigned char>(t.title[digits - 1]))) --digits;
+        const int st = std::atoi(t.title.substr(digits, at - digits).c_str());
+        const std::string rest = t.title.substr(at + std::string("段目").size());
+        for (std::size_t p = 0; p < kCircledNumerals.size(); ++p)
+            if (rest.rfind(kCircledNumerals[p], 0) == 0 && st >= 1 && static_cast<std::size_t>(st) <= plan.stages.size() &&
+                p < plan.stages[static_cast<std::size_t>(st - 1)].size())
+                return hwl(static_cast<std::size_t>(st - 1), p);
+    }
+    double best = -1;
+    for (std::size_t st = 0; st < plan.stages.size(); ++st)
+        for (std::size_t p = 0; p < plan.stages[st].size(); ++p)
+            if (hwl(st, p) <= hTop + halfUnit) best = std::max(best, hwl(st, p));
+    return best < 0 ? 1e300 : best;
+}
+
+// The printed columns agree with each other within the printed decimals: between two rows one step
+// apart the storage changes by the trapezoid of the inflow less the discharge over the step, and the
+// infiltration within a discharge is no more than the discharge.
+void CheckTablesAddUp(Checker& ck, const ProjectPlan& plan, const std::vector<PrintedTable>& tables)
+{
+    const double dt = plan.deltaT * kSecondsPerMinute;
+    // the kept discharge is rounded to 0.0001 m3/s while a table routing's storage follows the
+    // unrounded one (the direct routing's follows the rounded one)
+    const double keptFlow = plan.routing == kRoutingTable ? kKeptFlowHalfUnit : 0.0;
+    for (const PrintedTable& t : tables) {
+        ck.rule(kRuleTableAddsUp);
+        double hTop = -1e300, levelHalf = 0;
+        for (const TableRow& r : t.rows) {
+            hTop = std::max(hTop, r.at("H").value);
+            levelHalf = std::max(levelHalf, r.at("H").halfUnit);
+        }
+        const double hwl = TableHwl(plan, t, hTop, levelHalf);
+        for (std::size_t i = 0; i < t.rows.size(); ++i) {
+            const TableRow& b = t.rows[i];
+            if (b.count("Qs") && b.count("Qo") && b.at("Qs").value > b.at("Qo").value + b.at("Qs").halfUnit + b.at("Qo").halfUnit)
+                ck.fail(kRuleTableAddsUp, RowWhere(t, b) + ": the infiltration " + b.at("Qs").text +
+                                              " is more than the discharge " + b.at("Qo").text);
+            if (i == 0) continue;
+            const TableRow& a = t.rows[i - 1];
+            // rows one step apart, neither showing a case that ended within its step; the area
+            // printed (the storage kept from a level needs it below)
+            if (a.count("ended") || b.count("ended") || !a.count("F") || !b.count("F")) continue;
+            const Cell &ta = a.at("t"), &tb = b.at("t");
+            // a step's time is printed exactly (the pitch's own decimals)
+            if (!ta.number || !tb.number || std::abs(tb.value - ta.value - plan.deltaT) > kTimeSlack) continue;
+            const Cell &qia = a.at("Qi"), &qib = b.at("Qi"), &qoa = a.at("Qo"), &qob = b.at("Qo"), &va = a.at("V"),
+                       &vb = b.at("V");
+            if (!qia.number || !qib.number || !qoa.number || !qob.number || !va.number || !vb.number) continue;
+            const double net = ((qia.value + qib.value) - (qoa.value + qob.value)) / 2 * dt;
+            const double left = net - (vb.value - va.value);
+            // the printed decimals: half a unit of each flow over the step, of each storage; the
+            // storage kept from a level (kKeptLevelSlack times the printed area) at each end
+            double allowed = (qia.halfUnit + qib.halfUnit + qoa.halfUnit + qob.halfUnit) / 2 * dt + va.halfUnit +
+                             vb.halfUnit + keptFlow * dt +
+                             (kKeptStorageHalfUnit + std::max(a.at("F").value, b.at("F").value) * kKeptLevelSlack) * 2;
+            // a step the routing fixes at its end (held at the HWL, or emptied): kFixedStepHalf of
+            // the change of I - O over it; and the emptied step the water its level held within the
+            // empty level's unit
+            const bool held = b.at("H").value >= hwl - b.at("H").halfUnit;
+            // and the step after an emptied row, whose discharge is still the one the pond drained with
+            const bool emptied = vb.value == 0 && (va.value > 0 || qoa.value > qia.value);
+            if (held || emptied)
+                allowed += kFixedStepHalf * dt *
+                           (std::abs((qib.value - qob.value) - (qia.value - qoa.value)) + qia.halfUnit + qib.halfUnit +
+                            qoa.halfUnit + qob.halfUnit);
+            if (emptied && va.value > 0) allowed += a.at("F").value * kEmptyLevelUnit;
+            if (std::abs(left) > allowed) {
+                std::ostringstream s;
+                s << RowWhere(t, b) << ": V " << va.text << " -> " << vb.text << " while (Qi - Qo) over the step gives "
+                  << net << " m3 (off by " << left << ", allowed " << allowed << ")";
+                ck.fail(kRuleTableAddsUp, s.str());
+            }
+        }
+    }
+}
+
+// The per-outlet tables of single-tank ponds ("計算時刻における各放流施設､洪水吐ごとの流出量"): each
+// row's flows by their heading, in the order of the columns (the time first).
+struct OutletTable {
+    std::string where;
+    std::vector<std::string> headings;            // the columns after the time
+    std::vector<std::vector<Cell>> rows;          // each: the time, then a cell a heading
+};
+
+std::vector<OutletTable> OutletTablesOf(const report::PageDocument& doc)
+{
+    constexpr double kSameLine = 20;   // twips, as RoutingTablesOf
+    constexpr double kCellLead = 120;  // twips
+    std::vector<OutletTable> tables;
+    for (std::size_t pg = 0; pg < doc.pages.size(); ++pg) {
+        std::map<long, std::vector<const report::TextOp*>> lines;
+        for (const report::DrawOp& op : doc.pages[pg])
+            if (const auto* t = std::get_if<report::TextOp>(&op)) lines[std::lround(t->y / kSameLine)].push_back(t);
+        for (const auto& [y, texts] : lines) {
+            const bool heading =
+                std::any_of(texts.begin(), texts.end(), [](const auto* t) { return t->text.find("時  刻") != std::string::npos; }) &&
+                std::any_of(texts.begin(), texts.end(), [](const auto* t) {
+                    return t->text.find("流出量合計") != std::string::npos || t->text.find("放流量合計") != std::string::npos;
+                });
+            if (!heading) continue;
+            std::vector<std::pair<double, std::string>> columns;
+            for (const report::TextOp* t : texts) columns.emplace_back(t->x, t->text);
+            std::sort(columns.begin(), columns.end());
+            // one block across: the columns from the time to the next time heading
+            OutletTable table{"p." + std::to_string(pg + 1), {}, {}};
+            for (std::size_t k = 1; k < columns.size() && columns[k].second.find("時  刻") == std::string::npos; ++k)
+                table.headings.push_back(columns[k].second);
+            const std::size_t width = table.headings.size() + 1;
+            for (auto line = lines.upper_bound(y + 1); line != lines.end(); ++line) {
+                std::vector<std::pair<double, const report::TextOp*>> cells;
+                for (const report::TextOp* t : line->second) cells.emplace_back(t->x, t);
+                std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+                if (cells.empty() || cells.front().first + kCellLead < columns.front().first) break;
+                std::vector<Cell> row;
+                for (const auto& c : cells) {
+                    if (row.size() == width) break;
+                    row.push_back(ReadCell(c.second->text));
+                }
+                // the units, the facilities' levels and sections: no row of numbers
+                if (row.size() < width ||
+                    !std::all_of(row.begin(), row.end(), [](const Cell& c) { return c.number; }))
+                    continue;
+                table.rows.push_back(std::move(row));
+            }
+            if (!table.rows.empty()) tables.push_back(std::move(table));
+            break;
+        }
+    }
+    return tables;
+}
+
+// Each per-outlet row's total is the sum of its facilities' and its spillway's flows, and its
+// discharge to downstream the total less the infiltration, within the printed decimals.
+void CheckOutletTablesAddUp(Checker& ck, const std::vector<OutletTable>& tables)
+{
+    for (const OutletTable& t : tables) {
+        ck.rule(kRuleTableAddsUp);
+        std::size_t total = 0, infil = 0, down = 0;
+        for (std::size_t k = 0; k < t.headings.size(); ++k) {
+            const std::string& h = t.headings[k];
+            if (total == 0 && (h.find("流出量合計") != std::string::npos || h.find("放流量合計") != std::string::npos))
+                total = k + 1;
+            if (h.find("(浸透計)") != std::string::npos) infil = k + 1;
+            if (h.find("(放流量計)") != std::string::npos) down = k + 1;
+        }
+        if (total < 2) continue;
+        for (const std::vector<Cell>& r : t.rows) {
+            double sum = 0, slack = r[total].halfUnit;
+            for (std::size_t k = 1; k < total; ++k) {
+                sum += r[k].value;
+                slack += r[k].halfUnit;
+            }
+            if (std::abs(sum - r[total].value) > slack) {
+                std::ostringstream s;
+                s << "outlet table from " << t.where << " at " << r[0].text << " min: the facilities' flows sum to " << sum
+                  << ", the total prints " << r[total].text;
+                ck.fail(kRuleTableAddsUp, s.str());
+            }
+            if (infil && down &&
+                std::abs(r[total].value - r[infil].value - r[down].value) >
+                    r[total].halfUnit + r[infil].halfUnit + r[down].halfUnit)
+                ck.fail(kRuleTableAddsUp, "outlet table from " + t.where + " at " + r[0].text + " min: the total " +
+                                              r[total].text + " is not the infiltration " + r[infil].text +
+                                              " and the discharge " + r[down].text);
+            for (std::size_t k = 1; k < r.size(); ++k)
+                if (r[k].value < 0)
+                    ck.fail(kRuleFieldRange, "outlet table from " + t.where + " at " + r[0].text + " min: " +
+                                                 t.headings[k - 1] + " \"" + r[k].text + "\" negative");
+        }
+    }
+}
+
+// Every printed cell of a routing table fits its field (the width of its mask) and holds no
+// negative where none can be (flows, area, storage).
+void CheckFieldRanges(Checker& ck, std::size_t flowWidth, const std::vector<PrintedTable>& tables)
+{
+    constexpr std::size_t kNoWidth = 5;         // "####0"
+    constexpr std::size_t kLevelWidth = 11;     // the level masks
+    constexpr std::size_t kStorageWidth = 12;   // "#,###,##0.00" of areas and storages: 9,999,999.99
+    const std::map<std::string, std::pair<std::size_t, bool>> fields = {  // width, may be negative
+        {"No", {kNoWidth, false}},       {"Qi", {flowWidth, false}},    {"Qo", {flowWidth, false}},
+        {"Qs", {flowWidth, false}},      {"H", {kLevelWidth, true}},    {"Hr", {kLevelWidth, true}},
+        {"F", {kStorageWidth, false}},   {"V", {kStorageWidth, false}}};
+    for (const PrintedTable& t : tables) {
+        ck.rule(kRuleFieldRange);
+        for (const TableRow& r : t.rows)
+            for (const auto& [col, cell] : r) {
+                const auto f = fields.find(col);
+                if (f == fields.end() || col == "ended") continue;
+                const bool tooWide = cell.text.size() > f->second.first;
+                const bool negative = !f->second.second && cell.number && cell.value < 0;
+                const bool notNumber = !cell.number && !cell.text.empty();
+                if (tooWide || negative || notNumber)
+                    ck.fail(kRuleFieldRange, RowWhere(t, r) + ": " + col + " \"" + cell.text + "\"" +
+                                                 (tooWide ? " wider than its field of " + std::to_string(f->second.first)
+                                                          : negative ? " negative" : " not a number"));
+            }
+    }
+}
+
+// Every text of the whole report drawn after the save and reopen is the one drawn before the save.
+void CheckReportAfterReopen(Checker& ck, const ProjectPlan& plan, const std::optional<report::PageDocument>& before,
+                            const Model& reopened)
+{
+    ck.rule(kRuleReportReopen);
+    Model drawn = reopened;
+    const auto after = DrawWholeReport(drawn, static_cast<int>(plan.stages.size()), 1);
+    if (!before || !after) {
+        ck.fail(kRuleReportReopen, std::string("the whole report was not drawn ") + (before ? "after" : "before") +
+                                       " the save and reopen");
+        return;
+    }
+    const std::vector<std::string> a = TextsOf(*before), b = TextsOf(*after);
+    if (a == b) return;
+    std::size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+    std::ostringstream s;
+    s << a.size() << " texts before, " << b.size() << " after; before: " << (i < a.size() ? a[i] : "(end)")
+      << " / after: " << (i < b.size() ? b[i] : "(end)");
+    ck.fail(kRuleReportReopen, s.str());
+}
+
 void CheckReport(Checker& ck, const ProjectPlan& plan, Model& m, const RunOptions& options)
 {
     ck.rule(kRuleReportDrawn);
@@ -348,6 +971,24 @@ void CheckReport(Checker& ck, const ProjectPlan& plan, Model& m, const RunOption
                 ck.fail(kRuleReportSame, "final pond current: " + (i < a.size() ? a[i] : std::string("(end)")) +
                                              " / pond 1-1 current: " + (i < b.size() ? b[i] : std::string("(end)")));
             }
+        }
+    }
+    if (const char* dump = std::getenv("KELVO_GEN_DUMP")) {
+        std::ofstream o(dump);
+        for (const std::string& t : TextsOf(*final)) o << t << "\n";
+    }
+    {
+        const std::vector<PrintedTable> tables = RoutingTablesOf(*final);
+        CheckTablesAddUp(ck, plan, tables);
+        CheckFieldRanges(ck, m.FlowFormat.size(), tables);
+        const std::vector<OutletTable> outlets = OutletTablesOf(*final);
+        CheckOutletTablesAddUp(ck, outlets);
+        if (std::getenv("KELVO_GEN_DUMP")) {
+            std::size_t rows = 0, outletRows = 0;
+            for (const auto& t : tables) rows += t.rows.size();
+            for (const auto& t : outlets) outletRows += t.rows.size();
+            std::cout << "read " << tables.size() << " routing tables (" << rows << " rows), " << outlets.size()
+                      << " outlet tables (" << outletRows << " rows)\n";
         }
     }
     ck.rule(kRuleReportNumbers);
@@ -402,6 +1043,18 @@ bool Write(Model& m, const std::string& path)
 
 }  // namespace
 
+std::vector<Failure> PrintedTableFaults(const ProjectPlan& plan, const report::PageDocument& doc,
+                                        std::size_t flowWidth)
+{
+    ProjectOutcome out;
+    Checker ck{out, {}};
+    const std::vector<PrintedTable> tables = RoutingTablesOf(doc);
+    CheckTablesAddUp(ck, plan, tables);
+    CheckFieldRanges(ck, flowWidth, tables);
+    CheckOutletTablesAddUp(ck, OutletTablesOf(doc));
+    return out.failures;
+}
+
 ProjectOutcome CheckProject(uint64_t seed, const Limits& limits, const RunOptions& options)
 {
     ProjectOutcome out = CheckProject(DrawProject(seed, limits), options);
@@ -430,7 +1083,7 @@ ProjectOutcome CheckProject(const ProjectPlan& plan, const RunOptions& options)
     ck.rule(kRuleOpens);
     std::optional<Stopwatch> watch;
     watch.emplace(out.seconds["open"]);
-    Opened first = OpenAsTheUserDoes(path, plan.routing);
+    Opened first = OpenAsTheUserDoes(path, plan, plan.routing);
     watch.reset();
     if (!first.read) ck.fail(kRuleOpens, "開く did not open the project it wrote");
     out.said = first.said;
@@ -446,6 +1099,8 @@ ProjectOutcome CheckProject(const ProjectPlan& plan, const RunOptions& options)
                 ck.fail(kRuleRefusalNamesPond, s.substr(0, s.find('\r')));
     }
 
+    CheckRefusalReasons(ck, plan, first.said);
+
     // The rules that compare numbers hold where the calculation calculated every pond.
     if (first.read && first.said.empty()) {
         Model& m = first.win->m;
@@ -457,7 +1112,15 @@ ProjectOutcome CheckProject(const ProjectPlan& plan, const RunOptions& options)
         }
         CountPonds(out, plan, run);
         CheckValues(ck, plan, m, run);
+        CheckStepBalance(ck, plan, m);
 
+        // the whole report as it stands before the save
+        watch.emplace(out.seconds["report: before and after"]);
+        std::optional<report::PageDocument> before;
+        {
+            Model drawn = m;  // drawing chooses the report's items and the current pond
+            before = DrawWholeReport(drawn, static_cast<int>(plan.stages.size()), 1);
+        }
         // saved by 全データ上書き保存 and opened again
         watch.emplace(out.seconds["reopen"]);
         ck.rule(kRuleReopen);
@@ -467,7 +1130,7 @@ ProjectOutcome CheckProject(const ProjectPlan& plan, const RunOptions& options)
         if (!first.win->prompt.events.empty()) {
             ck.fail(kRuleReopen, "全データ上書き保存 said: " + first.win->prompt.events[0].text);
         } else {
-            Opened second = OpenAsTheUserDoes(again, plan.routing);
+            Opened second = OpenAsTheUserDoes(again, plan, plan.routing);
             if (!second.read || !second.said.empty())
                 ck.fail(kRuleReopen, "the saved project did not open and calculate as it did before the save" +
                                          (second.said.empty() ? std::string() : ": " + second.said[0]));
@@ -482,16 +1145,20 @@ ProjectOutcome CheckProject(const ProjectPlan& plan, const RunOptions& options)
                               << (st < reopened.size() && p < reopened[st].size() ? reopened[st][p].cases.size() : 0);
                     ck.fail(kRuleReopen, d.str());
                 }
-                else for (std::size_t st = 0; st < run.size(); ++st)
-                    for (std::size_t p = 0; p < run[st].size(); ++p)
-                        if (!(reopened[st][p] == run[st][p])) {
-                            std::ostringstream s;
-                            s << "pond " << PondName(st, p) << ": steps " << run[st][p].steps << " -> "
-                              << reopened[st][p].steps << ", Hmax " << run[st][p].cases[0].level << " -> "
-                              << reopened[st][p].cases[0].level << ", Qomax " << run[st][p].cases[0].outflow << " -> "
-                              << reopened[st][p].cases[0].outflow;
-                            ck.fail(kRuleReopen, s.str());
-                        }
+                else {
+                    for (std::size_t st = 0; st < run.size(); ++st)
+                        for (std::size_t p = 0; p < run[st].size(); ++p)
+                            if (!(reopened[st][p] == run[st][p])) {
+                                std::ostringstream s;
+                                s << "pond " << PondName(st, p) << ": steps " << run[st][p].steps << " -> "
+                                  << reopened[st][p].steps << ", Hmax " << run[st][p].cases[0].level << " -> "
+                                  << reopened[st][p].cases[0].level << ", Qomax " << run[st][p].cases[0].outflow
+                                  << " -> " << reopened[st][p].cases[0].outflow;
+                                ck.fail(kRuleReopen, s.str());
+                            }
+                    watch.emplace(out.seconds["report: before and after"]);
+                    CheckReportAfterReopen(ck, plan, before, second.win->m);
+                }
             }
         }
 
@@ -502,7 +1169,7 @@ ProjectOutcome CheckProject(const ProjectPlan& plan, const RunOptions& options)
             const std::string largerPath = folder / "larger.kel";
             FillProject(larger, plan, folder.root(), 1.1);
             if (Write(larger, largerPath)) {
-                Opened big = OpenAsTheUserDoes(largerPath, plan.routing);
+                Opened big = OpenAsTheUserDoes(largerPath, plan, plan.routing);
                 if (big.read && big.said.empty()) {
                     const Run bigRun = RunOf(big.win->m);
                     if (SameCases(bigRun, run)) CheckLargerFlood(ck, plan, run, bigRun);
@@ -516,7 +1183,7 @@ ProjectOutcome CheckProject(const ProjectPlan& plan, const RunOptions& options)
         watch.emplace(out.seconds["other routing"]);
         if (!plan.guideline) {
             const int16_t other = plan.routing == kRoutingDirect ? kRoutingTable : kRoutingDirect;
-            Opened alt = OpenAsTheUserDoes(original, other);
+            Opened alt = OpenAsTheUserDoes(original, plan, other);
             if (alt.read && alt.said.empty()) {
                 const Run altRun = RunOf(alt.win->m);
                 if (!SameCases(altRun, run)) ck.fail(kRuleTable, "the other routing's network differs");
@@ -550,8 +1217,8 @@ std::string Summarise(const std::vector<ProjectOutcome>& outcomes)
 {
     std::map<std::string, int> checked, failed;
     std::map<std::string, std::string> firstSeed;
-    std::map<std::string, int> said;
-    std::map<std::string, uint64_t> saidFirst;
+    std::map<std::string, int> said, reasons;
+    std::map<std::string, uint64_t> saidFirst, reasonFirst;
     int ponds = 0, overtopped = 0, regulated = 0, small = 0, refused = 0;
     std::map<std::string, double> seconds;
     for (const ProjectOutcome& o : outcomes) {
@@ -566,6 +1233,10 @@ std::string Summarise(const std::vector<ProjectOutcome>& outcomes)
         for (const std::string& s : o.said) {
             const std::string text = std::regex_replace(s, std::regex("[0-9.,-]+"), "#");
             if (!said[text]++) saidFirst[text] = o.seed;
+        }
+        for (const std::string& r : o.reasons) {
+            const std::string text = std::regex_replace(r, std::regex("[0-9.,-]+"), "#");
+            if (!reasons[text]++) reasonFirst[text] = o.seed;
         }
         ponds += o.ponds;
         overtopped += o.overtopped;
@@ -584,6 +1255,8 @@ std::string Summarise(const std::vector<ProjectOutcome>& outcomes)
         s << "\n";
     }
     for (const auto& [text, n] : said) s << "  said " << n << "x (first seed " << saidFirst[text] << "): " << text << "\n";
+    for (const auto& [text, n] : reasons)
+        s << "  refused " << n << "x (first seed " << reasonFirst[text] << ") for " << text << "\n";
     return s.str();
 }
 

@@ -5,11 +5,14 @@
 // can become a fixture. Needs a QApplication (the main window, the report fonts).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "report/canvas/pagecanvas.h"
 #include "tests/generated/projectgen.h"
 
 namespace kelvo::generated {
@@ -28,6 +31,12 @@ inline constexpr const char* kRuleTableOverCrest = "table-agrees-with-direct-ove
 inline constexpr const char* kRuleReportDrawn = "report-drawn";
 inline constexpr const char* kRuleReportSame = "report-same-whichever-pond-current";
 inline constexpr const char* kRuleReportNumbers = "report-prints-numbers";  // no inf or nan printed
+// in - out - stored of every case and tank, from the kept series by the trapezoid, step by step
+inline constexpr const char* kRuleStepBalance = "balance-from-the-kept-series";
+inline constexpr const char* kRuleReportReopen = "report-same-after-save-and-reopen";  // every page's text
+inline constexpr const char* kRuleTableAddsUp = "routing-table-adds-up";     // a printed table's columns agree
+inline constexpr const char* kRuleRefusalReason = "refused-only-for-a-reason";  // the plan says why
+inline constexpr const char* kRuleFieldRange = "value-within-its-field";     // width, sign of a printed cell
 // the layout check's checks are counted as "layout-<check>", the cross-check's as "crosscheck-<check>"
 
 struct Failure {
@@ -41,6 +50,7 @@ struct ProjectOutcome {
     std::vector<Failure> failures;
     std::vector<std::string> rulesChecked;  // every rule applied to this project
     std::vector<std::string> said;          // what the opening and the calculation told the user
+    std::vector<std::string> reasons;       // for each refusal: why the plan could not be routed
     int ponds = 0, overtopped = 0, regulated = 0, small = 0;
     std::string keptAt;                     // the project file kept for a failure
     std::map<std::string, double> seconds;  // the time each part of the run took
@@ -51,6 +61,24 @@ struct RunOptions {
     bool crossCheck = true;     // write the report to PDF and read it back for the cross-check
     std::string keepFolder;     // a failing or refused project's file is copied here ("" keeps none)
 };
+
+// One body of water over the routed steps, as the calculation kept it: what enters, what leaves
+// (to downstream and into the ground), the storage, the surface area and the level, step by step.
+struct WaterSeries {
+    std::string name;
+    std::vector<double> in, out, storage, area, level;  // m3/s, m3, m2, m
+    std::vector<bool> apart;  // steps left out (a two-tank pond's tanks while they are one body)
+    double top = 0;           // the level the routing holds the body at (0: none, its largest storage)
+    bool roundedOutflow = false;  // the storage follows the outflow before its rounding
+};
+
+// The rule kRuleStepBalance on one body with steps of `dt` seconds: what is wrong, or nothing.
+std::optional<std::string> StepBalanceFault(const WaterSeries& w, double dt);
+
+// The rules kRuleTableAddsUp and kRuleFieldRange on the routing and per-outlet tables of a drawn
+// report, flows printed `flowWidth` characters wide.
+std::vector<Failure> PrintedTableFaults(const ProjectPlan& plan, const report::PageDocument& doc,
+                                        std::size_t flowWidth);
 
 // Generates seed `seed` within `limits` and checks every rule on it.
 ProjectOutcome CheckProject(uint64_t seed, const Limits& limits, const RunOptions& options);

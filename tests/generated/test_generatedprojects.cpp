@@ -2,7 +2,8 @@
 // it, calculated, printed and held to every rule of projectrules.h. The fixed seeds run in the
 // test suite; KELVO_GEN_PROJECTS=N KELVO_GEN_SEED=S runs N projects from seed S and prints the
 // summary of the rules checked and the failures by rule (KELVO_GEN_KEEP=<folder> keeps each
-// failing project's file there).
+// failing project's file there; KELVO_GEN_DUMP=<file> writes the texts of the last drawn report
+// there, page by page with their places, and says how many of its tables the rules read).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,8 +29,11 @@ namespace kelvo::generated {
 namespace {
 
 // The suite's projects: at most 6 ponds each (3 stages of up to 3), so that the set runs well within
-// its time.
-constexpr Limits kSuiteLimits{3, 3, 6};
+// its time; the seeds below and the kept projects were drawn by the generator's first dimensions.
+constexpr Limits kSuiteLimits{3, 3, 6, Dimensions::First};
+// The longer run's: every dimension, within the suite's bounds (KELVO_GEN_SMALL) or the whole range.
+constexpr Limits kSmallLimits{3, 3, 6, Dimensions::All};
+constexpr Limits kWholeRange{9, 10, 90, Dimensions::All};
 // The seeds of 1 to 149 whose projects calculate and hold every rule but the cross-check; the
 // seeds left out fail one of the classes listed in tests/data/generated/README.txt (the table
 // routing against the direct, the report's layout, the cross-check) or are refused by the
@@ -61,6 +66,110 @@ TEST(GeneratedProjects, ASeedDrawsTheSameProjectEveryTime)
     EXPECT_NE(Describe(DrawProject(1, Limits{})), Describe(DrawProject(2, Limits{})));
 }
 
+// Every dimension built since the first version is drawn by some of the longer run's ponds, and
+// the first version's draws are left as they were (the same stages and ponds).
+TEST(GeneratedProjects, EveryNewDimensionIsDrawn)
+{
+    const char* const dimensions[] = {"formula a/(t+b)^x", "formula a/(sqrt t+b)^x", "0.1 min", "infiltration-type",
+                                      "no facility", "levels and volumes", "land uses", "more upper orifices",
+                                      "pump", "constant infiltration", "trench", "raised orifice", "river computed",
+                                      "river entered"};
+    std::map<std::string, int> ponds;
+    int all = 0;
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        const ProjectPlan plan = DrawProject(seed, kSmallLimits), first = DrawProject(seed, kSuiteLimits);
+        ASSERT_EQ(plan.stages.size(), first.stages.size()) << seed;
+        for (std::size_t st = 0; st < plan.stages.size(); ++st) {
+            ASSERT_EQ(plan.stages[st].size(), first.stages[st].size()) << seed;
+            for (const PondPlan& p : plan.stages[st]) {
+                ++all;
+                for (const std::string& d : NewDimensionsOf(plan, p)) ++ponds[d];
+            }
+            for (const PondPlan& p : first.stages[st]) EXPECT_TRUE(NewDimensionsOf(first, p).empty()) << seed;
+        }
+    }
+    std::cout << "ponds of seeds 1-200 (" << all << " in all) that drew each new dimension:";
+    for (const char* d : dimensions) {
+        EXPECT_GT(ponds[d], 0) << d;
+        std::cout << " " << d << " " << ponds[d] << ";";
+    }
+    std::cout << "\n";
+}
+
+// The balance from the kept series finds water lost at one step, and bounds a step held at the top
+// by half the step's change of I - O (and no more).
+TEST(GeneratedProjects, TheStepBalanceFindsWaterLostAtAStepAndBoundsAHeldOne)
+{
+    constexpr double kStep = 60;  // s
+    WaterSeries w;
+    w.name = "pond";
+    w.top = 13;
+    w.in = {1, 1, 1, 1, 1};
+    w.out = {0.5, 0.5, 0.5, 0.5, 0.5};
+    w.storage = {0, 30, 60, 90, 120};
+    w.area = {100, 100, 100, 100, 100};
+    w.level = {10, 10.3, 10.6, 10.9, 11.2};
+    EXPECT_FALSE(StepBalanceFault(w, kStep));
+    WaterSeries lost = w;  // 10 m3 more stored at step 3 than came in over it
+    for (std::size_t k = 2; k < lost.storage.size(); ++k) lost.storage[k] += 10;
+    const auto fault = StepBalanceFault(lost, kStep);
+    ASSERT_TRUE(fault);
+    EXPECT_NE(fault->find("at step 3"), std::string::npos) << *fault;
+    // held at the top from step 4: the spillway takes the rest, its flow jumping within the step,
+    // where the trapezoid counts 15 m3 more out than the pond let go (half the step times 0.5 m3/s)
+    WaterSeries held = w;
+    held.out = {0.5, 0.5, 0.5, 1, 1};
+    held.storage = {0, 30, 60, 90, 90};
+    held.level = {10, 10.3, 10.6, 13, 13};
+    EXPECT_FALSE(StepBalanceFault(held, kStep));
+    WaterSeries notHeld = held;  // the same below the top: no step is exempted
+    notHeld.level = {10, 10.3, 10.6, 12.9, 12.9};
+    EXPECT_TRUE(StepBalanceFault(notHeld, kStep));
+    held.storage = {0, 30, 60, 96, 96};  // 6 m3 beyond what the jump can leave
+    EXPECT_TRUE(StepBalanceFault(held, kStep));
+}
+
+// The printed routing table is read by its headings; a row whose storage does not follow the
+// inflow less the discharge over its step, and a storage wider than its field, are found.
+TEST(GeneratedProjects, ThePrintedTableRulesFindARowThatDoesNotAddUpAndAValueTooWide)
+{
+    ProjectPlan plan;
+    plan.deltaT = 1;
+    plan.routing = kRoutingDirect;
+    plan.stages = {{PondPlan{}}};
+    report::PageDocument doc;
+    doc.pages.emplace_back();
+    auto text = [&](double x, double y, const std::string& s) {
+        report::TextOp t;
+        t.x = x;
+        t.y = y;
+        t.text = s;
+        doc.pages.back().push_back(t);
+    };
+    const double columns[] = {1673, 2221, 3185, 4149, 5112, 6360, 7891};  // twips
+    const char* headings[] = {"  No  ",          " 時　刻 ",         "  流入量  ",       "  放流量  ",
+                              "   水   位   ", "    湛水面積   ", "   貯 留 量    "};
+    for (int c = 0; c < 7; ++c) text(columns[c], 3482, headings[c]);
+    const std::vector<std::vector<std::string>> rows = {
+        {"1", "0.0", "1.0000", "0.5000", "10.000", "100.00", "0.00"},
+        {"2", "1.0", "1.0000", "0.5000", "10.300", "100.00", "30.00"},
+        {"3", "2.0", "1.0000", "0.5000", "10.600", "100.00", "70.00"},  // 60.00 adds up
+        {"4", "3.0", "1.0000", "0.5000", "10.900", "100.00", "12,345,678.90"}};
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < 7; ++c) text(columns[c] + 40, 4049 + 284 * static_cast<double>(r), rows[r][static_cast<std::size_t>(c)]);
+    bool row2 = false, row3 = false, wide = false;
+    for (const Failure& f : PrintedTableFaults(plan, doc, std::string("###0.0000").size())) {
+        const bool adds = f.rule == kRuleTableAddsUp;
+        row2 = row2 || (adds && f.detail.find("row 2 ") != std::string::npos);
+        row3 = row3 || (adds && f.detail.find("row 3 ") != std::string::npos);
+        wide = wide || (f.rule == kRuleFieldRange && f.detail.find("row 4 ") != std::string::npos &&
+                        f.detail.find("wider") != std::string::npos);
+    }
+    EXPECT_FALSE(row2);
+    EXPECT_TRUE(row3);
+    EXPECT_TRUE(wide);
+}
+
 TEST(GeneratedProjects, EveryRuleHoldsOnTheSuitesSeeds)
 {
     RunOptions options;
@@ -89,8 +198,12 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
     const Kept kept[] = {{1, kSuiteLimits, "seed_1.kel"}, {2, kSuiteLimits, "seed_2.kel"},
                          {3, kSuiteLimits, "seed_3.kel"}, {4, kSuiteLimits, "seed_4.kel"},
                          {6, kSuiteLimits, "seed_6.kel"}, {7, kSuiteLimits, "seed_7.kel"},
-                         {141, kSuiteLimits, "seed_141.kel"},
-                         {146, kSuiteLimits, "seed_146.kel"}, {1001, Limits{}, "seed_1001_whole_range.kel"}};
+                         {62, kSuiteLimits, "seed_62.kel"}, {76, kSuiteLimits, "seed_76.kel"},
+                         {141, kSuiteLimits, "seed_141.kel"}, {180, kSuiteLimits, "seed_180.kel"},
+                         {146, kSuiteLimits, "seed_146.kel"},
+                         {1001, Limits{9, 10, 90, Dimensions::First}, "seed_1001_whole_range.kel"},
+                         {70, kSmallLimits, "seed_70_all_dimensions.kel"},
+                         {137, kSmallLimits, "seed_137_all_dimensions.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {
@@ -126,16 +239,15 @@ TEST(GeneratedProjects, LongerRunFromTheEnvironment)
     std::vector<ProjectOutcome> outcomes;
     const int n = std::atoi(count);
     // KELVO_GEN_SMALL: the suite's limits instead of the whole range; KELVO_GEN_LIMITS=S,P,T: at most
-    // S stages of P ponds, T ponds in all
-    Limits limits = std::getenv("KELVO_GEN_SMALL") ? kSuiteLimits : Limits{};
+    // S stages of P ponds, T ponds in all; KELVO_GEN_FIRST=1: the first dimensions alone, as the kept seeds
+    Limits limits = std::getenv("KELVO_GEN_SMALL") ? kSmallLimits : kWholeRange;
     if (const char* given = std::getenv("KELVO_GEN_LIMITS")) {
-        Limits read;
-        if (std::sscanf(given, "%d,%d,%d", &read.maxStages, &read.maxPonds, &read.maxTotal) == 3 &&
-            read.maxStages >= 1 && read.maxPonds >= 1 && read.maxTotal >= 1)
-            limits = read;
-        else
+        if (std::sscanf(given, "%d,%d,%d", &limits.maxStages, &limits.maxPonds, &limits.maxTotal) != 3 ||
+            limits.maxStages < 1 || limits.maxPonds < 1 || limits.maxTotal < 1)
             GTEST_FAIL() << "KELVO_GEN_LIMITS=" << given << ": give stages,ponds,total, e.g. 9,10,12";
     }
+    const char* firstOnly = std::getenv("KELVO_GEN_FIRST");
+    if (firstOnly && std::string(firstOnly) == "1") limits.dimensions = Dimensions::First;
     for (int i = 0; i < n; ++i) {
         outcomes.push_back(CheckProject(seed + static_cast<uint64_t>(i), limits, options));
         std::cout << "seed " << seed + static_cast<uint64_t>(i) << ": " << outcomes.back().failures.size()

@@ -279,14 +279,17 @@ TEST_F(DirectRoutingTest, HeldPondReadsTheTopRowWhenNoRowHasTheUsedTablesTop)
         double usedTop, hwl;
         int enteredRow, heldRow;
         double heldVolume;  // m3
+        bool rowOff = false;  // the HWL's row a binary digit above the HWL, as a table's sums leave it
     };
     const std::vector<Case> cases = {
-        {kHwl, kHwl, kHwlRow, kHwlRow, kVolumeAtHwl},  // the used table's top is a row
-        {13.7, kHwl, 0, kHwlRow, kVolumeAtHwl},        // no such row: the row at the HWL
-        {13.7, 13.6, 0, kRows, kVolumeAtTop},          // neither: the last row
+        {kHwl, kHwl, kHwlRow, kHwlRow, kVolumeAtHwl},        // the used table's top is a row
+        {13.7, kHwl, 0, kHwlRow, kVolumeAtHwl},              // no such row: the row at the HWL
+        {13.7, kHwl, 0, kHwlRow, kVolumeAtHwl, true},        // ... still that row (not the last)
+        {13.7, 13.6, 0, kRows, kVolumeAtTop},                // neither: the last row
     };
     for (const Case& c : cases) {
         Base(10);
+        if (c.rowOff) m.HvPitchH(1, 1, kHwlRow) = std::nextafter(kHwl, 14.0);
         m.HvUsedH(1, 1, 1) = c.usedTop;
         m.PondHWL(1, 1) = c.hwl;
         DirectRun run = Prepare();
@@ -438,6 +441,33 @@ TEST_F(DirectRoutingTest, RunEndsWhenThePondHasEmptiedAfterTheRain)
     ASSERT_EQ(static_cast<int>(rec.values.size()), last - 1);
     EXPECT_EQ(rec.values.back(), 100);
     EXPECT_TRUE(std::is_sorted(rec.values.begin(), rec.values.end()));
+}
+
+TEST_F(DirectRoutingTest, APondBelowItsLowestSillFillsOnAfterTheRain)
+{
+    // The orifice's sill 0.3 m above the pond's floor (as the square of a circle stands above the
+    // circle's invert): 4000 x 0.3 + 500 x 0.09 = 1,245 m3 lie below it. The rain ends at 30 min
+    // while 0.2 m3/s still comes in from upstream until 300 min; at the rain's end the pond holds
+    // 360 m3 and stands 0.21 m below the sill, rising. It is not empty: it fills, spills over the
+    // sill and drains to it, and the run keeps every cubic metre (ending it at the rain's end with
+    // the level set to the sill stored the 1,245 m3 below it, of 360 m3 come in).
+    constexpr double kSill = kBottom + 0.3;
+    Base(2000);
+    m.RainDurationMin = 30.0f;
+    SetSlot(1, kOutletRectOrifice, kSill, 0.5f, 0.4f, 0.6, 1.6f);
+    m.OutletPrintLevel(1, 1, 1, 1) = kSill;
+    SetInflow([](double t) { return t > 0 && t <= 300 ? 0.2 : 0.0; });
+    RecordingProgress rec;
+    DirectRouting1(m, rec);
+    const int last = m.CaseStepCount(1, 1, 1);
+    EXPECT_GT(last, 300);
+    EXPECT_GT(m.CaseQoMax(1, 1, 1), 0.1);
+    EXPECT_EQ(RoutedCaseFault(m), std::nullopt);
+    const CaseBalance b = RoutedCaseBalance(m, 1);
+    EXPECT_LT(std::abs(b.misfit()), 1e-3 * b.inflow);
+    // the water below the sill stays stored to the end
+    EXPECT_GE(m.ResLevel(last, 1), kSill - kEmptyWithin);
+    EXPECT_GE(m.ResStorage(last, 1), 1245.0 - kTolVolume);
 }
 
 TEST_F(DirectRoutingTest, PondWithoutOutletSectionPassesItsInflow)
@@ -737,9 +767,18 @@ TEST_F(DirectRoutingTest, RoutedCaseFaultTellsWhatNoDesignCanShow)
         ASSERT_TRUE(fault.has_value()) << c.what;
         EXPECT_EQ(fault->rfind(c.told, 0), 0u) << c.what << ": " << *fault;
     }
-    // the message names the case and says that nothing of the pond is shown or printed
-    const std::string message = RoutedCaseFaultMessage(m, kBalanceMisfit1);
-    EXPECT_EQ(message.rfind(kRoutingFailedHead1 + "1" + kRoutingFailedHead2 + "\r\n" + kBalanceMisfit1, 0), 0u);
+    // the message names the pond (as a network's other refusals do, by stage, number and file) and
+    // the case, and says that nothing of the pond is shown or printed
+    Model named = m;
+    named.CurStage = 2;
+    named.CurPond = 3;
+    named.PondFilePath(2, 3) = "/data/pond2_3.dat";
+    const std::string message = RoutedCaseFaultMessage(named, kBalanceMisfit1);
+    EXPECT_EQ(message.rfind("2段目③の池(pond2_3.dat)の" + kRoutingFailedHead1 + "1" + kRoutingFailedHead2 + "\r\n" +
+                                kBalanceMisfit1,
+                            0),
+              0u)
+        << message;
     EXPECT_NE(message.find(kRoutingFailedLine2), std::string::npos);
 }
 

@@ -180,6 +180,48 @@ TEST(TableRoutingOverTheRim, FollowsTheLevelPoolOverItsRim)
     }
 }
 
+// Over the crest the two routings differ as they are given to: the direct routing holds the pond
+// at the HWL (as the reference held there, its rim length 0), the table routing lets it rise over
+// the rim (as the reference risen over it). Each meets its own reference, and between them: the
+// direct stands at the HWL, the table between it and the head at which the rim alone passes the
+// peak inflow, its peak outflow no more than the direct's (which passes its inflow while held).
+TEST(TableRoutingOverTheRim, TheDirectHoldsThePondAtTheHwlWhereTheTableRisesOverTheRim)
+{
+    constexpr double kDirectLevelTolerance = 0.001;  // m: the direct routing's levels to 0.000001 m
+    for (const double scale : {1.0, 2.0}) {
+        SCOPED_TRACE("rain x " + std::to_string(scale));
+        Routed routed[2];
+        double rimPass = 0;
+        for (const int16_t option : {kRoutingDirect, kRoutingTable}) {
+            fixture::TempFolder folder;
+            Model m;
+            FillOverflowingPond(m, folder.root(), false, scale, kFinestPitch);
+            m.RoutingOption = option;
+            ASSERT_EQ(Calculate(m, folder), std::vector<std::string>{});
+            const Routed r = Read(m);
+            ref::ModelPond described = ref::FromModel(m, 1, 1, 1);
+            ASSERT_EQ(described.refused, "");
+            if (option == kRoutingTable) described.pond.rimLength = m.PondCircumference(1, 1);
+            const ref::RoutingResult x = ref::Route(described.pond, described.forcing);
+            EXPECT_NEAR(r.peakLevel, x.peakLevel, option == kRoutingDirect ? kDirectLevelTolerance : kLevelTolerance);
+            EXPECT_NEAR(r.peakOutflow, x.peakOutflow, kPeakFlowTolerance * x.peakOutflow);
+            // (the direct's steps held at the HWL are within the calculation's own balance check,
+            // which bounds each by half a step of the change of its net inflow: Calculate said nothing)
+            if (option == kRoutingTable) {
+                EXPECT_LE(std::fabs(r.misfit), kBalanceTolerance * r.inflow);
+            }
+            routed[option == kRoutingDirect ? 0 : 1] = r;
+            rimPass = m.OutletC2(1, 1, 11, 1) * m.PondCircumference(1, 1);
+        }
+        const Routed& direct = routed[0];
+        const Routed& table = routed[1];
+        EXPECT_NEAR(direct.peakLevel, kHwl, kDirectLevelTolerance);
+        EXPECT_GT(table.peakLevel, kHwl);
+        EXPECT_LE(table.peakLevel - kHwl, std::pow(table.peakInflow / rimPass, 2.0 / 3.0));
+        EXPECT_LE(table.peakOutflow, direct.peakOutflow + kFlowDigit);
+    }
+}
+
 TEST(TableRoutingOverTheRim, ALargerRainNeverPeaksLower)
 {
     constexpr int kScales = 11;  // rain x 1.0, 1.1, ... 2.0

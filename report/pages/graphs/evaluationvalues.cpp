@@ -438,10 +438,13 @@ private:
 
         // beside the facility, further left where the widest line (the Qo line with its Qc part, or
         // the Hmax line with the HWL) would run past the printable area's right edge
+        // the Hmax line of a two-tank pond whose inflow tank reached its top has the tank's mark after it
+        const bool tankOver = twoTank && m_.CaseHMax.get(st, p, 1) >= m_.TankHvH.get(st, p, m_.TankHvCount.get(st, p, 1), 1);
+        const float tankOverWide = tankOver ? kQcGapMm + widthOf(kEvalTankOver) : 0;
         const float qcWide = widthOf(":Qc=" + VbFormat(qc, mask_)) + kQcGapMm;
         const float widest = std::max({widthOf(" Qo=" + VbFormat(qo, mask_) + "(m3/s)") + qcWide,
                                        widthOf(" Hmax=" + VbFormat(hmax, LevelMask(m_.LevelDecimals)) + "(m):HWL=" +
-                                               VbFormat(hwl, LevelMask(m_.LevelDecimals))),
+                                               VbFormat(hwl, LevelMask(m_.LevelDecimals))) + tankOverWide,
                                        widthOf(" " + label)});
         const float beside = std::max(X(c, 9) + kBlockLeftMm, finalPairRight_ + kLineGapMm);
         float x = std::max(X(c, 9) + kLineGapMm, std::min(beside, m_.PrintRightMm - widest));
@@ -494,11 +497,7 @@ private:
         std::string hText = " Hmax=" + VbFormat(hmax, LevelMask(m_.LevelDecimals)) + "(m)";  // as the tables print it
         if (withHwl) hText += ":HWL=" + VbFormat(hwl, LevelMask(m_.LevelDecimals));  // as the peak table's 許容値
         text(x, yAt(++line), hText, 0, withHwl && Round5001(hmax, kFour) > Round5001(hwl, kFour) ? kRed : 0);
-        if (twoTank) {
-            const int top = m_.TankHvCount.get(st, p, 1);
-            if (m_.CaseHMax.get(st, p, 1) >= m_.TankHvH.get(st, p, top, 1))
-                text(x + static_cast<float>(AnsiLenB(hText)) + 3, yAt(line), kEvalTankOver, 0, kRed);
-        }
+        if (tankOver) text(x + widthOf(hText) + kQcGapMm, yAt(line), kEvalTankOver, 0, kRed);
         if (lateralOutlets && !m_.LatCrestOverMark.empty())
             text(blockLeft_ >= 0 ? x : X(c, 9) + kCrestLeftMm, yAt(++line), m_.LatCrestOverMark, 0, kRed);
         if (m_.HvInputMode.get(st, p) == kHvLevelArea) unitText(x, yAt(++line), " Fmax=" + VbFormat(fmax, kAreaMask) + "(m2)", 0);

@@ -21,7 +21,8 @@ GraphBox BoxUnion(const GraphBox& a, const GraphBox& b);
 // One line of a block of labels that moves as a whole, drawn once the block has its place: its
 // text's bottom-left corner at (x, y), fitted into fitWidth mm when that is above 0. A legend row's
 // line also holds its sample line, drawn with `sample`, sampleMm long, ending 1 mm left of the text
-// and sampleDropMm above its foot.
+// and sampleDropMm above its foot. `part` numbers the part of its block a line belongs to (the
+// lines of one column of values), which a block too large for any free place is parted by.
 struct LabelLine {
     float x = 0, y = 0;
     std::string text;
@@ -31,6 +32,7 @@ struct LabelLine {
     int fitWidth = 0;
     const CurvePen* sample = nullptr;
     float sampleMm = 0, sampleDropMm = 0;
+    int part = 0;
 };
 
 // The box of a line with its sample line; of a block, the smallest box holding its lines' (a block

@@ -45,6 +45,10 @@ struct BelowFrame {
 };
 constexpr BelowFrame kCompactBelow{23.5f, 9.0f, 11.0f, 13.0f};
 constexpr BelowFrame kPageBelow{25.0f, 11.0f, 12.0f, 14.0f};
+// Those places keep clear of labels of up to 4 characters; each character more of an axis's widest
+// label moves what stands under that axis down by a half-width character of the 3 mm labels.
+constexpr int kLabelBytesBelowFrame = 4;
+constexpr float kLabelByteMm = 1.5f;
 constexpr float kLegendNearMm = 1.0f, kLegendFarMm = 7.0f;    // legend line, left of the caption
 constexpr float kLegendRiseMm = 1.5f;                         // above the caption's base line
 constexpr float kAxisLineMm = 0.5f;                           // the frame's axis lines
@@ -115,6 +119,7 @@ public:
         if (page) title();
         captions();
         scaleAxes();
+        axisCaptions();
         plot();
         axisLines();
         if (page && tableShown()) table();
@@ -201,13 +206,27 @@ private:
         }
 
         volumeUnit_ = HvVolumeUnit(max_.volume);
+        if (areas_) areaUnit_ = HvAreaUnit(max_.area);
+    }
+
+    // The volume and area captions with their legend lines under the frame, once the axes' labels
+    // are known.
+    void axisCaptions()
+    {
         const float centre = left_ + l_.width / 2;
         caption(volumeUnit_.caption, centre, bottom_ + volumeCaptionMm(),
                 kVolumePen, m_.PenWidth(kVolumePen));
-        if (areas_) {
-            areaUnit_ = HvAreaUnit(max_.area);
-            caption(areaUnit_.caption, centre, bottom_ + below().areaCaption, kAreaPen, kAreaCurveWidths * m_.ThinLineWidth);
-        }
+        if (areas_)
+            caption(areaUnit_.caption, centre, bottom_ + below().areaCaption + areaLabelsMm_, kAreaPen,
+                    kAreaCurveWidths * m_.ThinLineWidth);
+    }
+
+    // How far the labels of the axis just drawn reach beyond those the places under the frame were made for.
+    float longerLabelsMm() const
+    {
+        if (mode_ != kHvGraphPage) return 0;  // the compact view's axes have no labels
+        const int bytes = HorizontalAxisLabelBytes(m_, left_, left_ + m_.AxisLength, m_.ScaleDivisionLength);
+        return static_cast<float>(std::max(bytes - kLabelBytesBelowFrame, 0)) * kLabelByteMm;
     }
 
     // A caption centred by half its byte width taken as millimetres, with the legend line of pen
@@ -245,9 +264,11 @@ private:
         float y = bottom_;
         if (areas_) {
             area_ = horizontalAxis(max_.area / areaUnit_.unit, y);
-            y += below().secondAxis;
+            areaLabelsMm_ = longerLabelsMm();
+            y += secondAxisMm();
         }
         volume_ = horizontalAxis(max_.volume / volumeUnit_.unit, y);
+        volumeLabelsMm_ = longerLabelsMm();
     }
 
     Scale horizontalAxis(double range, float y)
@@ -356,14 +377,15 @@ private:
         pp_.prnLine({.x1 = left_, .y1 = top_, .x2 = left_, .y2 = bottom_, .width = kAxisLineMm});
         pp_.prnLine({.x1 = left_, .y1 = bottom_, .x2 = right_, .y2 = bottom_, .width = kAxisLineMm});
         if (areas_)
-            pp_.prnLine({.x1 = left_, .y1 = bottom_ + below().secondAxis, .x2 = right_, .y2 = bottom_ + below().secondAxis,
+            pp_.prnLine({.x1 = left_, .y1 = bottom_ + secondAxisMm(), .x2 = right_, .y2 = bottom_ + secondAxisMm(),
                          .width = kAxisLineMm});
     }
 
     const BelowFrame& below() const { return mode_ == kHvGraphPage ? kPageBelow : kCompactBelow; }
+    float secondAxisMm() const { return below().secondAxis + areaLabelsMm_; }
     float volumeCaptionMm() const
     {
-        return areas_ ? below().volumeCaptionTwoAxes : below().volumeCaptionOneAxis;
+        return (areas_ ? below().volumeCaptionTwoAxes + areaLabelsMm_ : below().volumeCaptionOneAxis) + volumeLabelsMm_;
     }
 
     bool tableShown() const { return m_.PrinterOutputFlag == 1 && m_.HVTableWithGraph == 1; }
@@ -462,6 +484,7 @@ private:
     HvGraphMaxima max_;
     AxisUnit volumeUnit_, areaUnit_;
     Scale level_, area_, volume_;
+    float areaLabelsMm_ = 0, volumeLabelsMm_ = 0;  // longerLabelsMm of the area and the volume axes
 };
 
 AxisUnit UnitOf(double max, bool plainBelow, const char* plain, const char* thousands, const char* hundredThousands,

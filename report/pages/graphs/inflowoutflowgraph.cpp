@@ -85,13 +85,14 @@ public:
                                                   g_.flow.right - kWarningLeftOfRightMm - 1));
             peakValues();
         } else {
-            // the warnings stand at the panel's right; the curves are drawn before the labels, which
-            // then each take the first place clear of the other labels and of the curves' ink: the
-            // Qc label on its line, then the legend and the peak values, clear of that line too
-            warnings();
+            // the curves are drawn before the labels, which then each take the first place clear of
+            // the other labels and of the curves' ink: the Qc label on its line, then the warnings
+            // (at the panel's top right where that is clear), the legend and the peak values, clear
+            // of that line too
             curves(traces_);
             allowableLabel();
             for (const auto& line : referenceLines_) traces_.push_back(line);
+            warnings();
             legend();
             peakValues();
         }
@@ -408,15 +409,16 @@ private:
             return;
         }
         if (qc == kNoAllowableLimit) return;
-        int count = 0;
-        for (int c = 1; c <= cases_; ++c) {
-            if (!selected(c) || !(static_cast<float>(m_.CaseQoMax.get(st_, p_, c)) > qc)) continue;
-            const std::string s = (single(c) ? std::string() : "Case(" + std::to_string(c) + ")") + "放流量Over";
-            const float y = y0 + 4 + 3 * static_cast<float>(count);
-            text(x, y, s, kSmallMm, kWarningColour);
-            labels_.occupy(LabelBox(x, y, s, kSmallMm));
-            ++count;
-        }
+        // a row a case, as one block
+        placeBlock([&] {
+            int count = 0;
+            for (int c = 1; c <= cases_; ++c) {
+                if (!selected(c) || !(static_cast<float>(m_.CaseQoMax.get(st_, p_, c)) > qc)) continue;
+                const std::string s = (single(c) ? std::string() : "Case(" + std::to_string(c) + ")") + "放流量Over";
+                text(x, y0 + 4 + 3 * static_cast<float>(count), s, kSmallMm, kWarningColour);
+                ++count;
+            }
+        });
     }
 
     // The legend of the curves (a lateral pond's is drawn over its curves): a row a curve, the

@@ -52,6 +52,12 @@ constexpr float kLateralPeakFirstMm = 1.0f, kLateralPeakPitchMm = 3.5f;
 // The verdict after a facility of the outlet list: as high as the list's lines, which stand 3 mm
 // apart (a 4 mm verdict would run into the next line's).
 constexpr float kVerdictMm = 3.0f;
+// The outlet legend's first line has its foot this far above the origin, the next lines 3 mm apart;
+// its last keeps a gap off the time axis's labels over the top panel, which reach this far above
+// the panel (their foot 2.5 mm above the axis, 3 mm high). Under the flow panel its time axis's
+// labels and its caption take up to 10 mm.
+constexpr float kOutletLegendAboveMm = 17, kOutletLegendPitchMm = 3, kOutletLegendGapMm = 0.5f;
+constexpr float kTimeLabelsOverMm = 5.5f, kUnderFlowPanelMm = 10;
 constexpr float kCaptionLeftMm = 12, kFlowUnitLeftMm = 13.5f;
 constexpr float kCaptionGapMm = 0.5f;   // compact view: between caption letters
 constexpr int kCompactUnitFitMm = 12;   // compact view: the unit's width left of the axis
@@ -112,7 +118,7 @@ public:
         if (g_.rain.drawn) rainPanel();
         if (g_.level.drawn) levelPanel();
         flowPanel();
-        warnings();
+        if (lateral_) warnings();
         PlotHydrographCurves(pp_, g_, view_, &traces_);
         if (view_ == 0 && !lateral_) legend();
         if (lateral_) {
@@ -134,6 +140,7 @@ public:
             allowableLabel();
             hwlLabel();
             for (const auto& line : referenceLines_) traces_.push_back(line);
+            warnings();
             if (view_ == 0 && g_.rain.drawn) rainPeak();
             firstModeValues();
         }
@@ -180,6 +187,8 @@ private:
         place(g_.level, level, y0_ + layout_.rain + kLevelBelowRainMm - lift, layout_.level);
         place(g_.flow, true,
               y0_ + layout_.rain + (level ? layout_.level + kFlowBelowLevelMm : kFlowBelowRainMm) - lift, layout_.flow);
+        drop_ = legendDrop(rain);
+        for (GraphPanel* panel : {&g_.rain, &g_.level, &g_.flow}) panel->top += drop_, panel->bottom += drop_;
         hours();
     }
 
@@ -214,7 +223,7 @@ private:
     void text(float x, float y, const std::string& s, float height, int colour = 0, int fitWidth = 0)
     {
         if (collect_ && !s.empty()) {
-            collect_->push_back({.x = x, .y = y, .text = s, .height = height, .colour = colour, .unit = false, .fitWidth = fitWidth});
+            collect_->push_back({.x = x, .y = y, .text = s, .height = height, .colour = colour, .unit = false, .fitWidth = fitWidth, .part = part_});
             return;
         }
         m_.PrintText = s;
@@ -223,7 +232,7 @@ private:
     void unitText(float x, float y, const std::string& s, float height, int colour = 0, int fitWidth = 0)
     {
         if (collect_ && !s.empty()) {
-            collect_->push_back({.x = x, .y = y, .text = s, .height = height, .colour = colour, .unit = true, .fitWidth = fitWidth});
+            collect_->push_back({.x = x, .y = y, .text = s, .height = height, .colour = colour, .unit = true, .fitWidth = fitWidth, .part = part_});
             return;
         }
         m_.PrintText = s;
@@ -245,10 +254,44 @@ private:
                     : text(l.x + dx, l.y + dy, l.text, l.height, l.colour, l.fitWidth));
     }
     // A block that may move up and down its panel's rows `pitch` apart, or to the panel's other side.
+    // A block that finds no place clear of the curves as a whole is drawn in its parts (its columns
+    // of values), each at its own first free place; a part that finds none either, a row at a time
+    // (a value with the mark after it), so that no curve crosses a value where any room is left.
     void drawBlock(const std::vector<LabelLine>& lines, const GraphPanel& panel, float pitch)
     {
         if (lines.empty()) return;
-        drawBlock(lines, LabelPlaces(LabelBlockBox(lines), PanelBox(panel), pitch));
+        const std::vector<GraphBox> places = LabelPlaces(LabelBlockBox(lines), PanelBox(panel), pitch);
+        const bool fits = std::any_of(places.begin(), places.end(), [&](const GraphBox& b) { return labels_.clear(b, true); });
+        if (!fits) {
+            const auto key = [&](const LabelLine& l) { return splitByRow_ ? l.y : static_cast<float>(l.part); };
+            std::vector<std::vector<LabelLine>> parts;
+            std::vector<float> keys;
+            for (const LabelLine& l : lines) {
+                const auto at = std::find(keys.begin(), keys.end(), key(l));
+                if (at == keys.end()) {
+                    keys.push_back(key(l));
+                    parts.push_back({l});
+                } else {
+                    parts[static_cast<std::size_t>(at - keys.begin())].push_back(l);
+                }
+            }
+            if (parts.size() > 1) {
+                const bool byRow = splitByRow_;
+                for (const auto& part : parts) {
+                    splitByRow_ = true;  // a part parts into its rows
+                    drawBlock(part, panel, pitch);
+                }
+                splitByRow_ = byRow;
+                return;
+            }
+            if (!splitByRow_) {
+                splitByRow_ = true;
+                drawBlock(lines, panel, pitch);
+                splitByRow_ = false;
+                return;
+            }
+        }
+        drawBlock(lines, places);
     }
     // A label that names a reference line at y: above the line, else under it, at its own place
     // along the line, then at the panel's other side, then along the line `step` mm apart, inside
@@ -342,28 +385,52 @@ private:
 
     // The outlet legend at the right of the title's line; where the title reaches it (the lateral
     // pond's long title), moved right as far as the printable area lets it, else under the title.
-    void outletLegend()
+    struct OutletLegendPlace {
+        std::vector<OutletLegendLine> lines;
+        float dx = 0, dy = 0;  // from the place at the title's line
+    };
+    float outletLegendX(const OutletLegendLine& l) const { return x0_ + layout_.width - (l.withCase ? 50 : 40); }
+    OutletLegendPlace outletLegendPlace() const
     {
-        const std::vector<OutletLegendLine> lines = OutletLegendLines(m_, st_, p_, cases_);
-        const auto lineX = [&](const OutletLegendLine& l) { return g_.flow.right - (l.withCase ? 50 : 40); };
-        float left = g_.flow.right, right = 0;
+        OutletLegendPlace at{.lines = OutletLegendLines(m_, st_, p_, cases_)};
+        const std::vector<OutletLegendLine>& lines = at.lines;
+        float left = x0_ + layout_.width, right = 0;
         for (const OutletLegendLine& l : lines) {
-            const float x = lineX(l);
+            const float x = outletLegendX(l);
             left = std::min(left, x - kMarkWidthPerByteMm * static_cast<float>(AnsiLenB(l.tank)));
             const float verdict = l.verdict ? static_cast<float>(AnsiLenB("(OK)")) * kVerdictMm * kHalfWidthPerMm : 0;
             right = std::max(right, x + static_cast<float>(CInt(kMarkWidthPerByteMm * AnsiLenB(l.text))) + verdict);
         }
         const GraphBox title = titleBox();
-        float dx = 0, dy = 0;
         if (!lines.empty() && left < title.right + kTitleGapMm) {
-            dx = title.right + kTitleGapMm - left;
-            if (right + dx > m_.PrintRightMm) dx = 0, dy = title.bottom + kSmallMm + kTitleGapMm - (y0_ - 17);
+            at.dx = title.right + kTitleGapMm - left;
+            if (right + at.dx > m_.PrintRightMm)
+                at.dx = 0, at.dy = title.bottom + kSmallMm + kTitleGapMm - (y0_ - kOutletLegendAboveMm);
         }
+        return at;
+    }
+    // How far the panels stand lower than their place so that the outlet legend's last line keeps
+    // clear of the time axis's labels over the top panel (of the top panel's frame, which has none),
+    // as far as the page's foot leaves room for under the flow panel's time axis.
+    float legendDrop(bool rain) const
+    {
+        if (view_ != 0) return 0;
+        const OutletLegendPlace at = outletLegendPlace();
+        if (at.lines.empty()) return 0;
+        const float foot = y0_ - kOutletLegendAboveMm + kOutletLegendPitchMm * static_cast<float>(at.lines.size() - 1) + at.dy;
+        const float clearTo = y0_ - (rain ? kTimeLabelsOverMm : 0) - kOutletLegendGapMm;
+        const float room = m_.PrintBottomMm - (g_.flow.bottom + kUnderFlowPanelMm);
+        return std::clamp(foot - clearTo, 0.0f, std::max(room, 0.0f));
+    }
+    void outletLegend()
+    {
+        const auto [lines, dx, dy] = outletLegendPlace();
+        const auto lineX = [&](const OutletLegendLine& l) { return outletLegendX(l); };
         int line = 0;
         for (const OutletLegendLine& l : lines) {
             ++line;
             const float x = lineX(l) + dx;
-            const float y = y0_ - 17 + 3 * static_cast<float>(line - 1) + dy;
+            const float y = y0_ - kOutletLegendAboveMm + kOutletLegendPitchMm * static_cast<float>(line - 1) + dy;
             // a two-tank pond's tank name stands left of the facilities' column
             if (!l.tank.empty())
                 text(x - kMarkWidthPerByteMm * static_cast<float>(AnsiLenB(l.tank)), y, l.tank, kSmallMm, pen(1));
@@ -380,7 +447,7 @@ private:
     {
         GraphPanel& panel = g_.rain;
         if (view_ == 0) {
-            text(x0_ + layout_.width / 2 - 8, y0_ - 7, "時間(hr)", kSmallMm);
+            text(x0_ + layout_.width / 2 - 8, y0_ + drop_ - 7, "時間(hr)", kSmallMm);
             text(panel.left - kCaptionLeftMm, panel.top + 10, "雨", kSmallMm);
             text(panel.left - kCaptionLeftMm, panel.top + 15, "量", kSmallMm);
             axisCaption(panel, "(mm)");
@@ -659,6 +726,9 @@ private:
         const double atPeak = m_.PondInfilSeries.get(st_, p_, m_.PeakInflowStep.get(st_, p_));
         const bool guideline =
             m_.PondType.get(st_, p_) == kPondTypeInfiltration && m_.GuidelineInfiltration == kGuidelineSheet;
+        // the infiltrations and the horizontal outflows are the block's second and third parts
+        constexpr int kInfiltrationPart = 1, kHorizontalPart = 2;
+        part_ = kInfiltrationPart;
         if (guideline)
             unitText(left + 34, t + 20, "Qosin=" + VbFormat(m_.CaseQsMax.get(st_, p_, 1), ff) + kFlowUnit, kSmallMm, pen(5));
         else if (m_.SectionCaseCount.get(st_, p_) == 0)
@@ -670,11 +740,14 @@ private:
             if (InfiltratingOutlets(m_, st_, p_)) s += VbFormat(m_.CaseQsMax.get(st_, p_, c), ff) + kFlowUnit;
             else if (m_.InfilZonePresent.get(st_, p_) == 1) s += VbFormat(atPeak, ff) + "(浸透処理区域内:m3/s)";
             // the facility's own infiltration line stands for the case's (both at the first line)
+            part_ = kInfiltrationPart;
             if (!guideline) unitText(left + 40, y, s, kSmallMm, pen(5));
+            part_ = kHorizontalPart;
             unitText(left + 93, y,
                      CaseLabel("Qohor", c, single(c)) + VbFormat(m_.CaseQohorMax.get(st_, p_, c), ff) + kFlowUnit,
                      kSmallMm, pen(6));
         }
+        part_ = 0;
     }
 
     // --- warnings (both views)
@@ -695,27 +768,27 @@ private:
                 warning(g_.flow.top + 7, "遊水池放流量Over");
             return;
         }
+        // a block of warnings a panel, a row a case, at the panel's top right where that is clear of
+        // the curves, the reference lines and the labels placed before them
         const float h = layout_.label, x = g_.flow.right - kWarningLeftOfRightMm;
-        int levelWarnings = 0, flowWarnings = 0;
+        std::vector<LabelLine> level, flow;
         for (int c = 1; c <= cases_; ++c) {
             if (!listed(c)) continue;
             const std::string lead = single(c) ? std::string() : "Case(" + std::to_string(c) + ")";
             // the peak table's level mark: over the HWL as printed, or full at it
             const std::string& mark = m_.SectionHOverMark.get(st_, p_, c);
             if (g_.level.drawn && (mark == kOverMark || mark == kFullMark)) {
-                const float y = g_.level.top + 4 + static_cast<float>(levelWarnings) * h;
-                const std::string s = lead + (mark == kOverMark ? kHwlOver : kHwlFull);
-                text(x, y, s, h, kWarningColour);
-                labels_.occupy(LabelBox(x, y, s, h));
-                ++levelWarnings;
+                const float y = g_.level.top + 4 + static_cast<float>(level.size()) * h;
+                level.push_back({.x = x, .y = y, .text = lead + (mark == kOverMark ? kHwlOver : kHwlFull), .height = h,
+                                 .colour = kWarningColour});
             }
             if (qc != kNoAllowableLimit && Above(m_.CaseQoMax.get(st_, p_, c), qc, m_.RoundFactor4)) {
-                const float y = g_.flow.top + 4 + static_cast<float>(flowWarnings) * h;
-                text(x, y, lead + "放流量Over", h, kWarningColour);
-                labels_.occupy(LabelBox(x, y, lead + "放流量Over", h));
-                ++flowWarnings;
+                const float y = g_.flow.top + 4 + static_cast<float>(flow.size()) * h;
+                flow.push_back({.x = x, .y = y, .text = lead + "放流量Over", .height = h, .colour = kWarningColour});
             }
         }
+        drawBlock(level, g_.level, h);
+        drawBlock(flow, g_.flow, h);
     }
 
     // The colour of case c's outflow curve, which its Qomax label takes.
@@ -834,6 +907,7 @@ private:
     int cases_ = 0;  // N: the cases of the page
     Layout layout_{};
     float x0_ = 0, y0_ = 0;
+    float drop_ = 0;  // how far the panels stand under their place, clear of the outlet legend
     float hwlY_ = 0;
     float valuesEnd_ = 0;  // right end (mm) of the Qomax texts
     float flowTop_ = 0;
@@ -841,6 +915,8 @@ private:
     CurveTraces referenceLines_;         // the Qc and HWL lines
     GraphLabelPlacer labels_{traces_};   // the value labels' places
     std::vector<LabelLine>* collect_ = nullptr;  // where text() gathers a label block, when set
+    int part_ = 0;                               // the part of the block text() gathers into
+    bool splitByRow_ = false;                    // a block too large for its panel parted by rows
     float qcY_ = 0;
     std::string qcText_, hwlText_;  // the Qc and HWL labels, drawn after the curves
 };

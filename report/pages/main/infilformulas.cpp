@@ -130,6 +130,7 @@ private:
     void line(const BlockLine& l)
     {
         const std::string second = l.continuation;
+        room(second.empty() || m_.PaperOrientation != kPaperPortrait ? 1 : 2);
         if (second.empty()) {
             PrintNextLine(pp_, l.blanks, l.text, l.markup);
         } else if (m_.PaperOrientation == kPaperPortrait) {
@@ -144,8 +145,22 @@ private:
     {
         for (const BlockLine& l : ls) line(l);
     }
-    void unit(int blanks, const std::string& text) { PrintNextLine(pp_, blanks, text, Markup::Unit); }
-    void plain(int blanks, const std::string& text) { PrintNextLine(pp_, blanks, text, Markup::Plain); }
+    void unit(int blanks, const std::string& text)
+    {
+        room(1);
+        PrintNextLine(pp_, blanks, text, Markup::Unit);
+    }
+    void plain(int blanks, const std::string& text)
+    {
+        room(1);
+        PrintNextLine(pp_, blanks, text, Markup::Plain);
+    }
+    // A new page where the next `count` lines would stand below the page's last line (the block
+    // check reserves a block's usual lines; its α/β lines may take more).
+    void room(int count)
+    {
+        if (m_.PrintLineNo + count > m_.LinesPerPage) pp_.breakPage(0);
+    }
     // The α/β lines of PrintAlphaBetaPage through PrintAtLines at `xMm` right of the left edge.
     void alphaBeta(int code, int layout, const std::array<int, 5>& faces, int variant, int headFlag, float xMm)
     {

@@ -45,6 +45,9 @@ constexpr int kCaptionBlanks = 3;
 constexpr int kStartLinesNoSections = 11;
 constexpr int kStartLinesPerCase = 2, kStartLinesCases = 10;
 constexpr int kStartLinesOneCase = 12;
+// Before the first row of blocks of every pond: the heading and a blank line, the caption line and
+// one more, as the rows after it are checked for.
+constexpr int kAllPondsStartLines = 4;
 
 // Base rows of a pond's table in the layout.
 constexpr int kLayoutRowsPlain = 3, kLayoutRowsInfilModel = 5, kLayoutRowsStorageModel = 7;
@@ -636,6 +639,16 @@ int LayoutRows(const Model& m, int st, int p)
     for (int c : cases)
         if (SecondRow(m, st, p, c, false)) ++rows;
     if (AdoptedThoughEveryCaseFails(m, st, p)) ++rows;
+    // the note over the table: at most a line a part (parts that fit share a line)
+    if (m.SectionCaseCount.get(st, p) > 0) {
+        const auto any = [&](auto mark) { return std::any_of(cases.begin(), cases.end(), mark); };
+        const bool times = m.OutletLevelsEqual.get(st, p) != 1;
+        if (times) ++rows;
+        if (times && !HoursPond(m.PondType.get(st, p)) &&
+            any([&](int c) { return SecondRow(m, st, p, c, true) && m.SectionCutoffMark.get(st, p, c) == kCutoffMark; }))
+            ++rows;
+        if (any([&](int c) { return m.SectionHOverMark.get(st, p, c) == kFullMark; })) ++rows;
+    }
     return rows;
 }
 
@@ -760,9 +773,16 @@ void PrintPeakResults(PagePrinter& pp, const PageProcedures& pages)
         m.PrintLineNo = 0;
     } else {
         const int cases = m.SectionCaseCount.get(st, p);
-        const int lines = cases == 0 ? kStartLinesNoSections
-                          : m.OrificeCaseMode != kPrintHydroFileCase ? cases * kStartLinesPerCase + kStartLinesCases
-                                                                      : kStartLinesOneCase;
+        int lines = cases == 0 ? kStartLinesNoSections
+                    : m.OrificeCaseMode != kPrintHydroFileCase ? cases * kStartLinesPerCase + kStartLinesCases
+                                                                : kStartLinesOneCase;
+        // the line under the table that says the adopted case fails too
+        if (cases != 0 && (stages <= 1 || st != stages) && AdoptedThoughEveryCaseFails(m, st, p)) ++lines;
+        // every pond of the network: the heading, its blank line and the first row of blocks
+        if (stages > 1 && st == stages) {
+            const std::vector<PeakLayoutGroup> groups = PeakLayoutGroups(PeakLayoutPonds(m), m.PrintWidthMm);
+            if (!groups.empty()) lines = std::max(lines, groups.front().rows + kAllPondsStartLines);
+        }
         pp.pageCheck(lines, -1);
     }
     if (st == stages || m.PrintEveryStage == 1) m.SectionIndex = 3;

@@ -58,10 +58,26 @@ Coefficients FormulaOf(const Model& m, int i)
     }
 }
 
+// An intensity formula's line with its fraction: the numerator's line and the denominator's under it.
+constexpr int kFormulaLines = 2;
+
 // How ①..③ show the ponds: the current pond alone, or a listing of the network's ponds.
 class RainSection {
 public:
     RainSection(PagePrinter& pp, const PageProcedures& pages) : pp_(pp), m_(pp.model()), pages_(pages) {}
+
+    // A line of the section on the current text line; where the page has no room for `lines`
+    // text lines from it (a network's listing of many ponds runs long), on the first line of the
+    // next page.
+    void keepOnPage(int lines = 1)
+    {
+        if (m_.PrintLineNo + lines - 1 > m_.LinesPerPage) pp_.breakPage(1);
+    }
+    void textLine(const std::string& text)
+    {
+        keepOnPage();
+        Line(pp_, text);
+    }
 
     void print()
     {
@@ -70,17 +86,17 @@ public:
         const bool noBasin = m_.AreaTotal.get(st, p) == 0;
         if (noBasin && m_.RainDiffersFlag == 1) {
             m_.PrintLineNo += 2;
-            Line(pp_, Space(2) + "(2)降雨条件");
+            textLine(Space(2) + "(2)降雨条件");
             m_.PrintLineNo += 2;
-            Line(pp_, Space(4) + "流域がないため上流池からの流入のみ");
+            textLine(Space(4) + "流域がないため上流池からの流入のみ");
             riverRainfall();
             return;
         }
         m_.PrintLineNo += 2;
-        Line(pp_, Space(2) + "(2)降雨条件" + (noBasin ? "(本池は流域なし､他池の流域の条件)" : ""));
+        textLine(Space(2) + "(2)降雨条件" + (noBasin ? "(本池は流域なし､他池の流域の条件)" : ""));
         m_.PrintLineNo += 2;
         if (m_.RiverRainOwnUsed == 1) {
-            Line(pp_, Space(4) + "(池用)");
+            textLine(Space(4) + "(池用)");
             m_.PrintLineNo += 1;
             d_ = 2;
         }
@@ -128,7 +144,7 @@ private:
                 ++count;
                 const bool labelled = !(count == 1 && s == Stages(m_));
                 if (count == 1 && labelled) {
-                    Line(pp_, heading);
+                    textLine(heading);
                     m_.PrintLineNo += 1;
                 } else if (count > 1) {
                     m_.PrintLineNo += 1;
@@ -155,11 +171,11 @@ private:
             std::string text = head + Space(7) + WaveformName(shape);
             if (shape == kHyetoShapeIshiguro)
                 text += "{ピークの位置(0～1)=" + VbFormat(m_.PeakPosition.get(st, p), "0.00") + "}";
-            Line(pp_, text);
+            textLine(text);
         };
         if (!listing_) {
             if (m_.HyetoShape.get(m_.CurStage, m_.CurPond) < 1) {
-                Line(pp_, heading);
+                textLine(heading);
             } else {
                 value(heading);  // the heading and the waveform on one line
             }
@@ -168,7 +184,7 @@ private:
         listPonds(
             heading, [](int, int) { return true; }, [&](int s, int q) { return pondLabel(7, s, q, true); },
             [&](const std::string& head, bool labelled) {
-                if (!labelled && m_.HyetoShape.get(m_.CurStage, m_.CurPond) < 1) Line(pp_, head);
+                if (!labelled && m_.HyetoShape.get(m_.CurStage, m_.CurPond) < 1) textLine(head);
                 value(head);
             });
     }
@@ -187,7 +203,7 @@ private:
                 hours = m_.RainHours.get(st, p);
                 minutes = ownHours ? hours * 60 : currentDurationMinutes();
             }
-            Line(pp_, head + "   TK=" + VbFormat(hours, "#0") + "(時間)[" + VbFormat(minutes, "####0") + "(分)]");
+            textLine(head + "   TK=" + VbFormat(hours, "#0") + "(時間)[" + VbFormat(minutes, "####0") + "(分)]");
         };
         if (!listing_) {
             value(heading, false);
@@ -213,7 +229,7 @@ private:
     {
         const std::string heading = Space(4 + d_) + "③降雨強度式";
         if (!listing_) {
-            Line(pp_, heading);
+            textLine(heading);
             formulaBlock(false, false);
             return;
         }
@@ -223,7 +239,7 @@ private:
             [&](int s, int) { return m_.AutoHydroCalc == kYesCode || (s == stages && m_.AutoHydroCalc == kNoCode); },
             [&](int s, int q) { return pondLabel(6, s, q, false); },
             [&](const std::string& head, bool labelled) {
-                if (labelled) Line(pp_, head);
+                if (labelled) textLine(head);
                 formulaBlock(labelled, true);
             });
     }
@@ -232,10 +248,10 @@ private:
     void formulaBlock(bool labelled, bool listed)
     {
         const int st = m_.CurStage, p = m_.CurPond;
-        if (listed && !labelled) Line(pp_, Space(4 + d_) + "③降雨強度式");
+        if (listed && !labelled) textLine(Space(4 + d_) + "③降雨強度式");
         if (m_.HyetoShape.get(st, p) == kHyetoShapeRecorded) {
             m_.PrintLineNo += 1;
-            Line(pp_, Space(9) + "○実績降雨");
+            textLine(Space(9) + "○実績降雨");
             return;
         }
         const float factor = m_.TiUnitFactor.get(st, p);
@@ -275,7 +291,7 @@ private:
                 else
                     range += " 0≦ti(" + unit + ")≦" + VbFormat(t, tiMask) + "のとき";
                 if (m_.PaperOrientation == kPaperPortrait) {
-                    Line(pp_, range);
+                    textLine(range);
                     m_.PrintLineNo += 2;
                     name = Space(kPortraitFormulaIndent) + " ri＝";
                 } else {
@@ -297,7 +313,7 @@ private:
     {
         const auto sentence = [&](const char* text) {
             m_.PrintLineNo += 1;
-            Line(pp_, Space(9 + d_) + text);
+            textLine(Space(9 + d_) + text);
         };
         if (junction == kFormulaJunctionMean) {
             sentence("tiに対応する上記２式の単純平均値を降雨強度として使用する。");
@@ -317,6 +333,7 @@ private:
     // The formula line: the name part, a over the denominator of the form, and the return period.
     void formulaText(const Coefficients& c, const std::string& name, bool numbered)
     {
+        keepOnPage(kFormulaLines);
         const std::string aText = numbered ? FormatR(c.a, "#####0.000") : VbFormat(c.a, "#####0.000");
         PrintIntensityFormulaLine(pp_, name, aText, c, m_.ReturnPeriod.get(m_.CurStage, m_.CurPond));
     }
@@ -333,7 +350,7 @@ private:
         if (hours >= 48 && labelled && m_.FormulaCount.get(st, p) == 1) m_.PrintLineNo += 1;
         const auto line = [&](const std::string& text) {
             m_.PrintLineNo += 1;
-            Line(pp_, Space(7 + d_) + text);
+            textLine(Space(7 + d_) + text);
         };
         const auto mm = [](double v) { return FormatR(v, "###0.000") + "(mm)"; };
         if (hours >= 48) {
@@ -353,7 +370,7 @@ private:
     void inflowFormula()
     {
         m_.PrintLineNo += 1;
-        Line(pp_, Space(4 + d_) + "④流入公式");
+        textLine(Space(4 + d_) + "④流入公式");
         if (m_.RunoffMethod == kRunoffRational) {
             m_.PrintLineNo += 1;
             const float y = LineY(m_);
@@ -363,7 +380,7 @@ private:
             pp_.prnText({.x = m_.PrintPosX, .y = y, .text = m_.PrintText});
         } else if (m_.RunoffMethod == kRunoffTriangular) {
             m_.PrintLineNo += 1;
-            Line(pp_, Space(11 + d_) + "三角形単位図法");
+            textLine(Space(11 + d_) + "三角形単位図法");
             m_.PrintLineNo += 1;
             if (pages_.PrintRunoffFormula) pages_.PrintRunoffFormula(pp_, 2.0f * static_cast<float>(11 + d_));
         }

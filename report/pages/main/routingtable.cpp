@@ -190,7 +190,7 @@ private:
         std::optional<std::string> residue;
         if (!CaseEndedEmpty(m_, st_, p_, c_)) residue = PondResidueText(m_.ResStorage.get(m_.ResultStepCount, c_));
         t += CutOffText(lastMinutes_, m_.PrintMinutes[0], residue, CutOffMinutes::Plain);
-        unitText(kCutOffLineMm, t);  // the residue's m3 raised as every other unit
+        PrintCutOffLine(pp_, kCutOffLineMm, t);  // the residue's m3 raised as every other unit
         m_.PrintLineNo += 2;
     }
 

@@ -24,6 +24,7 @@ namespace {
 
 constexpr const char* kUnderlineMark = "%U";
 constexpr int kCellRoomBytes = 1;  // a cell's printed characters and a byte of room, over a millimetre
+constexpr float kTableFrameMm = 0.5f;  // the table's outer rules, beyond its columns' widths
 
 // The text a cell prints: without the underline mark.
 std::string_view Printed(std::string_view text)
@@ -138,11 +139,6 @@ void TableBlocks::print(bool moreRows)
         block_ = 1;
         pp_.breakPage(0);
     }
-    // (block width + gap) x (block - 1) + lead, rounded to a whole millimetre
-    offset_ = block_ == 1 ? static_cast<float>(RoundHalfEven(layout_.leadMm))
-                          : static_cast<float>(RoundHalfEven((m.TableRightMm - m.TableLeftMm + layout_.gapMm) *
-                                                                 static_cast<float>(block_ - 1) +
-                                                             layout_.leadMm));
     float height = layout_.fontMm;
     if (layout_.fitCells) {
         widths_ = WidenColumnsToCells(m, layout_.headerRows + rows_, widths_);
@@ -157,6 +153,16 @@ void TableBlocks::print(bool moreRows)
             PadCentred(m.PageText(1, static_cast<int>(k) + 1), widths_[k]);
         }
     }
+    // the lead, less where the widened columns would reach past the right margin (a table as wide
+    // as the printable width starts at the left margin)
+    float lead = layout_.leadMm;
+    if (layout_.fitCells)
+        lead = std::clamp(m.PrintRightMm - m.PrintLeftMm - TableWidthMm(m, widths_, height) - kTableFrameMm, 0.0f, lead);
+    // (block width + gap) x (block - 1) + lead, rounded to a whole millimetre
+    offset_ = block_ == 1 ? static_cast<float>(RoundHalfEven(lead))
+                          : static_cast<float>(RoundHalfEven((m.TableRightMm - m.TableLeftMm + layout_.gapMm) *
+                                                                 static_cast<float>(block_ - 1) +
+                                                             lead));
     m.TableFontSize = height;
     const int16_t startLine = m.PrintLineNo;
     const int startPage = pp_.canvas().currentPage();
@@ -194,6 +200,24 @@ void PrintGatheredRainNote(PagePrinter& pp)
     const std::string indent(lead, ' ');
     pp.printLine({.text = note.substr(0, bracket), .advance = 1});
     pp.printLine({.text = indent + note.substr(bracket), .advance = 0});
+}
+
+void PrintCutOffLine(PagePrinter& pp, float xMm, const std::string& text)
+{
+    Model& m = pp.model();
+    pp.canvas().setFontSize(pp.mmToPoints(kBodyTextMm));
+    const auto width = [&](const std::string& s) { return TwipsToMm(static_cast<float>(pp.canvas().textWidth(s))); };
+    constexpr std::string_view kBreakAfter = "分／";
+    const std::size_t bracket = text.find('('), cut = text.find(kBreakAfter);
+    if (m.PrintLeftMm + xMm + width(text) <= m.PrintRightMm || bracket == std::string::npos || cut == std::string::npos) {
+        pp.prnUnitText({.x = m.PrintLeftMm + xMm, .y = pp.lineY(), .text = text});
+        return;
+    }
+    const std::size_t rest = cut + kBreakAfter.size();
+    const float indent = width(text.substr(0, bracket + 1));
+    pp.prnUnitText({.x = m.PrintLeftMm + xMm, .y = pp.lineY(), .text = text.substr(0, rest)});
+    ++m.PrintLineNo;
+    pp.prnUnitText({.x = m.PrintLeftMm + xMm + indent, .y = pp.lineY(), .text = text.substr(rest)});
 }
 
 std::string PondListLabel(const Model& m, int st, int p)

@@ -109,6 +109,12 @@ private:
 // its bracket "(Riはその平均)", which stands under the note's text.
 void PrintGatheredRainNote(PagePrinter& pp);
 
+// The cut-off line of a routing time table (CutOffText, after a case's "Case No." where it has one)
+// at `xMm` right of the left margin on the current text line, its unit's exponent raised; where it
+// would run past the right margin, broken after its "分／": the run's end and what was left on the
+// next text line, under the bracket's text (PrintLineNo then stands on that line).
+void PrintCutOffLine(PagePrinter& pp, float xMm, const std::string& text);
+
 // The heading of pond (st, p) in a table listed pond by pond: four blanks, the stage, "段目", the
 // pond's circled numeral and its data-file name in brackets, "(最終池)" after a pond of the last stage.
 std::string PondListLabel(const Model& m, int st, int p);

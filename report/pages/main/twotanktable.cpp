@@ -164,7 +164,7 @@ private:
                       VbFormat(m_.ResStorage.get(last, kPond), "#,##0.00");
         }
         line += CutOffText(lastMinutes_, m_.PrintMinutes[0], residue, CutOffMinutes::Aligned);
-        unitText(kCutOffLineMm, line);  // the residue's m3 raised as every other unit
+        PrintCutOffLine(pp_, kCutOffLineMm, line);  // the residue's m3 raised as every other unit
         DrawTwoTankHeader(pp_, kTank);
         DrawTwoTankHeader(pp_, kPond);
         if (const std::string note = PitchNoteText(m_, 2); !note.empty()) {

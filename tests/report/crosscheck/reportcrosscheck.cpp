@@ -1122,6 +1122,9 @@ struct Reader {
             // the release downstream is the file output ("-の計"); a two-tank pond's "計" adds the
             // inflow tank's weir into the regulating pond
             const std::size_t back = std::min<std::size_t>(static_cast<std::size_t>(outletsAfterTotal) + 1, numbers.size());
+            // the two-tank table's "計" is its sixth column: a shorter row (a block cut by the page's
+            // width) has no release to read
+            if (outletsTwoTank && numbers.size() < 6) return;
             addValue("Qo", outletsTwoTank ? numbers[5] : numbers[numbers.size() - back]);
         }
     }

@@ -490,6 +490,28 @@ TEST(EvaluationValues, TheResultBlockPrintsLevelsAndQcAsTheTablesDo)
     EXPECT_TRUE(Find(texts, ":Qc=0.500"));
 }
 
+// A two-tank final pond whose inflow tank reached its table's top: the tank's mark stands after the
+// Hmax line's printed width, clear of it.
+TEST(EvaluationValues, TheInflowTanksMarkFollowsTheHmaxLine)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    Network(m, {{5}});
+    m.PondKind(1, 1) = kPondKindTwoTank;
+    m.CaseHMax.growLast(2);
+    m.CaseFMax.growLast(2);
+    m.CaseVMax.growLast(2);
+    m.CaseHMax(1, 1, 2) = 12.0;
+    m.TankHvCount(1, 1, 1) = 1;
+    m.TankHvH(1, 1, 1, 1) = m.CaseHMax(1, 1, 1);  // the tank at its top
+    PrintEvaluationDiagram(bench.printer(), 5, 5);
+    PrintEvaluationValues(bench.printer());
+    ASSERT_TRUE(Find(Texts(bench.canvas()), "(流入槽水位Over)"));
+    for (const char* check : {"overlap", "outside"})
+        for (const std::string& f : testing::layoutcheck::RunCheck(check, bench.canvas().document()))
+            ADD_FAILURE() << check << ": " << f;
+}
+
 // The final pond's Qo: black while it rounds to Qc at four decimals, red one unit above; the Qc
 // part only for 0 < Qc < 100; the Hmax line red above the HWL.
 TEST(EvaluationValues, LimitsOfTheFinalPond)

@@ -11,6 +11,7 @@
 #include "report/pages/graphs/hvgraph.h"
 #include "report/print/graphaxes.h"
 #include "tests/report/pages/main/pagefixture.h"
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/textlayout.h"
 
 namespace kelvo::testing {
@@ -142,6 +143,19 @@ TEST_F(HvGraphTest, ReportPageOfAPondWithAreas)
     m.HVTableWithGraph = 1;
     PrintHVGraph(bench.printer(), kHvGraphPage, 0);
     EXPECT_EQ(bench.approve("hvgraph_areas"), "");
+}
+
+// Areas of 339 to 418 m2 put labels of five characters ("0.025" ... "0.425") under the area axis,
+// and volumes under 1000 m3 labels of up to four under the volume axis: the area caption, the
+// volume axis and its caption move down by the longer labels, clear of them.
+TEST_F(HvGraphTest, CaptionsKeepClearOfTheAxesLongerLabels)
+{
+    SetTable({10.0, 10.867, 11.733, 12.6}, {339, 365, 392, 418}, {0, 305.18, 633.34, 984.48});
+    PrintHVGraph(bench.printer(), kHvGraphPage, 0);
+    ASSERT_FALSE(Exact(bench, "0.425").text.empty());
+    for (const char* check : {"overlap", "crossed", "outside"})
+        for (const std::string& f : testing::layoutcheck::RunCheck(check, bench.canvas().document()))
+            ADD_FAILURE() << check << ": " << f;
 }
 
 TEST_F(HvGraphTest, TitleNamesTheStageThePondAndItsFile)

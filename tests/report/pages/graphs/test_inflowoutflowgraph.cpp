@@ -15,6 +15,7 @@
 #include "report/pages/graphs/rainlevelflowgraph.h"
 #include "report/pages/reportpages.h"
 #include "report/print/graphaxes.h"
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pages/graphs/graphpond.h"
 #include "tests/report/pages/main/pagefixture.h"
@@ -227,6 +228,26 @@ TEST(PrintInflowOutflowGraph, QcOfOneHundredDrawsNeitherLineNorWarning)
     EXPECT_TRUE(FindText(bench, "Qc=").text.empty());
     EXPECT_TRUE(FindText(bench, "放流量Over").text.empty());
     for (const auto& s : testing::ShapesOf(bench)) EXPECT_NE(s.penStyle, PenStyle::Dot) << "no dotted Qc line";
+}
+
+// Two cases over Qc: their warnings stand at the panel's top right where that is clear, else where
+// the placer finds room, never crossed by the Qc line (laid at heights 0.02 m3/s apart up to the
+// axis's top, through the warnings' own rows among them) or by the curves.
+TEST(PrintInflowOutflowGraph, WarningsKeepClearOfTheQcLine)
+{
+    for (int k = 0; k <= 25; ++k) {
+        PageBench bench;
+        Model& m = bench.model();
+        FillTwoCaseGraphPond(m, 0.6, 0.2, 10.8, 0.1);
+        m.AllowableQc(1, 1) = static_cast<float>(1.0 + 0.02 * k);
+        for (int c = 1; c <= 2; ++c) m.CaseQoMax(1, 1, c) = 2.0 + 0.1 * c;  // both over Qc
+        PrintInflowOutflowGraph(bench.printer());
+        const std::string what = "Qc " + std::to_string(m.AllowableQc(1, 1));
+        ASSERT_FALSE(FindText(bench, "Case(2)放流量Over").text.empty()) << what;
+        for (const char* check : {"crossed", "overlap"})
+            for (const std::string& f : testing::layoutcheck::RunCheck(check, bench.canvas().document()))
+                ADD_FAILURE() << what << ": " << check << ": " << f;
+    }
 }
 
 // The outlet list over both hydrograph graphs of a two-tank pond names the facilities of both tanks:

@@ -23,6 +23,8 @@ namespace kelvo::report {
 namespace {
 
 using testing::FillGraphPond;
+using testing::FillGraphValues;
+using testing::FillRoutingFixture;
 using testing::FillTwoCaseGraphPond;
 using testing::FindText;
 using testing::PageBench;
@@ -220,6 +222,65 @@ std::vector<std::vector<std::pair<double, double>>> CurvesIn(PageBench& bench, i
                 out.back().emplace_back(s->coords[i] / kTwipsPerMm, s->coords[i + 1] / kTwipsPerMm);
         }
     return out;
+}
+
+// The warnings of cases over their limits ("HWL　　Over", "放流量Over") keep clear of the HWL and
+// Qc lines where those run through the warnings' own rows at the panels' top right; an inflow spike
+// up the flow panel through the infiltration values' column parts the wide block of the peak values
+// into its columns, each clear of the curves; two cases, and one case whose outlet legend of six
+// facilities moves the panels down, clear of the time axis's labels over the rain panel.
+TEST(PrintRainLevelFlowGraph, WarningsValueBlocksAndTheOutletLegendKeepClearOfLinesAndLabels)
+{
+    struct Variant {
+        int cases, facilities;
+        float emptyMinutes;  // the time axis's length: 3 hours, or 30 hours labelled every 5 across the page
+        std::vector<std::string> texts;
+    };
+    const Variant variants[] = {{2, 2, 180, {"Case(2)HWL", "Case(2)放流量Over", "Qosin(2)=", "Qohor(2)="}},
+                                {1, 6, 1800, {"HWL　　Over", "放流量Over", "Qosin=", "Qohor=", "(6段)"}}};
+    const auto fill = [](Model& m, const Variant& v) {
+        FillRoutingFixture(m, {.cases = v.cases, .facilities = v.facilities});
+        FillGraphValues(m);
+        m.OutletEntryLevel(1, 1, v.facilities + 1) = 11;
+        m.OutletMix(1, 1) = kMixAllInfiltrate;  // Qosin and Qohor beside Qomax
+        m.PondEmptyTimeMax(1, 1) = v.emptyMinutes;
+        for (auto* t : {&m.CaseQoMax, &m.CaseHMax, &m.CaseQsMax, &m.CaseQohorMax}) t->growLast(v.cases);
+        m.CaseStepCount.growLast(v.cases);
+        for (int c = 1; c <= v.cases; ++c) {
+            m.CaseStepCount(1, 1, c) = 30;
+            m.CaseHMax(1, 1, c) = 11.5 + 0.1 * c;
+            m.SectionHOverMark(1, 1, c) = "Over";
+            m.SectionQOverMark(1, 1, c) = "Over";
+        }
+        // the inflow rises to its peak and falls back within a step, 60 minutes in
+        for (int k = 1; k <= 30; ++k) m.PondInflowSeries(1, 1, k) = k == 13 ? 1.5 : 0.1;
+        m.PeakInflow(1, 1) = 1.5;
+    };
+    for (const Variant& v : variants) {
+        const std::string what = std::to_string(v.cases) + " cases, " + std::to_string(v.facilities) + " facilities";
+        HydrographPanels g;
+        {
+            PageBench bench;
+            fill(bench.model(), v);
+            PrintRainLevelFlowGraph(bench.printer(), 0, g);
+        }
+        // the HWL and Qc lines through the middle of the first warning row (its foot 4 mm under
+        // the panel's top, 3 mm high)
+        const float rowMiddle = 2.5f;
+        PageBench bench;
+        Model& m = bench.model();
+        fill(m, v);
+        m.OutletEntryLevel(1, 1, v.facilities + 1) =
+            g.axisStart + (g.level.bottom - (g.level.top + rowMiddle)) * g.level.tickValue / g.level.divisionMm;
+        m.AllowableQc(1, 1) = (g.flow.bottom - (g.flow.top + rowMiddle)) * g.flow.tickValue / g.flow.divisionMm;
+        for (int c = 1; c <= v.cases; ++c) m.CaseQoMax(1, 1, c) = m.AllowableQc(1, 1) + 0.1 * c;  // over Qc
+        HydrographPanels drawn;
+        PrintRainLevelFlowGraph(bench.printer(), 0, drawn);
+        ASSERT_TRUE(DottedLineAt(bench, drawn.level.top + rowMiddle, drawn.level.left, drawn.level.right)) << what;
+        ASSERT_TRUE(DottedLineAt(bench, drawn.flow.top + rowMiddle, drawn.flow.left, drawn.flow.right)) << what;
+        for (const std::string& t : v.texts) EXPECT_TRUE(HasText(bench, t)) << what << ": " << t;
+        for (const std::string& f : LayoutFaults(bench.canvas().document())) ADD_FAILURE() << what << ": " << f;
+    }
 }
 
 TEST(PrintRainLevelFlowGraph, RiverLevelHasItsLegendEntryAndEndsWhereItsSeriesEnds)

@@ -620,7 +620,8 @@ TEST(PeakLayout, PondsFillRowsWhileTheyFitThePrintableWidth)
 }
 
 // The layout's ponds: every stage with AutoHydroCalc 1, the final stage alone with 2; rows of the
-// listed cases, the adoption row, the base rows and the second rows; the widths of the columns.
+// listed cases, the adoption row, the base rows, the second rows and a line for the note's part over
+// the table (the times the ponds empty in, where their lowest outlets differ); the widths of the columns.
 TEST(PeakLayout, PondsOfTheNetworkWithTheirRowsAndWidths)
 {
     Model m;
@@ -634,7 +635,7 @@ TEST(PeakLayout, PondsOfTheNetworkWithTheirRowsAndWidths)
     for (const PeakLayoutPond& p : report::PeakLayoutPonds(m))
         got.push_back(std::to_string(p.stage) + "-" + std::to_string(p.pond) + " " + std::to_string(p.rows) + " " +
                       std::to_string(static_cast<int>(p.widthMm)));
-    EXPECT_EQ(got, (std::vector<std::string>{"1-1 8 115", "1-2 8 143", "2-1 8 133", "3-1 7 115"}));
+    EXPECT_EQ(got, (std::vector<std::string>{"1-1 9 115", "1-2 9 143", "2-1 9 133", "3-1 7 115"}));
     m.AutoHydroCalc = kNoCode;
     EXPECT_EQ(report::PeakLayoutPonds(m).size(), 1u);
 }
@@ -683,6 +684,42 @@ TEST(PeakResults, FinalPondOfAThreeStageNetworkLaysOutEveryPond)
     EXPECT_EQ(m.CurPond, 1);
     EXPECT_EQ(bench.canvas().pageCount(), 3) << "the diagram's page ends the report, no empty page after it";
     EXPECT_EQ(bench.approve("peakresults_network"), "");
+}
+
+// Every case over its limits, the adopted one named all the same: the line under the table that
+// says so stays on the table's page, on the page's last text line at the lowest (the print window's
+// top margin may stand lower than the bench's, with the same lines a page), wherever on the page
+// the section starts, for one pond alone and for the first pond of the final stage's listing.
+TEST(PeakResults, TheLineThatSaysTheAdoptedCaseFailsStaysOnItsTablesPage)
+{
+    constexpr double kTwipsPerMm = 56.7;
+    for (const std::vector<int>& ponds : {std::vector<int>{1}, std::vector<int>{1, 1}}) {
+        for (int start = 20; start <= 48; ++start) {
+            const std::string what = std::to_string(ponds.size()) + " stages, from line " + std::to_string(start);
+            PageBench bench;
+            Model& m = bench.model();
+            Network(m, ponds, 2);
+            for (int st = 1; st <= static_cast<int>(ponds.size()); ++st) {
+                m.NoOutletPond(st, 1) = 0;  // no case keeps the limits
+                for (int c = 1; c <= 2; ++c) {
+                    m.SectionQOverMark(st, 1, c) = "Over";
+                    m.SectionHOverMark(st, 1, c) = "満水";
+                    m.SectionCutoffMark(st, 1, c) = "*";
+                }
+            }
+            m.PrintLineNo = static_cast<int16_t>(start);
+            report::PrintPeakResults(bench.printer(), report::PageProcedures{});
+            const double lastLineMm = m.PrintTopMm + 5.0 * m.LinesPerPage;
+            int said = 0;
+            for (const auto& page : bench.canvas().document().pages)
+                for (const auto& op : page)
+                    if (const auto* t = std::get_if<report::TextOp>(&op); t && t->text.rfind("※すべてのCase", 0) == 0) {
+                        ++said;
+                        EXPECT_LE(t->y / kTwipsPerMm, lastLineMm + 0.01) << what;
+                    }
+            EXPECT_EQ(said, static_cast<int>(ponds.size())) << what;  // a line under each table
+        }
+    }
 }
 
 // A pond of an earlier stage prints alone and without the diagram; the results view has an

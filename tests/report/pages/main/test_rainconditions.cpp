@@ -11,6 +11,7 @@
 
 #include "report/pages/main/rainconditions.h"
 #include "report/print/printdispatch.h"
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/pages/main/pagefixture.h"
 
 namespace kelvo::testing {
@@ -254,6 +255,23 @@ TEST(PrintRainfallConditions, ShortFormOfAPondWithoutABasin)
     EXPECT_EQ(AllTexts(bench), (std::vector<std::string>{"  (2)降雨条件", "    流域がないため上流池からの流入のみ"}));
     EXPECT_NEAR(FindText(bench, "    流域がない").bottom, 25 + 5 * 14, kMmTol);
     EXPECT_EQ(log, std::vector<std::string>{"river rain"});
+}
+
+// A network of five stages of ten ponds whose rains differ lists every pond under ①, ② and ③:
+// the listing runs on over the next pages, every line inside the page's foot, none left out.
+TEST(PrintRainfallConditions, AListingOfManyPondsRunsOnToTheNextPages)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    SetUpNetwork(m, {10, 10, 10, 10, 10});
+    m.RainDiffersFlag = 1;
+    for (int st = 1; st <= 5; ++st)
+        for (int p = 1; p <= 10; ++p) m.RainHours(st, p) = st == 5 ? 24.0f : 2.0f;  // the durations differ
+    m.PrintLineNo = 10;
+    PrintRainfallConditions(bench.printer(), PageProcedures{});
+    EXPECT_GT(bench.canvas().pageCount(), 1);
+    for (const char* label : {"        1段目①", "        4段目⑩", "        5段目⑩(最終池)"}) EXPECT_TRUE(HasStart(bench, label)) << label;
+    for (const std::string& f : layoutcheck::RunCheck("outside", bench.canvas().document())) ADD_FAILURE() << f;
 }
 
 // The triangular unit hydrograph names the method and hands the runoff formula its indent.

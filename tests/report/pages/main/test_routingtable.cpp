@@ -15,6 +15,7 @@
 #include "tests/report/pagebench.h"
 #include "tests/report/pages/main/printareamargins.h"
 #include "tests/report/pages/main/routingfixture.h"
+#include "tests/report/layoutcheck/layoutcheck.h"
 
 namespace kelvo::report {
 namespace {
@@ -351,6 +352,48 @@ TEST(PrintRoutingResultTable, ARunEndedWithWaterLeftSaysWhereAndWhatIsLeft)
     // the residue's m3 raised as the table's units are
     EXPECT_TRUE(Has(d, "\"(出力打切継続時刻0,145分／計算終了145分：池内残量1,234.50m )\"")) << d;
     EXPECT_FALSE(Has(d, "池空迄")) << d;
+}
+
+// The widest rows a portrait page holds: a recorded rain's dates at the least height, the discharge
+// with its infiltration part, the area column and the emptied row's "(池底)" after a storage of
+// seven figures widen the columns past the table's lead; and case 2 of 2 ended with water left, the cut-off line naming what was left. The
+// table starts nearer the left margin and the cut-off line breaks after its "分／", so that nothing
+// runs past the right margin.
+TEST(PrintRoutingResultTable, TheWidestRowsStayInsideTheRightMargin)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRoutingFixture(m, {.cases = 2});
+    m.LastPrintItem = 6;
+    m.HyetoShape(1, 1) = kHyetoShapeRecorded;
+    m.HvInputMode(1, 1) = 1;  // levels and areas: the area column
+    m.StepDateTime.growLast(m.ResultStepCount + 1);
+    for (int i = 1; i <= m.ResultStepCount; ++i) m.StepDateTime(1, 1, i) = "2023.07.09 19:00";
+    m.CurSectionCase = 2;
+    m.SectionCutoffMark(1, 1, 2) = "*";
+    m.CaseEndTime(1, 1, 1) = 140.0f;
+    for (int i = 1; i <= m.ResultStepCount; ++i) m.ResStorage(i, 2) = 1234567.89;
+    m.ResStorage(m.ResultStepCount, 1) = 0;
+    PrintRoutingResultTable(bench.printer());
+    const std::string d = bench.dump();
+    EXPECT_TRUE(Has(d, "計算終了145分：池内残量1,234,567.89m )\"")) << d;
+    for (const std::string& f : testing::layoutcheck::RunCheck("outside", bench.canvas().document())) ADD_FAILURE() << f;
+    // the first case's table, emptied on its last row, with the pond bottom's mark
+    PageBench first;
+    Model& m1 = first.model();
+    FillRoutingFixture(m1, {.cases = 2});
+    m1.LastPrintItem = 6;
+    m1.HyetoShape(1, 1) = kHyetoShapeRecorded;
+    m1.HvInputMode(1, 1) = 1;
+    m1.OutletMix(1, 1) = kMixAllInfiltrate;  // the discharge with its infiltration part
+    m1.StepDateTime.growLast(m1.ResultStepCount + 1);
+    for (int i = 1; i <= m1.ResultStepCount; ++i) m1.StepDateTime(1, 1, i) = "2023.07.09 19:00";
+    m1.CaseEndTime(1, 1, 1) = 140.0f;
+    m1.RoutingEndState(1, 1) = 1;
+    for (int i = 1; i < m1.ResultStepCount; ++i) m1.ResStorage(i, 1) = 1234567.89;
+    PrintRoutingResultTable(first.printer());
+    EXPECT_TRUE(Has(first.dump(), "(池底)\"")) << first.dump();
+    for (const std::string& f : testing::layoutcheck::RunCheck("outside", first.canvas().document())) ADD_FAILURE() << f;
 }
 
 // On landscape paper the table and its title lines stand centred: the margins they leave to the
