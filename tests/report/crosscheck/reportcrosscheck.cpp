@@ -890,7 +890,8 @@ struct Reader {
         int caseNo = 1;
         std::string rest = line;
         static const std::regex caseRow(R"(^No (\d+) (.*)$)");
-        if (std::regex_match(line, m, caseRow)) {
+        const bool ofACase = std::regex_match(line, m, caseRow);
+        if (ofACase) {
             caseNo = std::stoi(m[1]);
             rest = m[2];
         }
@@ -904,8 +905,11 @@ struct Reader {
         const auto numbers = RowNumbers(rest, &all);
         if (!all || std::any_of(numbers.begin(), numbers.end(), [](const Printed& n) { return n.decimals == 0; })) return;
         std::vector<std::string> names;
+        // (a pond whose level table gives volumes prints no area: its rows one number shorter)
         if (peakInfiltration && numbers.size() == 7) names = {"Qi", "Qo", "Qsin", "H", "F", "Vpond", "V"};
+        else if (peakInfiltration && numbers.size() == 5) names = {"Qi", "Qo", "Qsin", "H", "V"};
         else if (numbers.size() == 5) names = {"Qi", "Qo", "H", "F", "V"};
+        else if (ofACase && !peakInfiltration && numbers.size() == 4) names = {"Qi", "Qo", "H", "V"};
         else if (numbers.size() == 9) names = {"Qi", "Qo", "Hm", "Fm", "Vm", "Hc", "Fc", "Vc", "Vt"};
         else return;
         if (numbers.size() == 9) current().twoTank = true;

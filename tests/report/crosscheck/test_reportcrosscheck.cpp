@@ -231,6 +231,24 @@ TEST(ReportCrossCheck, HoldsRmaxToTheRainOfOnePitch)
               std::vector<std::string>{"pond2_2.dat: label p.2 Rmax=5.431 ≠ rain table 5.413"});
 }
 
+// A pond whose level table gives volumes prints no area in its peak table: with the pond's
+// infiltration a row of five numbers (Qi, Qo, the infiltration, H, V), without it of four.
+TEST(ReportCrossCheck, ReadsAPeakTableWithoutAreas)
+{
+    const auto text = [](bool infiltration, const char* hmax) {
+        return std::string("[page 1]\n【データファイル名】 pond1_1.dat\n2. 計算結果(仮定断面ごとの各項目最大値)\n") +
+               (infiltration ? "仮定断面 流入量 放流量 池内浸透量 水 位 湛水面積 貯 留 量\nNo 1 1.7013 0.4829 0.0660 14.500 4,725.00\n"
+                             : "仮定断面 流入量 放流量 水 位 湛水面積 貯 留 量\nNo 1 1.7013 0.4829 14.500 4,725.00\n") +
+               "[page 2]\n流出抑制評価\nHmax=" + hmax + "(m):HWL=14.500\nVmax=4,725.00(m 3 )\n";
+    };
+    for (bool infiltration : {true, false}) {
+        SCOPED_TRACE(infiltration);
+        EXPECT_TRUE(RunCheck("peak-vs-labels", text(infiltration, "14.500")).empty());
+        EXPECT_EQ(RunCheck("peak-vs-labels", text(infiltration, "14.400")),
+                  std::vector<std::string>{"pond1_1.dat: label p.2 Hmax=14.400 ≠ peak table Case 1 (p.1) 14.500"});
+    }
+}
+
 TEST(ReportCrossCheck, AChecksNameIsKnown)
 {
     EXPECT_EQ(RunCheck("no-such-check", ""), std::vector<std::string>{"no check no-such-check"});
