@@ -895,7 +895,8 @@ struct Reader {
             caseNo = std::stoi(m[1]);
             rest = m[2];
         }
-        if (Contains(line, "池内浸透量")) peakInfiltration = true;
+        // each pond's table says in its heading whether it has the pond's infiltration column
+        if (Contains(line, "仮定断面")) peakInfiltration = Contains(line, "池内浸透量");
         if (peakInfiltration) {
             // Qi, Qo, the infiltration, H, F, the pond's storage, "貯 留 量", the storage with the facilities'
             static const std::regex words("[^0-9., -]+");

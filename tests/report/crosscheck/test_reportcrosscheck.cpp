@@ -247,6 +247,13 @@ TEST(ReportCrossCheck, ReadsAPeakTableWithoutAreas)
         EXPECT_EQ(RunCheck("peak-vs-labels", text(infiltration, "14.400")),
                   std::vector<std::string>{"pond1_1.dat: label p.2 Hmax=14.400 ≠ peak table Case 1 (p.1) 14.500"});
     }
+    // the next pond's table, without the infiltration column, is read by its own heading
+    const std::string two = "[page 1]\n2. 計算結果(仮定断面ごとの各項目最大値)\n1段目1(pond1_1.dat)\n"
+                            "仮定断面 流入量 放流量 池内浸透量 水 位 湛水面積 貯 留 量 浸透施設考慮\n"
+                            "No 1 3.0611 0.2932 0.2489 10.722 4,040.84 貯 留 量 4,138.44\n2段目1(pond2_1.dat)(最終池)\n"
+                            "仮定断面 流入量 放流量 水 位 湛水面積 貯 留 量\nNo 1 5.1325 0.9573 10.585 33,889.39 19,840.70\n"
+                            "[page 2]\n流出抑制評価\n2段目1(pond2_1.dat)\nHmax=10.585(m):HWL=12.500\nFmax=33,889.39(m 2 )\n";
+    EXPECT_TRUE(RunCheck("peak-vs-labels", two).empty()) << ::testing::PrintToString(RunCheck("peak-vs-labels", two));
 }
 
 TEST(ReportCrossCheck, AChecksNameIsKnown)
