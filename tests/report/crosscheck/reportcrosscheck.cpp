@@ -359,7 +359,8 @@ struct Reader {
         if (Contains(line, "○時間・雨量・降雨強度・流出量") || (riverPart && Contains(line, "○河川用の時間・雨量・降雨強度・流出量")))
             return Section::Rain;
         if (riverPart && Contains(line, "○河川用の基本ハイドロ")) return Section::BaseHydro;
-        if (Contains(line, "グラフ")) return Section::Graph;
+        // (a graph's heading; "ハイドログラフ" is the hydrograph a text speaks of)
+        if (Contains(line, "グラフ") && !Contains(line, "ハイドログラフ")) return Section::Graph;
         if (Contains(line, "洪水調節計算結果")) return Section::Routing;
         if (Contains(line, "計算時刻における各放流施設")) return Section::Outlets;
         if (Contains(line, "上流池からの流入量")) return Section::Other;

@@ -254,6 +254,10 @@ TEST(ReportCrossCheck, ReadsAPeakTableWithoutAreas)
                             "仮定断面 流入量 放流量 水 位 湛水面積 貯 留 量\nNo 1 5.1325 0.9573 10.585 33,889.39 19,840.70\n"
                             "[page 2]\n流出抑制評価\n2段目1(pond2_1.dat)\nHmax=10.585(m):HWL=12.500\nFmax=33,889.39(m 2 )\n";
     EXPECT_TRUE(RunCheck("peak-vs-labels", two).empty()) << ::testing::PrintToString(RunCheck("peak-vs-labels", two));
+    // a formula of the conditions after a text that speaks of a hydrograph is no graph's label
+    const std::string formula = text(false, "14.500") + "[page 3]\n(3)貯留浸透モデルによる浸透量等の算定方法\n"
+                                                         "1流入量:浸透施設に流入するハイドログラフを作成する。\nS'n<In+Smaxのとき Qo=0\n";
+    EXPECT_TRUE(RunCheck("peak-vs-labels", formula).empty()) << ::testing::PrintToString(RunCheck("peak-vs-labels", formula));
 }
 
 TEST(ReportCrossCheck, AChecksNameIsKnown)
