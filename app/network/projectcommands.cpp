@@ -20,6 +20,7 @@
 #include "core/model/modelalloc.h"
 #include "app/chain/fileout.h"
 #include "app/network/caption.h"
+#include "app/network/projectopen.h"
 #include "gui/headless/busycursor.h"
 
 namespace kelvo::gui {
@@ -32,11 +33,9 @@ namespace fs = std::filesystem;
 constexpr int kNetworkFrameSelectionForm = 2;  // ISESEN form of a confirmed layout
 constexpr int kNashingSetup = 1, kNashingResults = 2, kNashingBoth = 3;
 constexpr int kReadDisplayMode = 2;      // ProjectRead's mode for every caller here
-constexpr int16_t kDefaultLevelDecimals = 3;
 constexpr int16_t kSecondModeStages = 2;     // StageCount after clearing with hand-given hydrographs
 constexpr int kLegacyStages = 2;             // a two-stage network whose first stage is hydrograph files
 constexpr float kLastLegacyVersion = 3.1f;   // projects below list their ponds' own files
-constexpr int kPrintSelectAll = 0;
 
 bool SecondMode(const Model& m) { return m.ProductMode == kProductLateral; }
 
@@ -85,14 +84,6 @@ int PondsOf(const Model& m, int st)
 }
 
 int Stages(const Model& m) { return std::clamp(m.stageBound(), 0, kMaxStages); }
-
-// The automatic-calculation choice of pond (st, p) back to "なし(解除)".
-void AutoChoiceNone(Model& m, int st, int p)
-{
-    m.AutoCalcMode.setIfInBounds(kAutoCalcNone, st, p);
-    if (m.AutoCalcOption.inBounds({st, p, 1}))
-        for (int k = 1; k <= kAutoCalcModes; ++k) m.AutoCalcOption(st, p, k) = k == 1 ? 1 : 0;
-}
 
 // Every element of pond (st, p) of a per-pond table back to its empty value.
 template <class T>
@@ -740,25 +731,8 @@ bool ProjectCommands::OpenPath(std::string path)
     // 3, 8. The read, into a copy prepared as the old command prepared the window's model.
     const BusyCursor busy;
     Model fresh = m_;
-    SetBack(fresh);
-    // Ponds marked for deletion in the project before belong to it alone.
-    for (int st = 1; st <= kMaxStages; ++st)
-        for (int s = 1; s <= kMaxPondsPerStage; ++s) fresh.RemovedPondMarks(st, s) = 0;
-    fresh.RelayoutMode = kFlagOn;
-    fresh.JobKind = kJobProject;
-    fresh.ProjectSaved = 0;
-    fresh.PrintJobKind = kPrintJobMainReport;
-    fresh.PrintJobSubKind = kPrintSubPondInput;
-    fresh.InputOrigin = 1;
-    fresh.OldVersionData = 0;
-    fresh.ReadStatus = kReadStatusOk;
-    fresh.CurStage = 1;
-    fresh.CurPond = 1;
-    fresh.StageCombinedFlag(1) = kFlagOn;
-    OptionSetZero(fresh);
-    OptionNewSet(fresh, kOptionAfterStartup);
     std::string readPath = path;
-    if (ProjectRead(fresh, readPath, kReadDisplayMode, prompt_) != ReadOutcome::Read) return false;
+    if (ReadProjectForOpening(fresh, readPath, prompt_) != ReadOutcome::Read) return false;
 
     m_ = std::move(fresh);
     m_.DataFileName = readPath;
@@ -792,26 +766,16 @@ void ProjectCommands::afterRead()
     // 8.9.
     window_.networkFrameForm(kNetworkFrameSelectionForm);
 
-    // 10. The final stage's first pond current and selected; the layout confirmed.
+    // 10, 11. The final stage's first pond current and selected; the layout confirmed (the model's
+    // tables by the shared step, the window's diagram and confirmation state by the window); the
+    // report's pond selection the final stage's first pond alone.
     const int last = m_.stageBound();
-    m_.CurStage = static_cast<int16_t>(last);
-    m_.CurPond = 1;
-    m_.SelStage = static_cast<int16_t>(last);
-    m_.SelPond = kMiddleSlot;
+    SettleOpenedProject(m_);
     window_.highlightSelectedPond();
-    m_.OldVersionData = 0;
-    m_.NetworkPhase = kNetworkPhaseConfirmed;
     if (m_.ReadStatus == kReadStatusOk) {
         window_.layoutDiagram();
         window_.confirmLayoutClick();
     }
-
-    // 11. The report's pond selection: the final stage's first pond alone.
-    for (int st = 1; st <= kMaxStages; ++st)
-        for (int p = 1; p <= kMaxPondsPerStage; ++p) m_.PrintPondSelect(st, p) = kPrintSelectAll;
-    if (last >= 1 && last <= kMaxStages) m_.PrintPondSelect(last, 1) = kFlagOn;
-    m_.GraphAxisOverride = 0;
-    m_.LevelDecimals = kDefaultLevelDecimals;
     main_.repaintWindow();
 
     // 12. The calculation, unless the stored hydrograph option still disagrees with the setting.
@@ -819,11 +783,7 @@ void ProjectCommands::afterRead()
                                m_.ProjectAutoHydroCalc != m_.AutoHydroCalc;
     if (m_.ReadStatus == kReadStatusOk && !hydroMismatch) {
         main_.repaintWindow();
-        for (int st = 1; st <= Stages(m_); ++st)
-            for (int p = 1; p <= PondsOf(m_, st); ++p) {
-                AutoChoiceNone(m_, st, p);
-                m_.AutoVolumeScaled.setIfInBounds(0, st, p);
-            }
+        ReadyOpenedPondsForCalculation(m_);
         main_.mainCalc(kCalcAll);
         if (m_.ReadStatus == kReadStatusOtherKind) return;
         m_.PreviewKind = kPreviewEvaluation;

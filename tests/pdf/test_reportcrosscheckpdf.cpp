@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/network/projectopen.h"
 #include "app/results/mainprint.h"
 #include "core/calc/network.h"
 #include "core/files/projectread.h"
@@ -68,7 +69,8 @@ std::string ReportText(const std::string& project, const Variant& v)
     m.RoutingOption = v.tableRouting ? kRoutingTable : kRoutingDirect;
     ScriptedPrompt prompt;
     std::string path = std::string(KELVO_TESTS_DIR) + "/data/routing/" + project + ".kel";
-    if (ProjectRead(m, path, kReadModeFull, prompt) != ReadOutcome::Read) return {};
+    // opened through the main window's own steps: read, the layout confirmed, the final pond current
+    if (OpenProjectModel(m, path, prompt) != ReadOutcome::Read) return {};
     if (v.deltaT > 0) {
         // as the main window's step box applies a step, the river levels resampled; the rows at the
         // project's print pitch, which keeps the report short

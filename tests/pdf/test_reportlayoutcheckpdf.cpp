@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/network/projectopen.h"
 #include "app/results/mainprint.h"
 #include "core/files/projectread.h"
 #include "core/files/projectwrite.h"
@@ -110,7 +111,8 @@ TEST_P(ReportLayoutCheckPdf, SavedProjectsReportsHoldOnlyTheirExpectedFaults)
         // the routing is the settings' and is in force when the file is opened
         if (table) m.RoutingOption = kRoutingTable;
         ScriptedPrompt prompt;
-        ASSERT_EQ(ProjectRead(m, path, kReadModeFull, prompt), ReadOutcome::Read) << report;
+        // opened through the main window's own steps: read, the layout confirmed, the final pond current
+        ASSERT_EQ(OpenProjectModel(m, path, prompt), ReadOutcome::Read) << report;
         if (table) {
             // only the projects the table routing takes: a pond of theirs routed through its table
             bool anyTable = false;

@@ -7,6 +7,7 @@
 
 #include "core/calc/network.h"
 #include "core/files/paths.h"
+#include "core/files/resultfile.h"
 #include "core/format/formatr.h"
 #include "core/model/model.h"
 #include "core/routing/lateralrouting.h"
@@ -55,14 +56,50 @@ constexpr const char* kCountMask = "######0";
 
 bool PositiveRounded(double v) { return Round5(v, kFour) > 0; }
 
+int FinalStage(const Model& m) { return std::clamp(m.stageBound(), 0, kEvalStageRows - 1); }
+
+// The pond whose results the block beside the final stage states: the pond the report is about,
+// which the report makes current (a pond of the final stage, whichever pond the window had
+// current); where the current pond is not of the final stage (the diagram shown for a pond
+// upstream), the network's final pond, the final stage's first.
+struct ResultPond {
+    int st = 0, p = 0;
+};
+ResultPond ResultPondOf(const Model& m)
+{
+    const int n = FinalStage(m);
+    return {n, m.CurStage == n && m.CurPond >= 1 ? m.CurPond : 1};
+}
+
+// Whether the network has more than one pond: then the result block names its pond, as every
+// other block of a network's report does.
+bool ResultBlockNamed(const Model& m)
+{
+    const int n = FinalStage(m);
+    int ponds = 0;
+    for (int l = 1; l <= n; ++l) ponds += m.PondsPerStage.get(l);
+    return ponds > 1;
+}
+
 bool Lateral(const Model& m)
 {
-    const int type = m.PondType.get(m.CurStage, m.CurPond);
+    const ResultPond r = ResultPondOf(m);
+    const int type = m.PondType.get(r.st, r.p);
     return (type == kPondTypeLateralStorage || type == kPondTypeLateralInfil) && m.ProductMode == kProductLateral;
 }
-bool LateralWithOutlets(const Model& m) { return Lateral(m) && m.LatOutletPresent.get(m.CurStage, m.CurPond) == kYesCode; }
+bool LateralWithOutlets(const Model& m)
+{
+    const ResultPond r = ResultPondOf(m);
+    return Lateral(m) && m.LatOutletPresent.get(r.st, r.p) == kYesCode;
+}
 
 std::string FileNameOf(const Model& m, int st, int p) { return SplitPath(m.PondFilePath.get(st, p)).file; }
+
+// "3段目②(pond3_2.dat)": the label of a pond's block, as the network's report labels them.
+std::string PondLabel(const Model& m, int st, int p)
+{
+    return VbFormat(st, "#0") + "段目" + CircledNumeral(p) + "(" + FileNameOf(m, st, p) + ")";
+}
 
 class Values {
 public:
@@ -365,10 +402,13 @@ private:
         if (m_.AutoHydroCalc == kYesCode) unitText(x, Y(l, 20) + h_, braced(m_.StageInflowTotals.get(l + 1, 2)), 0);
     }
 
-    // The result lines of the final pond beside its lower facility.
+    // The result lines of the report's pond (ResultPondOf) beside the final stage's last facility,
+    // under the pond's label where the network has more than one pond.
     void resultBlock()
     {
-        const int n = stages_, st = m_.CurStage, p = m_.CurPond;
+        const int n = stages_;
+        const ResultPond r = ResultPondOf(m_);
+        const int st = r.st, p = r.p;
         const int c = column(n, m_.PondsPerStage.get(n));
         if (c < 0) return;
         finalColumn_ = c;
@@ -376,18 +416,22 @@ private:
         float outflowY = Y(n, 11) + h_ + kOutflowBelowMm;
         if (const int first = column(n, 1); first >= 0 && first != c) outflowY = std::max(outflowY, Y(n, 13) + kLineGapMm + h_);
         if (!m_.PondFilePath.get(n, 1).empty()) {
+            // (the network's outflow, the final pond's, under the final stage's last facility)
             unitText(X(c, 7) - kOutflowLeftMm, outflowY, plain(m_.PondQoDiagram.get(n, 1)), s_);
             if (m_.AutoHydroCalc == kYesCode)
                 unitText(X(c, 7) - kOutflowLeftMm, outflowY + h_, braced(m_.StageInflowTotals.get(n, 2)), s_);
         }
         const bool twoTank = m_.PondKind.get(st, p) == kPondKindTwoTank;
         // the case the peak table adopts
-        const int picked = AdoptedCase(m_, n, 1);
+        const int picked = AdoptedCase(m_, st, p);
         const int sc = twoTank ? 2 : picked != 0 ? picked : 1;
-        const double hmax = m_.CaseHMax.get(n, 1, sc), fmax = m_.CaseFMax.get(n, 1, sc), vmax = m_.CaseVMax.get(n, 1, sc);
+        const double hmax = m_.CaseHMax.get(st, p, sc), fmax = m_.CaseFMax.get(st, p, sc), vmax = m_.CaseVMax.get(st, p, sc);
         const bool lateralNoOutlet = !twoTank && m_.LatOutletPresent.get(st, p) == kNoCode;
-        const double hwl = lateralNoOutlet ? m_.StartSectionHWL.get(n, 1)
-                                           : m_.OutletEntryLevel.get(n, 1, m_.OutletFacilityCount.get(n, 1) + 1);
+        const double hwl = lateralNoOutlet ? m_.StartSectionHWL.get(st, p)
+                                           : m_.OutletEntryLevel.get(st, p, m_.OutletFacilityCount.get(st, p) + 1);
+        const double qo = m_.PondQoDiagram.get(st, p);
+        const float qc = m_.AllowableQc.get(st, p);
+        const std::string label = ResultBlockNamed(m_) ? PondLabel(m_, st, p) : std::string();
         float y = Y(n, 9);
         int line = 0;
         auto yAt = [&](int i) { return y + static_cast<float>(i) * kResultPitch * h_; };
@@ -397,16 +441,17 @@ private:
         // the Hmax line of a two-tank pond whose inflow tank reached its top has the tank's mark after it
         const bool tankOver = twoTank && m_.CaseHMax.get(st, p, 1) >= m_.TankHvH.get(st, p, m_.TankHvCount.get(st, p, 1), 1);
         const float tankOverWide = tankOver ? kQcGapMm + widthOf(kEvalTankOver) : 0;
-        const float qcWide = widthOf(":Qc=" + VbFormat(m_.AllowableQc.get(n, 1), mask_)) + kQcGapMm;
-        const float widest = std::max(widthOf(" Qo=" + VbFormat(m_.PondQoDiagram.get(n, 1), mask_) + "(m3/s)") + qcWide,
-                                      widthOf(" Hmax=" + VbFormat(hmax, LevelMask(m_.LevelDecimals)) + "(m):HWL=" +
-                                              VbFormat(hwl, LevelMask(m_.LevelDecimals))) + tankOverWide);
+        const float qcWide = widthOf(":Qc=" + VbFormat(qc, mask_)) + kQcGapMm;
+        const float widest = std::max({widthOf(" Qo=" + VbFormat(qo, mask_) + "(m3/s)") + qcWide,
+                                       widthOf(" Hmax=" + VbFormat(hmax, LevelMask(m_.LevelDecimals)) + "(m):HWL=" +
+                                               VbFormat(hwl, LevelMask(m_.LevelDecimals))) + tankOverWide,
+                                       widthOf(" " + label)});
         const float beside = std::max(X(c, 9) + kBlockLeftMm, finalPairRight_ + kLineGapMm);
         float x = std::max(X(c, 9) + kLineGapMm, std::min(beside, m_.PrintRightMm - widest));
         // Where they do not fit there (a final pond near the right edge, as the last of a wide final
         // stage), they stand under its outflow labels, ending at the right edge, where the page holds
         // them; else at the right edge over the final stage's names, right of the stages above.
-        const int peak = m_.PeakInflowStep.get(n, 1);
+        const int peak = m_.PeakInflowStep.get(st, p);
         const bool lateralOutlets = lateralWithOutlets();
         const int count = EvaluationResultLines(m_);
         const float block = static_cast<float>(count - 1) * kResultPitch * h_;
@@ -426,20 +471,22 @@ private:
                 blockLeft_ = x;
             }
         }
-        if (m_.PondInflowSeries.ubound(3) >= peak) {
-            double qi = m_.PondInflowSeries.get(n, 1, peak);
-            const float qcCur = m_.AllowableQc.get(st, p);
-            if (m_.PeakCutMethod.get(st, p) == kPeakCutKumamoto && m_.PeakCutStd == kPeakCutKumamoto && qcCur > 0 &&
-                qcCur < kNoAllowableLimit)
-                qi = std::max(qi - qcCur, 0.0);
-            unitText(x, yAt(0), " Qi=" + VbFormat(qi, mask_) + "(m3/s)", 0);
+        if (!label.empty()) {
+            text(x, yAt(line), " " + label, 0);
+            ++line;
         }
-        line = 1;
-        const double qo = m_.PondQoDiagram.get(n, 1);
-        const float qc = m_.AllowableQc.get(n, 1);
+        if (m_.PondInflowSeries.ubound(3) >= peak) {
+            double qi = m_.PondInflowSeries.get(st, p, peak);
+            if (m_.PeakCutMethod.get(st, p) == kPeakCutKumamoto && m_.PeakCutStd == kPeakCutKumamoto && qc > 0 &&
+                qc < kNoAllowableLimit)
+                qi = std::max(qi - qc, 0.0);
+            unitText(x, yAt(line), " Qi=" + VbFormat(qi, mask_) + "(m3/s)", 0);
+        }
+        ++line;  // (the Qi line's place is kept without it)
         const int qoColour = Round5001f(qc, m_.RoundFactor4) < Round5001(qo, m_.RoundFactor4) ? kRed : 0;
         const std::string qoText = " Qo=" + VbFormat(qo, mask_) + "(m3/s)";
         unitText(x, yAt(line), qoText, 0, qoColour);
+        // (from here on `line` is the index of the line last printed)
         if (qc > 0 && qc < kNoAllowableLimit) {
             // right after the Qo text, whose width is half a character height a byte
             const float a = static_cast<float>(AnsiLenB(qoText)) * h_ / 2 * m_.PrinterFontScale;
@@ -453,7 +500,7 @@ private:
         if (tankOver) text(x + widthOf(hText) + kQcGapMm, yAt(line), kEvalTankOver, 0, kRed);
         if (lateralOutlets && !m_.LatCrestOverMark.empty())
             text(blockLeft_ >= 0 ? x : X(c, 9) + kCrestLeftMm, yAt(++line), m_.LatCrestOverMark, 0, kRed);
-        if (m_.HvInputMode.get(n, 1) == kHvLevelArea) unitText(x, yAt(++line), " Fmax=" + VbFormat(fmax, kAreaMask) + "(m2)", 0);
+        if (m_.HvInputMode.get(st, p) == kHvLevelArea) unitText(x, yAt(++line), " Fmax=" + VbFormat(fmax, kAreaMask) + "(m2)", 0);
         unitText(x, yAt(++line), " Vmax=" + VbFormat(vmax, kAreaMask) + "(m3)", 0);
         lines_ = line;
         nextLineY_ = yAt(line + 1);
@@ -545,10 +592,11 @@ std::string EvaluationFlowMask(double total, const std::string& flowFormat)
 
 int EvaluationResultLines(const Model& m)
 {
-    const int n = std::clamp(m.stageBound(), 0, kEvalStageRows - 1);
+    const ResultPond r = ResultPondOf(m);
     const bool outlets = LateralWithOutlets(m);
-    return (m.PondInflowSeries.ubound(3) >= m.PeakInflowStep.get(n, 1) ? 1 : 0) + 3 + (outlets ? 1 : 0) +
-           (outlets && !m.LatCrestOverMark.empty() ? 1 : 0) + (m.HvInputMode.get(n, 1) == kHvLevelArea ? 1 : 0);
+    return (ResultBlockNamed(m) ? 1 : 0) + (m.PondInflowSeries.ubound(3) >= m.PeakInflowStep.get(r.st, r.p) ? 1 : 0) + 3 +
+           (outlets ? 1 : 0) + (outlets && !m.LatCrestOverMark.empty() ? 1 : 0) +
+           (m.HvInputMode.get(r.st, r.p) == kHvLevelArea ? 1 : 0);
 }
 
 void PrintEvaluationValues(PagePrinter& pp) { Values(pp).print(0, kEvalStageRows); }

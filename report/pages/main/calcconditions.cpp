@@ -106,7 +106,9 @@ void BasinTables(PagePrinter& pp, const PageProcedures& pages)
         if (page) page(pp, shown, s, tallest);
     };
     const int stages = Stages(m);
-    if (stages <= 1 || m.CurStage >= stages) {
+    // The final pond of a network lists every pond it receives; any other pond's report (a pond of
+    // a one-stage network too) prints the pond alone.
+    if (FinalPondOfNetwork(m)) {
         for (int s = 1; s <= stages; ++s) {
             m.CurStage = static_cast<int16_t>(s);
             const int n = PondsShown(m, s, true);
@@ -251,7 +253,7 @@ public:
         KeepPond keep(m_);
         m_.PrintBlocksAcross = m_.PrintWidthMm;
         m_.ScratchE = 0;
-        if (stages <= 1 || st >= stages) {
+        if (FinalPondOfNetwork(m_)) {
             for (int s = 1; s <= stages; ++s) {
                 const int n = PondsShown(m_, s, false);
                 for (int q = 1; q <= n; ++q) table(s, q, n);

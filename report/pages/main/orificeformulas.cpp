@@ -77,13 +77,14 @@ bool PeakCutApplies(const Model& m, int st, int p)
 }
 
 // The outlet table of the current pond through PrintOutletTable, once for each pond of the network
-// that the final pond (or a one-stage network) lists, each under its stage and pond.
+// that the final pond lists, each under its stage and pond; any other pond's report (a pond of a
+// one-stage network too) prints the pond's own table alone.
 void OutletTables(PagePrinter& pp, const PageProcedures& pages)
 {
     Model& m = pp.model();
     if (!pages.PrintOutletTable) return;
     const int curStage = m.CurStage, curPond = m.CurPond;
-    if (m.StageCount > 1 && m.CurStage < m.StageCount) {
+    if (m.StageCount <= 1 || m.CurStage < m.StageCount) {
         pages.PrintOutletTable(pp);
         return;
     }

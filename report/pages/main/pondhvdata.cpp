@@ -514,7 +514,8 @@ private:
         if (m_.RiverRainOwnUsed != 1 && m_.RiverRainSameUsed != 1) return;
         if (!pages_.DrawChannelSection) return;
         const int stages = m_.stageBound();
-        const bool allPonds = stages <= 1 || st_ >= stages;
+        // the final pond of a network lists every pond's channel; any other report the pond's own
+        const bool allPonds = stages > 1 && st_ >= stages;
         const bool pairs = allPonds && Landscape(m_);
         int total = 1;
         if (allPonds) {

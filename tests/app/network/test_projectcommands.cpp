@@ -317,6 +317,9 @@ TEST_F(ProjectCommandsTest, OpenDialogStartsFromTheLastFolderFile)
 TEST_F(ProjectCommandsTest, SavedProjectReopensIdentical)
 {
     Load({3, 1});
+    // the layout confirmed as 池確定 confirms it (the ponds numbered left to right), as every
+    // project the user saves is and as the open confirms it again
+    ConfirmLayoutTables(m_);
     m_.AutoCalcMode(1, 1) = kAutoCalcMinVolume;  // results of an automatic calculation on show
     prompt_.answers = {false};  // do not store them
     files_.answers = {dir_ + "saved.dat"};

@@ -228,6 +228,10 @@ struct Reader {
         if (table && tableHasRows) {
             goesOn = table->kind;
             flushTable();
+        } else if (table) {
+            // a table none of whose rows was read goes on for the next pond, whose own heading
+            // says again whether it adds the upstream ponds' inflow
+            table->combined = false;
         }
         auto it = std::find_if(ponds.begin(), ponds.end(), [&](const Pond& p) { return p.name == name; });
         if (it == ponds.end()) {
@@ -275,6 +279,7 @@ struct Reader {
         rainFlows = 1;
         rainInflow = 0;
         rainUnitSum = false;
+        rainCombined.reset();
         // a per-outlet table's columns are its own heading's, not those of the pond's before it
         outletsTwoTank = outletsInfiltration = outletsInfiltrationPart = false;
         outletsAfterTotal = 1;
@@ -361,7 +366,8 @@ struct Reader {
         if (Contains(line, "○時間・雨量・降雨強度・流出量") || (riverPart && Contains(line, "○河川用の時間・雨量・降雨強度・流出量")))
             return Section::Rain;
         if (riverPart && Contains(line, "○河川用の基本ハイドロ")) return Section::BaseHydro;
-        if (Contains(line, "グラフ")) return Section::Graph;
+        // (a graph's heading; "ハイドログラフ" is the hydrograph a text speaks of)
+        if (Contains(line, "グラフ") && !Contains(line, "ハイドログラフ")) return Section::Graph;
         if (Contains(line, "洪水調節計算結果")) return Section::Routing;
         if (Contains(line, "計算時刻における各放流施設")) return Section::Outlets;
         if (Contains(line, "上流池からの流入量")) return Section::Other;
@@ -890,11 +896,13 @@ struct Reader {
         int caseNo = 1;
         std::string rest = line;
         static const std::regex caseRow(R"(^No (\d+) (.*)$)");
-        if (std::regex_match(line, m, caseRow)) {
+        const bool ofACase = std::regex_match(line, m, caseRow);
+        if (ofACase) {
             caseNo = std::stoi(m[1]);
             rest = m[2];
         }
-        if (Contains(line, "池内浸透量")) peakInfiltration = true;
+        // each pond's table says in its heading whether it has the pond's infiltration column
+        if (Contains(line, "仮定断面")) peakInfiltration = Contains(line, "池内浸透量");
         if (peakInfiltration) {
             // Qi, Qo, the infiltration, H, F, the pond's storage, "貯 留 量", the storage with the facilities'
             static const std::regex words("[^0-9., -]+");
@@ -904,8 +912,11 @@ struct Reader {
         const auto numbers = RowNumbers(rest, &all);
         if (!all || std::any_of(numbers.begin(), numbers.end(), [](const Printed& n) { return n.decimals == 0; })) return;
         std::vector<std::string> names;
+        // (a pond whose level table gives volumes prints no area: its rows one number shorter)
         if (peakInfiltration && numbers.size() == 7) names = {"Qi", "Qo", "Qsin", "H", "F", "Vpond", "V"};
+        else if (peakInfiltration && numbers.size() == 5) names = {"Qi", "Qo", "Qsin", "H", "V"};
         else if (numbers.size() == 5) names = {"Qi", "Qo", "H", "F", "V"};
+        else if (ofACase && !peakInfiltration && numbers.size() == 4) names = {"Qi", "Qo", "H", "V"};
         else if (numbers.size() == 9) names = {"Qi", "Qo", "Hm", "Fm", "Vm", "Hc", "Fc", "Vc", "Vt"};
         else return;
         if (numbers.size() == 9) current().twoTank = true;
@@ -952,6 +963,11 @@ struct Reader {
     // unit hydrograph's "{ }の計" stands before them on every row.
     int rainFlows = 1, rainInflow = 0;
     bool rainUnitSum = false;
+    // a receiving pond's rain table: where its own basin's Qo and the upstream Qok stand among the flows
+    struct CombinedColumns {
+        std::size_t qo, qok;
+    };
+    std::optional<CombinedColumns> rainCombined;
 
     void rainHeading(const std::string& line)
     {
@@ -968,6 +984,12 @@ struct Reader {
         rainFlows = static_cast<int>(flows.size());
         const auto inflow = std::find(flows.begin(), flows.end(), "Qc");
         rainInflow = inflow != flows.end() ? static_cast<int>(inflow - flows.begin()) : 0;
+        const auto qo = std::find(flows.begin(), flows.end(), "Qo"), qok = std::find(flows.begin(), flows.end(), "Qok");
+        rainCombined.reset();
+        if (inflow != flows.end() && qo != flows.end() && qok != flows.end()) {
+            rainCombined = CombinedColumns{static_cast<std::size_t>(qo - flows.begin()), static_cast<std::size_t>(qok - flows.begin())};
+            if (table) table->combined = true;
+        }
     }
 
     void readRain(const std::string& line)
@@ -997,9 +1019,58 @@ struct Reader {
                 ++table->rainRows;
                 addValue("R", numbers[k + 2]);
                 rainMinutes.insert(static_cast<int>(std::lround(t.value)));
+                table->rainAt[t.value] = numbers[k + 2];
             }
             addValue("Qi", numbers[first + static_cast<std::size_t>(rainInflow)]);
+            if (rainCombined) {
+                // a receiving pond's combined inflow is the sum of its two flows as printed, each
+                // rounded to its printed decimals
+                const Printed &qo = numbers[first + rainCombined->qo], &qok = numbers[first + rainCombined->qok],
+                              &qc = numbers[first + static_cast<std::size_t>(rainInflow)];
+                const double rounding = 0.5 * (std::pow(10.0, -qo.decimals) + std::pow(10.0, -qok.decimals) +
+                                               std::pow(10.0, -qc.decimals)) + 1e-9;
+                if (std::fabs(qc.value - (qo.value + qok.value)) > rounding)
+                    ponds[tablePond].readingFaults["peak-vs-time-tables"].push_back(
+                        "rain table " + where() + " t " + t.text + ": Qc " + qc.text + " ≠ Qo " + qo.text + " + Qok " + qok.text);
+            }
             k = first + flows;
+        }
+    }
+
+    // A receiving pond's rain table: entries of "No t R Ri Qo Qok Qc" or, between rain rows,
+    // "No t Qo Qok Qc"; each row's combined inflow is the sum of its two flows as printed.
+    void readCombinedRain(const std::string& line)
+    {
+        bool all = false;
+        const auto numbers = RowNumbers(WithoutDates(line), &all);
+        if (!all || numbers.size() < 5) return;
+        std::size_t k = 0;
+        while (k + 4 < numbers.size()) {
+            if (numbers[k].decimals != 0) return;
+            const Printed& t = numbers[k + 1];
+            std::size_t flows = k + 2;
+            if (numbers[k + 2].decimals == 4) {
+                k += 5;
+            } else if (k + 6 < numbers.size() && numbers[k + 4].decimals == 4) {
+                table->rainSum += numbers[k + 2].value;
+                ++table->rainRows;
+                addValue("R", numbers[k + 2]);
+                rainMinutes.insert(static_cast<int>(std::lround(t.value)));
+                table->rainAt[t.value] = numbers[k + 2];
+                flows = k + 4;
+                k += 7;
+            } else {
+                return;
+            }
+            beginRows();
+            const Printed &qo = numbers[flows], &qok = numbers[flows + 1], &qc = numbers[flows + 2];
+            addValue("Qi", qc);
+            // each of the three is rounded to its printed decimals
+            const double rounding = 0.5 * (std::pow(10.0, -qo.decimals) + std::pow(10.0, -qok.decimals) +
+                                           std::pow(10.0, -qc.decimals)) + 1e-9;
+            if (std::fabs(qc.value - (qo.value + qok.value)) > rounding)
+                ponds[tablePond].readingFaults["peak-vs-time-tables"].push_back("rain table " + where() + " t " + t.text + ": Qc " + qc.text +
+                                                                         " ≠ Qo " + qo.text + " + Qok " + qok.text);
         }
     }
 
@@ -1166,6 +1237,8 @@ void CompareWithPeak(const Pond& p, const TimeTable& t, std::vector<std::string>
 
 void PeakVsTimeTables(const Pond& p, std::vector<std::string>& faults)
 {
+    if (p.readingFaults.count("peak-vs-time-tables"))
+        for (const std::string& d : p.readingFaults.at("peak-vs-time-tables")) Fault(faults, p, d);
     for (const TimeTable& t : p.tables) CompareWithPeak(p, t, faults, false);
 }
 
@@ -1184,13 +1257,50 @@ std::optional<std::pair<Printed, int>> LargestRain(const Pond& p)
     return best;
 }
 
+// The rain tables of the pond whose pitch is the label's (every one where either is unknown).
+std::vector<const TimeTable*> RainTablesOfPitch(const Pond& p, const Label& l)
+{
+    std::vector<const TimeTable*> tables;
+    for (const TimeTable& t : p.tables)
+        if (t.kind == TimeTable::Kind::Rain && (l.rainPitch == 0 || t.rainPitch == 0 || l.rainPitch == t.rainPitch))
+            tables.push_back(&t);
+    return tables;
+}
+
+// The rows of the pond's rain tables of the label's pitch with the rain's intervals they sum: the
+// intervals of `pitch` minutes (the label's, else the table's) that end after the row before and by
+// the row's own time (the first row's since the rain began). Each row's rain and that count.
+std::vector<std::pair<Printed, int>> RainRowsByIntervals(const Pond& p, const Label& l)
+{
+    std::vector<std::pair<Printed, int>> rows;
+    for (const TimeTable* t : RainTablesOfPitch(p, l)) {
+        const int pitch = l.rainPitch != 0 ? l.rainPitch : t->rainPitch;
+        if (pitch <= 0) continue;
+        // (the times are printed to a tenth of a minute; an interval ends on a whole minute)
+        constexpr double kTimeDigit = 0.05;
+        const auto ended = [&](double minute) { return static_cast<int>(std::floor((minute + kTimeDigit) / pitch)); };
+        int before = 0;
+        for (const auto& [minute, rain] : t->rainAt) {
+            const int now = ended(minute);
+            rows.emplace_back(rain, now - before);
+            before = now;
+        }
+    }
+    return rows;
+}
+
 // The value a label must equal, and where it stands; none when the report prints none to compare.
 std::optional<std::pair<Printed, std::string>> LabelReference(const Pond& p, const Label& l)
 {
     if (l.quantity == "R") {
+        // the largest rain of one interval: a row that sums several intervals is no interval's rain
         const auto rain = LargestRain(p);
         if (!rain || (l.rainPitch != 0 && rain->second != 0 && l.rainPitch != rain->second)) return std::nullopt;
-        return std::make_pair(rain->first, std::string("rain table"));
+        std::optional<Printed> one;
+        for (const auto& [r, intervals] : RainRowsByIntervals(p, l))
+            if (intervals == 1 && (!one || r.value > one->value)) one = r;
+        if (!one) return std::nullopt;
+        return std::make_pair(*one, std::string("rain table"));
     }
     int caseNo = l.caseNo;
     if (caseNo == 0 && p.peaks.size() == 1) caseNo = p.peaks.begin()->first;
@@ -1202,10 +1312,22 @@ std::optional<std::pair<Printed, std::string>> LabelReference(const Pond& p, con
     return std::make_pair(v->second, "peak table " + CaseName(caseNo) + " (" + row->second.where + ")");
 }
 
+// Whether the largest rain of one interval `rain` may lie inside a row that sums several
+// intervals, unseen by the table: such a row whose rain is at least `rain` (and so could hold it).
+bool RainInsideWiderRow(const Pond& p, const Label& l, const Printed& rain)
+{
+    for (const auto& [sum, intervals] : RainRowsByIntervals(p, l))
+        if (intervals > 1 && sum.value >= rain.value) return true;
+    return false;
+}
+
 void PeakVsLabels(const Pond& p, std::vector<std::string>& faults)
 {
     for (const Label& l : p.labels) {
         const auto ref = LabelReference(p, l);
+        // a Rmax above every one-interval row the table prints stands only where a row of several
+        // intervals can hold it
+        if (ref && l.quantity == "R" && l.value.value > ref->first.value && RainInsideWiderRow(p, l, l.value)) continue;
         if (ref && !Same(l.value, ref->first))
             Fault(faults, p, "label " + l.where + " " + l.name + "=" + l.value.text + " ≠ " + ref->second + " " + ref->first.text);
     }
@@ -1579,7 +1701,7 @@ std::vector<Pond> ReadReport(const std::string& text)
 const std::vector<Check>& Checks()
 {
     static const std::vector<Check> checks = {
-        {"peak-vs-time-tables", "the peak table equals the maxima of every time table of the case", PeakVsTimeTables},
+        {"peak-vs-time-tables", "the peak table equals the maxima of every time table of the case; a receiving pond's combined inflow is the sum of its flows", PeakVsTimeTables},
         {"peak-tables-agree", "every printing of a pond's peak table gives the same row for each case", PeakTablesAgree},
         {"peak-vs-labels", "every graph and diagram label equals the peak table (Rmax the rain table)", PeakVsLabels},
         {"outlets-vs-peak", "the per-outlet table's largest total equals the peak table's outflow", OutletsVsPeak},

@@ -31,6 +31,13 @@ struct TimeTable {
     double rainSum = 0;                         // ΣR of a rain table
     int rainRows = 0;                           // rows that print a rain value
     int rainPitch = 0;                          // minutes between rows that print a rain value (0: unknown)
+    // The rows that print a rain, by their time (min): a row's R is the rain of the rain's
+    // intervals that end after the row before it and by its own time (one interval's about the
+    // peak, the sum of several away from it).
+    std::map<double, Printed> rainAt;
+    // A receiving pond's rain table adds the upstream ponds' inflow Qok to its basin's runoff Qo:
+    // its Qi is the combined inflow Qc = Qo + Qok.
+    bool combined = false;
     // The routing table's heading: the run ended with the pond empty ("池空迄") or cut with what
     // was left ("計算終了…残量"), the residues it names (quantity → value).
     bool saysEmpty = false, saysEnded = false;

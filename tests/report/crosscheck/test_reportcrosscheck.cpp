@@ -148,7 +148,7 @@ TEST(ReportCrossCheck, NamesAPlantedFaultWithBothValues)
 }
 
 // The checks of the other reports, each planted in a report that prints what it checks: two
-// sketches side by side on landscape paper, the river's own rain table, a simplified-method result
+// sketches side by side on landscape paper, a receiving pond's rain table, the river's own rain table, a simplified-method result
 // stated twice, the probability table against its Gumbel formula and the Iwai bound.
 TEST(ReportCrossCheck, NamesAPlantedFaultOfAnyReportWithBothValues)
 {
@@ -160,6 +160,13 @@ TEST(ReportCrossCheck, NamesAPlantedFaultOfAnyReportWithBothValues)
     const In cases[] = {
         {"mainreport_infiltration_facilities_landscape", "pond1_1.dat",
          {"sketch-vs-conditions", "BL=0.400(m) 敷高HL=10.000(m)", "BL=0.400(m) 敷高HL=10.500(m)", "No1-1段目·No1-2段目: HL 10.500 is neither row's"}},
+        // a receiving pond's rain table: its combined inflow against the peak table, each row's sum
+        {"mainreport_three_stages_river", "pond2_1.dat",
+         {"peak-vs-time-tables", "78 720 18.558 111.345 2.4743 0.5546 3.0289", "78 720 18.558 111.345 2.4743 0.5646 3.0389",
+          "rain table p.20 Case 1: Qi max 3.0389 ≠ peak table 3.0289"}},
+        {"mainreport_three_stages_river", "pond2_1.dat",
+         {"peak-vs-time-tables", "55 540 2.010 12.062 0.2680 0.2792 0.5472", "55 540 2.010 12.062 0.2680 0.2792 0.5572",
+          "t 540: Qc 0.5572 ≠ Qo 0.2680 + Qok 0.2792"}},
         {"mainreport_three_stages_river", "pond3_1.dat 河川用",
          {"rain-total", "4 30 4.146 8.292 1.3820", "4 30 4.416 8.292 1.3820", "rain table p.39: ΣR 211.510 ≠ design rain 211.237"}},
         {"kanben_mixed_area_portrait", "東谷団地.knb", {"tool-values", "(V1)5.252(11.198)", "(V1)5.352(11.198)", "V1 p.6 5.252 ≠ p.3 5.352"}},
@@ -279,7 +286,7 @@ TEST(ReportCrossCheck, ReadsTheTimeTablesOfGeneratedProjects)
          planted(outletsInParts, "0.0000 1.6857", "0.0000 1.7857"), "Qo max 1.7857 ≠ peak table 1.6857"},
         {"its total off the peak", "outlets-vs-peak", planted(outletsAfterTwoTank, "0.6371 1.2027", "0.6371 1.3027"),
          "pond1_1.dat: per-outlet table p.2 Case 1: Qo max 1.3027 ≠ peak table 1.2027"},
-        {"combined inflow off the peak", "peak-vs-time-tables", planted(combined, "0.3000 0.5000", "0.3000 0.4000"),
+        {"combined inflow off the peak", "peak-vs-time-tables", planted(combined, "0.2000 0.3000 0.5000", "0.1000 0.3000 0.4000"),
          "(report): rain table p.1 Case 1: Qi max 0.4000 ≠ peak table 0.5000"},
         {"recorded rain printed twice", "rain-total", recorded, ""},
         {"a row left out of the second printing", "rain-total", planted(recorded, "10 5.000", "10 4.000"),
@@ -303,6 +310,70 @@ TEST(ReportCrossCheck, ReadsTheTimeTablesOfGeneratedProjects)
             EXPECT_NE(faults.front().find(c.fault), std::string::npos) << faults.front();
         }
     }
+}
+
+// A rain table prints every pitch's rain about the peak and, away from it, one row for several
+// pitches (their sum): the graph's Rmax, a pitch's, is held to the rows of one pitch, and above them
+// only to what a row of several pitches can hold.
+TEST(ReportCrossCheck, HoldsRmaxToTheRainOfOnePitch)
+{
+    const std::string table = "[page 1]\n【データファイル名】 pond1_3.dat\n○時間・雨量・降雨強度・流出量\n"
+                              "1 0.0 0.000 0.000 0.0000\n2 0.5 0.2973\n3 5.0 6.023 72.278 2.9728\n"
+                              "4 10.0 5.051 60.610 2.4929\n5 20.0 8.660 51.958 2.0441\n6 30.0 7.467 44.800 1.7846\n"
+                              "[page 2]\n洪水調節計算結果(雨量・水位・流量)グラフ\n";
+    const struct {
+        const char* rmax;
+        const char* fault;  // "" for none
+    } cases[] = {
+        {"6.023", ""},                                                // the largest rain of one pitch
+        {"7.000", ""},                                                // may lie in the 10-20 min row's 8.660
+        {"5.051", "pond1_3.dat: label p.2 Rmax=5.051 ≠ rain table 6.023"},  // below a pitch's rain printed
+        {"8.700", "pond1_3.dat: label p.2 Rmax=8.700 ≠ rain table 6.023"},  // more than any row holds
+    };
+    for (const auto& c : cases) {
+        const auto faults = RunCheck("peak-vs-labels", table + "Rmax=" + c.rmax + "(mm/5分)\n");
+        if (*c.fault == 0) EXPECT_TRUE(faults.empty()) << c.rmax << ": " << ::testing::PrintToString(faults);
+        else EXPECT_EQ(faults, std::vector<std::string>{c.fault}) << c.rmax;
+    }
+    // rows 10 min apart under a rain of 8-min intervals: each holds the intervals that end in it,
+    // one or two; the row at 60 min holds the interval of 48-56 min alone
+    const std::string eight = "[page 1]\n【データファイル名】 pond2_2.dat\n○時間・雨量・降雨強度・流出量\n"
+                              "1 0.0 0.000 0.000 0.0000\n2 10.0 0.126 0.949 0.0077\n3 20.0 0.127 0.953 0.0077\n"
+                              "4 30.0 0.128 0.957 0.0078\n5 40.0 0.257 0.964 0.0078\n6 42.5 0.0078\n"
+                              "7 48.0 0.129 0.971 0.0079\n8 60.0 5.413 40.598 0.0079\n9 70.0 0.131 0.980 0.0080\n"
+                              "[page 2]\n洪水調節計算結果(雨量・水位・流量)グラフ\n";
+    EXPECT_TRUE(RunCheck("peak-vs-labels", eight + "Rmax=5.413(mm/8分)\n").empty());
+    EXPECT_EQ(RunCheck("peak-vs-labels", eight + "Rmax=5.431(mm/8分)\n"),
+              std::vector<std::string>{"pond2_2.dat: label p.2 Rmax=5.431 ≠ rain table 5.413"});
+}
+
+// A pond whose level table gives volumes prints no area in its peak table: with the pond's
+// infiltration a row of five numbers (Qi, Qo, the infiltration, H, V), without it of four.
+TEST(ReportCrossCheck, ReadsAPeakTableWithoutAreas)
+{
+    const auto text = [](bool infiltration, const char* hmax) {
+        return std::string("[page 1]\n【データファイル名】 pond1_1.dat\n2. 計算結果(仮定断面ごとの各項目最大値)\n") +
+               (infiltration ? "仮定断面 流入量 放流量 池内浸透量 水 位 湛水面積 貯 留 量\nNo 1 1.7013 0.4829 0.0660 14.500 4,725.00\n"
+                             : "仮定断面 流入量 放流量 水 位 湛水面積 貯 留 量\nNo 1 1.7013 0.4829 14.500 4,725.00\n") +
+               "[page 2]\n流出抑制評価\nHmax=" + hmax + "(m):HWL=14.500\nVmax=4,725.00(m 3 )\n";
+    };
+    for (bool infiltration : {true, false}) {
+        SCOPED_TRACE(infiltration);
+        EXPECT_TRUE(RunCheck("peak-vs-labels", text(infiltration, "14.500")).empty());
+        EXPECT_EQ(RunCheck("peak-vs-labels", text(infiltration, "14.400")),
+                  std::vector<std::string>{"pond1_1.dat: label p.2 Hmax=14.400 ≠ peak table Case 1 (p.1) 14.500"});
+    }
+    // the next pond's table, without the infiltration column, is read by its own heading
+    const std::string two = "[page 1]\n2. 計算結果(仮定断面ごとの各項目最大値)\n1段目1(pond1_1.dat)\n"
+                            "仮定断面 流入量 放流量 池内浸透量 水 位 湛水面積 貯 留 量 浸透施設考慮\n"
+                            "No 1 3.0611 0.2932 0.2489 10.722 4,040.84 貯 留 量 4,138.44\n2段目1(pond2_1.dat)(最終池)\n"
+                            "仮定断面 流入量 放流量 水 位 湛水面積 貯 留 量\nNo 1 5.1325 0.9573 10.585 33,889.39 19,840.70\n"
+                            "[page 2]\n流出抑制評価\n2段目1(pond2_1.dat)\nHmax=10.585(m):HWL=12.500\nFmax=33,889.39(m 2 )\n";
+    EXPECT_TRUE(RunCheck("peak-vs-labels", two).empty()) << ::testing::PrintToString(RunCheck("peak-vs-labels", two));
+    // a formula of the conditions after a text that speaks of a hydrograph is no graph's label
+    const std::string formula = text(false, "14.500") + "[page 3]\n(3)貯留浸透モデルによる浸透量等の算定方法\n"
+                                                         "1流入量:浸透施設に流入するハイドログラフを作成する。\nS'n<In+Smaxのとき Qo=0\n";
+    EXPECT_TRUE(RunCheck("peak-vs-labels", formula).empty()) << ::testing::PrintToString(RunCheck("peak-vs-labels", formula));
 }
 
 TEST(ReportCrossCheck, AChecksNameIsKnown)

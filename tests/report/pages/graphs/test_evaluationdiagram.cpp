@@ -408,6 +408,7 @@ TEST(EvaluationValues, LabelsOfATwoStageNetwork)
         "{12.5000}",
         "  0.1000 ",       // the final outflow under the stub
         "{12.5000}",
+        " 2段目①(P21.kel)",  // the pond the lines are of, the network having more than one
         " Qi=0.4100(m /s)", "3",
         " Qo=0.1000(m /s)", "3",
         ":Qc=0.5000",
@@ -428,6 +429,48 @@ TEST(EvaluationValues, LabelsOfATwoStageNetwork)
     ASSERT_TRUE(qo && qc);
     EXPECT_NEAR(qc->x, qo->x + 16 * 4.0 / 2 * m.PrinterFontScale + 0.1, kTolMm);  // and a 0.1 mm gap
     EXPECT_NEAR(qc->bottom, qo->bottom, kTolMm);
+}
+
+// The result block states the pond the report is about, the one the report makes current, under
+// its label: each pond of a final stage of two its own values; a pond upstream current (the
+// diagram shown for it) the network's final pond's; a network of one pond no label.
+TEST(EvaluationValues, TheResultBlockStatesTheReportsPondUnderItsLabel)
+{
+    const auto block = [](int curStage, int curPond, const std::vector<std::vector<int>>& slots) {
+        PageBench bench;
+        Model& m = bench.model();
+        Network(m, slots);
+        if (slots.size() == 2 && slots[1].size() == 2) {
+            // pond 2-2 with results of its own (pond 2-1 keeps the network's: Qi 0.4100, Qo 0.1000)
+            m.PondQoDiagram(2, 2) = 0.33;
+            m.AllowableQc(2, 2) = 0.45f;
+            m.OutletEntryLevel(2, 2, 2) = 12.6;
+            m.CaseHMax(2, 2, 1) = 12.2;
+            m.CaseFMax(2, 2, 1) = 1600.0;
+            m.CaseVMax(2, 2, 1) = 4400.0;
+        }
+        m.CurStage = static_cast<int16_t>(curStage);
+        m.CurPond = static_cast<int16_t>(curPond);
+        PrintEvaluationDiagram(bench.printer(), m.UsedSlotMin, m.UsedSlotMax);
+        PrintEvaluationValues(bench.printer());
+        std::vector<std::string> lines;
+        bool inBlock = false;
+        for (const Text& t : Texts(bench.canvas())) {
+            inBlock = inBlock || t.text.find("段目") != std::string::npos || t.text.starts_with(" Qi=");
+            if (inBlock && t.text.size() > 1) lines.push_back(t.text);
+        }
+        return lines;
+    };
+    const std::vector<std::string> second = {" 2段目②(P22.kel)", " Qi=0.4200(m /s)", " Qo=0.3300(m /s)", ":Qc=0.4500",
+                                             " Hmax=12.200(m):HWL=12.600", " Fmax=1,600.00(m )", " Vmax=4,400.00(m )"};
+    const std::vector<std::string> first = {" 2段目①(P21.kel)", " Qi=0.4100(m /s)", " Qo=0.1000(m /s)", ":Qc=0.5000",
+                                            " Hmax=12.000(m):HWL=12.500", " Fmax=1,500.00(m )", " Vmax=4,000.00(m )"};
+    EXPECT_EQ(block(2, 2, {{5}, {4, 5}}), second);
+    EXPECT_EQ(block(2, 1, {{5}, {4, 5}}), first);
+    EXPECT_EQ(block(1, 1, {{5}, {4, 5}}), first);
+    EXPECT_EQ(block(1, 1, {{5}}), (std::vector<std::string>{" Qi=0.2100(m /s)", " Qo=0.0500(m /s)", ":Qc=0.5000",
+                                                             " Hmax=12.000(m):HWL=12.500", " Fmax=1,500.00(m )",
+                                                             " Vmax=4,000.00(m )"}));
 }
 
 // The final pond's result block prints each quantity as the tables do: the level and the HWL with

@@ -6,6 +6,7 @@
 // conditions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -205,6 +206,39 @@ TEST(PrintCalcConditions, PondOfAnEarlierStage)
     EXPECT_TRUE(HasText(bench, "      ○洪水到達時間　　 T=30(分)"));
     EXPECT_FALSE(HasText(bench, "(池及び流域番号)"));
     EXPECT_EQ(m.SectionIndex, 0);
+}
+
+// A pond of a one-stage network of several ponds is a pond's own report: its own basin table (and
+// its own river-basin table) alone, none of its neighbours', as a pond of an earlier stage.
+TEST(PrintCalcConditions, PondOfAOneStageNetworkPrintsItsOwnBlocksAlone)
+{
+    for (int pond = 1; pond <= 3; ++pond) {
+        SCOPED_TRACE(pond);
+        PageBench bench;
+        Model& m = bench.model();
+        SetUpNetwork(m, {3});
+        m.CurStage = 1;
+        m.CurPond = static_cast<int16_t>(pond);
+        m.RiverRainSameUsed = 1;
+        for (int p = 1; p <= 3; ++p) {
+            m.PondRiverMark(1, p) = kRiverMarkPondRain;
+            m.RiverBasinCount(1, p) = 1;
+            m.RiverBasinArea(1, p, 1) = 100.0f + static_cast<float>(p);
+            m.RiverBasinCoef(1, p, 1) = 0.6f;
+        }
+        LoggingPages logging;
+        logging.pages.PrintRainConditions = report::ReportPages().PrintRainConditions;
+        PrintCalcConditions(bench.printer(), 2, logging.pages);
+        const std::string own = std::to_string(pond);
+        ASSERT_FALSE(logging.log.empty());
+        EXPECT_EQ(logging.log.front(), "land 1-" + own + " n" + own + " s1");
+        EXPECT_EQ(std::count_if(logging.log.begin(), logging.log.end(), [](const std::string& l) { return l.starts_with("land"); }), 1);
+        EXPECT_TRUE(HasText(bench, "   10" + own + ".000")) << "its own river basin";
+        for (int p = 1; p <= 3; ++p) {
+            if (p == pond) continue;
+            EXPECT_FALSE(HasText(bench, "   10" + std::to_string(p) + ".000")) << "pond 1-" << p << "'s river basin";
+        }
+    }
 }
 
 // A basin table that asks for the storage-infiltration note gets it, in its three sizes.

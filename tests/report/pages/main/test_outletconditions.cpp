@@ -418,7 +418,8 @@ TEST(OutletConditions, CountsOfFacilitiesAndCases)
 
 // The final pond of a network of several stages gets its heading but no counts; the outlet tables
 // of every pond follow, each under its stage and pond (only the final stage's with given
-// hydrographs, none of a pond without sections); an upstream pond gets its own table alone.
+// hydrographs, none of a pond without sections); an upstream pond gets its own table alone, and so
+// does a pond of a one-stage network of several ponds (its own report, with no pond it receives).
 TEST(OutletConditions, OutletTablesOfTheNetwork)
 {
     struct Case {
@@ -426,18 +427,23 @@ TEST(OutletConditions, OutletTablesOfTheNetwork)
         int autoHydro;
         std::vector<std::string> tables;
         std::vector<std::string> stageLines;
+        std::vector<int> network = {2, 1, 1};
+        int curPond = 1;
     };
     const std::vector<Case> table = {
         {3, kHydroCalculated, {"outlet table 1-1", "outlet table 2-1", "outlet table 3-1"},
          {"     1段目①(Pond11)", "     2段目①(Pond21)", "     3段目①(Pond31)"}},
         {3, kHydroByHand, {"outlet table 3-1"}, {"     3段目①(Pond31)"}},
         {2, kHydroCalculated, {"outlet table 2-1"}, {}},
+        {1, kHydroCalculated, {"outlet table 1-3"}, {}, {3}, 3},
+        {1, kHydroCalculated, {"outlet table 1-1"}, {}, {3}, 1},
     };
     for (const Case& c : table) {
         OutletBench b;
-        b.network({2, 1, 1});
+        b.network(c.network);
         b.stubPages();
         b.m.CurStage = static_cast<int16_t>(c.curStage);
+        b.m.CurPond = static_cast<int16_t>(c.curPond);
         b.m.AutoHydroCalc = static_cast<int16_t>(c.autoHydro);
         b.m.SectionCaseCount(1, 2) = 0;
         b.print();
@@ -448,7 +454,7 @@ TEST(OutletConditions, OutletTablesOfTheNetwork)
         EXPECT_EQ(stageLines, c.stageLines);
         EXPECT_EQ(b.has("①放流施設の数"), c.curStage != 3);
         EXPECT_EQ(b.m.CurStage, c.curStage);
-        EXPECT_EQ(b.m.CurPond, 1);
+        EXPECT_EQ(b.m.CurPond, c.curPond);
     }
 }
 

@@ -422,46 +422,59 @@ TEST(PondHvData, NinetyChannelFiguresInPairs)
 }
 
 // A row's first figure is drawn knowing its partner, the next pond whose river level is computed
-// (a pond between them without a figure passed over), and the second stands at the x it returns
-// on the first's line, whatever lines the first took; an odd last figure stands alone.
+// (a pond between them without a figure passed over, the next stage's first where the stage ends),
+// and the second stands at the x it returns on the first's line, whatever lines the first took; an
+// odd last figure stands alone. The final pond of a network lists every pond's figure; a pond of a
+// one-stage network of several draws its own alone.
 TEST(PondHvData, FirstFigureOfARowKnowsItsPartner)
 {
-    PageBench bench({.landscape = true});
-    Model& m = bench.model();
-    HvPond(m, 2, 1, 6);
-    m.RiverRainSameUsed = 1;
-    for (int q : {1, 3, 4, 5, 6}) m.PondRiverMark(1, q) = kRiverMarkPondRain;
     struct Call {
-        int pond, x, reuse;
+        int stage, pond, x, reuse;
         float y;
-        int partner;  // the partner pond of a row's first figure; 0 for a figure drawn by itself
+        int partnerStage, partner;  // the partner of a row's first figure; 0 for a figure drawn by itself
     };
-    std::vector<Call> calls;
-    report::PageProcedures pages;
-    pages.DrawChannelSection = [&](report::PagePrinter&, int, int, float x, float y, int, int reuse) {
-        calls.push_back({m.CurPond, static_cast<int>(x), reuse, y, 0});
-        return x + 100.0f;
+    const auto draw = [](int stages, int ponds, const std::vector<std::pair<int, int>>& marked) {
+        PageBench bench({.landscape = true});
+        Model& m = bench.model();
+        HvPond(m, 2, stages, ponds);
+        m.RiverRainSameUsed = 1;
+        for (const auto& [s, q] : marked) m.PondRiverMark(s, q) = kRiverMarkPondRain;
+        std::vector<Call> calls;
+        report::PageProcedures pages;
+        pages.DrawChannelSection = [&](report::PagePrinter&, int, int, float x, float y, int, int reuse) {
+            calls.push_back({m.CurStage, m.CurPond, static_cast<int>(x), reuse, y, 0, 0});
+            return x + 100.0f;
+        };
+        pages.DrawFirstChannelSectionOfPair = [&](report::PagePrinter&, int, int, float x, float y, int, int reuse, int ps,
+                                                  int pq) {
+            calls.push_back({m.CurStage, m.CurPond, static_cast<int>(x), reuse, y, ps, pq});
+            m.PrintLineNo += 2;  // as a coordinate section takes two lines
+            return x + 70.0f;
+        };
+        report::PrintPondHVData(bench.printer(), pages);
+        return calls;
     };
-    pages.DrawFirstChannelSectionOfPair = [&](report::PagePrinter&, int, int, float x, float y, int, int reuse, int ps,
-                                              int pq) {
-        EXPECT_EQ(ps, 1);
-        calls.push_back({m.CurPond, static_cast<int>(x), reuse, y, pq});
-        m.PrintLineNo += 2;  // as a coordinate section takes two lines
-        return x + 70.0f;
-    };
-    report::PrintPondHVData(bench.printer(), pages);
+    const auto calls = draw(2, 3, {{1, 1}, {1, 3}, {2, 1}, {2, 2}, {2, 3}});
     ASSERT_EQ(calls.size(), 5u);
-    const int expected[][4] = {{1, 45, 0, 3}, {3, 115, 1, 0}, {4, 45, 1, 5}, {5, 115, 1, 0}, {6, 45, 1, 0}};
+    const int expected[][6] = {{1, 1, 45, 0, 1, 3}, {1, 3, 115, 1, 0, 0}, {2, 1, 45, 1, 2, 2}, {2, 2, 115, 1, 0, 0},
+                               {2, 3, 45, 1, 0, 0}};
     for (std::size_t k = 0; k < calls.size(); ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(calls[k].pond, expected[k][0]);
-        EXPECT_EQ(calls[k].x, expected[k][1]);
-        EXPECT_EQ(calls[k].reuse, expected[k][2]);
-        EXPECT_EQ(calls[k].partner, expected[k][3]);
+        EXPECT_EQ(calls[k].stage, expected[k][0]);
+        EXPECT_EQ(calls[k].pond, expected[k][1]);
+        EXPECT_EQ(calls[k].x, expected[k][2]);
+        EXPECT_EQ(calls[k].reuse, expected[k][3]);
+        EXPECT_EQ(calls[k].partnerStage, expected[k][4]);
+        EXPECT_EQ(calls[k].partner, expected[k][5]);
     }
     EXPECT_FLOAT_EQ(calls[1].y, calls[0].y);
     EXPECT_FLOAT_EQ(calls[3].y, calls[2].y);
     EXPECT_GT(calls[2].y, calls[0].y);
+    // pond 1-1 of one stage of six, every river level computed: its own figure alone
+    const auto own = draw(1, 6, {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}});
+    ASSERT_EQ(own.size(), 1u);
+    EXPECT_EQ(own[0].pond, 1);
+    EXPECT_EQ(own[0].partner, 0);
 }
 
 }  // namespace
