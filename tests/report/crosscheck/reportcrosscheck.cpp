@@ -99,14 +99,17 @@ std::string WithoutDates(const std::string& line)
             if (!digit(k + j)) return false;
         return true;
     };
-    // the length of "yyyy.mm.dd" or "h:mm" / "hh:mm" at k, 0 where neither stands there
+    // the length of "yyyy.mm.dd" or "h:mm" / "hh:mm" (with ":ss" or not) at k, 0 where neither stands there
     auto dateAt = [&](std::size_t k) -> std::size_t {
         if (digits(k, 4) && k + 4 < n && line[k + 4] == '.' && digits(k + 5, 2) && k + 7 < n && line[k + 7] == '.' &&
             digits(k + 8, 2) && boundaryAfter(k + 10))
             return 10;
-        for (std::size_t h = 2; h >= 1; --h)
-            if (digits(k, h) && k + h < n && line[k + h] == ':' && digits(k + h + 1, 2) && boundaryAfter(k + h + 3))
-                return h + 3;
+        for (std::size_t h = 2; h >= 1; --h) {
+            if (!(digits(k, h) && k + h < n && line[k + h] == ':' && digits(k + h + 1, 2))) continue;
+            // a clock may print its seconds ("02:50:00")
+            if (k + h + 3 < n && line[k + h + 3] == ':' && digits(k + h + 4, 2) && boundaryAfter(k + h + 6)) return h + 6;
+            if (boundaryAfter(k + h + 3)) return h + 3;
+        }
         return 0;
     };
     std::string out;

@@ -229,6 +229,10 @@ TEST(ReportCrossCheck, ReadsTheTimeTablesOfGeneratedProjects)
         "1 2023.07.07 09:00 0 3.000 18.000 0.0000\n"
         "2 2023.07.07 09:10 10 5.000 30.000 0.1000\n";
     const std::string recorded = "[page 1]\n" + recordedOnce + "[page 2]\n" + recordedOnce;
+    std::string withSeconds = recorded;
+    for (const char* clock : {"09:00", "09:10"})
+        for (auto at = withSeconds.find(clock); at != std::string::npos; at = withSeconds.find(clock, at + 8))
+            withSeconds.insert(at + 5, ":00");
     const auto emptied = [](const std::string& bottom, const std::string& lastRow) {
         return "[page 1]\n"
                "2. 計算結果(仮定断面ごとの各項目最大値)\n"
@@ -290,6 +294,9 @@ TEST(ReportCrossCheck, ReadsTheTimeTablesOfGeneratedProjects)
          "(report): rain table p.1 Case 1: Qi max 0.4000 ≠ peak table 0.5000"},
         {"recorded rain printed twice", "rain-total", recorded, ""},
         {"a row left out of the second printing", "rain-total", planted(recorded, "10 5.000", "10 4.000"),
+         "rain table p.2: ΣR 7.000 ≠ design rain 8.000"},
+        // the rows of a clock that prints its seconds are read as the others (else no total to miss)
+        {"a clock with seconds", "rain-total", planted(withSeconds, "10 5.000", "10 4.000"),
          "rain table p.2: ΣR 7.000 ≠ design rain 8.000"},
         {"empty at the sill", "empty-or-ended", emptied("10.017", "3 1867.4 0.0000 0.0000 10.017 509.00 8.65"), ""},
         {"empty within half a millimetre of the sill", "empty-or-ended",
