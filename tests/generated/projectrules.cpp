@@ -782,7 +782,13 @@ void CheckTablesAddUp(Checker& ck, const ProjectPlan& plan, const std::vector<Pr
             // a step the routing fixes at its end (held at the HWL, or emptied): kFixedStepHalf of
             // the change of I - O over it; and the emptied step the water its level held within the
             // empty level's unit
-            const bool held = b.at("H").value >= hwl - b.at("H").halfUnit;
+            // a table routing's step that starts or ends over the rim is solved on sub-steps, its
+            // outflow following the pond within the step: where it changes monotonically over the
+            // step its integral lies between the two ends' and the trapezoid of them miscounts no
+            // more than the same half of the step times the change
+            const bool overRim = b.at("H").value >= hwl - b.at("H").halfUnit ||
+                                 (plan.routing == kRoutingTable && a.at("H").value >= hwl - a.at("H").halfUnit);
+            const bool held = overRim;
             // and the step after an emptied row, whose discharge is still the one the pond drained with.
             // The empty pond holds what the table's first row holds (the run starts empty): 0, or the
             // water standing below a raised lowest sill, which the emptied step keeps.
