@@ -209,6 +209,28 @@ TEST(GeneratedProjects, ThePrintedTableRuleTakesTheEmptiedRowDownToTheWaterBelow
     EXPECT_EQ(rowFaults("100.00"), 1);  // below it
 }
 
+// A table routing's step that falls from over the rim (HWL 13.0 m here) is solved on sub-steps, its
+// outflow falling within the step: the trapezoid of its ends may miscount up to half the step times
+// the change of its outflow. A step wholly below the rim gets no such room.
+TEST(GeneratedProjects, ThePrintedTableRuleGivesAStepFromOverTheRimItsSubSteps)
+{
+    auto rowFaults = [](double depth) {
+        ProjectPlan plan = OnePondPlan(kRoutingTable);
+        plan.deltaT = 0.5;
+        plan.stages[0][0].depth = depth;
+        const report::PageDocument doc = RoutingTablePage({
+            {"1", "0.0", "0.0000", "0.0000", "10.000", "365.00", "0.00"},
+            {"2", "0.5", "1.9971", "2.0457", "13.001", "365.00", "1,083.65"},
+            {"3", "1.0", "1.8972", "2.0053", "12.996", "364.96", "1,081.56"}});  // 2.35 m3 by the trapezoid
+        int faults = 0;
+        for (const Failure& f : PrintedTableFaults(plan, doc, std::string("###0.0000").size()))
+            faults += f.rule == kRuleTableAddsUp && f.detail.find("row 3 ") != std::string::npos ? 1 : 0;
+        return faults;
+    };
+    EXPECT_EQ(rowFaults(3.0), 0);  // from over the rim: 0.26 m3 within 30 s x 0.0404 m3/s
+    EXPECT_EQ(rowFaults(3.1), 1);  // below the rim throughout
+}
+
 TEST(GeneratedProjects, EveryRuleHoldsOnTheSuitesSeeds)
 {
     RunOptions options;
