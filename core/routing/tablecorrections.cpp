@@ -131,6 +131,11 @@ void HoldAtHwl(Model& m, TableRunState& w)
     total += spill;
     const double out = total - m.RoutingResultTable(n + 4, t, c);
     m.RoutingResultTable(n + 5, t, c) = out < 0 ? 0 : out;
+    // The step's outflow is the held one the facilities now give: the next step's continuity starts
+    // from it, as the page prints it (the table's outflow at the level the pond would have risen to
+    // would take out water the held step never let go).
+    m.ResInflow(t, c) = Round5(total, m.RoundFactor4);
+    w.TrialOutflow = total;
     RefreshSummary(m, w);
     ++w.HwlHoldCount;
     m.ResLevel(t, c) = w.hwl + kHwlHoldRise;

@@ -782,14 +782,23 @@ void CheckTablesAddUp(Checker& ck, const ProjectPlan& plan, const std::vector<Pr
             // a step the routing fixes at its end (held at the HWL, or emptied): kFixedStepHalf of
             // the change of I - O over it; and the emptied step the water its level held within the
             // empty level's unit
-            const bool held = b.at("H").value >= hwl - b.at("H").halfUnit;
-            // and the step after an emptied row, whose discharge is still the one the pond drained with
-            const bool emptied = vb.value == 0 && (va.value > 0 || qoa.value > qia.value);
+            // a table routing's step that starts or ends over the rim is solved on sub-steps, its
+            // outflow following the pond within the step: where it changes monotonically over the
+            // step its integral lies between the two ends' and the trapezoid of them miscounts no
+            // more than the same half of the step times the change
+            const bool overRim = b.at("H").value >= hwl - b.at("H").halfUnit ||
+                                 (plan.routing == kRoutingTable && a.at("H").value >= hwl - a.at("H").halfUnit);
+            const bool held = overRim;
+            // and the step after an emptied row, whose discharge is still the one the pond drained with.
+            // The empty pond holds what the table's first row holds (the run starts empty): 0, or the
+            // water standing below a raised lowest sill, which the emptied step keeps.
+            const double emptyV = t.rows.front().at("V").number ? t.rows.front().at("V").value : 0.0;
+            const bool emptied = vb.value <= emptyV && (va.value > vb.value || qoa.value > qia.value);
             if (held || emptied)
                 allowed += kFixedStepHalf * dt *
                            (std::abs((qib.value - qob.value) - (qia.value - qoa.value)) + qia.halfUnit + qib.halfUnit +
                             qoa.halfUnit + qob.halfUnit);
-            if (emptied && va.value > 0) allowed += a.at("F").value * kEmptyLevelUnit;
+            if (emptied && va.value > vb.value) allowed += a.at("F").value * kEmptyLevelUnit;
             if (std::abs(left) > allowed) {
                 std::ostringstream s;
                 s << RowWhere(t, b) << ": V " << va.text << " -> " << vb.text << " while (Qi - Qo) over the step gives "

@@ -129,14 +129,12 @@ TEST(GeneratedProjects, TheStepBalanceFindsWaterLostAtAStepAndBoundsAHeldOne)
     EXPECT_TRUE(StepBalanceFault(held, kStep));
 }
 
-// The printed routing table is read by its headings; a row whose storage does not follow the
-// inflow less the discharge over its step, and a storage wider than its field, are found.
-TEST(GeneratedProjects, ThePrintedTableRulesFindARowThatDoesNotAddUpAndAValueTooWide)
+namespace {
+
+// A page holding one routing table of the given rows (No, time, inflow, discharge, level, area,
+// storage), at the places the report prints them.
+report::PageDocument RoutingTablePage(const std::vector<std::vector<std::string>>& rows)
 {
-    ProjectPlan plan;
-    plan.deltaT = 1;
-    plan.routing = kRoutingDirect;
-    plan.stages = {{PondPlan{}}};
     report::PageDocument doc;
     doc.pages.emplace_back();
     auto text = [&](double x, double y, const std::string& s) {
@@ -150,13 +148,32 @@ TEST(GeneratedProjects, ThePrintedTableRulesFindARowThatDoesNotAddUpAndAValueToo
     const char* headings[] = {"  No  ",          " 時　刻 ",         "  流入量  ",       "  放流量  ",
                               "   水   位   ", "    湛水面積   ", "   貯 留 量    "};
     for (int c = 0; c < 7; ++c) text(columns[c], 3482, headings[c]);
-    const std::vector<std::vector<std::string>> rows = {
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < 7; ++c) text(columns[c] + 40, 4049 + 284 * static_cast<double>(r), rows[r][static_cast<std::size_t>(c)]);
+    return doc;
+}
+
+ProjectPlan OnePondPlan(int16_t routing)
+{
+    ProjectPlan plan;
+    plan.deltaT = 1;
+    plan.routing = routing;
+    plan.stages = {{PondPlan{}}};
+    return plan;
+}
+
+}  // namespace
+
+// The printed routing table is read by its headings; a row whose storage does not follow the
+// inflow less the discharge over its step, and a storage wider than its field, are found.
+TEST(GeneratedProjects, ThePrintedTableRulesFindARowThatDoesNotAddUpAndAValueTooWide)
+{
+    const ProjectPlan plan = OnePondPlan(kRoutingDirect);
+    const report::PageDocument doc = RoutingTablePage({
         {"1", "0.0", "1.0000", "0.5000", "10.000", "100.00", "0.00"},
         {"2", "1.0", "1.0000", "0.5000", "10.300", "100.00", "30.00"},
         {"3", "2.0", "1.0000", "0.5000", "10.600", "100.00", "70.00"},  // 60.00 adds up
-        {"4", "3.0", "1.0000", "0.5000", "10.900", "100.00", "12,345,678.90"}};
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < 7; ++c) text(columns[c] + 40, 4049 + 284 * static_cast<double>(r), rows[r][static_cast<std::size_t>(c)]);
+        {"4", "3.0", "1.0000", "0.5000", "10.900", "100.00", "12,345,678.90"}});
     bool row2 = false, row3 = false, wide = false;
     for (const Failure& f : PrintedTableFaults(plan, doc, std::string("###0.0000").size())) {
         const bool adds = f.rule == kRuleTableAddsUp;
@@ -168,6 +185,50 @@ TEST(GeneratedProjects, ThePrintedTableRulesFindARowThatDoesNotAddUpAndAValueToo
     EXPECT_FALSE(row2);
     EXPECT_TRUE(row3);
     EXPECT_TRUE(wide);
+}
+
+// The row that empties a pond drops what its level still held within the empty level's unit (the
+// surface times 1 mm), down to what the empty pond holds: nothing, or the water below a raised lowest
+// sill, which the table's first row shows. A larger drop, or one that stops above that storage, is
+// still found.
+TEST(GeneratedProjects, ThePrintedTableRuleTakesTheEmptiedRowDownToTheWaterBelowTheSill)
+{
+    const ProjectPlan plan = OnePondPlan(kRoutingTable);
+    auto rowFaults = [&](const std::string& lastV) {
+        const report::PageDocument doc = RoutingTablePage({
+            {"1", "0.0", "0.0000", "0.0000", "10.022", "4,099.85", "103.27"},
+            {"2", "1.0", "0.0000", "0.0000", "10.023", "4,100.71", "105.62"},
+            {"3", "2.0", "0.0000", "0.0000", "10.022", "4,099.85", lastV}});
+        int faults = 0;
+        for (const Failure& f : PrintedTableFaults(plan, doc, std::string("###0.0000").size()))
+            faults += f.rule == kRuleTableAddsUp && f.detail.find("row 3 ") != std::string::npos ? 1 : 0;
+        return faults;
+    };
+    EXPECT_EQ(rowFaults("103.27"), 0);  // 2.35 m3 within 4,100 m2 x 1 mm
+    EXPECT_EQ(rowFaults("104.00"), 1);  // above the empty pond's storage: no emptied row
+    EXPECT_EQ(rowFaults("100.00"), 1);  // below it
+}
+
+// A table routing's step that falls from over the rim (HWL 13.0 m here) is solved on sub-steps, its
+// outflow falling within the step: the trapezoid of its ends may miscount up to half the step times
+// the change of its outflow. A step wholly below the rim gets no such room.
+TEST(GeneratedProjects, ThePrintedTableRuleGivesAStepFromOverTheRimItsSubSteps)
+{
+    auto rowFaults = [](double depth) {
+        ProjectPlan plan = OnePondPlan(kRoutingTable);
+        plan.deltaT = 0.5;
+        plan.stages[0][0].depth = depth;
+        const report::PageDocument doc = RoutingTablePage({
+            {"1", "0.0", "0.0000", "0.0000", "10.000", "365.00", "0.00"},
+            {"2", "0.5", "1.9971", "2.0457", "13.001", "365.00", "1,083.65"},
+            {"3", "1.0", "1.8972", "2.0053", "12.996", "364.96", "1,081.56"}});  // 2.35 m3 by the trapezoid
+        int faults = 0;
+        for (const Failure& f : PrintedTableFaults(plan, doc, std::string("###0.0000").size()))
+            faults += f.rule == kRuleTableAddsUp && f.detail.find("row 3 ") != std::string::npos ? 1 : 0;
+        return faults;
+    };
+    EXPECT_EQ(rowFaults(3.0), 0);  // from over the rim: 0.26 m3 within 30 s x 0.0404 m3/s
+    EXPECT_EQ(rowFaults(3.1), 1);  // below the rim throughout
 }
 
 TEST(GeneratedProjects, EveryRuleHoldsOnTheSuitesSeeds)

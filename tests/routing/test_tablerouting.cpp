@@ -522,7 +522,10 @@ TEST(TableRoutingCorrections, SmallFloodIsHeldAtTheHwlAndItsSpillwayTakesTheRest
         Model m;
         PondSetup setup = SmallPond();
         setup.top = top;
-        SetUpPond(m, setup, Constant(60, 0.15));
+        // 0.15 m3/s to step 40, falling to nothing at step 60: the pond leaves the hold and drains
+        std::vector<double> in = Constant(120, 0.15);
+        for (std::size_t k = 40; k < in.size(); ++k) in[k] = k < 60 ? 0.15 * static_cast<double>(60 - k) / 20 : 0.0;
+        SetUpPond(m, setup, in);
         m.RainDurationMin = 1000.0f;
         Route(m);
         ASSERT_GT(HeldSteps(m), 2);
@@ -531,10 +534,25 @@ TEST(TableRoutingCorrections, SmallFloodIsHeldAtTheHwlAndItsSpillwayTakesTheRest
             EXPECT_NEAR(m.ResLevel(t, 1), kHeldLevel, kTolLevel) << t;
             EXPECT_NEAR(m.ResStorage(t, 1), 50.0, 1e-9) << t;
             EXPECT_NEAR(m.ResArea(t, 1), 100.0, 1e-9) << t;
-            const double orifice = m.RoutingResultTable(1, t, 1);
-            EXPECT_NEAR(m.RoutingResultTable(2, t, 1), 0.15 - orifice, 1e-12) << t;
-            EXPECT_NEAR(m.RoutingResultTable(3, t, 1), 0.15, 1e-12) << t;
+            const double orifice = m.RoutingResultTable(1, t, 1), inflow = m.PondInflowSeries(1, 1, t);
+            EXPECT_NEAR(m.RoutingResultTable(2, t, 1), inflow - orifice, 1e-12) << t;
+            EXPECT_NEAR(m.RoutingResultTable(3, t, 1), inflow, 1e-12) << t;
+            // the step's outflow, from which the next step's continuity starts, is the held one
+            EXPECT_NEAR(m.ResInflow(t, 1), inflow, 1e-12) << t;
         }
+        // the step that leaves the hold stores what the held step's outflow and its own leave
+        const double dt30 = static_cast<double>(m.DeltaT) * 30.0;  // s: half the step
+        int left = 0;
+        for (int t = 3; t <= m.CaseStepCount(1, 1, 1); ++t) {
+            if (m.ResLevel(t - 1, 1) < 10.5 || m.ResLevel(t, 1) >= 10.5) continue;
+            ++left;
+            const double in = m.PondInflowSeries(1, 1, t - 1) + m.PondInflowSeries(1, 1, t);
+            const double out = m.RoutingResultTable(3, t - 1, 1) + m.RoutingResultTable(3, t, 1);
+            // m3: the flows' rounding to 0.0001 m3/s over the step, and the storage's to 0.001 m3
+            constexpr double kRounding = 4 * 0.00005 * 30 + 0.001;
+            EXPECT_NEAR(m.ResStorage(t, 1), m.ResStorage(t - 1, 1) + (in - out) * dt30, kRounding) << t;
+        }
+        EXPECT_EQ(left, 1);
     }
 }
 
