@@ -200,7 +200,9 @@ void Composition(Model& m, TableRunState& w)
     m.OutletMix(w.st, w.p) = mix;
     w.PumpCount = static_cast<int16_t>(pumps);
     w.LevelPool = true;
-    for (int f = 1; f <= w.n + 1; ++f) w.LevelPool = w.LevelPool && DischargeFollowsLevel(w.slots[static_cast<std::size_t>(f)].kind);
+    const bool raiseRule = m.OrificeRaiseRule == kOrificeRaiseOn;
+    for (int f = 1; f <= w.n + 1; ++f)
+        w.LevelPool = w.LevelPool && DischargeFollowsLevel(w.slots[static_cast<std::size_t>(f)].kind, raiseRule);
 }
 
 // --- the step -----------------------------------------------------------------------------------

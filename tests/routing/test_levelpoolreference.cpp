@@ -363,10 +363,11 @@ Comparison CompareWithReference(const Model& m, int st, int p, int c, const Tole
     if (table) {
         const ref::StepState& s = r.steps[static_cast<std::size_t>(refQStep - 1)];
         const double rv = riverAt(refQStep);
+        const bool afterRain = (refQStep - 1) * described.forcing.dtMinutes > described.forcing.rainEndMinutes;
         auto downstream = [&](double h) {
             double q = ref::SpillwayDischarge(pond, h);
             for (std::size_t k = 0; k < pond.facilities.size(); ++k)
-                if (!ref::Infiltrates(pond.facilities[k].kind)) q += ref::FacilityDischarge(pond, k, h, rv);
+                if (!ref::Infiltrates(pond.facilities[k].kind)) q += ref::FacilityDischarge(pond, k, h, rv, afterRain);
             return q;
         };
         allowance = std::abs(downstream(s.level + kLevelRounding) - downstream(s.level));
@@ -407,9 +408,10 @@ Comparison CompareWithReference(const Model& m, int st, int p, int c, const Tole
             if (m.ResStorage(i, c) <= 0 && m.ResStorage(i - 1, c) > 0) continue;
             if (spill && h >= pond.hwl - kAboveSill) continue;  // the hold passes what the inflow brings
             const double rv = riverAt(i);
+            const bool afterRain = (i - 1) * described.forcing.dtMinutes > described.forcing.rainEndMinutes;
             auto formula = [&](double level) {
                 if (level < sill - kAboveSill) return 0.0;
-                return spill ? ref::SpillwayDischarge(pond, level) : ref::FacilityDischarge(pond, k, level, rv);
+                return spill ? ref::SpillwayDischarge(pond, level) : ref::FacilityDischarge(pond, k, level, rv, afterRain);
             };
             const double expected = below ? 0.0 : formula(h);
             const double got = m.RoutingResultTable(column, i, c);
@@ -715,6 +717,35 @@ TEST(LevelPoolSimpleSheet, AgreesWithTheReference)
         }
         OutletRoutingCopy(m, kStage, kPond);
         CalculateAndCompare(m, r.what);
+    }
+}
+
+// The design pond's 0.4 m orifice entered as the orifice raised after the rain, to 0.8 m, under the
+// after-rain rule: during the rain it passes as entered, after it with its raised height. The
+// direct routing once passed the raised height from the first step, and stood lower than the table
+// routing and the reference.
+TEST(LevelPoolSimpleSheet, AnOrificeRaisedAfterTheRainAgreesWithTheReference)
+{
+    constexpr float kRaisedHeight = 0.8f;  // m
+    constexpr double kBasinHa = 20.0;      // the flood that holds the pond above the orifice's weir limit
+    constexpr float kRainHours = 4.0f;     // a rain that still rises the pond when it ends
+    for (const int16_t routing : {kRoutingDirect, kRoutingTable}) {
+        TempFolder folder;
+        Model m;
+        fixture::SetNetworkSettings(m, 1.0f, routing);
+        UseRouting(m, routing);
+        fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
+        fixture::DesignPond design;
+        design.basinHa = kBasinHa;
+        fixture::FillDesignPond(m, kStage, kPond, design);
+        m.RainHours(kStage, kPond) = kRainHours;
+        m.DataFolder = folder / "data";
+        std::filesystem::create_directories(m.DataFolder + "/SystemData");
+        m.OrificeRaiseRule = kOrificeRaiseOn;
+        m.OutletShape(kStage, kPond, 1, kCase) = kOutletRaisedOrifice;
+        m.OutletM2(kStage, kPond, 1, kCase) = kRaisedHeight;
+        OutletRoutingCopy(m, kStage, kPond);
+        CalculateAndCompare(m, routing == kRoutingDirect ? "raised orifice, direct" : "raised orifice, table");
     }
 }
 

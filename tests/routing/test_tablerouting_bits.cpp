@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
     TableRouting, TableRoutingBits,
     ::testing::Values(
         BitsCase{"bench", {kBench, kBenchSpillway, 10.0, 16.0, 5000.0, 6000, 8.0, 1000.0, 12000.0f, 1, 0}, 0xc27fdbc7ae682ec0},
-        BitsCase{"benchAfterRain", {kBench, kBenchSpillway, 10.0, 16.0, 5000.0, 3000, 8.0, 700.0, 1500.0f, 1, 1}, 0xc46f70403851b5dc},
+        BitsCase{"benchAfterRain", {kBench, kBenchSpillway, 10.0, 16.0, 5000.0, 3000, 8.0, 700.0, 1500.0f, 1, 1}, 0xef153703f68ab99d},
         BitsCase{"reference", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 1, 0}, 0x266ae3180fa55838},
         BitsCase{"referenceThreeDecimals", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 2, 0}, 0x9a1c561e7a58fb23},
         BitsCase{"referenceOverflowing", {kReference, kSpillway, 10.0, 13.0, 1000.0, 1200, 9.0, 300.0, 2000.0f, 1, 1}, 0x6dd31504525b2031},
