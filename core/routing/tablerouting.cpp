@@ -202,7 +202,7 @@ void Composition(Model& m, TableRunState& w)
     w.LevelPool = true;
     const bool raiseRule = m.OrificeRaiseRule == kOrificeRaiseOn;
     for (int f = 1; f <= w.n + 1; ++f)
-        w.LevelPool = w.LevelPool && DischargeFollowsLevel(w.slots[static_cast<std::size_t>(f)].kind, raiseRule);
+        w.LevelPool = w.LevelPool && DischargeFollowsLevel(w.slots[static_cast<std::size_t>(f)].kind, raiseRule && f <= w.n);
 }
 
 // --- the step -----------------------------------------------------------------------------------
