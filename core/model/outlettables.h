@@ -102,6 +102,13 @@ constexpr bool DischargeFollowsLevel(int kind)
 {
     return kind != kOutletPump && kind != kOutletConstInfil && kind != kOutletBottom && kind != kOutletTankWeir;
 }
+// The same under the after-rain rule (`raiseRule`): an orifice raised after the rain passes more from
+// the same level once the rain is over, so its pond empties faster than any level pool (its outflow
+// after the rain may exceed the peak inflow).
+constexpr bool DischargeFollowsLevel(int kind, bool raiseRule)
+{
+    return DischargeFollowsLevel(kind) && !(raiseRule && kind == kOutletRaisedOrifice);
+}
 
 // The infiltration kinds that infiltrate from a body of their own (5, 9..12): a void volume below
 // their intake, a bottom at level - DL, faces and the influence coefficients Cw and Cm. Every

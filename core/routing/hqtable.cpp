@@ -123,8 +123,16 @@ void OpeningDischarge(Model& m, const TableFrame& f, Slot& s, double level, doub
     q1 = circle ? OrificeRuleDischarge(m, s.kind, hh, Round5001(s.bl + s.off, f.flowRound),
                                        Round5001(kOrificeLimitFactor * s.bl + s.off, f.flowRound))
                 : OrificeRuleDischarge(m, s.kind, hh, s.wl, s.ol);
-    // A kind-0 orifice after the rain: uncapped head, limits of its after-rain height DL2.
-    q2 = s.kind == kOutletRaisedOrifice && f.afterRain ? OrificeRuleDischarge(m, s.kind, h, s.wl2, s.ol2) : q1;
+    // A kind-0 orifice after the rain: uncapped head, the limits of its after-rain height DL2, and
+    // that height in its orifice flow (the opening raised to DL2 passes as an opening DL2 high; with
+    // the height entered there, the discharge fell between the limits as the pond rose).
+    if (s.kind == kOutletRaisedOrifice && f.afterRain) {
+        FacilityView raised = PondFacility(m, f.st, f.p, s.l, f.c, s.kind);
+        raised.dl = s.m2;
+        q2 = OrificeRuleDischarge(m, raised, h, s.wl2, s.ol2);
+    } else {
+        q2 = q1;
+    }
 }
 
 // The design infiltration of a guideline infiltration facility (kinds 5, 9..12) at table level

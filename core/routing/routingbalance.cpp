@@ -108,7 +108,8 @@ bool OutflowFollowsLevel(const Model& m, int c)
     if (m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence(st, p) == kYesCode) return false;
     const int n = m.OutletFacilityCount(st, p);
     for (int f = 1; f <= n + 1; ++f) {
-        if (!DischargeFollowsLevel(m.OutletRtShape(st, p, f, c))) return false;
+        // the spillway slot is a weir of its width whatever code it was entered under
+        if (!DischargeFollowsLevel(m.OutletRtShape(st, p, f, c), m.OrificeRaiseRule == kOrificeRaiseOn && f <= n)) return false;
     }
     return true;
 }

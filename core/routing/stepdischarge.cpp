@@ -217,7 +217,7 @@ SlotQ SimpleRule(Model& m, const StepView& v, Slot& s)
         } else {
             q.q1 = OrificeRule(m, s.d->fv, s.hh, d.wl, d.ol);
             if (s.kind == kOutletRaisedOrifice && sc.raise) {
-                q.q2 = OrificeRule(m, s.d->fv, s.h, d.wl2, d.ol2);
+                q.q2 = OrificeRule(m, s.d->fvRaised, s.h, d.wl2, d.ol2);
                 q.ownQ2 = true;
             }
         }
@@ -262,9 +262,13 @@ SlotQ GuidelineRule(Model& m, const StepView& v, Slot& s)
         if (MieApplies(sc, s)) {
             q.q1 = MieRule(m, s);
         } else {
-            // only the after-rain value: the orifice as entered passes nothing on this sheet
+            // Without the after-rain rule the orifice as entered passes nothing on this sheet; with
+            // it the orifice passes as entered during the rain and with its raised height after it.
             q.ownQ2 = true;
-            if (sc.raise) q.q2 = OrificeRule(m, s.d->fv, s.h, d.wl2, d.ol2);
+            if (sc.raise) {
+                q.q1 = OrificeRule(m, s.d->fv, s.hh, d.wl, d.ol);
+                q.q2 = OrificeRule(m, s.d->fvRaised, s.h, d.wl2, d.ol2);
+            }
         }
         break;
     case kOutletRectOrifice:
@@ -431,8 +435,8 @@ void SlotDischarge(Model& m, const StepView& v, int16_t f, bool whole)
     RiverInfluence(m, v, s, q.q1);
 
     double& col = v.col[f - 1];
-    // Round5 in its two steps
-    col = Int((sc.raise ? q.q2 : q.q1) * sc.F + 0.5);
+    // Round5 in its two steps; the after-rain value once the rain is over
+    col = Int((v.fr.afterRain ? q.q2 : q.q1) * sc.F + 0.5);
     if (!whole) col /= sc.F;
 }
 
@@ -615,6 +619,10 @@ StepCase PrepareStepCase(const Model& m)
         d.lenN = m.OutletRtLenN(sc.st, sc.p, f, sc.c);
         d.m2 = m.OutletRtM2(sc.st, sc.p, f, sc.c);
         d.fv = PondFacility(m, sc.st, sc.p, f, sc.c, d.kind);
+        // after the rain a kind-0 orifice is an opening of its raised height DL2, in its orifice
+        // flow as in its limits
+        d.fvRaised = d.fv;
+        if (d.kind == kOutletRaisedOrifice && sc.raise) d.fvRaised.dl = d.m2;
         // the opening's limits; a circular orifice's as a circle on the guideline sheet
         static_cast<OpeningLimits&>(d) =
             ComputeOpeningLimits(d.lf, sc.L1, d.bl, d.dl, d.m2, sc.F, sc.raise, sc.guideline && d.kind == kOutletCircOrifice);
@@ -687,6 +695,9 @@ StepFrame PrepareStepFrame(Model& m, const StepCase& sc, int32_t i)
     }
     fr.levelPrev = StepsInside(m.ResLevel, 0, i) ? fr.level[-1] : m.ResLevel(i - 1, sc.c);
     fr.allowedOutflow = AllowedOutflow(m, sc, fr);
+    // after the rain as the table routing takes it: the time of the step before past the rain's
+    // duration, in single precision
+    fr.afterRain = sc.raise && m.RoutingResultStep * static_cast<float>(i - 1) > m.RainDurationMin;
     fr.i = i;
     return fr;
 }

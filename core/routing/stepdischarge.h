@@ -53,6 +53,7 @@ struct StepSlot : OpeningLimits {
     double lf = 0;                                   // level of the slot (m)
     double bl = 0, dl = 0, c1 = 0, c2 = 0, lenN = 0, m2 = 0;
     FacilityView fv;                                 // the slot as the discharge formulas read it
+    FacilityView fvRaised;                           // a kind-0 orifice after the rain: its height DL2
     bool infilTotal = false;                         // it adds to the in-pond infiltration (column n+4)
     bool formula = false;                            // its rule evaluates a discharge formula (FacilityQ)
     bool circleLimits = false;                       // it writes RtCircleTop and RtCircleOrificeLimit
@@ -71,7 +72,7 @@ struct StepCase {
     double vTop = 0;          // volume (m3) of the row a full pond is held at (HeldTopRow)
     bool guideline = false;   // rules of the infiltration guideline (else the simple outlet sheet)
     bool levelsEqual = false; // facility 1 at the level of the spillway
-    bool raise = false;       // OrificeRaiseRule 1: the after-rain value is written
+    bool raise = false;       // OrificeRaiseRule 1: the after-rain value is written after the rain
     bool mie = false;         // MieFlowFormula 1
     bool river = false;       // the river level acts on the outlets
     bool storage2 = false;    // storage formula 2 of the peak-cut method
@@ -102,6 +103,9 @@ struct StepFrame {
     // storage up to facility 2 above a pond bottom without outlet). It depends on the step alone
     // (the storage and outflow of the step before and the inflows), never on a trial level.
     double allowedOutflow = 0;
+    // The after-rain rule applies and the rain is over: a kind-0 orifice passes with its raised
+    // height DL2 (during the rain, with the height entered).
+    bool afterRain = false;
     double* col = nullptr;           // col[k - 1] = RoutingResultTable(k, i, case), k = 1..n+5
     const double* colPrev = nullptr; // the same of step i - 1
     double* level = nullptr;         // ResLevel(i, case)

@@ -23,6 +23,10 @@ namespace {
 constexpr float kHalfMinuteSeconds = units::kSecondsPerMinuteF / 2; // dt (min) x 60 s / 2: the trapezoid of two flows over a step
 constexpr double kSmallPeakInflow = 0.2;      // m3/s: below it the pond is held at the HWL at every step
 constexpr double kCheckPeakInflow = 1.0;      // m3/s: below it a consistent step is re-evaluated at the check storage
+constexpr double kStorageAgreement = 0.0015;  // m3: two storages kept to 0.001 m3 agree within one unit and its rounding
+// m3/s: the facilities' columns, each kept to 0.0001 m3/s, may together lie this far off the table's
+// total at the same level (ten facilities and the spillway at half a unit each, and as much again)
+constexpr double kOutflowOffTable = 0.0011;
 constexpr float kOldSedimentVersion = 2.22f;  // data versions up to this one had no separate sediment level
 constexpr int kProgressFull = 100;            // percent
 constexpr int kCutoffSpan = 3;                // progress reaches 100 at PondStepCount / (3 x CalcCutoffCode)
@@ -196,7 +200,9 @@ void Composition(Model& m, TableRunState& w)
     m.OutletMix(w.st, w.p) = mix;
     w.PumpCount = static_cast<int16_t>(pumps);
     w.LevelPool = true;
-    for (int f = 1; f <= w.n + 1; ++f) w.LevelPool = w.LevelPool && DischargeFollowsLevel(w.slots[static_cast<std::size_t>(f)].kind);
+    const bool raiseRule = m.OrificeRaiseRule == kOrificeRaiseOn;
+    for (int f = 1; f <= w.n + 1; ++f)
+        w.LevelPool = w.LevelPool && DischargeFollowsLevel(w.slots[static_cast<std::size_t>(f)].kind, raiseRule && f <= w.n);
 }
 
 // --- the step -----------------------------------------------------------------------------------
@@ -348,6 +354,20 @@ bool TableSearch(Model& m, TableRunState& w)
     return false;
 }
 
+// Whether the total outflow `out` the facilities pass at level `h` lies off what the table's rows of
+// the step's set give at that level (linear between the rows that bracket it) by more than the
+// rounding of the facilities' columns can leave.
+bool OutflowOffTheTable(const TableRunState& w, double h, double out)
+{
+    const int r = w.hqBracketRow(h);
+    if (r == 0) return false;
+    const auto ur = static_cast<std::size_t>(r);
+    const double rise = w.hqLevel[ur] - w.hqLevel[ur - 1];
+    const double q1 = w.hqAt(w.TableSet, w.n + 2, r - 1), q2 = w.hqAt(w.TableSet, w.n + 2, r);
+    const double onTable = rise > 0 ? q1 + (q2 - q1) * (h - w.hqLevel[ur - 1]) / rise : q2;
+    return std::fabs(out - onTable) > kOutflowOffTable;
+}
+
 // The check of a routed step: the storage recomputed by continuity from the facility discharges at the routed
 // level, and the step re-evaluated there when it disagrees with the table's storage.
 void CheckStep(Model& m, TableRunState& w)
@@ -356,8 +376,21 @@ void CheckStep(Model& m, TableRunState& w)
     w.CheckStorage = std::max(0.0, Round5To3(Continuity(m, w, t, O(m, w, t))));
     // Only a pond of gates and weirs alone takes the table's storage as it stands; with an
     // infiltration facility or a pump the storage must agree with the facilities' outflow.
+    // The two storages agree to the whole m3, or within the unit they are kept to where the
+    // facilities at the routed level pass another outflow than the table's rows give there: a rate
+    // facility at the pond's floor runs at its full amount as soon as the pond stands over it, while
+    // the table's lowest segment rises to that amount from nothing. The storage of the segment's
+    // outflow then differs from the facilities' by the same sign step after step, and over
+    // thousands of short steps a whole m3 of margin drifts it by more than the pond ever held.
+    const bool agree = OutflowOffTheTable(w, H(m, w, t), O(m, w, t))
+                           ? std::fabs(V(m, w, t) - w.CheckStorage) <= kStorageAgreement
+                           : Int(V(m, w, t) + kHalf) == Int(w.CheckStorage + kHalf);
+    // A step whose facilities all stand dry passes nothing: its storage is the table's only where
+    // the table's segment solved no outflow either (a constant infiltration at the floor, which the
+    // rows above the floor give at its rate, would otherwise keep the storage of that rate).
+    const bool dry = w.DryFacilityCount == w.n && !(w.TrialOutflow > 0);
     const bool consistent = (m.OutletMix(w.st, w.p) == kMixNoneInfiltrate && w.PumpCount == 0) || w.CheckStorage <= 0 ||
-                            Int(V(m, w, t) + kHalf) == Int(w.CheckStorage + kHalf) || w.DryFacilityCount == w.n;
+                            agree || dry;
     if (consistent) {
         if (m.PeakInflow(w.st, w.p) < kCheckPeakInflow && m.OutletMix(w.st, w.p) < kMixNoneInfiltrate) {
             V(m, w, t) = w.CheckStorage;

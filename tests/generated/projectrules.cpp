@@ -314,10 +314,12 @@ void CheckValues(Checker& ck, const ProjectPlan& plan, const Model& m, const Run
             }
             const PondPlan& d = plan.stages[st][p];
             if (d.kind == PondKind::TwoTank) continue;  // its peak outflow is not compared with its inflow
-            // a river's level at the outlet or a pump makes the outflow no function of the pond's
-            // level alone: the peak outflow may pass the peak inflow (a falling river lets the stored
-            // water go at once, a pump runs at its rate whatever came in)
-            if (d.river != River::None || d.facility == Facility::Pump) continue;
+            // a river's level at the outlet, a pump or an orifice raised after the rain makes the
+            // outflow no function of the pond's level alone: the peak outflow may pass the peak inflow
+            // (a falling river lets the stored water go at once, a pump runs at its rate whatever came
+            // in, the raised opening lets the stored water go when the rain ends)
+            if (d.river != River::None || d.facility == Facility::Pump || d.facility == Facility::RaisedOrifice)
+                continue;
             for (std::size_t c = 0; c < r.cases.size(); ++c) {
                 const double allowed = r.inflowPeak * (1 + kBalanceTolerance) + kFlowDigit;
                 if (r.cases[c].outflow > allowed) {

@@ -416,9 +416,10 @@ double LevelAt(const PondDescription& pond, double storage)
     return hi;
 }
 
-double FacilityDischarge(const PondDescription& pond, std::size_t index, double level, double river)
+double FacilityDischarge(const PondDescription& pond, std::size_t index, double level, double river, bool afterRain)
 {
-    const Facility& f = pond.facilities.at(index);
+    Facility f = pond.facilities.at(index);
+    if (afterRain && f.raisedHeight > 0) f.height = f.raisedHeight;
     const double head = std::min(level, pond.hwl) - WorkingLevel(f);  // no head grows above the HWL
     switch (f.kind) {
     case FacilityKind::RectOrifice:
@@ -462,14 +463,14 @@ double OvertoppingFlow(const PondDescription& pond, double level)
     return SpillwayFlow(pond.spillway, level - pond.spillway.level) + rim;
 }
 
-Outflow OutflowAt(const PondDescription& pond, double vFull, double v, double qin, double river)
+Outflow OutflowAt(const PondDescription& pond, double vFull, double v, double qin, double river, bool afterRain)
 {
     Outflow o;
     o.empty = v <= 0;
     o.level = LevelAt(pond, std::max(v, 0.0));
     double sum = 0;
     for (std::size_t k = 0; k < pond.facilities.size(); ++k) {
-        o.q.push_back(FacilityDischarge(pond, k, o.level, river));
+        o.q.push_back(FacilityDischarge(pond, k, o.level, river, afterRain));
         sum += o.q.back();
         if (Infiltrates(pond.facilities[k].kind)) o.infiltration += o.q.back();
     }
@@ -510,14 +511,15 @@ RoutingResult Route(const PondDescription& pond, const Forcing& forcing, double 
     const double vFull = pond.rimLength > 0 ? std::numeric_limits<double>::infinity() : StorageAt(pond, pond.hwl);
     auto qinAt = [&](double t) { return Interpolate(forcing.inflow, dt, t); };
     auto riverAt = [&](double t) { return Interpolate(forcing.riverLevel, dt, t); };
+    auto afterRain = [&](double t) { return t > forcing.rainEndMinutes * 60; };
     auto rate = [&](double t, double v) {
         const double qin = qinAt(t);
-        return qin - OutflowAt(pond, vFull, std::clamp(v, 0.0, vFull), qin, riverAt(t)).total;
+        return qin - OutflowAt(pond, vFull, std::clamp(v, 0.0, vFull), qin, riverAt(t), afterRain(t)).total;
     };
     auto record = [&](int step, double v) {
         const double t = (step - 1) * dt;
         const double qin = qinAt(t);
-        const Outflow o = OutflowAt(pond, vFull, v, qin, riverAt(t));
+        const Outflow o = OutflowAt(pond, vFull, v, qin, riverAt(t), afterRain(t));
         StepState s;
         s.time = t / 60;
         s.level = o.level;
@@ -594,9 +596,15 @@ std::string ReadFacility(const Model& m, int st, int p, int k, int c, bool guide
         return why.str();
     };
     switch (kind) {
+    case kOutletRaisedOrifice:
+        // as entered during the rain, its height M2 after it, under the after-rain rule (without
+        // it, the opening as entered on the simple sheet)
+        if (guideline) return refuse("the orifice raised after the rain is known on the simple sheet");
+        if (m.OrificeRaiseRule == kOrificeRaiseOn) f.raisedHeight = m2;
+        [[fallthrough]];
     case kOutletRectOrifice:
     case kOutletCircOrifice:
-        f.kind = kind == kOutletRectOrifice ? FacilityKind::RectOrifice : FacilityKind::CircOrifice;
+        f.kind = kind == kOutletCircOrifice ? FacilityKind::CircOrifice : FacilityKind::RectOrifice;
         f.orificeCoef = c1;
         f.weirCoef = c2;
         f.circleAsSquare = m.CircularOrificeCalc == kCircularAsSquare;
@@ -719,6 +727,7 @@ ModelPond FromModel(const Model& m, int st, int p, int c)
     // the river
     Forcing& forcing = out.forcing;
     forcing.dtMinutes = m.DeltaT;
+    forcing.rainEndMinutes = m.RainDurationMin;
     const int steps = m.PondStepCount(st, p);
     for (int i = 1; i <= steps; ++i) {
         if (!m.PondInflowSeries.inBounds({st, p, i})) return refuse("the inflow series is shorter than the steps");

@@ -8,7 +8,8 @@
 // opening flowing as a weir up to 1.2 DL and as an orifice above 1.8 DL with a straight line
 // between, the rectangular spillway weir, the submerged orifice under the river, the guideline's
 // design infiltration of trenches, infiltration ponds, basins and large storage-infiltration
-// facilities, the simple outlet sheet's trench and constant infiltration), in double precision and
+// facilities, the simple outlet sheet's trench and constant infiltration, an opening raised after
+// the rain), in double precision and
 // without the program's roundings.
 //
 // What the reference takes from the program's conventions on purpose, as part of what a pond
@@ -24,6 +25,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,9 @@ struct Facility {
     double slope = 0;       // growth with the head (m3/s per m)
     double upperLevel = 0;  // constant infiltration: level up to which the head grows
     double sideSlope = 0;   // trapezoidal weir: its sides rise 1 in `sideSlope`
+    // A rectangular opening raised after the rain: its height once the rain is over (0: it keeps
+    // `height`). Its sill stays where it is.
+    double raisedHeight = 0;
 };
 
 // True for the kinds whose discharge infiltrates (it does not go downstream).
@@ -138,6 +143,8 @@ struct Forcing {
     std::vector<double> inflow;      // m3/s at the steps
     std::vector<double> riverLevel;  // m at the steps; empty when there is no river
     double initialStorage = 0;       // storage at step 1
+    // The end of the rain (min from step 1): after it, the raised openings have their raised height.
+    double rainEndMinutes = std::numeric_limits<double>::infinity();
 };
 
 // Storage at `level`, and the lowest level that holds `storage`.
@@ -146,8 +153,9 @@ double LevelAt(const PondDescription& pond, double storage);
 
 // The discharge of facility `index` (input order) at pond level `level` and river level `river`
 // (NaN: no river), by its formula alone: no continuity limit, no hold at the HWL. An opening's
-// head stops growing at the HWL.
-double FacilityDischarge(const PondDescription& pond, std::size_t index, double level, double river);
+// head stops growing at the HWL. With `afterRain` a raised opening has its raised height.
+double FacilityDischarge(const PondDescription& pond, std::size_t index, double level, double river,
+                         bool afterRain = false);
 // The spillway weir (rectangular or trapezoidal) at `level` below the HWL (0 below its crest).
 double SpillwayDischarge(const PondDescription& pond, double level);
 

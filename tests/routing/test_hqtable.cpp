@@ -210,9 +210,10 @@ TEST(LevelDischargeTable, AfterRainSetUsesTheRaisedOpeningLimitsAndAnUncappedHea
     SetSlots(m, {raised}, spill);
     LevelDischargeTable(m);
     // At 11.5: set 1 holds the head at the HWL 11.0 (h = 1.0), set 2 takes h = 1.5, above its
-    // orifice limit 1.8 × 0.6 = 1.08: C1 × BL × DL × √(19.6 × (h − DL / 2)).
+    // orifice limit 1.8 × 0.6 = 1.08, through the opening raised to DL2 = 0.6 m:
+    // C1 × BL × DL2 × √(19.6 × (h − DL2 / 2)).
     const double q1 = 0.6 * 0.09 * std::sqrt(19.6 * 0.85);
-    const double q2 = 0.6 * 0.09 * std::sqrt(19.6 * 1.35);
+    const double q2 = 0.6 * 0.3 * 0.6 * std::sqrt(19.6 * 1.2);
     EXPECT_NEAR(Column(m, 1, 1, 11.5), q1, 1e-4);
     EXPECT_NEAR(Column(m, 2, 1, 11.5), q2, 1e-4);
     // Set 2's totals: the spillway's discharge is the same in both sets.

@@ -363,10 +363,11 @@ Comparison CompareWithReference(const Model& m, int st, int p, int c, const Tole
     if (table) {
         const ref::StepState& s = r.steps[static_cast<std::size_t>(refQStep - 1)];
         const double rv = riverAt(refQStep);
+        const bool afterRain = (refQStep - 1) * described.forcing.dtMinutes > described.forcing.rainEndMinutes;
         auto downstream = [&](double h) {
             double q = ref::SpillwayDischarge(pond, h);
             for (std::size_t k = 0; k < pond.facilities.size(); ++k)
-                if (!ref::Infiltrates(pond.facilities[k].kind)) q += ref::FacilityDischarge(pond, k, h, rv);
+                if (!ref::Infiltrates(pond.facilities[k].kind)) q += ref::FacilityDischarge(pond, k, h, rv, afterRain);
             return q;
         };
         allowance = std::abs(downstream(s.level + kLevelRounding) - downstream(s.level));
@@ -407,9 +408,10 @@ Comparison CompareWithReference(const Model& m, int st, int p, int c, const Tole
             if (m.ResStorage(i, c) <= 0 && m.ResStorage(i - 1, c) > 0) continue;
             if (spill && h >= pond.hwl - kAboveSill) continue;  // the hold passes what the inflow brings
             const double rv = riverAt(i);
+            const bool afterRain = (i - 1) * described.forcing.dtMinutes > described.forcing.rainEndMinutes;
             auto formula = [&](double level) {
                 if (level < sill - kAboveSill) return 0.0;
-                return spill ? ref::SpillwayDischarge(pond, level) : ref::FacilityDischarge(pond, k, level, rv);
+                return spill ? ref::SpillwayDischarge(pond, level) : ref::FacilityDischarge(pond, k, level, rv, afterRain);
             };
             const double expected = below ? 0.0 : formula(h);
             const double got = m.RoutingResultTable(column, i, c);
@@ -715,6 +717,35 @@ TEST(LevelPoolSimpleSheet, AgreesWithTheReference)
         }
         OutletRoutingCopy(m, kStage, kPond);
         CalculateAndCompare(m, r.what);
+    }
+}
+
+// The design pond's 0.4 m orifice entered as the orifice raised after the rain, to 0.8 m, under the
+// after-rain rule: during the rain it passes as entered, after it with its raised height. The
+// direct routing once passed the raised height from the first step, and stood lower than the table
+// routing and the reference.
+TEST(LevelPoolSimpleSheet, AnOrificeRaisedAfterTheRainAgreesWithTheReference)
+{
+    constexpr float kRaisedHeight = 0.8f;  // m
+    constexpr double kBasinHa = 20.0;      // the flood that holds the pond above the orifice's weir limit
+    constexpr float kRainHours = 4.0f;     // a rain that still rises the pond when it ends
+    for (const int16_t routing : {kRoutingDirect, kRoutingTable}) {
+        TempFolder folder;
+        Model m;
+        fixture::SetNetworkSettings(m, 1.0f, routing);
+        UseRouting(m, routing);
+        fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
+        fixture::DesignPond design;
+        design.basinHa = kBasinHa;
+        fixture::FillDesignPond(m, kStage, kPond, design);
+        m.RainHours(kStage, kPond) = kRainHours;
+        m.DataFolder = folder / "data";
+        std::filesystem::create_directories(m.DataFolder + "/SystemData");
+        m.OrificeRaiseRule = kOrificeRaiseOn;
+        m.OutletShape(kStage, kPond, 1, kCase) = kOutletRaisedOrifice;
+        m.OutletM2(kStage, kPond, 1, kCase) = kRaisedHeight;
+        OutletRoutingCopy(m, kStage, kPond);
+        CalculateAndCompare(m, routing == kRoutingDirect ? "raised orifice, direct" : "raised orifice, table");
     }
 }
 
@@ -1057,6 +1088,56 @@ TEST(LevelPoolTableRouting, TheTricklesBalanceIsHeldToTheRoundingsBound)
         if (fault) {
             EXPECT_EQ(fault->rfind(kBalanceMisfit1, 0), 0u) << *fault;
         }
+    }
+}
+
+
+// Two generated projects whose pond drains to its floor while a constant infiltration there takes
+// a fixed amount, more than the falling limb brings: through the level-discharge-storage table the
+// pond hovers a millimetre over its floor for hours of steps. The table routing once kept there
+// the storage of the outflow its segment solved rather than the facilities' at the routed level:
+// where every facility stood dry at the floor (seed 44's pond 2-3, 0.5 min steps, 770 m3 lost), and
+// where the two storages differed by less than a whole m3 on each of thousands of 0.1 min steps
+// (seed 147's pond 1-1, 1,397 m3 more released than came in). Both now calculate, every pond's
+// balance checked by the calculation itself, and the balance of the pond routed last, summed here
+// over the routing result table, closes to the rounding of its flows.
+TEST(LevelPoolTableRouting, AConstantInfiltrationAtTheFloorKeepsItsBalance)
+{
+    struct Kept {
+        const char* file;
+        int stage, pond;
+        bool routedLast;  // its results are still in the routing's tables
+    };
+    const Kept kept[] = {{"seed_44_all_dimensions.kel", 2, 3, true}, {"seed_147_all_dimensions.kel", 1, 1, false}};
+    // m3: what the outflows kept to 0.0001 m3/s may leave over the pond's 2,880 steps of 0.5 min
+    // (half a unit over a step's trapezoid: 0.0015 m3 a step), with room for the storage's 0.001 m3
+    constexpr double kRoundingBound = 5.0;
+    for (const Kept& k : kept) {
+        TempFolder folder;
+        Model m;
+        fixture::PrepareForOpening(m, folder);
+        std::filesystem::create_directories(m.DataFolder + "/SystemData");
+        OptionDefaults(m);
+        OptionSetZero(m);
+        OptionNewSet(m, kOptionAfterStartup);
+        ScriptedPrompt prompt;
+        std::string path = std::string(KELVO_TEST_DATA) + "/generated/" + k.file;
+        ASSERT_EQ(ProjectRead(m, path, kReadModeFull, prompt), ReadOutcome::Read) << k.file;
+        UseRouting(m, kRoutingTable);
+        const std::vector<std::string> told = Calculate(m);
+        EXPECT_TRUE(told.empty()) << k.file << ": " << Told(told);
+        if (!told.empty() || !k.routedLast) continue;
+        // the trapezoid of the inflow less the total outflow (column n+2) over the routed steps,
+        // against the storage gained
+        const int st = k.stage, p = k.pond, c = m.SectionCaseCount(st, p), n = m.OutletFacilityCount(st, p);
+        const int steps = m.CaseStepCount(st, p, c);
+        const double halfStep = m.DeltaT * 30.0;  // s: half a step of DeltaT min
+        double net = 0;
+        for (int i = 2; i <= steps; ++i)
+            net += (m.PondInflowSeries(st, p, i - 1) + m.PondInflowSeries(st, p, i) - m.RoutingResultTable(n + 2, i - 1, c) -
+                    m.RoutingResultTable(n + 2, i, c)) * halfStep;
+        const double gained = m.ResStorage(steps, c) - m.ResStorage(1, c);
+        EXPECT_NEAR(net, gained, kRoundingBound) << k.file << ": " << steps << " steps";
     }
 }
 
