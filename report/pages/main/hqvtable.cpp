@@ -193,7 +193,7 @@ private:
             m_.TableRuleCount = 2;
             m_.TableRuleRows(1) = kHeadingRows;
             m_.TableRuleRows(2) = static_cast<int16_t>(count);
-            const float offset = BlockOffsetMm(m_, kBlockGapMm, counter - 1, kBlockLeadMm);
+            float offset = BlockOffsetMm(m_, kBlockGapMm, counter - 1, kBlockLeadMm);
             m_.PrintLineNo = top;
             float h = m_.TableFontSize;
             // every column as wide as its widest cell (a section wider than its unit), alike in
@@ -203,6 +203,12 @@ private:
                 widths[k] = RoomAtHeight(m_, widths[k], h);
                 PadCentred(m_.PageText(1, static_cast<int>(k) + 1), widths[k]);
             }
+            // the first block's lead, less where the widened columns would reach past the right
+            // margin (the outer rules half a millimetre beyond the columns)
+            constexpr float kFrameMm = 0.5f;
+            if (counter == 1)
+                offset = std::clamp(m_.PrintRightMm - m_.PrintLeftMm - TableWidthMm(m_, widths, h) - kFrameMm, 0.0f,
+                                    offset);
             PrintTableBuffer(pp_, m_.PrintLeftMm + offset, 0, 0, h, 0, 0);
             if (counter == 1) across = BlocksAcross(m_, kBlockGapMm);  // from the first block's width
             if (counter % across == 0 && !last) top = 0;  // the next block opens a page
