@@ -261,10 +261,13 @@ void PagePrinter::prnFormulaMulti(const FormulaMultiArgs& args)
         ts.piece(xS + f, base, i, height);
         overbar = wr + f + wi + 3;
     }
+    // Where the text after the root ends: the bar and the next piece of the line reach past it.
+    float aEnd = xA;
     if (!a.empty()) {
         float ax = xA + wb + wr + wi + 7 + f;
         if (!small && b == " ") ax -= wb;
         ts.piece(ax, base, a, height);
+        aEnd = ax + wa - ts.exponentCorrectionMm(a);
     }
     const float rise = !a.empty() ? kRiseWithAfterTwips : rootSize == 1 ? kRiseNormalTwips : kRiseTallTwips;
     ts.rootSign(xA + wb, yA - h / 3, rise, small ? kSmallExtraRiseMm : 0, overbar, 0);
@@ -272,7 +275,9 @@ void PagePrinter::prnFormulaMulti(const FormulaMultiArgs& args)
         ts.piece(xS + (f - ws2) / 2, yA + 0.6f * h, s2, height / 2);
         ts.piece(xS + (f - ws1) / 2, yA - h / 4, s1, height / 2);
     }
-    const float rowWidth = small ? wb + wr + f + wi + wa + 6 : wb + wr + wa + 6;
+    constexpr float kBarPastRowMm = 1;  // the bar's overhang past the end of its row, as a fraction's
+    const float rowWidth =
+        std::max(small ? wb + wr + f + wi + wa + 6 : wb + wr + wa + 6, aEnd + kBarPastRowMm - xA);
     ts.piece(x, y + 0.8f * h, lead, height);
     ts.bar(xA, xA + rowWidth, y + h / 5, m_.ThinLineWidth, 0);
 

@@ -474,7 +474,10 @@ private:
                 path.moveTo(x, y);  // from the bottom edge
                 for (int s = 1; s <= steps; ++s) {
                     x = x0_ + f.stepMm * static_cast<float>(s - 1);
-                    if (f.tickValue > 0) y = base - scale * static_cast<float>(CurveValue(m_, st_, p_, n, s, c));
+                    // the flow axis starts at 0: a negative flow (the lateral pond's back-flow over
+                    // the weir, Σq below 0, which the routing table gives) runs along the time axis,
+                    // never below it through the axis's labels
+                    if (f.tickValue > 0) y = base - scale * static_cast<float>(std::max(0.0, CurveValue(m_, st_, p_, n, s, c)));
                     if (x <= f.right) path.lineTo(x, y);
                     else path.moveTo(x, y);
                 }

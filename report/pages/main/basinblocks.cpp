@@ -109,6 +109,10 @@ void FcLine(PagePrinter& pp, const std::string& lead)
 {
     Model& m = pp.model();
     const int st = m.CurStage, p = m.CurPond;
+    // the fraction's numerators stand on the line above the line's own: at the top of a page the
+    // line goes down to the page's second line, so that they stay under the top margin
+    constexpr int16_t kFirstFractionLine = 2;
+    m.PrintLineNo = std::max(m.PrintLineNo, kFirstFractionLine);
     const float y = LineY(m);
     pp.prnFormula({.x = m.PrintLeftMm, .y = y, .lead = lead + "浸透量Fc(m3/s)=", .numerator = "設計浸透量(m3/hr)",
                    .denominator = "3600", .height = kFcLineMm});

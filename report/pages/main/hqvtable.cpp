@@ -124,19 +124,49 @@ private:
     std::vector<ColumnPart> columnParts() const
     {
         constexpr float kStepMm = 0.05f;
-        const std::size_t fewest = columnParts(kLeastTableMm).size();
+        const CellBytes cells = cellBytes();
+        const std::size_t fewest = columnParts(kLeastTableMm, cells).size();
         float font = TableFont(n_, m_.PaperOrientation == kPaperLandscape);
-        std::vector<ColumnPart> parts = columnParts(font);
+        std::vector<ColumnPart> parts = columnParts(font, cells);
         while (parts.size() > fewest && font - kStepMm >= kLeastTableMm) {
             font -= kStepMm;
-            parts = columnParts(font);
+            parts = columnParts(font, cells);
         }
-        if (parts.size() > fewest) parts = columnParts(font = kLeastTableMm);
+        if (parts.size() > fewest) parts = columnParts(font = kLeastTableMm, cells);
         for (ColumnPart& part : parts) part.fontMm = font;
         return parts;
     }
 
-    std::vector<ColumnPart> columnParts(float font) const
+    // The bytes the data cells take in their columns (CellRoomBytes), at least their units': the
+    // level column, each discharge's column and its column after the rain, and the storage column.
+    struct CellBytes {
+        int level = kLevelUnitBytes, volume = kVolumeUnitBytes;
+        std::vector<int> entered, afterRain;  // discharge j at j - 1
+    };
+    CellBytes cellBytes() const
+    {
+        CellBytes b;
+        for (int j = 1; j <= n_ + 2; ++j) {
+            b.entered.push_back(dischargeBytes(j));
+            b.afterRain.push_back(j == n_ + 1 ? kSpillwayUnitBytes : kDischargeUnitBytes);
+        }
+        for (int r = 1; r <= rows_; ++r) {
+            b.level = std::max(b.level, CellRoomBytes(FormatR(m_.HqLevel.get(c_, r), kLevelMask)));
+            b.volume = std::max(b.volume, CellRoomBytes(FormatR(m_.HqVolume.get(c_, r), kVolumeMask)));
+            for (int j = 1; j <= n_ + 2; ++j) {
+                const int k = slotOf(j);
+                const auto at = static_cast<std::size_t>(j - 1);
+                b.entered[at] = std::max(b.entered[at], CellRoomBytes(FormatR(m_.HqDischarge.get(c_, kSetAsEntered, k, r), flow_)));
+                if (raised_)
+                    b.afterRain[at] = std::max(
+                        b.afterRain[at],
+                        CellRoomBytes("(" + FormatR(m_.HqDischarge.get(c_, kSetAfterRain, k, r), flow_) + ")"));
+            }
+        }
+        return b;
+    }
+
+    std::vector<ColumnPart> columnParts(float font, const CellBytes& cells) const
     {
         const int per = columnsPerDischarge();
         const int capacity = std::min((kPageTextColumns - 2) / per, kHeaderCells - 2);
@@ -144,19 +174,19 @@ private:
         // a column's millimetres as the table prints it: widened so that its rounding keeps its texts whole
         auto widthOf = [&](int bytes) { return TableWidthMm(m_, {bytes}, font); };
         auto dischargeWidth = [&](int j) {
-            const int unit = j == n_ + 1 ? kSpillwayUnitBytes : kDischargeUnitBytes;
-            return widthOf(dischargeBytes(j)) + (per - 1) * widthOf(unit);
+            const auto at = static_cast<std::size_t>(j - 1);
+            return widthOf(cells.entered[at]) + (per - 1) * widthOf(cells.afterRain[at]);
         };
         std::vector<ColumnPart> parts;
         ColumnPart part;
-        double width = widthOf(kLevelUnitBytes);
+        double width = widthOf(cells.level);
         for (int j = 1; j <= n_ + 2; ++j) {
-            const double w = dischargeWidth(j) + (j == n_ + 2 ? widthOf(kVolumeUnitBytes) : 0.0);
+            const double w = dischargeWidth(j) + (j == n_ + 2 ? widthOf(cells.volume) : 0.0);
             const int count = part.last - part.first + 1;
             if (count > 0 && (count + 1 > capacity || width + w > room)) {
                 parts.push_back(part);
                 part = ColumnPart{j, j - 1, false};
-                width = widthOf(kLevelUnitBytes);
+                width = widthOf(cells.level);
             }
             part.last = j;
             width += dischargeWidth(j);
@@ -193,7 +223,7 @@ private:
             m_.TableRuleCount = 2;
             m_.TableRuleRows(1) = kHeadingRows;
             m_.TableRuleRows(2) = static_cast<int16_t>(count);
-            const float offset = BlockOffsetMm(m_, kBlockGapMm, counter - 1, kBlockLeadMm);
+            float offset = BlockOffsetMm(m_, kBlockGapMm, counter - 1, kBlockLeadMm);
             m_.PrintLineNo = top;
             float h = m_.TableFontSize;
             // every column as wide as its widest cell (a section wider than its unit), alike in
@@ -203,6 +233,12 @@ private:
                 widths[k] = RoomAtHeight(m_, widths[k], h);
                 PadCentred(m_.PageText(1, static_cast<int>(k) + 1), widths[k]);
             }
+            // the first block's lead, less where the widened columns would reach past the right
+            // margin (the outer rules half a millimetre beyond the columns)
+            constexpr float kFrameMm = 0.5f;
+            if (counter == 1)
+                offset = std::clamp(m_.PrintRightMm - m_.PrintLeftMm - TableWidthMm(m_, widths, h) - kFrameMm, 0.0f,
+                                    offset);
             PrintTableBuffer(pp_, m_.PrintLeftMm + offset, 0, 0, h, 0, 0);
             if (counter == 1) across = BlocksAcross(m_, kBlockGapMm);  // from the first block's width
             if (counter % across == 0 && !last) top = 0;  // the next block opens a page

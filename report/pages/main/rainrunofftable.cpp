@@ -452,7 +452,12 @@ private:
         if (c.receiving) {
             if (c.infiltration) head(" 浸 透 量 ", "Qs(m3/s)");
             head("上流池からの流", "入量Qok(m3/s)");
-            head("合成流出量", std::string("Qc=Qo+Qok") + (m.BasinInfilQ.get(s, p) != 0 ? "-Qs" : ""));
+            // row 1 measures the column: the longer sum of an infiltrating pond widens it by a blank
+            // either side, so that the sum prints in the table's own size
+            if (m.BasinInfilQ.get(s, p) != 0)
+                head("  合成流出量  ", "Qc=Qo+Qok-Qs");
+            else
+                head("合成流出量", "Qc=Qo+Qok");
         } else if (c.infiltration) {
             head(" 浸 透 量 ", "Qs(m3/s)");
             head("合成流出量", "Qc=Qo-Qs");

@@ -23,6 +23,7 @@ constexpr int kPortraitIndent = 28;   // blanks before a formula under its range
 constexpr int kPortraitFormulaDrop = 2;  // lines from the range line down to its formula
 constexpr int kValueColumn = 23;      // the listed ponds' labels start after 23 columns
 constexpr int kBlockAfterFormula = 6, kBlockAfterFormulas = 4;
+constexpr float kFirstProbableRainHours = 48;  // the probable rainfalls are printed from a 48-hour rain
 
 std::string WaveformName(int shape)
 {
@@ -258,7 +259,11 @@ private:
             pp_.pageCheck(kBlockAfterFormula, -1);
             m_.PrintLineNo += linesAfter_;
         }
-        if (m_.RiverDurationMode.get(st, p) != kDurationModeOwn) probableRains();
+        const bool rains = m_.RiverDurationMode.get(st, p) != kDurationModeOwn;
+        if (rains) probableRains();
+        // a formula with no line below it and no probable rainfall after it: its denominator takes
+        // the next line, which the next label or "④流入公式" would otherwise meet
+        if (linesAfter_ == 0 && !(rains && m_.RiverRainHours.get(st, p) >= kFirstProbableRainHours)) m_.PrintLineNo += 1;
         pp_.pageCheck(kBlockAfterFormulas, -1);
     }
 
@@ -332,12 +337,12 @@ private:
         const float hours = m_.RiverRainHours.get(st, p);
         pp_.pageCheck(hours > 72 ? 4 : (hours > 48 ? 3 : 2), -1);
         // after a formula with no line below it the first line would meet its denominator
-        if (hours >= 48 && linesAfter_ == 0) m_.PrintLineNo += 1;
+        if (hours >= kFirstProbableRainHours && linesAfter_ == 0) m_.PrintLineNo += 1;
         const auto line = [&](const std::string& text, double mm) {
             m_.PrintLineNo += 1;
             Line(pp_, Space(9) + text + FormatR(mm, "###0.000") + "(mm)");
         };
-        if (hours >= 48) {
+        if (hours >= kFirstProbableRainHours) {
             line("　◇24時間雨量　　 R24=", rain24());
             line("　◇48時間雨量　　 R48=", m_.RiverRain48.get(st, p));
         }
@@ -346,7 +351,7 @@ private:
             const std::string h = ShortestNumber(hours).substr(0, 3);
             line("　◇" + h + "時間雨量　　 R" + h + "=", m_.RiverRainLong.get(st, p));
         }
-        if (hours >= 48) m_.PrintLineNo += 1;
+        if (hours >= kFirstProbableRainHours) m_.PrintLineNo += 1;
     }
 
     PagePrinter& pp_;

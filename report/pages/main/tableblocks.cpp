@@ -89,6 +89,19 @@ std::vector<int> WidenColumnsToCells(Model& m, int lastRow, const std::vector<in
     return room;
 }
 
+namespace {
+// Row 1's headings without the blanks either side of them (a full-width blank inside stays).
+void TrimHeadings(Model& m)
+{
+    for (int k = 1; k <= kPageTextColumns; ++k) {
+        std::string& text = m.PageText(1, k);
+        const std::size_t first = text.find_first_not_of(' ');
+        if (first == std::string::npos) continue;
+        text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    }
+}
+}  // namespace
+
 float TableWidthMm(const Model& m, const std::vector<int>& widths, float heightMm)
 {
     double mm = 0;
@@ -141,11 +154,23 @@ void TableBlocks::print(bool moreRows)
     }
     float height = layout_.fontMm;
     if (layout_.fitCells) {
-        widths_ = WidenColumnsToCells(m, layout_.headerRows + rows_, widths_);
+        const int lastRow = layout_.headerRows + rows_;
+        if (!tightHeads_ && TableWidthMm(m, WidenColumnsToCells(m, lastRow, widths_), kLeastTableMm) + kTableFrameMm >
+                                m.PrintRightMm - m.PrintLeftMm) {
+            // the blanks that pad the headings go first, the widths measured again without them
+            tightHeads_ = true;
+            widths_.clear();
+        }
+        if (tightHeads_) TrimHeadings(m);
+        widths_ = WidenColumnsToCells(m, lastRow, widths_);
         if (height == 0) {
             // fitted once, on the first block: the blocks after it print at the same height
             if (fittedMm_ == 0) fittedMm_ = FittedTableMm(m, widths_, layout_.leadMm);
             height = fittedMm_;
+        } else if (TableWidthMm(m, widths_, height) + kTableFrameMm > m.PrintRightMm - m.PrintLeftMm) {
+            // a table wider than the printable width at its own height is made smaller to fit,
+            // down to the least height
+            height = std::min(height, FittedTableMm(m, widths_, kTableFrameMm));
         }
         height = std::max(height, kLeastTableMm);
         for (std::size_t k = 0; k < widths_.size(); ++k) {

@@ -100,6 +100,9 @@ private:
     float offset_ = 0;
     std::vector<int> widths_;  // with fitCells: the row-1 widths (bytes) of the blocks printed so far
     float fittedMm_ = 0;       // with fitCells and a fitted height: the height of the first block
+    // with fitCells: the table is wider than the printable width at the least height with its
+    // headings' blanks, so every block prints its headings without them
+    bool tightHeads_ = false;
 };
 
 // --- what the time tables share

@@ -248,8 +248,12 @@ TEST_F(PagePrinterTest, MultiRowFormulaRootAndContinuation)
     };
     EXPECT_NEAR(find("+b").x / 56.7, xA + 2 * kChar + 1 * kChar + 7 + 1, 1e-3);
     for (const auto& x : t) EXPECT_NE(x.text, "x");
-    // The other side alone, centred on the main bar, 5 mm below Y.
-    const double rowWidth = kChar + 2 * kChar + 2 * kChar + 6;
+    // The main bar reaches 1 mm past the end of "+b" (the row's last text), and the line's next
+    // piece starts 1 mm past the bar; the other side alone, centred on the bar, 5 mm below Y.
+    const double plusEnd = xA + 2 * kChar + 1 * kChar + 7 + 1 + 2 * kChar;
+    const double rowWidth = plusEnd + 1 - xA;
+    ASSERT_GE(s.size(), 4u);
+    EXPECT_NEAR(s.back().coords[2] / 56.7, xA + rowWidth, 1e-3);
     EXPECT_NEAR(find("a").x / 56.7, xA + (rowWidth - kChar) / 2, 1e-3);
     EXPECT_NEAR(BottomMm(find("a")), 105, 1e-3);
     EXPECT_NEAR(m.PrintPosX, xA + rowWidth + 1, 1e-3);

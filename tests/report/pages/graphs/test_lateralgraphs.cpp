@@ -16,6 +16,7 @@
 #include "report/pages/graphs/inflowoutflowgraph.h"
 #include "report/pages/graphs/rainlevelflowgraph.h"
 #include "tests/report/pagebench.h"
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/pages/main/pagefixture.h"
 
 namespace kelvo::report {
@@ -322,6 +323,9 @@ TEST(LateralGraphs, ABackFlowRunsAlongTheTimeAxis)
             }
         }
         EXPECT_GT(points, 20);
+        // and no curve through the time axis's labels
+        for (const std::string& f : kelvo::testing::layoutcheck::RunCheck("crossed", bench.canvas().document()))
+            ADD_FAILURE() << (rainLevelFlow ? "level graph: " : "flow graph: ") << f;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/model/model.h"
 #include "core/model/modelalloc.h"
 #include "report/pages/main/hqvtable.h"
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pages/main/printareamargins.h"
 
@@ -214,6 +215,24 @@ TEST(HqvTable, WideTablesPrintInPartsOfColumnsWithinTheMargins)
         if (c.raised) {
             EXPECT_NE(bench.canvas().dump(1).find("\"(  0.002)\""), std::string::npos) << "after the rain";
         }
+    }
+}
+
+// Discharges of a long flow format widen their columns past what the parts were measured on (the
+// unit row): the part's first block starts nearer the left margin, its right edge inside the right
+// margin, whatever the count of facilities.
+TEST(HqvTable, CellsWiderThanTheirUnitsKeepThePartInsideTheRightMargin)
+{
+    for (const int facilities : {1, 2, 3, 4, 5, 6}) {
+        SCOPED_TRACE(std::to_string(facilities) + " facilities");
+        PageBench bench;
+        Model& m = bench.model();
+        HqvPond(m, 11, facilities);
+        m.FlowFormat = "######0.00000";
+        m.HqvPrintPitch = kHqvPrintAtTablePitch;
+        ASSERT_NO_THROW(report::PrintHQVTable(bench.printer()));
+        for (const std::string& f : kelvo::testing::layoutcheck::RunCheck("outside", bench.canvas().document()))
+            ADD_FAILURE() << f;
     }
 }
 

@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "report/pages/main/basinblocks.h"
 #include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/pages/main/basinfixture.h"
 #include "tests/report/pages/main/pagefixture.h"
@@ -164,6 +166,24 @@ TEST(PrintLandUseInfiltration, FcLineInTheRateLayout)
         OnePond other(o.b);
         EXPECT_TRUE(FindText(other.bench, std::string(10, ' ') + "浸透量Fc").text.empty());
         EXPECT_EQ(other.m().StorageInfilNote, o.note);
+    }
+}
+
+// The Fc line's fractions stand their numerators on the line above: on a page's first lines the
+// line goes down to the second, the numerators under the top margin; lower lines stay.
+TEST(PrintLandUseInfiltration, FcLineAtThePagesTopStaysUnderTheTopMargin)
+{
+    for (const int16_t line : {0, 1, 2, 5}) {
+        SCOPED_TRACE(line);
+        PageBench bench;
+        Model& m = bench.model();
+        SetUpNetwork(m, {1});
+        FillBasin(m, 1, 1, {});
+        m.PrintLineNo = line;
+        report::basinblocks::FcLine(bench.printer(), std::string(7, ' '));
+        EXPECT_EQ(m.PrintLineNo, std::max<int16_t>(line, 2));
+        EXPECT_FALSE(FindText(bench, "設計浸透量(m").text.empty());
+        for (const std::string& f : layoutcheck::RunCheck("outside", bench.canvas().document())) ADD_FAILURE() << f;
     }
 }
 

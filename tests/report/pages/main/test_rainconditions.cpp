@@ -237,6 +237,33 @@ TEST(PrintRainfallConditions, ExponentOfTheIntensityFormula)
     }
 }
 
+// The return period follows the formula's denominator clear of it in every form, with and without
+// an exponent and for a wide b: a/(√t+b)^x printed its "+ b)" under "(確率年 1/10)".
+TEST(PrintRainfallConditions, ReturnPeriodClearOfTheFormulaInEveryForm)
+{
+    struct Case {
+        int16_t form;
+        float n;
+        double b;
+    };
+    const Case cases[] = {{kFormulaFormKinki, 0.8f, 4.9},   {kFormulaFormKinki, 1, 4.9},
+                          {kFormulaFormKinki, 0.75f, -1234.5}, {kFormulaFormNagano, 0.8f, 4.9},
+                          {kFormulaFormNagano, 1, 1234.5},  {kFormulaFormGeneral, 2.0f / 3, 4.9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.form) + " n=" + std::to_string(c.n) + " b=" + std::to_string(c.b));
+        PageBench bench;
+        Model& m = bench.model();
+        SetUpNetwork(m, {1});
+        m.FormulaForm = c.form;
+        m.FormulaNSynth(1, 1) = c.n;
+        m.FormulaBAdopted(1, 1) = c.b;
+        PrintRainfallConditions(bench.printer(), PageProcedures{});
+        EXPECT_TRUE(HasStart(bench, "(確率年 1/"));
+        for (const char* check : {"overlap", "outside"})
+            for (const std::string& f : layoutcheck::RunCheck(check, bench.canvas().document())) ADD_FAILURE() << f;
+    }
+}
+
 // The short form of a final pond without a basin among ponds of other rainfalls: the two lines,
 // then the river basin's rainfall page when the river's own rainfall is used.
 TEST(PrintRainfallConditions, ShortFormOfAPondWithoutABasin)

@@ -313,6 +313,19 @@ TEST(PrintRainRunoffTable, UpstreamInflowTableReadableAndClear)
     }
 }
 
+// A receiving pond that infiltrates heads its combined flow "Qc=Qo+Qok-Qs": the column is wide
+// enough for the sum to print at the table's size, not under the least size.
+TEST(PrintRainRunoffTable, ReceivingPondThatInfiltratesHeadsItsSumAtTheTablesSize)
+{
+    TwoStageNetwork net;
+    net.m.BasinInfilQ(2, 1) = 0.05f;
+    PrintRainRunoffTable(net.bench.printer(), ReportPages());
+    EXPECT_TRUE(Has(net.bench.dump(), "\"Qc=Qo+Qok-Qs\""));
+    for (const char* check : {"small", "outside", "overlap"})
+        EXPECT_EQ(testing::layoutcheck::RunCheck(check, net.bench.canvas().document()), std::vector<std::string>{})
+            << check;
+}
+
 // Not a receiving pond: no upstream section, whatever the network.
 TEST(PrintRainRunoffTable, NoUpstreamSectionOutsideTheReceivingPond)
 {

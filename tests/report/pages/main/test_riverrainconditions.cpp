@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/pages/main/pagefixture.h"
 
 namespace kelvo::testing {
@@ -121,6 +122,37 @@ TEST(PrintRainConditions, ListingOfTheFinalPond)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "         ○池用と同じ"), lines.end());
     EXPECT_EQ(m.CurStage, 2);
     EXPECT_EQ(m.CurPond, 1);
+}
+
+// A listing whose last pond's root formula has no probable rainfalls after it (a rain under 48
+// hours, or its own duration) and no line below it: its denominator's line stays its own, "④流入公式" below it, clear
+// of the formula, whatever the count of formulas and the paper.
+TEST(PrintRainConditions, TheInflowFormulaLineClearOfTheLastFormula)
+{
+    for (const bool landscape : {false, true})
+        for (const int16_t count : {1, 2})
+            for (const int16_t mode : {kDurationMode24h, kDurationModeOwn}) {
+            SCOPED_TRACE(std::string(landscape ? "landscape" : "portrait") + ", formulas " + std::to_string(count) +
+                         ", duration mode " + std::to_string(mode));
+            PageBench bench({.landscape = landscape});
+            Model& m = bench.model();
+            SetUpNetwork(m, {2, 1});
+            RiverRain(m, 1, 1, kRiverMarkOwnRain);
+            m.RiverFormulaA3(1, 1) = 2000;
+            RiverRain(m, 1, 2, kRiverMarkNone);
+            RiverRain(m, 2, 1, kRiverMarkOwnRain);
+            m.RiverDurationMode(2, 1) = mode;
+            m.RiverRainHours(2, 1) = 12;  // under 48 hours: no probable rainfalls printed
+            m.FormulaForm = kFormulaFormKinki;  // a/(√ti+b)^x: its lead stands on the denominator's row
+            m.RiverFormulaN3(2, 1) = 3;
+            m.RiverFormulaM3(2, 1) = 5;
+            m.RiverFormulaCount(2, 1) = count;
+            m.PrintLineNo = 3;
+            PrintRainConditions(bench.printer());
+            EXPECT_TRUE(Between(Lines(bench), "      ④", "").size() == 1);
+            for (const char* check : {"overlap", "outside"})
+                for (const std::string& f : layoutcheck::RunCheck(check, bench.canvas().document())) ADD_FAILURE() << f;
+        }
 }
 
 // The formulas of ③ by count, junction and merge: their names (ranged or labelled), the range

@@ -442,5 +442,33 @@ TEST(PrintRoutingResultTable, CentredOnLandscapePaper)
     }
 }
 
+// The widest portrait table with the river level beside the area: wider than the printable width
+// even at the least height with its headings' blanks, it prints its headings without them, every
+// column inside the right margin and no text under the least size.
+TEST(PrintRoutingResultTable, ATableWiderThanThePageAtTheLeastHeightTightensItsHeadings)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    FillRoutingFixture(m, {.cases = 2});
+    m.LastPrintItem = 6;
+    m.HyetoShape(1, 1) = kHyetoShapeRecorded;
+    m.HvInputMode(1, 1) = 1;
+    m.OutletMix(1, 1) = kMixAllInfiltrate;
+    m.RiverConditions = kYesCode;
+    m.RiverLevelInfluence(1, 1) = kYesCode;
+    m.RiverLevelAtStep.growLast(m.ResultStepCount + 1);
+    m.StepDateTime.growLast(m.ResultStepCount + 1);
+    for (int i = 1; i <= m.ResultStepCount; ++i) {
+        m.StepDateTime(1, 1, i) = "2023.07.09 19:00";
+        m.RiverLevelAtStep(1, 1, i) = 12.5f;
+        m.ResStorage(i, 1) = 1234567.89;
+    }
+    PrintRoutingResultTable(bench.printer());
+    const std::string d = bench.dump();
+    for (const char* printed : {"貯 留 量", "河川水位", "1,234,567.89", "12.500"}) EXPECT_TRUE(Has(d, printed)) << printed;
+    for (const char* check : {"outside", "small", "overlap"})
+        for (const std::string& f : testing::layoutcheck::RunCheck(check, bench.canvas().document())) ADD_FAILURE() << f;
+}
+
 }  // namespace
 }  // namespace kelvo::report
