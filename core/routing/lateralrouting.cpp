@@ -728,12 +728,16 @@ void TableAfterLoop(Run& r, int K)
         int peak = 1;
         for (int i = 1; i <= K; ++i)
             if (m.ResStorage(i, kCase1) >= m.ResStorage(peak, kCase1)) peak = i;
-        for (int i = peak + 1; i <= K; ++i) {
-            if (!(m.ResStorage(i, kCase1) > r.setup.crestVolume)) continue;
-            r.PondLevel(i) = m.WeirCrest(st, p);
-            m.ResArea(i, kCase1) = r.setup.crestArea;
-            m.ResStorage(i, kCase1) = r.setup.crestVolume;
-        }
+        // Once the pond stood above the crest, it stands at the crest from its peak on: what lies
+        // above the crest flows back over the weir, and a back-flow cannot take the pond below the
+        // crest (a step whose back-flow stops within it would, by its flows at the step's two ends,
+        // take out more than the pond held above the crest); a pond without outlets has no other way out.
+        if (m.ResStorage(peak, kCase1) > r.setup.crestVolume)
+            for (int i = peak + 1; i <= K; ++i) {
+                r.PondLevel(i) = m.WeirCrest(st, p);
+                m.ResArea(i, kCase1) = r.setup.crestArea;
+                m.ResStorage(i, kCase1) = r.setup.crestVolume;
+            }
     }
 }
 
