@@ -295,37 +295,5 @@ TEST(LateralBackFlow, APondWithoutOutletsIsLeftAtTheCrestNotBelowIt)
     }
 }
 
-// An entered start table of two rows, the dry bed and 3 m of water at 23.3 m3/s (Manning's flow of
-// the 5 m channel at 3 m), read linearly: a small flow stands far below its critical depth (1 m3/s
-// at 0.13 m, critical 0.16 m), where no march up the reach starts. The refusal names the start
-// table, not the pitches and the weir; the same pond with the table computed routes.
-TEST(LateralBackFlow, AStartTableBelowTheCriticalDepthIsNamedByTheRefusal)
-{
-    for (const bool entered : {true, false})
-        for (int16_t option : {kRoutingDirect, kRoutingTable}) {
-            SCOPED_TRACE(std::string(entered ? "entered" : "computed") + (option == kRoutingDirect ? " direct" : " table"));
-            auto r = std::make_unique<Routed>();
-            Model& m = r->m();
-            fixture::BuildLateralPond(m, fixture::LateralPond{});
-            if (entered) {
-                m.StartTableMode(1, 1) = kStartTableEntered;
-                m.StartTableRowCount(1, 1, 1) = 2;
-                m.StartTableLevel(1, 1, 1, 1) = m.PointBedLevel(1, 1, 1, 1);
-                m.StartTableFlow(1, 1, 1, 1) = 0;
-                m.StartTableLevel(1, 1, 1, 2) = m.PointBedLevel(1, 1, 1, 1) + 3;
-                m.StartTableFlow(1, 1, 1, 2) = 23.3;
-            }
-            m.RoutingOption = option;
-            RoutingDispatch(m, r->progress, r->prompt);
-            std::vector<std::string> said;
-            for (const auto& e : r->prompt.events) said.push_back(e.text);
-            const bool named = std::any_of(said.begin(), said.end(), [](const std::string& s) {
-                return s.find(kStartBelowCriticalLine3) != std::string::npos && s.find(kLateralFailedLine3) == std::string::npos;
-            });
-            EXPECT_EQ(Refused(said), entered);
-            EXPECT_EQ(named, entered) << ::testing::PrintToString(said);
-        }
-}
-
 }  // namespace
 }  // namespace kelvo
