@@ -304,6 +304,9 @@ struct LateralRunValues {
     // tilting gate: 0 standing, 1 overturns in this step, 2 overturned for the rest of the run
     int16_t GateTiltState = 0;
     int16_t NonConvergeCount = 0;  // steps whose overflow balance gave up after 200 bracket updates
+    // the step whose overflow balance gave up started its channel, by the entered start table, below
+    // the critical depth of its discharge (the table's levels too low for that flow)
+    bool StartBelowCritical = false;
     // the step at which the pond held more than its level table reaches (0 none): the run ended
     // on the step before, and its results are not shown
     int32_t PondAboveTableStep = 0;

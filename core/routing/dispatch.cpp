@@ -52,8 +52,10 @@ bool RouteLateral(Model& m, ProgressSink& progress, Prompt& prompt)
     if (m.ReadStatus != kReadStatusOtherKind && m.NonConvergeCount > 0) {
         prompt.beep();
         const double minutes = static_cast<double>(m.RoutingResultStep) * m.RoutedStepCount;
+        const bool start = m.StartBelowCritical;
         prompt.message(kLateralFailedLine1Head + VbFormat(minutes, "#####0.0") + kLateralFailedLine1Tail + kDispatchLineBreak +
-                       kLateralFailedLine2 + kDispatchLineBreak + kLateralFailedLine3 + kDispatchLineBreak + kLateralFailedLine4);
+                       kLateralFailedLine2 + kDispatchLineBreak + (start ? kStartBelowCriticalLine3 : kLateralFailedLine3) +
+                       kDispatchLineBreak + (start ? kStartBelowCriticalLine4 : kLateralFailedLine4));
         m.ReadStatus = kReadStatusOtherKind;
     }
     if (m.ReadStatus != kReadStatusOtherKind && m.PondAboveTableStep > 0) {

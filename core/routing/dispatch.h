@@ -32,6 +32,10 @@ inline const std::string kLateralFailedLine1Tail = "分)。";
 inline const std::string kLateralFailedLine2 = "この池の計算結果は不適のため､表示･印刷しません。";
 inline const std::string kLateralFailedLine3 = "計算時間ピッチ･計算距離ピッチや越流堰･遊水池の条件を";
 inline const std::string kLateralFailedLine4 = "見直してください";
+// Lines 3 and 4 in place of the above when the step's channel started, by the entered start table,
+// below the critical depth of its discharge: the table's levels are too low for that flow.
+inline const std::string kStartBelowCriticalLine3 = "河道計算開始断面の水位・流量の表の水位がこの流量の限界水深より低いため､";
+inline const std::string kStartBelowCriticalLine4 = "小さな流量の行を細かく入力するか､表を計算で求めてください";
 
 // The four lines shown when the pond of a lateral-overflow routing held more than its level table
 // reaches (PondAboveTableStep > 0): above the table's top its level is not known and the water

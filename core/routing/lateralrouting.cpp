@@ -262,6 +262,28 @@ void InitialProfile(Run& r)
 
 float CoupledPondLevel(Run& r, int k, double q);
 
+// Whether the start section of the last trial, at the level the entered start table gives for its
+// discharge, stood below that discharge's critical depth (Froude number V / sqrt(g A/T) above 1):
+// the march up the reach cannot start from a supercritical section, whatever the weir and pond do.
+bool StartBelowCritical(Run& r)
+{
+    constexpr double kCriticalFroude = 1.0;  // critical flow
+    if (r.m.StartTableMode(r.st, r.p) != kStartTableEntered || r.points.empty() || !(r.points[0].flow > 0)) return false;
+    SectionFlow at;
+    r.reach.section(0, r.points[0].level, at);
+    if (!(at.A > 0) || !(at.T > 0)) return true;  // a level at or below the bed carries no flow
+    const double velocity = r.points[0].flow / at.A;
+    return velocity / std::sqrt(units::kGravity * at.A / at.T) > kCriticalFroude;
+}
+
+// A step whose overflow balance has no solution: counted, and whether its start section stood
+// below the critical depth noted for the message.
+void Refuse(Run& r)
+{
+    ++r.m.NonConvergeCount;
+    r.m.StartBelowCritical = StartBelowCritical(r);
+}
+
 // The channel part of step k (k > 1): a dry step while the gate stands, else the overflow balance.
 // Returns false, the step counted in NonConvergeCount, when the balance has no solution: a bracket
 // that closes on a march without a level, on an end no trial reached, or on a step wider than the
@@ -331,7 +353,7 @@ bool ChannelStep(Run& r, int k)
             const End& other = qd > target ? below : above;
             const bool rounding = std::fabs(qd - target) <= kRoundingStep * tol;
             if (!marched || !other.marched || !((subcritical && other.subcritical) || rounding)) {
-                ++m.NonConvergeCount;
+                Refuse(r);
                 return false;
             }
             r.Overflow(k) = qi - qd;
@@ -341,7 +363,7 @@ bool ChannelStep(Run& r, int k)
         }
         // too many updates: no discharge balances the step, and no trial of it stands for one
         if (!converged && ++m.OverflowIterCount > kMaxBracketUpdates) {
-            ++m.NonConvergeCount;
+            Refuse(r);
             return false;
         }
         if (!converged && qd == target) converged = true;
@@ -728,12 +750,16 @@ void TableAfterLoop(Run& r, int K)
         int peak = 1;
         for (int i = 1; i <= K; ++i)
             if (m.ResStorage(i, kCase1) >= m.ResStorage(peak, kCase1)) peak = i;
-        for (int i = peak + 1; i <= K; ++i) {
-            if (!(m.ResStorage(i, kCase1) > r.setup.crestVolume)) continue;
-            r.PondLevel(i) = m.WeirCrest(st, p);
-            m.ResArea(i, kCase1) = r.setup.crestArea;
-            m.ResStorage(i, kCase1) = r.setup.crestVolume;
-        }
+        // Once the pond stood above the crest, it stands at the crest from its peak on: what lies
+        // above the crest flows back over the weir, and a back-flow cannot take the pond below the
+        // crest (a step whose back-flow stops within it would, by its flows at the step's two ends,
+        // take out more than the pond held above the crest); a pond without outlets has no other way out.
+        if (m.ResStorage(peak, kCase1) > r.setup.crestVolume)
+            for (int i = peak + 1; i <= K; ++i) {
+                r.PondLevel(i) = m.WeirCrest(st, p);
+                m.ResArea(i, kCase1) = r.setup.crestArea;
+                m.ResStorage(i, kCase1) = r.setup.crestVolume;
+            }
     }
 }
 

@@ -474,6 +474,7 @@ bool LateralReachSetup(Model& m, bool halfUpSpacing, ReachRun& run)
     }
     // 8
     m.NonConvergeCount = 0;
+    m.StartBelowCritical = false;
     m.PondAboveTableStep = 0;
     m.FroudeMax = 0;
     m.SupercriticalCount = 0;

@@ -62,6 +62,9 @@ constexpr const char* kRuleCrestAbove = "lateral-crest-above-peak-takes-nothing"
 constexpr const char* kRuleEmptyLetsNothing = "lateral-empty-pond-lets-nothing-out";
 constexpr const char* kRuleRefusalReason = "lateral-refusal-has-an-independent-reason";
 constexpr const char* kRuleLargerRouted = "lateral-larger-flood-routed";  // the flood x 1.1 calculates too
+constexpr double kLargerFlood = 1.1;  // the larger flood's share of the plan's
+// what a refusal that names the entered start table says
+constexpr const char* kStartTableNamed = "河道計算開始断面の水位・流量の表";
 
 constexpr double kSecondsPerMinute = 60;
 constexpr const char* kCoverDate = "2026/12/31";
@@ -325,6 +328,21 @@ void CheckCrestAbove(Checker& ck, const LateralPlan& plan, const LatRun& r)
     }
 }
 
+// The inflow of each calculation step of a plan whose inflow is a flow series, the series times
+// `scale` interpolated at the calculation pitch up to its end (empty for a rain inflow).
+std::vector<double> StepInflows(const LateralPlan& p, double scale)
+{
+    std::vector<double> inflow;
+    if (p.inflow == LatInflow::Rain || p.flows.size() < 2) return inflow;
+    const double end = p.arrival * static_cast<double>(p.flows.size() - 1);
+    for (double t = 0; t <= end + 1e-9; t += p.deltaT) {
+        const double at = t / p.arrival;
+        const std::size_t i = std::min(static_cast<std::size_t>(at), p.flows.size() - 2);
+        inflow.push_back(scale * (p.flows[i] + (p.flows[i + 1] - p.flows[i]) * (at - static_cast<double>(i))));
+    }
+    return inflow;
+}
+
 // The independent calculation of the pond (tests/routing/lateralreference.h) for a plan it can
 // take: a trapezoidal reach (single or by the trapezoid's points) whose crest runs with the bed,
 // the inflow a flow series, the pond without outlets or with its square orifice and a spillway
@@ -355,14 +373,7 @@ std::optional<reference::Run> ReferenceRun(const LateralPlan& p)
         pond.openings.push_back({p.pondFloor, p.orifice, p.orifice, 0.6, 1.8, p.riverInfluence});
         pond.spillways.push_back({p.hwl, p.spillWidth, 1.8});
     }
-    std::vector<double> inflow;
-    const double end = p.arrival * static_cast<double>(p.flows.size() - 1);
-    for (double t = 0; t <= end + 1e-9; t += p.deltaT) {
-        const double at = t / p.arrival;
-        const std::size_t i = std::min(static_cast<std::size_t>(at), p.flows.size() - 2);
-        inflow.push_back(p.flows[i] + (p.flows[i + 1] - p.flows[i]) * (at - static_cast<double>(i)));
-    }
-    return reference::RouteLateralPond(c, w, pond, inflow, p.deltaT * kSecondsPerMinute);
+    return reference::RouteLateralPond(c, w, pond, StepInflows(p, 1), p.deltaT * kSecondsPerMinute);
 }
 
 // The first inflow (m3/s) of the reference's steps at which an entered start table puts the start
@@ -583,11 +594,17 @@ LatOutcome CheckLateral(uint64_t seed, const RunOptions& options)
         {
             Model larger;
             const std::string largerPath = folder / "larger.dat";
-            if (FillLateral(larger, plan, folder / "filling", 1.1, why) && Write(larger, largerPath)) {
+            if (FillLateral(larger, plan, folder / "filling", kLargerFlood, why) && Write(larger, largerPath)) {
                 Opened big = OpenAsTheUserDoes(largerPath, plan.routing);
                 ck.rule(kRuleLargerRouted);
+                // a refusal of the larger flood stands where an entered start table starts one of its
+                // steps below the critical depth (SupercriticalStart, from the plan alone) and the
+                // message names that table
+                const std::string said = big.said.empty() ? "" : big.said[0];
+                const bool startTable = said.find(kStartTableNamed) != std::string::npos &&
+                                        SupercriticalStart(plan, StepInflows(plan, kLargerFlood)) > 0;
                 if (!big.refused) CheckLarger(ck, plan, run, RunOf(big.win->m));
-                else ck.fail(kRuleLargerRouted, "the flood x 1.1 was refused: " + (big.said.empty() ? "" : big.said[0]));
+                else if (!startTable) ck.fail(kRuleLargerRouted, "the flood x 1.1 was refused: " + said);
             }
         }
         CheckReport(ck, seed, m, options);

@@ -255,5 +255,45 @@ TEST(LateralBackFlow, AStepBetweenTwoSolvedMarchesIsTakenAChokedChannelRefused)
         }
 }
 
+// A small pond without outlets filled above the crest by a short flood, routed by the table at a
+// long step: the pond flows back over the weir as the channel falls, and the step in which its
+// back-flow stops would take out, by the flows at its two ends, more than the pond held above the
+// crest (it left the 500 m2 pond 0.9 m below the crest). From its peak on the pond stands at the
+// crest and holds the crest's volume, its floor area times the crest's height above the floor
+// (vertical walls), to the run's end.
+TEST(LateralBackFlow, APondWithoutOutletsIsLeftAtTheCrestNotBelowIt)
+{
+    for (const double area : {500.0, 1000.0, 1500.0}) {
+        SCOPED_TRACE(area);
+        fixture::LateralPond d;
+        d.outlets = false;
+        d.dt = 10;
+        d.pondArea = area;
+        d.weirLength = 20;
+        d.peak = 15;
+        d.pondTop = 110;
+        d.riseSteps = 2;
+        d.fallSteps = 4;
+        d.steps = 20;
+        auto r = Route(d, kRoutingTable);
+        Model& m = r->m();
+        ASSERT_EQ(m.NonConvergeCount, 0);
+        const int K = m.CaseStepCount(1, 1, 1);
+        const double crestVolume = area * (d.crest - d.pondBottom);
+        constexpr double kMillimetreM = 0.001;  // the level table's interpolation: within a millimetre's volume
+        int peak = 1;
+        for (int k = 1; k <= K; ++k)
+            if (m.ResStorage(k, 1) >= m.ResStorage(peak, 1)) peak = k;
+        ASSERT_GT(m.ResStorage(peak, 1), crestVolume + 1) << "the flood fills the pond above the crest";
+        bool backFlow = m.OverflowSeries(1, 1, peak) < 0;
+        for (int k = peak + 1; k <= K; ++k) {
+            backFlow = backFlow || m.OverflowSeries(1, 1, k) < 0;
+            EXPECT_NEAR(m.ResStorage(k, 1), crestVolume, area * kMillimetreM) << "step " << k;
+            EXPECT_FLOAT_EQ(m.PondLevelSeries(1, 1, k), d.crest) << "step " << k;
+        }
+        EXPECT_TRUE(backFlow);
+    }
+}
+
 }  // namespace
 }  // namespace kelvo

@@ -62,7 +62,9 @@ public:
         // and its time (and date)
         LateralBlocks blocks(pp_, {.offsetMm = 3, .fontMm = FontMm(m_, outlets_, recorded_), .keepColumns = recorded_ ? 3 : 2},
                              [this] { header(); });
-        FillLateralStepRows(blocks, m_, [&](int s, int number, bool peak) { row(blocks, blocks.addRow(), s, number, peak); });
+        FillLateralStepRows(
+            blocks, m_, [&](int s, int number, bool peak) { row(blocks, blocks.addRow(), s, number, peak); },
+            columnPeaks());
         pp_.endSection(pp_.endsReport(kItemRoutingTable));
     }
 
@@ -108,6 +110,31 @@ private:
         pp_.prnUnitText({.x = m_.PrintLeftMm + kCutOffLineMm, .y = pp_.lineY(),
                          .text = CutOffText(m_.DeltaT * static_cast<float>(last - 1), endMinutes, residue,
                                             CutOffMinutes::Plain)});  // the residue's m3 raised as every unit
+    }
+
+    // The step of each column's highest value (the first of equal ones), so that a table thinned to
+    // the print pitch still prints every maximum the peak results list (the overflow's peak need
+    // not lie near the storage's).
+    std::vector<int> columnPeaks() const
+    {
+        const int last = LateralLastStep(m_);
+        std::vector<int> peaks;
+        auto add = [&](auto value) {
+            if (const int at = FirstHighestStep(last, value); at > 0) peaks.push_back(at);
+        };
+        add([&](int s) { return m_.ChanInflowSeries.get(st_, p_, s); });
+        add([&](int s) { return m_.ChanDownFlowSeries.get(st_, p_, s); });
+        add([&](int s) { return static_cast<double>(m_.ChanDownLevelSeries.get(st_, p_, s)); });
+        add([&](int s) { return static_cast<double>(highest(s)); });
+        add([&](int s) { return m_.OverflowSeries.get(st_, p_, s); });
+        if (outlets_) {
+            const int column = m_.OutletFacilityCount.get(st_, p_) + 5;
+            add([&](int s) { return m_.RoutingResultTable.get(column, s, 1); });
+        }
+        add([&](int s) { return static_cast<double>(m_.PondLevelSeries.get(st_, p_, s)); });
+        if (area_) add([&](int s) { return m_.ResArea.get(s, 1); });
+        add([&](int s) { return m_.ResStorage.get(s, 1); });
+        return peaks;
     }
 
     bool holdsWater(int s) const { return m_.ResStorage.get(s, 1) >= kPrintedEmptyM3; }

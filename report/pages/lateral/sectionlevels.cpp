@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "core/format/formatr.h"
 #include "core/model/model.h"
@@ -11,6 +13,7 @@
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 #include "report/pages/lateral/lateralblocks.h"
+#include "report/pages/main/timerows.h"
 #include "report/print/pageprinter.h"
 
 namespace kelvo::report {
@@ -65,12 +68,20 @@ public:
         headings();
         LateralBlocks blocks(pp_, {.offsetMm = kOffsetMm, .fontMm = font_}, [this] { header(); });
         const std::vector<int> maxima = maximumSteps();
+        std::vector<int> keep = maxima;
+        // and the steps of the flow and storage columns' maxima, as the routing table keeps them
+        const int last = LateralLastStep(m_);
+        for (const auto& value : {std::function<double(int)>([&](int s) { return m_.ChanInflowSeries.get(st_, p_, s); }),
+                                  std::function<double(int)>([&](int s) { return m_.ChanDownFlowSeries.get(st_, p_, s); }),
+                                  std::function<double(int)>([&](int s) { return m_.OverflowSeries.get(st_, p_, s); }),
+                                  std::function<double(int)>([&](int s) { return m_.ResStorage.get(s, 1); })})
+            if (const int at = FirstHighestStep(last, value); at > 0) keep.push_back(at);
         FillLateralStepRows(
             blocks, m_,
             [&](int s, int number, bool) {
                 row(blocks, s, number, std::find(maxima.begin(), maxima.end(), s) != maxima.end());
             },
-            maxima);
+            keep);
         pp_.endSection(pp_.endsReport(kItemSectionLevels));
     }
 

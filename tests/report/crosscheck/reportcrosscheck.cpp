@@ -213,6 +213,15 @@ struct Reader {
     std::optional<std::size_t> pendingSize;   // a conditions row whose sizes stand on the next line
     bool pendingDepth = false;                // ... with its height among them
     int conditionsCase = 1;
+    // which part of a lateral pond's channel conditions the rows below the last heading belong to:
+    // the first part of the sections' table (each row a section), a later part of a table printed
+    // in parts or the coordinates' table after a table of dimensions (rows of sections already
+    // read), or a level table (a section's first row, then its levels)
+    enum class ChannelPart { Sections, Later, Levels };
+    ChannelPart channelPart = ChannelPart::Sections;
+    // where the part's heading puts Hd: columns after the form (a first part), or the column after
+    // the name (a later part); 0 where the heading has none (a first part: the form's own count)
+    std::size_t hdAfterForm = 0, hdAfterName = 0;
 
     std::string where() const { return "p." + std::to_string(page); }
     Pond& current() { return ponds[pond]; }
@@ -457,6 +466,7 @@ struct Reader {
         // two ends, then the conditions go on
         if (section == Section::Conditions && Contains(line, "○計算断面諸元")) {
             section = Section::LateralChannel;
+            channelPart = ChannelPart::Sections;
             return;
         }
         if (section == Section::LateralChannel && Contains(line, "河道断面(")) {
@@ -730,10 +740,27 @@ struct Reader {
 
     // "6 越流堰下流端 10.000 1/500.0 0.0300 単断面 3.500 0.500 0.500 3.000 3.000 100.020 101.500": B
     // follows the form, Hd the five (a compound section: nine) dimensions; a row without a name
-    // has none, a coordinate row no dimensions.
+    // has none, a coordinate row no dimensions. Each heading says which rows follow: a heading
+    // with the slope ir heads the sections (a table's first part, again on each page); one without
+    // it a later part of a table printed in parts (each with No and name), whose rows carry on the
+    // sections read, or the coordinates of a table of dimensions, the same sections again; one with
+    // the level number a level table, a section's row with its name, distance and roughness, then
+    // rows of a level and a width alone.
     void readChannelRow(const std::string& line)
     {
         const std::vector<std::string> tokens = Tokens(line);
+        if (Contains(line, "断面名称")) {
+            channelPart = Contains(line, "水位No")       ? ChannelPart::Levels
+                          : Contains(line, "河床勾配ir") ? ChannelPart::Sections
+                                                         : ChannelPart::Later;
+            const auto column = [&](const char* head) {
+                return std::find_if(tokens.begin(), tokens.end(), [&](const std::string& t) { return Contains(t, head); });
+            };
+            const auto hd = column("河床高Hd"), form = column("断面形状"), name = column("断面名称");
+            hdAfterForm = hd != tokens.end() && form < hd ? static_cast<std::size_t>(hd - form) : 0;
+            hdAfterName = hd != tokens.end() && name < hd ? static_cast<std::size_t>(hd - name) : 0;
+            return;
+        }
         if (tokens.size() < 3) return;
         const auto no = ParseNumber(tokens[0]);
         if (!no || no->decimals != 0) return;
@@ -742,25 +769,30 @@ struct Reader {
         row.where = where();
         std::size_t i = 1;
         if (!ParseNumber(tokens[1])) row.name = tokens[i++];
-        const auto form = std::find_if(tokens.begin() + static_cast<long>(i), tokens.end(),
-                                       [](const std::string& t) { return t == "単断面" || t == "複断面"; });
         std::vector<ChannelRow>& rows = current().channelRows;
-        if (form == tokens.end()) {
-            // the row's next part (a table too wide for the page prints in parts, each with No and name)
+        // a level table's level rows: the level's number, the level HS, the width BB (and the
+        // perimeter SS), all numbers, fewer than a section's first row holds
+        constexpr std::size_t kLevelRowTokens = 4;
+        if (channelPart == ChannelPart::Levels && row.name.empty() && tokens.size() <= kLevelRowTokens) return;
+        if (channelPart == ChannelPart::Later) {
             const auto first = std::find_if(rows.rbegin(), rows.rend(), [&](const ChannelRow& r) { return r.no == row.no; });
-            if (first != rows.rend() && first->hdInNextPart > 0) {
-                const std::size_t hd = i + static_cast<std::size_t>(first->hdInNextPart) - 1;
-                if (hd < tokens.size()) first->Hd = ParseNumber(tokens[hd]);
-                first->hdInNextPart = 0;
+            // a row of no section read before is read as a section, for the checks to name
+            if (first != rows.rend()) {
+                if (first->hdInNextPart && hdAfterName > 0 && i + hdAfterName - 1 < tokens.size()) {
+                    first->Hd = ParseNumber(tokens[i + hdAfterName - 1]);
+                    first->hdInNextPart = false;
+                }
                 return;
             }
         }
+        const auto form = std::find_if(tokens.begin() + static_cast<long>(i), tokens.end(),
+                                       [](const std::string& t) { return t == "単断面" || t == "複断面"; });
         if (form != tokens.end()) {
             const std::size_t f = static_cast<std::size_t>(form - tokens.begin());
-            const std::size_t hd = f + (*form == "複断面" ? 10 : 6);
+            const std::size_t hd = f + (hdAfterForm > 0 ? hdAfterForm : *form == "複断面" ? 10 : 6);
             if (f + 1 < tokens.size()) row.B = ParseNumber(tokens[f + 1]);
             if (hd < tokens.size()) row.Hd = ParseNumber(tokens[hd]);
-            else row.hdInNextPart = static_cast<int>(hd - tokens.size()) + 1;
+            else row.hdInNextPart = true;
         }
         rows.push_back(row);
     }

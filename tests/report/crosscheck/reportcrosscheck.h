@@ -84,7 +84,7 @@ struct ChannelRow {
     std::string name;
     std::optional<Printed> B, Hd;
     std::string where;
-    int hdInNextPart = 0;  // a table printed in parts: Hd's place among the next part's columns (1-based)
+    bool hdInNextPart = false;  // a table printed in parts: Hd stands in a later part
 };
 
 struct Pond {

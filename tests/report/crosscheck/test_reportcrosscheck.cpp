@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -194,6 +195,54 @@ TEST(ReportCrossCheck, NamesAPlantedLateralFaultWithBothValues)
         {"lateral-rows", "0.0000 274.26 101.446", "0.0000 274.26 101.456", "section levels table p.12 t 20: Ho 101.456 ≠ routing table p.11 t 20 101.446"},
     };
     for (const Planted& c : cases) ExpectNamed("mainreport_lateral_outlets_portrait", "irregular_rain.dat", c);
+}
+
+// A lateral pond's channel conditions of compound sections, too wide for the page: the sections'
+// table in three parts (each with No and name, Hd in the last), then the table of coordinates of
+// the same sections. Read as the conditions' 16 sections (the section maxima list 16), with the
+// weir's ends' B and Hd the figures draw; a planted Hd in the last part is named.
+TEST(ReportCrossCheck, ReadsTheChannelConditionsOfCompoundSectionsInParts)
+{
+    std::string report = Recording("mainreport_lateral_outlets_portrait");
+    const auto from = report.find('\n', report.find("○計算断面諸元")) + 1;
+    const auto to = report.find("河道断面(");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    const auto name = [](int q) { return q == 1 ? "下流断面 " : q == 6 ? "越流堰下流端 " : q == 16 ? "越流堰上流端 " : ""; };
+    const auto fixed = [](double v) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.3f", v);
+        return std::string(text);
+    };
+    std::string parts[4] = {
+        "No 断面名称 距離Lr 河床勾配ir 粗度係数S 断面形状 河床幅B 左岸側低水路 右岸側低水路\n"
+        "(m) (m) 法面勾配1:DL 法面勾配1:DR\n",
+        "No 断面名称 左岸側高水敷迄 右岸側高水敷迄 左岸側高水 右岸側高水\n"
+        "の高さHL(m) の高さHR(m) 敷幅BL(m) 敷幅BR(m)\n",
+        "No 断面名称 左岸側堤防の 右岸側堤防の 河床高Hd 越流堰敷高Hu\n"
+        "法面勾配1:UL 法面勾配1:UR (m) (m)\n",
+        "No 断面名称 距離Lr 断面形状 座 標(X,Y)\n(m)\n"};
+    for (int q = 1; q <= 16; ++q) {
+        const std::string no = std::to_string(q) + " " + name(q);
+        const double b = q <= 6 ? 4.0 - 0.1 * (q - 1) : 3.5 - 0.05 * (q - 6);
+        parts[0] += no + fixed(2.0 * (q - 1)) + " 1/500.0 0.0300 複断面 " + fixed(b) + " 0.500 0.500\n";
+        parts[1] += no + "3.000 3.000 2.000 2.000\n";
+        parts[2] += no + "2.000 2.000 " + fixed(100.0 + 0.004 * (q - 1)) + (q >= 6 ? " " + fixed(101.5 + 0.004 * (q - 6)) : "") + "\n";
+        parts[3] += no + fixed(2.0 * (q - 1)) + " 複断面\n";
+    }
+    report.replace(from, to - from, parts[0] + parts[1] + parts[2] + parts[3]);
+    for (const char* check : {"lateral-sections", "lateral-figure-vs-conditions"}) {
+        SCOPED_TRACE(check);
+        EXPECT_EQ(RunCheck(check, report), std::vector<std::string>{});
+    }
+    std::string planted = report;
+    const std::string printed = "6 越流堰下流端 2.000 2.000 100.020 101.500";
+    const auto at = planted.find(printed);
+    ASSERT_NE(at, std::string::npos);
+    planted.replace(at, printed.size(), "6 越流堰下流端 2.000 2.000 100.120 101.500");
+    const std::vector<std::string> faults = RunCheck("lateral-figure-vs-conditions", planted);
+    ASSERT_EQ(faults.size(), 1u) << ::testing::PrintToString(faults);
+    EXPECT_NE(faults.front().find("越流堰下流端 100.120"), std::string::npos) << faults.front();
 }
 
 // Small pages as the generated projects print them, each read right and its planted fault named: a

@@ -3,6 +3,7 @@
 // outlets, areas and recorded rainfall, the empty Hm cell of step 1, the underlined peak row, the
 // cut-off line of a table that ends with water in the pond, and the approved recording.
 #include "report/pages/lateral/lateralroutingtable.h"
+#include "report/pages/lateral/sectionlevels.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,36 @@ TEST(LateralRoutingTable, PrintedStepsAroundThePeakAndAtThePitch)
     for (int s : steps) expected.insert(VbFormat(0.5f * static_cast<float>(s - 1), "0.0"));
     EXPECT_EQ(times, expected);
     EXPECT_NE(FindText(bench, "  計算は0.5(分)毎に行っていますが､出力はピーク時間前後を除き2.5(分)毎に行っています").text, "");
+}
+
+// A flood of two peaks: the storage peaks at step 3, the overflow Σq (and with it the outflow of
+// the outlets) at step 40, far outside the printed window around the storage peak and off the
+// pitch. Both time tables print the overflow's peak row, so that each holds the maximum the peak
+// results list; the section levels table underlines only the levels' maxima.
+TEST(LateralRoutingTable, BothTimeTablesPrintTheRowOfEachColumnsMaximum)
+{
+    for (const bool sections : {false, true}) {
+        SCOPED_TRACE(sections ? "section levels" : "routing table");
+        PageBench bench;
+        Model& m = bench.model();
+        SetUpLateralPond(m, {.steps = 80, .peak = 3, .outlets = true});
+        m.OutputPitchSteps = 5;
+        m.PrintPitch = 5;
+        m.FlowFormat = "###0.0000";
+        constexpr int kOverflowPeak = 40;  // (40 - 1) is no multiple of the pitch
+        m.OverflowSeries(1, 1, kOverflowPeak) = 9.5;
+        m.RoutingResultTable(m.OutletFacilityCount(1, 1) + 5, kOverflowPeak, 1) = 0.9;
+        if (sections)
+            report::PrintLateralSectionLevels(bench.printer());
+        else
+            PrintLateralRoutingTable(bench.printer());
+        std::set<std::string> texts;
+        for (const PageText& t : AllTexts(bench)) texts.insert(Trimmed(t.text));
+        EXPECT_TRUE(texts.count("9.5000"));
+        EXPECT_TRUE(texts.count("39"));  // its time (min)
+        // the step before it stays out (the one after it, at 40 min, is on the pitch)
+        EXPECT_FALSE(texts.count("38"));
+    }
 }
 
 // Columns: 9 without outlets (level-volume input), 10 with a recorded rainfall; 11 with outlets and
