@@ -563,6 +563,8 @@ std::vector<std::string> TextsOf(const report::PageDocument& doc)
     return texts;
 }
 
+}  // namespace
+
 // A text holding "inf" or "nan" (any case) as a word of its own: what a stream prints for a value
 // that is not finite.
 bool PrintsNotANumber(const std::string& text)
@@ -577,6 +579,8 @@ bool PrintsNotANumber(const std::string& text)
     }
     return false;
 }
+
+namespace {
 
 std::optional<report::PageDocument> DrawWholeReport(Model& m, int st, int p)
 {

@@ -80,6 +80,10 @@ std::optional<std::string> StepBalanceFault(const WaterSeries& w, double dt);
 std::vector<Failure> PrintedTableFaults(const ProjectPlan& plan, const report::PageDocument& doc,
                                         std::size_t flowWidth);
 
+// A text holding "inf" or "nan" (any case) as a word of its own: what a stream prints for a value
+// that is not finite.
+bool PrintsNotANumber(const std::string& text);
+
 // Generates seed `seed` within `limits` and checks every rule on it.
 ProjectOutcome CheckProject(uint64_t seed, const Limits& limits, const RunOptions& options);
 // The same with the project drawn already.

@@ -457,18 +457,6 @@ std::vector<std::string> TextsOf(const report::PageDocument& doc)
     return texts;
 }
 
-bool PrintsNotANumber(const std::string& text)
-{
-    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
-    for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
-        std::string w = text.substr(i, 3);
-        for (char& c : w) c = static_cast<char>(c | 0x20);
-        if ((w == "inf" || w == "nan") && (i == 0 || !letter(text[i - 1])) && (i + 3 == text.size() || !letter(text[i + 3])))
-            return true;
-    }
-    return false;
-}
-
 void CheckReport(Checker& ck, uint64_t seed, Model& m, const RunOptions& options)
 {
     ck.rule(kRuleReportDrawn);
