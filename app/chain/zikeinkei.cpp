@@ -57,6 +57,8 @@ void PondMenu::load()
     m_.NavBackFlag = kNavForward;
     linkTimeAtFocus_ = m_.PondLinkTime.get(m_.CurStage, m_.CurPond);
     redisplay();
+    kindAtOpening_.reset();
+    if (m_.CurStage > 0 && m_.CurPond > 0) kindAtOpening_ = m_.PondFacilityClass(m_.CurStage, m_.CurPond);
 }
 
 void PondMenu::redisplay()
@@ -259,6 +261,8 @@ std::optional<Route> PondMenu::input()
 
 Route PondMenu::cancel()
 {
+    if (kindAtOpening_ && m_.CurStage > 0 && m_.CurPond > 0)
+        m_.PondFacilityClass(m_.CurStage, m_.CurPond) = *kindAtOpening_;
     if (!session_.chainEntered) {
         m_.SkipMainRefresh = kFlagOn;
         // nothing of the pond's chain ran: the main window has no screen's work to catch up on

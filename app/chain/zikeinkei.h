@@ -124,7 +124,9 @@ public:
     // "入力": the pond's input chain (the session's entry takes the pond as the chain begins), or
     // the hydrograph table of a hydrograph-input pond.
     std::optional<Route> input();
-    // "Cancel".
+    // "Cancel": the facility kind put back as the menu opened with it (the combo's choice holds only
+    // once the pond's input goes on through "入力"); the arrival time, stored as it is entered and
+    // checked, stays.
     Route cancel();
 
     // The screen "入力" leads to for this pond; the same for "ハイドロ出力" (empty for a pond of
@@ -144,6 +146,7 @@ private:
     FileChooser& files_;
     PondMenuSession& session_;
     float linkTimeAtFocus_ = 0;
+    std::optional<int16_t> kindAtOpening_;  // the pond's class when the menu last opened
 };
 
 }  // namespace kelvo::gui

@@ -1,7 +1,8 @@
 // The per-pond menu's controller: where the pond lies, which ponds take a given hydrograph, the
 // facility class, the arrival time's checks and change flag, the file input (cancel, the reader
 // chosen, the pond the hydrograph lands in, the path recorded only after a read), the hydrograph
-// output's refusal (no file, a result file its reader refuses) and case count, "入力" and "Cancel".
+// output's refusal (no file, a result file its reader refuses) and case count, "入力" and "Cancel"
+// (the facility kind put back, the arrival time kept).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -80,6 +81,33 @@ TEST(PondMenu, FacilityClassOfTheComboAndClassZeroStoredAsStorage)
     }
     f.menu.chooseKind(-1);
     EXPECT_EQ(f.m.PondFacilityClass(1, 1), 0);
+}
+
+TEST(PondMenu, CancelPutsTheFacilityKindBackAndInputKeepsIt)
+{
+    // A kind chosen in the combo and then cancelled must not reach the report's conditions table
+    // ("施設なし" printed for a pond with an orifice and a level table).
+    MenuFixture f;
+    Network(f.m, 2, 1, 1);
+    f.m.PondLinkTime(1, 1) = 10;
+    f.menu.load();
+    f.menu.chooseKind(3);
+    f.menu.linkTimeFocused();
+    f.m.PondLinkTime(1, 1) = 20;
+    f.menu.linkTimeStored();
+    f.menu.cancel();
+    EXPECT_EQ(f.m.PondFacilityClass(1, 1), kFacilityClassStorage);
+    EXPECT_EQ(f.m.PondLinkTime(1, 1), 20);  // entered and checked: stored at once
+
+    // "入力" carries the choice into the chain; the menu the chain comes back to keeps it.
+    f.menu.load();
+    f.menu.chooseKind(0);
+    f.m.AutoCalcMode(1, 1) = kAutoCalcNone;
+    ASSERT_EQ(f.menu.input(), Route::next("ZInput"));
+    PondMenu back{f.m, f.prompt, f.files, f.session};
+    back.load();
+    back.cancel();
+    EXPECT_EQ(f.m.PondFacilityClass(1, 1), 1);
 }
 
 struct LinkCase {
