@@ -309,7 +309,14 @@ std::string KPrinter::caption() const
 {
     // a tool's report is named by the tool's own file, never by the project that happens to be open
     if (!mainReport()) return kPreviewCaptionHead + ToolReportLabel(ToolReportOf(m_, m_.PrintJobKind, m_.PrintJobSubKind));
-    return kPreviewCaptionHead + SplitPath(m_.DataFileName).file;
+    return kPreviewCaptionHead + SplitPath(reportFile()).file;
+}
+
+std::string KPrinter::reportFile() const
+{
+    // the whole network's report prints every pond: it is the project's, named by its file
+    if (report::PrintsWholeNetwork(m_, m_.CurStage) && !m_.ProjectFilePath.empty()) return m_.ProjectFilePath;
+    return m_.DataFileName;
 }
 
 void KPrinter::activate()
@@ -508,7 +515,7 @@ void KPrinter::copyPage(int page)
 FileDialogRequest KPrinter::pdfDialog() const
 {
     if (!mainReport()) return ToolPdfDialog(ToolReportOf(m_, m_.PrintJobKind, m_.PrintJobSubKind));
-    const PathParts parts = SplitPath(m_.DataFileName);
+    const PathParts parts = SplitPath(reportFile());
     return FileDialogRequest{{}, parts.folder, PdfProposal(parts.file),
                              kPdfFilterHead + kPdfExt + ")|*." + kPdfExt + kPdfFilterAll};
 }

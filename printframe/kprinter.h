@@ -199,6 +199,9 @@ public:
     // Whether the window may close now: only once PrintAbort is -1.
     bool canClose() const { return m_.PrintAbort == -1; }
     std::string caption() const;
+    // The file the report is named by (caption, PDF proposal): the pond's data file, or the project's
+    // file for the whole network's report.
+    std::string reportFile() const;
 
     // --- the buttons
     bool printersAvailable() const { return !printers_.empty(); }

@@ -581,8 +581,7 @@ private:
     void fillCover(int st, int p)
     {
         m_.Cover = {};
-        const int stages = static_cast<int>(Round(m_.StageCount));
-        if (stages > 1 && st == stages && m_.NetworkPagesOn == kYesCode) {
+        if (PrintsWholeNetwork(m_, st)) {
             for (const auto& [s, q] : printed_) addToCover(s, q);
         } else {
             addToCover(st, p);
@@ -748,6 +747,12 @@ bool HasTenths(float x)
 {
     const float tenths = std::floor(x * 10.0f) / 10.0f;
     return tenths != std::floor(x);
+}
+
+bool PrintsWholeNetwork(const Model& m, int st)
+{
+    const int stages = static_cast<int>(RoundHalfEven(m.StageCount));
+    return stages > 1 && st == stages && m.NetworkPagesOn == kYesCode;
 }
 
 float ReportPrintPitch(const Model& m)

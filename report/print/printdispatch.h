@@ -170,6 +170,10 @@ void PrintDispatch(PagePrinter& printer, const PageProcedures& pages, int mode, 
 // does.
 void PrepareMainReport(PagePrinter& printer, const PageProcedures& pages, ProgressSink& progress);
 
+// Whether the report of pond `st` is the whole network's: the final stage's report of a network of
+// more than one stage with the network pages on, which prints every pond and is the project's.
+bool PrintsWholeNetwork(const Model& m, int st);
+
 // Whether `x` has tenths: Int(x × 10) / 10 against Int(x), in single precision.
 bool HasTenths(float x);
 // The print pitch the report's tables use: PrintPitch, or DeltaT when it is 0 or below DeltaT.

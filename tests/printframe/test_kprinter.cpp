@@ -297,6 +297,40 @@ TEST(PreviewNames, AToolsReportIsNamedByItsOwnFileOrElseByTheTool)
     }
 }
 
+// The whole network's report (the final stage's, network pages on) prints every pond: its caption
+// and PDF name are the project's file, not the current pond's; one pond's report keeps its own.
+TEST(PreviewButtons, TheWholeNetworksReportIsNamedByTheProject)
+{
+    Fixture f;
+    f.m.StageCount = 2;
+    f.m.ProjectFilePath = "/data/west/西山造成.kel";
+    f.m.DataFileName = "/data/west/nishi2.dat";
+    struct Case {
+        int16_t stage;
+        int16_t networkPages;
+        const char* caption;
+        const char* pdf;
+        const char* folder;
+    };
+    const Case cases[] = {
+        {2, kYesCode, "西山造成.kel", "西山造成.pdf", "/data/west/"},
+        {2, 2, "nishi2.dat", "nishi2.pdf", "/data/west/"},
+        {1, kYesCode, "nishi2.dat", "nishi2.pdf", "/data/west/"},
+    };
+    for (const Case& c : cases) {
+        f.m.CurStage = c.stage;
+        f.m.NetworkPagesOn = c.networkPages;
+        EXPECT_EQ(f.printer.caption(), kPreviewCaptionHead + c.caption) << c.stage << " " << c.networkPages;
+        const FileDialogRequest dialog = f.printer.pdfDialog();
+        EXPECT_EQ(dialog.fileName, c.pdf);
+        EXPECT_EQ(dialog.folder, c.folder);
+    }
+    f.m.CurStage = 2;
+    f.m.NetworkPagesOn = kYesCode;
+    f.m.ProjectFilePath.clear();  // a network never saved as a project: the pond's file still names it
+    EXPECT_EQ(f.printer.caption(), kPreviewCaptionHead + "nishi2.dat");
+}
+
 // 頁コピー and PDF出力 say what they did: the page copied, the file written (its full name);
 // a failure says why.
 TEST(PreviewButtons, CopyAndPdfSayWhatTheyDidOrWhyNot)

@@ -156,7 +156,7 @@ void PrintMainCover(PagePrinter& pp, int /*lateralFlag*/)
     };
     if (!m.PondName.get(st, p).empty()) after("【タイトル】", m.PondName.get(st, p), kPondNameFitMm);
     m.PrintLineNo += 2;
-    const bool networkPages = stages > 1 && finalStage && m.NetworkPagesOn == kYesCode;
+    const bool networkPages = PrintsWholeNetwork(m, st);
     after("【データファイル名】", networkPages ? SplitPath(m.ProjectFilePath).file : m.ProjectFileTitle,
           kFileNameFitMm);
     m.PrintLineNo += 2;
