@@ -556,15 +556,15 @@ void UpstreamInflow(Model& m)
 
     const int ponds = std::clamp<int>(m.PondsPerStage(up), 0, kMaxPondsPerStage);
     const int laggedBound = StepBound(m.UpstreamLagged);
+    // L = Int(link time / Δt) in single precision; no delay for a link time below one pitch.
+    const auto lagOf = [&](int i) {
+        if (m.DeltaT <= 0) return 0;
+        const float ratio = m.PondLinkTime.get(up, i) / m.DeltaT;
+        return ratio >= 1 ? ClampSteps(Int(static_cast<double>(ratio))) : 0;
+    };
     for (int i = 1; i <= ponds; ++i) {
         if (!m.UpstreamLagged.inBounds({up, i, 1})) continue;
-
-        // L = Int(link time / Δt) in single precision; no delay for a link time below one pitch.
-        int lag = 0;
-        if (m.DeltaT > 0) {
-            const float ratio = m.PondLinkTime(up, i) / m.DeltaT;
-            if (ratio >= 1) lag = ClampSteps(Int(static_cast<double>(ratio)));
-        }
+        const int lag = lagOf(i);
         // The outflow copied, and over the steps 1..S delayed by L: step j takes the outflow of step
         // j − L once the steps counted from S down, c = S − j + 1, reach L; before that 0.
         const int delayed = lag == 0 ? 0 : std::min(steps, laggedBound);
@@ -578,13 +578,21 @@ void UpstreamInflow(Model& m)
         }
     }
 
-    // The sum over the ponds of the stage, each over its own steps, from 0 over the longest of them.
+    // The sum over the ponds of the stage, each over the steps its outflow reaches the receiving pond,
+    // from 0 over the longest of them. A pond's outflow runs over its own steps n; delayed by L steps
+    // it arrives until step n + L (no later than S, after which the outflow is taken undelayed), so
+    // a delayed outflow's last L steps still count.
     const int sumBound = StepBound(m.UpstreamInflowSum);
+    const auto arriving = [&](int i) {
+        const int own = m.PondStepCount.get(up, i);
+        const int reach = own >= steps ? own : std::min(own + lagOf(i), steps);
+        return std::min(reach, sumBound);
+    };
     int summed = 0;
-    for (int i = 1; i <= ponds; ++i) summed = std::max(summed, std::min(static_cast<int>(m.PondStepCount.get(up, i)), sumBound));
+    for (int i = 1; i <= ponds; ++i) summed = std::max(summed, arriving(i));
     for (int j = 1; j <= summed; ++j) m.UpstreamInflowSum.setIfInBounds(0, up, j);
     for (int i = 1; i <= ponds; ++i) {
-        const int n = std::min(static_cast<int>(m.PondStepCount.get(up, i)), sumBound);
+        const int n = arriving(i);
         for (int j = 1; j <= n; ++j)
             if (m.UpstreamInflowSum.inBounds({up, j})) m.UpstreamInflowSum(up, j) += m.UpstreamLagged.get(up, i, j);
     }

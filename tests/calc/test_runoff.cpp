@@ -570,6 +570,25 @@ TEST(UpstreamInflow, EachUpstreamPondIsSummedOverItsOwnSteps)
     EXPECT_EQ(m.UpstreamInflowSum(1, 101), 50);  // beyond every pond's steps: untouched
 }
 
+TEST(UpstreamInflow, ADelayedOutflowArrivesWholeAtTheReceivingPond)
+{
+    // The upstream pond's 5 steps delayed by 2 arrive at steps 3..7 of the receiving pond's 10: the
+    // subtotal Qok holds all of them (it stopped at step 5 and lost the last two), and nothing the
+    // upstream pond did not send (a value left beyond its steps).
+    Model m;
+    Network(m, 2, 1, 10, 12);
+    m.DeltaT = 10;
+    m.PondStepCount(1, 1) = 5;
+    m.PondLinkTime(1, 1) = 20;
+    for (int j = 1; j <= 12; ++j) m.UpstreamOutflow(1, 1, j) = j <= 5 ? 0.25 * j : 50;
+    m.CurStage = 2;
+    UpstreamInflow(m);
+    std::vector<double> sum;
+    for (int j = 1; j <= 8; ++j) sum.push_back(m.UpstreamInflowSum(1, j));
+    EXPECT_EQ(sum, (std::vector<double>{0, 0, 0.25, 0.5, 0.75, 1.0, 1.25, 0}));
+    for (int j = 3; j <= 7; ++j) EXPECT_EQ(m.UpstreamInflowSum(1, j), m.UpstreamLagged(1, 1, j)) << j;
+}
+
 TEST(UpstreamInflow, HandGivenHydrographsAreDelayedFromTheEnteredFlows)
 {
     Model m;
