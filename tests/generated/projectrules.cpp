@@ -870,6 +870,100 @@ std::vector<OutletTable> OutletTablesOf(const report::PageDocument& doc)
     return tables;
 }
 
+// The tables of what a stage hands to the next ("(1) 2段目の①池(…)への流入"): each row's flows by
+// column (No and the time first), the pond columns before the subtotal Qok ("流入小計" or "TOTAL"),
+// and into the final pond the receiving pond's own Qo and the whole Qc after it.
+struct UpstreamTable {
+    std::string where;
+    int stage = 0;      // the stage whose ponds' outflows the columns hold
+    std::size_t ponds = 0;  // pond columns printed
+    bool combined = false;  // Qo and Qc = Qo + Qok follow the subtotal
+    std::vector<std::vector<Cell>> rows;
+};
+
+std::vector<UpstreamTable> UpstreamTablesOf(const report::PageDocument& doc)
+{
+    constexpr double kSameLine = 20;   // twips, as RoutingTablesOf
+    constexpr double kCellLead = 120;  // twips
+    std::vector<UpstreamTable> tables;
+    for (std::size_t pg = 0; pg < doc.pages.size(); ++pg) {
+        std::map<long, std::vector<const report::TextOp*>> lines;
+        for (const report::DrawOp& op : doc.pages[pg])
+            if (const auto* t = std::get_if<report::TextOp>(&op)) lines[std::lround(t->y / kSameLine)].push_back(t);
+        int stage = 0;
+        for (auto line = lines.begin(); line != lines.end(); ++line) {
+            const auto has = [&](const char* what) {
+                return std::any_of(line->second.begin(), line->second.end(),
+                                   [&](const auto* t) { return t->text.find(what) != std::string::npos; });
+            };
+            for (const report::TextOp* t : line->second)
+                if (t->text.find("への流入") != std::string::npos && t->text.rfind("(", 0) == 0)
+                    stage = std::atoi(t->text.c_str() + 1);
+            if (!has("時刻") || !(has("流入小計") || has("TOTAL"))) continue;
+            std::vector<std::pair<double, std::string>> columns;
+            for (const report::TextOp* t : line->second) columns.emplace_back(t->x, t->text);
+            std::sort(columns.begin(), columns.end());
+            std::size_t total = 0;
+            for (std::size_t k = 0; k < columns.size(); ++k)
+                if (columns[k].second.find("流入小計") != std::string::npos || columns[k].second.find("TOTAL") != std::string::npos)
+                    total = k;
+            if (total < 3) continue;
+            UpstreamTable table{"p." + std::to_string(pg + 1), stage, total - 2, columns.size() >= total + 3, {}};
+            const std::size_t width = table.combined ? total + 3 : total + 1;
+            auto row = line;
+            for (++row; row != lines.end(); ++row) {
+                std::vector<std::pair<double, const report::TextOp*>> cells;
+                for (const report::TextOp* t : row->second) cells.emplace_back(t->x, t);
+                std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+                if (cells.empty() || cells.front().first + kCellLead < columns.front().first) break;
+                std::vector<Cell> r;
+                for (const auto& c : cells) {
+                    if (r.size() == width) break;
+                    r.push_back(ReadCell(c.second->text));
+                }
+                if (r.size() < width || !std::all_of(r.begin(), r.end(), [](const Cell& c) { return c.number; })) continue;
+                table.rows.push_back(std::move(r));
+            }
+            if (!table.rows.empty()) tables.push_back(std::move(table));
+            line = row == lines.end() ? std::prev(lines.end()) : std::prev(row);
+        }
+    }
+    return tables;
+}
+
+// Each row's subtotal Qok is the sum of the ponds' columns printed beside it (a table whose ponds
+// print in parts, the subtotal with the last part, is left out), and into the final pond Qc is
+// Qo + Qok, within the printed decimals.
+void CheckUpstreamTablesAddUp(Checker& ck, const ProjectPlan& plan, const std::vector<UpstreamTable>& tables)
+{
+    for (const UpstreamTable& t : tables) {
+        ck.rule(kRuleTableAddsUp);
+        if (t.stage < 1 || t.stage > static_cast<int>(plan.stages.size()) ||
+            t.ponds != plan.stages[static_cast<std::size_t>(t.stage - 1)].size())
+            continue;
+        const std::size_t total = 2 + t.ponds;
+        for (const std::vector<Cell>& r : t.rows) {
+            double sum = 0, slack = r[total].halfUnit;
+            for (std::size_t k = 2; k < total; ++k) {
+                sum += r[k].value;
+                slack += r[k].halfUnit;
+            }
+            if (std::abs(sum - r[total].value) > slack) {
+                std::ostringstream s;
+                s << "upstream inflow table from " << t.where << " at " << r[1].text << " min: the ponds' flows sum to "
+                  << sum << ", the subtotal Qok prints " << r[total].text;
+                ck.fail(kRuleTableAddsUp, s.str());
+            }
+            if (t.combined &&
+                std::abs(r[total].value + r[total + 1].value - r[total + 2].value) >
+                    r[total].halfUnit + r[total + 1].halfUnit + r[total + 2].halfUnit)
+                ck.fail(kRuleTableAddsUp, "upstream inflow table from " + t.where + " at " + r[1].text + " min: Qc " +
+                                              r[total + 2].text + " is not Qo " + r[total + 1].text + " + Qok " +
+                                              r[total].text);
+        }
+    }
+}
+
 // Each per-outlet row's total is the sum of its facilities' and its spillway's flows, and its
 // discharge to downstream the total less the infiltration, within the printed decimals.
 void CheckOutletTablesAddUp(Checker& ck, const std::vector<OutletTable>& tables)
@@ -998,12 +1092,14 @@ void CheckReport(Checker& ck, const ProjectPlan& plan, Model& m, const RunOption
         CheckFieldRanges(ck, m.FlowFormat.size(), tables);
         const std::vector<OutletTable> outlets = OutletTablesOf(*final);
         CheckOutletTablesAddUp(ck, outlets);
+        const std::vector<UpstreamTable> upstream = UpstreamTablesOf(*final);
+        CheckUpstreamTablesAddUp(ck, plan, upstream);
         if (std::getenv("KELVO_GEN_DUMP")) {
             std::size_t rows = 0, outletRows = 0;
             for (const auto& t : tables) rows += t.rows.size();
             for (const auto& t : outlets) outletRows += t.rows.size();
             std::cout << "read " << tables.size() << " routing tables (" << rows << " rows), " << outlets.size()
-                      << " outlet tables (" << outletRows << " rows)\n";
+                      << " outlet tables (" << outletRows << " rows), " << upstream.size() << " upstream inflow tables\n";
         }
     }
     ck.rule(kRuleReportNumbers);
@@ -1067,6 +1163,7 @@ std::vector<Failure> PrintedTableFaults(const ProjectPlan& plan, const report::P
     CheckTablesAddUp(ck, plan, tables);
     CheckFieldRanges(ck, flowWidth, tables);
     CheckOutletTablesAddUp(ck, OutletTablesOf(doc));
+    CheckUpstreamTablesAddUp(ck, plan, UpstreamTablesOf(doc));
     return out.failures;
 }
 
