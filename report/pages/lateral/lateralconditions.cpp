@@ -8,6 +8,7 @@
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 #include "report/pages/lateral/lateralblocks.h"
+#include "report/pages/lateral/weirfigures.h"
 #include "report/pages/main/weircoefficients.h"
 #include "report/print/formulatext.h"
 #include "report/print/pageprinter.h"
@@ -40,9 +41,9 @@ public:
         line("  " + headingNumber() + "越流堰の条件");
         next("    ○堰延長　　　　 L=" + VbFormat(m_.WeirWidth.get(st_, p_), "##0.000") + "(m)");
         next("    ○最下流端敷高  Hc=" + VbFormat(m_.WeirCrest.get(st_, p_), "##0.000") + "(m)");
-        next("    ○縦断勾配" + std::string(m_.WeirSlopeMode.get(st_, p_) == 1
-                                              ? "(河道勾配と同じ)"
-                                              : " ir=(1/" + VbFormat(m_.WeirSlope.get(st_, p_), "####0.0") + ")"));
+        const float ratio = m_.WeirSlope.get(st_, p_);
+        const std::string entered = ratio != 0 ? "(" + WeirSlopeRatio(ratio) + ")" : WeirSlopeRatio(ratio);
+        next("    ○縦断勾配" + std::string(m_.WeirSlopeMode.get(st_, p_) == 1 ? "(河道勾配と同じ)" : " ir=" + entered));
         pp_.printWrappedLine(kSlopeNote, 6, 6);
         slopeTable();
         pp_.pageCheck(4, -1);

@@ -122,7 +122,7 @@ private:
         ClearTableBuffer(m_);
         const int n = static_cast<int>(RoundHalfEven(m_.CalcSectionCount.get(st_, p_, 1)));
         const std::string slope = m_.WeirSlopeMode.get(st_, p_) == 2
-                                      ? "1/" + VbFormat(m_.WeirSlope.get(st_, p_), "####0.0")
+                                      ? WeirSlopeRatio(m_.WeirSlope.get(st_, p_))
                                       : std::string("河道勾配");
         m_.PageText(1, 1) = "越流堰延長L=" + VbFormat(m_.WeirWidth.get(st_, p_), "##0.000") + "(m)､堰下流端天端高Hc=" +
                             VbFormat(m_.WeirCrest.get(st_, p_), "##0.000") + "(m)､縦断勾配is=" + slope + "    ";

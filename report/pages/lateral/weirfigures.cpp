@@ -29,6 +29,8 @@ constexpr float kNamesDx = 70;        // the names of the plan's label rows
 
 }  // namespace
 
+std::string WeirSlopeRatio(float ratio) { return ratio != 0 ? "1/" + VbFormat(ratio, "####0.0") : "なし"; }
+
 void DrawLateralWeirFigures(PagePrinter& pp, float x0, float y0)
 {
     Model& m = pp.model();
@@ -66,7 +68,7 @@ void DrawLateralWeirFigures(PagePrinter& pp, float x0, float y0)
     text((kWeirLeft + kWeirRight) / 2 - width(weirWidth) / 2, -3 + kLabelGapMm + kTextMm, weirWidth);
     std::string slope = "堰縦断勾配";
     const float r = m.WeirSlope.get(st, p);
-    if (m.WeirSlopeMode.get(st, p) == 2) slope += r != 0 ? "1/is=1/" + VbFormat(r, "####0.0") : "=なし";
+    if (m.WeirSlopeMode.get(st, p) == 2) slope += r != 0 ? "1/is=" + WeirSlopeRatio(r) : "=" + WeirSlopeRatio(r);
     else slope += "=河道勾配";
     text(22, 13, slope);
     line(kWeirRight, kNotchDepth, 66, kNotchDepth, thin);

@@ -176,11 +176,12 @@ TEST(LateralPeakResults, WeirFigureTexts)
         float slope, startMode;
         std::string slopeText, note;
         int gap;
+        std::string summarySlope;  // in the summary line above the figures
     };
     const std::vector<Case> cases = {
-        {2, 500, 1, "堰縦断勾配1/is=1/500.0", "No1=越流堰下流端に固定", 20},
-        {1, 500, 2, "堰縦断勾配=河道勾配", "No1=越流堰下流端か､その下流点", 27},
-        {2, 0, 1, "堰縦断勾配=なし", "No1=越流堰下流端に固定", 20},
+        {2, 500, 1, "堰縦断勾配1/is=1/500.0", "No1=越流堰下流端に固定", 20, "縦断勾配is=1/500.0"},
+        {1, 500, 2, "堰縦断勾配=河道勾配", "No1=越流堰下流端か､その下流点", 27, "縦断勾配is=河道勾配"},
+        {2, 0, 1, "堰縦断勾配=なし", "No1=越流堰下流端に固定", 20, "縦断勾配is=なし"},  // a level weir, not 1/0.0
     };
     for (const Case& c : cases) {
         PageBench bench;
@@ -192,6 +193,7 @@ TEST(LateralPeakResults, WeirFigureTexts)
         PrintLateralPeakResults(bench.printer());
         EXPECT_EQ(FindText(bench, "堰縦断勾配").text, c.slopeText);
         EXPECT_EQ(FindText(bench, "No1=").text, c.note);
+        EXPECT_NE(FindText(bench, "越流堰延長L=").text.find(c.summarySlope), std::string::npos) << c.summarySlope;
         // the section labels: the upstream end left of the first section line (20 mm right of the
         // figure's origin), the first right of the last line (59 mm), or a section further (6.5 mm)
         // when the first section may lie downstream of the weir's end; each row's name beyond them
