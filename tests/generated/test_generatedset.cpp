@@ -23,8 +23,8 @@ namespace {
 
 constexpr Limits kSetLimits{9, 10, 12, Dimensions::All};
 constexpr uint64_t kFirstSeed = 1;
-constexpr int kBatches = 10;
-constexpr int kSeedsPerBatch = 15;
+constexpr int kBatches = 30;
+constexpr int kSeedsPerBatch = 5;
 
 // A rule that a seed of the set still fails, and why.
 struct KnownFault {
