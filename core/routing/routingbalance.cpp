@@ -7,7 +7,6 @@
 
 #include "core/files/resultfile.h"
 #include "core/model/pondrouting.h"
-#include "core/routing/pondempty.h"
 #include "core/routing/stepdischarge.h"
 #include "core/routing/twotankrouting.h"
 #include "core/vb/units.h"
@@ -57,27 +56,6 @@ double StorageRecordBound(const Model& m)
         if (rise > 0.0) widest = std::max(widest, std::fabs(m.HvPitchV(st, p, r) - m.HvPitchV(st, p, r - 1)) / rise);
     }
     return widest * kDirectLevelSlack + kVolumeHalfUnit;
-}
-
-// m3: what the last step of a run that ends with the pond at its empty level may drop. The run ends
-// once the level stands within kEmptyWithin of the empty level, and the pond is then taken as empty
-// at that level: the storage the refined table holds between the last level and kEmptyWithin above
-// it, which the facilities at that level no longer pass (a rate facility at the floor stops where
-// the pond stands at its sill), leaves the pond unrecorded.
-double EmptyLevelBand(const Model& m, double level)
-{
-    const int st = m.CurStage, p = m.CurPond;
-    const int rows = std::min<int>(m.LevelTableRowCount(st, p), m.HvPitchH.ubound(3));
-    auto storageAt = [&](double h) {
-        for (int r = 2; r <= rows; ++r) {
-            const double h1 = m.HvPitchH(st, p, r - 1), h2 = m.HvPitchH(st, p, r);
-            if (h > h2) continue;
-            return h2 > h1 ? m.HvPitchV(st, p, r - 1) + (m.HvPitchV(st, p, r) - m.HvPitchV(st, p, r - 1)) * std::max(0.0, h - h1) / (h2 - h1)
-                           : m.HvPitchV(st, p, r - 1);
-        }
-        return rows >= 1 ? m.HvPitchV(st, p, rows) : 0.0;
-    };
-    return std::max(0.0, storageAt(level + kEmptyWithin) - storageAt(level));
 }
 
 // Routed steps of case c: 1..CaseStepCount, within every table the check reads.
@@ -349,12 +327,9 @@ CaseBalance RoutedCaseBalance(const Model& m, int c)
         // that drains the pond ends empty: what they leave is theirs up to FixedStepBound; the rest
         // stays in the misfit.
         const bool emptied = storageK == 0.0 && storagePrev > 0.0;
-        // the last step of a draining pond, which may end the run at the empty level
-        const bool endsEmpty = k == steps && storageK < storagePrev && levels[k] < hwl;
-        const bool fixed = levels[k] >= hwl || emptied || endsEmpty;
+        const bool fixed = levels[k] >= hwl || emptied;
         if (fixed) {
-            const double bound = FixedStepBound(seconds, inPrev - outPrev, inK - outK, ownStep) +
-                                 (endsEmpty ? EmptyLevelBand(m, levels[k]) : 0.0);
+            const double bound = FixedStepBound(seconds, inPrev - outPrev, inK - outK, ownStep);
             b.held += std::clamp(stepIn - stepOut - (storageK - storagePrev), -bound, bound);
             // the kept storage the run of fixed steps starts from is not telescoped away
             if (!fixedPrev) b.recordSlack += recordBound;

@@ -21,6 +21,7 @@
 
 #include "app/results/mainprint.h"
 #include "core/calc/network.h"
+#include "core/calc/pondcheck.h"
 #include "core/files/projectread.h"
 #include "core/files/projectwrite.h"
 #include "core/files/resultfile.h"
@@ -250,11 +251,49 @@ std::vector<std::string> PlanReasons(const ProjectPlan& plan)
     return reasons;
 }
 
+constexpr const char* kFixedInfiltrationReason = "a fixed infiltration above the pond's peak inflow";
+
 // The reason a message names, as PlanReasons words it; empty for a refusal no plan reason explains.
 std::string ReasonSaid(const std::string& text)
 {
     if (text.find(kReadTableRouting1) != std::string::npos) return "guideline sheet under the table routing";
+    if (text.find(kInfiltrationBeyondInflow1) != std::string::npos && text.find(kInfiltrationBeyondInflow2) != std::string::npos)
+        return kFixedInfiltrationReason;
     return {};
+}
+
+// The flow (m3/s) printed in `text` right after `head`, or NaN.
+double FlowAfter(const std::string& text, const std::string& head)
+{
+    const std::size_t at = text.find(head);
+    if (at == std::string::npos) return std::nan("");
+    std::string digits;
+    for (std::size_t i = at + head.size(); i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.' || text[i] == ','); ++i)
+        if (text[i] != ',') digits += text[i];
+    return digits.empty() ? std::nan("") : std::stod(digits);
+}
+
+// The fixed infiltration refusal holds by the plan itself: the pond it names (by its file,
+// pond<stage>_<pond>.dat) was drawn with a constant infiltration or a trench whose amount is the one
+// the message says (to its four decimals), and that amount lies above the peak inflow the message
+// gives. A pond can only take in what flows to it; the plan's amount above it is the plan's own
+// reason, the program's only the peak it routed.
+bool FixedInfiltrationPlanned(const ProjectPlan& plan, const std::string& text)
+{
+    static const std::regex file("pond([0-9]+)_([0-9]+)\\.dat");
+    std::smatch found;
+    if (!std::regex_search(text, found, file)) return false;
+    const std::size_t st = std::stoul(found[1].str()) - 1, p = std::stoul(found[2].str()) - 1;
+    if (st >= plan.stages.size() || p >= plan.stages[st].size()) return false;
+    const PondPlan& pond = plan.stages[st][p];
+    double amount = 0;
+    if (pond.facility == Facility::ConstantInfiltration) amount = pond.facilityQ;
+    else if (pond.facility == Facility::Trench) amount = static_cast<double>(pond.facilityQ) * pond.facilityLength;
+    else return false;
+    const double said = FlowAfter(text, kInfiltrationBeyondInflow1), peak = FlowAfter(text, kInfiltrationBeyondInflow2);
+    // the amount is printed to four decimals, and drawn in single precision
+    constexpr double kSingleAmountSlack = 1e-6;  // m3/s
+    return std::fabs(said - amount) <= kRoundedFlowHalf + kSingleAmountSlack && said > peak;
 }
 
 // Each refusal said is explained by a reason of the plan, and each reason of the plan is said.
@@ -271,6 +310,7 @@ void CheckRefusalReasons(Checker& ck, const ProjectPlan& plan, const std::vector
             reason = "a pond before it was refused";
         const bool planned =
             !reason.empty() && (reason == "a pond before it was refused" ||
+                                (reason == kFixedInfiltrationReason && FixedInfiltrationPlanned(plan, s)) ||
                                 std::find(reasons.begin(), reasons.end(), reason) != reasons.end());
         ck.out.reasons.push_back((planned ? reason : std::string("no reason in the plan")) + ": " + head);
         if (!planned) ck.fail(kRuleRefusalReason, "refused with no reason the plan gives: " + head);
