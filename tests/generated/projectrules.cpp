@@ -51,9 +51,10 @@ constexpr double kSecondsPerMinute = 60;
 // rounded peak, never one a digit lower.
 constexpr double kLevelDigit = 1e-3;
 constexpr double kFlowDigit = 1e-4;
-// The table routing against the direct: each lies within 1 mm (direct) and 2.5 mm (table) of the
-// independent level pool on the peak level and within 0.5 % on the peak outflow, so the two may
-// differ by the sum, plus the last digit of a rounded flow.
+// The table routing against the direct: each lies within 1 mm (direct) and 2.5 mm (table, at its
+// finest level pitch of 0.01 m, where it is compared) of the independent level pool on the peak
+// level and within 0.5 % on the peak outflow, so the two may differ by the sum, plus the last digit
+// of a rounded flow.
 constexpr double kTableLevelAllowance = 0.001 + 0.0025;  // m
 constexpr double kTableFlowShare = 0.005 + 0.005;
 // The two methods start from different ponds: the table routing's pond starts at facility 1's sill
@@ -181,14 +182,16 @@ struct Opened {
 };
 
 // Opens `path` as 開く does in a program whose settings are those `plan` chose, routing by
-// `routing`; the window lays the network out and calculates it.
-Opened OpenAsTheUserDoes(const std::string& path, const ProjectPlan& plan, int16_t routing)
+// `routing` (and, when `hqPitchCode` is above 0, with that level pitch of the level-discharge-
+// storage table); the window lays the network out and calculates it.
+Opened OpenAsTheUserDoes(const std::string& path, const ProjectPlan& plan, int16_t routing, int16_t hqPitchCode = 0)
 {
     Opened o;
     o.win = std::make_unique<gui::windowtest::Window>();
     gui::windowtest::Window& win = *o.win;
     ApplySettings(win.m, plan);
     win.m.RoutingOption = routing;
+    if (hqPitchCode > 0) win.m.HqPitchCode = hqPitchCode;
     win.files.answers = {path};
     win.menu("mnuFileOpen");
     o.read = win.m.ProjectFilePath == path && win.m.RoutingOption == routing;
@@ -1236,14 +1239,33 @@ ProjectOutcome CheckProject(const ProjectPlan& plan, const RunOptions& options)
         // the other routing option; the guideline sheet's ponds are routed directly alone (the
         // table routing refuses them, saying so)
         watch.emplace(out.seconds["other routing"]);
+        // The table method's allowance is the one it holds at its finest level pitch (0.01 m): at a
+        // coarser pitch its straight lines between rows leave an error of their own that grows as the
+        // square of the pitch (a pond of orifices alone peaks 4.3 mm high at 0.1 m, 1.3 mm at 0.05 m,
+        // 0.3 mm at 0.02 and 0.01 m against the independent level pool), which no allowance states.
+        // The table routing is compared at that pitch: the other routing's run itself where the plan
+        // routes directly, a run of its own where the plan routes through the table.
         if (!plan.guideline) {
             const int16_t other = plan.routing == kRoutingDirect ? kRoutingTable : kRoutingDirect;
-            Opened alt = OpenAsTheUserDoes(original, plan, other);
+            const auto finest = static_cast<int16_t>(kHqPitches.size());
+            Opened alt = OpenAsTheUserDoes(original, plan, other, other == kRoutingTable ? finest : int16_t{0});
             if (alt.read && alt.said.empty()) {
                 const Run altRun = RunOf(alt.win->m);
-                if (!SameCases(altRun, run)) ck.fail(kRuleTable, "the other routing's network differs");
-                else if (plan.routing == kRoutingDirect) CheckTableAgainstDirect(ck, plan, alt.win->m, run, altRun);
-                else CheckTableAgainstDirect(ck, plan, m, altRun, run);
+                if (!SameCases(altRun, run)) {
+                    ck.fail(kRuleTable, "the other routing's network differs");
+                } else if (plan.routing == kRoutingDirect) {
+                    CheckTableAgainstDirect(ck, plan, alt.win->m, run, altRun);
+                } else {
+                    Opened fine = OpenAsTheUserDoes(original, plan, kRoutingTable, finest);
+                    if (fine.read && fine.said.empty()) {
+                        const Run fineRun = RunOf(fine.win->m);
+                        if (!SameCases(fineRun, run)) ck.fail(kRuleTable, "the table routing's network at its finest pitch differs");
+                        else CheckTableAgainstDirect(ck, plan, fine.win->m, altRun, fineRun);
+                    } else if (fine.read) {
+                        ck.rule(kRuleTable);
+                        ck.fail(kRuleTable, "table routing at its finest pitch refused what the direct routed: " + fine.said[0]);
+                    }
+                }
             } else if (alt.read) {
                 ck.rule(kRuleTable);
                 ck.fail(kRuleTable, std::string(other == kRoutingTable ? "table" : "direct") +
