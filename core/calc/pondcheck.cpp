@@ -7,6 +7,7 @@
 #include "core/files/resultfile.h"
 #include "core/model/networkshape.h"
 #include "core/vb/units.h"
+#include "core/vb/vbformat.h"
 
 namespace kelvo {
 
@@ -29,6 +30,34 @@ std::optional<PondFault> OutflowBeyondBound(int st, int p, const std::string& wh
 {
     const double bound = in + 2 * stored / seconds;
     if (out > bound + kOutflowTolerance * (1 + bound)) return PondFault{st, p, where + kPondOutflowField, kPondOutflowBeyondInflow};
+    return std::nullopt;
+}
+
+// The fixed amount (m3/s) a rate infiltration of the outlet sheet passes whatever water the pond
+// holds: a constant infiltration's C1, the simple sheet's trench's length times its rate a metre
+// (the head term comes on top); 0 for every other facility.
+double FixedInfiltration(const Model& m, int st, int p, int e, int c)
+{
+    const int16_t kind = m.OutletShape.get(st, p, e, c);
+    if (kind == kOutletConstInfil) return m.OutletC1.get(st, p, e, c);
+    if (kind == kOutletTrench && m.GuidelineInfiltration == kGuidelineSimpleSheet)
+        return m.OutletLenN.get(st, p, e, c) * m.OutletC1.get(st, p, e, c);
+    return 0.0;
+}
+
+// The facility of case c whose fixed infiltration alone passes more than the pond's peak inflow
+// `peak`, as the fault that names it: the pond then never holds the water that amount takes, and
+// the calculation refuses its outflow (OutflowBeyondBound). Nothing when no facility does.
+std::optional<PondFault> InfiltrationBeyondInflow(const Model& m, int st, int p, int c, const std::string& where, double peak)
+{
+    const int n = std::min<int>(m.OutletFacilityCount.get(st, p), kOutletSlots - 1);  // the spillway row apart
+    for (int e = 1; e <= n; ++e) {
+        const double fixed = FixedInfiltration(m, st, p, e, c);
+        if (!(fixed > peak * (1 + kOutflowTolerance) + kOutflowTolerance)) continue;
+        return PondFault{st, p, where + kFacilityWord + std::to_string(e) + kCaseWord2 + kInfiltrationAmountField,
+                         kInfiltrationBeyondInflow1 + VbFormat(fixed, "#,##0.0000") + kInfiltrationBeyondInflow2 +
+                             VbFormat(peak, "#,##0.0000") + kInfiltrationBeyondInflow3};
+    }
     return std::nullopt;
 }
 
@@ -142,8 +171,12 @@ std::optional<PondFault> PondOutflowBeyondInflow(const Model& m, int st, int p)
         double out = m.CaseQoMax.get(st, p, c);
         if (c <= m.CaseQohorMax.ubound(3)) out = std::max(out, m.CaseQohorMax.get(st, p, c));
         if (c <= m.CaseQsMax.ubound(3)) out = std::max(out, m.CaseQsMax.get(st, p, c));
-        if (auto fault = OutflowBeyondBound(st, p, where(c), out, peak, twoTank ? tanks : std::max(0.0, stored), seconds))
+        if (auto fault = OutflowBeyondBound(st, p, where(c), out, peak, twoTank ? tanks : std::max(0.0, stored), seconds)) {
+            // a fixed infiltration above the peak inflow is the value to change
+            if (!twoTank)
+                if (auto named = InfiltrationBeyondInflow(m, st, p, c, where(c), peak)) return named;
             return fault;
+        }
     }
     return std::nullopt;
 }

@@ -165,6 +165,15 @@ std::optional<PondFault> PondOutflowBeyondInflow(const Model& m, int st, int p);
 inline const std::string kPondVolumeField = "最大貯留量";
 inline const std::string kPondVolumeBeyondInflow =
     "池への総流入量を超える貯留量になりました。池の水位-容量表と放流施設の敷高を確認してください。";
+// A constant infiltration (or the simple sheet's trench) whose fixed amount alone passes more than
+// the pond's peak inflow: the pond never holds the water it would take, and its outflow is refused
+// above. The fault names the facility ("ケース1の放流施設2の浸透量") and says what to make smaller.
+inline const std::string kFacilityWord = "放流施設";
+inline const std::string kInfiltrationAmountField = "浸透量";
+inline const std::string kInfiltrationBeyondInflow1 = "一定の浸透量";
+inline const std::string kInfiltrationBeyondInflow2 = "m3/sが池への最大流入量";
+inline const std::string kInfiltrationBeyondInflow3 =
+    "m3/sを超えるため、池に水がたまりません。この施設の浸透量(一定量、またはトレンチの単位長さ当たりの浸透量×延長)を最大流入量より小さくしてください。";
 inline const std::string kCaseWord1 = "ケース";
 inline const std::string kCaseWord2 = "の";
 inline const std::string kInflowTankWord = "流入槽の";

@@ -27,12 +27,17 @@ enum class GiveRule { PassThrough, InflowMatch };
 bool TakesDifference(int16_t kind) { return IsTableDischargeKind(kind) || kind == kOutletPump; }
 
 // Gives the difference `delta` (m3/s) of step t to the first slot that qualifies, then adds it to
-// the totals n+2 and n+5; nothing changes when no slot qualifies.
+// the totals n+2 and n+5; nothing changes when no slot qualifies. A negative difference larger than
+// that slot's discharge leaves it at 0 and takes the rest from the next slots that qualify (the
+// spillway last): the totals then fall by what the slots gave up, so that the step's columns add up
+// to the outflow the routing goes on with (a facility cut to 0 while the totals kept its discharge
+// would record an outflow the pond never released).
 void GiveDifference(Model& m, const TableRunState& w, double delta, GiveRule rule)
 {
     const int n = w.n, c = w.c;
     const int32_t t = w.Step;
-    for (int f = 1; f <= n + 1; ++f) {
+    double given = 0;
+    for (int f = 1; f <= n + 1 && delta != 0; ++f) {
         const int16_t kind = w.slots[static_cast<std::size_t>(f)].kind;
         const bool bottom = rule == GiveRule::PassThrough && kind == kOutletBottom;
         if (!TakesDifference(kind) && !bottom) continue;
@@ -42,17 +47,21 @@ void GiveDifference(Model& m, const TableRunState& w, double delta, GiveRule rul
             // A pond bottom without outlet stops, and the difference is dropped.
             q = 0;
             delta = 0;
+            break;
+        }
+        if (q + delta < 0) {
+            given -= q;
+            delta = Round5(delta + q, m.RoundFactor4);
+            q = 0;
         } else {
             q += delta;
-            if (q < 0) {
-                q = 0;
-                delta = 0;
-            }
+            given += delta;
+            delta = 0;
         }
-        m.RoutingResultTable(n + 2, t, c) += delta;
-        m.RoutingResultTable(n + 5, t, c) += delta;
-        return;
     }
+    if (given == 0) return;
+    m.RoutingResultTable(n + 2, t, c) += given;
+    m.RoutingResultTable(n + 5, t, c) += given;
 }
 
 }  // namespace

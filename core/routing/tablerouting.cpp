@@ -354,16 +354,18 @@ bool TableSearch(Model& m, TableRunState& w)
     return false;
 }
 
-// Whether the total outflow `out` the facilities pass at level `h` lies off what the table's rows of
-// the step's set give at that level (linear between the rows that bracket it) by more than the
-// rounding of the facilities' columns can leave.
+// Whether the total outflow `out` the facilities pass at level `h` lies off what the table's rows the
+// step was solved on give at that level (the step's set and limb, TotalQ; linear between the rows
+// that bracket it) by more than the rounding of the facilities' columns can leave. On the falling
+// limb those rows count an idle pump at its rate, which the facilities at the level do not pass:
+// the table's storage then follows an outflow the pond never released.
 bool OutflowOffTheTable(const TableRunState& w, double h, double out)
 {
     const int r = w.hqBracketRow(h);
     if (r == 0) return false;
     const auto ur = static_cast<std::size_t>(r);
     const double rise = w.hqLevel[ur] - w.hqLevel[ur - 1];
-    const double q1 = w.hqAt(w.TableSet, w.n + 2, r - 1), q2 = w.hqAt(w.TableSet, w.n + 2, r);
+    const double q1 = TotalQ(w, r - 1), q2 = TotalQ(w, r);
     const double onTable = rise > 0 ? q1 + (q2 - q1) * (h - w.hqLevel[ur - 1]) / rise : q2;
     return std::fabs(out - onTable) > kOutflowOffTable;
 }
@@ -389,16 +391,19 @@ void CheckStep(Model& m, TableRunState& w)
     // the table's segment solved no outflow either (a constant infiltration at the floor, which the
     // rows above the floor give at its rate, would otherwise keep the storage of that rate).
     const bool dry = w.DryFacilityCount == w.n && !(w.TrialOutflow > 0);
-    const bool consistent = (m.OutletMix(w.st, w.p) == kMixNoneInfiltrate && w.PumpCount == 0) || w.CheckStorage <= 0 ||
-                            agree || dry;
-    if (consistent) {
-        if (m.PeakInflow(w.st, w.p) < kCheckPeakInflow && m.OutletMix(w.st, w.p) < kMixNoneInfiltrate) {
-            V(m, w, t) = w.CheckStorage;
-            LevelFromStorage(m, w);
-            FacilityDischarges(m, w);
-        }
+    const bool gatesAlone = m.OutletMix(w.st, w.p) == kMixNoneInfiltrate && w.PumpCount == 0;
+    const bool consistent = gatesAlone || w.CheckStorage <= 0 || agree || dry;
+    const bool reevaluate = !consistent || (m.PeakInflow(w.st, w.p) < kCheckPeakInflow && m.OutletMix(w.st, w.p) < kMixNoneInfiltrate);
+    if (!reevaluate) {
+        // A storage that agrees with the facilities' outflow is still the one that outflow leaves:
+        // the step releases what the facilities pass at its level, and a storage kept from the
+        // table's segment would take the difference (up to the half m3 the agreement allows) out
+        // of the pond or into it at every step, unrecorded.
+        if (!gatesAlone) V(m, w, t) = w.CheckStorage;
         return;
     }
+    // The step evaluated again at the storage its facilities leave; its storage then follows the
+    // outflow they pass at the level reached.
     V(m, w, t) = w.CheckStorage;
     LevelFromStorage(m, w);
     FacilityDischarges(m, w);

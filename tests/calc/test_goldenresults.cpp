@@ -48,7 +48,7 @@ struct Golden {
 };
 constexpr Golden kGolden[] = {
     {"direct_ten_facilities", 0xAE949EDF333A9AA4ULL},
-    {"table_ten_facilities", 0x1E388D4CE84A19BDULL},
+    {"table_ten_facilities", 0xD596D3DB61FC5DBBULL},
     {"twotank_joining_tanks", 0xFDE4A8F064436E90ULL},
     {"network_3x3_direct", 0x8F6F0481C99332F0ULL},
     {"network_3x3_table", 0xC034FA2B2104D8C7ULL},

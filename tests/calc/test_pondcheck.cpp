@@ -12,6 +12,7 @@
 #include "core/files/readprep.h"
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
+#include "core/vb/vbformat.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
 
@@ -230,6 +231,49 @@ TEST(PondCheckResults, RefusesOutflowOrStorageBeyondTheInflow)
             EXPECT_EQ(fault->message, *r.message) << r.what;
         }
         *r.value = kept;
+    }
+}
+
+// An outflow beyond the inflow that a fixed infiltration explains (a constant infiltration, or the
+// simple sheet's trench, passing more than the pond's peak inflow whatever the pond holds) names
+// that facility and the amount to make smaller; one within the peak leaves the outflow's own words.
+TEST(PondCheckResults, AFixedInfiltrationAboveThePeakInflowIsTheValueNamed)
+{
+    CalculatedPond c(1, [](Model&) {});
+    Model& m = c.m;
+    ASSERT_FALSE(CheckPondResults(m, 1, 1)) << c.told();
+    double peak = 0;
+    for (int k = 1; k <= m.PondStepCount(1, 1); ++k) peak = std::max(peak, m.PondInflowSeries(1, 1, k));
+    m.OutletFacilityCount(1, 1) = 2;
+    m.CaseQsMax(1, 1, 2) = 9000.001;  // the infiltration beyond any bound
+    struct Row {
+        const char* what;
+        int16_t kind;
+        double c1, length;
+        const char* amount;  // empty: the outflow's own words
+    };
+    const Row rows[] = {
+        {"constant infiltration above the peak", kOutletConstInfil, 2 * peak, 0, "constant"},
+        {"trench above the peak", kOutletTrench, 2 * peak / 50, 50, "trench"},
+        {"constant infiltration within the peak", kOutletConstInfil, 0.5 * peak, 0, ""},
+        {"an orifice", kOutletRectOrifice, 2 * peak, 0, ""},
+    };
+    for (const Row& r : rows) {
+        m.OutletShape(1, 1, 2, 2) = r.kind;
+        m.OutletC1(1, 1, 2, 2) = r.c1;
+        m.OutletLenN(1, 1, 2, 2) = static_cast<float>(r.length);
+        const auto fault = CheckPondResults(m, 1, 1);
+        ASSERT_TRUE(fault) << r.what;
+        if (*r.amount == 0) {
+            EXPECT_EQ(fault->field, "ケース2の" + kPondOutflowField) << r.what;
+            EXPECT_EQ(fault->message, kPondOutflowBeyondInflow) << r.what;
+            continue;
+        }
+        EXPECT_EQ(fault->field, "ケース2の放流施設2の浸透量") << r.what;
+        const double fixed = r.length > 0 ? r.length * r.c1 : r.c1;
+        EXPECT_EQ(fault->message, kInfiltrationBeyondInflow1 + VbFormat(fixed, "#,##0.0000") + kInfiltrationBeyondInflow2 +
+                                      VbFormat(peak, "#,##0.0000") + kInfiltrationBeyondInflow3)
+            << r.what;
     }
 }
 

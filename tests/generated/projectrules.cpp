@@ -21,6 +21,7 @@
 
 #include "app/results/mainprint.h"
 #include "core/calc/network.h"
+#include "core/calc/pondcheck.h"
 #include "core/files/projectread.h"
 #include "core/files/projectwrite.h"
 #include "core/files/resultfile.h"
@@ -50,9 +51,10 @@ constexpr double kSecondsPerMinute = 60;
 // rounded peak, never one a digit lower.
 constexpr double kLevelDigit = 1e-3;
 constexpr double kFlowDigit = 1e-4;
-// The table routing against the direct: each lies within 1 mm (direct) and 2.5 mm (table) of the
-// independent level pool on the peak level and within 0.5 % on the peak outflow, so the two may
-// differ by the sum, plus the last digit of a rounded flow.
+// The table routing against the direct: each lies within 1 mm (direct) and 2.5 mm (table, at its
+// finest level pitch of 0.01 m, where it is compared) of the independent level pool on the peak
+// level and within 0.5 % on the peak outflow, so the two may differ by the sum, plus the last digit
+// of a rounded flow.
 constexpr double kTableLevelAllowance = 0.001 + 0.0025;  // m
 constexpr double kTableFlowShare = 0.005 + 0.005;
 // The two methods start from different ponds: the table routing's pond starts at facility 1's sill
@@ -180,14 +182,16 @@ struct Opened {
 };
 
 // Opens `path` as 開く does in a program whose settings are those `plan` chose, routing by
-// `routing`; the window lays the network out and calculates it.
-Opened OpenAsTheUserDoes(const std::string& path, const ProjectPlan& plan, int16_t routing)
+// `routing` (and, when `hqPitchCode` is above 0, with that level pitch of the level-discharge-
+// storage table); the window lays the network out and calculates it.
+Opened OpenAsTheUserDoes(const std::string& path, const ProjectPlan& plan, int16_t routing, int16_t hqPitchCode = 0)
 {
     Opened o;
     o.win = std::make_unique<gui::windowtest::Window>();
     gui::windowtest::Window& win = *o.win;
     ApplySettings(win.m, plan);
     win.m.RoutingOption = routing;
+    if (hqPitchCode > 0) win.m.HqPitchCode = hqPitchCode;
     win.files.answers = {path};
     win.menu("mnuFileOpen");
     o.read = win.m.ProjectFilePath == path && win.m.RoutingOption == routing;
@@ -250,11 +254,49 @@ std::vector<std::string> PlanReasons(const ProjectPlan& plan)
     return reasons;
 }
 
+constexpr const char* kFixedInfiltrationReason = "a fixed infiltration above the pond's peak inflow";
+
 // The reason a message names, as PlanReasons words it; empty for a refusal no plan reason explains.
 std::string ReasonSaid(const std::string& text)
 {
     if (text.find(kReadTableRouting1) != std::string::npos) return "guideline sheet under the table routing";
+    if (text.find(kInfiltrationBeyondInflow1) != std::string::npos && text.find(kInfiltrationBeyondInflow2) != std::string::npos)
+        return kFixedInfiltrationReason;
     return {};
+}
+
+// The flow (m3/s) printed in `text` right after `head`, or NaN.
+double FlowAfter(const std::string& text, const std::string& head)
+{
+    const std::size_t at = text.find(head);
+    if (at == std::string::npos) return std::nan("");
+    std::string digits;
+    for (std::size_t i = at + head.size(); i < text.size() && (std::isdigit(static_cast<unsigned char>(text[i])) || text[i] == '.' || text[i] == ','); ++i)
+        if (text[i] != ',') digits += text[i];
+    return digits.empty() ? std::nan("") : std::stod(digits);
+}
+
+// The fixed infiltration refusal holds by the plan itself: the pond it names (by its file,
+// pond<stage>_<pond>.dat) was drawn with a constant infiltration or a trench whose amount is the one
+// the message says (to its four decimals), and that amount lies above the peak inflow the message
+// gives. A pond can only take in what flows to it; the plan's amount above it is the plan's own
+// reason, the program's only the peak it routed.
+bool FixedInfiltrationPlanned(const ProjectPlan& plan, const std::string& text)
+{
+    static const std::regex file("pond([0-9]+)_([0-9]+)\\.dat");
+    std::smatch found;
+    if (!std::regex_search(text, found, file)) return false;
+    const std::size_t st = std::stoul(found[1].str()) - 1, p = std::stoul(found[2].str()) - 1;
+    if (st >= plan.stages.size() || p >= plan.stages[st].size()) return false;
+    const PondPlan& pond = plan.stages[st][p];
+    double amount = 0;
+    if (pond.facility == Facility::ConstantInfiltration) amount = pond.facilityQ;
+    else if (pond.facility == Facility::Trench) amount = static_cast<double>(pond.facilityQ) * pond.facilityLength;
+    else return false;
+    const double said = FlowAfter(text, kInfiltrationBeyondInflow1), peak = FlowAfter(text, kInfiltrationBeyondInflow2);
+    // the amount is printed to four decimals, and drawn in single precision
+    constexpr double kSingleAmountSlack = 1e-6;  // m3/s
+    return std::fabs(said - amount) <= kRoundedFlowHalf + kSingleAmountSlack && said > peak;
 }
 
 // Each refusal said is explained by a reason of the plan, and each reason of the plan is said.
@@ -271,6 +313,7 @@ void CheckRefusalReasons(Checker& ck, const ProjectPlan& plan, const std::vector
             reason = "a pond before it was refused";
         const bool planned =
             !reason.empty() && (reason == "a pond before it was refused" ||
+                                (reason == kFixedInfiltrationReason && FixedInfiltrationPlanned(plan, s)) ||
                                 std::find(reasons.begin(), reasons.end(), reason) != reasons.end());
         ck.out.reasons.push_back((planned ? reason : std::string("no reason in the plan")) + ": " + head);
         if (!planned) ck.fail(kRuleRefusalReason, "refused with no reason the plan gives: " + head);
@@ -1293,14 +1336,33 @@ ProjectOutcome CheckProject(const ProjectPlan& plan, const RunOptions& options)
         // the other routing option; the guideline sheet's ponds are routed directly alone (the
         // table routing refuses them, saying so)
         watch.emplace(out.seconds["other routing"]);
+        // The table method's allowance is the one it holds at its finest level pitch (0.01 m): at a
+        // coarser pitch its straight lines between rows leave an error of their own that grows as the
+        // square of the pitch (a pond of orifices alone peaks 4.3 mm high at 0.1 m, 1.3 mm at 0.05 m,
+        // 0.3 mm at 0.02 and 0.01 m against the independent level pool), which no allowance states.
+        // The table routing is compared at that pitch: the other routing's run itself where the plan
+        // routes directly, a run of its own where the plan routes through the table.
         if (!plan.guideline) {
             const int16_t other = plan.routing == kRoutingDirect ? kRoutingTable : kRoutingDirect;
-            Opened alt = OpenAsTheUserDoes(original, plan, other);
+            const auto finest = static_cast<int16_t>(kHqPitches.size());
+            Opened alt = OpenAsTheUserDoes(original, plan, other, other == kRoutingTable ? finest : int16_t{0});
             if (alt.read && alt.said.empty()) {
                 const Run altRun = RunOf(alt.win->m);
-                if (!SameCases(altRun, run)) ck.fail(kRuleTable, "the other routing's network differs");
-                else if (plan.routing == kRoutingDirect) CheckTableAgainstDirect(ck, plan, alt.win->m, run, altRun);
-                else CheckTableAgainstDirect(ck, plan, m, altRun, run);
+                if (!SameCases(altRun, run)) {
+                    ck.fail(kRuleTable, "the other routing's network differs");
+                } else if (plan.routing == kRoutingDirect) {
+                    CheckTableAgainstDirect(ck, plan, alt.win->m, run, altRun);
+                } else {
+                    Opened fine = OpenAsTheUserDoes(original, plan, kRoutingTable, finest);
+                    if (fine.read && fine.said.empty()) {
+                        const Run fineRun = RunOf(fine.win->m);
+                        if (!SameCases(fineRun, run)) ck.fail(kRuleTable, "the table routing's network at its finest pitch differs");
+                        else CheckTableAgainstDirect(ck, plan, fine.win->m, altRun, fineRun);
+                    } else if (fine.read) {
+                        ck.rule(kRuleTable);
+                        ck.fail(kRuleTable, "table routing at its finest pitch refused what the direct routed: " + fine.said[0]);
+                    }
+                }
             } else if (alt.read) {
                 ck.rule(kRuleTable);
                 ck.fail(kRuleTable, std::string(other == kRoutingTable ? "table" : "direct") +

@@ -266,7 +266,11 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {70, kSmallLimits, "seed_70_all_dimensions.kel"},
                          {137, kSmallLimits, "seed_137_all_dimensions.kel"},
                          {44, kSmallLimits, "seed_44_all_dimensions.kel"},
-                         {147, kSmallLimits, "seed_147_all_dimensions.kel"}};
+                         {147, kSmallLimits, "seed_147_all_dimensions.kel"},
+                         {30, kSmallLimits, "seed_30_all_dimensions.kel"},
+                         {219, kSmallLimits, "seed_219_all_dimensions.kel"},
+                         {335, kSmallLimits, "seed_335_all_dimensions.kel"},
+                         {2002, kSmallLimits, "seed_2002_all_dimensions.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {

@@ -435,6 +435,7 @@ double FacilityDischarge(const PondDescription& pond, std::size_t index, double 
     case FacilityKind::ConstInfil:
         if (level < f.level) return 0;
         return f.unitRate + std::max(0.0, f.slope) * std::max(0.0, std::min(level, f.upperLevel) - f.level);
+    case FacilityKind::Pump: return level >= f.level && (f.upperLevel <= 0 || level < f.upperLevel) ? f.unitRate : 0.0;
     }
     return 0;
 }
@@ -619,6 +620,15 @@ std::string ReadFacility(const Model& m, int st, int p, int k, int c, bool guide
         f.slope = guideline ? 0.0 : c2;  // the guideline sheet keeps the rate constant
         f.upperLevel = f.height;
         f.height = 0;
+        return "";
+    case kOutletPump:
+        // its rate C1, from its level to its stop level DL (none when DL is 0 or less)
+        f.kind = FacilityKind::Pump;
+        f.unitRate = c1;
+        f.upperLevel = std::max(0.0, f.height);
+        f.height = 0;
+        if (c2 != 0) return refuse("a pump whose rate grows with the head");
+        if (f.upperLevel <= 0 && f.level < 0) return refuse("a pump below 0 m without a stop level");
         return "";
     case kOutletTrench:
         if (guideline) {

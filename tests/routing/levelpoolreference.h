@@ -46,6 +46,8 @@ enum class FacilityKind {
                       // `width` (5..50 m), long side `length`
     SimpleTrench,     // the simple sheet's trench: `length` x unitRate + slope x head over its bottom
     ConstInfil,       // constant infiltration: unitRate, + slope x head up to `upperLevel`
+    Pump,             // a pump: unitRate from its start `level` up, stopped at `upperLevel` and above
+                      // (no stop level when it is 0); what it pumps goes downstream
 };
 
 // The infiltrating faces of a trench or basin.
@@ -83,7 +85,7 @@ struct Facility {
     // the simple sheet
     double unitRate = 0;    // trench: infiltration per metre (m3/s/m); constant infiltration: m3/s
     double slope = 0;       // growth with the head (m3/s per m)
-    double upperLevel = 0;  // constant infiltration: level up to which the head grows
+    double upperLevel = 0;  // constant infiltration: level up to which the head grows; pump: its stop level
     double sideSlope = 0;   // trapezoidal weir: its sides rise 1 in `sideSlope`
     // A rectangular opening raised after the rain: its height once the rain is over (0: it keeps
     // `height`). Its sill stays where it is.

@@ -1141,5 +1141,57 @@ TEST(LevelPoolTableRouting, AConstantInfiltrationAtTheFloorKeepsItsBalance)
     }
 }
 
+// Generated projects refused for their water balance through the level-discharge-storage table
+// with a facility beside the orifice whose discharge does not follow the table's rows:
+//   seed 30, pond 1-1: a pump whose stop level lies below its start, so that it never runs; on the
+//            falling limb the table's rows count an idle pump at its rate and the step's storage
+//            followed them (0.117 m3 a 0.1 min step that never left the pond);
+//   seed 335, pond 1-1: a constant infiltration at the floor: the table's storage was kept where it
+//            agreed with the facilities' to the whole m3, not what their outflow leaves;
+//   seed 219, pond 1-2: an orifice raised after the rain, its pond held at the top: the outflow cut
+//            to the inflow took more than the orifice passed, which went to 0 while the totals kept
+//            its discharge.
+// Each now calculates, every case's balance checked by the calculation itself; the pump's and the
+// infiltration's pond peak as the independent level pool does, within the table method's 2.5 mm
+// and 0.5 % (the held pond's top is the spillway's, not compared here).
+TEST(LevelPoolTableRouting, APumpOrARateBesideTheOrificeKeepsItsBalance)
+{
+    struct Kept {
+        const char* file;
+        int stage, pond;
+        bool compared;  // against the reference
+    };
+    const Kept kept[] = {{"seed_30_all_dimensions.kel", 1, 1, true},
+                         {"seed_335_all_dimensions.kel", 1, 1, true},
+                         {"seed_219_all_dimensions.kel", 1, 2, false}};
+    constexpr double kTableLevel = 0.0025;  // m: the table routing's peak level against the reference
+    constexpr double kTableFlow = 0.005;    // of the reference's peak outflow
+    constexpr double kFlowDigit = 0.0001;   // m3/s: the printed digit of the program's peak
+    for (const Kept& k : kept) {
+        TempFolder folder;
+        Model m;
+        fixture::PrepareForOpening(m, folder);
+        std::filesystem::create_directories(m.DataFolder + "/SystemData");
+        OptionDefaults(m);
+        OptionSetZero(m);
+        OptionNewSet(m, kOptionAfterStartup);
+        ScriptedPrompt prompt;
+        std::string path = std::string(KELVO_TEST_DATA) + "/generated/" + k.file;
+        ASSERT_EQ(ProjectRead(m, path, kReadModeFull, prompt), ReadOutcome::Read) << k.file;
+        UseRouting(m, kRoutingTable);
+        const std::vector<std::string> told = Calculate(m);
+        EXPECT_TRUE(told.empty()) << k.file << ": " << Told(told);
+        if (!told.empty() || !k.compared) continue;
+        const int st = k.stage, p = k.pond;
+        for (int c = 1; c <= m.SectionCaseCount(st, p); ++c) {
+            const ref::ModelPond described = ref::FromModel(m, st, p, c);
+            ASSERT_TRUE(described.refused.empty()) << k.file << ": " << described.refused;
+            const ref::RoutingResult r = ref::Route(described.pond, described.forcing);
+            EXPECT_NEAR(m.CaseHMax(st, p, c), r.peakLevel, kTableLevel) << k.file << " case " << c;
+            EXPECT_NEAR(m.CaseQoMax(st, p, c), r.peakOutflow, kTableFlow * r.peakOutflow + kFlowDigit) << k.file << " case " << c;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kelvo

@@ -1106,19 +1106,24 @@ TEST_F(TableRoutingCorrectionsUnit, EmptyPondPassesTheInflowThrough)
     EXPECT_NEAR(m.PondSummarySeries(1, 1, 1, 8), 0.01, kTolFlow);
 }
 
-TEST_F(TableRoutingCorrectionsUnit, DifferenceLargerThanTheFacilityLeavesTheTotals)
+TEST_F(TableRoutingCorrectionsUnit, DifferenceLargerThanTheFacilityIsTakenFromTheNextSlots)
 {
     // The pass-through difference 0.01 - 0.03 = -0.02 exceeds the orifice's 0.005 (the spillway
-    // carries the rest): the orifice ends at 0 and the totals are not reduced.
+    // carries the other 0.025): the orifice ends at 0 and the spillway gives up the remaining 0.015,
+    // so that the columns and the totals hold the 0.01 the pond passes, the outflow the routing goes
+    // on with (totals left at 0.03 would record 0.02 m3/s that never left the pond).
     Step(8, 10.02, 20.0, 0.01, 0.01, 0.005);
+    m.RoutingResultTable(2, 8, 1) = 0.025;
     m.RoutingResultTable(3, 8, 1) = 0.03;
     m.RoutingResultTable(6, 8, 1) = 0.03;
     m.ResStorage(7, 1) = 0;
     w.TrialOutflow = 0.02;
     TableStepCorrections(m, w);
     EXPECT_EQ(m.RoutingResultTable(1, 8, 1), 0.0);
-    EXPECT_NEAR(m.RoutingResultTable(3, 8, 1), 0.03, kTolFlow);
-    EXPECT_NEAR(m.RoutingResultTable(6, 8, 1), 0.03, kTolFlow);
+    EXPECT_NEAR(m.RoutingResultTable(2, 8, 1), 0.01, kTolFlow);
+    EXPECT_NEAR(m.RoutingResultTable(3, 8, 1), 0.01, kTolFlow);
+    EXPECT_NEAR(m.RoutingResultTable(6, 8, 1), 0.01, kTolFlow);
+    EXPECT_NEAR(m.ResInflow(8, 1), m.RoutingResultTable(3, 8, 1), kTolFlow);
 }
 
 TEST_F(TableRoutingCorrectionsUnit, RisingLimbOutflowAboveTheInflowIsCutToIt)

@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/pondcheck.h"
+#include "core/files/resultfile.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "tests/app/network/mainwindow_fixture.h"
@@ -50,6 +52,27 @@ TEST(KeptGeneratedSeeds, ProjectsRefusedForTheirBalanceCalculateEveryPond)
         EXPECT_EQ(said, std::vector<std::string>{});
         EXPECT_EQ(win.m.ReadStatus, kReadStatusOk);
     }
+}
+
+// Seed 2002's pond 3-1 (direct routing) has a trench of 181 m at 0.00076 m3/s a metre beside its
+// orifice, 0.1376 m3/s whatever the pond holds, above the 0.0664 m3/s that ever flows in: its
+// outflow beyond the inflow is refused as before, now naming the trench's amount and what to make
+// smaller rather than the sills below the pond's floor (the project keeps its data).
+TEST(KeptGeneratedSeeds, AFixedInfiltrationAboveThePeakInflowIsRefusedNamingIt)
+{
+    Window win;
+    const std::string path = std::string(KELVO_TESTS_DIR) + "/data/generated/seed_2002_all_dimensions.kel";
+    win.m.RoutingOption = kRoutingDirect;
+    win.files.answers = {path};
+    win.menu("mnuFileOpen");
+    ASSERT_EQ(win.m.ProjectFilePath, path);
+    std::string said;
+    for (const auto& e : win.prompt.events) said += e.text + "\n";
+    const std::string named = PondName(win.m, 3, 1) + kPondRefusedHead + kPondFaultLineBreak + "ケース1の放流施設2の浸透量" +
+                              kPondFieldSeparator + kInfiltrationBeyondInflow1 + "0.1376" + kInfiltrationBeyondInflow2 + "0.0664" +
+                              kInfiltrationBeyondInflow3;
+    EXPECT_NE(said.find(named), std::string::npos) << said;
+    EXPECT_EQ(said.find(kPondOutflowBeyondInflow), std::string::npos) << said;
 }
 
 }  // namespace
