@@ -602,9 +602,13 @@ private:
             else if (method() == kRunoffTriangular) put(FormatR(m_.RainArranged.get(s, p, j), flow));
             else put("");
             if (c.receiving) {
+                // The upstream inflow joins the pond's own over the pond's calculated steps only: the
+                // table's last row, a step past them, holds the basin's runoff alone, as the routing
+                // takes it (the upstream series there is the outflow not yet moved by its link time).
+                const bool joined = j <= m_.PondStepCount.get(s, p);
                 put(FormatR(m_.InflowFlows.get(s, p, j), flow));
                 if (c.infiltration) put(FormatR(m_.PondInfilSeries.get(s, p, j), flow));
-                put(FormatR(m_.UpstreamInflowSum.get(u, j), flow));
+                put(FormatR(joined ? m_.UpstreamInflowSum.get(u, j) : 0.0, flow));
                 put(FormatR(m_.PondInflowSeries.get(s, p, j), flow));
             } else if (c.infiltration) {
                 put(FormatR(m_.InflowFlows.get(s, p, j), flow));

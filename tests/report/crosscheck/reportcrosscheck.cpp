@@ -200,7 +200,6 @@ struct Reader {
     std::optional<TimeTable> table;           // the time table being read
     std::size_t tablePond = 0;
     bool tableHasRows = false;
-    std::set<int> rainMinutes;                // the minutes of a rain table's rows that print a rain
     std::vector<int> graphCases;              // the cases a graph's heading names
     int adoptedCase = 0;
     std::optional<int> lastPeakCase;
@@ -257,7 +256,6 @@ struct Reader {
         if (goesOn) {
             table = TimeTable{};
             table->kind = *goesOn;
-            rainMinutes.clear();
         }
     }
 
@@ -265,8 +263,13 @@ struct Reader {
     {
         flushSketch();
         if (table && tableHasRows) {
-            for (auto it = rainMinutes.begin(); it != rainMinutes.end() && std::next(it) != rainMinutes.end(); ++it)
-                if (table->rainPitch == 0 || *std::next(it) - *it < table->rainPitch) table->rainPitch = *std::next(it) - *it;
+            // the pitch is the least time between two rows that print a rain (the times are printed
+            // to a tenth of a minute: a pitch under a minute keeps its fraction)
+            const auto& at = table->rainAt;
+            for (auto it = at.begin(); it != at.end() && std::next(it) != at.end(); ++it) {
+                const double apart = std::next(it)->first - it->first;
+                if (table->rainPitch == 0 || apart < table->rainPitch) table->rainPitch = apart;
+            }
             ponds[tablePond].tables.push_back(*table);
         }
         table.reset();
@@ -287,7 +290,6 @@ struct Reader {
         table = TimeTable{};
         table->kind = kind;
         lateralRouting = false;
-        rainMinutes.clear();
         rainFlows = 1;
         rainInflow = 0;
         rainUnitSum = false;
@@ -348,7 +350,7 @@ struct Reader {
             if (l.quantity.empty()) continue;
             l.caseNo = m[4].matched ? std::stoi(m[4]) : 0;
             l.value = *ParseNumber(m[5]);
-            l.rainPitch = m[8].matched ? std::stoi(m[8]) : 0;
+            if (m[8].matched) l.rainPitch = std::stoi(m[8]);
             l.where = where();
             if (asPeaks) {
                 current().peaks[1].values[l.quantity] = l.value;
@@ -1053,7 +1055,6 @@ struct Reader {
                 table->rainSum += numbers[k + 2].value;
                 ++table->rainRows;
                 addValue("R", numbers[k + 2]);
-                rainMinutes.insert(static_cast<int>(std::lround(t.value)));
                 table->rainAt[t.value] = numbers[k + 2];
             }
             addValue("Qi", numbers[first + static_cast<std::size_t>(rainInflow)]);
@@ -1090,7 +1091,6 @@ struct Reader {
                 table->rainSum += numbers[k + 2].value;
                 ++table->rainRows;
                 addValue("R", numbers[k + 2]);
-                rainMinutes.insert(static_cast<int>(std::lround(t.value)));
                 table->rainAt[t.value] = numbers[k + 2];
                 flows = k + 4;
                 k += 7;
@@ -1283,13 +1283,21 @@ void OutletsVsPeak(const Pond& p, std::vector<std::string>& faults)
 }
 
 // The largest rain a rain table of the pond prints, with its pitch.
-std::optional<std::pair<Printed, int>> LargestRain(const Pond& p)
+std::optional<std::pair<Printed, double>> LargestRain(const Pond& p)
 {
-    std::optional<std::pair<Printed, int>> best;
+    std::optional<std::pair<Printed, double>> best;
     for (const TimeTable& t : p.tables)
         if (t.kind == TimeTable::Kind::Rain && t.maxima.count("R"))
             if (!best || t.maxima.at("R").value > best->first.value) best = std::make_pair(t.maxima.at("R"), t.rainPitch);
     return best;
+}
+
+// Whether a rain of `tablePitch` minutes between its rows is the label's rain (so where either is
+// unknown): the label prints its pitch in whole minutes, a pitch under half a minute as 0.
+bool LabelsPitch(const Label& l, double tablePitch)
+{
+    if (!l.rainPitch || tablePitch == 0) return true;
+    return std::lround(tablePitch) == *l.rainPitch;
 }
 
 // The rain tables of the pond whose pitch is the label's (every one where either is unknown).
@@ -1297,8 +1305,7 @@ std::vector<const TimeTable*> RainTablesOfPitch(const Pond& p, const Label& l)
 {
     std::vector<const TimeTable*> tables;
     for (const TimeTable& t : p.tables)
-        if (t.kind == TimeTable::Kind::Rain && (l.rainPitch == 0 || t.rainPitch == 0 || l.rainPitch == t.rainPitch))
-            tables.push_back(&t);
+        if (t.kind == TimeTable::Kind::Rain && LabelsPitch(l, t.rainPitch)) tables.push_back(&t);
     return tables;
 }
 
@@ -1309,7 +1316,8 @@ std::vector<std::pair<Printed, int>> RainRowsByIntervals(const Pond& p, const La
 {
     std::vector<std::pair<Printed, int>> rows;
     for (const TimeTable* t : RainTablesOfPitch(p, l)) {
-        const int pitch = l.rainPitch != 0 ? l.rainPitch : t->rainPitch;
+        // (a label's pitch under half a minute prints as 0: the table's own then)
+        const double pitch = l.rainPitch.value_or(0) > 0 ? *l.rainPitch : t->rainPitch;
         if (pitch <= 0) continue;
         // (the times are printed to a tenth of a minute; an interval ends on a whole minute)
         constexpr double kTimeDigit = 0.05;
@@ -1330,7 +1338,7 @@ std::optional<std::pair<Printed, std::string>> LabelReference(const Pond& p, con
     if (l.quantity == "R") {
         // the largest rain of one interval: a row that sums several intervals is no interval's rain
         const auto rain = LargestRain(p);
-        if (!rain || (l.rainPitch != 0 && rain->second != 0 && l.rainPitch != rain->second)) return std::nullopt;
+        if (!rain || !LabelsPitch(l, rain->second)) return std::nullopt;
         std::optional<Printed> one;
         for (const auto& [r, intervals] : RainRowsByIntervals(p, l))
             if (intervals == 1 && (!one || r.value > one->value)) one = r;
@@ -1398,7 +1406,7 @@ void LabelDecimals(const Pond& p, std::vector<std::string>& faults)
 {
     std::vector<Label> all = p.labels;
     if (p.lateral && !p.peaks.empty())
-        for (const auto& [q, v] : p.peaks.begin()->second.values) all.push_back(Label{q, q + "max", 1, 0, v, p.peaks.begin()->second.where});
+        for (const auto& [q, v] : p.peaks.begin()->second.values) all.push_back(Label{q, q + "max", 1, std::nullopt, v, p.peaks.begin()->second.where});
     std::set<std::string> told;
     for (const Label& l : all) {
         const auto figure = TableFigure(p, l);

@@ -30,7 +30,7 @@ struct TimeTable {
     std::map<std::string, Printed> first;       // quantity → the first row's value
     double rainSum = 0;                         // ΣR of a rain table
     int rainRows = 0;                           // rows that print a rain value
-    int rainPitch = 0;                          // minutes between rows that print a rain value (0: unknown)
+    double rainPitch = 0;                       // minutes between rows that print a rain value (0: unknown)
     // The rows that print a rain, by their time (min): a row's R is the rain of the rain's
     // intervals that end after the row before it and by its own time (one interval's about the
     // peak, the sum of several away from it).
@@ -53,7 +53,9 @@ struct Label {
     std::string quantity;  // the table's quantity: Qi, Qo, H, F, V, R, Σq, Ho, Q, Qc (two-tank: Hc)
     std::string name;      // as printed: Qomax(2)
     int caseNo = 0;        // 0: the label names no case
-    int rainPitch = 0;     // Rmax's "(mm/10分)"
+    // Rmax's "(mm/10分)": the pitch in whole minutes as the label prints it, 0 for a pitch under
+    // half a minute (0.1 min prints "(mm/0分)"); none where the label prints no pitch
+    std::optional<int> rainPitch;
     Printed value;
     std::string where;
 };

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -16,6 +17,7 @@
 #include "report/pages/reportpages.h"
 #include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/pagebench.h"
+#include "tests/report/pagetexts.h"
 #include "tests/report/pages/main/printareamargins.h"
 #include "tests/report/pages/main/routingfixture.h"
 
@@ -324,6 +326,38 @@ TEST(PrintRainRunoffTable, ReceivingPondThatInfiltratesHeadsItsSumAtTheTablesSiz
     for (const char* check : {"small", "outside", "overlap"})
         EXPECT_EQ(testing::layoutcheck::RunCheck(check, net.bench.canvas().document()), std::vector<std::string>{})
             << check;
+}
+
+// The final pond's time table ends one step past its calculated steps. There its combined inflow is
+// the basin's runoff alone (the routing takes no upstream inflow past them), while the upstream series
+// still holds the upstream pond's outflow, not yet moved by its link time: the last row's Qc = Qo + Qok
+// holds, as in every row before it, with no upstream inflow. Inside the steps the upstream inflow
+// prints as it joined.
+TEST(PrintRainRunoffTable, ReceivingPondsRowPastItsStepsAddsNoUpstreamInflow)
+{
+    TwoStageNetwork net;
+    Model& m = net.m;
+    const int past = TwoStageNetwork::kSteps + 1;
+    m.InflowFlows(2, 1, past) = 0.013;
+    m.PondInflowSeries(2, 1, past) = 0.013;
+    m.UpstreamInflowSum(1, past) = 0.125;
+    PrintRainRunoffTable(net.bench.printer(), ReportPages());
+    const std::vector<std::string> texts = testing::pagetexts::Texts(net.bench);
+    // the final pond's row at `time` (min): its last three cells, Qo, Qok and Qc
+    const auto flowsAt = [&](const std::string& time) {
+        std::vector<std::string> cells;
+        auto at = std::find(std::find(texts.begin(), texts.end(), "    2段目①(Pond21)(最終池)"), texts.end(), time);
+        static const std::regex number(R"(^\s*-?\d+\.\d+$)");
+        if (at != texts.end())
+            for (++at; at != texts.end() && std::regex_match(*at, number); ++at)
+                cells.push_back(std::regex_replace(*at, std::regex(R"(^\s+)"), ""));
+        if (cells.size() > 3) cells.erase(cells.begin(), cells.end() - 3);
+        return cells;
+    };
+    EXPECT_EQ(flowsAt("  200"), (std::vector<std::string>{"0.013", "0.000", "0.013"}));
+    // step 14 (65 min): the moved humps of the upstream ponds, 0.5 high at step 10 and 1.0 at step
+    // 14, give Qok 0.3 + 1.0
+    EXPECT_EQ(flowsAt("   65"), (std::vector<std::string>{"0.240", "1.300", "1.540"}));
 }
 
 // Not a receiving pond: no upstream section, whatever the network.
