@@ -16,6 +16,7 @@
 #include "report/pages/main/routingtable.h"
 #include "report/print/graphaxes.h"
 #include "report/print/pageprinter.h"
+#include "report/print/printdispatch.h"
 
 namespace kelvo::report {
 
@@ -612,8 +613,10 @@ private:
 
     void rainPeak()
     {
+        // a pitch under a minute prints its tenths ("(mm/0.1分)", never "(mm/0分)")
+        const float pitch = m_.RainPitch.get(st_, p_);
         const std::string s = "Rmax=" + VbFormat(m_.PeakRain, "###0.000") + "(mm/" +
-                              VbFormat(m_.RainPitch.get(st_, p_), "##0") + "分)";
+                              VbFormat(pitch, HasTenths(pitch) ? "##0.0" : "##0") + "分)";
         drawBlock({{.x = g_.rain.left + kValueRightOfLeftMm, .y = g_.rain.bottom, .text = s, .height = kSmallMm,
                     .colour = pen(1), .unit = false}},
                   g_.rain, kSmallMm);

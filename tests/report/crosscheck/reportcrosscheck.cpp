@@ -341,7 +341,7 @@ struct Reader {
     void readLabels(const std::string& line, bool asPeaks)
     {
         static const std::regex label(
-            R"((^|[^A-Za-z+)])(Qimax|Qomax|Σqmax|qmax|Homax|Hmax|Vmax|Fmax|Rmax|Qmax|Qi|Qo|Qc|Ho|H)(\((\d+)\))?=(-?\d[\d,]*(\.\d+)?)(\(mm/(\d+)分\))?)");
+            R"((^|[^A-Za-z+)])(Qimax|Qomax|Σqmax|qmax|Homax|Hmax|Vmax|Fmax|Rmax|Qmax|Qi|Qo|Qc|Ho|H)(\((\d+)\))?=(-?\d[\d,]*(\.\d+)?)(\(mm/(\d+(?:\.\d+)?)分\))?)");
         for (auto it = std::sregex_iterator(line.begin(), line.end(), label); it != std::sregex_iterator(); ++it) {
             const std::smatch& m = *it;
             Label l;
@@ -350,7 +350,7 @@ struct Reader {
             if (l.quantity.empty()) continue;
             l.caseNo = m[4].matched ? std::stoi(m[4]) : 0;
             l.value = *ParseNumber(m[5]);
-            if (m[8].matched) l.rainPitch = std::stoi(m[8]);
+            if (m[8].matched) l.rainPitch = std::stod(m[8]);
             l.where = where();
             if (asPeaks) {
                 current().peaks[1].values[l.quantity] = l.value;
@@ -1293,11 +1293,14 @@ std::optional<std::pair<Printed, double>> LargestRain(const Pond& p)
 }
 
 // Whether a rain of `tablePitch` minutes between its rows is the label's rain (so where either is
-// unknown): the label prints its pitch in whole minutes, a pitch under half a minute as 0.
+// unknown): the label prints its pitch to the tenth of a minute (an older report's whole minutes
+// print a pitch under half a minute as 0).
 bool LabelsPitch(const Label& l, double tablePitch)
 {
+    constexpr double kTenthHalf = 0.05;  // min: half the label's last printed digit
     if (!l.rainPitch || tablePitch == 0) return true;
-    return std::lround(tablePitch) == *l.rainPitch;
+    if (*l.rainPitch == 0) return tablePitch < 0.5;
+    return std::abs(tablePitch - *l.rainPitch) < kTenthHalf;
 }
 
 // The rain tables of the pond whose pitch is the label's (every one where either is unknown).
@@ -1316,7 +1319,7 @@ std::vector<std::pair<Printed, int>> RainRowsByIntervals(const Pond& p, const La
 {
     std::vector<std::pair<Printed, int>> rows;
     for (const TimeTable* t : RainTablesOfPitch(p, l)) {
-        // (a label's pitch under half a minute prints as 0: the table's own then)
+        // (an older label's pitch under half a minute prints as 0: the table's own then)
         const double pitch = l.rainPitch.value_or(0) > 0 ? *l.rainPitch : t->rainPitch;
         if (pitch <= 0) continue;
         // (the times are printed to a tenth of a minute; an interval ends on a whole minute)

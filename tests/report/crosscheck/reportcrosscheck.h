@@ -53,9 +53,9 @@ struct Label {
     std::string quantity;  // the table's quantity: Qi, Qo, H, F, V, R, Σq, Ho, Q, Qc (two-tank: Hc)
     std::string name;      // as printed: Qomax(2)
     int caseNo = 0;        // 0: the label names no case
-    // Rmax's "(mm/10分)": the pitch in whole minutes as the label prints it, 0 for a pitch under
-    // half a minute (0.1 min prints "(mm/0分)"); none where the label prints no pitch
-    std::optional<int> rainPitch;
+    // Rmax's "(mm/10分)" or "(mm/0.1分)": the pitch in minutes as the label prints it (0 where an
+    // older report printed a pitch under half a minute as whole minutes); none where it prints none
+    std::optional<double> rainPitch;
     Printed value;
     std::string where;
 };

@@ -402,20 +402,20 @@ TEST(ReportCrossCheck, HoldsRmaxToTheRainOfOnePitch)
     EXPECT_EQ(RunCheck("peak-vs-labels", eight + "Rmax=5.431(mm/8分)\n"),
               std::vector<std::string>{"pond2_2.dat: label p.2 Rmax=5.431 ≠ rain table 5.413"});
     // a recorded rain of 10-min rows run at 0.1 min: the graph's Rmax is the rain of one 0.1-min step,
-    // its pitch printed in whole minutes as "(mm/0分)", a hundredth of the table's 10-min row
+    // its pitch printed with its tenth as "(mm/0.1分)", a hundredth of the table's 10-min row
     const std::string tenth = "[page 1]\n【データファイル名】 pond1_1.dat\n○時間・雨量・降雨強度・流出量\n"
                               "1 0.0 0.000 0.000 0.0000\n2 0.1 0.0001\n3 10.0 51.200 307.200 0.2000\n"
                               "4 10.1 0.2010\n5 20.0 12.800 76.800 0.1000\n"
                               "[page 2]\n洪水調節計算結果(雨量・水位・流量)グラフ\n";
-    EXPECT_TRUE(RunCheck("peak-vs-labels", tenth + "Rmax=0.512(mm/0分)\n").empty());
+    EXPECT_TRUE(RunCheck("peak-vs-labels", tenth + "Rmax=0.512(mm/0.1分)\n").empty());
     EXPECT_EQ(RunCheck("peak-vs-labels", tenth + "Rmax=0.512(mm/10分)\n"),
               std::vector<std::string>{"pond1_1.dat: label p.2 Rmax=0.512 ≠ rain table 51.200"});
-    // a rain whose rows are 0.2 min apart is the rain of a "(mm/0分)" label: held to it
+    // a rain whose rows are 0.2 min apart is the rain of a "(mm/0.2分)" label: held to it
     const std::string fifth = "[page 1]\n【データファイル名】 pond1_1.dat\n○時間・雨量・降雨強度・流出量\n"
                               "1 0.0 0.000 0.000 0.0000\n2 0.2 0.010 3.000 0.0010\n3 0.4 0.020 6.000 0.0020\n"
                               "4 0.6 0.015 4.500 0.0015\n[page 2]\n洪水調節計算結果(雨量・水位・流量)グラフ\n";
-    EXPECT_TRUE(RunCheck("peak-vs-labels", fifth + "Rmax=0.020(mm/0分)\n").empty());
-    EXPECT_EQ(RunCheck("peak-vs-labels", fifth + "Rmax=0.030(mm/0分)\n"),
+    EXPECT_TRUE(RunCheck("peak-vs-labels", fifth + "Rmax=0.020(mm/0.2分)\n").empty());
+    EXPECT_EQ(RunCheck("peak-vs-labels", fifth + "Rmax=0.030(mm/0.2分)\n"),
               std::vector<std::string>{"pond1_1.dat: label p.2 Rmax=0.030 ≠ rain table 0.020"});
 }
 

@@ -82,6 +82,22 @@ TEST(PrintRainLevelFlowGraph, SmallPondPage)
     EXPECT_EQ(bench.approve("rainlevelflowgraph"), "");
 }
 
+// The rain of one step at a pitch under a minute names its pitch with the tenth, as the rain tables
+// do ("(mm/0分)" told the reader nothing).
+TEST(PrintRainLevelFlowGraph, RmaxNamesAPitchUnderAMinute)
+{
+    for (const auto& [pitch, unit] : {std::pair{10.0f, "(mm/10分)"}, std::pair{0.5f, "(mm/0.5分)"}, std::pair{0.1f, "(mm/0.1分)"}}) {
+        PageBench bench;
+        Model& m = bench.model();
+        FillGraphPond(m);
+        m.LastPrintItem = 9;
+        m.RainPitch(1, 1) = pitch;
+        HydrographPanels g;
+        PrintRainLevelFlowGraph(bench.printer(), 0, g);
+        EXPECT_TRUE(HasText(bench, std::string("Rmax=15.000") + unit)) << pitch;
+    }
+}
+
 TEST(PrintRainLevelFlowGraph, AutomaticHoursFromTheEmptyingTime)
 {
     struct Case {
