@@ -100,9 +100,6 @@ double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraul
         const double lateral = weir ? 1.0 : 0.0;
         const double e1 = below.level + EndTerms(below, sBelow, below.level, dx, a, sBelow.crest, weir);
 
-        // the weir's downstream end at the start section's place: one section, one level (the
-        // start section's, which no supercritical correction moves either)
-        const bool onePlace = k == weirDown && dx == 0;
         float h = below.level;
         float lower = s.bed, upper = kUpperStart;
         for (int counter = 0;;) {
@@ -124,7 +121,7 @@ double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraul
             }
             const float hc = run.keptLevel;
             // the weir's downstream end takes the level below only where the two are one place
-            if (onePlace) {
+            if (k == weirDown && dx == 0) {
                 h = below.level;
                 break;
             }
@@ -166,7 +163,7 @@ double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraul
                 froude = static_cast<float>(pt.flow / pt.hydraulics.A / std::sqrt(kG * pt.hydraulics.A / pt.hydraulics.T));
             froude = static_cast<float>(Round5001f(froude, 10.0f));
         }
-        if (!onePlace && froude > run.froudeLimit && pt.hydraulics.R > 0.01) {
+        if (froude > run.froudeLimit && pt.hydraulics.R > 0.01) {
             run.supercritical = true;
             if (run.pondHoldsWater) {
                 run.froudeMax = std::max(run.froudeMax, froude);

@@ -65,6 +65,8 @@ constexpr const char* kRuleLargerRouted = "lateral-larger-flood-routed";  // the
 constexpr double kLargerFlood = 1.1;  // the larger flood's share of the plan's
 // what a refusal that names the entered start table says
 constexpr const char* kStartTableNamed = "河道計算開始断面の水位・流量の表";
+// what a refusal for an overflow balance without a solution says
+constexpr const char* kNoSolutionSaid = "横越流の不等流計算が収れんしませんでした";
 
 constexpr double kSecondsPerMinute = 60;
 constexpr const char* kCoverDate = "2026/12/31";
@@ -438,6 +440,15 @@ double SmallestFlow(const LateralPlan& p)
     return 0;
 }
 
+// What the window said of its refusal: the message that the overflow balance found no solution,
+// where one of those it said is (a warning of the pond over its sill may come first), else the first.
+std::string RefusalSaid(const std::vector<std::string>& said)
+{
+    for (const std::string& s : said)
+        if (s.find(kNoSolutionSaid) != std::string::npos) return s;
+    return said.empty() ? "" : said[0];
+}
+
 // Why a refusal of the plan's flood times `scale` stands, from the plan alone (empty: no reason):
 // the message names the entered start table and that table starts a flow of the refused step below
 // its critical depth (the step's inflow, or, a step without channel inflow, the smallest flows the
@@ -603,7 +614,7 @@ LatOutcome CheckLateral(uint64_t seed, const RunOptions& options)
     for (const std::string& s : first.said)
         if (!SaysWhatToChange(s)) ck.fail(kRuleRefusalSaysWhat, s);
 
-    if (first.refused && first.read) CheckRefusalReason(ck, plan, first.win->m, first.said.empty() ? "" : first.said[0]);
+    if (first.refused && first.read) CheckRefusalReason(ck, plan, first.win->m, RefusalSaid(first.said));
     if (!first.refused) {
         Model& m = first.win->m;
         const LatRun run = RunOf(m);
@@ -643,7 +654,7 @@ LatOutcome CheckLateral(uint64_t seed, const RunOptions& options)
                 Opened big = OpenAsTheUserDoes(largerPath, plan.routing);
                 ck.rule(kRuleLargerRouted);
                 // a refusal of the larger flood stands only for a reason from the plan alone
-                const std::string said = big.said.empty() ? "" : big.said[0];
+                const std::string said = RefusalSaid(big.said);
                 if (!big.refused) CheckLarger(ck, plan, run, RunOf(big.win->m));
                 else if (RefusalReason(plan, kLargerFlood, big.win->m, said).empty())
                     ck.fail(kRuleLargerRouted, "the flood x 1.1 was refused: " + said);
@@ -733,6 +744,27 @@ TEST(GeneratedLateral, ARefusalsReasonsComeFromThePlan)
     EXPECT_FALSE(StartsBelowCritical(kept, kept.peak));
     EXPECT_EQ(RefusedStep("横越流の不等流計算が収れんしませんでした(555.0分)。", 5), 112);
     EXPECT_EQ(RefusedStep("遊水池水位が堰敷高を超えました。", 5), 0);
+}
+
+// In a constant-rate reach the start section and the weir's downstream end are one place: every
+// step gives them one level (seeds 16 and 187: the recession's small flow and the pond's back-flow
+// ran supercritical at the start, and the march set the weir's end to its critical level alone).
+TEST(GeneratedLateral, OnePlaceHasOneLevel)
+{
+    for (const uint64_t seed : {16u, 187u}) {
+        const LateralPlan plan = DrawLateral(seed);
+        ASSERT_EQ(plan.width, LatWidth::Constant);
+        fixture::TempFolder folder;
+        Model built;
+        std::string why;
+        const std::string path = folder / "lateral.dat";
+        ASSERT_TRUE(FillLateral(built, plan, folder / "filling", 1.0, why) && Write(built, path)) << why;
+        Opened o = OpenAsTheUserDoes(path, plan.routing);
+        ASSERT_FALSE(o.refused) << seed;
+        const Model& m = o.win->m;
+        for (int k = 2; k <= m.CaseStepCount(1, 1, 1); ++k)
+            ASSERT_EQ(m.ChanDownLevelSeries(1, 1, k), m.ChanLevelSeries(1, 1, k, 2)) << "seed " << seed << " step " << k;
+    }
 }
 
 // The lateral projects kept under tests/data/generated are what their seeds draw and the writer

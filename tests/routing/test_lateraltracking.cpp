@@ -177,20 +177,6 @@ TEST(LateralTracking, DryReachAndSupercriticalSections)
     EXPECT_GT(counted.run.froudeMax, 1.0f);
 }
 
-// The weir's downstream end at the start section's place is the start section: it keeps the start's
-// level even where that flow runs supercritical (a correction there would give one place two
-// levels, the start's and a critical one); the weir's sections above it are still corrected.
-TEST(LateralTracking, TheWeirsDownstreamEndAtTheStartKeepsTheStartsLevel)
-{
-    Reach fast(6, 10, 0, 0, 2.0f, 100.3f, 10, std::vector<float>(6, 5), 0);
-    fast.run.pondHoldsWater = true;
-    fast.track();
-    EXPECT_EQ(fast.points[1].level, fast.points[0].level);
-    const double critical = std::cbrt(100.0 / (9.8 * 25));
-    EXPECT_NEAR(fast.depth(3), critical, 0.002);
-    EXPECT_GT(fast.run.supercriticalCount, 0);
-}
-
 // The supercritical test takes the Froude number on the hydraulic depth A/T: a 5 m rectangle 1.5 m
 // deep at Fr 0.85 (on the hydraulic radius it would read 1.1) keeps its level; at Fr 1.2 it is
 // corrected and counted.
