@@ -396,6 +396,10 @@ bool ChannelStep(Run& r, int k)
         r.Overflow(k) = qi;
     }
     for (int j = 2; j <= r.n; ++j) r.ChanLevel(k, j) = r.points[static_cast<std::size_t>(j - 1)].level;
+    // The weir's downstream end at the start section's place is one section with it: where the
+    // march set it to its critical level (a start the entered table puts below the critical
+    // depth), the start section stands there too, so that one place prints one level.
+    if (r.n >= 2 && r.tracking.weirDownPoint == 2 && r.sections[1].dx == 0) r.ChanLevel(k, 1) = r.ChanLevel(k, 2);
     m.ChanDownLevelSeries(st, p, k) = r.ChanLevel(k, 1);
     if (m.GateTiltState == 1) m.GateTiltState = 2;
     // the supercritical sections of the accepted trial only

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <numbers>
 #include <sstream>
 #include <utility>
@@ -483,6 +484,68 @@ bool FillLateral(Model& m, const LateralPlan& p, const std::string& dataFolder, 
     m.CurStage = 1;
     m.CurPond = 1;
     return true;
+}
+
+namespace {
+
+// The specific energy (m) of discharge q at depth y of a section, velocity-head factor alpha.
+double SpecificEnergy(const Points& pts, double y, double q, double alpha)
+{
+    const Wet w = WetAt(pts, y);
+    if (w.A <= 0) return std::numeric_limits<double>::infinity();
+    return y + alpha * q * q / (2 * kGravity * w.A * w.A);
+}
+
+// The critical depth of discharge q: the depth of least specific energy (ternary search, the
+// energy falling to it from the bed and rising above it).
+double CriticalDepth(const Points& pts, double q, double alpha, double height)
+{
+    double lo = 1e-9, hi = height;
+    for (int i = 0; i < 200; ++i) {
+        const double a = lo + (hi - lo) / 3, b = hi - (hi - lo) / 3;
+        if (SpecificEnergy(pts, a, q, alpha) > SpecificEnergy(pts, b, q, alpha)) lo = a;
+        else hi = b;
+    }
+    return (lo + hi) / 2;
+}
+
+// The friction slope of discharge q at depth y (Manning).
+double FrictionSlope(const Points& pts, double y, double q, double n)
+{
+    const Wet w = WetAt(pts, y);
+    if (w.A <= 0 || w.P <= 0) return 0;
+    const double conveyance = w.A * std::pow(w.A / w.P, 2.0 / 3.0) / n;
+    return q * q / (conveyance * conveyance);
+}
+
+}  // namespace
+
+bool ChokesAt(const LateralPlan& p, double q)
+{
+    if (!(q > 0) || p.sections.empty()) return false;
+    const double alpha = p.velocityHead, height = SectionHeight(p), slope = 1.0 / p.bedSlope;
+    const Points start = SectionPoints(p, p.sections.front().B);
+    double depth = NormalDepth(start, q, p.roughness, slope);
+    if (p.startEntered && p.startTable.size() >= 2) {
+        depth = -1;
+        for (std::size_t j = 1; j < p.startTable.size() && depth < 0; ++j) {
+            const auto [h0, q0] = p.startTable[j - 1];
+            const auto [h1, q1] = p.startTable[j];
+            if (q <= q1) depth = h0 + (h1 - h0) * (q - q0) / (q1 - q0) - p.bedLevel;
+        }
+        if (depth <= 0) return false;  // beyond the table, or at its bed: not this reason
+    }
+    const double held = SpecificEnergy(start, depth, q, alpha);
+    double steepest = slope;
+    for (const LatSectionPlan& s : p.sections) {
+        const Points pts = SectionPoints(p, s.B);
+        steepest = std::max(steepest, FrictionSlope(pts, CriticalDepth(pts, q, alpha, height), q, p.roughness));
+    }
+    const LatSectionPlan& up = p.sections.back();
+    const Points pts = SectionPoints(p, up.B);
+    const double ec = SpecificEnergy(pts, CriticalDepth(pts, q, alpha, height), q, alpha);
+    if (held + up.distance * (steepest - slope) < ec) return true;
+    return false;
 }
 
 std::string DescribeLateral(const LateralPlan& p)

@@ -93,6 +93,15 @@ LateralPlan DrawLateral(uint64_t seed);
 // could not hold the plan.
 bool FillLateral(Model& m, const LateralPlan& plan, const std::string& dataFolder, double floodScale, std::string& why);
 
+// Whether the plan's channel chokes at discharge q (m3/s), from its sections alone: the most
+// energy the start section can hold for q (its specific energy at Manning's normal depth, or at the
+// entered table's level, the table read linearly), with the bed's rise up to a section and at most
+// the friction of the steepest friction slope any section has at its critical depth, stays below
+// the critical specific energy of q at the weir's upstream end. No subcritical water surface from
+// the start section reaches that end then (it carries all of q, whatever the weir takes below it,
+// and a smaller downstream discharge only holds less energy at the start).
+bool ChokesAt(const LateralPlan& plan, double q);
+
 // One line of the plan as a reader of a failure wants it.
 std::string DescribeLateral(const LateralPlan& plan);
 

@@ -65,6 +65,8 @@ constexpr const char* kRuleLargerRouted = "lateral-larger-flood-routed";  // the
 constexpr double kLargerFlood = 1.1;  // the larger flood's share of the plan's
 // what a refusal that names the entered start table says
 constexpr const char* kStartTableNamed = "河道計算開始断面の水位・流量の表";
+// what a refusal for an overflow balance without a solution says
+constexpr const char* kNoSolutionSaid = "横越流の不等流計算が収れんしませんでした";
 
 constexpr double kSecondsPerMinute = 60;
 constexpr const char* kCoverDate = "2026/12/31";
@@ -376,44 +378,110 @@ std::optional<reference::Run> ReferenceRun(const LateralPlan& p)
     return reference::RouteLateralPond(c, w, pond, StepInflows(p, 1), p.deltaT * kSecondsPerMinute);
 }
 
-// The first inflow (m3/s) of the reference's steps at which an entered start table puts the start
-// section below the critical depth of its trapezoid (the table's level read linearly between its
-// rows, as a table is read): no subcritical profile starts there. 0 when none does.
-double SupercriticalStart(const LateralPlan& p, const std::vector<double>& inflow)
+// Whether an entered start table puts the start section below the critical depth of its trapezoid
+// at discharge q (m3/s), the table's level read linearly between its rows, as a table is read: no
+// subcritical profile starts there.
+bool StartsBelowCritical(const LateralPlan& p, double q)
 {
-    if (!p.startEntered || p.startTable.size() < 2) return 0;
+    if (!p.startEntered || p.startTable.size() < 2 || !(q > 0)) return false;
     const double B = p.sections.front().B, side = p.sideSlope;
-    auto critical = [&](double q) {
+    auto critical = [&](double flow) {
         double lo = 0, hi = 100;
         for (int i = 0; i < 100; ++i) {
             const double y = (lo + hi) / 2, A = (B + side * y) * y, T = B + 2 * side * y;
-            (q * q * T / (reference::kG * A * A * A) > 1 ? lo : hi) = y;
+            (flow * flow * T / (reference::kG * A * A * A) > 1 ? lo : hi) = y;
         }
         return hi;
     };
-    for (double q : inflow) {
-        if (q <= 0) continue;
-        for (std::size_t j = 1; j < p.startTable.size(); ++j) {
-            const auto [h0, q0] = p.startTable[j - 1];
-            const auto [h1, q1] = p.startTable[j];
-            if (q > q1) continue;
-            const double level = h0 + (h1 - h0) * (q - q0) / (q1 - q0);
-            if (level - p.bedLevel < critical(q)) return q;
-            break;
-        }
+    for (std::size_t j = 1; j < p.startTable.size(); ++j) {
+        const auto [h0, q0] = p.startTable[j - 1];
+        const auto [h1, q1] = p.startTable[j];
+        if (q > q1) continue;
+        return h0 + (h1 - h0) * (q - q0) / (q1 - q0) - p.bedLevel < critical(q);
     }
+    return false;
+}
+
+// The first inflow (m3/s) of the reference's steps at which an entered start table puts the start
+// section below the critical depth: 0 when none does.
+double SupercriticalStart(const LateralPlan& p, const std::vector<double>& inflow)
+{
+    for (double q : inflow)
+        if (StartsBelowCritical(p, q)) return q;
     return 0;
 }
 
-// A refused calculation (no solution of the overflow balance) has an independent reason where
-// the reference can take the plan: the reference too meets a step without a subcritical profile,
-// or an entered start table starts a step below the critical depth.
-void CheckRefusalReason(Checker& ck, const LateralPlan& plan, const Model& m)
+// The step a refusal names by its time ("(555.0分)"), 0 when it names none.
+int RefusedStep(const std::string& said, double deltaT)
+{
+    static const std::regex at(R"(\(([0-9.]+)分\))");
+    std::smatch found;
+    if (!std::regex_search(said, found, at) || !(deltaT > 0)) return 0;
+    return static_cast<int>(std::lround(std::stod(found[1].str()) / deltaT)) + 1;
+}
+
+// The channel's inflow at step k of a run of the plan's flood times `scale`: the series's from
+// the plan; the rain's as the program's runoff gave it (the routing's input, not its result).
+double InflowAt(const LateralPlan& p, double scale, const Model& m, int k)
+{
+    if (k < 1) return 0;
+    if (p.inflow == LatInflow::Rain) return k <= m.ChanInflowSeries.ubound(3) ? m.ChanInflowSeries(1, 1, k) : 0.0;
+    const std::vector<double> inflow = StepInflows(p, scale);
+    return static_cast<std::size_t>(k) <= inflow.size() ? inflow[static_cast<std::size_t>(k - 1)] : 0.0;
+}
+
+// The smallest flow an entered start table is read at: a thousandth of its first positive row's
+// (m3/s); a step without channel inflow carries no more than the pond lets back, down to nothing.
+double SmallestFlow(const LateralPlan& p)
+{
+    constexpr double kShareOfFirstRow = 1e-3;
+    for (const auto& [h, q] : p.startTable)
+        if (q > 0) return q * kShareOfFirstRow;
+    return 0;
+}
+
+// What the window said of its refusal: the message that the overflow balance found no solution,
+// where one of those it said is (a warning of the pond over its sill may come first), else the first.
+std::string RefusalSaid(const std::vector<std::string>& said)
+{
+    for (const std::string& s : said)
+        if (s.find(kNoSolutionSaid) != std::string::npos) return s;
+    return said.empty() ? "" : said[0];
+}
+
+// Why a refusal of the plan's flood times `scale` stands, from the plan alone (empty: no reason):
+// the message names the entered start table and that table starts a flow of the refused step below
+// its critical depth (the step's inflow, or, a step without channel inflow, the smallest flows the
+// pond's back-flow or the channel's emptying bring), or the channel chokes at the refused step's
+// inflow (ChokesAt).
+std::string RefusalReason(const LateralPlan& plan, double scale, const Model& m, const std::string& said)
+{
+    const int step = RefusedStep(said, plan.deltaT);
+    const double qi = InflowAt(plan, scale, m, step);
+    if (said.find(kStartTableNamed) != std::string::npos) {
+        if (SupercriticalStart(plan, StepInflows(plan, scale)) > 0) return "the entered start table starts an inflow below its critical depth";
+        if (StartsBelowCritical(plan, qi)) return "the entered start table starts the refused step's inflow below its critical depth";
+        if (qi == 0 && StartsBelowCritical(plan, SmallestFlow(plan))) return "no channel inflow, the entered start table starts the smallest flows below their critical depth";
+    }
+    if (step > 0 && ChokesAt(plan, qi)) return "the channel chokes at the refused step's inflow";
+    return "";
+}
+
+// A refused calculation (no solution of the overflow balance) has an independent reason: where
+// the reference can take the plan, the reference too meets a step without a subcritical profile,
+// or an entered start table starts a step below the critical depth; where it cannot (a compound
+// section, the weir's own slope, a rain inflow, a round or opening outlet), a reason from the plan
+// alone (RefusalReason).
+void CheckRefusalReason(Checker& ck, const LateralPlan& plan, const Model& m, const std::string& said)
 {
     if (!(m.NonConvergeCount > 0)) return;
-    const std::optional<reference::Run> ref = ReferenceRun(plan);
-    if (!ref) return;
     ck.rule(kRuleRefusalReason);
+    const std::optional<reference::Run> ref = ReferenceRun(plan);
+    if (!ref) {
+        if (RefusalReason(plan, 1.0, m, said).empty())
+            ck.fail(kRuleRefusalReason, "refused, and no reason from the plan (not judged by the reference): " + said);
+        return;
+    }
     std::vector<double> inflow;
     for (const reference::StepResult& s : ref->steps) inflow.push_back(s.inflow);
     if (ref->unsolvedSteps == 0 && !ref->nearCritical && SupercriticalStart(plan, inflow) == 0) {
@@ -546,7 +614,7 @@ LatOutcome CheckLateral(uint64_t seed, const RunOptions& options)
     for (const std::string& s : first.said)
         if (!SaysWhatToChange(s)) ck.fail(kRuleRefusalSaysWhat, s);
 
-    if (first.refused && first.read) CheckRefusalReason(ck, plan, first.win->m);
+    if (first.refused && first.read) CheckRefusalReason(ck, plan, first.win->m, RefusalSaid(first.said));
     if (!first.refused) {
         Model& m = first.win->m;
         const LatRun run = RunOf(m);
@@ -585,14 +653,11 @@ LatOutcome CheckLateral(uint64_t seed, const RunOptions& options)
             if (FillLateral(larger, plan, folder / "filling", kLargerFlood, why) && Write(larger, largerPath)) {
                 Opened big = OpenAsTheUserDoes(largerPath, plan.routing);
                 ck.rule(kRuleLargerRouted);
-                // a refusal of the larger flood stands where an entered start table starts one of its
-                // steps below the critical depth (SupercriticalStart, from the plan alone) and the
-                // message names that table
-                const std::string said = big.said.empty() ? "" : big.said[0];
-                const bool startTable = said.find(kStartTableNamed) != std::string::npos &&
-                                        SupercriticalStart(plan, StepInflows(plan, kLargerFlood)) > 0;
+                // a refusal of the larger flood stands only for a reason from the plan alone
+                const std::string said = RefusalSaid(big.said);
                 if (!big.refused) CheckLarger(ck, plan, run, RunOf(big.win->m));
-                else if (!startTable) ck.fail(kRuleLargerRouted, "the flood x 1.1 was refused: " + said);
+                else if (RefusalReason(plan, kLargerFlood, big.win->m, said).empty())
+                    ck.fail(kRuleLargerRouted, "the flood x 1.1 was refused: " + said);
             }
         }
         CheckReport(ck, seed, m, options);
@@ -652,6 +717,54 @@ TEST(GeneratedLateral, EveryRuleHoldsOnTheSuitesSeeds)
         EXPECT_FALSE(r.refused) << "lateral seed " << seed << " was refused: " << (r.o.said.empty() ? "" : r.o.said[0]);
     }
     std::cout << Summarise(outcomes);
+}
+
+// A refusal's reasons from the plan alone: a channel narrowing to its weir's upstream end chokes
+// where the start section holds less than the critical energy there, and not in a uniform reach;
+// seed 40's entered start table (its first rows dry and read linearly) starts the smallest flows
+// below their critical depth, not its flood's; the refused step is read from the message's time.
+TEST(GeneratedLateral, ARefusalsReasonsComeFromThePlan)
+{
+    LateralPlan p;
+    p.section = LatSection::Single;
+    p.sideSlope = 0;
+    p.bankHeight = 10;
+    p.roughness = 0.03f;
+    p.bedSlope = 1000;
+    p.velocityHead = 1;
+    p.sections = {{0, 10}, {30, 10}};
+    EXPECT_FALSE(ChokesAt(p, 20));
+    p.sections.back().B = 2;  // 20 m3/s: critical energy 3.3 m at 2 m, the start holds 1.7 m
+    EXPECT_TRUE(ChokesAt(p, 20));
+    EXPECT_FALSE(ChokesAt(p, 0));
+
+    const LateralPlan kept = DrawLateral(40);
+    ASSERT_TRUE(kept.startEntered);
+    EXPECT_TRUE(StartsBelowCritical(kept, SmallestFlow(kept)));
+    EXPECT_FALSE(StartsBelowCritical(kept, kept.peak));
+    EXPECT_EQ(RefusedStep("横越流の不等流計算が収れんしませんでした(555.0分)。", 5), 112);
+    EXPECT_EQ(RefusedStep("遊水池水位が堰敷高を超えました。", 5), 0);
+}
+
+// In a constant-rate reach the start section and the weir's downstream end are one place: every
+// step gives them one level (seeds 16 and 187: the recession's small flow and the pond's back-flow
+// ran supercritical at the start, and the march set the weir's end to its critical level alone).
+TEST(GeneratedLateral, OnePlaceHasOneLevel)
+{
+    for (const uint64_t seed : {16u, 187u}) {
+        const LateralPlan plan = DrawLateral(seed);
+        ASSERT_EQ(plan.width, LatWidth::Constant);
+        fixture::TempFolder folder;
+        Model built;
+        std::string why;
+        const std::string path = folder / "lateral.dat";
+        ASSERT_TRUE(FillLateral(built, plan, folder / "filling", 1.0, why) && Write(built, path)) << why;
+        Opened o = OpenAsTheUserDoes(path, plan.routing);
+        ASSERT_FALSE(o.refused) << seed;
+        const Model& m = o.win->m;
+        for (int k = 2; k <= m.CaseStepCount(1, 1, 1); ++k)
+            ASSERT_EQ(m.ChanDownLevelSeries(1, 1, k), m.ChanLevelSeries(1, 1, k, 2)) << "seed " << seed << " step " << k;
+    }
 }
 
 // The lateral projects kept under tests/data/generated are what their seeds draw and the writer

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -155,25 +156,24 @@ public:
     // heights down (or up, when `up` allows it, down first); the boxes are then taken as placed.
     float clearMove(const std::vector<Box>& boxes, bool up)
     {
+        const float move = clearingMove(boxes, up).value_or(0.0f);
+        for (const Box& b : boxes) placed_.push_back(b.shifted(move));
+        return move;
+    }
+    // The move clearMove would take, none where no move within its reach clears the boxes.
+    std::optional<float> clearingMove(const std::vector<Box>& boxes, bool up) const
+    {
         const auto clearAt = [&](float dy) {
             for (const Box& b : boxes)
                 if (!clear(b.shifted(dy))) return false;
             return true;
         };
-        float move = 0;
-        for (int k = 1; !clearAt(move) && k <= kLabelMoves; ++k) {
-            if (clearAt(k * kTextMm)) {
-                move = k * kTextMm;
-                break;
-            }
-            if (up && clearAt(-k * kTextMm)) {
-                move = -k * kTextMm;
-                break;
-            }
-            move = 0;
+        if (clearAt(0)) return 0.0f;
+        for (int k = 1; k <= kLabelMoves; ++k) {
+            if (clearAt(k * kTextMm)) return k * kTextMm;
+            if (up && clearAt(-k * kTextMm)) return -k * kTextMm;
         }
-        for (const Box& b : boxes) placed_.push_back(b.shifted(move));
-        return move;
+        return std::nullopt;
     }
 
     void print(float x, float y, const std::string& t)
@@ -254,25 +254,28 @@ public:
         };
         // The box's corner nearest the line is its bottom one (the bank leans away above it); where
         // the bank is crowded, the label stands further off it into the channel.
-        const auto boxAt = [&](float bottom, float off) {
-            const float x = insideRight ? lineX(bottom) + kLabelGapMm + off : lineX(bottom) - kLabelGapMm - off - w;
+        const auto boxAt = [&](float bottom, float off, bool right) {
+            const float x = right ? lineX(bottom) + kLabelGapMm + off : lineX(bottom) - kLabelGapMm - off - w;
             return TextBox(x, bottom, label);
         };
         const float middle = (top.y + toe.y) / 2 + kTextMm / 2;
         const float lowest = toe.y - kLabelGapMm;
-        Box chosen = boxAt(std::min(middle, lowest), 0);
+        Box chosen = boxAt(std::min(middle, lowest), 0, insideRight);
         bool found = false;
-        for (int j = 0; j <= kSlopeLabelOffs && !found; ++j)
-            for (int k = 0; k <= 2 * kSlopeLabelMoves; ++k) {
-                const float step = static_cast<float>((k + 1) / 2) * kTextMm / 4;
-                const float bottom = std::min(k % 2 == 1 ? middle + step : middle - step, lowest);
-                const Box b = boxAt(bottom, static_cast<float>(j) * kTextMm / 2);
-                if (clear(b)) {
-                    chosen = b;
-                    found = true;
-                    break;
+        // inside the channel first; where a small figure leaves no room there, on the bank's
+        // other side
+        for (const bool right : {insideRight, !insideRight})
+            for (int j = 0; j <= kSlopeLabelOffs && !found; ++j)
+                for (int k = 0; k <= 2 * kSlopeLabelMoves; ++k) {
+                    const float step = static_cast<float>((k + 1) / 2) * kTextMm / 4;
+                    const float bottom = std::min(k % 2 == 1 ? middle + step : middle - step, lowest);
+                    const Box b = boxAt(bottom, static_cast<float>(j) * kTextMm / 2, right);
+                    if (clear(b)) {
+                        chosen = b;
+                        found = true;
+                        break;
+                    }
                 }
-            }
         placed_.push_back(chosen);
         print(chosen.x1, chosen.y2, label);
     }
@@ -452,7 +455,19 @@ public:
         outline(last, {last.x + kCoordEndMm, last.y});
         const float xb = at(b).x;
         bedTick(xb, yBed);
-        for (int j = 0; j < n; ++j) text(at(j).x, at(j).y + kLabelGapMm + kTextMm, pointLabel(p[j].first, p[j].second));
+        // each point's label starts under its point, or, where no move clears it there (a label
+        // wider than the channel crosses its other bank), ends at its point above it (over the
+        // ground beside a bank's top)
+        for (int j = 0; j < n; ++j) {
+            const std::string label = pointLabel(p[j].first, p[j].second);
+            const float w = TextWidthMm(label);
+            const float y = at(j).y + kLabelGapMm + kTextMm, x = insideX(at(j).x, w);
+            const float leftX = at(j).x - w - kLabelGapMm, aboveY = at(j).y - kLabelGapMm;
+            const bool left = !clearingMove({TextBox(x, y, label)}, true) && leftX >= m_.PrintLeftMm &&
+                              clearingMove({TextBox(leftX, aboveY, label)}, true);
+            if (left) text(leftX, aboveY, label);
+            else text(x, y, label);
+        }
         m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + kCoordLines);
         bedTexts(xb, yBed, dx, minY);
         m_.SectionFigureNextX = last.x + kCoordEndMm;

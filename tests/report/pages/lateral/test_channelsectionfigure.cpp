@@ -463,6 +463,7 @@ TEST(DrawChannelSection, LabelsNeverOverlap)
     };
     ChannelSectionOutline futo = compound(10, 1.5f, 3);
     futo.showSlope = false;
+    // a deep, narrow coordinate channel: its top point's label is wider than the channel
     const std::vector<Case> cases = {
         {"single", Single(5, 2, 2), 0, false},
         {"single shallow wide", Single(40, 0.5f, 0.8f), 0, false},
@@ -479,6 +480,8 @@ TEST(DrawChannelSection, LabelsNeverOverlap)
         {"coordinates", coords({{0, 5}, {2, 1}, {3, 0}, {7, 2}, {9, 5}}), 0, false},
         {"coordinates close points", coords({{0, 3}, {0.5f, 2.8f}, {1, 0.1f}, {1.2f, 0}, {1.3f, 0.1f}, {2, 3}}), 0,
          true},
+        {"coordinates deep narrow paired", coords({{0, 96.574f}, {0, 82.974f}, {4.2f, 82.974f}, {4.2f, 96.574f}}),
+         4.2f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
