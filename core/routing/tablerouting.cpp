@@ -114,13 +114,11 @@ void SetEmptyLevel(Model& m, TableRunState& w, double l1)
     m.SedimentLevel(st, p) = Round5To3(m.SedimentLevel(st, p));
     const double pl = m.OutletPrintLevel(st, p, 1, c), sl = m.SedimentLevel(st, p);
     const double tl = m.OutletRtLevel(st, p, n + 1, c);
-    // The lowest level a facility drains the pond to: facility 1's, or a lower one's beside it.
-    const double lowest = std::min(l1, LowestDrainedLevel(m, st, p, c));
-    // The sediment level counts when it lies between that level and the top and the printed sill of
-    // facility 1 lies at or below it; below the lowest facility (a sediment level never entered
-    // reads 0) the pond never drains to it.
-    const bool sedimentCounts = sl <= tl && pl <= lowest && sl >= lowest;
-    w.EmptyLevel = sedimentCounts ? sl : Round5To3(lowest);
+    // The sediment level counts when it lies between facility 1 and the top and the printed sill of
+    // facility 1 lies at or below its routing level; below the lowest facility (a sediment level
+    // never entered reads 0) the pond never drains to it.
+    const bool sedimentCounts = sl <= tl && pl <= l1 && sl >= l1;
+    w.EmptyLevel = sedimentCounts ? sl : Round5To3(l1);
 }
 
 // Every column of the case's result table cleared for every step.
