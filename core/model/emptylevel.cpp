@@ -1,7 +1,11 @@
 // The level a pond empties to after the rain (see emptylevel.h).
 #include "core/model/emptylevel.h"
 
+#include <algorithm>
+
 #include "core/model/model.h"
+#include "core/model/outlettables.h"
+#include "core/model/projectvalues.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -12,10 +16,28 @@ constexpr double kMilli = 1000.0;  // levels to 0.001 m
 
 }  // namespace
 
+double LowestDrainedLevel(const Model& m, int st, int p, int c)
+{
+    const int n = m.OutletFacilityCount.get(st, p);
+    const double first = m.OutletRtLevel.get(st, p, 1, c);
+    // The table routing passes an empty pond's inflow through at facility 1's level and never fills
+    // the pond below it: it has no water there to drain.
+    if (m.RoutingOption == kRoutingTable) return first;
+    const double tableBottom = m.HvPitchH.inBounds({st, p, 1}) ? m.HvPitchH(st, p, 1) : first;
+    double lowest = first;
+    for (int f = 2; f <= n; ++f) {
+        const int16_t kind = m.OutletRtShape.get(st, p, f, c);
+        if (kind == kOutletBottom || kind == kOutletRectWeir || kind == kOutletTankWeir) continue;
+        const double level = std::max(static_cast<double>(m.OutletRtLevel.get(st, p, f, c)), tableBottom);
+        lowest = std::min(lowest, level);
+    }
+    return lowest;
+}
+
 double PondEmptyLevel(const Model& m, int st, int p, int c)
 {
     const int n = m.OutletFacilityCount.get(st, p);
-    const double lowest = m.OutletRtLevel.get(st, p, 1, c);
+    const double lowest = LowestDrainedLevel(m, st, p, c);
     const double sediment = Round5001(m.SedimentLevel.get(st, p), kMilli);
     const bool sedimentCounts = m.OutletPrintLevel.get(st, p, 1, c) <= lowest && sediment >= lowest &&
                                 sediment <= m.OutletRtLevel.get(st, p, n + 1, c);

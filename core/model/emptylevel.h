@@ -6,13 +6,25 @@ namespace kelvo {
 
 struct Model;
 
+// The lowest level the facilities of case c of pond (st, p) drain the pond to: the level of slot 1
+// of the routing copy (the lowest facility; an infiltration facility by its bottom, where the
+// refined level table then begins), or the level of a facility after it that stands lower and
+// still passes water there. A constant infiltration or a pump beside an orifice keeps its own
+// level, and the routing copy keeps the facilities in the sheet's order where none is a storing
+// infiltration, so it may stand below slot 1: below a circular orifice routed as its square, whose
+// sill lies above the circle's invert, it drains the water under that sill. No lower than the
+// refined level table's first row, below which the pond holds nothing. A pond bottom without
+// outlet and the weirs of the spillway and the two-tank pond drain nothing below slot 1. Under the
+// table routing, slot 1's level: it passes an empty pond's inflow through at that level and never
+// fills the pond below it.
+double LowestDrainedLevel(const Model& m, int st, int p, int c);
+
 // The level case c of pond (st, p) empties to, to 0.001 m: the top of the pond's sediment
-// (SedimentLevel) when it lies between the routing's lowest level and the spillway and facility
-// 1's sill is not above that lowest level; else the routing's lowest level, the level of slot 1 of
-// the routing copy (the lowest facility; an infiltration facility by its bottom, where the refined
-// level table then begins). Read from the routing copy the calculation left, so the same whichever
-// routing option calculated the pond; a sediment top below the lowest level (one never entered
-// reads 0) is no bottom the pond can empty to.
+// (SedimentLevel) when it lies between the lowest drained level (LowestDrainedLevel) and the
+// spillway and facility 1's sill is not above that lowest level; else the lowest drained level.
+// Read from the routing copy the calculation left, so the same whichever routing option
+// calculated the pond; a sediment top below the lowest level (one never entered reads 0) is no
+// bottom the pond can empty to.
 double PondEmptyLevel(const Model& m, int st, int p, int c);
 
 // Marks case c of pond (st, p) as ended before the pond emptied ("*" in SectionCutoffMark) when

@@ -167,12 +167,14 @@ double DirectEmptyLevel(const Model& m, const DirectRun& run)
     const double printed = m.OutletPrintLevel(run.st, run.p, 1, run.c);
     const double sediment = m.SedimentLevel(run.st, run.p);
     const double spillway = m.OutletRtLevel(run.st, run.p, run.n + 1, run.c);
-    // the sediment level counts when it lies below the spillway and at or above facility 1, whose
-    // printed level lies at or below its routing level; a sediment level below the lowest facility
-    // (one never entered reads 0) is a level the pond never drains to, and the run would go on to
-    // its last step as if the pond never emptied
-    const bool sedimentCounts = sediment <= spillway && printed <= run.rt1 && sediment >= run.rt1;
-    return sedimentCounts ? sediment : Round5001(run.rt1, kLevelRoundFactor);
+    // the lowest level a facility drains the pond to: facility 1's, or a lower one's beside it
+    const double lowest = InfiltrationTypePond(m) && run.n == 0 ? run.rt1 : LowestDrainedLevel(m, run.st, run.p, run.c);
+    // the sediment level counts when it lies below the spillway and at or above that level, facility
+    // 1's printed level lying at or below it; a sediment level below the lowest facility (one never
+    // entered reads 0) is a level the pond never drains to, and the run would go on to its last
+    // step as if the pond never emptied
+    const bool sedimentCounts = sediment <= spillway && printed <= lowest && sediment >= lowest;
+    return sedimentCounts ? sediment : Round5001(lowest, kLevelRoundFactor);
 }
 
 void DirectTableRows(Model& m, DirectRun& run)

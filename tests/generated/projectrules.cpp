@@ -859,57 +859,132 @@ void CheckTablesAddUp(Checker& ck, const ProjectPlan& plan, const std::vector<Pr
 }
 
 // The per-outlet tables of single-tank ponds ("計算時刻における各放流施設､洪水吐ごとの流出量"): each
-// row's flows by their heading, in the order of the columns (the time first).
+// row's flows by their heading, in the order of the columns (the time first). A table too wide for
+// the page is printed in parts, each part's columns under its own time column over all the rows
+// and the total in the part that holds it: the parts are joined by their rows' times, so that a row
+// holds every column of the table.
 struct OutletTable {
-    std::string where;
-    std::vector<std::string> headings;            // the columns after the time
+    std::vector<std::string> headings;            // the columns after the time, over every part
     std::vector<std::vector<Cell>> rows;          // each: the time, then a cell a heading
+    std::vector<std::string> where;               // each row's page ("p.12") in the part of the total
 };
 
 std::vector<OutletTable> OutletTablesOf(const report::PageDocument& doc)
 {
     constexpr double kSameLine = 20;   // twips, as RoutingTablesOf
     constexpr double kCellLead = 120;  // twips
+    constexpr const char* kTitle = "計算時刻における各放流施設､洪水吐ごとの流出量";
+    constexpr const char* kTimeHeading = "時  刻";
+    // one part of the table as read so far: its headings and its rows by time, in the order read
+    struct Part {
+        std::vector<std::string> headings;
+        std::vector<std::pair<std::vector<Cell>, std::string>> rows;  // the cells after the time, the page
+        std::map<std::string, std::size_t> byTime;
+    };
     std::vector<OutletTable> tables;
+    std::vector<Part> parts;  // of the table being read
+    std::vector<std::string> times;
+    auto join = [&] {
+        OutletTable t;
+        for (const Part& part : parts) t.headings.insert(t.headings.end(), part.headings.begin(), part.headings.end());
+        // the part that holds the total names each row's page
+        std::size_t named = 0;
+        for (std::size_t k = 0; k < parts.size(); ++k)
+            for (const std::string& h : parts[k].headings)
+                if (h.find("流出量合計") != std::string::npos || h.find("放流量合計") != std::string::npos) named = k;
+        for (const std::string& time : times) {
+            std::vector<Cell> row{ReadCell(time)};
+            std::string where;
+            bool whole = true;
+            for (std::size_t k = 0; k < parts.size() && whole; ++k) {
+                const auto at = parts[k].byTime.find(time);
+                whole = at != parts[k].byTime.end();
+                if (!whole) break;
+                const auto& [cells, page] = parts[k].rows[at->second];
+                row.insert(row.end(), cells.begin(), cells.end());
+                if (k == named) where = page;
+            }
+            if (whole) {
+                t.rows.push_back(std::move(row));
+                t.where.push_back(where);
+            }
+        }
+        if (!t.rows.empty()) tables.push_back(std::move(t));
+        parts.clear();
+        times.clear();
+    };
+    bool reading = false;
     for (std::size_t pg = 0; pg < doc.pages.size(); ++pg) {
         std::map<long, std::vector<const report::TextOp*>> lines;
+        bool title = false, otherTitle = false;
         for (const report::DrawOp& op : doc.pages[pg])
-            if (const auto* t = std::get_if<report::TextOp>(&op)) lines[std::lround(t->y / kSameLine)].push_back(t);
+            if (const auto* t = std::get_if<report::TextOp>(&op)) {
+                lines[std::lround(t->y / kSameLine)].push_back(t);
+                title = title || t->text.find(kTitle) != std::string::npos;
+                otherTitle = otherTitle || t->text.find("計算時刻における") != std::string::npos ||
+                             t->text.find("洪水調節計算結果") != std::string::npos;
+            }
+        // a table begins on the page of its title and goes on over the pages of its time headings,
+        // up to the next title
+        if (otherTitle) {
+            if (reading) join();
+            reading = title;
+        }
+        if (!reading) continue;
+        bool headed = false;
+        const std::string page = "p." + std::to_string(pg + 1);
         for (const auto& [y, texts] : lines) {
-            const bool heading =
-                std::any_of(texts.begin(), texts.end(), [](const auto* t) { return t->text.find("時  刻") != std::string::npos; }) &&
-                std::any_of(texts.begin(), texts.end(), [](const auto* t) {
-                    return t->text.find("流出量合計") != std::string::npos || t->text.find("放流量合計") != std::string::npos;
-                });
-            if (!heading) continue;
             std::vector<std::pair<double, std::string>> columns;
             for (const report::TextOp* t : texts) columns.emplace_back(t->x, t->text);
             std::sort(columns.begin(), columns.end());
-            // one block across: the columns from the time to the next time heading
-            OutletTable table{"p." + std::to_string(pg + 1), {}, {}};
-            for (std::size_t k = 1; k < columns.size() && columns[k].second.find("時  刻") == std::string::npos; ++k)
-                table.headings.push_back(columns[k].second);
-            const std::size_t width = table.headings.size() + 1;
-            for (auto line = lines.upper_bound(y + 1); line != lines.end(); ++line) {
-                std::vector<std::pair<double, const report::TextOp*>> cells;
-                for (const report::TextOp* t : line->second) cells.emplace_back(t->x, t);
-                std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-                if (cells.empty() || cells.front().first + kCellLead < columns.front().first) break;
-                std::vector<Cell> row;
-                for (const auto& c : cells) {
-                    if (row.size() == width) break;
-                    row.push_back(ReadCell(c.second->text));
+            // the blocks across the page: each from a time heading to the next
+            std::vector<std::size_t> starts;
+            for (std::size_t k = 0; k < columns.size(); ++k)
+                if (columns[k].second.find(kTimeHeading) != std::string::npos) starts.push_back(k);
+            if (starts.empty()) continue;
+            headed = true;
+            for (std::size_t b = 0; b < starts.size(); ++b) {
+                const std::size_t from = starts[b], to = b + 1 < starts.size() ? starts[b + 1] : columns.size();
+                std::vector<std::string> headings;
+                for (std::size_t k = from + 1; k < to; ++k) headings.push_back(columns[k].second);
+                if (parts.empty() || parts.back().headings != headings) parts.push_back(Part{headings, {}, {}});
+                Part& part = parts.back();
+                const double left = columns[from].first - kCellLead;
+                const double right = to < columns.size() ? columns[to].first - kCellLead : 1e300;
+                const std::size_t width = headings.size() + 1;
+                for (auto line = lines.upper_bound(y + 1); line != lines.end(); ++line) {
+                    std::vector<std::pair<double, const report::TextOp*>> cells;
+                    for (const report::TextOp* t : line->second)
+                        if (t->x >= left && t->x < right) cells.emplace_back(t->x, t);
+                    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& c) { return a.first < c.first; });
+                    if (cells.empty()) break;
+                    if (std::any_of(cells.begin(), cells.end(),
+                                    [](const auto& c) { return c.second->text.find(kTimeHeading) != std::string::npos; }))
+                        break;  // the next block's headings
+                    std::vector<Cell> row;
+                    for (const auto& c : cells) {
+                        if (row.size() == width) break;
+                        row.push_back(ReadCell(c.second->text));
+                    }
+                    // the units, the facilities' levels and sections: no row of numbers
+                    if (row.size() < width ||
+                        !std::all_of(row.begin(), row.end(), [](const Cell& c) { return c.number; }))
+                        continue;
+                    const std::string time = row.front().text;
+                    if (part.byTime.count(time) != 0) continue;
+                    if (parts.size() == 1) times.push_back(time);
+                    part.byTime[time] = part.rows.size();
+                    part.rows.emplace_back(std::vector<Cell>(row.begin() + 1, row.end()), page);
                 }
-                // the units, the facilities' levels and sections: no row of numbers
-                if (row.size() < width ||
-                    !std::all_of(row.begin(), row.end(), [](const Cell& c) { return c.number; }))
-                    continue;
-                table.rows.push_back(std::move(row));
             }
-            if (!table.rows.empty()) tables.push_back(std::move(table));
-            break;
+        }
+        // a page of the table holds its headings: the pages after it are another's
+        if (!headed && !title) {
+            join();
+            reading = false;
         }
     }
+    if (reading) join();
     return tables;
 }
 
@@ -1007,8 +1082,9 @@ void CheckUpstreamTablesAddUp(Checker& ck, const ProjectPlan& plan, const std::v
     }
 }
 
-// Each per-outlet row's total is the sum of its facilities' and its spillway's flows, and its
-// discharge to downstream the total less the infiltration, within the printed decimals.
+// Each per-outlet row's total is the sum of its facilities' and its spillway's flows (every column
+// before the total, over the table's parts), and its discharge to downstream the total less the
+// infiltration, within the printed decimals.
 void CheckOutletTablesAddUp(Checker& ck, const std::vector<OutletTable>& tables)
 {
     for (const OutletTable& t : tables) {
@@ -1022,7 +1098,9 @@ void CheckOutletTablesAddUp(Checker& ck, const std::vector<OutletTable>& tables)
             if (h.find("(放流量計)") != std::string::npos) down = k + 1;
         }
         if (total < 2) continue;
-        for (const std::vector<Cell>& r : t.rows) {
+        for (std::size_t n = 0; n < t.rows.size(); ++n) {
+            const std::vector<Cell>& r = t.rows[n];
+            const std::string& where = t.where[n];
             double sum = 0, slack = r[total].halfUnit;
             for (std::size_t k = 1; k < total; ++k) {
                 sum += r[k].value;
@@ -1030,19 +1108,19 @@ void CheckOutletTablesAddUp(Checker& ck, const std::vector<OutletTable>& tables)
             }
             if (std::abs(sum - r[total].value) > slack) {
                 std::ostringstream s;
-                s << "outlet table from " << t.where << " at " << r[0].text << " min: the facilities' flows sum to " << sum
+                s << "outlet table from " << where << " at " << r[0].text << " min: the facilities' flows sum to " << sum
                   << ", the total prints " << r[total].text;
                 ck.fail(kRuleTableAddsUp, s.str());
             }
             if (infil && down &&
                 std::abs(r[total].value - r[infil].value - r[down].value) >
                     r[total].halfUnit + r[infil].halfUnit + r[down].halfUnit)
-                ck.fail(kRuleTableAddsUp, "outlet table from " + t.where + " at " + r[0].text + " min: the total " +
+                ck.fail(kRuleTableAddsUp, "outlet table from " + where + " at " + r[0].text + " min: the total " +
                                               r[total].text + " is not the infiltration " + r[infil].text +
                                               " and the discharge " + r[down].text);
             for (std::size_t k = 1; k < r.size(); ++k)
                 if (r[k].value < 0)
-                    ck.fail(kRuleFieldRange, "outlet table from " + t.where + " at " + r[0].text + " min: " +
+                    ck.fail(kRuleFieldRange, "outlet table from " + where + " at " + r[0].text + " min: " +
                                                  t.headings[k - 1] + " \"" + r[k].text + "\" negative");
         }
     }

@@ -153,6 +153,38 @@ report::PageDocument RoutingTablePage(const std::vector<std::vector<std::string>
     return doc;
 }
 
+// A per-outlet table too wide for one page, printed as the report prints it in two parts: the
+// facilities on the title's page, the spillway, the total and its split on the next, each part
+// under its own time column; rows of time, orifice, infiltration | spillway, total, (浸透計),
+// (放流量計).
+report::PageDocument OutletTableInParts(const std::vector<std::vector<std::string>>& rows)
+{
+    report::PageDocument doc;
+    auto text = [&](double x, double y, const std::string& s) {
+        report::TextOp t;
+        t.x = x;
+        t.y = y;
+        t.text = s;
+        doc.pages.back().push_back(t);
+    };
+    const std::vector<std::vector<const char*>> headings = {{" 時  刻 ", "   ｵﾘﾌｨｽ   ", " 一定量浸透 "},
+                                                            {" 時  刻 ", "   余水吐   ", "流出量合計", " (浸透計) ", "(放流量計)"}};
+    std::size_t from = 1;
+    for (const auto& part : headings) {
+        doc.pages.emplace_back();
+        if (doc.pages.size() == 1) text(1418, 1759, "7. 計算時刻における各放流施設､洪水吐ごとの流出量  ");
+        for (std::size_t c = 0; c < part.size(); ++c) {
+            const double x = 1811 + 1100 * static_cast<double>(c);  // twips
+            text(x, 2666, part[c]);
+            text(x, 2950, "  (m /s)  ");
+            for (std::size_t r = 0; r < rows.size(); ++r)
+                text(x + 40, 3800 + 284 * static_cast<double>(r), c == 0 ? rows[r][0] : rows[r][from + c - 1]);
+        }
+        from += part.size() - 1;
+    }
+    return doc;
+}
+
 ProjectPlan OnePondPlan(int16_t routing)
 {
     ProjectPlan plan;
@@ -229,6 +261,23 @@ TEST(GeneratedProjects, ThePrintedTableRuleGivesAStepFromOverTheRimItsSubSteps)
     };
     EXPECT_EQ(rowFaults(3.0), 0);  // from over the rim: 0.26 m3 within 30 s x 0.0404 m3/s
     EXPECT_EQ(rowFaults(3.1), 1);  // below the rim throughout
+}
+
+// A per-outlet table printed in parts adds up over its parts: the total on the second part is the
+// sum of the facilities on the first and the spillway beside it, row by row of the same time; a row
+// whose total holds more than its columns is still found, on the total's page.
+TEST(GeneratedProjects, ThePerOutletRuleAddsTheTotalUpOverTheTablesParts)
+{
+    const report::PageDocument doc = OutletTableInParts({{"    0.0", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000", "0.0000"},
+                                                         {"   10.0", "0.0100", "0.0203", "0.0000", "0.0303", "0.0203", "0.0100"},
+                                                         {"   20.0", "0.0300", "0.0203", "0.0150", "0.0753", "0.0203", "0.0550"}});
+    std::vector<std::string> adds;
+    for (const Failure& f : PrintedTableFaults(OnePondPlan(kRoutingDirect), doc, std::string("###0.0000").size()))
+        if (f.rule == kRuleTableAddsUp) adds.push_back(f.detail);
+    ASSERT_EQ(adds.size(), 1u);
+    EXPECT_NE(adds[0].find("from p.2 at 20.0 min: the facilities' flows sum to 0.0653, the total prints 0.0753"),
+              std::string::npos)
+        << adds[0];
 }
 
 TEST(GeneratedProjects, EveryRuleHoldsOnTheSuitesSeeds)

@@ -911,60 +911,72 @@ namespace {
 // first stands within half a millimetre, the step before still printing above the sill; the direct
 // routing routes the half millimetre out (its balance closes) and ends within two steps of the step
 // the reference's storage is gone, the step before still standing above the sill. (The orifice alone still
-// drains 3.7 mm above its sill after five days: its run goes to its last step, not empty.)
+// drains 3.7 mm above its sill after five days: its run goes to its last step, not empty.) A circular
+// orifice routed as its square stands higher than the circle's invert: the infiltration at the
+// invert drains the water below the square's sill too, and the pond empties to the invert, not to
+// the square's sill with that water still in it. (The table routing passes the empty pond's inflow
+// through at the square's sill and never fills the pond below it: its run ends at that sill.)
 TEST(LevelPoolEmpty, APondEndsWhereItsLevelPrintsAsItsSill)
 {
-    for (int16_t routing : {kRoutingDirect, kRoutingTable}) {
-        const char* what = routing == kRoutingDirect ? "direct" : "table";
-        TempFolder folder;
-        Model m;
-        fixture::SetNetworkSettings(m, 1.0f, routing);
-        UseRouting(m, routing);
-        fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
-        fixture::DesignPond design;
-        design.basinHa = 5.0;
-        fixture::FillDesignPond(m, kStage, kPond, design);
-        m.RainHours(kStage, kPond) = 6.0f;
-        m.PondStepCount(kStage, kPond) = 5 * 1440 + 1;  // a run of five days at 1 min
-        m.OutletFacilityCount(kStage, kPond) = 2;
-        m.OutletSill(kStage, kPond, 2) = m.OutletSill(kStage, kPond, 1);
-        m.OutletShape(kStage, kPond, 2, kCase) = kOutletConstInfil;
-        m.OutletName(kStage, kPond, 2, kCase) = "一定量浸透";
-        m.OutletDL(kStage, kPond, 2, kCase) = 12.0f;
-        m.OutletC1(kStage, kPond, 2, kCase) = 0.02;
-        m.OutletC2(kStage, kPond, 2, kCase) = 0.0f;
-        OutletRoutingCopy(m, kStage, kPond);
-        m.DataFolder = folder / "data";
-        std::filesystem::create_directories(m.DataFolder + "/SystemData");
-        CalculateAndCompare(m, what);
-        const int c = 1;
-        const int steps = m.CaseStepCount(kStage, kPond, c);
-        const double sill = m.OutletSill(kStage, kPond, 1);
-        const ref::ModelPond described = ref::FromModel(m, kStage, kPond, c);
-        const ref::RoutingResult r = ref::Route(described.pond, described.forcing);
-        const bool direct = routing == kRoutingDirect;
-        constexpr double kDrained = 1e-3;  // m3: the reference holds no more than a kept volume's unit
-        int refEnd = 0;
-        for (std::size_t i = 1; i < r.steps.size() && refEnd == 0; ++i) {
-            const bool at = direct ? r.steps[i].storage < kDrained : r.steps[i].level - sill < kEmptyWithin;
-            if (r.steps[i].time > m.RainDurationMin && at) refEnd = static_cast<int>(i) + 1;
+    for (const bool circle : {false, true})
+        for (int16_t routing : {kRoutingDirect, kRoutingTable}) {
+            if (circle && routing == kRoutingTable) continue;
+            const std::string how = std::string(circle ? "circular orifice as a square, " : "") +
+                                    (routing == kRoutingDirect ? "direct" : "table");
+            const char* what = how.c_str();
+            TempFolder folder;
+            Model m;
+            fixture::SetNetworkSettings(m, 1.0f, routing);
+            UseRouting(m, routing);
+            fixture::SizeNetwork(m, {1}, folder.root(), 10.0f);
+            fixture::DesignPond design;
+            design.basinHa = 5.0;
+            fixture::FillDesignPond(m, kStage, kPond, design);
+            m.RainHours(kStage, kPond) = 6.0f;
+            m.PondStepCount(kStage, kPond) = 5 * 1440 + 1;  // a run of five days at 1 min
+            m.OutletFacilityCount(kStage, kPond) = 2;
+            m.OutletSill(kStage, kPond, 2) = m.OutletSill(kStage, kPond, 1);
+            m.OutletShape(kStage, kPond, 2, kCase) = kOutletConstInfil;
+            m.OutletName(kStage, kPond, 2, kCase) = "一定量浸透";
+            m.OutletDL(kStage, kPond, 2, kCase) = 12.0f;
+            m.OutletC1(kStage, kPond, 2, kCase) = 0.02;
+            m.OutletC2(kStage, kPond, 2, kCase) = 0.0f;
+            if (circle) {
+                m.CircularOrificeCalc = kCircularAsSquare;
+                m.OutletShape(kStage, kPond, 1, kCase) = kOutletCircOrifice;
+            }
+            OutletRoutingCopy(m, kStage, kPond);
+            m.DataFolder = folder / "data";
+            std::filesystem::create_directories(m.DataFolder + "/SystemData");
+            CalculateAndCompare(m, what);
+            const int c = 1;
+            const int steps = m.CaseStepCount(kStage, kPond, c);
+            const double sill = m.OutletSill(kStage, kPond, 1);
+            const ref::ModelPond described = ref::FromModel(m, kStage, kPond, c);
+            const ref::RoutingResult r = ref::Route(described.pond, described.forcing);
+            const bool direct = routing == kRoutingDirect;
+            constexpr double kDrained = 1e-3;  // m3: the reference holds no more than a kept volume's unit
+            int refEnd = 0;
+            for (std::size_t i = 1; i < r.steps.size() && refEnd == 0; ++i) {
+                const bool at = direct ? r.steps[i].storage < kDrained : r.steps[i].level - sill < kEmptyWithin;
+                if (r.steps[i].time > m.RainDurationMin && at) refEnd = static_cast<int>(i) + 1;
+            }
+            std::printf("[ measure  ] %s: ends at step %d of %d (reference %d), level %.6f, before %.6f\n", what, steps,
+                        m.PondStepCount(kStage, kPond), refEnd, m.ResLevel(steps, c), m.ResLevel(steps - 1, c));
+            EXPECT_LT(steps, m.PondStepCount(kStage, kPond) / 2) << what;
+            EXPECT_LT(m.ResLevel(steps, c) - sill, kEmptyWithin) << what;
+            if (direct) {
+                EXPECT_GT(m.ResLevel(steps - 1, c), sill) << what;
+            } else {
+                EXPECT_GE(m.ResLevel(steps - 1, c) - sill, kEmptyWithin - 1e-9) << what;
+            }
+            EXPECT_GT(refEnd, 0) << "the reference stands at the sill before its last step";
+            EXPECT_NEAR(steps, refEnd, 2) << what;
+            // the last row stands at the sill with nothing stored, and the report says "池空迄"
+            EXPECT_DOUBLE_EQ(m.ResLevel(steps, c), sill) << what;
+            EXPECT_EQ(m.ResStorage(steps, c), 0.0) << what;
+            EXPECT_TRUE(CaseEndedEmpty(m, kStage, kPond, c)) << what;
         }
-        std::printf("[ measure  ] %s: ends at step %d of %d (reference %d), level %.6f, before %.6f\n", what, steps,
-                    m.PondStepCount(kStage, kPond), refEnd, m.ResLevel(steps, c), m.ResLevel(steps - 1, c));
-        EXPECT_LT(steps, m.PondStepCount(kStage, kPond) / 2) << what;
-        EXPECT_LT(m.ResLevel(steps, c) - sill, kEmptyWithin) << what;
-        if (direct) {
-            EXPECT_GT(m.ResLevel(steps - 1, c), sill) << what;
-        } else {
-            EXPECT_GE(m.ResLevel(steps - 1, c) - sill, kEmptyWithin - 1e-9) << what;
-        }
-        EXPECT_GT(refEnd, 0) << "the reference stands at the sill before its last step";
-        EXPECT_NEAR(steps, refEnd, 2) << what;
-        // the last row stands at the sill with nothing stored, and the report says "池空迄"
-        EXPECT_DOUBLE_EQ(m.ResLevel(steps, c), sill) << what;
-        EXPECT_EQ(m.ResStorage(steps, c), 0.0) << what;
-        EXPECT_TRUE(CaseEndedEmpty(m, kStage, kPond, c)) << what;
-    }
 }
 
 // The design pond (a 0.4 m orifice at its bottom, 10 m, and the spillway at the HWL) under a basin

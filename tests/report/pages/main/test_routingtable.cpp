@@ -177,8 +177,8 @@ TEST(PrintRoutingResultTable, LevelMaskFontAndPeakCut)
 
 // A case that ended at 10 minutes with steps of 1.5 minutes: the row of the step at 9 minutes shows
 // the time 10 and the level the pond empties to, its lowest facility's (the routing copy's slot 1,
-// 10.0 m; no sediment entered); a routing that stopped when the pond emptied exactly at a step marks
-// that step's storage.
+// 10.0 m, the other facilities above it; no sediment entered); a routing that stopped when the pond
+// emptied exactly at a step marks that step's storage.
 TEST(PrintRoutingResultTable, PondBottomRows)
 {
     {
@@ -188,7 +188,9 @@ TEST(PrintRoutingResultTable, PondBottomRows)
         m.CaseEndTime(1, 1, 1) = 10.0f;
         m.SedimentLevel(1, 1) = 0.0;
         m.OutletPrintLevel(1, 1, 1, 1) = m.OutletRtLevel(1, 1, 1, 1) = 10.0;
-        m.OutletRtLevel(1, 1, m.OutletFacilityCount(1, 1) + 1, 1) = 12.0;
+        const int n = m.OutletFacilityCount(1, 1);
+        for (int k = 2; k <= n; ++k) m.OutletRtLevel(1, 1, k, 1) = 10.0 + 0.5 * (k - 1);
+        m.OutletRtLevel(1, 1, n + 1, 1) = 12.0;
         PrintRoutingResultTable(bench.printer());
         const std::string d = bench.dump();
         EXPECT_TRUE(Has(d, "\"   10\"")) << "the time cell of the row at 9 minutes";
