@@ -118,6 +118,17 @@ public:
                 }
                 dataRows = 1;
             }
+            // A record is not cut: the part ends before the first of its rows that does not fit, and
+            // the record opens the next page under the headings, unless it is taller than a page.
+            int whole = dataRows;
+            while (whole > 0 && !opensRecord(rest, rest.front().firstRow + whole)) --whole;
+            if (whole == 0 && !fresh && recordRows(rest) <= freshRoom() - headingRows) {
+                pp_.breakPage();
+                explicitY = false;
+                fresh = true;
+                continue;
+            }
+            if (whole > 0) dataRows = whole;
             std::vector<Group> part;
             while (dataRows > 0) {
                 Group& g = rest.front();
@@ -143,6 +154,29 @@ private:
         for (const Group& g : groups) n += g.rows;
         return n;
     }
+
+    // Whether body row `row` opens a record of the table: the first row of a row group, or a row
+    // holding text in column 1 or 2. A row with neither continues the record above it (a name
+    // broken onto the next line, the values under their names), which the split keeps whole.
+    bool opensRecord(const std::vector<Group>& groups, int row) const
+    {
+        for (const Group& g : groups)
+            if (g.firstRow == row) return true;
+        const auto holds = [&](int k) { return m_.PageText(row, k).find_first_not_of(' ') != std::string::npos; };
+        return holds(1) || holds(2);
+    }
+
+    // The rows of the record that opens `groups`.
+    int recordRows(const std::vector<Group>& groups) const
+    {
+        const int first = groups.front().firstRow, end = first + Rows(groups);
+        int row = first + 1;
+        while (row < end && !opensRecord(groups, row)) ++row;
+        return row - first;
+    }
+
+    // Body rows that fit on a new page under the header rows.
+    int freshRoom() const { return RowsFitting(lineTop(headerRows_)); }
 
     // Header rows: two when row -1 has text in column 1 or 2, else one when row 0 has, else none.
     int HeaderRowCount() const

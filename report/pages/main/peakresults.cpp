@@ -783,7 +783,14 @@ void PrintPeakResults(PagePrinter& pp, const PageProcedures& pages)
             const std::vector<PeakLayoutGroup> groups = PeakLayoutGroups(PeakLayoutPonds(m), m.PrintWidthMm);
             if (!groups.empty()) lines = std::max(lines, groups.front().rows + kAllPondsStartLines);
         }
-        pp.pageCheck(lines, -1);
+        // one pond's table measured as it draws: its time rows and notes can outgrow the count
+        if (!pp.pageCheck(lines, -1) && (stages <= 1 || st != stages))
+            KeepBlockOnPage(pp, -1, [&](PagePrinter& dry) {
+                Model& c = dry.model();
+                c.PrintLineNo += 1;
+                dry.printLine({.text = FormatR(c.HeadingNumber, "0") + kHeading});
+                PrintPondPeakTable(dry, 0, kNoteHeightMm, PeakTrenchColumn(c, st, p));
+            });
     }
     if (st == stages || m.PrintEveryStage == 1) m.SectionIndex = 3;
     m.PrintLineNo += 1;
