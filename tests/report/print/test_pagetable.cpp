@@ -616,6 +616,8 @@ TEST_F(PageTableTest, ASplitNeverCutsARecordUnlessItIsTallerThanAPage)
     ClearTableBuffer(m);
     canvas.startDoc(DocSetup{});
     m.PageText(1, 1) = "段目";
+    m.PageText(1, 2) = "名称";
+    m.PageText(1, 3) = "条件";
     m.PageText(2, 2) = "1";
     for (int r = 2; r <= 61; ++r) m.PageText(r, 3) = "line" + std::to_string(r);
     m.TableRuleRows(2) = 60;
