@@ -437,6 +437,18 @@ void PagePrinter::prnUnitText(const TextArgs& args)
     m_.PrintUnderline = 0;
 }
 
+float PagePrinter::unitTextWidthMm(const std::string& text, float height)
+{
+    const double size = canvas_.fontSize();
+    canvas_.setFontSize(mmToPoints(height));
+    UnitLayout layout = MarkUnitText(text);
+    const double part = mmToPoints(height * 2 / 3);
+    WidenRooms(canvas_, layout, part);
+    const float width = TwipsToMm(static_cast<float>(PrintedExtent(canvas_, layout, part)));
+    canvas_.setFontSize(size);
+    return width;
+}
+
 void PagePrinter::prnPageNo(int mode)
 {
     m_.PrintUnderline = 0;
@@ -860,6 +872,50 @@ float MeasuredContentWidthMm(PagePrinter& pp, const std::function<void(PagePrint
     const float edge = pp.model().PrintLeftMm;
     const float inset = TwipsToMm(static_cast<float>(left)) - edge;
     return std::max(0.0f, TwipsToMm(static_cast<float>(right)) - edge + inset);
+}
+
+float MeasuredBottomMm(PagePrinter& pp, const std::function<void(PagePrinter&)>& block)
+{
+    PageCanvas& canvas = pp.canvas();
+    RecordingCanvas scratch(canvas.metrics());
+    DocSetup paper;
+    paper.landscape = canvas.pageWidth() > canvas.pageHeight();
+    scratch.startDoc(paper);
+    scratch.setFontSize(canvas.fontSize());
+    Model copy = pp.model();
+    copy.PageNumberOn = 0;  // the page numbers stand apart from the content
+    PagePrinter dry(scratch, copy);
+    block(dry);
+    const auto& pages = scratch.document().pages;
+    if (pages.size() > 1) return std::numeric_limits<float>::infinity();
+    const TextMetrics& metrics = canvas.metrics();
+    double bottom = -std::numeric_limits<double>::infinity();
+    for (const std::vector<DrawOp>& ops : pages)
+        for (const DrawOp& op : ops) {
+            if (const auto* t = std::get_if<TextOp>(&op)) {
+                if (t->text.find_first_not_of(' ') != std::string::npos) bottom = std::max(bottom, t->y + metrics.height(t->font));
+                continue;
+            }
+            const auto& s = std::get<ShapeOp>(op);
+            if (s.kind == ShapeOp::Circle && s.coords.size() >= 3) {
+                bottom = std::max(bottom, s.coords[1] + s.coords[2]);
+                continue;
+            }
+            for (std::size_t i = 1; i < s.coords.size(); i += 2) bottom = std::max(bottom, s.coords[i]);
+        }
+    if (!std::isfinite(bottom)) return pp.model().PrintTopMm - kReportLineMm;
+    return TwipsToMm(static_cast<float>(bottom));
+}
+
+bool KeepBlockOnPage(PagePrinter& pp, int restart, const std::function<void(PagePrinter&)>& block)
+{
+    Model& m = pp.model();
+    if (m.PrintLineNo <= restart) return false;
+    // (a hundredth of a millimetre: the twips the recording rounds to)
+    constexpr float kFootSlackMm = 0.01f;
+    if (MeasuredBottomMm(pp, block) <= m.PrintBottomMm + kFootSlackMm) return false;
+    pp.breakPage(restart);
+    return true;
 }
 
 void PrintCentredOnLandscape(PagePrinter& pp, const std::function<void(PagePrinter&)>& page)

@@ -204,6 +204,9 @@ public:
     // PrnFittedHeight stays. The fit measures the text as it prints: without its markers, its
     // raised parts at their size, and (placed from its left end) up to its last printed character.
     void prnUnitText(const TextArgs& a);
+    // How far (mm) prnUnitText prints `text` right of its left end in a `height` mm font (> 0): to
+    // its last printed character, its raised parts at their size. The canvas's font stays.
+    float unitTextWidthMm(const std::string& text, float height = kBodyTextMm);
     // Mode 1 ends a page: counts it, records a pending section start and prints its number at the
     // foot as the page-number settings ask; mode 3 records the next page as the section start only.
     void prnPageNo(int mode);
@@ -315,6 +318,19 @@ private:
 // scratch canvas of the same paper and text metrics, so neither the model nor the document keeps
 // anything of it; what the page throws passes on. 0 when the page draws nothing.
 float MeasuredContentWidthMm(PagePrinter& pp, const std::function<void(PagePrinter&)>& page);
+
+// The lowest point (mm from the paper's top) that `block` draws on the page when drawn from the
+// printer's present state: the foot of its lowest text or the lowest point of its lines and shapes,
+// page numbers aside; +infinity when it goes on to another page, the top of the printable area
+// when it draws nothing. The block runs on a copy of the model and on a scratch canvas, as for
+// MeasuredContentWidthMm.
+float MeasuredBottomMm(PagePrinter& pp, const std::function<void(PagePrinter&)>& block);
+
+// The block check of a block measured as it draws rather than counted in lines: ends the page
+// (breakPage(restart)) when `block`, drawn from here, would reach below the printable area's foot
+// (PrintBottomMm) or go on to another page, unless the page holds nothing yet (PrintLineNo at or
+// above `restart`). Whether the page was ended. The caller then draws the block.
+bool KeepBlockOnPage(PagePrinter& pp, int restart, const std::function<void(PagePrinter&)>& block);
 
 // Prints `page` through `pp`, on landscape paper first measured (MeasuredContentWidthMm) and then
 // drawn centred (LandscapeCentring); on portrait paper simply drawn.

@@ -101,11 +101,13 @@ public:
         bool explicitY = y_ != 0.0f;
         bool fresh = explicitY ? y_ <= m_.PrintTopMm : m_.PrintLineNo == 0;
         const bool canSplit = m_.PrintBottomMm > m_.PrintTopMm;
+        bool continued = false;  // the part goes on from the page before
         for (;;) {
             const float bodyTop = explicitY ? y_ : lineTop(m_.PrintLineNo + headerRows_);
-            const int room = canSplit ? RowsFitting(bodyTop) : Rows(heading) + Rows(rest);
+            const float drop = continued ? dropUnderHeading(heading, rest) : 0.0f;
+            const int room = canSplit ? RowsFitting(bodyTop + drop) : Rows(heading) + Rows(rest);
             if (headingRows + Rows(rest) <= room) {
-                printPart(heading, rest, explicitY);
+                printPart(heading, rest, explicitY, drop);
                 return;
             }
             int dataRows = room - headingRows;
@@ -118,6 +120,17 @@ public:
                 }
                 dataRows = 1;
             }
+            // A record is not cut: the part ends before the first of its rows that does not fit, and
+            // the record opens the next page under the headings, unless it is taller than a page.
+            int whole = dataRows;
+            while (whole > 0 && !opensRecord(rest, rest.front().firstRow + whole)) --whole;
+            if (whole == 0 && !fresh && recordRows(rest) <= freshRoom() - headingRows) {
+                pp_.breakPage();
+                explicitY = false;
+                fresh = true;
+                continue;
+            }
+            if (whole > 0) dataRows = whole;
             std::vector<Group> part;
             while (dataRows > 0) {
                 Group& g = rest.front();
@@ -128,9 +141,10 @@ public:
                 g.rows -= take;
                 if (g.rows == 0) rest.erase(rest.begin());
             }
-            printPart(heading, part, explicitY);
+            printPart(heading, part, explicitY, drop);
             if (rest.empty()) return;
             pp_.breakPage();
+            continued = true;
             explicitY = false;
             fresh = true;
         }
@@ -143,6 +157,38 @@ private:
         for (const Group& g : groups) n += g.rows;
         return n;
     }
+
+    // Whether body row `row` opens a record of the table: the first row of a row group, or a row
+    // holding text in column 1 or 2. A row with neither continues the record above it (a name
+    // broken onto the next line, the values under their names), which the split keeps whole.
+    bool opensRecord(const std::vector<Group>& groups, int row) const
+    {
+        for (const Group& g : groups)
+            if (g.firstRow == row) return true;
+        const auto holds = [&](int k) { return m_.PageText(row, k).find_first_not_of(' ') != std::string::npos; };
+        return holds(1) || holds(2);
+    }
+
+    // How much lower (mm) the rows of a continued part stand under its repeated heading group: a
+    // quarter of the height where the first of them, any record of the table, prints a raised part
+    // (a unit's exponent or a power), which so clears the rule over it, as the body's first row
+    // clears the frame's top; 0 without a heading group.
+    float dropUnderHeading(const std::vector<Group>& heading, const std::vector<Group>& rest) const
+    {
+        return !heading.empty() && !rest.empty() && RaisesPart(rest.front().firstRow) ? h_ * kLiftPerHeight : 0.0f;
+    }
+
+    // The rows of the record that opens `groups`.
+    int recordRows(const std::vector<Group>& groups) const
+    {
+        const int first = groups.front().firstRow, end = first + Rows(groups);
+        int row = first + 1;
+        while (row < end && !opensRecord(groups, row)) ++row;
+        return row - first;
+    }
+
+    // Body rows that fit on a new page under the header rows.
+    int freshRoom() const { return RowsFitting(lineTop(headerRows_)); }
 
     // Header rows: two when row -1 has text in column 1 or 2, else one when row 0 has, else none.
     int HeaderRowCount() const
@@ -292,7 +338,7 @@ private:
     }
 
     // The header bands and the body rows of `heading` then `data` on the current page.
-    void printPart(const std::vector<Group>& heading, const std::vector<Group>& data, bool explicitY)
+    void printPart(const std::vector<Group>& heading, const std::vector<Group>& data, bool explicitY, float drop)
     {
         std::vector<Group> body = heading;
         body.insert(body.end(), data.begin(), data.end());
@@ -308,10 +354,10 @@ private:
         if (headerRows_ > 0) ++m_.PrintLineNo;
         const float top = explicitY ? y_ : lineTop(m_.PrintLineNo);
         const Frame frame = headerRows_ == 2 ? Frame::OpenCorner : (shared ? Frame::SharedBox : Frame::Box);
-        const float right = band(body, bodyWidths_, top, frame);
+        const float right = band(body, bodyWidths_, top, frame, static_cast<int>(heading.size()), drop);
         m_.TableLeftMm = x0_;
         m_.TableRightMm = right;
-        m_.TableBottomMm = top + lift_ + static_cast<float>(Rows(body)) * r_ + kFrameDrop;
+        m_.TableBottomMm = top + lift_ + static_cast<float>(Rows(body)) * r_ + drop + kFrameDrop;
     }
 
     // One header row and the body share a frame when every cell of the row spans one column.
@@ -324,25 +370,30 @@ private:
     }
 
     // Prints the rows of `groups` as one band at `y0` in columns of `widths` mm, the rows lift_ lower
-    // under the band's top; returns its right edge.
-    float band(const std::vector<Group>& groups, const std::vector<int>& widths, float y0, Frame frame)
+    // under the band's top (and those of the groups from `dropFrom` on `dropMm` lower); returns its
+    // right edge.
+    float band(const std::vector<Group>& groups, const std::vector<int>& widths, float y0, Frame frame,
+               int dropFrom = 0, float dropMm = 0)
     {
         const int n = static_cast<int>(widths.size());
+        const auto dropOf = [&](std::size_t g) { return static_cast<int>(g) >= dropFrom ? dropMm : 0.0f; };
         int index = 0;
-        for (const Group& g : groups)
+        for (std::size_t gi = 0; gi < groups.size(); ++gi) {
+            const Group& g = groups[gi];
             for (int row = g.firstRow; row < g.firstRow + g.rows; ++row) {
                 ++index;
                 float c = 0;
                 for (int k = 1; k <= n; ++k) {
                     const float w = static_cast<float>(widths[k - 1]);
-                    cell(row, k, x0_ + c, w, y0 + lift_ + static_cast<float>(index) * r_,
+                    cell(row, k, x0_ + c, w, y0 + lift_ + static_cast<float>(index) * r_ + dropOf(gi),
                          index == kBarRow && row == kBarRow);
                     c += w;
                 }
             }
+        }
         float xr = x0_;
         for (int w : widths) xr += static_cast<float>(w);
-        const float yb = y0 + lift_ + static_cast<float>(index) * r_;
+        const float yb = y0 + lift_ + static_cast<float>(index) * r_ + (groups.empty() ? 0.0f : dropOf(groups.size() - 1));
         const float lw = m_.ThinLineWidth;
         const float top = y0 + kFrameDrop, bottom = yb + kFrameDrop;
         switch (frame) {
@@ -374,6 +425,7 @@ private:
         float y = y0 + lift_;
         for (int g = 1; g <= count - 1; ++g) {
             y += static_cast<float>(groups[g - 1].rows) * r_;
+            if (g >= 2) y += dropOf(static_cast<std::size_t>(g - 1)) - dropOf(static_cast<std::size_t>(g - 2));
             const bool dotted = ruleStyle_ == kRulesDotted && g != 1 && g != count - 1;
             pp_.prnLine({.x1 = x0_, .y1 = y + kFrameDrop, .x2 = xr, .y2 = y + kFrameDrop, .width = lw,
                          .style = dotted ? kPenDot : kPenSolid});

@@ -56,7 +56,9 @@ void ClearTableBuffer(Model& m);
 // stand a quarter of the height lower under the frame's top, so the raised parts clear it.
 //
 // A table whose body runs below PrintBottomMm is split: the rows that fit are framed on this page,
-// the page is ended through PagePrinter::breakPage(), and the rest continues from the top of the
+// never cutting a record (a row holding text in body column 1 or 2, or opening a row group, with
+// the rows under it that hold none there: a broken name, the values under their names), which
+// moves whole to the next page unless it is taller than a page; the page is ended through PagePrinter::breakPage(), and the rest continues from the top of the
 // next page under the header rows and the body's first row group (the column headings) printed
 // again; this is the only case in which the writer starts a page. The results are those of the
 // last part.

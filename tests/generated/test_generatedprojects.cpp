@@ -296,6 +296,32 @@ TEST(GeneratedProjects, EveryRuleHoldsOnTheSuitesSeeds)
     std::cout << Summarise(outcomes);
 }
 
+// Projects of every dimension whose printed pages once broke the layout, each held to the rule it
+// broke: a conditions row cut at the page's foot, its values read off the next page (24); a long
+// combined floor area over its legend (319); a model's heading (713) and a river basin table's
+// title (735) over the top margin.
+TEST(GeneratedProjects, PagesOnceOutOfLayoutHoldTheirRules)
+{
+    struct Case {
+        uint64_t seed;
+        const char* rule;
+        bool crossCheck;
+    };
+    const Case cases[] = {{24, "crosscheck-sketch-vs-conditions", true},
+                          {319, "layout-overlap", false},
+                          {713, "layout-outside", false},
+                          {735, "layout-outside", false}};
+    RunOptions options;
+    options.keepFolder = KeepFolder();
+    for (const Case& c : cases) {
+        options.crossCheck = c.crossCheck;
+        const ProjectOutcome o = CheckProject(c.seed, kSmallLimits, options);
+        EXPECT_TRUE(o.said.empty()) << "seed " << c.seed;
+        for (const Failure& f : o.failures)
+            EXPECT_NE(f.rule, c.rule) << "seed " << c.seed << " | " << f.detail;
+    }
+}
+
 // The projects kept under tests/data/generated are what their seeds draw and the writer writes,
 // the temporary folder of their pond files aside: a seed named in a note still shows its fault.
 TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)

@@ -286,6 +286,12 @@ private:
         if (pp_.pageCheck(rows, -1, BlockFit::ReachesLastLine)) restartRow();
         if (stages > 1) {
             m_.PrintLineNo += 1;
+            // a title never stands over the page's first line: a table carried to the top of a
+            // page opens a row there
+            if (m_.PrintLineNo < 0) {
+                m_.PrintLineNo = 0;
+                restartRow();
+            }
             std::string title = Space(8) + VbFormat(s, "#0") + "段目" + Circled(q) + "(" + m_.PondFileName(s, q) + ")";
             if (s == stages) title += "(最終池)";
             Line(pp_, title, kRiverTitleMm, xOffset_);
@@ -305,7 +311,8 @@ private:
         }
         const float own = m_.TableRightMm - m_.TableLeftMm;
         m_.PrintBlocksAcross -= own + kTableGapMm;
-        ++m_.ScratchE;
+        // a table that went on to another page ends its row: the next opens one under it
+        m_.ScratchE = split ? 0 : m_.ScratchE + 1;
         // No page break while the next pond's table, as tall as this one, will stand beside it.
         int ns = s, nq = q + 1;
         if (!(nq <= n && nq <= m_.MaxPondsPerStage)) {

@@ -4,6 +4,7 @@
 // outletsections.h in their order.
 #include "report/pages/main/outletconditions.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/format/formatr.h"
@@ -76,6 +77,7 @@ constexpr const char* kStorage14 = "ｅ.浸透処理後の貯留量を求め、�
 constexpr const char* kStorage15 = "Sn＝S'n－In－Qo";
 
 constexpr int kLegendBlanks = 52;      // the storage model's legend stands right of its formulas
+constexpr float kLegendGapMm = 2.0f;   // and at least a half-width blank clear of the area before it
 constexpr float kTankSketchUnitMm = 3.0f;  // one unit of the two-tank sketch, and its text height
 constexpr int kTankSketchLines = 12;       // lines the two-tank sketch takes
 constexpr double kMinutesPerHour = 60;
@@ -156,7 +158,8 @@ void Heading(const OpeningContext& c)
     } else if (c.guideline && m.InfilModel(c.st, c.p) == kInfilModelStorage) {
         heading = kHeadingStorage, block = kStorageLines;
     }
-    if (block > 0) SectionBlockCheck(c.pp, block, -1);
+    // (the heading prints on the line it finds: a page ended for the model's texts opens on line 0)
+    if (block > 0) SectionBlockCheck(c.pp, block, 0);
     PrintLine(c.pp, 2, heading);
     c.m.PrintLineNo += 1;
 }
@@ -303,12 +306,23 @@ void StorageTexts(const OpeningContext& c)
     pp.prnFormula({.x = m.PrintPosX, .y = LineY(m), .lead = "  A=", .numerator = "Smax", .denominator = "Hmax"});
     pp.prnFormula({.x = m.PrintPosX, .y = LineY(m), .lead = "=", .numerator = VbFormat(voids, "####0.000"),
                    .denominator = headText});
-    pp.prnUnitText({.x = m.PrintPosX, .y = LineY(m), .text = "=" + VbFormat(bottomArea, "###0.000") + "(m2)"});
+    const std::string areaText = "=" + VbFormat(bottomArea, "###0.000") + "(m2)";
+    pp.prnUnitText({.x = m.PrintPosX, .y = LineY(m), .text = areaText});
+    const float areaEnd = m.PrintPosX + pp.unitTextWidthMm(areaText);
     const std::string legendIndent(kLegendBlanks, ' ');
     const auto legendY = [&m](int line) { return LineTopMm(m, line); };
-    pp.prnUnitText({.x = m.PrintLeftMm, .y = legendY(legendLine), .text = legendIndent + kStorageLegendA});
-    pp.prnUnitText({.x = m.PrintLeftMm, .y = legendY(legendLine + 1), .text = legendIndent + kStorageLegendSmax});
-    pp.prnText({.x = m.PrintLeftMm, .y = legendY(legendLine + 2), .text = legendIndent + kStorageLegendHmax});
+    // the legend column moves right where a long area would reach its first line, as far as its
+    // widest line stays inside the right margin
+    const std::string first = legendIndent + kStorageLegendA;
+    const float legendInk = m.PrintLeftMm + pp.unitTextWidthMm(first) - pp.unitTextWidthMm(first.substr(first.find_first_not_of(' ')));
+    float widest = 0;
+    for (const char* line : {kStorageLegendA, kStorageLegendSmax, kStorageLegendHmax})
+        widest = std::max(widest, pp.unitTextWidthMm(legendIndent + line));
+    const float legendX = m.PrintLeftMm + std::clamp(areaEnd + kLegendGapMm - legendInk, 0.0f,
+                                                     std::max(0.0f, m.PrintRightMm - m.PrintLeftMm - widest));
+    pp.prnUnitText({.x = legendX, .y = legendY(legendLine), .text = first});
+    pp.prnUnitText({.x = legendX, .y = legendY(legendLine + 1), .text = legendIndent + kStorageLegendSmax});
+    pp.prnText({.x = legendX, .y = legendY(legendLine + 2), .text = legendIndent + kStorageLegendHmax});
     m.PrintLineNo += 2;
     PrintLine(pp, 6, kStorage8);
     m.PrintLineNo += 2;

@@ -670,10 +670,32 @@ int BlockEndLine(const Model& m, int lineAfter, bool twoTank)
     return std::max(lineAfter, bottom);
 }
 
-// Step 3 of the section: every calculated pond of the network, in rows of blocks. The blocks of a
-// row stand on the row's first line, each the width of the block before it plus 5 mm further
-// right; the next row starts a blank line below the lowest block and opens a new page when its
-// tallest table would reach the page's last line.
+// One row of blocks of the all-ponds layout from the current line: each block on the row's first
+// line, the width of the block before it plus 5 mm further right. The line the next row starts on,
+// a blank line below the lowest block.
+int PondsRow(PagePrinter& pp, const std::vector<PeakLayoutPond>& ponds, const PeakLayoutGroup& group)
+{
+    Model& m = pp.model();
+    const int top = m.PrintLineNo;
+    float offset = 0;
+    int next = top;
+    for (int j = group.first; j <= group.last; ++j) {
+        const PeakLayoutPond& pond = ponds[static_cast<std::size_t>(j)];
+        if (j > group.first) offset = static_cast<float>(RoundHalfEven(offset + m.TableRightMm - m.TableLeftMm + kBlockGapMm));
+        m.PrintLineNo = top;
+        m.CurStage = static_cast<int16_t>(pond.stage);
+        m.CurPond = static_cast<int16_t>(pond.pond);
+        pp.printLine({.text = PondCaption(m, pond.stage, pond.pond), .indent = offset, .advance = 0});
+        PrintPondPeakTable(pp, offset, kNoteHeightMm, PeakTrenchColumn(m, pond.stage, pond.pond));
+        const bool twoTank = m.PondKind.get(pond.stage, pond.pond) == kPondKindTwoTank;
+        next = std::max(next, BlockEndLine(m, m.PrintLineNo, twoTank) + kRowGapLines);
+    }
+    return next;
+}
+
+// Step 3 of the section: every calculated pond of the network, in rows of blocks (PondsRow); a row
+// opens a new page when its tallest table would reach the page's last line, or when the row, drawn
+// as it prints (its time rows and notes), would run past the page's foot.
 void AllPonds(PagePrinter& pp)
 {
     Model& m = pp.model();
@@ -683,22 +705,9 @@ void AllPonds(PagePrinter& pp)
     int next = m.PrintLineNo;
     for (std::size_t g = 0; g < groups.size(); ++g) {
         m.PrintLineNo = next;
-        if (g > 0) pp.pageCheck(groups[g].rows + 2, 0, BlockFit::ReachesLastLine);
-        const int top = m.PrintLineNo;
-        float offset = 0;
-        next = top;
-        for (int j = groups[g].first; j <= groups[g].last; ++j) {
-            const PeakLayoutPond& pond = ponds[static_cast<std::size_t>(j)];
-            if (j > groups[g].first)
-                offset = static_cast<float>(RoundHalfEven(offset + m.TableRightMm - m.TableLeftMm + kBlockGapMm));
-            m.PrintLineNo = top;
-            m.CurStage = static_cast<int16_t>(pond.stage);
-            m.CurPond = static_cast<int16_t>(pond.pond);
-            pp.printLine({.text = PondCaption(m, pond.stage, pond.pond), .indent = offset, .advance = 0});
-            PrintPondPeakTable(pp, offset, kNoteHeightMm, PeakTrenchColumn(m, pond.stage, pond.pond));
-            const bool twoTank = m.PondKind.get(pond.stage, pond.pond) == kPondKindTwoTank;
-            next = std::max(next, BlockEndLine(m, m.PrintLineNo, twoTank) + kRowGapLines);
-        }
+        if (g > 0 && !pp.pageCheck(groups[g].rows + 2, 0, BlockFit::ReachesLastLine))
+            KeepBlockOnPage(pp, 0, [&](PagePrinter& dry) { PondsRow(dry, ponds, groups[g]); });
+        next = PondsRow(pp, ponds, groups[g]);
     }
     m.PrintLineNo = next;
 }
@@ -783,7 +792,22 @@ void PrintPeakResults(PagePrinter& pp, const PageProcedures& pages)
             const std::vector<PeakLayoutGroup> groups = PeakLayoutGroups(PeakLayoutPonds(m), m.PrintWidthMm);
             if (!groups.empty()) lines = std::max(lines, groups.front().rows + kAllPondsStartLines);
         }
-        pp.pageCheck(lines, -1);
+        // the heading with one pond's table, or the first row of every pond's blocks, measured as
+        // it draws: its time rows and notes can outgrow the count
+        if (!pp.pageCheck(lines, -1))
+            KeepBlockOnPage(pp, -1, [&](PagePrinter& dry) {
+                Model& c = dry.model();
+                c.PrintLineNo += 1;
+                dry.printLine({.text = FormatR(c.HeadingNumber, "0") + kHeading});
+                if (stages <= 1 || st != stages) {
+                    PrintPondPeakTable(dry, 0, kNoteHeightMm, PeakTrenchColumn(c, st, p));
+                    return;
+                }
+                const std::vector<PeakLayoutPond> ponds = PeakLayoutPonds(c);
+                const std::vector<PeakLayoutGroup> groups = PeakLayoutGroups(ponds, c.PrintWidthMm);
+                c.PrintLineNo += 1;
+                if (!groups.empty()) PondsRow(dry, ponds, groups.front());
+            });
     }
     if (st == stages || m.PrintEveryStage == 1) m.SectionIndex = 3;
     m.PrintLineNo += 1;

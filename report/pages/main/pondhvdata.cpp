@@ -557,6 +557,15 @@ private:
             if (!hasFigure(s, q) || counter >= figures) return;
             ++counter;
             const float x = Landscape(m_) && counter % 2 == 0 ? nextX : m_.PrintLeftMm + kFigureLeadMm;
+            // a figure of its own row, drawn as it prints (its legends under the channel included),
+            // opens the next page when it would run past this one's foot
+            if (!pairs)
+                KeepBlockOnPage(pp_, 0, [&](PagePrinter& dry) {
+                    Model& c = dry.model();
+                    const float top = LineTopMm(c, c.PrintLineNo);
+                    if (allPonds) dry.prnText({.x = x - kFigureLabelMm, .y = top, .text = PondName(s, q)});
+                    pages_.DrawChannelSection(dry, 1, 1, x, top, figures, drawn == 0 ? 0 : 1);
+                });
             const float y = lineY();
             const int16_t row = m_.PrintLineNo;  // the line of the figures' labels
             if (allPonds) {

@@ -370,6 +370,8 @@ private:
     void inflowFormula()
     {
         m_.PrintLineNo += 1;
+        // the rational formula's line stays on the page of its heading
+        if (m_.RunoffMethod == kRunoffRational) keepOnPage(2);
         textLine(Space(4 + d_) + "④流入公式");
         if (m_.RunoffMethod == kRunoffRational) {
             m_.PrintLineNo += 1;

@@ -577,6 +577,57 @@ TEST_F(PageTableTest, LongTableSplitsWithItsHeadingRepeated)
     EXPECT_LE(m.TableBottomMm, m.PrintBottomMm);
 }
 
+// A record of two rows (its names, the values under them with columns 1 and 2 blank) that meets
+// the page's foot is not cut: it opens the next page whole under the headings; a record taller than
+// a page is still split.
+TEST_F(PageTableTest, ASplitNeverCutsARecordUnlessItIsTallerThanAPage)
+{
+    m.PageText(1, 1) = "段目";
+    m.PageText(1, 2) = "名称";
+    m.PageText(1, 3) = "条件";
+    const int records = 30;
+    for (int i = 1; i <= records; ++i) {
+        m.PageText(2 * i, 2) = std::to_string(i);
+        m.PageText(2 * i, 3) = "name" + std::to_string(i);
+        m.PageText(2 * i + 1, 3) = "value" + std::to_string(i);
+    }
+    m.TableRuleCount = 2;
+    m.TableRuleRows(1) = 1;
+    m.TableRuleRows(2) = static_cast<int16_t>(2 * records);
+    const PageTextBuffer table = m.PageText;
+    for (int start : {0, 1}) {  // the foot meets a record's first row or its second
+        SCOPED_TRACE(start);
+        canvas.startDoc(DocSetup{});
+        m.PageText = table;
+        m.PrintLineNo = static_cast<int16_t>(start);
+        print();
+        ASSERT_GE(canvas.pageCount(), 2);
+        for (int i = 1; i <= records; ++i) {
+            int namePage = 0, valuePage = 0;
+            for (int page = 1; page <= canvas.pageCount(); ++page) {
+                if (text("name" + std::to_string(i), page)) namePage = page;
+                if (text("value" + std::to_string(i), page)) valuePage = page;
+            }
+            EXPECT_EQ(namePage, valuePage) << "record " << i;
+        }
+    }
+
+    // one record of 60 rows: no page holds it, so it runs on over the pages
+    ClearTableBuffer(m);
+    canvas.startDoc(DocSetup{});
+    m.PageText(1, 1) = "段目";
+    m.PageText(1, 2) = "名称";
+    m.PageText(1, 3) = "条件";
+    m.PageText(2, 2) = "1";
+    for (int r = 2; r <= 61; ++r) m.PageText(r, 3) = "line" + std::to_string(r);
+    m.TableRuleRows(2) = 60;
+    m.PrintLineNo = 10;
+    print();
+    ASSERT_GE(canvas.pageCount(), 2);
+    EXPECT_NE(text("line2", 1), nullptr) << "begun on the page it met";
+    EXPECT_NE(text("line61", canvas.pageCount()), nullptr);
+}
+
 // A cell is broken at a character boundary into pieces of at most the given bytes, at a blank or
 // "・" past the piece's middle when there is one; nothing printed is lost.
 TEST(WrapCellText, BreaksAtCharactersPreferringBlanksAndDotsPastTheMiddle)

@@ -441,8 +441,9 @@ TEST(PondHvData, FirstFigureOfARowKnowsItsPartner)
         for (const auto& [s, q] : marked) m.PondRiverMark(s, q) = kRiverMarkPondRain;
         std::vector<Call> calls;
         report::PageProcedures pages;
-        pages.DrawChannelSection = [&](report::PagePrinter&, int, int, float x, float y, int, int reuse) {
-            calls.push_back({m.CurStage, m.CurPond, static_cast<int>(x), reuse, y, 0, 0});
+        // (a figure measured before it is drawn runs on a scratch printer: only the drawn ones count)
+        pages.DrawChannelSection = [&](report::PagePrinter& pp, int, int, float x, float y, int, int reuse) {
+            if (&pp == &bench.printer()) calls.push_back({m.CurStage, m.CurPond, static_cast<int>(x), reuse, y, 0, 0});
             return x + 100.0f;
         };
         pages.DrawFirstChannelSectionOfPair = [&](report::PagePrinter&, int, int, float x, float y, int, int reuse, int ps,
