@@ -415,14 +415,11 @@ double TrapezoidSlot(Model& m, const TankFrame& f, const TankSlot& d, const Limi
     return q;
 }
 
-// Kind 8, the tank's spillway: the weir formula; at and above the top T it passes what holds the
-// tank at its top storage.
-double SpillwaySlot(Model& m, const TankFrame& f, const TankSlot& d, StepColumns col, int32_t i, int16_t joined,
-                    double level, double h)
+// The hold at the top T: at and above it the tank's spillway passes what holds the tank at its top
+// storage (the joined body's, the combined table's last storage, for the inflow tank while the
+// tanks are one).
+double HoldAtTop(Model& m, const TankFrame& f, StepColumns col, int32_t i, int16_t joined)
 {
-    if (f.levelsEqual) return Evaluate(m, f, d, kRegimeUnlimitedWeir, h);
-    double q = Evaluate(m, f, d, kRegimeRectWeir, h);
-    if (static_cast<float>(level) < f.top) return q;
     // S: the other outlets at this step; V, Qo: the tank's storage and total outflow at step i-1
     double others = 0.0;
     for (int s = 1; s <= f.n; ++s) others += col[static_cast<std::size_t>(s)];
@@ -430,6 +427,7 @@ double SpillwaySlot(Model& m, const TankFrame& f, const TankSlot& d, StepColumns
     const double qoPrev = m.RoutingResultTable(f.n + 2, i - 1, f.t);
     const double vTop = joined != 0 && f.t == kInflowTankIndex ? f.joinedTopStorage : f.topStorage;
     const double qin = TankInflow(m, f, i);
+    double q;
     if (m.PondFullFlag == 0 || qin == 0.0) {
         // Q = (V - Vtop) / (30 dt) + Qin(i-1) + Qin(i) - Qo(i-1) - S
         q = TankInflow(m, f, i - 1) + qin - qoPrev - others;
@@ -442,6 +440,23 @@ double SpillwaySlot(Model& m, const TankFrame& f, const TankSlot& d, StepColumns
     }
     return std::max(q, 0.0);
 }
+
+// Kind 8, the tank's spillway: the weir formula; at and above the top T it passes what holds the
+// tank at its top storage.
+double SpillwaySlot(Model& m, const TankFrame& f, const TankSlot& d, StepColumns col, int32_t i, int16_t joined,
+                    double level, double h)
+{
+    if (f.levelsEqual) return Evaluate(m, f, d, kRegimeUnlimitedWeir, h);
+    const double q = Evaluate(m, f, d, kRegimeRectWeir, h);
+    if (static_cast<float>(level) < f.top) return q;
+    return HoldAtTop(m, f, col, i, joined);
+}
+
+// A spillway entered as an opening or a trapezoidal weir holds its tank at the top as the weir of
+// kind 8 does, from the level at which the tank is held full (Tt: the top of the inflow tank's
+// table, the regulating pond's HWL): a tank held full passes over its spillway what it cannot hold,
+// whatever its shape; below it each keeps its own formula.
+bool HeldSpillwayKind(int16_t kind) { return IsOrificeKind(kind) || kind == kOutletTrapWeir; }
 
 void WriteReturnFlow(Model& m, const TankFrame& f, int32_t i, double q)
 {
@@ -528,9 +543,14 @@ struct SlotQ {
 };
 
 SlotQ SlotDischarge(Model& m, const TankFrame& f, const TankSlot& d, const Limits& L, StepColumns col, int32_t i,
-                    int16_t joined, double level)
+                    int16_t joined, double level, bool spillway)
 {
     SlotQ r;
+    if (spillway && HeldSpillwayKind(d.kind) && static_cast<float>(level) >= static_cast<float>(f.topLevel) &&
+        !f.levelsEqual) {
+        r.q = HoldAtTop(m, f, col, i, joined);
+        return r;
+    }
     const double h = level - f.L1;
     const bool belowSill = h < L.off;  // only through the rounding of off
     switch (d.kind) {
@@ -641,7 +661,7 @@ void StepWithFrame(Model& m, const TankFrame& f, int32_t i, int16_t joined)
         m.LoopI = static_cast<int16_t>(s);
         SetLimits(m, f, d);
         const Limits& L = d.lim;
-        SlotQ r = SlotDischarge(m, f, d, L, col, i, joined, level);
+        SlotQ r = SlotDischarge(m, f, d, L, col, i, joined, level, s == f.n + 1);
         if (gate) FlapGate(m, f, d, L, i, r.q, r.q2);
         double& q = col[static_cast<std::size_t>(s)];
         q = Round5(r.recordQ2 ? r.q2 : r.q, f.F);

@@ -529,6 +529,11 @@ TEST_F(TwoTankTest, SlotAboveTheTrialLevelGivesNothingNotEvenAConstantInfiltrati
 // where no refined row has the used table's top level (0), of the HWL row (12.5 m, 5000 m3), never
 // row 0.
 //   row 6 (12.5 m): (5030 - 5000) / 3 = 10.0;  row 0 -> row 6: 10.0;  row 5 (12.0 m): 1030 / 3 = 343.3333
+// The pond's spillway, whether entered as a weir, an opening or a trapezoidal weir, passes at its HWL
+// what holds the pond at its top storage (row HvEnteredTopRow, the HWL row where there is none):
+// (5030 - 5000) / 3 s = 10 m3/s, or from the row below (4333.333 m3) 343.3333 m3/s. (An opening or a
+// trapezoid once took its own formula at the HWL, nothing over a sill there, and the held pond lost
+// what came in.)
 TEST_F(TwoTankTest, SpillwayHoldsTheTankAtItsTopStorage)
 {
     SetPondSlot(1, kOutletPump, kBottom, 0.0f, 0.0f, 0.0, 0.0f);  // a pump of 0 m3/s: nothing else flows
@@ -536,13 +541,16 @@ TEST_F(TwoTankTest, SpillwayHoldsTheTankAtItsTopStorage)
         int16_t enteredTop;
         double expected;
     };
-    for (const Case& c : {Case{6, 10.0}, Case{0, 10.0}, Case{5, 343.3333}}) {
-        m.HvEnteredTopRow(1, 1) = c.enteredTop;
-        Levels(kBottom, 12.6);
-        m.ResStorage(1, kRegulatingPondIndex) = 5030.0;
-        m.PondFullFlag = 0;
-        Step(kRegulatingPondIndex);
-        EXPECT_NEAR(Rrt(3, 2, kRegulatingPondIndex), c.expected, kTolQ) << c.enteredTop;
+    for (const int16_t kind : {kOutletRectWeir, kOutletRectOrifice, kOutletTrapWeir}) {
+        SetPondSlot(3, kind, kPondHwl, 5.0f, 0.5f, 0.6, 1.8f, 0.5f);
+        for (const Case& c : {Case{6, 10.0}, Case{0, 10.0}, Case{5, 343.3333}}) {
+            m.HvEnteredTopRow(1, 1) = c.enteredTop;
+            Levels(kBottom, 12.6);
+            m.ResStorage(1, kRegulatingPondIndex) = 5030.0;
+            m.PondFullFlag = 0;
+            Step(kRegulatingPondIndex);
+            EXPECT_NEAR(Rrt(3, 2, kRegulatingPondIndex), c.expected, kTolQ) << kind << " " << c.enteredTop;
+        }
     }
 }
 
@@ -772,7 +780,9 @@ TEST_F(TwoTankTest, TanksJoinAboveTheCrestAndPartBelowIt)
             const double joined = m.ResLevel(k, 3);
             ASSERT_LT(joined, kPondHwl) << k;
             // (the step that joins them was routed apart first)
-            if (m.ResStorage(k - 1, 3) > 0.0) ASSERT_EQ(m.TankOverflowSeries(1, 1, k), 0.0) << k;
+            if (m.ResStorage(k - 1, 3) > 0.0) {
+                ASSERT_EQ(m.TankOverflowSeries(1, 1, k), 0.0) << k;
+            }
             ASSERT_EQ(m.ResLevel(k, 1), joined) << k;
             ASSERT_EQ(m.ResLevel(k, 2), joined) << k;
             if (heldApart > 0 && m.ResStorage(k - 1, 3) == 0.0) ++joinedAgain;
@@ -836,8 +846,9 @@ TEST_F(TwoTankTest, AboveTheLowerTopTheTanksAreRoutedApartAndEveryStepCloses)
             ASSERT_LE(std::fabs(left), kKept + heldBound) << "tank " << t << " step " << k;
         }
         // joined, each tank holds its share of the body's water at the joined level
-        if (m.ResStorage(k, 3) > 0.0)
+        if (m.ResStorage(k, 3) > 0.0) {
             ASSERT_NEAR(m.ResStorage(k, 1) + m.ResStorage(k, 2), m.ResStorage(k, 3), kKept) << "step " << k;
+        }
         const double left = (bodyNet(k - 1) + bodyNet(k)) / 2 * kSeconds - (body(k) - body(k - 1));
         ASSERT_LE(std::fabs(left), std::max(bound, kKept + bodyHeld)) << "both tanks, step " << k;
         if (!joined(k) && m.ResLevel(k, 2) >= kPondHwl && m.ResLevel(k, 1) > kPondHwl + 0.01 &&
