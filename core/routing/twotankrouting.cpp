@@ -905,6 +905,21 @@ void EvaluateTrial(Model& m, const TwoTankRun& run, int32_t i, int16_t t, bool j
     ContinuityStorage(m, run, i, t, joined);
 }
 
+// The step evaluated again at the level of its storage may keep more water than the tank holds at
+// its top (below the top its spillway passes nothing, and at the top it passes what holds the top
+// storage, so that no level between holds the step): the tank then stands at its top, and the step
+// is evaluated there, where its spillway passes what holds it at its top storage. (Left at the level
+// below with the storage above the top, the tank kept water that the next step's hold dropped
+// unrecorded.)
+void HoldWhereAboveTheTop(Model& m, const TwoTankRun& run, int32_t i, int16_t t, bool joined)
+{
+    if (joined) return;
+    const TankFrame& f = run.tank[static_cast<std::size_t>(t)];
+    if (!(m.ResStorage(i, t) > f.topStorage) || m.ResLevel(i, t) >= f.topLevel) return;
+    m.ResLevel(i, t) = f.topLevel;
+    EvaluateTrial(m, run, i, t, false);
+}
+
 // Level search of tank t (t = 1 with `joined` for the joined tanks): from the start G upwards in
 // decades; a digit ends at the first trial whose storage stands below it, the trial before is kept
 // and the step is evaluated again at the level of the storage.
@@ -928,6 +943,7 @@ void LevelSearch(Model& m, const TwoTankRun& run, int32_t i, int16_t t, bool joi
             // too high: the digit is the one before; the step again at the level of the storage
             base = level - step;
             EvaluateTrial(m, run, i, t, joined);
+            HoldWhereAboveTheTop(m, run, i, t, joined);
             break;
         }
         if (pit && m.ResLevel(i, t) < f.L2) break;

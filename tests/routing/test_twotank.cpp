@@ -799,9 +799,36 @@ TEST_F(TwoTankTest, TanksJoinAboveTheCrestAndPartBelowIt)
     }
     EXPECT_GT(heldApart, 10);
     EXPECT_EQ(joinedAgain, 1);
+
     // parting: routed apart, the inflow tank below the crest and off the joined level
     EXPECT_NE(m.ResLevel(partedAt, 1), m.ResLevel(partedAt - 1, 3));
     EXPECT_LT(m.ResLevel(partedAt, 1), 11.3);
+}
+
+// Storms every 6 hours through the pond of the routing fixtures (its tables to 13 m, the pond's HWL
+// 12.5 m, 9062.5 m3): apart above the HWL the inflow tank stands a little above the pond, and a step
+// found below the HWL with the spillway dry may keep more than the HWL's storage, where no level
+// between holds it; such a step is evaluated at the HWL, where the spillway holds the pond. Below
+// its HWL the pond thus never holds more than the HWL's storage. (It once kept up to 0.4 m3 above
+// it, which the next step's hold dropped unrecorded, step after step.)
+TEST_F(TwoTankTest, BelowItsHwlThePondNeverHoldsMoreThanItsHwlStorage)
+{
+    Model pond;
+    fixture::BuildTwoTankPond(pond, 7200);
+    DirectRouting2(pond, progress);
+    const double top = pond.HvPitchV(1, 1, 51);  // the row at 12.5 m
+    ASSERT_NEAR(top, 9062.5, kTolVolume);
+    int held = 0;
+    for (int k = 2; k <= pond.CaseStepCount(1, 1, 1); ++k) {
+        if (pond.ResLevel(k, 2) < 12.5) {
+            ASSERT_LE(pond.ResStorage(k, 2), top + kTolVolume) << k;
+        } else {
+            ++held;
+        }
+    }
+    EXPECT_GT(held, 100);
+    const CaseBalance b = RoutedCaseBalance(pond, 1);
+    EXPECT_LT(std::fabs(b.misfit()), 1e-4 * b.inflow) << b.misfit();
 }
 
 // A flood larger than both tanks hold below the lower of their tops: the regulating pond's table
