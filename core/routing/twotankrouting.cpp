@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 #include "core/model/emptylevel.h"
@@ -414,14 +415,11 @@ double TrapezoidSlot(Model& m, const TankFrame& f, const TankSlot& d, const Limi
     return q;
 }
 
-// Kind 8, the tank's spillway: the weir formula; at and above the top T it passes what holds the
-// tank at its top storage.
-double SpillwaySlot(Model& m, const TankFrame& f, const TankSlot& d, StepColumns col, int32_t i, int16_t joined,
-                    double level, double h)
+// The hold at the top T: at and above it the tank's spillway passes what holds the tank at its top
+// storage (the joined body's, the combined table's last storage, for the inflow tank while the
+// tanks are one).
+double HoldAtTop(Model& m, const TankFrame& f, StepColumns col, int32_t i, int16_t joined)
 {
-    if (f.levelsEqual) return Evaluate(m, f, d, kRegimeUnlimitedWeir, h);
-    double q = Evaluate(m, f, d, kRegimeRectWeir, h);
-    if (static_cast<float>(level) < f.top) return q;
     // S: the other outlets at this step; V, Qo: the tank's storage and total outflow at step i-1
     double others = 0.0;
     for (int s = 1; s <= f.n; ++s) others += col[static_cast<std::size_t>(s)];
@@ -429,6 +427,7 @@ double SpillwaySlot(Model& m, const TankFrame& f, const TankSlot& d, StepColumns
     const double qoPrev = m.RoutingResultTable(f.n + 2, i - 1, f.t);
     const double vTop = joined != 0 && f.t == kInflowTankIndex ? f.joinedTopStorage : f.topStorage;
     const double qin = TankInflow(m, f, i);
+    double q;
     if (m.PondFullFlag == 0 || qin == 0.0) {
         // Q = (V - Vtop) / (30 dt) + Qin(i-1) + Qin(i) - Qo(i-1) - S
         q = TankInflow(m, f, i - 1) + qin - qoPrev - others;
@@ -441,6 +440,23 @@ double SpillwaySlot(Model& m, const TankFrame& f, const TankSlot& d, StepColumns
     }
     return std::max(q, 0.0);
 }
+
+// Kind 8, the tank's spillway: the weir formula; at and above the top T it passes what holds the
+// tank at its top storage.
+double SpillwaySlot(Model& m, const TankFrame& f, const TankSlot& d, StepColumns col, int32_t i, int16_t joined,
+                    double level, double h)
+{
+    if (f.levelsEqual) return Evaluate(m, f, d, kRegimeUnlimitedWeir, h);
+    const double q = Evaluate(m, f, d, kRegimeRectWeir, h);
+    if (static_cast<float>(level) < f.top) return q;
+    return HoldAtTop(m, f, col, i, joined);
+}
+
+// A spillway entered as an opening or a trapezoidal weir holds its tank at the top as the weir of
+// kind 8 does, from the level at which the tank is held full (Tt: the top of the inflow tank's
+// table, the regulating pond's HWL): a tank held full passes over its spillway what it cannot hold,
+// whatever its shape; below it each keeps its own formula.
+bool HeldSpillwayKind(int16_t kind) { return IsOrificeKind(kind) || kind == kOutletTrapWeir; }
 
 void WriteReturnFlow(Model& m, const TankFrame& f, int32_t i, double q)
 {
@@ -527,9 +543,14 @@ struct SlotQ {
 };
 
 SlotQ SlotDischarge(Model& m, const TankFrame& f, const TankSlot& d, const Limits& L, StepColumns col, int32_t i,
-                    int16_t joined, double level)
+                    int16_t joined, double level, bool spillway)
 {
     SlotQ r;
+    if (spillway && HeldSpillwayKind(d.kind) && static_cast<float>(level) >= static_cast<float>(f.topLevel) &&
+        !f.levelsEqual) {
+        r.q = HoldAtTop(m, f, col, i, joined);
+        return r;
+    }
     const double h = level - f.L1;
     const bool belowSill = h < L.off;  // only through the rounding of off
     switch (d.kind) {
@@ -640,7 +661,7 @@ void StepWithFrame(Model& m, const TankFrame& f, int32_t i, int16_t joined)
         m.LoopI = static_cast<int16_t>(s);
         SetLimits(m, f, d);
         const Limits& L = d.lim;
-        SlotQ r = SlotDischarge(m, f, d, L, col, i, joined, level);
+        SlotQ r = SlotDischarge(m, f, d, L, col, i, joined, level, s == f.n + 1);
         if (gate) FlapGate(m, f, d, L, i, r.q, r.q2);
         double& q = col[static_cast<std::size_t>(s)];
         q = Round5(r.recordQ2 ? r.q2 : r.q, f.F);
@@ -884,6 +905,21 @@ void EvaluateTrial(Model& m, const TwoTankRun& run, int32_t i, int16_t t, bool j
     ContinuityStorage(m, run, i, t, joined);
 }
 
+// The step evaluated again at the level of its storage may keep more water than the tank holds at
+// its top (below the top its spillway passes nothing, and at the top it passes what holds the top
+// storage, so that no level between holds the step): the tank then stands at its top, and the step
+// is evaluated there, where its spillway passes what holds it at its top storage. (Left at the level
+// below with the storage above the top, the tank kept water that the next step's hold dropped
+// unrecorded.)
+void HoldWhereAboveTheTop(Model& m, const TwoTankRun& run, int32_t i, int16_t t, bool joined)
+{
+    if (joined) return;
+    const TankFrame& f = run.tank[static_cast<std::size_t>(t)];
+    if (!(m.ResStorage(i, t) > f.topStorage) || m.ResLevel(i, t) >= f.topLevel) return;
+    m.ResLevel(i, t) = f.topLevel;
+    EvaluateTrial(m, run, i, t, false);
+}
+
 // Level search of tank t (t = 1 with `joined` for the joined tanks): from the start G upwards in
 // decades; a digit ends at the first trial whose storage stands below it, the trial before is kept
 // and the step is evaluated again at the level of the storage.
@@ -907,26 +943,42 @@ void LevelSearch(Model& m, const TwoTankRun& run, int32_t i, int16_t t, bool joi
             // too high: the digit is the one before; the step again at the level of the storage
             base = level - step;
             EvaluateTrial(m, run, i, t, joined);
+            HoldWhereAboveTheTop(m, run, i, t, joined);
             break;
         }
         if (pit && m.ResLevel(i, t) < f.L2) break;
     }
 }
 
+// The level (m) of the two tanks holding `v` as one body, when they can be one there: in the
+// combined table, at or above the crest and below the regulating pond's HWL. At its HWL the pond is
+// held by its spillway, which the joined body does not route (only the inflow tank's outlets act
+// while the tanks are one): above it the tanks are apart, the pond held full and the inflow tank
+// rising on its own and passing over the weir what the pond spills. Beyond the combined table the
+// water would stand above the lower of the two tops, where that tank is held; apart, too.
+std::optional<double> JoinedLevel(const TwoTankRun& run, double v, double flat)
+{
+    double level = 0.0;
+    if (!LevelAtStorage(run.combined, v, flat, level)) return std::nullopt;
+    if (static_cast<float>(level) < run.crest) return std::nullopt;
+    if (level >= run.tank[kRegulatingPondIndex].topLevel) return std::nullopt;
+    return level;
+}
+
 // The regulating pond has risen above the crest. The joined body holds the water the two tanks hold
 // after this step's separate routing, and both tanks stand at the level of that water in the
 // combined table, each with the storage of its own table there. (Setting both to the crest would
 // cut away the water above it, and start the joined steps from a storage the tanks do not hold.)
-// Where that level lies below the crest (the inflow tank still low) the tanks stay apart this step.
+// Where that water cannot stand as one body (JoinedLevel: the inflow tank still low, or the pond
+// held at its HWL with the inflow tank above it) the tanks stay apart this step.
 // The joined body's outflow in this step, for the next step's balance, is what leaves the two
 // tanks: the inflow tank's total without the weir (which stays inside the body) and the pond's.
 void JoinTanks(Model& m, TwoTankRun& run, int32_t i)
 {
     constexpr int16_t t1 = kInflowTankIndex, t2 = kRegulatingPondIndex;
     const double v = m.ResStorage(i, t1) + m.ResStorage(i, t2);
-    double level = 0.0;
-    const bool inTable = LevelAtStorage(run.combined, v, m.ResLevel(i, t2), level);
-    if (inTable && static_cast<float>(level) < run.crest) return;
+    const std::optional<double> level = JoinedLevel(run, v, m.ResLevel(i, t2));
+    if (!level) return;
     run.joined = true;
     run.joinedSteps = 0;
     run.joinStep = i;
@@ -934,17 +986,26 @@ void JoinTanks(Model& m, TwoTankRun& run, int32_t i)
     run.joinOutflow = m.RoutingResultTable(n1 + 2, i, t1) - m.RoutingResultTable(n1, i, t1) +
                       m.RoutingResultTable(n2 + 2, i, t2);
     m.ResStorage(i, kJoinedTanksIndex) = v;
-    if (!inTable) {
-        // beyond the combined table: its last level, the tanks keep their own
-        m.ResLevel(i, kJoinedTanksIndex) = run.combined.h[static_cast<std::size_t>(run.combined.top())];
-        return;
-    }
-    m.ResLevel(i, kJoinedTanksIndex) = level;
+    m.ResLevel(i, kJoinedTanksIndex) = *level;
     for (int16_t t = kFirstTank; t <= kLastTank; ++t) {
         const TankFrame& f = run.tank[static_cast<std::size_t>(t)];
-        m.ResLevel(i, t) = level;
-        m.ResStorage(i, t) = StorageAtLevel(f.table, level, f.topStorage, m.ResStorage(i - 1, t));
+        m.ResLevel(i, t) = *level;
+        m.ResStorage(i, t) = StorageAtLevel(f.table, *level, f.topStorage, m.ResStorage(i - 1, t));
     }
+}
+
+// The joined body of step i cannot stand as one: step i again with the tanks separate, from the
+// storages each tank holds at the joined level of step i-1 (their sum is the body's water there);
+// index 3 holds the joined body only at the steps the tanks are joined. `pondLevel` is what the
+// weir reads of the regulating pond before the pond is searched.
+void PartTanks(Model& m, TwoTankRun& run, int32_t i, double pondLevel)
+{
+    run.joined = false;
+    m.ResLevel(i, kJoinedTanksIndex) = 0.0;
+    m.ResStorage(i, kJoinedTanksIndex) = 0.0;
+    m.ResLevel(i, kRegulatingPondIndex) = pondLevel;
+    LevelSearch(m, run, i, kInflowTankIndex, false);
+    LevelSearch(m, run, i, kRegulatingPondIndex, false);
 }
 
 // Steps 1 to 3 of the time loop: the levels of step i.
@@ -959,16 +1020,21 @@ void RouteStep(Model& m, TwoTankRun& run, int32_t i)
     ++run.joinedSteps;
     if (run.joinedSteps <= 1) return;  // the joining step itself is not searched
     LevelSearch(m, run, i, kInflowTankIndex, true);
-    m.ResLevel(i, kRegulatingPondIndex) = m.ResLevel(i, kInflowTankIndex);
-    if (static_cast<float>(m.ResLevel(i, kRegulatingPondIndex)) < run.crest) {
-        // fallen below the crest: the step again with the tanks separate; index 3 holds the joined
-        // body only at the steps the tanks are joined
-        run.joined = false;
-        m.ResLevel(i, kJoinedTanksIndex) = 0.0;
-        m.ResStorage(i, kJoinedTanksIndex) = 0.0;
-        LevelSearch(m, run, i, kInflowTankIndex, false);
-        LevelSearch(m, run, i, kRegulatingPondIndex, false);
+    double level = 0.0;
+    const bool inTable =
+        LevelAtStorage(run.combined, m.ResStorage(i, kJoinedTanksIndex), m.ResLevel(i - 1, kJoinedTanksIndex), level);
+    if (!inTable || level >= run.tank[kRegulatingPondIndex].topLevel) {
+        // Risen to the pond's HWL, or beyond the combined table: the level the search ends at is
+        // then a trial level no table holds (the inflow tank was once set to its top storage there
+        // in one step, water that never came in). Apart, the weir reads the pond's level of step
+        // i-1, as in any step routed apart.
+        PartTanks(m, run, i, m.ResLevel(i - 1, kRegulatingPondIndex));
+        return;
     }
+    m.ResLevel(i, kRegulatingPondIndex) = m.ResLevel(i, kInflowTankIndex);
+    // fallen below the crest: apart, the weir reading the joined level of this step
+    if (static_cast<float>(m.ResLevel(i, kRegulatingPondIndex)) < run.crest)
+        PartTanks(m, run, i, m.ResLevel(i, kRegulatingPondIndex));
 }
 
 // Bookkeeping of tank t at step i: level, hold at the top, summary, maxima, area.

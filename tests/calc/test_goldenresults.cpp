@@ -49,7 +49,7 @@ struct Golden {
 constexpr Golden kGolden[] = {
     {"direct_ten_facilities", 0xAE949EDF333A9AA4ULL},
     {"table_ten_facilities", 0xD596D3DB61FC5DBBULL},
-    {"twotank_joining_tanks", 0xFDE4A8F064436E90ULL},
+    {"twotank_joining_tanks", 0x3A996D09A2588932ULL},
     {"network_3x3_direct", 0x8F6F0481C99332F0ULL},
     {"network_3x3_table", 0xC034FA2B2104D8C7ULL},
     {"network_3x3_direct_tenth_minute", 0x5BC699F8C3E3D594ULL},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -183,9 +184,9 @@ protected:
         SetPondSlot(3, kOutletRectWeir, 10.8, 5.0f, 0.0f, 0.0, 1.8f);
     }
     // The scenario in which the regulating pond rises above a crest of 11.3 m.
-    void JoinScenario()
+    void JoinScenario(int steps = 2400)
     {
-        Base(2400);
+        Base(steps);
         m.WeirCrest(1, 1) = 11.3f;
         SetTankSlot(2, kOutletTankWeir, 11.3, 0.0f, 0.0f, 0.0, 0.0f);
         SetPondSlot(2, kOutletTankWeir, 11.3, 0.0f, 0.0f, 0.0, 0.0f);
@@ -528,6 +529,11 @@ TEST_F(TwoTankTest, SlotAboveTheTrialLevelGivesNothingNotEvenAConstantInfiltrati
 // where no refined row has the used table's top level (0), of the HWL row (12.5 m, 5000 m3), never
 // row 0.
 //   row 6 (12.5 m): (5030 - 5000) / 3 = 10.0;  row 0 -> row 6: 10.0;  row 5 (12.0 m): 1030 / 3 = 343.3333
+// The pond's spillway, whether entered as a weir, an opening or a trapezoidal weir, passes at its HWL
+// what holds the pond at its top storage (row HvEnteredTopRow, the HWL row where there is none):
+// (5030 - 5000) / 3 s = 10 m3/s, or from the row below (4333.333 m3) 343.3333 m3/s. (An opening or a
+// trapezoid once took its own formula at the HWL, nothing over a sill there, and the held pond lost
+// what came in.)
 TEST_F(TwoTankTest, SpillwayHoldsTheTankAtItsTopStorage)
 {
     SetPondSlot(1, kOutletPump, kBottom, 0.0f, 0.0f, 0.0, 0.0f);  // a pump of 0 m3/s: nothing else flows
@@ -535,13 +541,16 @@ TEST_F(TwoTankTest, SpillwayHoldsTheTankAtItsTopStorage)
         int16_t enteredTop;
         double expected;
     };
-    for (const Case& c : {Case{6, 10.0}, Case{0, 10.0}, Case{5, 343.3333}}) {
-        m.HvEnteredTopRow(1, 1) = c.enteredTop;
-        Levels(kBottom, 12.6);
-        m.ResStorage(1, kRegulatingPondIndex) = 5030.0;
-        m.PondFullFlag = 0;
-        Step(kRegulatingPondIndex);
-        EXPECT_NEAR(Rrt(3, 2, kRegulatingPondIndex), c.expected, kTolQ) << c.enteredTop;
+    for (const int16_t kind : {kOutletRectWeir, kOutletRectOrifice, kOutletTrapWeir}) {
+        SetPondSlot(3, kind, kPondHwl, 5.0f, 0.5f, 0.6, 1.8f, 0.5f);
+        for (const Case& c : {Case{6, 10.0}, Case{0, 10.0}, Case{5, 343.3333}}) {
+            m.HvEnteredTopRow(1, 1) = c.enteredTop;
+            Levels(kBottom, 12.6);
+            m.ResStorage(1, kRegulatingPondIndex) = 5030.0;
+            m.PondFullFlag = 0;
+            Step(kRegulatingPondIndex);
+            EXPECT_NEAR(Rrt(3, 2, kRegulatingPondIndex), c.expected, kTolQ) << kind << " " << c.enteredTop;
+        }
     }
 }
 
@@ -594,27 +603,36 @@ TEST_F(TwoTankTest, WaterIsConservedOverBothTanks)
 
 // The same balance over a run in which the tanks join above the crest and part again: while they
 // are joined the water is the joined body's storage (index 3), and nothing is lost in the step in
-// which they join.
+// which they join. Above the pond's HWL the tanks are apart and the pond is held there by its
+// spillway: each such step may leave half a step of the change of the pond's net inflow (the hold
+// passes this step's inflow while the trapezoid takes the mean of two steps), the bound the water
+// balance states for a held step.
 TEST_F(TwoTankTest, WaterIsConservedOverARunInWhichTheTanksJoin)
 {
     JoinScenario();
     DirectRouting2(m, progress);
     const int last = m.CaseStepCount(1, 1, 1);
     constexpr double kHalfStep = 3.0;
-    double in = 0.0, out = 0.0, worst = 0.0, weirSteps = 0.0;
-    int joinedSteps = 0;
+    double in = 0.0, out = 0.0, worst = 0.0, weirSteps = 0.0, held = 0.0;
+    int joinedSteps = 0, heldSteps = 0;
     auto downstream = [&](int k) { return Rrt(1, k, 1) + Rrt(3, k, 1) + Rrt(3, k, 2); };
+    auto pondNet = [&](int k) { return m.TankOverflowSeries(1, 1, k) - Rrt(4, k, 2); };
     for (int k = 2; k <= last; ++k) {
         in += (m.PondInflowSeries(1, 1, k - 1) + m.PondInflowSeries(1, 1, k)) * kHalfStep;
         out += (downstream(k - 1) + downstream(k)) * kHalfStep;
         const double onItsWay = (Rrt(1, k - 1, 2) + Rrt(1, k, 2)) * kHalfStep;
         const bool joined = m.ResLevel(k, 3) != 0.0 && m.ResLevel(k, 1) == m.ResLevel(k, 3);
         if (joined) ++joinedSteps;
+        if (!joined && m.ResLevel(k, 2) >= kPondHwl) {
+            ++heldSteps;
+            held += kFixedStepShare * 2.0 * kHalfStep * std::fabs(pondNet(k) - pondNet(k - 1));
+        }
         const double stored = joined ? m.ResStorage(k, 3) : m.ResStorage(k, 1) + m.ResStorage(k, 2);
         if (m.TankOverflowSeries(1, 1, k) != 0.0) weirSteps += 1.0;
-        worst = std::max(worst, std::fabs(in - out - stored - onItsWay) - weirSteps * 0.00005 * 2.0 * kHalfStep - 0.002);
+        worst = std::max(worst, std::fabs(in - out - stored - onItsWay) - held - weirSteps * 0.00005 * 2.0 * kHalfStep - 0.002);
     }
     EXPECT_GT(joinedSteps, 10);
+    EXPECT_GT(heldSteps, 10);
     EXPECT_LE(worst, 0.0);
 }
 
@@ -729,9 +747,11 @@ TEST_F(TwoTankTest, MaximaAndSummaryOfASeparateRun)
 // The pond rises above the crest of 11.3 m: in that step the two tanks join at the level of the
 // water they hold, above the crest, each with the storage of its own table there (200 and 2000 m2
 // from 10 m) and the joined body with their sum. From the next step on the joined level (index 3)
-// is searched: the inflow tank stands at it, the pond too up to its HWL (held there above it), and
-// nothing crosses the weir. Once the joined level falls below the crest the step is routed again
-// with the tanks separate.
+// is searched: both tanks stand at it and nothing crosses the weir. The joined body stays below the
+// pond's HWL of 12.5 m: once it would reach it the tanks are routed apart, the pond held at its HWL
+// by its spillway (which the joined body does not route) and the inflow tank above it passing over
+// the weir what the pond spills; they join again once the water of both stands below the HWL. Once
+// the joined level falls below the crest the step is routed again with the tanks separate.
 TEST_F(TwoTankTest, TanksJoinAboveTheCrestAndPartBelowIt)
 {
     JoinScenario();
@@ -742,7 +762,7 @@ TEST_F(TwoTankTest, TanksJoinAboveTheCrestAndPartBelowIt)
         if (m.ResLevel(k, 1) == m.ResLevel(k, 2)) joinedAt = k;
     }
     for (int k = joinedAt + 1; k <= last && partedAt == 0; ++k) {
-        if (static_cast<float>(m.ResLevel(k, 3)) < 11.3f) partedAt = k;
+        if (m.ResStorage(k - 1, 3) > 0.0 && m.ResStorage(k, 3) == 0.0 && m.ResLevel(k, 2) < kPondHwl) partedAt = k;
     }
     ASSERT_GT(joinedAt, 0);
     ASSERT_GT(partedAt, joinedAt + 1);
@@ -754,22 +774,118 @@ TEST_F(TwoTankTest, TanksJoinAboveTheCrestAndPartBelowIt)
     EXPECT_NEAR(m.ResStorage(joinedAt, 1), 200.0 * (joinLevel - 10.0), kTolVolume);
     EXPECT_NEAR(m.ResStorage(joinedAt, 2), 2000.0 * (joinLevel - 10.0), kTolVolume);
     EXPECT_NEAR(m.ResStorage(joinedAt, 3), m.ResStorage(joinedAt, 1) + m.ResStorage(joinedAt, 2), 0.002);
-    bool heldFull = false;
+    int heldApart = 0, joinedAgain = 0;
     for (int k = joinedAt + 1; k < partedAt; ++k) {
-        const double joined = m.ResLevel(k, 3);
-        ASSERT_EQ(m.TankOverflowSeries(1, 1, k), 0.0) << k;
-        ASSERT_EQ(m.ResLevel(k, 1), joined) << k;
-        if (joined >= kPondHwl) {
-            ASSERT_NEAR(m.ResLevel(k, 2), kPondHwl + 0.0000001, kTolLevel) << k;
-            heldFull = true;
-        } else {
+        if (m.ResStorage(k, 3) > 0.0) {
+            const double joined = m.ResLevel(k, 3);
+            ASSERT_LT(joined, kPondHwl) << k;
+            // (the step that joins them was routed apart first)
+            if (m.ResStorage(k - 1, 3) > 0.0) {
+                ASSERT_EQ(m.TankOverflowSeries(1, 1, k), 0.0) << k;
+            }
+            ASSERT_EQ(m.ResLevel(k, 1), joined) << k;
             ASSERT_EQ(m.ResLevel(k, 2), joined) << k;
+            if (heldApart > 0 && m.ResStorage(k - 1, 3) == 0.0) ++joinedAgain;
+        } else {
+            // apart while the water of both would stand at or above the HWL as one body (5500 m3):
+            // the inflow tank above the pond
+            ASSERT_GE(m.ResStorage(k, 1) + m.ResStorage(k, 2), 5500.0 - kTolVolume) << k;
+            ASSERT_GT(m.ResLevel(k, 1), m.ResLevel(k, 2)) << k;
+            // the pond held at its HWL, spilling what comes over the weir
+            if (std::fabs(m.ResLevel(k, 2) - (kPondHwl + 0.0000001)) < kTolLevel && Rrt(3, k, 2) > 0.0 &&
+                m.TankOverflowSeries(1, 1, k) > 0.0)
+                ++heldApart;
         }
     }
-    EXPECT_TRUE(heldFull);
+    EXPECT_GT(heldApart, 10);
+    EXPECT_EQ(joinedAgain, 1);
+
     // parting: routed apart, the inflow tank below the crest and off the joined level
-    EXPECT_NE(m.ResLevel(partedAt, 1), m.ResLevel(partedAt, 3));
+    EXPECT_NE(m.ResLevel(partedAt, 1), m.ResLevel(partedAt - 1, 3));
     EXPECT_LT(m.ResLevel(partedAt, 1), 11.3);
+}
+
+// Storms every 6 hours through the pond of the routing fixtures (its tables to 13 m, the pond's HWL
+// 12.5 m, 9062.5 m3): apart above the HWL the inflow tank stands a little above the pond, and a step
+// found below the HWL with the spillway dry may keep more than the HWL's storage, where no level
+// between holds it; such a step is evaluated at the HWL, where the spillway holds the pond. Below
+// its HWL the pond thus never holds more than the HWL's storage. (It once kept up to 0.4 m3 above
+// it, which the next step's hold dropped unrecorded, step after step.)
+TEST_F(TwoTankTest, BelowItsHwlThePondNeverHoldsMoreThanItsHwlStorage)
+{
+    Model pond;
+    fixture::BuildTwoTankPond(pond, 7200);
+    DirectRouting2(pond, progress);
+    const double top = pond.HvPitchV(1, 1, 51);  // the row at 12.5 m
+    ASSERT_NEAR(top, 9062.5, kTolVolume);
+    int held = 0;
+    for (int k = 2; k <= pond.CaseStepCount(1, 1, 1); ++k) {
+        if (pond.ResLevel(k, 2) < 12.5) {
+            ASSERT_LE(pond.ResStorage(k, 2), top + kTolVolume) << k;
+        } else {
+            ++held;
+        }
+    }
+    EXPECT_GT(held, 100);
+    const CaseBalance b = RoutedCaseBalance(pond, 1);
+    EXPECT_LT(std::fabs(b.misfit()), 1e-4 * b.inflow) << b.misfit();
+}
+
+// A flood larger than both tanks hold below the lower of their tops: the regulating pond's table
+// ends at its HWL, 12.5 m (5000 m3), below the inflow tank's top of 13 m, so the combined table ends
+// at 12.5 m (5500 m3). Once the joined body would hold more, the tanks are routed apart: the pond is
+// held at its HWL by its spillway, the inflow tank rises above it and passes the rest over the weir.
+// Every step closes its balance, tank by tank where they are apart and over both where they are
+// one, within what a step that holds a tank at its top may leave (half a step of the change of its
+// net inflow) and what the kept storages may lie off (a level kept to 0.000001 m over 2200 m2, the
+// storage to 0.001 m3, and the weir's column rounded to 0.0001 m3/s over the step). (The joined
+// body's level was once searched beyond its table, and the inflow tank was set to its top storage
+// in one step, 100 m3 that never came in.)
+TEST_F(TwoTankTest, AboveTheLowerTopTheTanksAreRoutedApartAndEveryStepCloses)
+{
+    JoinScenario(6000);
+    m.LevelTableRowCount(1, 1) = kPondRows - 1;  // the pond's table ends at its HWL
+    DirectRouting2(m, progress);
+    const int32_t last = m.CaseStepCount(1, 1, 1);
+    constexpr double kSeconds = 6.0;  // 0.1 min
+    constexpr double kKept = 2200.0 * 0.0000005 + 0.0005 + 0.00005 * kSeconds;  // m3
+    auto net = [&](int16_t t, int32_t k) {
+        const double in = t == 1 ? m.PondInflowSeries(1, 1, k) + m.TankReturnSeries(1, 1, k) : m.TankOverflowSeries(1, 1, k);
+        return in - Rrt(4, k, t);
+    };
+    auto bodyNet = [&](int32_t k) {
+        return m.PondInflowSeries(1, 1, k) - (Rrt(4, k, 1) + Rrt(4, k, 2) - m.TankOverflowSeries(1, 1, k) -
+                                              m.TankReturnSeries(1, 1, k));
+    };
+    auto joined = [&](int32_t k) { return m.ResStorage(k, 3) > 0.0 || m.ResLevel(k, 1) == m.ResLevel(k, 2); };
+    auto body = [&](int32_t k) { return m.ResStorage(k, 3) > 0.0 ? m.ResStorage(k, 3) : m.ResStorage(k, 1) + m.ResStorage(k, 2); };
+    const std::array<double, 3> top = {0.0, kTankTop, kPondHwl};
+    int32_t apartAboveHwl = 0;
+    for (int32_t k = 2; k <= last; ++k) {
+        const double bodyHeld = 0.5 * kSeconds * std::fabs(bodyNet(k) - bodyNet(k - 1));
+        double bound = kKept;
+        for (int16_t t = 1; t <= 2; ++t) {
+            const bool held = m.ResLevel(k, t) >= top[static_cast<std::size_t>(t)];
+            const double heldBound = held ? 0.5 * kSeconds * std::fabs(net(t, k) - net(t, k - 1)) : 0.0;
+            bound += heldBound;
+            if (joined(k) || joined(k - 1)) continue;
+            const double left = (net(t, k - 1) + net(t, k)) / 2 * kSeconds - (m.ResStorage(k, t) - m.ResStorage(k - 1, t));
+            ASSERT_LE(std::fabs(left), kKept + heldBound) << "tank " << t << " step " << k;
+        }
+        // joined, each tank holds its share of the body's water at the joined level
+        if (m.ResStorage(k, 3) > 0.0) {
+            ASSERT_NEAR(m.ResStorage(k, 1) + m.ResStorage(k, 2), m.ResStorage(k, 3), kKept) << "step " << k;
+        }
+        const double left = (bodyNet(k - 1) + bodyNet(k)) / 2 * kSeconds - (body(k) - body(k - 1));
+        ASSERT_LE(std::fabs(left), std::max(bound, kKept + bodyHeld)) << "both tanks, step " << k;
+        if (!joined(k) && m.ResLevel(k, 2) >= kPondHwl && m.ResLevel(k, 1) > kPondHwl + 0.01 &&
+            m.TankOverflowSeries(1, 1, k) > 0.0 && Rrt(3, k, 2) > 0.0)
+            ++apartAboveHwl;
+    }
+    EXPECT_GT(apartAboveHwl, 10);
+    const CaseBalance b = RoutedCaseBalance(m, 1);
+    EXPECT_LT(std::fabs(b.misfit()), 1e-4 * b.inflow) << b.misfit();
+    EXPECT_EQ(RoutedCaseFault(m), std::nullopt);
 }
 
 // How a run ends, and the step count it leaves (rain over after `rainMin`, or at RainEndStep for a
