@@ -147,12 +147,14 @@ bool HoldAtTheHwl(Model& m, TableRunState& w)
 {
     const int st = w.st, p = w.p, c = w.c, n = w.n;
     const int32_t t = w.Step;
-    if (!(m.ResLevel(t, c) >= w.hwl)) return false;
-    const bool filling = w.HeldStep != t - 1;
-    // The pond stands full: the facilities give what they give at the held level, with the area
-    // and storage of the refined row at the HWL (the last row when none is).
+    // The pond stands full when its level reaches the HWL or its storage passes the HWL's volume
+    // (the refined row at the HWL, the last row when none is): a level kept to the millimetre may
+    // stand a binary digit below an HWL entered in single precision while its storage is beyond.
     const auto held = static_cast<std::size_t>(std::clamp(TopVolumeRow(m), 0, w.pitchRows));
     const double vTop = w.pitchV[held];
+    if (!(m.ResLevel(t, c) >= w.hwl || m.ResStorage(t, c) > vTop)) return false;
+    const bool filling = w.HeldStep != t - 1;
+    // The facilities give what they give at the held level, with the area of the HWL's row.
     m.ResLevel(t, c) = w.hwl + kHwlHoldRise;
     m.ResArea(t, c) = w.pitchA[held];
     m.ResStorage(t, c) = vTop;
@@ -167,6 +169,18 @@ bool HoldAtTheHwl(Model& m, TableRunState& w)
     const double dt30 = static_cast<double>(m.DeltaT) * units::kSecondsPerMinute / 2;
     // Held from the step before: the spillway passes the inflow the facilities leave, Ic - S.
     double spill = inflow - others;
+    if (!filling && spill < 0) {
+        // The inflow has fallen below what the facilities pass at the HWL: the pond leaves the
+        // hold, its storage the continuity of what they pass, its level that storage's.
+        m.ResStorage(t, c) = std::max(0.0, vPrev + (inflowPrev + inflow - outflowPrev - m.ResInflow(t, c)) * dt30);
+        LevelFromStorage(m, w);
+        for (int k = 1; k <= n + 5; ++k) m.RoutingResultTable(k, t, c) = 0;
+        FacilityDischarges(m, w);
+        m.ResStorage(t, c) = std::max(0.0, vPrev + (inflowPrev + inflow - outflowPrev - m.ResInflow(t, c)) * dt30);
+        LevelFromStorage(m, w);
+        w.TrialOutflow = m.ResInflow(t, c);
+        return false;
+    }
     if (filling) {
         // The step that fills the pond: the next step, held, passes Ic - S at this end, and its
         // trapezoid still takes in half a step of the difference between that and this step's

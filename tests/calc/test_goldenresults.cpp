@@ -51,7 +51,7 @@ constexpr Golden kGolden[] = {
     {"table_ten_facilities", 0x1E388D4CE84A19BDULL},
     {"twotank_joining_tanks", 0xFDE4A8F064436E90ULL},
     {"network_3x3_direct", 0x8F6F0481C99332F0ULL},
-    {"network_3x3_table", 0xC034FA2B2104D8C7ULL},
+    {"network_3x3_table", 0xFE30A085F3946692ULL},
     {"network_3x3_direct_tenth_minute", 0x5BC699F8C3E3D594ULL},
     {"three_ponds_direct", 0xFDC09A449902EA18ULL},
     {"three_ponds_table", 0x8D093F3AD6155042ULL},

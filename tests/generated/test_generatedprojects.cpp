@@ -266,7 +266,8 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {70, kSmallLimits, "seed_70_all_dimensions.kel"},
                          {137, kSmallLimits, "seed_137_all_dimensions.kel"},
                          {44, kSmallLimits, "seed_44_all_dimensions.kel"},
-                         {147, kSmallLimits, "seed_147_all_dimensions.kel"}};
+                         {147, kSmallLimits, "seed_147_all_dimensions.kel"},
+                         {56, kSmallLimits, "seed_56_all_dimensions.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {

@@ -27,8 +27,8 @@ using fixture::PrismaticPond;
 struct BitsCase {
     const char* name;
     PrismaticPond pond;
-    uint64_t hash;  // recorded before the search was changed; the two ponds that rise over their rim
-                    // again when the table routing came to follow its storage there
+    uint64_t hash;  // recorded before the search was changed; the two ponds that overflow their HWL
+                    // again when the table routing came to hold them there as the direct does
 };
 
 // FNV-1a over the bytes of the values.
@@ -91,9 +91,9 @@ INSTANTIATE_TEST_SUITE_P(
         BitsCase{"benchAfterRain", {kBench, kBenchSpillway, 10.0, 16.0, 5000.0, 3000, 8.0, 700.0, 1500.0f, 1, 1}, 0xef153703f68ab99d},
         BitsCase{"reference", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 1, 0}, 0x266ae3180fa55838},
         BitsCase{"referenceThreeDecimals", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 2, 0}, 0x9a1c561e7a58fb23},
-        BitsCase{"referenceOverflowing", {kReference, kSpillway, 10.0, 13.0, 1000.0, 1200, 9.0, 300.0, 2000.0f, 1, 1}, 0x6dd31504525b2031},
+        BitsCase{"referenceOverflowing", {kReference, kSpillway, 10.0, 13.0, 1000.0, 1200, 9.0, 300.0, 2000.0f, 1, 1}, 0x9e66f000906eff5b},
         BitsCase{"pump", {kWithPump, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 1, 0}, 0x86856f1c681327a9},
-        BitsCase{"infiltrationOnly", {kInfiltrationOnly, kSpillway, 10.0, 12.1, 1000.0, 1200, 0.5, 300.0, 2000.0f, 1, 0}, 0x5eca7fb1e4f4ad35},
+        BitsCase{"infiltrationOnly", {kInfiltrationOnly, kSpillway, 10.0, 12.1, 1000.0, 1200, 0.5, 300.0, 2000.0f, 1, 0}, 0xda4eb732add68a06},
         BitsCase{"smallFlood", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 0.15, 300.0, 2000.0f, 1, 0}, 0xbcedc0eddd31ba7d},
         BitsCase{"smallFloodAfterRain", {kReference, kSpillway, 10.0, 12.1, 1000.0, 900, 0.8, 300.0, 400.0f, 1, 1}, 0xe8c52eb898ba1700}),
     [](const ::testing::TestParamInfo<BitsCase>& i) { return std::string(i.param.name); });
