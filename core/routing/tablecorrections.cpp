@@ -147,12 +147,12 @@ bool HoldAtTheHwl(Model& m, TableRunState& w)
 {
     const int st = w.st, p = w.p, c = w.c, n = w.n;
     const int32_t t = w.Step;
-    // The pond stands full when its level reaches the HWL or its storage passes the HWL's volume
+    // The pond stands full when its level reaches the HWL or its storage reaches the HWL's volume
     // (the refined row at the HWL, the last row when none is): a level kept to the millimetre may
-    // stand a binary digit below an HWL entered in single precision while its storage is beyond.
+    // stand a binary digit below an HWL entered in single precision while its storage is there.
     const auto held = static_cast<std::size_t>(std::clamp(TopVolumeRow(m), 0, w.pitchRows));
     const double vTop = w.pitchV[held];
-    if (!(m.ResLevel(t, c) >= w.hwl || m.ResStorage(t, c) > vTop)) return false;
+    if (!(m.ResLevel(t, c) >= w.hwl || m.ResStorage(t, c) >= vTop)) return false;
     const bool filling = w.HeldStep != t - 1;
     // The facilities give what they give at the held level, with the area of the HWL's row.
     m.ResLevel(t, c) = w.hwl + kHwlHoldRise;
