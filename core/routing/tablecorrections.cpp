@@ -28,7 +28,9 @@ enum class GiveRule { PassThrough, InflowMatch };
 bool TakesDifference(int16_t kind) { return IsTableDischargeKind(kind) || kind == kOutletPump; }
 
 // Gives the difference `delta` (m3/s) of step t to the first slot that qualifies, then adds it to
-// the totals n+2 and n+5; nothing changes when no slot qualifies.
+// the totals n+2 and n+5; nothing changes when no slot qualifies. A negative difference larger than
+// that slot's discharge takes it to 0 and goes on with the rest to the next slot that qualifies, the
+// totals falling by what the slots gave up: the printed total is the outflow the step keeps.
 void GiveDifference(Model& m, const TableRunState& w, double delta, GiveRule rule)
 {
     const int n = w.n, c = w.c;
@@ -39,20 +41,21 @@ void GiveDifference(Model& m, const TableRunState& w, double delta, GiveRule rul
         if (!TakesDifference(kind) && !bottom) continue;
         if (kind == kOutletPump && w.PumpCount > 1 && f < w.LastPumpSlot) continue;
         double& q = m.RoutingResultTable(f, t, c);
+        double given = delta;
         if (bottom && f <= n) {
             // A pond bottom without outlet stops, and the difference is dropped.
             q = 0;
-            delta = 0;
+            given = 0;
+        } else if (q + delta < 0) {
+            given = -q;
+            q = 0;
         } else {
             q += delta;
-            if (q < 0) {
-                q = 0;
-                delta = 0;
-            }
         }
-        m.RoutingResultTable(n + 2, t, c) += delta;
-        m.RoutingResultTable(n + 5, t, c) += delta;
-        return;
+        m.RoutingResultTable(n + 2, t, c) += given;
+        m.RoutingResultTable(n + 5, t, c) += given;
+        delta -= given;
+        if ((bottom && f <= n) || delta >= 0) return;
     }
 }
 
@@ -107,6 +110,9 @@ void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
     if (delta != 0) {
         GiveDifference(m, w, delta, GiveRule::InflowMatch);
         RefreshSummary(m, w);
+        // what the facilities could not give up stays in the outflow the step keeps
+        m.ResInflow(t, c) = Round5(m.RoutingResultTable(n + 2, t, c), m.RoundFactor4);
+        w.TrialOutflow = m.ResInflow(t, c);
     }
     if (risingDesignStorm) {
         // The water the cut keeps stays in the pond: its storage by continuity with the kept outflow.
@@ -149,7 +155,7 @@ bool HoldAtTheHwl(Model& m, TableRunState& w)
     const int32_t t = w.Step;
     // The pond stands full when its level reaches the HWL or its storage reaches the HWL's volume
     // (the refined row at the HWL, the last row when none is): a level kept to the millimetre may
-    // stand a binary digit below an HWL entered in single precision while its storage is there.
+    // stand a binary digit below an HWL entered in single precision while its storage is beyond.
     const auto held = static_cast<std::size_t>(std::clamp(TopVolumeRow(m), 0, w.pitchRows));
     const double vTop = w.pitchV[held];
     if (!(m.ResLevel(t, c) >= w.hwl || m.ResStorage(t, c) >= vTop)) return false;

@@ -1105,10 +1105,12 @@ TEST_F(TableRoutingCorrectionsUnit, EmptyPondPassesTheInflowThrough)
     EXPECT_NEAR(m.PondSummarySeries(1, 1, 1, 8), 0.01, kTolFlow);
 }
 
-TEST_F(TableRoutingCorrectionsUnit, DifferenceLargerThanTheFacilityLeavesTheTotals)
+TEST_F(TableRoutingCorrectionsUnit, DifferenceLargerThanTheFacilityTakesWhatTheGatesCanGiveUp)
 {
-    // The pass-through difference 0.01 - 0.03 = -0.02 exceeds the orifice's 0.005 (the spillway
-    // carries the rest): the orifice ends at 0 and the totals are not reduced.
+    // The pass-through difference 0.01 - 0.03 = -0.02 exceeds the orifice's 0.005: the orifice ends
+    // at 0 and the rest goes on to the next gate, the spillway, which carries nothing here; the
+    // totals fall by the 0.005 the orifice gave up (the printed total is what the step lets out).
+    // With both gates carrying their share the difference is given in full.
     Step(8, 10.02, 20.0, 0.01, 0.01, 0.005);
     m.RoutingResultTable(3, 8, 1) = 0.03;
     m.RoutingResultTable(6, 8, 1) = 0.03;
@@ -1116,8 +1118,20 @@ TEST_F(TableRoutingCorrectionsUnit, DifferenceLargerThanTheFacilityLeavesTheTota
     w.TrialOutflow = 0.02;
     TableStepCorrections(m, w);
     EXPECT_EQ(m.RoutingResultTable(1, 8, 1), 0.0);
-    EXPECT_NEAR(m.RoutingResultTable(3, 8, 1), 0.03, kTolFlow);
-    EXPECT_NEAR(m.RoutingResultTable(6, 8, 1), 0.03, kTolFlow);
+    EXPECT_NEAR(m.RoutingResultTable(3, 8, 1), 0.025, kTolFlow);
+    EXPECT_NEAR(m.RoutingResultTable(6, 8, 1), 0.025, kTolFlow);
+
+    Step(9, 10.02, 20.0, 0.01, 0.01, 0.005);
+    m.RoutingResultTable(2, 9, 1) = 0.025;  // the spillway carries the rest of the 0.03
+    m.RoutingResultTable(3, 9, 1) = 0.03;
+    m.RoutingResultTable(6, 9, 1) = 0.03;
+    m.ResStorage(8, 1) = 0;
+    w.TrialOutflow = 0.02;
+    TableStepCorrections(m, w);
+    EXPECT_EQ(m.RoutingResultTable(1, 9, 1), 0.0);
+    EXPECT_NEAR(m.RoutingResultTable(2, 9, 1), 0.01, kTolFlow);
+    EXPECT_NEAR(m.RoutingResultTable(3, 9, 1), 0.01, kTolFlow);
+    EXPECT_NEAR(m.ResInflow(9, 1), 0.01, kTolFlow);
 }
 
 TEST_F(TableRoutingCorrectionsUnit, RisingLimbOutflowAboveTheInflowIsCutToIt)
