@@ -191,7 +191,7 @@ void FacilityDischarges(Model& m, TableRunState& w)
         if (f <= n && qf == 0) ++w.DryFacilityCount;
         // Above the HWL the spillway passes what its column gives at the step's storage: a pond
         // that is not held there is a level pool whose outflow follows its storage, and only a
-        // step held at the HWL (TableStepCorrections) passes the inflow the others leave.
+        // step held at the HWL (HoldAtTheHwl) passes the inflow the others leave.
         q[static_cast<std::size_t>(f)] = qf;
         q[total] = Round5(q[total] + qf, m.RoundFactor4);
         if (IsInfiltrationColumn(slot.kind)) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "core/routing/facilitydischarges.h"
 #include "core/routing/stepdischarge.h"
 #include "core/routing/tablerouting.h"
 #include "core/vb/units.h"
@@ -115,6 +116,9 @@ void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
     if (delta != 0) {
         GiveDifference(m, w, delta, GiveRule::InflowMatch);
         RefreshSummary(m, w);
+        // what the facilities could not give up stays in the outflow the step keeps
+        m.ResInflow(t, c) = Round5(m.RoutingResultTable(n + 2, t, c), m.RoundFactor4);
+        w.TrialOutflow = m.ResInflow(t, c);
     }
     if (risingDesignStorm) {
         // The water the cut keeps stays in the pond: its storage by continuity with the kept outflow.
@@ -122,38 +126,6 @@ void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
         m.ResStorage(t, c) = std::max(0.0, m.ResStorage(t - 1, c) + (inflowPrev + inflow - m.ResInflow(t - 1, c) - m.ResInflow(t, c)) * dt30);
         LevelFromStorage(m, w);
     }
-}
-
-// Correction 3: the level of a small flood held at the HWL.
-void HoldAtHwl(Model& m, TableRunState& w)
-{
-    const int st = w.st, p = w.p, c = w.c, n = w.n;
-    const int32_t t = w.Step;
-    // The spillway passes the inflow the gates, weirs and pumps leave.
-    double& total = m.RoutingResultTable(n + 2, t, c);
-    total = 0;
-    for (int f = 1; f <= n; ++f)
-        if (TakesDifference(w.slots[static_cast<std::size_t>(f)].kind)) total += m.RoutingResultTable(f, t, c);
-    double& spill = m.RoutingResultTable(n + 1, t, c);
-    spill = m.PondInflowSeries(st, p, t) - total;
-    if (spill < 0) spill = 0;
-    total += spill;
-    const double out = total - m.RoutingResultTable(n + 4, t, c);
-    m.RoutingResultTable(n + 5, t, c) = out < 0 ? 0 : out;
-    // The step's outflow is the held one the facilities now give: the next step's continuity starts
-    // from it, as the page prints it (the table's outflow at the level the pond would have risen to
-    // would take out water the held step never let go).
-    m.ResInflow(t, c) = Round5(total, m.RoundFactor4);
-    w.TrialOutflow = total;
-    RefreshSummary(m, w);
-    ++w.HwlHoldCount;
-    m.ResLevel(t, c) = w.hwl + kHwlHoldRise;
-    // Held with the area and storage of the refined row at the HWL (the last row when none is).
-    // The row before the last would hold too much water wherever the refined table runs more than
-    // one row above the HWL.
-    const auto held = static_cast<std::size_t>(std::clamp(TopVolumeRow(m), 0, w.pitchRows));
-    m.ResArea(t, c) = w.pitchA[held];
-    m.ResStorage(t, c) = w.pitchV[held];
 }
 
 }  // namespace
@@ -172,12 +144,6 @@ void TableStepCorrections(Model& m, TableRunState& w)
     if (((mix != kMixAllInfiltrate && mix != kMixAllPumps) || m.ResLevel(t, c) > w.hwl) && w.BackflowFlag != kFlagOn) OutflowAgainstInflow(m, w, dQo, dQf);
     w.BackflowFlag = 0;
 
-    // A small flood is held at the HWL. A larger one rises over the rim by the table's own rule, a
-    // level pool whose spillway and rim pass what its storage gives: holding it at the HWL for its
-    // first steps there would drop the water those steps store above it, and a larger flood, which
-    // reaches the HWL earlier, would then peak lower than a smaller one.
-    if (m.ResLevel(t, c) >= w.hwl && w.SmallPeakFlag == kSmallPeak) HoldAtHwl(m, w);
-
     const double inflowPrev = m.PondInflowSeries(st, p, t - 1);
     if (m.ResLevel(t, c) < m.SedimentLevel(st, p) && w.LevelHoldFlag == 0 && t > w.PeakStep && inflow > 0 &&
         inflow < inflowPrev && dQf < 0) {
@@ -187,6 +153,80 @@ void TableStepCorrections(Model& m, TableRunState& w)
         m.ResArea(t, c) = m.ResArea(t - 1, c);
         m.ResStorage(t, c) = m.ResStorage(t - 1, c);
     }
+}
+
+bool HoldAtTheHwl(Model& m, TableRunState& w)
+{
+    const int st = w.st, p = w.p, c = w.c, n = w.n;
+    const int32_t t = w.Step;
+    // The pond stands full when its level reaches the HWL or its storage reaches the HWL's volume
+    // (the refined row at the HWL, the last row when none is): a level kept to the millimetre may
+    // stand a binary digit below an HWL entered in single precision while its storage is beyond.
+    const auto held = static_cast<std::size_t>(std::clamp(TopVolumeRow(m), 0, w.pitchRows));
+    const double vTop = w.pitchV[held];
+    if (!(m.ResLevel(t, c) >= w.hwl || m.ResStorage(t, c) >= vTop)) return false;
+    const bool filling = w.HeldStep != t - 1;
+    // The facilities give what they give at the held level, with the area of the HWL's row.
+    m.ResLevel(t, c) = w.hwl + kHwlHoldRise;
+    m.ResArea(t, c) = w.pitchA[held];
+    m.ResStorage(t, c) = vTop;
+    w.StorageLevelStep = 0;  // the level is the held one, not the storage's
+    for (int k = 1; k <= n + 5; ++k) m.RoutingResultTable(k, t, c) = 0;
+    FacilityDischarges(m, w);
+    // S: what the facilities 1..n pass at the held level.
+    double others = 0;
+    for (int f = 1; f <= n; ++f) others = Round5(others + m.RoutingResultTable(f, t, c), m.RoundFactor4);
+    const double inflow = m.PondInflowSeries(st, p, t), inflowPrev = m.PondInflowSeries(st, p, t - 1);
+    const double outflowPrev = m.ResInflow(t - 1, c), vPrev = m.ResStorage(t - 1, c);
+    const double dt30 = static_cast<double>(m.DeltaT) * units::kSecondsPerMinute / 2;
+    // Held from the step before: the spillway passes the inflow the facilities leave, Ic - S.
+    double spill = inflow - others;
+    if (!filling && spill < 0) {
+        // The inflow has fallen below what the facilities pass at the HWL: the pond leaves the
+        // hold, its storage the continuity of what they pass, its level that storage's.
+        m.ResStorage(t, c) = std::max(0.0, vPrev + (inflowPrev + inflow - outflowPrev - m.ResInflow(t, c)) * dt30);
+        LevelFromStorage(m, w);
+        for (int k = 1; k <= n + 5; ++k) m.RoutingResultTable(k, t, c) = 0;
+        FacilityDischarges(m, w);
+        m.ResStorage(t, c) = std::max(0.0, vPrev + (inflowPrev + inflow - outflowPrev - m.ResInflow(t, c)) * dt30);
+        LevelFromStorage(m, w);
+        w.TrialOutflow = m.ResInflow(t, c);
+        return false;
+    }
+    if (filling) {
+        // The step that fills the pond: the next step, held, passes Ic - S at this end, and its
+        // trapezoid still takes in half a step of the difference between that and this step's
+        // spill q; this step's storage is the HWL's volume less that half step:
+        //   V(t-1) + (I(t-1) + I(t) - O(t-1) - S - q) dt30 = Vtop - (I(t) - S - q) dt30
+        //   q = (I(t-1) + 2 I(t) - O(t-1) - 2 S - (Vtop - V(t-1)) / dt30) / 2
+        // at most Ic - S: a full pond passes its inflow, never more.
+        if (dt30 > 0) {
+            const double fill = (inflowPrev + 2 * inflow - outflowPrev - 2 * others - (vTop - vPrev) / dt30) / 2;
+            spill = std::min(fill, spill);
+        }
+    }
+    spill = Round5(std::max(spill, 0.0), m.RoundFactor4);
+    double& total = m.RoutingResultTable(n + 2, t, c);
+    m.RoutingResultTable(n + 1, t, c) = spill;
+    total = Round5(others + spill, m.RoundFactor4);
+    const double out = total - m.RoutingResultTable(n + 4, t, c);
+    m.RoutingResultTable(n + 5, t, c) = out < 0 ? 0 : out;
+    m.ResInflow(t, c) = total;
+    w.TrialOutflow = total;
+    RefreshSummary(m, w);
+    // V(t) = V(t-1) + (I(t-1) + I(t) - O(t-1) - O(t)) dt30: the HWL's volume on every held step after
+    // the filling one, which holds the half step the next takes in. A pond that fills within the
+    // first half of its step (its spill would have to pass more than Ic - S) holds no more than the
+    // HWL's volume: the trapezoid of that step, whose outflow rose to the inflow early in it, counts
+    // less outflow than left, by at most half the step times the change of I - O over it (the bound
+    // the balance check gives a step the routing fixes at its end), as the direct routing's step
+    // that fills the pond keeps it.
+    double v = std::max(0.0, vPrev + (inflowPrev + inflow - outflowPrev - total) * dt30);
+    if (filling) v = std::min(v, vTop);
+    m.ResStorage(t, c) = v;
+    ++w.HwlHoldCount;
+    w.HeldStep = t;
+    return true;
 }
 
 }  // namespace kelvo

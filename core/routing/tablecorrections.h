@@ -21,13 +21,20 @@ void RefreshSummary(Model& m, const TableRunState& w);
 //     a recorded rainfall below the sediment level one below it, is replaced by the inflow; the
 //     difference goes to the first gate, pump (or pond bottom) slot that can take it;
 //  2. w.BackflowFlag = 0;
-//  3. at or above the HWL the level of a pond whose peak inflow is below 0.2 m3/s is held at
-//     PondHWL + 0.0001 m with the area and volume of the refined table at the HWL, its spillway
-//     passing the inflow the gates and pumps leave; a larger flood is not held (it rises over the
-//     rim as the table's discharges and its storage give);
-//  4. once per run, a falling-limb step below the sediment level whose facilities release less
+//  3. once per run, a falling-limb step below the sediment level whose facilities release less
 //     than a falling inflow repeats the level, area and storage of the previous step.
 // The caller runs it only when FlowDecimals is 1.
 void TableStepCorrections(Model& m, TableRunState& w);
+
+// HoldAtTheHwl: a step whose level reaches the HWL is held there, as the direct routing holds it:
+// the pond is full and its spillway passes what it cannot hold. The level is PondHWL + 0.0001 m
+// with the area of the refined table at the HWL; the facilities give what they give there, and
+// the spillway passes the inflow they leave, so that the storage stays at the HWL's volume. The
+// step in which the pond fills (the step before was not held) lets its spillway pass what fills
+// the pond to that volume by the end of the next step, which is held with the trapezoid of its two
+// ends: every step's storage is the continuity of its outflow. A step below the HWL is left as it
+// is. Returns true when the step was held. Runs on every step the table search or the river's level
+// search solved, whatever FlowDecimals (the pond is full whatever digits its flows are printed to).
+bool HoldAtTheHwl(Model& m, TableRunState& w);
 
 }  // namespace kelvo

@@ -21,7 +21,6 @@ namespace kelvo {
 namespace {
 
 constexpr float kHalfMinuteSeconds = units::kSecondsPerMinuteF / 2; // dt (min) x 60 s / 2: the trapezoid of two flows over a step
-constexpr double kSmallPeakInflow = 0.2;      // m3/s: below it the pond is held at the HWL at every step
 constexpr double kCheckPeakInflow = 1.0;      // m3/s: below it a consistent step is re-evaluated at the check storage
 constexpr double kStorageAgreement = 0.0015;  // m3: two storages kept to 0.001 m3 agree within one unit and its rounding
 // m3/s: the facilities' columns, each kept to 0.0001 m3/s, may together lie this far off the table's
@@ -534,9 +533,10 @@ StepEnd TableStep(Model& m, TableRunState& w)
         V(m, w, t) = std::max(0.0, Continuity(m, w, t, O(m, w, t)));
         LevelFromStorage(m, w);
     }
-    const int16_t holds = w.HwlHoldCount;
     if (m.FlowDecimals == kDecimalsFour) TableStepCorrections(m, w);
-    if (w.HwlHoldCount == holds) KeepOutflowWithinTheFlows(m, w);  // a step held at the HWL keeps its storage
+    // A step that reaches the HWL is held there (its storage is its held outflow's continuity);
+    // any other keeps its outflow within the step's flows.
+    if (w.PassThroughFlag == kFlagOn || !HoldAtTheHwl(m, w)) KeepOutflowWithinTheFlows(m, w);
     return StepEnd::Routed;
 }
 
@@ -874,7 +874,6 @@ void TableRouting(Model& m, ProgressSink& progress)
     const double l1 = m.OutletRtLevel(st, p, 1, w.c);
 
     // Set-up.
-    w.SmallPeakFlag = m.PeakInflow(st, p) < kSmallPeakInflow ? kSmallPeak : kLargePeak;
     ResetCase(m, w, l1);
     SetEmptyLevel(m, w, l1);
     ClearResultTable(m, w.c);
@@ -887,7 +886,6 @@ void TableRouting(Model& m, ProgressSink& progress)
     {
         // The frame of the case; the run values set so far carry over.
         TableRunState frame(m);
-        frame.SmallPeakFlag = w.SmallPeakFlag;
         frame.EmptyLevel = w.EmptyLevel;
         frame.PeakStep = w.PeakStep;
         w = std::move(frame);
@@ -908,6 +906,7 @@ void TableRouting(Model& m, ProgressSink& progress)
         bool drained = false;
         if (riverMode) {
             RiverLevelSearch(m, w);
+            HoldAtTheHwl(m, w);  // the river changes the outlets' flow, not what a full pond holds
         } else {
             const StepEnd end = TableStep(m, w);
             if (end == StepEnd::RunEnds) {

@@ -21,11 +21,6 @@
 
 namespace kelvo {
 
-// Codes of the values the table-routing procedures read and share.
-inline constexpr int16_t kSmallPeak = 1;          // SmallPeakFlag: PeakInflow below 0.2 m3/s
-inline constexpr int16_t kLargePeak = 2;          // SmallPeakFlag: otherwise
-                                                  // standards (OrificeRaiseRule) and OutletLevelsEqual when set
-
 // The river water level acts on the outlets of pond (st, p): RiverConditions 1 ("考慮する") and
 // RiverLevelInfluence 1 ("有").
 inline bool RiverActsOnOutlets(const Model& m, int st, int p)
@@ -117,7 +112,6 @@ struct TableRunState {
 
     // --- work values of the run (set when the run starts)
     double EmptyLevel = 0;          // level (m) at or below which the pond counts as empty after the rain
-    int16_t SmallPeakFlag = kLargePeak;  // 1 when PeakInflow < 0.2 m3/s, else 2
     int32_t PeakStep = 0;           // step of the peak inflow
     int16_t PumpCount = 0;          // P: pumps (kind 4) among facilities 1..n
     double HwlStorage = 0;          // storage (m3) of the refined table at the HWL
@@ -125,6 +119,7 @@ struct TableRunState {
     bool LevelPool = false;         // every slot's discharge follows the level alone (no pump, constant-rate
                                     // infiltration, pond bottom or tank weir): the pond is a level pool
     int16_t HwlHoldCount = 0;       // steps held at the HWL so far
+    int32_t HeldStep = 0;           // the last step held at the HWL (0: none yet)
     int16_t LevelHoldFlag = 0;      // 1 once a falling-limb step repeated the previous level
     int16_t BackflowFlag = 0;       // 1 when the pond stood at or below the river level at a gate facility
     int16_t LastPumpSlot = 0;       // last pump found running while the pond held water

@@ -51,7 +51,7 @@ constexpr Golden kGolden[] = {
     {"table_ten_facilities", 0xD596D3DB61FC5DBBULL},
     {"twotank_joining_tanks", 0x3A996D09A2588932ULL},
     {"network_3x3_direct", 0x8F6F0481C99332F0ULL},
-    {"network_3x3_table", 0xC034FA2B2104D8C7ULL},
+    {"network_3x3_table", 0xFE30A085F3946692ULL},
     {"network_3x3_direct_tenth_minute", 0x5BC699F8C3E3D594ULL},
     {"three_ponds_direct", 0x03ED178D03EC65D8ULL},
     {"three_ponds_table", 0x8FD7B817330FA39BULL},

@@ -45,7 +45,6 @@ namespace kelvo::generated {
 
 namespace {
 
-constexpr int kSpillwaySlot = 11;
 constexpr double kSecondsPerMinute = 60;
 // The last printed digit of a level (m) and of a flow (m3/s): a larger flood may give the same
 // rounded peak, never one a digit lower.
@@ -65,16 +64,11 @@ constexpr double kTableFlowShare = 0.005 + 0.005;
 // above it), and its peak outflow higher by at most the share a weir's H^1.5, the steepest of the
 // outlets' laws, gains over that height on its head above the sill.
 constexpr double kSteepestHeadExponent = 1.5;
-// Over the crest the two are specified to differ: the direct routing holds the pond at the HWL, its
-// spillway passing what the pond cannot hold; the table routing lets it rise over the rim as its
-// level-discharge-storage table has it, the spillway's weir on its whole head and the rim's
-// overflow C2 x perimeter x (H - HWL)^1.5 besides. The direct's peak then stands at the HWL (its
-// held level, within a printed digit), the table's no higher than the head over the HWL at which
-// the rim alone passes the pond's peak inflow (a level pool's outflow never exceeds its peak
-// inflow); the table's peak outflow is no more than the direct's, which passes its inflow while
-// held (the water the table stores over the HWL only delays its own), and at least what the rim
-// passes at the table's peak level.
-constexpr double kRimExponent = 1.5;
+// Over the crest both hold the pond at the HWL, the spillway passing what the other facilities leave
+// of the inflow: each peak stands at the HWL (the table's held level 0.0001 m above it, within a
+// printed digit), and the peak outflows, each the inflow the pond is held at less what seeps away,
+// agree as below the crest.
+constexpr double kHeldAboveHwl = 0.0001;  // m: the table routing's held level above the HWL
 // A pond hands down at most what entered it: the balance check's share of the inflow volume, and
 // half the last digit of each step's rounded outflow (the rounding bound of the balance check).
 constexpr double kHandedDownShare = kBalanceTolerance;
@@ -573,13 +567,9 @@ void CheckTableAgainstDirect(Checker& ck, const ProjectPlan& plan, const Model& 
                             b.outflow >= a.outflow - flowAllowed &&
                             b.outflow <= a.outflow * (1 + startFlowShare) + flowAllowed;
                 } else {
-                    const double rimPass = tableModel.OutletC2(ist, ip, kSpillwaySlot, ic) * tableModel.PondCircumference(ist, ip);
-                    const double rimRise = rimPass > 0 ? std::pow(table[st][p].inflowPeak / rimPass, 1 / kRimExponent) : 0.0;
-                    const double rimAtPeak = rimPass * std::pow(std::max(0.0, b.level - hwl), kRimExponent);
-                    agree = a.level <= hwl + kLevelDigit && b.level >= a.level - kTableLevelAllowance &&
-                            b.level <= std::max(a.level, hwl) + rimRise + startRise + kTableLevelAllowance &&
-                            b.outflow <= a.outflow * (1 + startFlowShare) + flowAllowed &&
-                            b.outflow >= rimAtPeak * (1 - kTableFlowShare) - kFlowDigit;
+                    agree = a.level <= hwl + kLevelDigit && b.level <= hwl + kHeldAboveHwl + kLevelDigit &&
+                            b.level >= a.level - kTableLevelAllowance && b.outflow >= a.outflow - flowAllowed &&
+                            b.outflow <= a.outflow * (1 + startFlowShare) + flowAllowed;
                 }
                 if (!agree) {
                     std::ostringstream s;

@@ -12,10 +12,8 @@
 // Each case is checked against the independent level pool (levelpoolreference.h): the peak level
 // within 1 mm (direct) or 2.5 mm (table), the peak outflow within 0.5 %, and the water balance of
 // every routed step, in - out - the storage gained, summed here over all steps without exception,
-// within 1e-3 of the inflow. The direct routing holds the pond at the crest, and while it stands
-// held the spillway's column is the inflow the orifice leaves; the table lets the pond rise over
-// the crest, the spillway's weir and the overflow over the pond's rim passing the water, and the
-// level pool follows it there.
+// within 1e-3 of the inflow. Either routing holds the pond at the crest, and while it stands held
+// the spillway's column is the inflow the orifice leaves.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -180,19 +178,7 @@ void CheckAgainstTheReference(int16_t routing, double crestRise = 0.0)
         const Outcome o = Examine(m);
         const ref::ModelPond described = ref::FromModel(m, kStage, kPond, kCase);
         ASSERT_TRUE(described.refused.empty()) << described.refused;
-        ref::PondDescription pond = described.pond;
-        // The level-discharge-storage table lets the pond rise over the HWL, its rim overflowing,
-        // and it holds the storage of the level table as entered, every metre, on straight lines
-        // between the rows. Between two rows the sloping walls hold up to 200 m2/m x (1 m)^2 / 8 =
-        // 25 m3 less than those lines, so that a pond of straight lines reaches its crest some 16 m3
-        // fuller and, over the rim, where the outflow grows by some 29 m3/s per metre, peaks 0.5 mm
-        // higher and 0.8 % larger: the difference of two ponds, not of the routing (the same pond
-        // routed on a level table refined every 0.1 m follows the sloping walls within 0.03 %).
-        if (routing == kRoutingTable) {
-            pond = pond.WithStorageOnStraightLines();
-            pond.rimLength = pond.TableRim();
-        }
-        const ref::RoutingResult r = ref::Route(pond, described.forcing);
+        const ref::RoutingResult r = ref::Route(described.pond, described.forcing);
         std::printf("[ measure  ] %s: H %.4f m (reference %.4f), Qo %.4f m3/s (reference %.4f), misfit %.2f m3 of %.0f, "
                     "%d steps held, spillway off the excess by %.4f m3/s\n",
                     what.c_str(), o.hMax, r.peakLevel, o.qoMax, r.peakOutflow, o.misfit, o.inflow, o.heldSteps, o.worstHeldSpill);
@@ -200,10 +186,8 @@ void CheckAgainstTheReference(int16_t routing, double crestRise = 0.0)
         EXPECT_NEAR(o.hMax, r.peakLevel, levelTolerance) << "peak level";
         EXPECT_NEAR(o.qoMax, r.peakOutflow, kPeakFlowTolerance * r.peakOutflow) << "peak outflow";
         EXPECT_LE(std::abs(o.misfit), kBalanceTolerance * o.inflow) << "in - out - stored over every step";
-        if (routing == kRoutingDirect) {
-            EXPECT_GT(o.heldSteps, 0) << "the flood holds the pond at its crest";
-            EXPECT_LE(o.worstHeldSpill, kColumnRounding) << "the spillway passes what the held pond cannot hold";
-        }
+        EXPECT_GT(o.heldSteps, 0) << "the flood holds the pond at its crest";
+        EXPECT_LE(o.worstHeldSpill, kColumnRounding) << "the spillway passes what the held pond cannot hold";
     }
 }
 

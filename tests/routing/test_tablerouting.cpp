@@ -512,83 +512,83 @@ int HeldSteps(const Model& m)
     return held;
 }
 
-TEST(TableRoutingCorrections, SmallFloodIsHeldAtTheHwlAndItsSpillwayTakesTheRest)
+TEST(TableRoutingCorrections, EveryFloodIsHeldAtTheHwlWithEveryStepsStorageItsContinuity)
 {
-    // Peak 0.15 m3/s (< 0.2): every step that reaches the HWL is held at 10.5001 m with the storage
-    // of the HWL row (50 m3), also where the table runs several rows above the HWL; the spillway
-    // passes the inflow the orifice leaves.
-    for (const double top : {10.6, 11.0}) {
-        SCOPED_TRACE(top);
+    // A pond full to its HWL is held there as the direct routing holds it, whatever its flood and
+    // whatever digits its flows are printed to: a small flood (0.15 m3/s) and a large one (0.3 m3/s,
+    // which rose over the rim before, where the table's straight lines over the rim's overflow,
+    // steep from nothing at the HWL, let it pass more than its inflow), the table running one or
+    // several rows above the HWL, flows to four and to three decimals. Every step that reaches the
+    // HWL stands at 10.5001 m with the HWL's area; the spillway passes the inflow the orifice
+    // leaves, so the HWL row's storage (50 m3) stays, on every held step after the one that fills
+    // the pond; that one passes what fills the pond to 50 m3 at the end of the next step (the
+    // storage of both the continuity of the printed flows), or, where the pond fills within the
+    // first half of the step (a large flood into this small pond, 18 m3 a step of 50), holds the
+    // 50 m3 with the trapezoid of its step off by no more than half the step times the change of
+    // I - O over it; the step that leaves the hold follows the printed flows. The outflow never
+    // exceeds the inflow, and the whole run closes its balance.
+    struct Case {
+        double peak, top;
+        int16_t decimals;
+    };
+    const Case cases[] = {{0.15, 10.6, 1}, {0.15, 11.0, 1}, {0.3, 10.6, 1}, {0.3, 11.0, 1}, {0.15, 10.6, 2}, {0.3, 10.6, 2}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "peak " << k.peak << " top " << k.top << " decimals " << k.decimals);
         Model m;
         PondSetup setup = SmallPond();
-        setup.top = top;
-        // 0.15 m3/s to step 40, falling to nothing at step 60: the pond leaves the hold and drains
-        std::vector<double> in = Constant(120, 0.15);
-        for (std::size_t k = 40; k < in.size(); ++k) in[k] = k < 60 ? 0.15 * static_cast<double>(60 - k) / 20 : 0.0;
+        setup.top = k.top;
+        setup.flowDecimals = k.decimals;
+        // the peak to step 40, falling to nothing at step 60: the pond leaves the hold and drains
+        std::vector<double> in = Constant(120, k.peak);
+        for (std::size_t j = 40; j < in.size(); ++j) in[j] = j < 60 ? k.peak * static_cast<double>(60 - j) / 20 : 0.0;
         SetUpPond(m, setup, in);
         m.RainDurationMin = 1000.0f;
         Route(m);
         ASSERT_GT(HeldSteps(m), 2);
-        for (int t = 2; t <= m.CaseStepCount(1, 1, 1); ++t) {
-            if (m.ResLevel(t, 1) < 10.5) continue;
-            EXPECT_NEAR(m.ResLevel(t, 1), kHeldLevel, kTolLevel) << t;
-            EXPECT_NEAR(m.ResStorage(t, 1), 50.0, 1e-9) << t;
-            EXPECT_NEAR(m.ResArea(t, 1), 100.0, 1e-9) << t;
-            const double orifice = m.RoutingResultTable(1, t, 1), inflow = m.PondInflowSeries(1, 1, t);
-            EXPECT_NEAR(m.RoutingResultTable(2, t, 1), inflow - orifice, 1e-12) << t;
-            EXPECT_NEAR(m.RoutingResultTable(3, t, 1), inflow, 1e-12) << t;
-            // the step's outflow, from which the next step's continuity starts, is the held one
-            EXPECT_NEAR(m.ResInflow(t, 1), inflow, 1e-12) << t;
-        }
-        // the step that leaves the hold stores what the held step's outflow and its own leave
         const double dt30 = static_cast<double>(m.DeltaT) * 30.0;  // s: half the step
-        int left = 0;
-        for (int t = 3; t <= m.CaseStepCount(1, 1, 1); ++t) {
-            if (m.ResLevel(t - 1, 1) < 10.5 || m.ResLevel(t, 1) >= 10.5) continue;
-            ++left;
-            const double in = m.PondInflowSeries(1, 1, t - 1) + m.PondInflowSeries(1, 1, t);
-            const double out = m.RoutingResultTable(3, t - 1, 1) + m.RoutingResultTable(3, t, 1);
-            // m3: the flows' rounding to 0.0001 m3/s over the step, and the storage's to 0.001 m3
-            constexpr double kRounding = 4 * 0.00005 * 30 + 0.001;
-            EXPECT_NEAR(m.ResStorage(t, 1), m.ResStorage(t - 1, 1) + (in - out) * dt30, kRounding) << t;
+        // m3: the flows' rounding to 0.0001 m3/s over the step, and the storage's to 0.001 m3
+        const double rounding = 4 * 0.00005 * dt30 + 0.001;
+        const int steps = m.CaseStepCount(1, 1, 1);
+        int filled = 0, left = 0;
+        double inVolume = 0, outVolume = 0, fillBounds = 0;
+        for (int t = 2; t <= steps; ++t) {
+            const double inflow = m.PondInflowSeries(1, 1, t), outflow = m.RoutingResultTable(3, t, 1);
+            const double inPair = m.PondInflowSeries(1, 1, t - 1) + inflow;
+            const double outPair = m.RoutingResultTable(3, t - 1, 1) + outflow;
+            inVolume += inPair * dt30;
+            outVolume += outPair * dt30;
+            EXPECT_LE(outflow, k.peak + 1e-12) << t;
+            const bool held = m.ResLevel(t, 1) >= 10.5, heldBefore = m.ResLevel(t - 1, 1) >= 10.5;
+            // the step that fills the pond: half the step times the change of I - O over it
+            const double fillBound = held && !heldBefore
+                                         ? std::fabs((inflow - outflow) - (m.PondInflowSeries(1, 1, t - 1) - m.RoutingResultTable(3, t - 1, 1))) * dt30
+                                         : 0.0;
+            fillBounds += fillBound;
+            if (held || heldBefore) {
+                EXPECT_NEAR(m.ResStorage(t, 1), m.ResStorage(t - 1, 1) + (inPair - outPair) * dt30, rounding + fillBound) << t;
+            }
+            if (!held) {
+                left += heldBefore ? 1 : 0;
+                continue;
+            }
+            EXPECT_NEAR(m.ResLevel(t, 1), kHeldLevel, kTolLevel) << t;
+            EXPECT_NEAR(m.ResArea(t, 1), 100.0, 1e-9) << t;
+            // the step's outflow, from which the next step's continuity starts, is the held one
+            EXPECT_NEAR(m.ResInflow(t, 1), outflow, 1e-12) << t;
+            if (!heldBefore) {
+                ++filled;
+                EXPECT_LE(m.ResStorage(t, 1), 50.0 + rounding) << t;
+                continue;
+            }
+            const double orifice = m.RoutingResultTable(1, t, 1);
+            EXPECT_NEAR(m.ResStorage(t, 1), 50.0, rounding) << t;
+            EXPECT_NEAR(m.RoutingResultTable(2, t, 1), inflow - orifice, 1e-9) << t;
+            EXPECT_NEAR(outflow, inflow, 1e-9) << t;
         }
+        EXPECT_EQ(filled, 1);
         EXPECT_EQ(left, 1);
+        EXPECT_NEAR(inVolume - outVolume, m.ResStorage(steps, 1) - m.ResStorage(1, 1), 1e-3 * inVolume + fillBounds);
     }
-}
-
-TEST(TableRoutingCorrections, LargeFloodIsNotHeldButRisesOverTheRimWithinItsInflow)
-{
-    // Peak 0.3 m3/s (>= 0.2): no step is held at the HWL; the pond rises over its rim as a level
-    // pool, its outflow never above the inflow, the trapezoids of its steps within 1e-3 of the
-    // inflow of ten hours (the step in which the pond fills and overflows keeps 2.3 m3 its
-    // trapezoid does not see: the outflow jumps to the inflow early in that step).
-    Model m;
-    SetUpPond(m, SmallPond(), Constant(600, 0.3));
-    m.RainDurationMin = 1000.0f;
-    Route(m);
-    EXPECT_EQ(HeldSteps(m), 0);
-    EXPECT_GT(m.CaseHMax(1, 1, 1), 10.5);
-    const int n = m.OutletFacilityCount(1, 1), steps = m.CaseStepCount(1, 1, 1);
-    double in = 0, out = 0;
-    for (int t = 2; t <= steps; ++t) {
-        EXPECT_LE(m.RoutingResultTable(n + 2, t, 1), 0.3) << t;
-        in += (m.PondInflowSeries(1, 1, t - 1) + m.PondInflowSeries(1, 1, t)) * 30;
-        out += (m.RoutingResultTable(n + 2, t - 1, 1) + m.RoutingResultTable(n + 2, t, 1)) * 30;
-    }
-    EXPECT_NEAR(in - out, m.ResStorage(steps, 1) - m.ResStorage(1, 1), 1e-3 * in);
-}
-
-TEST(TableRoutingCorrections, ThreeDecimalFlowsAreNeverHeld)
-{
-    // FlowDecimals 2: no correction runs; the level reaches the HWL but is never lifted to 10.5001.
-    Model m;
-    PondSetup s = SmallPond();
-    s.flowDecimals = 2;
-    SetUpPond(m, s, Constant(60, 0.15));
-    m.RainDurationMin = 1000.0f;
-    Route(m);
-    EXPECT_EQ(HeldSteps(m), 0);
-    EXPECT_GE(m.CaseHMax(1, 1, 1), 10.5);
 }
 
 // --- conservation and agreement -------------------------------------------------------------------
@@ -1066,7 +1066,6 @@ protected:
         SetUpPond(m, s, Constant(20, 0.0));
         w = TableRunState(m);
         w.PeakStep = 5;
-        w.SmallPeakFlag = 2;
     }
     // Step t with H, V, A, the inflow pair and the facility columns (orifice, spillway, total).
     void Step(int t, double h, double v, double inflowPrev, double inflow, double orifice)

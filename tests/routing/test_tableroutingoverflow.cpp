@@ -1,13 +1,13 @@
-// Table routing of a pond that rises over its rim, checked against the independent level pool
-// (levelpoolreference.h) under the table's own rule above the HWL (the spillway's weir on its
-// whole head and the rim's overflow, the walls vertical): a pond of 900/1100/1300/1500 m2 at
-// 10/11/12/13 m with a square orifice of 0.45 m at 10.0 m and a spillway 5.0 m wide at 13.0 m,
-// 12 ha at f 0.8 under r = a / (t^0.6 + 5), 24 hours central, at 1 min, with and without an
-// infiltration trench of the guideline sheet. The peak level within 2.5 mm, the peak outflow within
-// 0.5 %, the trapezoids of every step within 1e-3 of the inflow and each step over the HWL within
-// half a step's difference of two flows; no step releases more than the
-// larger of its two inflows and the outflow before it; a larger rain never peaks lower; and the
-// network of the benchmarks calculates whichever way it is routed.
+// Table routing of a pond that overflows its HWL, checked against the independent level pool
+// (levelpoolreference.h) held at the HWL as the direct routing holds it (the spillway passing what
+// the other facilities leave of the inflow): a pond of 900/1100/1300/1500 m2 at 10/11/12/13 m with a
+// square orifice of 0.45 m at 10.0 m and a spillway 5.0 m wide at 13.0 m, 12 ha at f 0.8 under
+// r = a / (t^0.6 + 5), 24 hours central, at 1 min, with and without an infiltration trench of the
+// guideline sheet. The peak level within 2.5 mm, the peak outflow within 0.5 %, the trapezoids of
+// every step within 1e-3 of the inflow and each step at the HWL within half a step's difference of
+// two flows; no step releases more than the larger of its two inflows and the outflow before it;
+// the direct and the table routing agree; a larger rain never peaks lower; and the network of the
+// benchmarks calculates whichever way it is routed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,8 +35,7 @@ constexpr double kBalanceTolerance = 1e-3;   // of the inflow volume
 constexpr double kFlowDigit = 1e-4;          // m3/s: the last digit of a routed discharge
 constexpr double kHwl = 13.0;                // m, the spillway crest
 constexpr double kRainA = 1000.0;            // mm/hr: a of the intensity formula at scale 1
-constexpr double kFloodScale = 60.0;         // a rain that lifts the pond beyond the extended level table
-constexpr double kTableExtension = 0.5;      // m: the level table's extension above the HWL
+constexpr double kFloodScale = 60.0;         // a rain whose flood the orifice passes a small part of
 constexpr int16_t kFinestPitch = static_cast<int16_t>(kHqPitches.size());  // 0.01 m
 
 // The pond as one stage of one pond, its rain scaled by `scale`, the table at pitch `pitchCode`;
@@ -86,6 +85,15 @@ std::vector<std::string> Calculate(Model& m, const fixture::TempFolder& folder)
 struct Routed {
     double peakLevel = 0, peakOutflow = 0, peakInflow = 0;
     double misfit = 0, inflow = 0;  // in - out - stored over every step (m3), and the inflow (m3)
+    // The step that fills the pond ends held at the HWL's volume, its outflow the inflow: where the
+    // pond fills early in it, its trapezoid counts less outflow than left, by at most half the step
+    // times the change of I - O over it (the bound the calculation's balance check gives a step the
+    // routing fixes at its end). The sum of that bound over such steps (m3).
+    double fillBound = 0;
+    // The largest change of the inflow over a step that fills the pond (m3/s): held from that step
+    // on, the pond passes its inflow there, and a pond that fills a step earlier or later (the
+    // reference's trench holds its voids a little otherwise) passes the inflow of that step.
+    double fillInflowChange = 0;
     int overshoot = 0;              // first step whose outflow exceeds its flows' bound (0: none)
     // The largest misfit of a step at or over the HWL, in half a step times the larger difference
     // of its two inflows or its two outflows: the trapezoid of a step whose outflow turns within it
@@ -113,6 +121,10 @@ Routed Read(const Model& m)
         const double stepMisfit = stepIn - stepOut - (m.ResStorage(t, 1) - m.ResStorage(t - 1, 1));
         r.misfit += stepMisfit;
         const double halfStepDifference = seconds / 2 * std::max(std::fabs(in(t) - in(t - 1)), std::fabs(out(t) - out(t - 1)));
+        if (m.ResLevel(t, 1) >= kHwl && m.ResLevel(t - 1, 1) < kHwl) {
+            r.fillBound += seconds / 2 * std::fabs((in(t) - out(t)) - (in(t - 1) - out(t - 1)));
+            r.fillInflowChange = std::max(r.fillInflowChange, std::fabs(in(t) - in(t - 1)));
+        }
         if (m.ResLevel(t, 1) >= kHwl && std::fabs(stepMisfit) > 0)
             r.rimStepMisfit = std::max(r.rimStepMisfit, std::fabs(stepMisfit) / halfStepDifference);
         if (r.overshoot == 0 && m.ResStorage(t - 1, 1) > 0 && out(t) > std::max({in(t - 1), in(t), out(t - 1)}) + kFlowDigit / 2)
@@ -121,12 +133,11 @@ Routed Read(const Model& m)
     return r;
 }
 
-// The reference's peaks of the pond the program routed, risen over its rim.
+// The reference's peaks of the pond the program routed, held at its HWL.
 ref::RoutingResult Reference(const Model& m)
 {
     ref::ModelPond described = ref::FromModel(m, 1, 1, 1);
     EXPECT_EQ(described.refused, "");
-    described.pond.rimLength = m.PondCircumference(1, 1);
     return ref::Route(described.pond, described.forcing);
 }
 
@@ -152,14 +163,13 @@ TEST(TableRoutingOverTheRim, TheReferenceSettlesWhereTheWeirAndTheRimPassASteady
     EXPECT_NEAR(r.steps.back().spillway, kInflow, 1e-6);
 }
 
-TEST(TableRoutingOverTheRim, FollowsTheLevelPoolOverItsRim)
+TEST(TableRoutingOverTheRim, FollowsTheLevelPoolHeldAtItsHwl)
 {
     struct Case {
         bool trench;
         double scale;
     };
-    // rain x 60 gives a flood that rises beyond the half metre over the HWL the level table is
-    // extended by, where the level-discharge-storage table grows to meet it
+    // rain x 60 gives a flood some twenty times what the orifice passes at the HWL
     const Case cases[] = {{false, 1.0}, {false, 1.5}, {false, 2.0}, {false, kFloodScale},
                           {true, 1.0},  {true, 1.5},  {true, 2.0},  {true, kFloodScale}};
     for (const Case& c : cases) {
@@ -170,28 +180,28 @@ TEST(TableRoutingOverTheRim, FollowsTheLevelPoolOverItsRim)
         ASSERT_EQ(Calculate(m, folder), std::vector<std::string>{});
         const Routed r = Read(m);
         const ref::RoutingResult x = Reference(m);
-        EXPECT_GT(x.peakLevel, kHwl + (c.scale == kFloodScale ? kTableExtension : 0.02)) << "the pond rises over its rim";
+        EXPECT_NEAR(x.peakLevel, kHwl, kLevelTolerance) << "the pond overflows";
         EXPECT_NEAR(r.peakLevel, x.peakLevel, kLevelTolerance);
-        EXPECT_NEAR(r.peakOutflow, x.peakOutflow, kPeakFlowTolerance * x.peakOutflow);
+        EXPECT_NEAR(r.peakOutflow, x.peakOutflow, kPeakFlowTolerance * x.peakOutflow + r.fillInflowChange);
         EXPECT_LE(r.peakOutflow, r.peakInflow);
         EXPECT_EQ(r.overshoot, 0) << "a step releases more than its flows give";
-        EXPECT_LE(std::fabs(r.misfit), kBalanceTolerance * r.inflow) << "in - out - stored " << r.misfit << " m3";
+        EXPECT_LE(std::fabs(r.misfit), kBalanceTolerance * r.inflow + r.fillBound) << "in - out - stored " << r.misfit << " m3";
         EXPECT_LT(r.rimStepMisfit, 1.0);
     }
 }
 
-// Over the crest the two routings differ as they are given to: the direct routing holds the pond
-// at the HWL (as the reference held there, its rim length 0), the table routing lets it rise over
-// the rim (as the reference risen over it). Each meets its own reference, and between them: the
-// direct stands at the HWL, the table between it and the head at which the rim alone passes the
-// peak inflow, its peak outflow no more than the direct's (which passes its inflow while held).
-TEST(TableRoutingOverTheRim, TheDirectHoldsThePondAtTheHwlWhereTheTableRisesOverTheRim)
+// Over the crest the two routings route one pond: each holds it at the HWL, its spillway passing
+// what the other facilities leave of the inflow, as the reference held there does; so they agree
+// with each other within the sum of their allowances against it (1 mm direct, 2.5 mm table; 0.5 %
+// each on the peak outflow). Before, the table let the pond rise over the rim, where the straight
+// lines of its rows over the rim's overflow (from nothing at the HWL to some hundred m3/s a metre
+// above) passed more than the held direct, and up to more than the peak inflow.
+TEST(TableRoutingOverTheRim, TheDirectAndTheTableHoldThePondAtTheHwlAlike)
 {
     constexpr double kDirectLevelTolerance = 0.001;  // m: the direct routing's levels to 0.000001 m
     for (const double scale : {1.0, 2.0}) {
         SCOPED_TRACE("rain x " + std::to_string(scale));
         Routed routed[2];
-        double rimPass = 0;
         for (const int16_t option : {kRoutingDirect, kRoutingTable}) {
             fixture::TempFolder folder;
             Model m;
@@ -199,26 +209,17 @@ TEST(TableRoutingOverTheRim, TheDirectHoldsThePondAtTheHwlWhereTheTableRisesOver
             m.RoutingOption = option;
             ASSERT_EQ(Calculate(m, folder), std::vector<std::string>{});
             const Routed r = Read(m);
-            ref::ModelPond described = ref::FromModel(m, 1, 1, 1);
-            ASSERT_EQ(described.refused, "");
-            if (option == kRoutingTable) described.pond.rimLength = m.PondCircumference(1, 1);
-            const ref::RoutingResult x = ref::Route(described.pond, described.forcing);
+            const ref::RoutingResult x = Reference(m);
             EXPECT_NEAR(r.peakLevel, x.peakLevel, option == kRoutingDirect ? kDirectLevelTolerance : kLevelTolerance);
             EXPECT_NEAR(r.peakOutflow, x.peakOutflow, kPeakFlowTolerance * x.peakOutflow);
-            // (the direct's steps held at the HWL are within the calculation's own balance check,
-            // which bounds each by half a step of the change of its net inflow: Calculate said nothing)
-            if (option == kRoutingTable) {
-                EXPECT_LE(std::fabs(r.misfit), kBalanceTolerance * r.inflow);
-            }
+            EXPECT_LE(std::fabs(r.misfit), kBalanceTolerance * r.inflow + r.fillBound);
             routed[option == kRoutingDirect ? 0 : 1] = r;
-            rimPass = m.OutletC2(1, 1, 11, 1) * m.PondCircumference(1, 1);
         }
         const Routed& direct = routed[0];
         const Routed& table = routed[1];
         EXPECT_NEAR(direct.peakLevel, kHwl, kDirectLevelTolerance);
-        EXPECT_GT(table.peakLevel, kHwl);
-        EXPECT_LE(table.peakLevel - kHwl, std::pow(table.peakInflow / rimPass, 2.0 / 3.0));
-        EXPECT_LE(table.peakOutflow, direct.peakOutflow + kFlowDigit);
+        EXPECT_NEAR(table.peakLevel, direct.peakLevel, kDirectLevelTolerance + kLevelTolerance);
+        EXPECT_NEAR(table.peakOutflow, direct.peakOutflow, 2 * kPeakFlowTolerance * direct.peakOutflow + kFlowDigit);
     }
 }
 
