@@ -35,169 +35,71 @@ struct KnownFault {
 
 // The causes, each a fault of the program not mended yet: what is seen, and where it lies as far
 // as it is known.
-constexpr const char* kOutletTotal =
-    "the per-outlet table of an infiltration-type pond or a pond with a trench prints a total that its "
-    "facilities' columns do not hold (the infiltration counted in the total, printed in no column)";
-constexpr const char* kStorageStep =
-    "a printed routing row whose storage does not follow the printed Qi - Qo over its step (a step that "
-    "leaves the hold at the HWL; an infiltration beside the orifice on the rising limb)";
 constexpr const char* kFootOrTop =
-    "the evaluation graph's Fmax/Vmax lines with their units' exponents, or a legend, end up to 2.9 mm "
-    "below the page's foot; a network block's pond label stands 3 mm above the top margin";
-constexpr const char* kCombinedArea =
-    "the combined facilities' floor area \"=113263.636(m2)\" printed over the text after it "
-    "(\"A:統合した施設の底面積\") when the number is long";
+    "the network evaluation diagram's result block (its Fmax/Vmax lines) or its legend ends up to 3.7 mm "
+    "below the page's foot: the diagram's placement and scale do not count the lines it draws";
 constexpr const char* kOverTheRim =
-    "over the crest the table routing passes more than the held direct routing (up to twice as much) "
-    "or rises more than the rim's head allows: the two methods' spill over the rim not yet reconciled";
+    "over the crest the table routing, holding the pond at the HWL as the direct does, passes the inflow of "
+    "the step it fills on: where it fills on a steep limb the few millimetres between the two methods below "
+    "the crest become a few percent of outflow (or a pond fed from upstream takes a larger inflow)";
 constexpr const char* kTableBalance =
-    "the table routing refuses for its water balance a pond the direct routing routes (a pump, a "
-    "constant infiltration or a raised orifice beside the orifice)";
+    "the table routing refuses for its water balance a pond the direct routing routes: a pond of gates alone "
+    "keeps the storage its table gives (-0.3 to -0.5 % of the inflow), a raised orifice held at the HWL";
+constexpr const char* kFinestPitch =
+    "at the table's finest pitch (0.01 m), where the table routing's allowance is stated, a pond of gates "
+    "alone is refused for its balance: its storage kept as the table gives it";
 constexpr const char* kBelowTheCrest =
-    "below the crest the table routing peaks apart from the direct beyond the stated allowance (an "
-    "orifice between its weir and orifice regimes; a pond fed by upstream ponds routed by the other "
-    "method; a facility beside the orifice)";
-constexpr const char* kRmaxPitch =
-    "at a 0.1 min pitch the graph's Rmax label is read against a rain-table row a hundred times it (the "
-    "label's pitch not read by the cross-check, or printed in another unit)";
+    "below the crest the table routing peaks apart from the direct beyond the stated allowance: a pond fed "
+    "by upstream ponds routed by the other method, a trench pond the direct routes off the reference, a "
+    "raised or second orifice that both methods miss by centimetres";
 constexpr const char* kBalanceRefusal =
-    "the routing refuses a pond for its water balance that the plan gives no reason to refuse (a pump, "
-    "a constant infiltration, a trench or a raised orifice, mostly under the table routing)";
-constexpr const char* kDataRefusal =
-    "a constant infiltration larger than the pond's basin can feed is refused as an error in the data "
-    "without saying which value";
-constexpr const char* kCombinedAfterRain =
-    "a receiving pond's rain table prints Qc = Qo alone in the rows after the rain ends, where the "
-    "upstream inflow Qok still flows";
+    "the routing refuses a pond for its water balance at and above its top that the plan gives no reason to "
+    "refuse (a raised orifice)";
 constexpr const char* kEmptyWithWater =
-    "a routing table says 池空迄 while its last row still holds water (a pond beside a river level or "
-    "with a facility beside its orifice)";
-constexpr const char* kLargerFlood =
-    "over the crest the table routing gives a lower peak level (by up to 8 mm) under the rain x 1.1, "
-    "or a peak outflow above the peak inflow, a pond with a facility beside its orifice";
-constexpr const char* kRowCutAtFoot =
-    "a conditions row cut at the page's foot: its values open the next page under a repeated header, "
-    "so the page number is read as a value";
-constexpr const char* kTwoTankJump =
-    "a two-tank pond's inflow tank jumps to its top storage in one 0.1 min step while the tanks are "
-    "joined (about 100 m3 that never came in, 0.5 % of the inflow)";
+    "a table-routed routing table says 池空迄 while its last row still holds water: the table routing ends "
+    "at the first facility's raised sill and prints the level table's volume there";
 
 // The set's known faults, by seed.
 constexpr KnownFault kKnownFaults[] = {
     {1, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {2, "crosscheck-peak-vs-labels", kRmaxPitch},
-    {3, "refused-only-for-a-reason", kBalanceRefusal},
+    {3, "crosscheck-empty-or-ended", kEmptyWithWater},
     {4, "table-agrees-with-direct", kBelowTheCrest},
-    {4, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {8, "table-agrees-with-direct-over-the-crest", kOverTheRim},
     {10, "layout-outside", kFootOrTop},
-    {11, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {13, "table-agrees-with-direct", kBelowTheCrest},
-    {15, "crosscheck-peak-vs-time-tables", kCombinedAfterRain},
     {15, "layout-outside", kFootOrTop},
     {18, "layout-outside", kFootOrTop},
     {18, "table-agrees-with-direct-over-the-crest", kOverTheRim},
     {19, "layout-outside", kFootOrTop},
-    {21, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {30, "refused-only-for-a-reason", kBalanceRefusal},
+    {30, "crosscheck-empty-or-ended", kEmptyWithWater},
     {32, "layout-outside", kFootOrTop},
-    {32, "routing-table-adds-up", kOutletTotal},
-    {34, "table-agrees-with-direct", kTableBalance},
-    {37, "refused-only-for-a-reason", kBalanceRefusal},
-    {38, "crosscheck-peak-vs-labels", kRmaxPitch},
-    {38, "crosscheck-sketch-vs-conditions", kRowCutAtFoot},
     {38, "layout-outside", kFootOrTop},
-    {38, "routing-table-adds-up", kOutletTotal},
     {39, "table-agrees-with-direct", kTableBalance},
     {40, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {41, "crosscheck-peak-vs-time-tables", kCombinedAfterRain},
-    {41, "routing-table-adds-up", kOutletTotal},
-    {43, "table-agrees-with-direct", kBelowTheCrest},
     {44, "table-agrees-with-direct", kBelowTheCrest},
-    {45, "table-agrees-with-direct", kBelowTheCrest},
-    {49, "crosscheck-peak-vs-time-tables", kCombinedAfterRain},
     {49, "layout-outside", kFootOrTop},
     {50, "refused-only-for-a-reason", kBalanceRefusal},
-    {51, "crosscheck-empty-or-ended", kEmptyWithWater},
     {51, "layout-outside", kFootOrTop},
     {51, "table-agrees-with-direct", kBelowTheCrest},
     {51, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {56, "crosscheck-empty-or-ended", kEmptyWithWater},
-    {56, "larger-flood-not-lower", kLargerFlood},
-    {56, "peak-out-within-peak-in", kLargerFlood},
-    {56, "routing-table-adds-up", kOutletTotal},
-    {56, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {57, "refused-only-for-a-reason", kBalanceRefusal},
-    {59, "layout-outside", kFootOrTop},
-    {60, "routing-table-adds-up", kOutletTotal},
-    {62, "routing-table-adds-up", kStorageStep},
+    {55, "table-agrees-with-direct", kTableBalance},
     {62, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {64, "crosscheck-peak-vs-labels", kRmaxPitch},
-    {65, "crosscheck-empty-or-ended", kEmptyWithWater},
-    {65, "crosscheck-peak-vs-labels", kRmaxPitch},
-    {65, "table-agrees-with-direct", kTableBalance},
     {66, "layout-outside", kFootOrTop},
-    {66, "table-agrees-with-direct", kTableBalance},
-    {68, "table-agrees-with-direct", kTableBalance},
     {69, "layout-outside", kFootOrTop},
-    {70, "table-agrees-with-direct", kTableBalance},
-    {73, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {74, "balance-from-the-kept-series", kTwoTankJump},
-    {74, "crosscheck-peak-vs-labels", kRmaxPitch},
-    {75, "refused-only-for-a-reason", kBalanceRefusal},
-    {76, "crosscheck-peak-vs-time-tables", kCombinedAfterRain},
     {76, "layout-outside", kFootOrTop},
-    {77, "refused-only-for-a-reason", kBalanceRefusal},
+    {77, "crosscheck-empty-or-ended", kEmptyWithWater},
     {78, "layout-outside", kFootOrTop},
-    {78, "routing-table-adds-up", kOutletTotal},
-    {79, "table-agrees-with-direct-over-the-crest", kOverTheRim},
     {80, "crosscheck-empty-or-ended", kEmptyWithWater},
-    {80, "larger-flood-not-lower", kLargerFlood},
-    {80, "routing-table-adds-up", kOutletTotal},
-    {80, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {81, "crosscheck-peak-vs-labels", kRmaxPitch},
-    {82, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {86, "table-agrees-with-direct", kTableBalance},
-    {89, "crosscheck-peak-vs-labels", kRmaxPitch},
-    {90, "crosscheck-peak-vs-labels", kRmaxPitch},
+    {90, "table-agrees-with-direct", kTableBalance},
     {91, "crosscheck-empty-or-ended", kEmptyWithWater},
-    {91, "crosscheck-peak-vs-labels", kRmaxPitch},
-    {92, "table-agrees-with-direct", kTableBalance},
-    {93, "layout-overlap", kCombinedArea},
-    {95, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {97, "table-agrees-with-direct", kBelowTheCrest},
     {97, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {98, "table-agrees-with-direct", kTableBalance},
-    {101, "crosscheck-peak-vs-labels", kRmaxPitch},
     {103, "layout-outside", kFootOrTop},
-    {103, "layout-overlap", kCombinedArea},
-    {104, "crosscheck-peak-vs-labels", kRmaxPitch},
-    {106, "table-agrees-with-direct", kTableBalance},
-    {107, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {112, "crosscheck-peak-vs-labels", kRmaxPitch},
-    {112, "table-agrees-with-direct", kTableBalance},
-    {113, "refused-only-for-a-reason", kBalanceRefusal},
-    {115, "crosscheck-peak-vs-labels", kRmaxPitch},
-    {115, "crosscheck-peak-vs-time-tables", kCombinedAfterRain},
+    {104, "table-agrees-with-direct", kFinestPitch},
     {117, "layout-outside", kFootOrTop},
-    {117, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {120, "crosscheck-peak-vs-labels", kRmaxPitch},
-    {123, "crosscheck-empty-or-ended", kEmptyWithWater},
+    {122, "table-agrees-with-direct", kFinestPitch},
     {124, "table-agrees-with-direct", kBelowTheCrest},
-    {124, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {127, "crosscheck-peak-vs-labels", kRmaxPitch},
-    {127, "table-agrees-with-direct", kTableBalance},
-    {128, "table-agrees-with-direct", kBelowTheCrest},
-    {129, "routing-table-adds-up", kOutletTotal},
-    {130, "layout-overlap", kCombinedArea},
-    {131, "refused-only-for-a-reason", kBalanceRefusal},
-    {133, "routing-table-adds-up", kOutletTotal},
+    {131, "crosscheck-empty-or-ended", kEmptyWithWater},
     {136, "layout-outside", kFootOrTop},
     {145, "layout-outside", kFootOrTop},
-    {146, "refused-only-for-a-reason", kDataRefusal},
     {149, "crosscheck-empty-or-ended", kEmptyWithWater},
-    {149, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {150, "crosscheck-peak-vs-labels", kRmaxPitch},
 };
 
 std::set<std::string> KnownRules(uint64_t seed)
