@@ -17,7 +17,7 @@ long MinorFaults()
 
 // Builds and lets go a table of `bytes` (in blocks of 64 KiB, as the program's tables come),
 // every page written; returns the page faults it took.
-long FaultsOfOneBuild(std::size_t bytes)
+[[maybe_unused]] long FaultsOfOneBuild(std::size_t bytes)  // (the sanitizer build skips its test)
 {
     constexpr std::size_t kBlock = std::size_t{64} << 10;
     const std::size_t blocks = bytes / kBlock;
