@@ -196,9 +196,9 @@ void UseRouting(Model& m, int16_t routing)
     DeriveLevelMasks(m);
 }
 
-// Opens the project file `name` of the routing fixtures as the main window opens it in a program
-// started without a settings file, routed by `routing`.
-bool OpenFixture(Model& m, const TempFolder& folder, const std::string& name, int16_t routing)
+// Opens the project file `name` of the test data (e.g. "generated/seed_30_all_dimensions.kel") as
+// the main window opens it in a program started without a settings file, routed by `routing`.
+bool OpenDataFile(Model& m, const TempFolder& folder, const std::string& name, int16_t routing)
 {
     fixture::PrepareForOpening(m, folder);
     std::filesystem::create_directories(m.DataFolder + "/SystemData");
@@ -206,11 +206,17 @@ bool OpenFixture(Model& m, const TempFolder& folder, const std::string& name, in
     OptionSetZero(m);
     OptionNewSet(m, kOptionAfterStartup);
     ScriptedPrompt prompt;
-    std::string path = std::string(KELVO_TEST_DATA) + "/routing/" + name;
+    std::string path = std::string(KELVO_TEST_DATA) + "/" + name;
     const bool read = ProjectRead(m, path, kReadModeFull, prompt) == ReadOutcome::Read;
     EXPECT_TRUE(read) << name << ": " << testing::PrintToString(prompt.texts(ScriptedPrompt::Kind::Message));
     UseRouting(m, routing);
     return read;
+}
+
+// The same for a project file `name` of the routing fixtures.
+bool OpenFixture(Model& m, const TempFolder& folder, const std::string& name, int16_t routing)
+{
+    return OpenDataFile(m, folder, "routing/" + name, routing);
 }
 
 // Keeps the facilities of the outlet sheet's rows `rows` (in that order) of pond (st, p) for every
@@ -1127,15 +1133,7 @@ TEST(LevelPoolTableRouting, AConstantInfiltrationAtTheFloorKeepsItsBalance)
     for (const Kept& k : kept) {
         TempFolder folder;
         Model m;
-        fixture::PrepareForOpening(m, folder);
-        std::filesystem::create_directories(m.DataFolder + "/SystemData");
-        OptionDefaults(m);
-        OptionSetZero(m);
-        OptionNewSet(m, kOptionAfterStartup);
-        ScriptedPrompt prompt;
-        std::string path = std::string(KELVO_TEST_DATA) + "/generated/" + k.file;
-        ASSERT_EQ(ProjectRead(m, path, kReadModeFull, prompt), ReadOutcome::Read) << k.file;
-        UseRouting(m, kRoutingTable);
+        ASSERT_TRUE(OpenDataFile(m, folder, std::string("generated/") + k.file, kRoutingTable)) << k.file;
         const std::vector<std::string> told = Calculate(m);
         EXPECT_TRUE(told.empty()) << k.file << ": " << Told(told);
         if (!told.empty() || !k.routedLast) continue;
@@ -1182,15 +1180,7 @@ TEST(LevelPoolTableRouting, APumpOrARateBesideTheOrificeKeepsItsBalance)
     for (const Kept& k : kept) {
         TempFolder folder;
         Model m;
-        fixture::PrepareForOpening(m, folder);
-        std::filesystem::create_directories(m.DataFolder + "/SystemData");
-        OptionDefaults(m);
-        OptionSetZero(m);
-        OptionNewSet(m, kOptionAfterStartup);
-        ScriptedPrompt prompt;
-        std::string path = std::string(KELVO_TEST_DATA) + "/generated/" + k.file;
-        ASSERT_EQ(ProjectRead(m, path, kReadModeFull, prompt), ReadOutcome::Read) << k.file;
-        UseRouting(m, kRoutingTable);
+        ASSERT_TRUE(OpenDataFile(m, folder, std::string("generated/") + k.file, kRoutingTable)) << k.file;
         const std::vector<std::string> told = Calculate(m);
         EXPECT_TRUE(told.empty()) << k.file << ": " << Told(told);
         if (!told.empty() || !k.compared) continue;
