@@ -5,7 +5,6 @@
 
 #include "core/model/model.h"
 #include "core/model/outlettables.h"
-#include "core/model/projectvalues.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -20,9 +19,6 @@ double LowestDrainedLevel(const Model& m, int st, int p, int c)
 {
     const int n = m.OutletFacilityCount.get(st, p);
     const double first = m.OutletRtLevel.get(st, p, 1, c);
-    // The table routing passes an empty pond's inflow through at facility 1's level and never fills
-    // the pond below it: it has no water there to drain.
-    if (m.RoutingOption == kRoutingTable) return first;
     const double tableBottom = m.HvPitchH.inBounds({st, p, 1}) ? m.HvPitchH(st, p, 1) : first;
     double lowest = first;
     for (int f = 2; f <= n; ++f) {

@@ -14,9 +14,8 @@ struct Model;
 // infiltration, so it may stand below slot 1: below a circular orifice routed as its square, whose
 // sill lies above the circle's invert, it drains the water under that sill. No lower than the
 // refined level table's first row, below which the pond holds nothing. A pond bottom without
-// outlet and the weirs of the spillway and the two-tank pond drain nothing below slot 1. Under the
-// table routing, slot 1's level: it passes an empty pond's inflow through at that level and never
-// fills the pond below it.
+// outlet and the weirs of the spillway and the two-tank pond drain nothing below slot 1. Both
+// routings start an empty pond there and pass its inflow through there.
 double LowestDrainedLevel(const Model& m, int st, int p, int c);
 
 // The level case c of pond (st, p) empties to, to 0.001 m: the top of the pond's sediment

@@ -731,6 +731,9 @@ void DirectRouting1(Model& m, ProgressSink& progress, DirectSearch search)
     DirectInitialState(m, run);
     run.emptyLevel = DirectEmptyLevel(m, run);
     DirectTableRows(m, run);
+    // the pond starts empty at its bottom (DirectAfterLoop prints its first row there): its peak
+    // level is the highest it stood at from there, which may lie below facility 1's sill
+    if (!InfiltrationTypePond(m) && run.tableH.size() > 1) m.CaseHMax(run.st, run.p, run.c) = run.tableH[1];
     if (DirectNoSectionPond(m, run)) return;
     DirectCaseSetup(m, run);
 

@@ -89,11 +89,11 @@ void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
     const double h = m.ResLevel(t, c);
     if (m.ResStorage(t - 1, c) == 0 &&
         !(dQo < 0 && std::fabs(dQo) > kPassThroughSlack && dQf < 0 && std::fabs(dQf) > kPassThroughSlack)) {
-        // An empty pond passes the inflow straight through at the level of facility 1.
+        // An empty pond passes the inflow straight through at its empty level.
         w.TrialOutflow = inflow;
         m.ResInflow(t, c) = Round5(inflow, m.RoundFactor4);
-        m.ResLevel(t, c) = w.l1;
-        m.ResArea(t, c) = w.pitchA[1];
+        m.ResLevel(t, c) = w.lowest;
+        m.ResArea(t, c) = m.ResArea(1, c);
         m.ResStorage(t, c) = 0;
         const double delta = Round5(m.ResInflow(t, c) - m.RoutingResultTable(n + 2, t, c), m.RoundFactor4);
         if (delta != 0) {

@@ -74,14 +74,43 @@ double TotalQ(const TableRunState& w, int r) { return w.hqAt(w.TableSet, w.n + 2
 
 // --- set-up -------------------------------------------------------------------------------------
 
-// Results of the case reset, the step tables cleared and step 1 set to the initial state.
-void ResetCase(Model& m, TableRunState& w, double l1)
+// The level-discharge-storage table's storage of case c at `level` (linear between its rows; its
+// first row's below them): what an empty pond standing there holds.
+double TableStorageAt(const Model& m, int c, int rows, double level)
+{
+    if (rows < 1 || !(level > m.HqLevel(c, 1))) return rows >= 1 ? m.HqVolume(c, 1) : 0.0;
+    for (int r = 2; r <= rows; ++r) {
+        const double h0 = m.HqLevel(c, r - 1), h1 = m.HqLevel(c, r);
+        if (level > h1) continue;
+        return h1 > h0 ? m.HqVolume(c, r - 1) + (m.HqVolume(c, r) - m.HqVolume(c, r - 1)) * (level - h0) / (h1 - h0)
+                       : m.HqVolume(c, r);
+    }
+    return m.HqVolume(c, rows);
+}
+
+// The refined level table's area at `level` (its first row's below it).
+double PitchAreaAt(const Model& m, int st, int p, double level)
+{
+    const int rows = m.LevelTableRowCount(st, p);
+    if (rows < 1) return 0.0;
+    for (int r = 2; r <= rows; ++r) {
+        const double h0 = m.HvPitchH(st, p, r - 1), h1 = m.HvPitchH(st, p, r);
+        if (level > h1) continue;
+        return h1 > h0 && level > h0 ? m.HvPitchA(st, p, r - 1) + (m.HvPitchA(st, p, r) - m.HvPitchA(st, p, r - 1)) * (level - h0) / (h1 - h0)
+                                     : m.HvPitchA(st, p, r - 1);
+    }
+    return m.HvPitchA(st, p, rows);
+}
+
+// Results of the case reset, the step tables cleared and step 1 set to the initial state: the
+// empty pond at the lowest level a facility drains it to, holding what the table holds there.
+void ResetCase(Model& m, TableRunState& w, double lowest)
 {
     const int st = w.st, p = w.p, c = w.c;
     m.CaseQoMax(st, p, c) = 0;
     m.CaseQohorMax(st, p, c) = 0;
     m.CaseQsMax(st, p, c) = 0;
-    m.CaseHMax(st, p, c) = l1;
+    m.CaseHMax(st, p, c) = lowest;
     m.CaseFMax(st, p, c) = 0;
     m.CaseVMax(st, p, c) = 0;
     m.SectionCutoffMark(st, p, c).clear();
@@ -99,13 +128,13 @@ void ResetCase(Model& m, TableRunState& w, double l1)
         m.ResStorage.fillFirst(0.0, 1, steps, c);
     }
     O(m, w, 1) = 0;
-    H(m, w, 1) = l1;
-    A(m, w, 1) = m.HvPitchA(st, p, 1);
-    V(m, w, 1) = m.HqVolume(c, 1);
+    H(m, w, 1) = lowest;
+    A(m, w, 1) = PitchAreaAt(m, st, p, lowest);
+    V(m, w, 1) = TableStorageAt(m, c, m.HqRowCount(st, p), lowest);
 }
 
 // Sediment level (rounded, and the level of facility 1 for old data) and the empty level.
-void SetEmptyLevel(Model& m, TableRunState& w, double l1)
+void SetEmptyLevel(Model& m, TableRunState& w, double lowest)
 {
     const int st = w.st, p = w.p, c = w.c;
     const int n = m.OutletFacilityCount(st, p);
@@ -113,11 +142,11 @@ void SetEmptyLevel(Model& m, TableRunState& w, double l1)
     m.SedimentLevel(st, p) = Round5To3(m.SedimentLevel(st, p));
     const double pl = m.OutletPrintLevel(st, p, 1, c), sl = m.SedimentLevel(st, p);
     const double tl = m.OutletRtLevel(st, p, n + 1, c);
-    // The sediment level counts when it lies between facility 1 and the top and the printed sill of
-    // facility 1 lies at or below its routing level; below the lowest facility (a sediment level
-    // never entered reads 0) the pond never drains to it.
-    const bool sedimentCounts = sl <= tl && pl <= l1 && sl >= l1;
-    w.EmptyLevel = sedimentCounts ? sl : Round5To3(l1);
+    // The sediment level counts when it lies between the lowest drained level and the top and the
+    // printed sill of facility 1 lies at or below that level; below the lowest facility (a sediment
+    // level never entered reads 0) the pond never drains to it.
+    const bool sedimentCounts = sl <= tl && pl <= lowest && sl >= lowest;
+    w.EmptyLevel = sedimentCounts ? sl : Round5To3(lowest);
 }
 
 // Every column of the case's result table cleared for every step.
@@ -608,6 +637,7 @@ TableRunState::TableRunState(const Model& m)
     c = m.CurSectionCase;
     n = m.OutletFacilityCount(st, p);
     l1 = m.OutletRtLevel(st, p, 1, c);
+    lowest = LowestDrainedLevel(m, st, p, c);
     hwl = m.PondHWL(st, p);
     spillAtEntryLevel1 = m.PondType(st, p) == kPondTypeInfiltration && m.OutletEntryLevel(st, p, 1) == m.OutletEntryLevel(st, p, n + 1);
     guideline = m.GuidelineInfiltration == kGuidelineSheet;
@@ -766,8 +796,8 @@ bool DrainedStep(Model& m, TableRunState& w)
     const int32_t t = w.Step;
     if (I(m, w, t) == 0) {
         O(m, w, t) = 0;
-        H(m, w, t) = w.l1;
-        A(m, w, t) = w.pitchA[1];
+        H(m, w, t) = w.lowest;
+        A(m, w, t) = A(m, w, 1);
         V(m, w, t) = 0;
         return false;
     }
@@ -781,7 +811,7 @@ bool DrainedStep(Model& m, TableRunState& w)
     // H = L(r-1) + (L(r) - L(r-1)) (O - Q(r-1)) / (Q(r) - Q(r-1))
     double h = q2 == q1 ? H(m, w, t - 1) : w.hqLevel[ur - 1] + (w.hqLevel[ur] - w.hqLevel[ur - 1]) * (out - q1) / (q2 - q1);
     h = Round5To3(h);
-    H(m, w, t) = std::max(h, w.l1);
+    H(m, w, t) = std::max(h, w.lowest);
 
     const int k = w.pitchRowAboveLevel(H(m, w, t));
     const auto uk = static_cast<std::size_t>(k);
@@ -871,11 +901,11 @@ void TableRouting(Model& m, ProgressSink& progress)
     w.p = m.CurPond;
     w.c = m.CurSectionCase;
     const int st = w.st, p = w.p;
-    const double l1 = m.OutletRtLevel(st, p, 1, w.c);
+    const double lowest = LowestDrainedLevel(m, st, p, w.c);
 
     // Set-up.
-    ResetCase(m, w, l1);
-    SetEmptyLevel(m, w, l1);
+    ResetCase(m, w, lowest);
+    SetEmptyLevel(m, w, lowest);
     ClearResultTable(m, w.c);
     w.PeakStep = FindPeakStep(m, w);
     FindEnteredTopRow(m, w);

@@ -55,21 +55,16 @@ constexpr const char* kBelowTheCrest =
 constexpr const char* kBalanceRefusal =
     "the routing refuses a pond for its water balance at and above its top that the plan gives no reason to "
     "refuse (a raised orifice)";
-constexpr const char* kEmptyWithWater =
-    "a table-routed routing table says 池空迄 while its last row still holds water: the table routing ends "
-    "at the first facility's raised sill and prints the level table's volume there";
 
 // The set's known faults, by seed.
 constexpr KnownFault kKnownFaults[] = {
     {1, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {3, "crosscheck-empty-or-ended", kEmptyWithWater},
     {4, "table-agrees-with-direct", kBelowTheCrest},
     {10, "layout-outside", kFootOrTop},
     {15, "layout-outside", kFootOrTop},
     {18, "layout-outside", kFootOrTop},
     {18, "table-agrees-with-direct-over-the-crest", kOverTheRim},
     {19, "layout-outside", kFootOrTop},
-    {30, "crosscheck-empty-or-ended", kEmptyWithWater},
     {32, "layout-outside", kFootOrTop},
     {38, "layout-outside", kFootOrTop},
     {39, "table-agrees-with-direct", kTableBalance},
@@ -85,21 +80,16 @@ constexpr KnownFault kKnownFaults[] = {
     {66, "layout-outside", kFootOrTop},
     {69, "layout-outside", kFootOrTop},
     {76, "layout-outside", kFootOrTop},
-    {77, "crosscheck-empty-or-ended", kEmptyWithWater},
     {78, "layout-outside", kFootOrTop},
-    {80, "crosscheck-empty-or-ended", kEmptyWithWater},
     {90, "table-agrees-with-direct", kTableBalance},
-    {91, "crosscheck-empty-or-ended", kEmptyWithWater},
     {97, "table-agrees-with-direct-over-the-crest", kOverTheRim},
     {103, "layout-outside", kFootOrTop},
     {104, "table-agrees-with-direct", kFinestPitch},
     {117, "layout-outside", kFootOrTop},
     {122, "table-agrees-with-direct", kFinestPitch},
     {124, "table-agrees-with-direct", kBelowTheCrest},
-    {131, "crosscheck-empty-or-ended", kEmptyWithWater},
     {136, "layout-outside", kFootOrTop},
     {145, "layout-outside", kFootOrTop},
-    {149, "crosscheck-empty-or-ended", kEmptyWithWater},
 };
 
 std::set<std::string> KnownRules(uint64_t seed)

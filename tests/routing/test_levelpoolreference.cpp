@@ -920,13 +920,12 @@ namespace {
 // drains 3.7 mm above its sill after five days: its run goes to its last step, not empty.) A circular
 // orifice routed as its square stands higher than the circle's invert: the infiltration at the
 // invert drains the water below the square's sill too, and the pond empties to the invert, not to
-// the square's sill with that water still in it. (The table routing passes the empty pond's inflow
-// through at the square's sill and never fills the pond below it: its run ends at that sill.)
+// the square's sill with that water still in it, in both routings (the table routing starts the
+// empty pond at the invert and passes its inflow through there, as its table drains it there).
 TEST(LevelPoolEmpty, APondEndsWhereItsLevelPrintsAsItsSill)
 {
     for (const bool circle : {false, true})
         for (int16_t routing : {kRoutingDirect, kRoutingTable}) {
-            if (circle && routing == kRoutingTable) continue;
             const std::string how = std::string(circle ? "circular orifice as a square, " : "") +
                                     (routing == kRoutingDirect ? "direct" : "table");
             const char* what = how.c_str();

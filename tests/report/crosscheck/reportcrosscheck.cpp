@@ -1451,8 +1451,14 @@ void EmptyOrEnded(const Pond& p, std::vector<std::string>& faults)
             constexpr double kEmptyWithinM = 0.0005;
             const bool atSediment = p.bottomLevel && t.first.count("H") && t.last.count("H") &&
                                     p.bottomLevel->value > t.first.at("H").value && Same(t.last.at("H"), *p.bottomLevel);
+            // A pond that starts at its bottom below the lowest facility and ends without reaching
+            // it (or drained back below it) keeps the water no facility drains: it ends below the
+            // bottom the peak table's note names, holding what its level holds there.
+            const bool belowTheSill = p.bottomLevel && t.first.count("H") && t.last.count("H") &&
+                                      t.first.at("H").value < p.bottomLevel->value &&
+                                      t.last.at("H").value < p.bottomLevel->value;
             for (const char* q : {"V", "Vm", "Vc"}) {
-                if (atSediment || !t.last.count(q) || !t.first.count(q)) continue;
+                if (atSediment || belowTheSill || !t.last.count(q) || !t.first.count(q)) continue;
                 const Printed &left = t.last.at(q), &empty = t.first.at(q);
                 const double within = q == std::string("V") && t.last.count("F")
                                           ? t.last.at("F").value * kEmptyWithinM + std::pow(10.0, -left.decimals)

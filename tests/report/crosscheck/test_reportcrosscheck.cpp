@@ -282,6 +282,7 @@ TEST(ReportCrossCheck, ReadsTheTimeTablesOfGeneratedProjects)
     for (const char* clock : {"09:00", "09:10"})
         for (auto at = withSeconds.find(clock); at != std::string::npos; at = withSeconds.find(clock, at + 8))
             withSeconds.insert(at + 5, ":00");
+    const std::string kSillRow = "1 0.0 0.0000 0.0000 10.017 509.00 8.65", kBottomRow = "1 0.0 0.0000 0.0000 10.000 509.00 0.00";
     const auto emptied = [](const std::string& bottom, const std::string& lastRow) {
         return "[page 1]\n"
                "2. 計算結果(仮定断面ごとの各項目最大値)\n"
@@ -355,6 +356,12 @@ TEST(ReportCrossCheck, ReadsTheTimeTablesOfGeneratedProjects)
         {"empty at the sediment's top", "empty-or-ended", emptied("10.100", "3 1867.4 0.0000 0.0000 10.100 509.00 50.90"), ""},
         {"above the sediment's top", "empty-or-ended", emptied("10.100", "3 1867.4 0.0000 0.0000 10.150 509.00 76.35"),
          "says 池空迄 with V 76.35 in the last row, the empty pond holds 8.65"},
+        // a pond routed from its bottom below a raised lowest sill keeps what lies below that sill
+        {"below the sill it started under", "empty-or-ended",
+         planted(emptied("10.027", "3 1867.4 0.0000 0.0000 10.008 509.00 4.07"), kSillRow, kBottomRow), ""},
+        {"above the sill it started under", "empty-or-ended",
+         planted(emptied("10.027", "3 1867.4 0.0000 0.0000 10.030 509.00 15.27"), kSillRow, kBottomRow),
+         "says 池空迄 with V 15.27 in the last row, the empty pond holds 0.00"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
