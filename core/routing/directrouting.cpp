@@ -546,6 +546,8 @@ bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
             m.RoutingEndState(st, p) = kRoutingEndEmpty;
             ended = true;
         }
+    } else if (InflowStillToRise(run.laterInflow, i, inflow)) {
+        // an upstream pond's release still to come: the pond is not done, empty or steady
     } else if (StandsAtEmptyLevel(h, emptyAt) && !(level > m.ResLevel(i - 1, c)) &&
                (run.basinModel ||
                 m.ResStorage(i, c) <= Round5(LevelToVolume(run, run.emptyLevel, 0.0), kVolumeRoundFactor) + kVolumeHalfUnit)) {
@@ -739,6 +741,7 @@ void DirectRouting1(Model& m, ProgressSink& progress, DirectSearch search)
 
     const int32_t steps = m.PondStepCount(run.st, run.p);
     if (run.c == 1) m.PondSummarySeries.growLast(steps);
+    run.laterInflow = LaterInflowPeaks(m, run.st, run.p, steps);
     DirectBookkeepingSetup(m, run);
     const int16_t facilityClass = m.PondFacilityClass(run.st, run.p);
     const bool infiltrationModel = (facilityClass == kFacilityClassInfilType || facilityClass == kFacilityClassMixed) &&

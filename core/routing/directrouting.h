@@ -28,6 +28,7 @@ struct DirectRun {
     int n = 0;                 // OutletFacilityCount
     double rt1 = 0;            // level of facility 1 (m)
     double emptyLevel = 0;     // level at which the pond counts as empty (m)
+    std::vector<double> laterInflow;  // LaterInflowPeaks of the pond: the most inflow after each step (m3/s)
     double searchBase = 0;     // whole metre below facility 1 from which every level search starts (m)
     int topVolumeRow = 1;      // row of the refined table at the high water level (TopVolumeRow)
     int heldRow = 1;           // row a full pond is held at: HvEnteredTopRow, else topVolumeRow

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "core/model/model.h"
 
@@ -17,6 +18,29 @@ inline constexpr double kEmptyWithin = 0.0005;
 inline bool StandsAtEmptyLevel(double level, double emptyLevel)
 {
     return level - emptyLevel < kEmptyWithin;
+}
+
+// The largest inflow of pond (st, p) after each step of its series: element i holds the most that
+// any step after step i brings (0 after the last). A pond standing empty after the rain while more
+// inflow than its step's is still to come (an upstream pond's release arriving late) is not done:
+// the run goes on to take that inflow, as the peak table counts it.
+// Steps after `lastRead` count as bringing nothing (a routing that reads no inflow there).
+inline std::vector<double> LaterInflowPeaks(const Model& m, int st, int p, int32_t lastRead)
+{
+    const int32_t steps = std::max<int32_t>(m.PondStepCount(st, p), 0);
+    std::vector<double> later(static_cast<std::size_t>(steps) + 2, 0.0);
+    for (int32_t i = steps - 1; i >= 1; --i) {
+        const bool read = i + 1 <= lastRead && m.PondInflowSeries.inBounds({st, p, i + 1});
+        const double next = read ? m.PondInflowSeries(st, p, i + 1) : 0.0;
+        later[static_cast<std::size_t>(i)] = std::max(later[static_cast<std::size_t>(i) + 1], next);
+    }
+    return later;
+}
+
+// Whether inflow more than step i's is still to come (see LaterInflowPeaks).
+inline bool InflowStillToRise(const std::vector<double>& later, int32_t i, double inflow)
+{
+    return i >= 1 && static_cast<std::size_t>(i) < later.size() && later[static_cast<std::size_t>(i)] > inflow;
 }
 
 // m: the tolerance above the empty level (the lowest sill) within which a pond the river holds

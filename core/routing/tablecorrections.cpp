@@ -38,6 +38,25 @@ void GiveDifference(Model& m, const TableRunState& w, double delta, GiveRule rul
     const int n = w.n, c = w.c;
     const int32_t t = w.Step;
     double given = 0;
+    if (rule == GiveRule::PassThrough && delta > 0) {
+        // An empty pond's inflow leaves first through a constant infiltration at its level, up to
+        // its rate: an orifice at its sill passes nothing, and giving it the inflow would print an
+        // outflow downstream the pond never released.
+        const double h = m.ResLevel(t, c);
+        double infiltrated = 0;
+        for (int f = 1; f <= n && delta > 0; ++f) {
+            const TableSlot& slot = w.slots[static_cast<std::size_t>(f)];
+            if (slot.kind != kOutletConstInfil || h < slot.level) continue;
+            double& q = m.RoutingResultTable(f, t, c);
+            const double taken = std::min(delta, Round5(slot.c1 - q, m.RoundFactor4));
+            if (!(taken > 0)) continue;
+            q = Round5(q + taken, m.RoundFactor4);
+            delta = Round5(delta - taken, m.RoundFactor4);
+            infiltrated += taken;
+        }
+        m.RoutingResultTable(n + 2, t, c) += infiltrated;
+        m.RoutingResultTable(n + 4, t, c) += infiltrated;
+    }
     for (int f = 1; f <= n + 1 && delta != 0; ++f) {
         const int16_t kind = w.slots[static_cast<std::size_t>(f)].kind;
         const bool bottom = rule == GiveRule::PassThrough && kind == kOutletBottom;

@@ -618,6 +618,7 @@ bool PondEmptied(Model& m, const TableRunState& w)
     } else if (StepsTime(m, t) <= m.RainDurationMin) {
         return false;
     }
+    if (InflowStillToRise(w.LaterInflow, t, I(m, w, t))) return false;  // an upstream pond's release still to come
     const double h = Round5To3(H(m, w, t));
     // with the river acting, not while there is inflow; a pond the river holds (nothing flows out
     // any more) is empty within a small tolerance of its sill
@@ -922,6 +923,8 @@ void TableRouting(Model& m, ProgressSink& progress)
     }
     Composition(m, w);
     w.HwlStorage = StorageAtLevel(w, w.hwl);
+    // a pond used alone reads no inflow after the rain's last step (TableStep)
+    w.LaterInflow = LaterInflowPeaks(m, st, p, m.CombinedUse(st, p) == kCombinedNone ? m.RainEndStep : m.PondStepCount(st, p));
     const bool riverMode = RiverActsOnOutlets(m, st, p);
     if (riverMode && m.RiverLevelMethod(st, p) == kRiverLevelComputed) RoutingStep(m);
 

@@ -62,6 +62,7 @@ struct TableRunState {
     int n = 0;                 // facilities of the case (slot n+1 is the spillway)
     double l1 = 0;             // level of facility 1 (m): the datum of the table's discharges
     double lowest = 0;         // the empty pond's level (m): the lowest a facility drains it to
+    std::vector<double> LaterInflow;  // LaterInflowPeaks of the pond: the most inflow after each step (m3/s)
     double hwl = 0;            // PondHWL (m)
     bool spillAtEntryLevel1 = false;  // PondType 9 whose entry level 1 equals entry level n+1
     bool guideline = false;           // the infiltration guideline's rules (else the simple outlet sheet)

@@ -245,6 +245,30 @@ TEST_F(DirectRoutingTest, PeakCutInflowEntersTheStorageOfAStep)
     }
 }
 
+// A pond that stands empty after the rain while an upstream pond's release is still to come goes on
+// to take it: its run covers the second wave (peak at 330 min) and holds water then.
+TEST_F(DirectRoutingTest, AnEmptyPondGoesOnWhileALaterWaveIsStillToCome)
+{
+    Base(600);
+    // a constant infiltration of 0.5 m3/s beside the orifice takes the first wave (0.3 m3/s) as it
+    // comes: the pond stands empty when the rain ends
+    m.OutletFacilityCount(1, 1) = 2;
+    SetSlot(2, kOutletConstInfil, kBottom, 0.0f, 0.0f, 0.5, 0.0f);
+    SetSlot(3, kOutletRectOrifice, kHwl, 10.0f, 1.0f, 0.6, 1.8f);
+    m.OutletMix(1, 1) = kMixSomeInfiltrate;
+    SetInflow([](double t) {
+        const auto wave = [t](double from, double peak, double to, double q) {
+            if (t <= from || t >= to) return 0.0;
+            return t <= peak ? q * (t - from) / (peak - from) : q * (to - t) / (to - peak);
+        };
+        return wave(0, 30, 90, 0.3) + wave(300, 330, 360, 0.8);
+    });
+    DirectRouting1(m, progress);
+    const int secondPeak = 331;  // the step at 330 min
+    ASSERT_GT(m.CaseStepCount(1, 1, 1), secondPeak);
+    EXPECT_GT(m.ResStorage(secondPeak, 1), 0.0);
+}
+
 // --- hold at the high water level ----------------------------------------------------------------
 
 TEST_F(DirectRoutingTest, AFullStepIsRecordedJustAboveTheHwlWithTheTopVolume)

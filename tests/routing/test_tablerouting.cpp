@@ -1125,6 +1125,56 @@ TEST_F(TableRoutingCorrectionsUnit, DifferenceLargerThanTheFacilityIsTakenFromTh
     EXPECT_NEAR(m.ResInflow(8, 1), m.RoutingResultTable(3, 8, 1), kTolFlow);
 }
 
+// A pond that stands empty after the rain (90 min) while an upstream pond's release is still to come
+// goes on to take it: its run covers the second wave (peak at step 175) and holds water then.
+TEST(TableRouting, AnEmptyPondGoesOnWhileALaterWaveIsStillToCome)
+{
+    Model m;
+    // a constant infiltration of 0.5 m3/s beside the orifice takes the first wave (0.3 m3/s) as it
+    // comes: the pond stands empty when the rain ends
+    std::vector<double> in = Triangle(300, 0.3, 31, 61);
+    const std::vector<double> late = Triangle(51, 0.8, 26, 51);
+    for (std::size_t k = 0; k < late.size(); ++k) in[149 + k] = late[k];
+    PondSetup s;
+    s.facilities.push_back({kOutletConstInfil, 10.0, 0.0f, 11.0f, 0.5});
+    SetUpPond(m, s, in);
+    m.OutletMix(1, 1) = kMixSomeInfiltrate;
+    Route(m);
+    const int secondPeak = 175;
+    ASSERT_GT(m.CaseStepCount(1, 1, 1), secondPeak);
+    EXPECT_GT(m.ResStorage(secondPeak, 1), 0.0);
+}
+
+// An empty pond with an orifice and a constant infiltration at one sill passes its inflow through the
+// infiltration up to its rate (0.5 m3/s), the rest through the orifice: the orifice at its sill
+// passes nothing of its own, and the inflow given to it would print as outflow downstream.
+TEST(TableRouting, AnEmptyPondsInflowLeavesThroughItsConstantInfiltrationFirst)
+{
+    for (const double inflow : {0.3, 0.8}) {
+        SCOPED_TRACE(inflow);
+        Model m;
+        PondSetup s;
+        s.facilities = {{kOutletRectOrifice, 10.0, 0.3f, 0.3f, 0.6, 1.8f}, {kOutletConstInfil, 10.0, 0.0f, 11.0f, 0.5}};
+        SetUpPond(m, s, Constant(20, inflow));
+        m.OutletMix(1, 1) = kMixSomeInfiltrate;
+        TableRunState w(m);
+        w.PeakStep = 5;
+        w.Step = 8;
+        m.ResStorage(7, 1) = 0;
+        m.ResLevel(8, 1) = 10.0;
+        w.TrialOutflow = inflow;  // the table passes the inflow; the facilities at the sill give nothing
+        TableStepCorrections(m, w);
+        const int n = 2;
+        const double infiltrated = std::min(inflow, 0.5);
+        EXPECT_EQ(w.PassThroughFlag, 1);
+        EXPECT_NEAR(m.RoutingResultTable(2, 8, 1), infiltrated, kTolFlow);
+        EXPECT_NEAR(m.RoutingResultTable(1, 8, 1), inflow - infiltrated, kTolFlow);
+        EXPECT_NEAR(m.RoutingResultTable(n + 2, 8, 1), inflow, kTolFlow);
+        EXPECT_NEAR(m.RoutingResultTable(n + 4, 8, 1), infiltrated, kTolFlow);
+        EXPECT_NEAR(m.RoutingResultTable(n + 5, 8, 1), inflow - infiltrated, kTolFlow);
+    }
+}
+
 TEST_F(TableRoutingCorrectionsUnit, RisingLimbOutflowAboveTheInflowIsCutToIt)
 {
     // Step 4 (before the peak step 5) of a filling pond (250 -> 300 m3): facilities 0.25 against an
