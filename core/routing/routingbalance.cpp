@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "core/files/resultfile.h"
+#include "core/model/emptylevel.h"
 #include "core/model/pondrouting.h"
+#include "core/routing/pondempty.h"
 #include "core/routing/stepdischarge.h"
 #include "core/routing/twotankrouting.h"
 #include "core/vb/units.h"
@@ -56,6 +58,31 @@ double StorageRecordBound(const Model& m)
         if (rise > 0.0) widest = std::max(widest, std::fabs(m.HvPitchV(st, p, r) - m.HvPitchV(st, p, r - 1)) / rise);
     }
     return widest * kDirectLevelSlack + kVolumeHalfUnit;
+}
+
+// m3: what a run that ends with the pond empty drops at its last step. The pond counts as empty
+// once its level stands within kEmptyWithin of its empty level, and the last row then holds what
+// the refined table holds at the empty level: the water of that band of level (its volume on the
+// refined table, kEmptyWithin above the empty level) leaves the pond's record, not the pond. Over a
+// wide flat floor that is some m3 while the outflow there has all but stopped. Nothing for a run
+// that did not end empty.
+double EmptiedBandBound(const Model& m, int c, double lastLevel)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    if (!CaseEndedEmpty(m, st, p, c)) return 0.0;
+    const double empty = PondEmptyLevel(m, st, p, c);
+    if (!StandsAtEmptyLevel(lastLevel, empty)) return 0.0;
+    const int rows = std::min<int>(m.LevelTableRowCount(st, p), m.HvPitchH.ubound(3));
+    auto volumeAt = [&](double h) {
+        for (int r = 2; r <= rows; ++r) {
+            const double h0 = m.HvPitchH(st, p, r - 1), h1 = m.HvPitchH(st, p, r);
+            if (h > h1) continue;
+            if (!(h1 > h0) || h <= h0) return m.HvPitchV(st, p, r - 1);
+            return m.HvPitchV(st, p, r - 1) + (m.HvPitchV(st, p, r) - m.HvPitchV(st, p, r - 1)) * (h - h0) / (h1 - h0);
+        }
+        return rows >= 1 ? m.HvPitchV(st, p, rows) : 0.0;
+    };
+    return std::max(0.0, volumeAt(empty + kEmptyWithin) - volumeAt(empty));
 }
 
 // Routed steps of case c: 1..CaseStepCount, within every table the check reads.
@@ -340,6 +367,8 @@ CaseBalance RoutedCaseBalance(const Model& m, int c)
         storagePrev = storageK;
     }
     b.stored = storages[steps] - storages[1];
+    // the last row of a pond that emptied holds the empty level's storage
+    if (storages[steps] < storages[steps - 1]) b.recordSlack += EmptiedBandBound(m, c, levels[steps]);
     return b;
 }
 

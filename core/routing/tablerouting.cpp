@@ -295,7 +295,8 @@ void FallBackOrSolve(Model& m, TableRunState& w)
     const double dt30 = DeltaT30(m);
     w.TrialOutflow = SolveOnTable(w, w.StorageIndication, dt30);
     O(m, w, t) = Round5(w.TrialOutflow, m.RoundFactor4);
-    V(m, w, t) = Round5To3(std::max(0.0, Continuity(m, w, t, O(m, w, t))));
+    V(m, w, t) = std::max(0.0, Continuity(m, w, t, O(m, w, t)));
+    if (m.NoOrificeCase == kCaseWithoutOrifice) V(m, w, t) = Round5To3(V(m, w, t));  // as an accepted segment's
 }
 
 // The table search of the storage indication: the segment r-1..r of the table on which the outflow
@@ -428,6 +429,7 @@ void CheckStep(Model& m, TableRunState& w)
         // table's segment would take the difference (up to the half m3 the agreement allows) out
         // of the pond or into it at every step, unrecorded.
         if (!gatesAlone) V(m, w, t) = w.CheckStorage;
+        else V(m, w, t) = std::max(0.0, Continuity(m, w, t, O(m, w, t)));
         return;
     }
     // The step evaluated again at the storage its facilities leave; its storage then follows the
