@@ -60,16 +60,18 @@ double StorageRecordBound(const Model& m)
     return widest * kDirectLevelSlack + kVolumeHalfUnit;
 }
 
-// m3: what a run that ends with the pond empty drops at its last step. The pond counts as empty
-// once its level stands within kEmptyWithin of its empty level, and the last row then holds what
-// the refined table holds at the empty level: the water of that band of level (its volume on the
-// refined table, kEmptyWithin above the empty level) leaves the pond's record, not the pond. Over a
-// wide flat floor that is some m3 while the outflow there has all but stopped. Nothing for a run
-// that did not end empty.
+// m3: what a table-routed run that ends with the pond empty drops at its last step. The table
+// routing keeps its levels to the millimetre and reads the facilities there: within the last half
+// millimetre over the empty level (kEmptyWithin) the level reads the empty level, where the
+// facilities pass nothing, so the water of that band can never leave by them; the pond counts as
+// empty there and its last row holds what the refined table holds at the empty level. Over a wide
+// flat floor that band holds some m3. The bound is the band's volume on the refined table. Nothing
+// for a run that did not end empty, and nothing for the direct routing, whose levels to 0.000001 m
+// let the facilities drain the band.
 double EmptiedBandBound(const Model& m, int c, double lastLevel)
 {
     const int st = m.CurStage, p = m.CurPond;
-    if (!CaseEndedEmpty(m, st, p, c)) return 0.0;
+    if (!RoutedThroughTable(m, st, p) || !CaseEndedEmpty(m, st, p, c)) return 0.0;
     const double empty = PondEmptyLevel(m, st, p, c);
     if (!StandsAtEmptyLevel(lastLevel, empty)) return 0.0;
     const int rows = std::min<int>(m.LevelTableRowCount(st, p), m.HvPitchH.ubound(3));
@@ -353,7 +355,10 @@ CaseBalance RoutedCaseBalance(const Model& m, int c)
         // A step held at the HWL keeps the top volume whatever the step's flows give, and a step
         // that drains the pond ends empty: what they leave is theirs up to FixedStepBound; the rest
         // stays in the misfit.
-        const bool emptied = storageK == 0.0 && storagePrev > 0.0;
+        // The step after the one that drained the pond starts from that step's end, which still shows
+        // the flow the pond drained with while the empty pond passes no more than its inflow: its
+        // trapezoid counts half a step of the difference, within the same bound.
+        const bool emptied = storageK == 0.0 && (storagePrev > 0.0 || outPrev > inPrev);
         const bool fixed = levels[k] >= hwl || emptied;
         if (fixed) {
             const double bound = FixedStepBound(seconds, inPrev - outPrev, inK - outK, ownStep);

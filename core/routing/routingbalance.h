@@ -27,7 +27,7 @@ struct CaseBalance {
     double held = 0;
     // What the kept storages may lie off the storages the routing carried where the balance does
     // not telescope it away (the last step, and the start of each run of fixed steps), and the water
-    // a run that ends with the pond empty drops from its last row (the band of level within which
+    // a table-routed run that ends with the pond empty drops from its last row (the band of level within which
     // the pond counts as empty): allowed beside the misfit, not part of it.
     double recordSlack = 0;
     double misfit() const { return inflow - outflow - stored - held; }
