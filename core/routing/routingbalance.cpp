@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "core/files/resultfile.h"
+#include "core/model/emptylevel.h"
 #include "core/model/pondrouting.h"
+#include "core/routing/pondempty.h"
 #include "core/routing/stepdischarge.h"
 #include "core/routing/twotankrouting.h"
 #include "core/vb/units.h"
@@ -56,6 +58,33 @@ double StorageRecordBound(const Model& m)
         if (rise > 0.0) widest = std::max(widest, std::fabs(m.HvPitchV(st, p, r) - m.HvPitchV(st, p, r - 1)) / rise);
     }
     return widest * kDirectLevelSlack + kVolumeHalfUnit;
+}
+
+// m3: what a table-routed run that ends with the pond empty drops at its last step. The table
+// routing keeps its levels to the millimetre and reads the facilities there: within the last half
+// millimetre over the empty level (kEmptyWithin) the level reads the empty level, where the
+// facilities pass nothing, so the water of that band can never leave by them; the pond counts as
+// empty there and its last row holds what the refined table holds at the empty level. Over a wide
+// flat floor that band holds some m3. The bound is the band's volume on the refined table. Nothing
+// for a run that did not end empty, and nothing for the direct routing, whose levels to 0.000001 m
+// let the facilities drain the band.
+double EmptiedBandBound(const Model& m, int c, double lastLevel)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    if (!RoutedThroughTable(m, st, p) || !CaseEndedEmpty(m, st, p, c)) return 0.0;
+    const double empty = PondEmptyLevel(m, st, p, c);
+    if (!StandsAtEmptyLevel(lastLevel, empty)) return 0.0;
+    const int rows = std::min<int>(m.LevelTableRowCount(st, p), m.HvPitchH.ubound(3));
+    auto volumeAt = [&](double h) {
+        for (int r = 2; r <= rows; ++r) {
+            const double h0 = m.HvPitchH(st, p, r - 1), h1 = m.HvPitchH(st, p, r);
+            if (h > h1) continue;
+            if (!(h1 > h0) || h <= h0) return m.HvPitchV(st, p, r - 1);
+            return m.HvPitchV(st, p, r - 1) + (m.HvPitchV(st, p, r) - m.HvPitchV(st, p, r - 1)) * (h - h0) / (h1 - h0);
+        }
+        return rows >= 1 ? m.HvPitchV(st, p, rows) : 0.0;
+    };
+    return std::max(0.0, volumeAt(empty + kEmptyWithin) - volumeAt(empty));
 }
 
 // Routed steps of case c: 1..CaseStepCount, within every table the check reads.
@@ -326,7 +355,10 @@ CaseBalance RoutedCaseBalance(const Model& m, int c)
         // A step held at the HWL keeps the top volume whatever the step's flows give, and a step
         // that drains the pond ends empty: what they leave is theirs up to FixedStepBound; the rest
         // stays in the misfit.
-        const bool emptied = storageK == 0.0 && storagePrev > 0.0;
+        // The step after the one that drained the pond starts from that step's end, which still shows
+        // the flow the pond drained with while the empty pond passes no more than its inflow: its
+        // trapezoid counts half a step of the difference, within the same bound.
+        const bool emptied = storageK == 0.0 && (storagePrev > 0.0 || outPrev > inPrev);
         const bool fixed = levels[k] >= hwl || emptied;
         if (fixed) {
             const double bound = FixedStepBound(seconds, inPrev - outPrev, inK - outK, ownStep);
@@ -340,6 +372,8 @@ CaseBalance RoutedCaseBalance(const Model& m, int c)
         storagePrev = storageK;
     }
     b.stored = storages[steps] - storages[1];
+    // the last row of a pond that emptied holds the empty level's storage
+    if (storages[steps] < storages[steps - 1]) b.recordSlack += EmptiedBandBound(m, c, levels[steps]);
     return b;
 }
 

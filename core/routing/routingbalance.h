@@ -20,14 +20,16 @@ struct CaseBalance {
     double stored = 0;
     // The part of in - out - stored that the steps whose end the routing fixes leave within their
     // bound: a step held at the HWL keeps the top volume whatever the step's flows give, and the
-    // step that drains the pond ends empty; within such a step the spillway jumps to the flood's
+    // step that drains the pond ends empty (as does the empty step after it, which starts from the
+    // flow the pond drained with); within such a step the spillway jumps to the flood's
     // flow (or the outflow to what an empty pond passes), and the trapezoid of the step's two ends
     // may leave up to half a step of the change of the net inflow I - O between them
     // (kFixedStepShare). What such a step leaves beyond that stays in the misfit.
     double held = 0;
     // What the kept storages may lie off the storages the routing carried where the balance does
-    // not telescope it away (the last step, and the start of each run of fixed steps): allowed
-    // beside the misfit, not part of it.
+    // not telescope it away (the last step, and the start of each run of fixed steps), and the water
+    // a table-routed run that ends with the pond empty drops from its last row (the band of level
+    // within which the pond counts as empty): allowed beside the misfit, not part of it.
     double recordSlack = 0;
     double misfit() const { return inflow - outflow - stored - held; }
 };

@@ -295,7 +295,11 @@ void FallBackOrSolve(Model& m, TableRunState& w)
     const double dt30 = DeltaT30(m);
     w.TrialOutflow = SolveOnTable(w, w.StorageIndication, dt30);
     O(m, w, t) = Round5(w.TrialOutflow, m.RoundFactor4);
-    V(m, w, t) = Round5To3(std::max(0.0, Continuity(m, w, t, O(m, w, t))));
+    // kept unrounded as an accepted segment's storage: a step that trickles 0.0001 m3/s changes it by
+    // less than half the 0.001 m3 its rounding would keep, which held the storage for days of steps
+    // while the outflow went on
+    V(m, w, t) = std::max(0.0, Continuity(m, w, t, O(m, w, t)));
+    if (m.NoOrificeCase == kCaseWithoutOrifice) V(m, w, t) = Round5To3(V(m, w, t));  // as an accepted segment's
 }
 
 // The table search of the storage indication: the segment r-1..r of the table on which the outflow
@@ -404,8 +408,8 @@ void CheckStep(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
     w.CheckStorage = std::max(0.0, Round5To3(Continuity(m, w, t, O(m, w, t))));
-    // Only a pond of gates and weirs alone takes the table's storage as it stands; with an
-    // infiltration facility or a pump the storage must agree with the facilities' outflow.
+    // Only a pond of gates and weirs alone is not re-evaluated where the two storages disagree; with
+    // an infiltration facility or a pump the storage must agree with the facilities' outflow.
     // The two storages agree to the whole m3, or within the unit they are kept to where the
     // facilities at the routed level pass another outflow than the table's rows give there: a rate
     // facility at the pond's floor runs at its full amount as soon as the pond stands over it, while
@@ -426,8 +430,13 @@ void CheckStep(Model& m, TableRunState& w)
         // A storage that agrees with the facilities' outflow is still the one that outflow leaves:
         // the step releases what the facilities pass at its level, and a storage kept from the
         // table's segment would take the difference (up to the half m3 the agreement allows) out
-        // of the pond or into it at every step, unrecorded.
+        // of the pond or into it at every step, unrecorded. A pond of gates alone keeps that storage
+        // unrounded, as its accepted segment's is: its facilities read at the level kept to the
+        // millimetre pass another outflow than the segment solved, a millimetre over the sill by a
+        // third of it, and the segment's storage drifted by as much at every step (-0.3 to -0.5 %
+        // of the inflow over a run).
         if (!gatesAlone) V(m, w, t) = w.CheckStorage;
+        else V(m, w, t) = std::max(0.0, Continuity(m, w, t, O(m, w, t)));
         return;
     }
     // The step evaluated again at the storage its facilities leave; its storage then follows the

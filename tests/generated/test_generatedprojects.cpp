@@ -346,7 +346,11 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {219, kSmallLimits, "seed_219_all_dimensions.kel"},
                          {335, kSmallLimits, "seed_335_all_dimensions.kel"},
                          {2002, kSmallLimits, "seed_2002_all_dimensions.kel"},
-                         {56, kSmallLimits, "seed_56_all_dimensions.kel"}};
+                         {56, kSmallLimits, "seed_56_all_dimensions.kel"},
+                         {55, kSmallLimits, "seed_55_all_dimensions.kel"},
+                         {584, kSmallLimits, "seed_584_all_dimensions.kel"},
+                         {4119, kSmallLimits, "seed_4119_all_dimensions.kel"},
+                         {4208, kSmallLimits, "seed_4208_all_dimensions.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {

@@ -1196,3 +1196,48 @@ TEST(LevelPoolTableRouting, APumpOrARateBesideTheOrificeKeepsItsBalance)
 
 }  // namespace
 }  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+// Generated projects refused for a water balance that the routing, not the pond, failed to close:
+//   seed 55, pond 1-3 (a circular orifice under a recorded rain, through the table at 0.01 m): the
+//            step the table search could not take was solved on the table, its storage rounded to
+//            0.001 m3; through days of trickling 0.0001 m3/s the rounding held the storage while
+//            the outflow went on, 36.9 m3 released that the pond never held;
+//   seed 584, pond 2-1 case 2 (a raised orifice alone, through the table at 0.01 m): a pond of gates
+//            alone kept the storage of the table's segment, not the one its recorded outflow leaves,
+//            10.6 m3 lost a millimetre over the sill;
+//   seed 4208, pond 2-1 (an orifice over a 5,120 m2 floor, through the table at 0.1 m): the run ends
+//            where the level reads the sill, the last half millimetre's 13.9 m3 dropped from the
+//            last row, which the check did not allow;
+//   seed 4119, pond 1-1 (an orifice and a constant infiltration, direct): the step after the one
+//            that drained the pond started from the flow it drained with, 3.3 m3 its trapezoid
+//            counted twice, which the check bounded for the draining step alone.
+// Each now calculates, every case's balance checked by the calculation itself.
+TEST(LevelPoolKeptSeeds, ARoutingThatClosesItsBalanceIsNotRefused)
+{
+    struct Kept {
+        const char* file;
+        int16_t routing;
+        int16_t pitchCode;  // the table's pitch (0: the finest, as OpenDataFile routes it)
+    };
+    const Kept kept[] = {{"seed_55_all_dimensions.kel", kRoutingTable, 0},
+                         {"seed_584_all_dimensions.kel", kRoutingTable, 0},
+                         {"seed_4208_all_dimensions.kel", kRoutingTable, 1},
+                         {"seed_4119_all_dimensions.kel", kRoutingDirect, 0}};
+    for (const Kept& k : kept) {
+        TempFolder folder;
+        Model m;
+        ASSERT_TRUE(OpenDataFile(m, folder, std::string("generated/") + k.file, k.routing)) << k.file;
+        if (k.pitchCode > 0) {
+            m.HqPitchCode = k.pitchCode;
+            DeriveLevelMasks(m);
+        }
+        const std::vector<std::string> told = Calculate(m);
+        EXPECT_TRUE(told.empty()) << k.file << ": " << Told(told);
+    }
+}
+
+}  // namespace
+}  // namespace kelvo

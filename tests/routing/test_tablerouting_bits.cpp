@@ -34,7 +34,11 @@ struct BitsCase {
                     // same peaks, the balance of the kept series closed: the bench's 17.6 m3 of
                     // 1,080,000 m3 to 0.07, the pump's 1.38 m3 of 81,000 m3 to 0.005; the ponds that
                     // overflow their HWL again when the table routing came to hold them there as the
-                    // direct does)
+                    // direct does); the reference ponds' again when a pond of gates alone came to
+                    // keep the storage its recorded outflow leaves (the same peak levels and outflows,
+                    // Vmax within 0.05 m3, the kept series' balance from -0.51, +1.00, -0.06 and
+                    // -0.21 m3 to within 0.01 m3 for the reference, three-decimal and small-flood
+                    // ponds)
 };
 
 // FNV-1a over the bytes of the values.
@@ -95,13 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BitsCase{"bench", {kBench, kBenchSpillway, 10.0, 16.0, 5000.0, 6000, 8.0, 1000.0, 12000.0f, 1, 0}, 0x9c8bf3a858e5fd85},
         BitsCase{"benchAfterRain", {kBench, kBenchSpillway, 10.0, 16.0, 5000.0, 3000, 8.0, 700.0, 1500.0f, 1, 1}, 0x21d8e71b4784e811},
-        BitsCase{"reference", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 1, 0}, 0x266ae3180fa55838},
-        BitsCase{"referenceThreeDecimals", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 2, 0}, 0x9a1c561e7a58fb23},
-        BitsCase{"referenceOverflowing", {kReference, kSpillway, 10.0, 13.0, 1000.0, 1200, 9.0, 300.0, 2000.0f, 1, 1}, 0x9e66f000906eff5b},
+        BitsCase{"reference", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 1, 0}, 0x771d58789c73a337},
+        BitsCase{"referenceThreeDecimals", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 2, 0}, 0x1eaf2e06192ba6de},
+        BitsCase{"referenceOverflowing", {kReference, kSpillway, 10.0, 13.0, 1000.0, 1200, 9.0, 300.0, 2000.0f, 1, 1}, 0x26688ad72bea783a},
         BitsCase{"pump", {kWithPump, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 1, 0}, 0x754748da77474d6a},
         BitsCase{"infiltrationOnly", {kInfiltrationOnly, kSpillway, 10.0, 12.1, 1000.0, 1200, 0.5, 300.0, 2000.0f, 1, 0}, 0xa5805ca84a280ee7},
-        BitsCase{"smallFlood", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 0.15, 300.0, 2000.0f, 1, 0}, 0xbcedc0eddd31ba7d},
-        BitsCase{"smallFloodAfterRain", {kReference, kSpillway, 10.0, 12.1, 1000.0, 900, 0.8, 300.0, 400.0f, 1, 1}, 0xe8c52eb898ba1700}),
+        BitsCase{"smallFlood", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 0.15, 300.0, 2000.0f, 1, 0}, 0xe48f51e6c110a0c6},
+        BitsCase{"smallFloodAfterRain", {kReference, kSpillway, 10.0, 12.1, 1000.0, 900, 0.8, 300.0, 400.0f, 1, 1}, 0xd298ed65c3e3fdaf}),
     [](const ::testing::TestParamInfo<BitsCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
