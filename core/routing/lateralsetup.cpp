@@ -31,6 +31,14 @@ constexpr double kG = 9.8;
 constexpr double kUpperRating = 10000;        // the rating's level search reaches this far above the bed (m)
 constexpr double kRatingTolerance = 1e-6;     // m
 constexpr int kRatingHalvings = 80;
+// m: a coordinate section's top width from its area's rise over this step either side (exact
+// between two points, where the area is quadratic in the level; the area's rounding to 1e-5 m2
+// errs by 1e-4 m of width at most), or over half the depth where that is less, not below the least
+constexpr double kWidthStep = 0.05, kWidthStepLeast = 0.001;
+// A bank or berm top reads its level to the thousandth (its wetted perimeter may jump up to half
+// a millimetre either side): the flow just below it is taken this far below (m).
+constexpr double kBreakGuard = 0.001;
+constexpr int kBreakSamples = 10;             // samples across a top's two guards (0.2 mm apart)
 
 // The eleven dimensions of a section by dimensions, in one order.
 constexpr int kDims = 11;
@@ -506,8 +514,36 @@ std::optional<StartRating> StartRating::Computed(const Model& m)
     r.slope_ = m.CalcSectionSlope.get(st, p, 1, 1);
     r.roughness_ = m.CalcSectionRoughness.get(st, p, 1, 1);
     if (!(r.slope_ > 0) || !(r.roughness_ > 0)) return std::nullopt;
+    // the depths of the section's bank and berm tops, or of its points
+    const int shape = static_cast<int>(m.CalcSectionShape.get(st, p, 1, 1));
+    if (shape == kSectionShapeCoordinates) {
+        for (const float y : Points(m, m.ChannelSectionY, st, p, 1, 1)) r.breaks_.push_back(y - r.bed_);
+    } else {
+        const float HL = m.CalcSectionHL.get(st, p, 1, 1), HR = m.CalcSectionHR.get(st, p, 1, 1);
+        r.breaks_ = {HL, HR};
+        if (shape == kSectionShapeCompound)
+            r.breaks_.insert(r.breaks_.end(), {HL + m.CalcSectionHUL.get(st, p, 1, 1), HR + m.CalcSectionHUR.get(st, p, 1, 1)});
+    }
+    std::erase_if(r.breaks_, [](double d) { return !(d > kBreakGuard); });
+    std::sort(r.breaks_.begin(), r.breaks_.end());
+    r.breaks_.erase(std::unique(r.breaks_.begin(), r.breaks_.end()), r.breaks_.end());
     return r;
 }
+
+namespace {
+
+// The level in [lo, hi] (flow(lo) < q <= flow(hi), the flow rising between them) that carries q.
+template <class Flow>
+float Bisected(const Flow& flow, double q, double lo, double hi)
+{
+    for (int i = 0; i < kRatingHalvings && hi - lo > kRatingTolerance; ++i) {
+        const double mid = (lo + hi) / 2;
+        (flow(mid) < q ? lo : hi) = mid;
+    }
+    return static_cast<float>((lo + hi) / 2);
+}
+
+}  // namespace
 
 float StartRating::level(double q) const
 {
@@ -522,11 +558,29 @@ float StartRating::level(double q) const
         lo = hi;
         hi = bed_ + 2 * (hi - bed_);
     }
-    for (int i = 0; i < kRatingHalvings && hi - lo > kRatingTolerance; ++i) {
-        const double mid = (lo + hi) / 2;
-        (flow(mid) < q ? lo : hi) = mid;
+    const float found = Bisected(flow, q, lo, hi);
+    // Where a bank or berm top widens the wetted perimeter at once, the section's flow falls there
+    // before it rises again, and a discharge just below the bank-full one is carried at two or three
+    // levels, of which the search may find any: the level is the lowest of them, as the table is read
+    // from its bed upwards, so that it never falls as the discharge rises. Between two tops the flow
+    // rises with the level, so a lower level carries q only where the flow just below a top under
+    // the level found reaches it.
+    lo = bed_;
+    for (const double top : breaks_) {
+        const double below = bed_ + top - kBreakGuard, at = bed_ + top;
+        if (!(at < found)) break;
+        if (below > lo && flow(below) >= q) return Bisected(flow, q, lo, below);
+        // across the top's millimetre either side, where its perimeter jumps: the first sample
+        // that carries q, the flow rising from the one before it
+        double before = std::max(lo, below);
+        for (int i = 1; i <= kBreakSamples; ++i) {
+            const double h = below + 2 * kBreakGuard * i / kBreakSamples;
+            if (flow(h) >= q) return Bisected(flow, q, before, h);
+            before = h;
+        }
+        lo = at + kBreakGuard;
     }
-    return static_cast<float>((lo + hi) / 2);
+    return found;
 }
 
 std::vector<ReachSection> ReachSections(const Model& m, int w)
@@ -608,10 +662,41 @@ float ModelReach::overflow(int k, float level, float previous)
                                     keptCoefficient_, previous);
 }
 
+// A coordinate section's critical level for discharge q: the lowest level at which g A^3 reaches
+// q^2 T (A^3 / T rises with the level), its area as the march takes it and its top width from the
+// area's rise about the level (its hydraulics give no top width).
+std::optional<double> ModelReach::CoordinateCritical(int k, double q)
+{
+    const Section& s = sections_[static_cast<std::size_t>(k)];
+    const auto area = [&](double level) {
+        SectionFlow f;
+        section(k, static_cast<float>(level), f);
+        return static_cast<double>(f.A);
+    };
+    const auto critical = [&](double level) {
+        const double step = std::clamp((level - s.bed) / 2, kWidthStepLeast, kWidthStep);
+        const double A = area(level), T = (area(level + step) - area(level - step)) / (2 * step);
+        return A > 0 && kG * A * A * A >= q * q * T;
+    };
+    if (!(q > 0)) return s.bed;
+    double lo = s.bed, hi = s.bed + 1.0;
+    while (!critical(hi) && hi - s.bed < kUpperRating) {
+        lo = hi;
+        hi = s.bed + 2 * (hi - s.bed);
+    }
+    for (int i = 0; i < kRatingHalvings && hi - lo > kRatingTolerance; ++i) {
+        const double mid = (lo + hi) / 2;
+        (critical(mid) ? hi : lo) = mid;
+    }
+    return (lo + hi) / 2;
+}
+
 std::optional<double> ModelReach::critical(int k, float level, double q)
 {
     const Section& s = sections_[static_cast<std::size_t>(k)];
-    if (kind_ != kSectionKindDimensions || (s.shape != 1 && s.shape != 2)) return std::nullopt;
+    if (kind_ != kSectionKindDimensions) return std::nullopt;
+    if (s.shape == kSectionShapeCoordinates) return CoordinateCritical(k, q);
+    if (s.shape != 1 && s.shape != 2) return std::nullopt;
     const Banks& b = s.banks;
     return CriticalWaterLevel(s.shape, level, q, b.HL, b.HR, b.DL, b.DR, b.BL, b.BR, b.UL, b.UR, s.bed, s.B);
 }

@@ -50,12 +50,13 @@ public:
     // The rating of pond (CurStage, CurPond)'s start section; none where its table is typed, its
     // sections are tables, or it has no slope or roughness (the table is read then).
     static std::optional<StartRating> Computed(const Model& m);
-    // The level at discharge q; the bed for q <= 0.
+    // The lowest level that carries discharge q (the level never falls as q rises); the bed for q <= 0.
     float level(double q) const;
 
 private:
     const Model* m_ = nullptr;
     float bed_ = 0, slope_ = 0, roughness_ = 0;
+    std::vector<double> breaks_;  // depths of the bank and berm tops (or points), rising
 };
 
 // The sections of weir w of the current pond as the tracking reads them (index 0 = section 1).
@@ -64,7 +65,7 @@ std::vector<ReachSection> ReachSections(const Model& m, int w);
 // The hydraulics of weir w's calculation sections at a channel level: by SectionDataKind the
 // single, compound or coordinate section with the weir plane above the crest, or the section's
 // level-width (and perimeter) table; the overflow per metre at the step's pond level; the critical
-// level of single and compound sections. The sections are read once on construction.
+// level of single, compound and coordinate sections. The sections are read once on construction.
 class ModelReach : public ReachHydraulics {
 public:
     ModelReach(const Model& m, int w);
@@ -73,6 +74,7 @@ public:
     std::optional<double> critical(int k, float level, double q) override;
 
 private:
+    std::optional<double> CoordinateCritical(int k, double q);
     struct Section {
         int shape = 1;
         Banks banks;

@@ -18,6 +18,9 @@ constexpr float kUpperStart = 10000, kUpperDry = 1000;
 // A section left under a millimetre of water while it carries a discharge: the march found no level.
 constexpr float kDrainedDepth = 0.001f;
 constexpr double kDrainedFlow = 0.001;
+// Below this hydraulic radius (m) a section without discharge to speak of is not judged
+// supercritical: the Froude number of a trickle a few millimetres deep says nothing of the reach.
+constexpr double kShallowRadius = 0.01;
 
 // The lateral factor of a section at a level: -1 while it overflows into the pond, 0 where the
 // crest is at or above the level and nothing comes back over it, 2 for back-flow. Back-flow comes
@@ -102,6 +105,7 @@ double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraul
 
         float h = below.level;
         float lower = s.bed, upper = kUpperStart;
+        bool solved = false;  // the trial met the energy equation within the tolerance
         for (int counter = 0;;) {
             if (h <= s.bed) {
                 if (!s.table) {
@@ -123,9 +127,11 @@ double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraul
             // the weir's downstream end takes the level below only where the two are one place
             if (k == weirDown && dx == 0) {
                 h = below.level;
+                solved = true;
                 break;
             }
             if (std::fabs(static_cast<float>(h - hc)) <= run.levelTolerance) {
+                solved = true;
                 // within the tolerance the computed level is the better one: the section's values
                 // follow it, so that the surface moves smoothly with the discharge
                 if (h != hc && hc > s.bed) {
@@ -163,16 +169,34 @@ double TrackWaterSurface(const std::vector<ReachSection>& sections, ReachHydraul
                 froude = static_cast<float>(pt.flow / pt.hydraulics.A / std::sqrt(kG * pt.hydraulics.A / pt.hydraulics.T));
             froude = static_cast<float>(Round5001f(froude, 10.0f));
         }
-        if (froude > run.froudeLimit && pt.hydraulics.R > 0.01) {
+        // A section that carries the discharge is supercritical whatever its radius where the march
+        // left it a few millimetres over its bed (a coordinate section, whose top width the Froude
+        // number lacks, within a millimetre of it), or where its search found no level and ran off
+        // above the section: the energy the section below hands on cannot carry the discharge here
+        // at a subcritical depth (the energy equation's lower root, or none). It stands at its
+        // critical level as every supercritical section does; a shallow trickle is left as it is.
+        const bool carries = !dryReach && pt.flow > kDrainedFlow;
+        const bool atBed = carries && pt.level - s.bed < kDrainedDepth;
+        const bool ranOff = carries && !solved && !(pt.level <= s.top + run.riseAboveTop);
+        if ((froude > run.froudeLimit && (pt.hydraulics.R > kShallowRadius || carries)) || atBed || ranOff) {
             run.supercritical = true;
             if (run.pondHoldsWater) {
-                run.froudeMax = std::max(run.froudeMax, froude);
+                // (a search without a level has no Froude number to tell)
+                if (solved) run.froudeMax = std::max(run.froudeMax, froude);
                 ++run.supercriticalCount;
+            }
+            // a search that ran off left the discharge of its last trial, over a weir far above
+            // the section: the section carries what came from below with the overflow of its reach
+            // at the section below's rate, then that of its own critical level
+            if (ranOff) {
+                pt.unitOverflow = below.unitOverflow;
+                pt.flow = below.flow + lateral * below.unitOverflow * dx;
             }
             if (const auto critical = reach.critical(k, pt.level, pt.flow)) {
                 pt.level = static_cast<float>(*critical);
                 reach.section(k, pt.level, pt.hydraulics);
                 pt.unitOverflow = reach.overflow(k, pt.level, pt.unitOverflow);
+                if (ranOff) pt.flow = below.flow + lateral * (below.unitOverflow + static_cast<double>(pt.unitOverflow)) * dx / 2;
             }
         }
         const bool drained = !dryReach && pt.flow > kDrainedFlow && pt.level - s.bed < kDrainedDepth;

@@ -94,8 +94,14 @@ TEST(NetworkLateral, ARoutingWithoutASolutionLeavesNoResult)
             fixture::FillLateralPond(m, f.pond);
             ScriptedPrompt prompt;
             MainCalc(m, view, kCalcAll, prompt);
-            ASSERT_EQ(prompt.events.size(), 2u);
-            EXPECT_EQ(prompt.events[1].text.rfind(f.head, 0), 0u);
+            // the beep and the message (the unsolvable pond's after those of its pond over the crest
+            // where the direct routing marks it)
+            const bool crestSaid = &f.head == &kLateralFailedLine1Head && option == kRoutingDirect;
+            ASSERT_EQ(prompt.events.size(), crestSaid ? 4u : 2u);
+            if (crestSaid) {
+                EXPECT_EQ(prompt.events[1].text.rfind(kCrestPassedLine1, 0), 0u);
+            }
+            EXPECT_EQ(prompt.events.back().text.rfind(f.head, 0), 0u);
             EXPECT_EQ(m.NonConvergeCount, &f.head == &kLateralFailedLine1Head ? 1 : 0);
             EXPECT_TRUE(LateralRunFailed(m));
             EXPECT_EQ(m.CaseHMax(1, 1, 1), 0.0);

@@ -693,7 +693,7 @@ void Report(const ProjectOutcome& o, bool refused)
 // The suite's seeds: of 1 to 40, those whose projects calculate and hold every rule but the
 // cross-check (the seeds left out fail one of the classes of tests/data/generated/README.txt or
 // are refused by the calculation), and among them a few whose reports pass the cross-check too.
-constexpr uint64_t kSuiteSeeds[] = {1, 3, 4, 5, 7, 8, 10, 11, 13, 14, 15, 16, 17, 18, 21, 22, 23, 26, 30, 31, 32, 33, 34, 35, 36, 39};
+constexpr uint64_t kSuiteSeeds[] = {1, 3, 4, 5, 7, 8, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23, 26, 27, 30, 31, 32, 33, 34, 35, 36, 39};
 constexpr uint64_t kCrossCheckedSeeds[] = {3, 13, 22, 35};
 
 TEST(GeneratedLateral, ASeedDrawsTheSameProjectEveryTime)

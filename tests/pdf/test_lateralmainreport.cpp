@@ -171,8 +171,9 @@ TEST(LateralMainReportPdf, FixturePondsPrintInsideThePageAsApproved)
     }
 }
 
-// A pond whose routing met a step without a solution (its channel narrowed to 1 m under a weir
-// 0.5 m above the bed): the report says so where the results stand and prints none of them, no
+// A pond whose routing met a step without a solution (its channel narrowed to 0.5 m under a weir
+// 0.5 m above the bed; at 1 m the sections the channel chokes at stand at their critical level and
+// the flood routes): the report says so where the results stand and prints none of them, no
 // maxima, no routing table, no section levels and no result graph.
 TEST(LateralMainReportPdf, ARoutingWithoutASolutionPrintsNoResult)
 {
@@ -183,7 +184,7 @@ TEST(LateralMainReportPdf, ARoutingWithoutASolutionPrintsNoResult)
     Model& m = *model;
     OpenForWholeReport(m, kReports[1], folder / "data");
     if (HasFatalFailure()) return;
-    for (int k = 1; k <= static_cast<int>(m.ChannelSectionCount(1, 1, 1)); ++k) m.ChannelSectionB(1, 1, 1, k) = 1;
+    for (int k = 1; k <= static_cast<int>(m.ChannelSectionCount(1, 1, 1)); ++k) m.ChannelSectionB(1, 1, 1, k) = 0.5f;
     m.WeirCrest(1, 1) = 100.5f;
     NullCalcView view;
     ScriptedPrompt prompt;

@@ -47,9 +47,10 @@ void BuildLateralPond(Model& m, const LateralPond& d);
 void FillLateralPond(Model& m, const LateralPond& d);
 void SizeLateralRun(Model& m, const LateralPond& d);
 
-// A pond whose overflow balance has no solution once the flood rises: a channel of 1 m beside 50 m
-// of weir only 0.5 m above its bed, where every downstream discharge that raises the start section
-// over the crest would spill more than the channel carries and none below it spills.
+// A pond whose overflow balance has no solution once the flood has filled it over the crest: a
+// channel of 1 m beside 50 m of weir only 0.5 m above its bed, where every downstream discharge
+// that raises the start section over the crest would spill more than the channel carries and none
+// below it spills.
 LateralPond UnsolvableLateralPond();
 
 // The channel flood of `d`, one flow a step from step 1 (0 m3/s) over the rise and the fall, as

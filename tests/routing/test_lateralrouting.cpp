@@ -410,8 +410,9 @@ TEST(LateralRouting, FiftyMetreWeirAtHalfMetrePitch)
     }
 }
 
-// fixture::UnsolvableLateralPond: no step after the first few balances. The run ends on the step before, counted, with the warning, and the
-// dispatcher stops the pond's calculation (ReadStatus 1), by either routing.
+// fixture::UnsolvableLateralPond: a step once the pond stands over the crest does not balance. The
+// run ends on the step before, counted, with the warning after the one of the pond over the crest,
+// and the dispatcher stops the pond's calculation (ReadStatus 1), by either routing.
 TEST(LateralRouting, AStepWithoutASolutionEndsTheRunWithTheWarning)
 {
     for (int16_t option : {kRoutingDirect, kRoutingTable}) {
@@ -419,8 +420,14 @@ TEST(LateralRouting, AStepWithoutASolutionEndsTheRunWithTheWarning)
         Model& m = r->m();
         EXPECT_EQ(m.NonConvergeCount, 1) << option;
         EXPECT_EQ(m.ReadStatus, kReadStatusOtherKind) << option;
-        ASSERT_EQ(r->prompt.events.size(), 2u) << option;  // the beep and the message
-        const std::string& text = r->prompt.events[1].text;
+        // the beep and the message of the refusal, after those of the pond over the crest where
+        // the direct routing marks it
+        const std::size_t said = option == kRoutingDirect ? 4u : 2u;
+        ASSERT_EQ(r->prompt.events.size(), said) << option;
+        if (said == 4u) {
+            EXPECT_EQ(r->prompt.events[1].text.rfind(kCrestPassedLine1, 0), 0u) << r->prompt.events[1].text;
+        }
+        const std::string& text = r->prompt.events.back().text;
         EXPECT_EQ(text.rfind(kLateralFailedLine1Head, 0), 0u) << text;
         EXPECT_NE(text.find(kLateralFailedLine2), std::string::npos);
         // the steps before the failed one were solved: continuity holds on every one of them

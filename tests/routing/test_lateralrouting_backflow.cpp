@@ -203,17 +203,19 @@ TEST(LateralBackFlow, PeaksHoldAtAQuarterOfTheStep)
 // step is taken: a weir drowned deep by a small pond (5 m channel, 100 m of weir 0.5 m above the
 // bed, 30 m3/s, 3,000 m2 without outlets) steps by 2-4 % of the inflow on some 30 steps and routes
 // to the end, its peak overflow within 0.5 % of the independent calculation's 5.206 m3/s and its
-// channel within its sections. Where the channel chokes, the march on one side finds no level, or
-// turns supercritical beside a step wider than the march's rounding: those floods stay refused
-// with the message, the steps before balanced.
-TEST(LateralBackFlow, AStepBetweenTwoSolvedMarchesIsTakenAChokedChannelRefused)
+// channel within its sections. Where the channel chokes along the weir (its energy cannot carry the
+// discharge upstream at a subcritical depth), the sections it cannot hold stand at their critical
+// level as a supercritical section does, and are counted for the report's note: the balance meets
+// every step, the flood routes to the end with the same peak overflow by either routing (the march
+// left them at the bed, or its search ran off, and those floods were refused).
+TEST(LateralBackFlow, AStepBetweenTwoSolvedMarchesIsTakenAChokedChannelAtItsCriticalLevel)
 {
     struct Case {
         const char* name;
         float width, weirLength, crest;
         double flood, pondArea;
         bool outlets;
-        bool refused;
+        bool chokes;
     };
     const Case cases[] = {
         {"drowned by a small pond", 5, 100, 100.5f, 30, 3000, false, false},
@@ -221,6 +223,10 @@ TEST(LateralBackFlow, AStepBetweenTwoSolvedMarchesIsTakenAChokedChannelRefused)
         {"5m weir100 crest101.5 flood60", 5, 100, 101.5f, 60, 20000, true, true},
         {"10m weir100 crest101.0 flood60", 10, 100, 101.0f, 60, 300000, true, true},
     };
+    // the peak overflow of each case by the direct routing, which the table routing meets within
+    // the share its level-discharge-storage table's pitch allows
+    constexpr double kRoutingsAgree = 0.005;
+    double directPeak = 0;
     for (const Case& c : cases)
         for (int16_t option : {kRoutingDirect, kRoutingTable}) {
             SCOPED_TRACE(std::string(c.name) + (option == kRoutingDirect ? " direct" : " table"));
@@ -241,16 +247,19 @@ TEST(LateralBackFlow, AStepBetweenTwoSolvedMarchesIsTakenAChokedChannelRefused)
             }
             std::vector<std::string> said;
             for (const auto& e : r->prompt.events) said.push_back(e.text);
-            if (c.refused) {
-                EXPECT_TRUE(Refused(said));
-                EXPECT_EQ(m.NonConvergeCount, 1);
-                EXPECT_EQ(m.ReadStatus, kReadStatusOtherKind);
+            EXPECT_FALSE(Refused(said));
+            EXPECT_EQ(m.NonConvergeCount, 0);
+            EXPECT_EQ(K, d.steps);
+            ExpectLevelsWithinTheSections(m);
+            if (c.chokes) {
+                EXPECT_GT(m.SupercriticalCount, 0);
+                EXPECT_GT(m.FroudeMax, 1.0f);
+                EXPECT_LT(m.OverflowSumMax(1, 1), c.flood);
+                if (option == kRoutingDirect) directPeak = m.OverflowSumMax(1, 1);
+                else EXPECT_NEAR(m.OverflowSumMax(1, 1), directPeak, kRoutingsAgree * directPeak);
             } else {
-                EXPECT_FALSE(Refused(said));
-                EXPECT_EQ(m.NonConvergeCount, 0);
-                EXPECT_EQ(K, d.steps);
+                EXPECT_EQ(m.SupercriticalCount, 0);
                 EXPECT_NEAR(m.OverflowSumMax(1, 1), 5.206, 0.005 * 5.206);
-                ExpectLevelsWithinTheSections(m);
             }
         }
 }

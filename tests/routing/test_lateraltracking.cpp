@@ -224,15 +224,31 @@ TEST(LateralTracking, BackFlowThatUsesTheDischargeUpLeavesStillWater)
     EXPECT_LT(r.points.back().level, 101.6f);
 }
 
-// A discharge far too large for the weir drains the channel part-way up: the march tells that it
-// found no level instead of handing on a channel run dry under 50 m3/s, or levels above the banks.
+// A discharge far too large for the weir would drain the channel part-way up: its energy cannot
+// carry the discharge the weir's overflow leaves upstream at any subcritical depth. The march tells
+// that it turned supercritical, and every section it cannot hold stands at its critical level
+// (the rectangle's (Q^2 / (g B^2))^(1/3)) instead of a channel run dry under its discharge, or
+// levels above the banks.
 TEST(LateralTracking, AMarchWithoutALevelIsToldNotKept)
 {
     Reach r(11, 2, 0, 0, 1.5f, 103.115f, 24.5, std::vector<float>(11, 5), 0);
     r.run.riseAboveTop = 5;
+    r.run.pondHoldsWater = true;
     r.track();
-    EXPECT_TRUE(r.run.failed);
-    for (std::size_t k = 0; k < r.points.size(); ++k) EXPECT_LE(r.points[k].level, r.sections[k].top + 5) << k;
+    EXPECT_FALSE(r.run.failed);
+    EXPECT_TRUE(r.run.supercritical);
+    EXPECT_GT(r.run.supercriticalCount, 0);
+    int critical = 0;
+    for (std::size_t k = 0; k < r.points.size(); ++k) {
+        const ReachPoint& pt = r.points[k];
+        EXPECT_LE(pt.level, r.sections[k].top + 5) << k;
+        ASSERT_GT(pt.flow, 0) << k;
+        const double yc = std::cbrt(pt.flow * pt.flow / (9.8 * 25));
+        // no section below its critical depth, within the critical level's millimetre
+        EXPECT_GE(r.depth(static_cast<int>(k) + 1), yc - 0.001) << k;
+        if (std::fabs(r.depth(static_cast<int>(k) + 1) - yc) < 0.002) ++critical;
+    }
+    EXPECT_GT(critical, 0);
 
     // a level above the banks by more than the pond's depth is no level either
     Reach high(4, 2, 0, 0, -1, 101.5f, 10, std::vector<float>(4, 5), 0);
