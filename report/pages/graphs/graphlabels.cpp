@@ -120,11 +120,10 @@ std::vector<GraphBox> LineLabelPlaces(const GraphBox& own, const GraphBox& area,
     };
     for (const float x : xs)
         for (const float top : {above, under}) at(x, top, std::min(ceiling, area.top));
-    if (height > 0) {
-        for (int k = 1; above - static_cast<float>(k) * height >= area.top || under + static_cast<float>(k) * height + height <= area.bottom; ++k)
-            for (const float top : {above - static_cast<float>(k) * height, under + static_cast<float>(k) * height})
-                for (const float x : xs) at(x, top, area.top);
-    }
+    // (rows a label's height apart, while either side still has one inside the area)
+    for (float off = height; height > 0 && (above - off >= area.top || under + off + height <= area.bottom); off += height)
+        for (const float top : {above - off, under + off})
+            for (const float x : xs) at(x, top, area.top);
     if (places.empty()) places.push_back(own);
     return places;
 }

@@ -303,7 +303,7 @@ private:
     void drawLineLabel(const LabelLine& l, const GraphPanel& panel, float y, float step, bool overTop = false)
     {
         const GraphBox own = LabelBlockBox({l});
-        const float ceiling = overTop ? std::min(panel.top, y - (y - own.bottom) - (own.bottom - own.top)) : panel.top;
+        const float ceiling = overTop ? std::min(panel.top, own.top) : panel.top;
         drawBlock({l}, LineLabelPlaces(own, PanelBox(panel), y, panel.left + kValueRightOfLeftMm, step, ceiling));
     }
 
