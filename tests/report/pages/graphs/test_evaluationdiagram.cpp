@@ -1,7 +1,8 @@
 // The evaluation diagram and its values: the node size search, the node points, the lines of the
 // network (node 0, trunk, junction, collectors, facility symbols, stub, legend), the flow mask, the
 // label styles, the result block of the final pond with its red marks, the lateral-overflow
-// warnings, and the junction values taken from the slot-5 pond of the next stage.
+// warnings, the junction values taken from the slot-5 pond of the next stage, and the result lines
+// and legend of a final node near the page's foot.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // The inflow and outflow graph: its page for a small pond against the approved text, the outlet
 // list of one case and of several, a Qc of 100, the labels and the legend clear of each other and
-// of the curves, and a two-tank pond's list of both tanks over both hydrograph graphs.
+// of the curves, a two-tank pond's list of both tanks over both hydrograph graphs, and on both flow
+// graphs value rows of different widths and a Qc line the inflow runs along.
 #include <gtest/gtest.h>
 
 #include <algorithm>
