@@ -43,6 +43,11 @@ constexpr float kLegendTextMm = 3.5f;
 constexpr float kLegendSymbolMm = 5.0f;              // height of the legend's symbols
 constexpr float kLegendWidthMm = 53.0f;              // from the legend's start to its last text
 constexpr float kLegendClearMm = 1.0f;               // room between the legend and the final facility
+constexpr float kLegendSymbolsAboveMm = 4.0f;        // the symbols' top over the legend texts' foot
+// A diagram whose legend would end past the page's foot is sized again with the room short by the
+// overrun, at most this many times (each try takes at least kLegendRetryLeastMm off).
+constexpr int kLegendFitTries = 8;
+constexpr float kLegendRetryLeastMm = 1.0f;
 // Where the legend goes down when its own place is taken: under the final pond's outflow labels
 // (two lines of at most 4 mm and 2 mm below its facility), or under its result lines (at most eight
 // lines 1.2 × 4 mm apart from the facility's top, and the gaps of the warnings).
@@ -196,9 +201,9 @@ private:
     {
         if (m_.PondsPerStage.get(stages_) > 1) {
             const float results = kEvaluationLabelMm * (kResultPitchLines * static_cast<float>(EvaluationResultLines(m_)) + 1);
-            if (const EvaluationNodeSize size = sizeAndPages(results); size.labelled) return size;
+            if (const EvaluationNodeSize size = sizeAndPages(results + legendReserve_); size.labelled) return size;
         }
-        return sizeAndPages(0);
+        return sizeAndPages(legendReserve_);
     }
     EvaluationNodeSize sizeAndPages(float reserveMm)
     {
@@ -244,8 +249,36 @@ private:
         return one;
     }
 
-    // Node size, column and row origins, and every node point; the rows of each page from its top.
+    // The node points (placePoints). The legend under the final pond's labels (where it has no
+    // room beside them) must end on the page too: where it would not, the diagram is sized again
+    // with less room for its rows, as long as a size with the labels' connectors is left.
     void layOut()
+    {
+        for (int tries = 0;; ++tries) {
+            const EvaluationNodeSize size = placePoints();
+            if (m_.PreviewKind == kPreviewEvaluation || !size.labelled || tries == kLegendFitTries) return;
+            const float over = legendFoot() - m_.PrintBottomMm;
+            if (over <= 0) return;
+            const float before = legendReserve_;
+            legendReserve_ += std::max(over, kLegendRetryLeastMm);
+            if (!sizeAndPages().labelled) {
+                legendReserve_ = before;
+                placePoints();
+                return;
+            }
+        }
+    }
+
+    // The lowest ink of the legend on the diagram's last page: its symbols' foot.
+    float legendFoot()
+    {
+        const int lastFirst = (stages_ - 1) / perPage_ * perPage_ + 1;
+        anchor(lastFirst, stages_);
+        return legendPlace().second - kLegendSymbolsAboveMm + kLegendSymbolMm;
+    }
+
+    // Node size, column and row origins, and every node point; the rows of each page from its top.
+    EvaluationNodeSize placePoints()
     {
         EvaluationNodeSize size = sizeAndPages();
         // the first stage's names stand under the title, in as many lines as they wrap to
@@ -309,12 +342,12 @@ private:
             py[20] = py[17] + 1.5f * d;
             for (int p = 0; p < kEvalPoints; ++p) m_.EvalPointY(l, p) = py[p];
         }
+        return size;
     }
 
     // The nodes of stages first..last; the legend's anchor from them.
     void nodes(int first, int last)
     {
-        bool anchored = false;
         for (int l = first; l <= last; ++l) {
             const bool final = l == stages_;
             for (int j = final ? 1 : 0; j <= m_.PondsPerStage.get(l); ++j) {
@@ -330,25 +363,38 @@ private:
                 }
                 line(c, l, kApex, kBasinEnd);
                 const int cls = j == 0 ? kFacilityClassNone : m_.PondFacilityClass.get(l, j);
-                if (facility(c, l, cls) && j >= 1) {
+                facility(c, l, cls);
+                if (!final) line(c, l, kLowerBottom, kCollector);
+                if (j == 0) line(c, l, kCollector, kJunction);
+            }
+        }
+        anchor(first, last);
+    }
+
+    // The legend's anchor from the nodes of stages first..last: the last pond's lower facility, or
+    // without any pond with a facility the last pond.
+    void anchor(int first, int last)
+    {
+        bool anchored = false;
+        for (int l = first; l <= last; ++l)
+            for (int j = 1; j <= m_.PondsPerStage.get(l); ++j) {
+                const int c = column(l, j);
+                if (c < 0) continue;
+                if (HasSymbol(m_.PondFacilityClass.get(l, j))) {
                     anchorX_ = X(c, kLowerBottom);
                     anchorY_ = Y(l, kLowerBottom);
                     anchorLeft_ = X(c, kLowerTopLeft);
                     anchorRight_ = X(c, kLowerTopRight);
                     anchorTop_ = Y(l, kLowerTopRight);
                     anchored = true;
-                } else if (j >= 1 && !anchored) {
-                    // without any pond with a facility the legend stands by the last pond drawn
+                } else if (!anchored) {
                     fallbackX_ = X(c, kLowerBottom);
                     fallbackY_ = Y(l, kLowerBottom);
                     fallbackLeft_ = X(c, kLowerTopLeft);
                     fallbackRight_ = X(c, kLowerTopRight);
                     fallbackTop_ = Y(l, kLowerTopRight);
                 }
-                if (!final) line(c, l, kLowerBottom, kCollector);
-                if (j == 0) line(c, l, kCollector, kJunction);
             }
-        }
         if (!anchored) {
             anchorX_ = fallbackX_;
             anchorY_ = fallbackY_;
@@ -356,6 +402,11 @@ private:
             anchorRight_ = fallbackRight_;
             anchorTop_ = fallbackTop_;
         }
+    }
+    static bool HasSymbol(int cls)
+    {
+        return cls == kFacilityClassInfilType || cls == kFacilityClassStorage || cls == kFacilityClassMixed ||
+               cls == kFacilityClassNone;
     }
 
     // The facility symbol of class `cls`; whether the class has one (1, 2, 3 or 5).
@@ -419,7 +470,7 @@ private:
     // final facility (a final pond near the left margin) it starts at the left margin under the
     // final pond's outflow labels, or, when the pond's result lines reach back over that place,
     // under them.
-    void legend()
+    std::pair<float, float> legendPlace() const
     {
         float lx = std::max(anchorX_ - kLegendLeftMm, m_.PrintLeftMm), ly = anchorY_;
         const float lastText = static_cast<float>(AnsiLenB(kEvaluationLegendStorage)) * kLegendTextMm / 2 * m_.PrinterFontScale;
@@ -435,10 +486,15 @@ private:
             const bool clearOfResults = lx + kLegendWidthMm + lastText + kLegendClearMm < anchorRight_ + kResultLeftMm;
             ly = clearOfResults ? anchorY_ + kLegendBelowLabelsMm : anchorTop_ + kLegendBelowResultsMm;
         }
+        return {lx, ly};
+    }
+    void legend()
+    {
+        auto [lx, ly] = legendPlace();
         pp_.prnText({.x = lx, .y = ly, .text = kEvaluationLegend});
         const float hgt = kLegendSymbolMm;
         lx += 10;
-        ly -= 4;
+        ly -= kLegendSymbolsAboveMm;
         line(lx, ly, lx + 5, ly);
         line(lx + 5, ly, lx + 2.5f, ly + hgt);
         line(lx + 2.5f, ly + hgt, lx, ly);
@@ -461,6 +517,7 @@ private:
     int columns_ = 2;
     int perPage_ = 1;   // stages a page holds
     int firstNameRows_ = 1;  // lines of the first stage's longest name
+    float legendReserve_ = 0;  // room kept under the final stage for the legend (see layOut)
     float anchorX_ = 0, anchorY_ = 0, fallbackX_ = 0, fallbackY_ = 0;
     // the anchor's lower facility: left and right edge, top
     float anchorLeft_ = 0, fallbackLeft_ = 0, anchorRight_ = 0, fallbackRight_ = 0, anchorTop_ = 0, fallbackTop_ = 0;

@@ -471,6 +471,11 @@ private:
                 blockLeft_ = x;
             }
         }
+        // Beside a final facility near the page's foot the lines would run past the foot: they rise
+        // until the last one ends on it, at most until the first one's top meets the final basin's
+        // top (right of the facility nothing of the final node stands over the lower facility).
+        if (y + block > m_.PrintBottomMm && blockLeft_ < 0)
+            y = std::max(m_.PrintBottomMm - block, Y(n, 0) + h_);
         if (!label.empty()) {
             text(x, yAt(line), " " + label, 0);
             ++line;

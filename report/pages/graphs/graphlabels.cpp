@@ -14,6 +14,12 @@ constexpr float kHalfWidthPerMm = 0.5f;  // width of a half-width character per 
 constexpr float kInkMarginMm = 0.5f;  // a curve keeps this far from a label's letters (pen, side bearing)
 constexpr float kExponentRisePerMm = 0.2f;  // how far a unit's raised exponent stands above the text
 constexpr float kColumnStepMm = 5.0f;       // the columns a label tries across its area, last
+// A unit text's exponent is set at two thirds of the height a quarter of its own height over the
+// text's top: it rises a sixth of the height above the top.
+constexpr float kRaisedRisePerMm = 1.0f / 6;
+// An exponent reaching less than this (mm) into the row above only touches it (the rounding of the
+// rows' places), and the row stays.
+constexpr float kTouchMm = 0.01f;
 
 GraphBox Shifted(const GraphBox& b, float dx, float dy)
 {
@@ -96,6 +102,80 @@ std::vector<GraphBox> LabelPlaces(const GraphBox& box, const GraphBox& area, flo
             }
     }
     return places;
+}
+
+std::vector<GraphBox> LineLabelPlaces(const GraphBox& own, const GraphBox& area, float lineY, float firstX, float step,
+                                      float ceiling)
+{
+    const float width = own.right - own.left, height = own.bottom - own.top;
+    const float gap = lineY - own.bottom;  // the label's foot above the line
+    const float above = lineY - gap - height, under = lineY + gap;
+    std::vector<float> xs{own.left, area.right - (own.left - area.left) - width};
+    if (step > 0)
+        for (float x = firstX; x + width <= area.right; x += step) xs.push_back(x);
+    std::vector<GraphBox> places;
+    const auto at = [&](float x, float top, float least) {
+        if (x >= area.left && x + width <= area.right && top >= least && top + height <= area.bottom)
+            places.push_back({.left = x, .top = top, .right = x + width, .bottom = top + height});
+    };
+    for (const float x : xs)
+        for (const float top : {above, under}) at(x, top, std::min(ceiling, area.top));
+    // (rows a label's height apart, while either side still has one inside the area)
+    for (float off = height; height > 0 && (above - off >= area.top || under + off + height <= area.bottom); off += height)
+        for (const float top : {above - off, under + off})
+            for (const float x : xs) at(x, top, area.top);
+    if (places.empty()) places.push_back(own);
+    return places;
+}
+
+namespace {
+
+// The column (half-width characters from the text's start) of a unit text's raised exponent; -1
+// for a text without one.
+int RaisedColumn(const LabelLine& l)
+{
+    if (!l.unit) return -1;
+    for (const char* marker : {"m3", "m2"})
+        if (const std::size_t at = l.text.find(marker); at != std::string::npos) return AnsiLenB(l.text.substr(0, at + 1));
+    return -1;
+}
+
+float RaisedLeft(const LabelLine& l, int column)
+{
+    return l.x + static_cast<float>(column) * l.height * kHalfWidthPerMm;
+}
+
+}  // namespace
+
+void DropRaisedRows(std::vector<LabelLine>& lines)
+{
+    std::vector<float> rows;
+    for (const LabelLine& l : lines) rows.push_back(l.y);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::vector<float> drops(rows.size(), 0);
+    float drop = 0;
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        float need = 0;
+        for (const LabelLine& b : lines) {
+            const int column = RaisedColumn(b);
+            if (b.y != rows[r] || column < 0) continue;
+            const float left = RaisedLeft(b, column), right = left + b.height * kHalfWidthPerMm;
+            const float top = b.y - b.height - b.height * kRaisedRisePerMm;
+            for (const LabelLine& a : lines) {
+                if (a.y != rows[r - 1]) continue;
+                const GraphBox over = LabelLineBox(a);
+                if (right <= over.left || left >= over.right) continue;
+                // under the row above's own exponent the row above leaves a gap for it
+                if (const int c = RaisedColumn(a); c >= 0 && std::fabs(RaisedLeft(a, c) - left) < kTouchMm) continue;
+                if (a.y - top > kTouchMm) need = std::max(need, a.y - top);
+            }
+        }
+        drop += need;
+        drops[r] = drop;
+    }
+    for (LabelLine& l : lines)
+        l.y += drops[static_cast<std::size_t>(std::lower_bound(rows.begin(), rows.end(), l.y) - rows.begin())];
 }
 
 bool GraphLabelPlacer::clear(const GraphBox& box, bool ink) const

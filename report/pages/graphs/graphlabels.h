@@ -50,6 +50,22 @@ bool BoxesOverlap(const GraphBox& a, const GraphBox& b);
 // own place first.
 std::vector<GraphBox> LabelPlaces(const GraphBox& box, const GraphBox& area, float pitch);
 
+// The places of a label that names a reference line at lineY, its box `own` at its own place over
+// the line: above the line, else under it, at its own place, then at the area's other side (as far
+// from the right edge as it stood from the left), then from firstX on along the line `step` mm
+// apart; after all of those, for a line the curves run along, the rows further from the line, the
+// label's height apart, above and under it nearest the line first, at the same columns. All inside
+// `area`; a place right over the line may stand up to `ceiling` (at most the area's top).
+std::vector<GraphBox> LineLabelPlaces(const GraphBox& own, const GraphBox& area, float lineY, float firstX, float step,
+                                      float ceiling);
+
+// Lowers the rows of a block of label lines whose raised exponent (the "3" of "m3/s", standing a
+// sixth of the height over the text's top) would reach into the letters of the row just above it:
+// where the rows' values differ in width the exponents stand in different columns, and a row's
+// exponent then stands under the row above's letters instead of under its exponent's gap. Such a
+// row drops until its exponent clears the row above, and the rows under it drop with it.
+void DropRaisedRows(std::vector<LabelLine>& lines);
+
 class GraphLabelPlacer {
 public:
     explicit GraphLabelPlacer(const CurveTraces& ink) : ink_(ink) {}

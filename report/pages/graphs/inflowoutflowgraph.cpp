@@ -187,6 +187,7 @@ private:
         collect_ = &block;
         write();
         collect_ = nullptr;
+        DropRaisedRows(block);
         drawBlock(block, kSmallMm);
     }
     float after(float x, const std::string& s) const { return x + kMarkWidthPerByteMm * static_cast<float>(AnsiLenB(s)); }
@@ -286,24 +287,13 @@ private:
 
     // The Qc label on its line: above it, else under it, at its own place (near the panel's left; a
     // lateral pond's near its right), then at the panel's other side, then along the line
-    // kLabelStepMm apart, inside the panel.
+    // kLabelStepMm apart, inside the panel; where the curves run along the line, a row further off.
     void allowableLabel()
     {
         if (qcText_.empty()) return;
         const GraphPanel& f = g_.flow;
         const LabelLine l{.x = lateral_ ? f.right - 25 : f.left + 5, .y = qcY_ - 0.1f, .text = qcText_, .height = kSmallMm, .colour = 0, .unit = true};
-        const GraphBox own = LabelBlockBox({l});
-        const float width = own.right - own.left, height = own.bottom - own.top;
-        const float gap = qcY_ - own.bottom;
-        std::vector<float> xs{own.left, f.right - (own.left - f.left) - width};
-        for (float x = f.left + 5; x + width <= f.right; x += kLabelStepMm) xs.push_back(x);
-        std::vector<GraphBox> places;
-        for (const float x : xs)
-            for (const float top : {qcY_ - gap - height, qcY_ + gap})
-                if (x >= f.left && x + width <= f.right && top >= f.top && top + height <= f.bottom)
-                    places.push_back({.left = x, .top = top, .right = x + width, .bottom = top + height});
-        if (places.empty()) places.push_back(own);
-        drawBlock({l}, places);
+        drawBlock({l}, LineLabelPlaces(LabelBlockBox({l}), panelBox(), qcY_, f.left + 5, kLabelStepMm, f.top));
     }
 
     void peakValues()

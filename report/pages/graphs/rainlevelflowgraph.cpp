@@ -258,9 +258,11 @@ private:
     // A block that finds no place clear of the curves as a whole is drawn in its parts (its columns
     // of values), each at its own first free place; a part that finds none either, a row at a time
     // (a value with the mark after it), so that no curve crosses a value where any room is left.
-    void drawBlock(const std::vector<LabelLine>& lines, const GraphPanel& panel, float pitch)
+    void drawBlock(const std::vector<LabelLine>& block, const GraphPanel& panel, float pitch)
     {
-        if (lines.empty()) return;
+        if (block.empty()) return;
+        std::vector<LabelLine> lines = block;
+        DropRaisedRows(lines);
         const std::vector<GraphBox> places = LabelPlaces(LabelBlockBox(lines), PanelBox(panel), pitch);
         const bool fits = std::any_of(places.begin(), places.end(), [&](const GraphBox& b) { return labels_.clear(b, true); });
         if (!fits) {
@@ -296,22 +298,13 @@ private:
     }
     // A label that names a reference line at y: above the line, else under it, at its own place
     // along the line, then at the panel's other side, then along the line `step` mm apart, inside
-    // the panel; a place above the line may also stand over the panel's open top (`overTop`).
+    // the panel; a place above the line may also stand over the panel's open top (`overTop`); where
+    // the curves run along the line, a row further off.
     void drawLineLabel(const LabelLine& l, const GraphPanel& panel, float y, float step, bool overTop = false)
     {
         const GraphBox own = LabelBlockBox({l});
-        const float width = own.right - own.left, height = own.bottom - own.top;
-        const float gap = y - own.bottom;  // the label's foot above the line
-        const float ceiling = overTop ? std::min(panel.top, y - gap - height) : panel.top;
-        std::vector<float> xs{own.left, panel.right - (own.left - panel.left) - width};
-        for (float x = panel.left + kValueRightOfLeftMm; x + width <= panel.right; x += step) xs.push_back(x);
-        std::vector<GraphBox> places;
-        for (const float x : xs)
-            for (const float top : {y - gap - height, y + gap})
-                if (x >= panel.left && x + width <= panel.right && top >= ceiling && top + height <= panel.bottom)
-                    places.push_back({.left = x, .top = top, .right = x + width, .bottom = top + height});
-        if (places.empty()) places.push_back(own);
-        drawBlock({l}, places);
+        const float ceiling = overTop ? std::min(panel.top, own.top) : panel.top;
+        drawBlock({l}, LineLabelPlaces(own, PanelBox(panel), y, panel.left + kValueRightOfLeftMm, step, ceiling));
     }
 
     // The caption or unit of a panel's value axis on the page, over the axis's top end from the

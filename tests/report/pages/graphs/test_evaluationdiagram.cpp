@@ -1,7 +1,8 @@
 // The evaluation diagram and its values: the node size search, the node points, the lines of the
 // network (node 0, trunk, junction, collectors, facility symbols, stub, legend), the flow mask, the
 // label styles, the result block of the final pond with its red marks, the lateral-overflow
-// warnings, and the junction values taken from the slot-5 pond of the next stage.
+// warnings, the junction values taken from the slot-5 pond of the next stage, and the result lines
+// and legend of a final node near the page's foot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -757,6 +758,38 @@ TEST(EvaluationDiagram, LongNamesAndNineStagesFitBothOrientations)
                     << what << " p." << page;
             }
         }
+}
+
+// Chains of stages of one pond under first stages of several widths, under the print window's top
+// margin and a deeper one (35 mm), whose final node stands near the page's foot: its result lines
+// beside the final facility (down to Fmax and Vmax) and the legend (under the final pond's outflow
+// labels, where the first stage leaves it no room at the final node's left) end on the page.
+TEST(EvaluationDiagram, ResultLinesAndLegendEndAboveThePagesFoot)
+{
+    const std::vector<std::vector<int>> firsts = {{5}, {4, 5}, {1, 2, 3, 4, 5}, {5, 6, 7}};
+    for (const bool landscape : {false, true})
+        for (const float marginTop : {0.0f, 35.0f})
+            for (const auto& first : firsts)
+                for (int stages = 2; stages <= 9; ++stages) {
+                    std::vector<std::vector<int>> slots(static_cast<std::size_t>(stages), std::vector<int>{5});
+                    slots.front() = first;
+                    const std::string what = std::to_string(stages) + " stages under " + std::to_string(first.size()) +
+                                             " ponds from slot " + std::to_string(first.front()) +
+                                             (marginTop > 0 ? ", top margin 35 mm" : "") + (landscape ? ", landscape" : ", portrait");
+                    PageBench bench(PageBenchSetup{.landscape = landscape});
+                    Model& m = bench.model();
+                    Network(m, slots);
+                    if (marginTop > 0) m.MarginTopMm = m.PrintTopMm = marginTop;
+                    PrintEvaluationDiagram(bench.printer(), m.UsedSlotMin, m.UsedSlotMax);
+                    PrintEvaluationValues(bench.printer());
+                    const report::PageDocument& doc = bench.canvas().document();
+                    const auto texts = Texts(bench.canvas(), static_cast<int>(doc.pages.size()));
+                    ASSERT_TRUE(std::any_of(texts.begin(), texts.end(), [](const Text& t) { return t.text.starts_with(" Vmax="); }))
+                        << what;
+                    for (const Text& t : texts)
+                        EXPECT_LE(t.bottom, m.PrintBottomMm + kTolMm) << what << ": \"" << t.text << "\" under the page's foot";
+                    for (const std::string& f : layoutcheck::RunCheck("overlap", doc)) ADD_FAILURE() << what << ": " << f;
+                }
 }
 
 TEST(EvaluationValues, NothingWithoutACurrentPond)

@@ -1,6 +1,7 @@
 // The inflow and outflow graph: its page for a small pond against the approved text, the outlet
 // list of one case and of several, a Qc of 100, the labels and the legend clear of each other and
-// of the curves, and a two-tank pond's list of both tanks over both hydrograph graphs.
+// of the curves, a two-tank pond's list of both tanks over both hydrograph graphs, and on both flow
+// graphs value rows of different widths and a Qc line the inflow runs along.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -247,6 +248,79 @@ TEST(PrintInflowOutflowGraph, WarningsKeepClearOfTheQcLine)
         for (const char* check : {"crossed", "overlap"})
             for (const std::string& f : testing::layoutcheck::RunCheck(check, bench.canvas().document()))
                 ADD_FAILURE() << what << ": " << check << ": " << f;
+    }
+}
+
+// Both graphs of the value rows and the Qc line: the rows of two cases whose peak outflows differ
+// in width (8.478 and 10.478 m3/s) stand so that the raised "3" of the lower row clears the letters
+// of the row above it (its own value block, and the horizontal outflows' column); the Qc label over
+// a line the inflow curve runs along just above (across the whole panel, with no room under the
+// line) stands a row further off instead of being crossed by the curve.
+TEST(HydrographGraphs, ValueRowsOfDifferentWidthsAndAQcLineTheCurveRunsAlong)
+{
+    const auto inflowOutflow = [](PagePrinter& pp) { PrintInflowOutflowGraph(pp); };
+    const auto rainLevelFlow = [](PagePrinter& pp) { PrintRainLevelFlowGraph(pp, 0); };
+    struct Graph {
+        const char* name;
+        void (*print)(PagePrinter&);
+    } graphs[] = {{"inflow-outflow", +inflowOutflow}, {"rain-level-flow", +rainLevelFlow}};
+    for (const Graph& g : graphs) {
+        for (const bool landscape : {false, true}) {
+            const std::string what = std::string(g.name) + (landscape ? " landscape" : " portrait");
+            {
+                PageBench bench({.landscape = landscape});
+                Model& m = bench.model();
+                FillTwoCaseGraphPond(m, 6.478, 2.0, 10.8, 0.1);
+                m.PeakInflow(1, 1) = 12;
+                m.PeakOutflow = 10.478;
+                m.AllowableQc(1, 1) = 4.0f;
+                m.OutletMix(1, 1) = kMixSomeInfiltrate;
+                m.PrintLoopLimit = 5;
+                for (auto* t : {&m.CaseQsMax, &m.CaseQohorMax}) t->growLast(2);
+                for (int c = 1; c <= 2; ++c) {
+                    m.CaseQsMax(1, 1, c) = 0.5;
+                    m.CaseQohorMax(1, 1, c) = m.CaseQoMax(1, 1, c);
+                }
+                g.print(bench.printer());
+                ASSERT_FALSE(FindText(bench, "Qomax(2)=10.478").text.empty()) << what;
+                ASSERT_FALSE(FindText(bench, "Qohor(2)=10.478").text.empty()) << what;
+                for (const std::string& f : testing::layoutcheck::RunCheck("overlap", bench.canvas().document()))
+                    ADD_FAILURE() << what << ", rows of different widths: " << f;
+            }
+            // the flow scale from the dotted Qc line at 1 and at 0.5 m3/s
+            const auto qcLine = [&](float qc, double inflow) {
+                PageBench bench({.landscape = landscape});
+                Model& m = bench.model();
+                FillGraphPond(m);
+                m.PondEmptyTimeMax(1, 1) = 120;  // a time axis of 2 hours, which the 30 steps of 5 minutes span
+                m.AllowableQc(1, 1) = qc;
+                if (inflow > 0)
+                    for (int k = 1; k <= 30; ++k) m.PondInflowSeries(1, 1, k) = inflow;
+                g.print(bench.printer());
+                float y = 0;
+                for (const auto& sh : testing::ShapesOf(bench))
+                    if (sh.penStyle == PenStyle::Dot) y = static_cast<float>(sh.coords[1] / 56.7);
+                return std::pair{y, bench.canvas().document()};
+            };
+            const float atOne = qcLine(1.0f, 0).first, atHalf = qcLine(0.5f, 0).first;
+            const float mmPerFlow = (atHalf - atOne) / 0.5f, foot = atOne + mmPerFlow;
+            ASSERT_GT(mmPerFlow, 0) << what;
+            // the line 1 mm over the panel's foot, the inflow 1.5 mm over the line at every step
+            const float qc = 1.0f / mmPerFlow;
+            const auto [lineY, doc] = qcLine(qc, qc + 1.5 / mmPerFlow);
+            for (const std::string& f : testing::layoutcheck::RunCheck("crossed", doc))
+                ADD_FAILURE() << what << ", Qc line under the inflow: " << f;
+            bool found = false;
+            for (const auto& op : doc.pages.at(0))
+                if (const auto* t = std::get_if<TextOp>(&op); t && t->text.rfind("Qc=", 0) == 0) {
+                    found = true;
+                    const float labelFoot = static_cast<float>((t->y + t->font.pt * 20) / 56.7);
+                    EXPECT_LT(labelFoot, lineY) << what << ": over its line, inside the panel";
+                    EXPECT_GT(labelFoot, lineY - 3 * 3.6f) << what << ": a row or two over its line, not far off";
+                }
+            EXPECT_TRUE(found) << what;
+            EXPECT_NEAR(lineY, foot - 1, 0.05) << what;
+        }
     }
 }
 
