@@ -426,8 +426,11 @@ void CheckStep(Model& m, TableRunState& w)
         // A storage that agrees with the facilities' outflow is still the one that outflow leaves:
         // the step releases what the facilities pass at its level, and a storage kept from the
         // table's segment would take the difference (up to the half m3 the agreement allows) out
-        // of the pond or into it at every step, unrecorded.
-        if (!gatesAlone) V(m, w, t) = w.CheckStorage;
+        // of the pond or into it at every step, unrecorded. So too for gates and weirs alone: read
+        // at the level of the segment's storage they still pass another outflow than the segment
+        // gives there wherever the table's rows lie apart in level and the pond's surface widens
+        // between them (some 0.005 m3/s near a peak, 0.15 m3 a step), and the step records theirs.
+        V(m, w, t) = w.CheckStorage;
         return;
     }
     // The step evaluated again at the storage its facilities leave; its storage then follows the

@@ -34,7 +34,11 @@ struct BitsCase {
                     // same peaks, the balance of the kept series closed: the bench's 17.6 m3 of
                     // 1,080,000 m3 to 0.07, the pump's 1.38 m3 of 81,000 m3 to 0.005; the ponds that
                     // overflow their HWL again when the table routing came to hold them there as the
-                    // direct does)
+                    // direct does; the five ponds of orifices and weirs alone again when their
+                    // facilities came to be read at the level of the storage the step keeps and that
+                    // storage to follow the outflow the step records: the same peak levels and end
+                    // times, the peak outflows within 0.0025 m3/s and the storages within 0.09 m3, the
+                    // largest step whose flows do not give its storage from 0.085 m3 to 0.0025 m3)
 };
 
 // FNV-1a over the bytes of the values.
@@ -95,13 +99,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BitsCase{"bench", {kBench, kBenchSpillway, 10.0, 16.0, 5000.0, 6000, 8.0, 1000.0, 12000.0f, 1, 0}, 0x9c8bf3a858e5fd85},
         BitsCase{"benchAfterRain", {kBench, kBenchSpillway, 10.0, 16.0, 5000.0, 3000, 8.0, 700.0, 1500.0f, 1, 1}, 0x21d8e71b4784e811},
-        BitsCase{"reference", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 1, 0}, 0x266ae3180fa55838},
-        BitsCase{"referenceThreeDecimals", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 2, 0}, 0x9a1c561e7a58fb23},
-        BitsCase{"referenceOverflowing", {kReference, kSpillway, 10.0, 13.0, 1000.0, 1200, 9.0, 300.0, 2000.0f, 1, 1}, 0x9e66f000906eff5b},
+        BitsCase{"reference", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 1, 0}, 0x922b3832a7230495},
+        BitsCase{"referenceThreeDecimals", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 2, 0}, 0x968ed576b46828e7},
+        BitsCase{"referenceOverflowing", {kReference, kSpillway, 10.0, 13.0, 1000.0, 1200, 9.0, 300.0, 2000.0f, 1, 1}, 0xcbf616111781a373},
         BitsCase{"pump", {kWithPump, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 1, 0}, 0x754748da77474d6a},
         BitsCase{"infiltrationOnly", {kInfiltrationOnly, kSpillway, 10.0, 12.1, 1000.0, 1200, 0.5, 300.0, 2000.0f, 1, 0}, 0xa5805ca84a280ee7},
-        BitsCase{"smallFlood", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 0.15, 300.0, 2000.0f, 1, 0}, 0xbcedc0eddd31ba7d},
-        BitsCase{"smallFloodAfterRain", {kReference, kSpillway, 10.0, 12.1, 1000.0, 900, 0.8, 300.0, 400.0f, 1, 1}, 0xe8c52eb898ba1700}),
+        BitsCase{"smallFlood", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 0.15, 300.0, 2000.0f, 1, 0}, 0xba065d2b39f083ae},
+        BitsCase{"smallFloodAfterRain", {kReference, kSpillway, 10.0, 12.1, 1000.0, 900, 0.8, 300.0, 400.0f, 1, 1}, 0xbf3471e852d5c8d1}),
     [](const ::testing::TestParamInfo<BitsCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
