@@ -250,6 +250,34 @@ TEST_F(DirectRoutingTest, PeakCutInflowEntersTheStorageOfAStep)
 
 // --- hold at the high water level ----------------------------------------------------------------
 
+// A pump that starts at 11 m with more than the inflow makes the outflow jump at its start level:
+// no level gives back the storage of the step that stands there (the pump off below, on at it),
+// and with an infiltration beside it the search ends at the jump's level with the storage of the
+// pump running. Every step keeps the storage its flows leave, to the roundings of its recorded
+// flows and of a storage read again from its level (the level's last digits over the surface).
+TEST_F(DirectRoutingTest, AStepAtAJumpOfTheOutflowKeepsTheStorageItsFlowsLeave)
+{
+    Base(240);
+    m.OutletFacilityCount(1, 1) = 2;
+    SetSlot(1, kOutletConstInfil, kBottom, 0.0f, 14.0f, 0.01, 0.0f);  // constant 0.01 m3/s
+    SetSlot(2, kOutletPump, 11.0, 0.0f, 13.0f, 2.0, 0.0f);             // 2 m3/s from 11 m up to 13 m
+    SetSlot(3, kOutletRectOrifice, kHwl, 10.0f, 1.0f, 0.6, 1.8f);      // spillway
+    SetInflow([](double) { return 1.0; });
+    DirectRouting1(m, progress);
+    // m: the level's refinement a storage read again from its level may lie within (the refined
+    // table's volume of a level within 0.00001 m above a row, and half the level's 0.000001 m)
+    constexpr double kLevelDigits = 0.00001 + 0.0000005;
+    int atTheJump = 0;
+    for (int i = 2; i <= m.CaseStepCount(1, 1, 1); ++i) {
+        const double left = m.ResStorage(i - 1, 1) +
+                            (m.PondInflowSeries(1, 1, i - 1) + m.PondInflowSeries(1, 1, i) - Rrt(4, i - 1) - Rrt(4, i)) * 30.0 -
+                            m.ResStorage(i, 1);
+        EXPECT_LE(std::fabs(left), kRecordedStep + RowArea(kRows) * kLevelDigits) << "step " << i;
+        atTheJump += std::fabs(m.ResLevel(i, 1) - 11.0) < 0.001 ? 1 : 0;
+    }
+    EXPECT_GT(atTheJump, 10);  // the pond stands at the pump's start for many steps
+}
+
 // The step that fills the pond is held at the HWL with the storage its flows leave, half a step of
 // its spill short of the top volume (no level gives that storage back: it is not read again from
 // the held level); the held steps after it keep the top volume.

@@ -94,6 +94,32 @@ TEST_P(TableRoutingBits, RoutedValuesKeepTheirRecordedBits)
     EXPECT_EQ(h, c.hash) << c.name << " hashes to " << text;
 }
 
+// Every step wholly below the HWL keeps the storage its recorded flows leave, to the roundings of
+// the flows (0.0001 m3/s, half a unit each over the step's half) and of the storage (0.001 m3, half a
+// unit at each end): orifices and weirs alone read at the level rounded to the millimetre once left
+// the table's storage off the outflow recorded by up to 0.08 m3 a step. (Steps at the HWL are held
+// or sub-stepped over the rim; the balance check bounds those.)
+TEST_P(TableRoutingBits, EveryStepBelowTheRimKeepsTheStorageItsFlowsLeave)
+{
+    const BitsCase& c = GetParam();
+    Model m;
+    fixture::BuildPrismaticPond(m, c.pond);
+    NullProgress progress;
+    TableRouting(m, progress);
+    const int n = static_cast<int>(c.pond.facilities.size());
+    const double halfStep = m.DeltaT * 30.0;  // s
+    const double bound = 4 * 0.00005 * halfStep + 2 * 0.0005;  // m3
+    const double hwl = m.PondHWL(1, 1);
+    for (int32_t t = 2; t <= m.CaseStepCount(1, 1, 1); ++t) {
+        if (m.ResLevel(t, 1) >= hwl || m.ResLevel(t - 1, 1) >= hwl) continue;
+        const double left = m.ResStorage(t - 1, 1) +
+                            (m.PondInflowSeries(1, 1, t - 1) + m.PondInflowSeries(1, 1, t) - m.RoutingResultTable(n + 2, t - 1, 1) -
+                             m.RoutingResultTable(n + 2, t, 1)) * halfStep -
+                            m.ResStorage(t, 1);
+        EXPECT_LE(std::fabs(left), bound) << c.name << " step " << t;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     TableRouting, TableRoutingBits,
     ::testing::Values(
