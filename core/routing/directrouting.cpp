@@ -601,7 +601,13 @@ void DirectAfterLoop(Model& m, DirectRun& run, int32_t s)
     const int32_t last = std::min(s, m.ResStorage.ubound(1));
 
     if (!InfiltrationTypePond(m)) {
-        // the storage of every step again from its level
+        // The storage of every step again from its level, where the level is its routed storage's:
+        // the two differ there by the level's last digits alone. A step whose level is not its
+        // storage's keeps the storage it was routed to, the one its flows leave: the step that
+        // fills the pond, held at the HWL with its storage half a step of spill below the top
+        // volume, and a step whose outflow jumps at a level (a river level crossing an outlet),
+        // which no level returns its storage for, the search ending at the jump. The step the run
+        // ended at stands at the empty level, whose storage it takes.
         m.CaseVMax(st, p, c) = 0.0;
         for (int32_t k = 1; k <= last; ++k) {
             double v;
@@ -612,7 +618,11 @@ void DirectAfterLoop(Model& m, DirectRun& run, int32_t s)
                 m.ResLevel(1, c) = run.tableH[1];
                 v = 0.0;
             } else {
-                v = LevelToVolume(run, m.ResLevel(k, c), k > 1 ? m.ResStorage(k - 1, c) : 0.0);
+                const double level = m.ResLevel(k, c), routed = m.ResStorage(k, c);
+                v = LevelToVolume(run, level, m.ResStorage(k - 1, c));
+                const bool itsLevel =
+                    std::abs(DirectVolumeToLevel(m, run, routed, level) - level) <= kLevelAboveRow;
+                if (!itsLevel && k != s) v = routed;
             }
             v = Round5(v, kVolumeRoundFactor);
             if (v < 0.0) v = 0.0;

@@ -151,8 +151,22 @@ void FacilityDischarges(Model& m, TableRunState& w)
     if (s.river) s.riverLevel = m.RiverLevelAtStep(w.st, w.p, s.t);
     // The same row for every facility; above the table's top its last segment (the table reaches
     // the level at which a level pool passes its peak inflow, but the river may hold it higher).
-    int bracket = w.hqBracketRow(s.h);
-    if (bracket == 0 && w.hqRows >= 2 && s.h > w.hqLevel[static_cast<std::size_t>(w.hqRows)]) bracket = w.hqRows;
+    auto bracketAt = [&w](double h) {
+        const int r = w.hqBracketRow(h);
+        return r == 0 && w.hqRows >= 2 && h > w.hqLevel[static_cast<std::size_t>(w.hqRows)] ? w.hqRows : r;
+    };
+    const int bracket = bracketAt(s.h);
+    // The facilities of a pond of orifices and weirs alone, read from their table columns, follow
+    // the level of the step's storage itself below the HWL too: read at the level rounded to the
+    // millimetre they would pass their rise over up to half a millimetre more or less than the
+    // segment the step was solved on (some 0.001 m3/s near the peak), and the storage, which follows
+    // the outflow the step records (CheckStep), would step with the millimetre (a trickle over a
+    // sill standing a millimetre up and down, and counted empty at the lower).
+    const bool gatesAlone = m.OutletMix(w.st, w.p) == kMixNoneInfiltrate && w.PumpCount == 0;
+    const bool storageLevel =
+        gatesAlone && !s.river && w.StorageLevelStep == s.t && Round5To3(w.StorageLevel) == s.h;
+    const double hColumns = storageLevel ? w.StorageLevel : s.h;
+    const int bracketColumns = bracketAt(hColumns);
 
     // The step's columns 1..n+5, built here from 0 and written back at the end.
     std::array<double, kMaxColumns> q{};
@@ -180,7 +194,7 @@ void FacilityDischarges(Model& m, TableRunState& w)
                 // (kind 1) and as the direct routing does.
                 qf = RiverGateDischarge(m, w, static_cast<int16_t>(f), s.h, s.riverLevel);
             } else {
-                qf = TableColumnDischarge(w, bracket, f, s.h);
+                qf = TableColumnDischarge(w, bracketColumns, f, hColumns);
             }
         } else {
             qf = RateDischarge(w, s, f);  // kinds 3, 5, 6, 9..13

@@ -430,11 +430,12 @@ void CheckStep(Model& m, TableRunState& w)
         // A storage that agrees with the facilities' outflow is still the one that outflow leaves:
         // the step releases what the facilities pass at its level, and a storage kept from the
         // table's segment would take the difference (up to the half m3 the agreement allows) out
-        // of the pond or into it at every step, unrecorded. A pond of gates alone keeps that storage
-        // unrounded, as its accepted segment's is: its facilities read at the level kept to the
-        // millimetre pass another outflow than the segment solved, a millimetre over the sill by a
-        // third of it, and the segment's storage drifted by as much at every step (-0.3 to -0.5 %
-        // of the inflow over a run).
+        // of the pond or into it at every step, unrecorded. A pond of gates and weirs alone keeps that
+        // storage unrounded, as its accepted segment's is: read at the level of the segment's storage
+        // its facilities still pass another outflow than the segment gives there wherever the table's
+        // rows lie apart in level (a millimetre over the sill by a third of it; some 0.005 m3/s near
+        // a peak), and the segment's storage drifted by as much at every step (-0.3 to -0.5 % of the
+        // inflow over a run), while the step records their outflow.
         if (!gatesAlone) V(m, w, t) = w.CheckStorage;
         else V(m, w, t) = std::max(0.0, Continuity(m, w, t, O(m, w, t)));
         return;

@@ -51,10 +51,16 @@ constexpr Golden kGolden[] = {
     {"table_ten_facilities", 0xD596D3DB61FC5DBBULL},
     {"twotank_joining_tanks", 0x3A996D09A2588932ULL},
     {"network_3x3_direct", 0x8F6F0481C99332F0ULL},
-    {"network_3x3_table", 0x07523162D2A88BB7ULL},
+    // the table-routed networks recorded again when a pond of orifices and weirs alone came to read
+    // its facilities at the level of its step's storage and that storage to follow the outflow the
+    // step records (the last pond's peaks within 0.0001 m3/s and 0.26 m3 of 9,430 m3, the largest
+    // step whose flows do not give its storage from 0.011 m3 to 0.0005 m3); and with a pond of gates
+    // and weirs alone keeping that storage unrounded (every pond's Hmax and end time the same, Qomax
+    // within 0.0001 m3/s, Vmax within 0.2 m3)
+    {"network_3x3_table", 0xF527FD2DA2B75CCEULL},
     {"network_3x3_direct_tenth_minute", 0x5BC699F8C3E3D594ULL},
     {"three_ponds_direct", 0x03ED178D03EC65D8ULL},
-    {"three_ponds_table", 0xDD95344A069EBDE8ULL},
+    {"three_ponds_table", 0xF2E4F53629D78760ULL},
     {"lateral_constant_series_direct", 0x08B3D036A00A1B03ULL},
     {"lateral_constant_series_table", 0x46419A9D8E62133FULL},
     {"lateral_constant_rain_direct", 0xE206B8866F9952A2ULL},

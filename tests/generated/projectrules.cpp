@@ -97,6 +97,7 @@ constexpr double kKeptLevelSlack = 0.00001 + 0.0000005;  // m
 // pond drops what it still held within that last unit of level (its surface area times the unit).
 constexpr double kEmptyLevelUnit = 0.001;  // m
 constexpr double kTimeSlack = 1e-6;        // min: a step's time is printed exactly
+constexpr double kReadDecimalsHair = 1e-6; // of a sum of printed units: its floating point
 constexpr double kOneLevel = 1e-6;         // m: a two-tank pond's tanks at one level (its level's unit)
 
 struct CaseRun {
@@ -831,7 +832,14 @@ void CheckTablesAddUp(Checker& ck, const ProjectPlan& plan, const std::vector<Pr
             // and the step after an emptied row, whose discharge is still the one the pond drained with.
             // The empty pond holds what the table's first row holds (the run starts empty): 0, or the
             // water standing below a raised lowest sill, which the emptied step keeps.
-            const double emptyV = t.rows.front().at("V").number ? t.rows.front().at("V").value : 0.0;
+            // The two storages are printed each to its own unit: an empty pond's storage at a level
+            // that its start and its end reach by other roundings (a sill kept in single precision,
+            // the empty level to the millimetre) prints either side of a half unit, one unit apart.
+            // (the half units summed with a hair of a unit more, as the decimals read may land on
+            // either side of their sum)
+            const Cell& first = t.rows.front().at("V");
+            const double emptyV =
+                first.number ? first.value + (first.halfUnit + vb.halfUnit) * (1 + kReadDecimalsHair) : 0.0;
             const bool emptied = vb.value <= emptyV && (va.value > vb.value || qoa.value > qia.value);
             if (held || emptied)
                 allowed += kFixedStepHalf * dt *

@@ -237,6 +237,8 @@ TEST(GeneratedProjects, ThePrintedTableRuleTakesTheEmptiedRowDownToTheWaterBelow
         return faults;
     };
     EXPECT_EQ(rowFaults("103.27"), 0);  // 2.35 m3 within 4,100 m2 x 1 mm
+    EXPECT_EQ(rowFaults("103.28"), 0);  // the empty pond's storage, rounded the other way
+    EXPECT_EQ(rowFaults("103.29"), 1);  // two units above it: no emptied row
     EXPECT_EQ(rowFaults("104.00"), 1);  // above the empty pond's storage: no emptied row
     EXPECT_EQ(rowFaults("100.00"), 1);  // below it
 }

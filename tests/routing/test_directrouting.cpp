@@ -25,6 +25,9 @@ namespace {
 constexpr double kTolQ = 1e-9;      // m3/s: flows rounded to 0.0001 m3/s agree to the last binary digits
 constexpr double kTolLevel = 1e-9;  // m: levels rounded to 0.000001 m likewise
 constexpr double kTolVolume = 1e-6; // m3
+// m3: half the unit a recorded storage is kept to, and half the 0.0001 m3/s of each of a step's two
+// recorded outflows over its half minute
+constexpr double kRecordedStep = 0.0005 + 2 * 0.00005 * 30;
 constexpr int kColumns = 16;        // RoutingResultTable columns: 11 slots + 5
 
 // The reference pond: area A(H) = 4000 + 1000 (H - 10) m2 from its bottom at 10 m to 14 m, refined
@@ -271,7 +274,38 @@ TEST_F(DirectRoutingTest, AnEmptyPondGoesOnWhileALaterWaveIsStillToCome)
 
 // --- hold at the high water level ----------------------------------------------------------------
 
-TEST_F(DirectRoutingTest, AFullStepIsRecordedJustAboveTheHwlWithTheTopVolume)
+// A pump that starts at 11 m with more than the inflow makes the outflow jump at its start level:
+// no level gives back the storage of the step that stands there (the pump off below, on at it),
+// and with an infiltration beside it the search ends at the jump's level with the storage of the
+// pump running. Every step keeps the storage its flows leave, to the roundings of its recorded
+// flows and of a storage read again from its level (the level's last digits over the surface).
+TEST_F(DirectRoutingTest, AStepAtAJumpOfTheOutflowKeepsTheStorageItsFlowsLeave)
+{
+    Base(240);
+    m.OutletFacilityCount(1, 1) = 2;
+    SetSlot(1, kOutletConstInfil, kBottom, 0.0f, 14.0f, 0.01, 0.0f);  // constant 0.01 m3/s
+    SetSlot(2, kOutletPump, 11.0, 0.0f, 13.0f, 2.0, 0.0f);             // 2 m3/s from 11 m up to 13 m
+    SetSlot(3, kOutletRectOrifice, kHwl, 10.0f, 1.0f, 0.6, 1.8f);      // spillway
+    SetInflow([](double) { return 1.0; });
+    DirectRouting1(m, progress);
+    // m: the level's refinement a storage read again from its level may lie within (the refined
+    // table's volume of a level within 0.00001 m above a row, and half the level's 0.000001 m)
+    constexpr double kLevelDigits = 0.00001 + 0.0000005;
+    int atTheJump = 0;
+    for (int i = 2; i <= m.CaseStepCount(1, 1, 1); ++i) {
+        const double left = m.ResStorage(i - 1, 1) +
+                            (m.PondInflowSeries(1, 1, i - 1) + m.PondInflowSeries(1, 1, i) - Rrt(4, i - 1) - Rrt(4, i)) * 30.0 -
+                            m.ResStorage(i, 1);
+        EXPECT_LE(std::fabs(left), kRecordedStep + RowArea(kRows) * kLevelDigits) << "step " << i;
+        atTheJump += std::fabs(m.ResLevel(i, 1) - 11.0) < 0.001 ? 1 : 0;
+    }
+    EXPECT_GT(atTheJump, 10);  // the pond stands at the pump's start for many steps
+}
+
+// The step that fills the pond is held at the HWL with the storage its flows leave, half a step of
+// its spill short of the top volume (no level gives that storage back: it is not read again from
+// the held level); the held steps after it keep the top volume.
+TEST_F(DirectRoutingTest, AFullStepIsRecordedJustAboveTheHwlWithTheStorageItsFlowsLeave)
 {
     Base(60);
     SetInflow([](double) { return 60.0; });  // 60 m3/s fills 20125 m3 in about 6 min
@@ -284,9 +318,16 @@ TEST_F(DirectRoutingTest, AFullStepIsRecordedJustAboveTheHwlWithTheTopVolume)
         }
     }
     ASSERT_GT(firstFull, 2);
-    // H = PondHWL + 0.0000001, and the storage recomputed from it that of the HWL row
+    // H = PondHWL + 0.0000001; V = V(t-1) + (I(t-1) + I(t) - O(t-1) - O(t)) dt 30, below the top
+    // volume by more than a level's last digits would hold, and the top volume from the next step on
     EXPECT_NEAR(m.ResLevel(firstFull, 1), kHwl + 0.0000001, 1e-12);
-    EXPECT_NEAR(m.ResStorage(firstFull, 1), kVolumeAtHwl, kTolVolume);
+    auto byItsFlows = [&](int i) {
+        return m.ResStorage(i - 1, 1) + (m.PondInflowSeries(1, 1, i - 1) + m.PondInflowSeries(1, 1, i) - Rrt(3, i - 1) - Rrt(3, i)) * 30.0;
+    };
+    EXPECT_NEAR(m.ResStorage(firstFull, 1), byItsFlows(firstFull), kRecordedStep);
+    EXPECT_LT(m.ResStorage(firstFull, 1), kVolumeAtHwl - 1.0);
+    EXPECT_NEAR(m.ResStorage(firstFull + 1, 1), kVolumeAtHwl, kTolVolume);
+    EXPECT_NEAR(m.ResStorage(firstFull + 1, 1), byItsFlows(firstFull + 1), kRecordedStep);
     EXPECT_LT(m.ResLevel(firstFull - 1, 1), kHwl);
     EXPECT_NEAR(m.CaseHMax(1, 1, 1), kHwl + 0.0000001, 1e-12);
     EXPECT_NEAR(m.CaseVMax(1, 1, 1), kVolumeAtHwl, kTolVolume);

@@ -145,13 +145,15 @@ bool RefusedForItsBalance(const Model& m)
 }
 
 // The small pond under 12 ha overtops and is held at its HWL for some 30 steps. The step it fills
-// passes over its spillway the half step the hold still takes in, and the held steps each leave a
-// part of their own within half a step of their change of I - O (some 17 m3 of 27,584 m3 at the
-// most), parts that cancel over the hold. Every held step lies within its bound, the check forgives
-// those and nothing else, and the case closes.
+// passes over its spillway the half step the hold still takes in and keeps the storage its flows
+// leave, half that step short of the top volume, which the next step takes in: every held step
+// closes by its own flows to the roundings of its recorded flows and storage, well within half a
+// step of its change of I - O, and the case closes.
 TEST(RoutingBalance, AHeldStepLeavesNoMoreThanHalfAStepOfItsChangeOfNetInflow)
 {
-    constexpr double kHeldPartLeast = 1e-4;  // of the inflow: well above the roundings' cubic decimetres
+    // m3: half the 0.001 m3 of a recorded storage at each end and half the 0.0001 m3/s of each of
+    // the step's flows over its half minute
+    constexpr double kRecordedStep = 2 * 0.0005 + 4 * 0.00005 * 30;
     TempFolder folder;
     Model m;
     ASSERT_TRUE(Calculate(m, folder, 12.0, kRoutingDirect, SmallPond).empty());
@@ -163,14 +165,14 @@ TEST(RoutingBalance, AHeldStepLeavesNoMoreThanHalfAStepOfItsChangeOfNetInflow)
         ++held;
         EXPECT_LE(std::fabs(s.left), s.bound + 1e-9) << "step " << s.k;
         forgiven += s.left;
-        jump = std::max(jump, s.left);
+        jump = std::max(jump, std::fabs(s.left));
     }
     EXPECT_GT(held, 20);
     const CaseBalance b = RoutedCaseBalance(m, kCase);
     std::printf("[ measure  ] small pond, 12 ha: in %.3f m3, held %d steps, the jump leaves %.3f m3, misfit %.6f m3\n", b.inflow,
                 held, jump, b.misfit());
-    // the hold leaves parts of its own to forgive, not rounding alone
-    EXPECT_GT(jump, kHeldPartLeast * b.inflow) << "the held steps leave nothing of their own";
+    // the hold leaves nothing of its own, its filling step included
+    EXPECT_LT(jump, kRecordedStep) << "a held step leaves what its flows do not give";
     EXPECT_NEAR(b.held, forgiven, 1e-9);
     EXPECT_LT(std::fabs(b.misfit()), 1e-6 * b.inflow);
     EXPECT_EQ(RoutedCaseFault(m), std::nullopt);
@@ -179,11 +181,11 @@ TEST(RoutingBalance, AHeldStepLeavesNoMoreThanHalfAStepOfItsChangeOfNetInflow)
 // What a held step leaves beyond its bound counts: the same run refused where the crest passes
 // nothing while the pond is held (the spillway's column 0 on every held step, the total the
 // orifice alone), where the held steps' storage climbs above the top volume while the spillway
-// prints the inflow (a pond that overtops and releases more than came in), and where the step
-// after the filling prints the spillway 0.5 m3/s short (30 m3 beyond that step's bound: its bound
-// shrinks by half a step of the shortfall while what it leaves grows by as much). Spoilt within the
-// bounds instead (a held step's outflow a tenth of a litre per second short, which its bound and
-// the next one's take), the case still passes.
+// prints the inflow (a pond that overtops and releases more than came in), and where the two steps
+// after the filling print the spillway 0.5 m3/s short (the second, short at both ends, has no change
+// of I - O to be forgiven and leaves 60 m3). Spoilt within the bounds instead (a held step's outflow
+// a tenth of a litre per second short, which its bound and the next one's take), the case still
+// passes.
 TEST(RoutingBalance, WhatAHeldStepLeavesBeyondItsBoundIsRefused)
 {
     TempFolder folder;
@@ -194,9 +196,7 @@ TEST(RoutingBalance, WhatAHeldStepLeavesBeyondItsBoundIsRefused)
     for (const Step& s : Steps(m))
         if (s.fixed && m.ResStorage(s.k, kCase) > 0.0) heldSteps.push_back(s.k);
     ASSERT_GT(heldSteps.size(), 20u);
-    int32_t jumpStep = heldSteps[0];
-    for (const Step& s : Steps(m))
-        if (s.fixed && s.left > Steps(m)[static_cast<std::size_t>(jumpStep - 2)].left) jumpStep = s.k;
+    const int32_t jumpStep = heldSteps[1];  // the step after the filling one
     const int32_t middle = heldSteps[heldSteps.size() / 2];
 
     struct Spoil {
@@ -221,10 +221,12 @@ TEST(RoutingBalance, WhatAHeldStepLeavesBeyondItsBoundIsRefused)
              for (int32_t k = first; k <= last; ++k) mm.ResStorage(k, kCase) += 2.0 * std::min(k - first, held - 1);
          },
          true},
-        {"the step after the filling 0.5 m3/s short",
+        {"the two steps after the filling 0.5 m3/s short",
          [&](Model& mm) {
-             mm.RoutingResultTable(n + 1, jumpStep, kCase) -= 0.5;
-             mm.RoutingResultTable(n + 2, jumpStep, kCase) -= 0.5;
+             for (int32_t k : {jumpStep, jumpStep + 1}) {
+                 mm.RoutingResultTable(n + 1, k, kCase) -= 0.5;
+                 mm.RoutingResultTable(n + 2, k, kCase) -= 0.5;
+             }
          },
          true},
         {"a held step 0.0001 m3/s short",

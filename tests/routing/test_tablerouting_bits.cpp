@@ -34,11 +34,13 @@ struct BitsCase {
                     // same peaks, the balance of the kept series closed: the bench's 17.6 m3 of
                     // 1,080,000 m3 to 0.07, the pump's 1.38 m3 of 81,000 m3 to 0.005; the ponds that
                     // overflow their HWL again when the table routing came to hold them there as the
-                    // direct does); the reference ponds' again when a pond of gates alone came to
-                    // keep the storage its recorded outflow leaves (the same peak levels and outflows,
-                    // Vmax within 0.05 m3, the kept series' balance from -0.51, +1.00, -0.06 and
-                    // -0.21 m3 to within 0.01 m3 for the reference, three-decimal and small-flood
-                    // ponds)
+                    // direct does; the five ponds of orifices and weirs alone again when their
+                    // facilities came to be read at the level of the storage the step keeps and that
+                    // storage to follow the outflow the step records: the same peak levels and end
+                    // times, the peak outflows within 0.0025 m3/s and the storages within 0.09 m3, the
+                    // largest step whose flows do not give its storage from 0.085 m3 to 0.0025 m3; and with a
+                    // pond of gates and weirs alone keeping that storage unrounded, the same peaks and
+                    // storages within 0.002 m3 of those)
 };
 
 // FNV-1a over the bytes of the values.
@@ -94,18 +96,44 @@ TEST_P(TableRoutingBits, RoutedValuesKeepTheirRecordedBits)
     EXPECT_EQ(h, c.hash) << c.name << " hashes to " << text;
 }
 
+// Every step wholly below the HWL keeps the storage its recorded flows leave, to the roundings of
+// the flows (0.0001 m3/s, half a unit each over the step's half) and of the storage (0.001 m3, half a
+// unit at each end): orifices and weirs alone read at the level rounded to the millimetre once left
+// the table's storage off the outflow recorded by up to 0.08 m3 a step. (Steps at the HWL are held
+// or sub-stepped over the rim; the balance check bounds those.)
+TEST_P(TableRoutingBits, EveryStepBelowTheRimKeepsTheStorageItsFlowsLeave)
+{
+    const BitsCase& c = GetParam();
+    Model m;
+    fixture::BuildPrismaticPond(m, c.pond);
+    NullProgress progress;
+    TableRouting(m, progress);
+    const int n = static_cast<int>(c.pond.facilities.size());
+    const double halfStep = m.DeltaT * 30.0;  // s
+    const double bound = 4 * 0.00005 * halfStep + 2 * 0.0005;  // m3
+    const double hwl = m.PondHWL(1, 1);
+    for (int32_t t = 2; t <= m.CaseStepCount(1, 1, 1); ++t) {
+        if (m.ResLevel(t, 1) >= hwl || m.ResLevel(t - 1, 1) >= hwl) continue;
+        const double left = m.ResStorage(t - 1, 1) +
+                            (m.PondInflowSeries(1, 1, t - 1) + m.PondInflowSeries(1, 1, t) - m.RoutingResultTable(n + 2, t - 1, 1) -
+                             m.RoutingResultTable(n + 2, t, 1)) * halfStep -
+                            m.ResStorage(t, 1);
+        EXPECT_LE(std::fabs(left), bound) << c.name << " step " << t;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     TableRouting, TableRoutingBits,
     ::testing::Values(
         BitsCase{"bench", {kBench, kBenchSpillway, 10.0, 16.0, 5000.0, 6000, 8.0, 1000.0, 12000.0f, 1, 0}, 0x9c8bf3a858e5fd85},
         BitsCase{"benchAfterRain", {kBench, kBenchSpillway, 10.0, 16.0, 5000.0, 3000, 8.0, 700.0, 1500.0f, 1, 1}, 0x21d8e71b4784e811},
-        BitsCase{"reference", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 1, 0}, 0x771d58789c73a337},
-        BitsCase{"referenceThreeDecimals", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 2, 0}, 0x1eaf2e06192ba6de},
-        BitsCase{"referenceOverflowing", {kReference, kSpillway, 10.0, 13.0, 1000.0, 1200, 9.0, 300.0, 2000.0f, 1, 1}, 0x26688ad72bea783a},
+        BitsCase{"reference", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 1, 0}, 0x598016dd83c56733},
+        BitsCase{"referenceThreeDecimals", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 2, 0}, 0x0cbeb0530e9b7bf2},
+        BitsCase{"referenceOverflowing", {kReference, kSpillway, 10.0, 13.0, 1000.0, 1200, 9.0, 300.0, 2000.0f, 1, 1}, 0xd4d6bf058120f548},
         BitsCase{"pump", {kWithPump, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 1, 0}, 0x754748da77474d6a},
         BitsCase{"infiltrationOnly", {kInfiltrationOnly, kSpillway, 10.0, 12.1, 1000.0, 1200, 0.5, 300.0, 2000.0f, 1, 0}, 0xa5805ca84a280ee7},
-        BitsCase{"smallFlood", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 0.15, 300.0, 2000.0f, 1, 0}, 0xe48f51e6c110a0c6},
-        BitsCase{"smallFloodAfterRain", {kReference, kSpillway, 10.0, 12.1, 1000.0, 900, 0.8, 300.0, 400.0f, 1, 1}, 0xd298ed65c3e3fdaf}),
+        BitsCase{"smallFlood", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 0.15, 300.0, 2000.0f, 1, 0}, 0x15f0499f28eff33a},
+        BitsCase{"smallFloodAfterRain", {kReference, kSpillway, 10.0, 12.1, 1000.0, 900, 0.8, 300.0, 400.0f, 1, 1}, 0x92289ea3d185363d}),
     [](const ::testing::TestParamInfo<BitsCase>& i) { return std::string(i.param.name); });
 
 }  // namespace
