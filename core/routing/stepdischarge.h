@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/model/model.h"
@@ -193,8 +194,10 @@ unsigned StepWorkWrites(const StepCase& sc, double H);
 // (m3/s) of slot `slot` at pond level H under the river level rv (elevations, m), rv above the
 // slot's level. `weirLimit` and `orificeLimit` are the slot's limits above facility 1 (m), and the
 // level is compared with them as its height above facility 1, H - L1. `guideline` selects the
-// guideline sheet's opening area for a circular orifice computed as a circle.
+// guideline sheet's opening area for a circular orifice computed as a circle. `height`, when given,
+// is the opening's height DL (m) in place of the routing copy's: an orifice raised after the rain
+// (kind 0) has its raised height then, with the limits of that height.
 double DirectSubmergedOrifice(Model& m, int16_t slot, double H, double rv, double weirLimit,
-                              double orificeLimit, bool guideline);
+                              double orificeLimit, bool guideline, std::optional<double> height = std::nullopt);
 
 }  // namespace kelvo
