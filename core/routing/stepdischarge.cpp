@@ -818,7 +818,9 @@ void SpillwayAndTotals(Model& m, const StepView& v)
 // formula it evaluates writes together, its regime one of 1..6).
 bool FacilitiesReadLevelOnly(const StepCase& sc)
 {
-    if (sc.n < 1 || sc.slotsReadColumns || sc.river) return false;
+    // with the after-rain rule the columns at a level change when the rain ends (a raised orifice's
+    // height), so that a level evaluated during the rain gives other columns after it
+    if (sc.n < 1 || sc.slotsReadColumns || sc.river || sc.raise) return false;
     for (int f = 1; f <= sc.n; ++f) {
         // the guideline's infiltration curves read the model
         if (sc.guideline && IsStoringInfiltrationKind(sc.slots[static_cast<std::size_t>(f)].kind)) return false;
