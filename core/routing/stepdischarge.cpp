@@ -313,6 +313,11 @@ void RiverInfluence(Model& m, const StepView& v, const Slot& s, SlotQ& q)
 {
     const StepCase& sc = v.sc;
     if (!sc.river || !(v.fr.rv > s.d->lf)) return;
+    // the river changes the outlets' flow, not what a full pond holds: held at the HWL, the spillway
+    // passes what the pond cannot hold, as the table routing's hold passes it, whatever the river
+    // (a river above the crest would otherwise shut it while the held pond keeps its top volume, the
+    // inflow vanishing)
+    if (s.spillway && v.H >= sc.hwl) return;
     const bool raised = s.kind == kOutletRaisedOrifice && (!sc.guideline || sc.raise);
     const bool gate = s.kind == kOutletRectOrifice || s.kind == kOutletCircOrifice || s.kind == kOutletTrapWeir ||
                       (sc.guideline && s.kind == kOutletRectWeir) || raised;

@@ -346,7 +346,9 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {219, kSmallLimits, "seed_219_all_dimensions.kel"},
                          {335, kSmallLimits, "seed_335_all_dimensions.kel"},
                          {2002, kSmallLimits, "seed_2002_all_dimensions.kel"},
-                         {56, kSmallLimits, "seed_56_all_dimensions.kel"}};
+                         {56, kSmallLimits, "seed_56_all_dimensions.kel"},
+                         {2016, kSmallLimits, "seed_2016_all_dimensions.kel"},
+                         {566, kSmallLimits, "seed_566_all_dimensions.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {
