@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
@@ -56,6 +57,10 @@ constexpr double kFlowDigit = 1e-4;
 // of a rounded flow.
 constexpr double kTableLevelAllowance = 0.001 + 0.0025;  // m
 constexpr double kTableFlowShare = 0.005 + 0.005;
+// The table routing gives its levels to the millimetre: its outflow may differ by what half a
+// millimetre of level changes, a share that a small head over the lowest outlet makes large (a
+// weir's H^1.5 over 4 cm gains 1.9 % in half a millimetre).
+constexpr double kTableLevelRounding = 0.0005;  // m
 // The two methods start from different ponds: the table routing's pond starts at facility 1's sill
 // holding the storage below it (its table begins there), the direct routing's at its floor holding
 // nothing, gathering that water first. Where the sill stands above the floor (a circle computed as
@@ -614,7 +619,15 @@ void CheckTableAgainstDirect(Checker& ck, const ProjectPlan& plan, const Model& 
                     head > 0 ? std::pow(1 + (startRise + fedRise) / head, kSteepestHeadExponent) - 1 : 0.0;
                 const double fedFlowShare =
                     head > 0 ? 1 - std::pow(std::max(0.0, 1 - fedRise / head), kSteepestHeadExponent) : 0.0;
-                const double flowAllowed = kTableFlowShare * std::max(a.outflow, b.outflow) + kFlowDigit;
+                // the head over the lowest facility that discharges downstream, at the higher peak
+                double outletSill = std::numeric_limits<double>::infinity();
+                for (int f = 1; f <= tableModel.OutletFacilityCount(ist, ip) + 1; ++f)
+                    if (!IsInfiltrationKind(tableModel.OutletRtShape(ist, ip, f, ic)))
+                        outletSill = std::min(outletSill, static_cast<double>(tableModel.OutletRtLevel(ist, ip, f, ic)));
+                const double outletHead = std::max(a.level, b.level) - outletSill;
+                const double roundingShare =
+                    outletHead > kTableLevelRounding ? std::pow(1 + kTableLevelRounding / outletHead, kSteepestHeadExponent) - 1 : 0.0;
+                const double flowAllowed = (kTableFlowShare + roundingShare) * std::max(a.outflow, b.outflow) + kFlowDigit;
                 bool agree = false;
                 if (rule == kRuleTable) {
                     agree = b.level >= a.level - kTableLevelAllowance - fedRise &&
