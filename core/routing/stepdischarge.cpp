@@ -823,9 +823,7 @@ void SpillwayAndTotals(Model& m, const StepView& v)
 // formula it evaluates writes together, its regime one of 1..6).
 bool FacilitiesReadLevelOnly(const StepCase& sc)
 {
-    // with the after-rain rule the columns at a level change when the rain ends (a raised orifice's
-    // height), so that a level evaluated during the rain gives other columns after it
-    if (sc.n < 1 || sc.slotsReadColumns || sc.river || sc.raise) return false;
+    if (sc.n < 1 || sc.slotsReadColumns || sc.river) return false;
     for (int f = 1; f <= sc.n; ++f) {
         // the guideline's infiltration curves read the model
         if (sc.guideline && IsStoringInfiltrationKind(sc.slots[static_cast<std::size_t>(f)].kind)) return false;
@@ -953,6 +951,7 @@ void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr, Step
         InfiltrationRouting(m, sc, fr);
         return;
     }
+    memo.holdFor(fr.afterRain);
     const double H = *fr.level;
     const uint64_t key = LevelBits(H);
     const std::size_t place = memo.place(key);

@@ -147,6 +147,15 @@ public:
     StepLevelMemo(const StepCase& sc, int32_t steps);
 
     bool active() const { return n_ > 0; }
+    // The memo holds the columns of the rain's steps or of those after it: under the after-rain rule
+    // a level evaluated during the rain gives other columns after it (a raised orifice's height), so
+    // the first step after the rain finds it emptied.
+    void holdFor(bool afterRain)
+    {
+        if (afterRain == afterRain_) return;
+        afterRain_ = afterRain;
+        for (Entry& e : entries_) e.used = false;
+    }
 
     // What facilities 1..n left at one level: their columns (columns() of the place) and the work values.
     struct Entry {
@@ -171,6 +180,7 @@ private:
     int n_ = 0;          // facilities 1..n held (0: none)
     unsigned shift_ = 63;
     std::vector<Entry> entries_;
+    bool afterRain_ = false;  // the columns held are those after the rain
     std::vector<double> columns_;  // n per place
 };
 
