@@ -4,6 +4,7 @@
 #include "core/routing/stepdischarge.h"
 
 #include <cmath>
+#include <optional>
 
 #include "core/routing/facilitydischarges.h"
 #include "core/routing/riverhead.h"
@@ -61,14 +62,22 @@ double RiverGateDischarge(Model& m, TableRunState& w, int16_t f, double H, doubl
         return 0;
     }
     const TableSlot& slot = w.slots[static_cast<std::size_t>(f)];
-    if (slot.kind == kOutletRaisedOrifice) return 0;
+    // An orifice raised after the rain (kind 0) is an opening as any other under the river, as the
+    // direct routing takes it: as entered during the rain and, by the submerged orifice, with its
+    // raised height after it (the table's set of that height). On the guideline sheet without the
+    // after-rain rule it passes nothing, as its column of the table does.
+    const bool raiseRule = m.OrificeRaiseRule == kOrificeRaiseOn;
+    if (slot.kind == kOutletRaisedOrifice && w.guideline && !raiseRule) return 0;
     if (m.RiverHeadFormula == kRiverHeadSubmergedOrifice) {
         // the submerged orifice in the form the direct routing takes: a straight line in the level
         // from its value at the weir limit to its value at the orifice limit
+        const bool raised = slot.kind == kOutletRaisedOrifice && raiseRule && w.TableSet == kSetAfterRain;
+        const double dl = raised ? static_cast<double>(m.OutletRtM2(w.st, w.p, f, w.c)) : static_cast<double>(slot.dl);
         const double off = Round5001(slot.level - w.l1, m.FlowRoundFactor);
-        const double weirLimit = Round5001(kTableWeirLimitFactor * slot.dl + off, m.FlowRoundFactor);
-        const double orificeLimit = Round5001(kTableOrificeLimitFactor * slot.dl + off, m.FlowRoundFactor);
-        return DirectSubmergedOrifice(m, f, H, R, weirLimit, orificeLimit, w.guideline);
+        const double weirLimit = Round5001(kTableWeirLimitFactor * dl + off, m.FlowRoundFactor);
+        const double orificeLimit = Round5001(kTableOrificeLimitFactor * dl + off, m.FlowRoundFactor);
+        return DirectSubmergedOrifice(m, f, H, R, weirLimit, orificeLimit, w.guideline,
+                                      raised ? std::optional<double>(dl) : std::nullopt);
     }
     return RiverHeadDischarge(m, f, H, R);
 }

@@ -302,29 +302,48 @@ SlotQ GuidelineRule(Model& m, const StepView& v, Slot& s)
     return q;
 }
 
-// River influence on a gate facility (kinds 1, 2 and 7, and 8 on the guideline sheet) whose level
-// lies below the river level of the step: closed while the pond is not above the river, else the
-// head formula that RiverHeadFormula chooses. Formula 0 (river level not considered) leaves q1.
-void RiverInfluence(Model& m, const StepView& v, const Slot& s, double& q1)
+// River influence on a gate facility (kinds 0, 1, 2 and 7, and 8 on the guideline sheet) whose
+// level lies below the river level of the step: closed while the pond is not above the river, else
+// the head formula that RiverHeadFormula chooses. Formula 0 (river level not considered) leaves the
+// rule's values. An orifice raised after the rain (kind 0) is an opening as any other: the river
+// acts on it as entered during the rain and, by the submerged orifice, with its raised height after
+// it (the sluice and Mie formulas take the opening as entered); on the guideline sheet without the
+// after-rain rule it passes nothing, river or not.
+void RiverInfluence(Model& m, const StepView& v, const Slot& s, SlotQ& q)
 {
     const StepCase& sc = v.sc;
     if (!sc.river || !(v.fr.rv > s.d->lf)) return;
+    // the river changes the outlets' flow, not what a full pond holds: held at the HWL, the spillway
+    // passes what the pond cannot hold, as the table routing's hold passes it, whatever the river
+    // (a river above the crest would otherwise shut it while the held pond keeps its top volume, the
+    // inflow vanishing)
+    if (s.spillway && v.H >= sc.hwl) return;
+    const bool raised = s.kind == kOutletRaisedOrifice && (!sc.guideline || sc.raise);
     const bool gate = s.kind == kOutletRectOrifice || s.kind == kOutletCircOrifice || s.kind == kOutletTrapWeir ||
-                      (sc.guideline && s.kind == kOutletRectWeir);
+                      (sc.guideline && s.kind == kOutletRectWeir) || raised;
     if (!gate) return;
+    const bool closed = v.H <= v.fr.rv;
+    // the after-rain value of a raised orifice under the submerged orifice formula
+    const bool raisedAfterRain = raised && q.ownQ2 && sc.raise && m.RiverHeadFormula == kRiverHeadSubmergedOrifice;
+    double& q1 = q.q1;
     switch (m.RiverHeadFormula) {
     case kRiverHeadSluiceGate:
-        q1 = v.H <= v.fr.rv ? 0.0 : SluiceGateDischarge(m, s.f, v.H, v.fr.rv);
+        q1 = closed ? 0.0 : SluiceGateDischarge(m, s.f, v.H, v.fr.rv);
         break;
     case kRiverHeadSubmergedOrifice:
-        q1 = v.H <= v.fr.rv ? 0.0 : DirectSubmergedOrifice(m, s.f, v.H, v.fr.rv, s.d->wl, s.d->ol, sc.guideline);
+        q1 = closed ? 0.0 : DirectSubmergedOrifice(m, s.f, v.H, v.fr.rv, s.d->wl, s.d->ol, sc.guideline);
+        if (raisedAfterRain)
+            q.q2 = closed ? 0.0 : DirectSubmergedOrifice(m, s.f, v.H, v.fr.rv, s.d->wl2, s.d->ol2, sc.guideline, s.d->m2);
         break;
     case kRiverHeadMie:
-        q1 = v.H <= v.fr.rv ? 0.0 : MieRiverDischarge(m, s.f, v.H, v.fr.rv);
+        q1 = closed ? 0.0 : MieRiverDischarge(m, s.f, v.H, v.fr.rv);
         break;
     default:
-        break;
+        return;
     }
+    // after the rain the river acts as during it (a gate's after-rain value is its value during the
+    // rain, not the free flow its rule gave before the river was counted)
+    if (!raisedAfterRain) q.q2 = q1;
 }
 
 // The totals of the step from its columns 1..n+1: column n+2 (total) and n+4 (the infiltration
@@ -432,7 +451,7 @@ void SlotDischarge(Model& m, const StepView& v, int16_t f, bool whole)
     // C2, an upper level below facility 1) infiltrates nothing.
     if (IsInfiltrationKind(s.kind)) q.q1 = std::max(q.q1, 0.0);
     if (!q.ownQ2) q.q2 = q.q1;  // after the rain as before, but for a raised kind-0 orifice
-    RiverInfluence(m, v, s, q.q1);
+    RiverInfluence(m, v, s, q);
 
     double& col = v.col[f - 1];
     // Round5 in its two steps; the after-rain value once the rain is over
@@ -523,13 +542,13 @@ int HeldTopRow(const Model& m)
 }
 
 double DirectSubmergedOrifice(Model& m, int16_t slot, double H, double rv, double weirLimit,
-                              double orificeLimit, bool guideline)
+                              double orificeLimit, bool guideline, std::optional<double> height)
 {
     const int st = m.CurStage, p = m.CurPond, c = m.CurSectionCase;
     const double lf = m.OutletRtLevel(st, p, slot, c);
     const double l1 = m.OutletRtLevel(st, p, 1, c);
     const double bl = m.OutletRtBL(st, p, slot, c);
-    const double dl = m.OutletRtDL(st, p, slot, c);
+    const double dl = height.value_or(m.OutletRtDL(st, p, slot, c));
     const int16_t kind = m.OutletRtShape(st, p, slot, c);
     // sill and top of the opening as singles
     const float sill = static_cast<float>(lf);
@@ -932,6 +951,7 @@ void InfiltrationRouting(Model& m, const StepCase& sc, const StepFrame& fr, Step
         InfiltrationRouting(m, sc, fr);
         return;
     }
+    memo.holdFor(fr.afterRain);
     const double H = *fr.level;
     const uint64_t key = LevelBits(H);
     const std::size_t place = memo.place(key);

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/model/model.h"
@@ -146,6 +147,15 @@ public:
     StepLevelMemo(const StepCase& sc, int32_t steps);
 
     bool active() const { return n_ > 0; }
+    // The memo holds the columns of the rain's steps or of those after it: under the after-rain rule
+    // a level evaluated during the rain gives other columns after it (a raised orifice's height), so
+    // the first step after the rain finds it emptied.
+    void holdFor(bool afterRain)
+    {
+        if (afterRain == afterRain_) return;
+        afterRain_ = afterRain;
+        for (Entry& e : entries_) e.used = false;
+    }
 
     // What facilities 1..n left at one level: their columns (columns() of the place) and the work values.
     struct Entry {
@@ -170,6 +180,7 @@ private:
     int n_ = 0;          // facilities 1..n held (0: none)
     unsigned shift_ = 63;
     std::vector<Entry> entries_;
+    bool afterRain_ = false;  // the columns held are those after the rain
     std::vector<double> columns_;  // n per place
 };
 
@@ -193,8 +204,10 @@ unsigned StepWorkWrites(const StepCase& sc, double H);
 // (m3/s) of slot `slot` at pond level H under the river level rv (elevations, m), rv above the
 // slot's level. `weirLimit` and `orificeLimit` are the slot's limits above facility 1 (m), and the
 // level is compared with them as its height above facility 1, H - L1. `guideline` selects the
-// guideline sheet's opening area for a circular orifice computed as a circle.
+// guideline sheet's opening area for a circular orifice computed as a circle. `height`, when given,
+// is the opening's height DL (m) in place of the routing copy's: an orifice raised after the rain
+// (kind 0) has its raised height then, with the limits of that height.
 double DirectSubmergedOrifice(Model& m, int16_t slot, double H, double rv, double weirLimit,
-                              double orificeLimit, bool guideline);
+                              double orificeLimit, bool guideline, std::optional<double> height = std::nullopt);
 
 }  // namespace kelvo

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cctype>
 #include <cmath>
+#include <limits>
 #include <cstddef>
 #include <cstdlib>
 #include <filesystem>
@@ -56,6 +57,10 @@ constexpr double kFlowDigit = 1e-4;
 // of a rounded flow.
 constexpr double kTableLevelAllowance = 0.001 + 0.0025;  // m
 constexpr double kTableFlowShare = 0.005 + 0.005;
+// The table routing gives its levels to the millimetre: its outflow may differ by what half a
+// millimetre of level changes, a share that a small head over the lowest outlet makes large (a
+// weir's H^1.5 over 4 cm gains 1.9 % in half a millimetre).
+constexpr double kTableLevelRounding = 0.0005;  // m
 // The two methods start from different ponds: the table routing's pond starts at facility 1's sill
 // holding the storage below it (its table begins there), the direct routing's at its floor holding
 // nothing, gathering that water first. Where the sill stands above the floor (a circle computed as
@@ -541,36 +546,110 @@ void CheckLargerFlood(Checker& ck, const ProjectPlan& plan, const Run& base, con
     }
 }
 
+// The water-surface area (m2) of a generated pond at level h: its floor area growing linearly with
+// the height (the level table's rows are rounded to the whole m2, which this takes off).
+double PlanAreaAt(const PondPlan& d, double h)
+{
+    constexpr double kRowRounding = 0.5;  // m2: each row's area is rounded to the whole m2
+    return std::max(0.0, d.floorArea * (1 + d.areaGrowth * std::max(0.0, h - kFloorLevel)) - kRowRounding);
+}
+
+// The largest inflow of `other` a held pond may pass when it holds up to `extra` m3 more water than
+// the pond of `own`, whose outflow peaks at `peak`. Each pond's outflow follows its storage alone
+// (or, held at the HWL, the inflow of the step), and two ponds of one shape never part by more
+// than the water one holds beyond the other (the difference of their storages changes only by the
+// difference of their inflows, less that of their outflows, which has its sign). The pond of
+// `own` peaks at the first step k after its inflow's peak where the inflow falls to its peak
+// outflow; before k it took in at least the inflow less that peak outflow at every step. So the
+// other pond, `extra` m3 ahead, stands at the HWL no earlier than the step from which that net
+// inflow up to k adds up to `extra`, and its held outflow is the inflow of a step from there on
+// (after k each inflow is at most the peak outflow and what the two inflows differ by).
+double HeldOutflowBound(const std::vector<double>& own, double peak, const std::vector<double>& other, double extra,
+                        double dt)
+{
+    const std::size_t steps = std::min(own.size(), other.size());
+    if (steps == 0) return peak;
+    std::size_t top = 0;
+    for (std::size_t k = 1; k < steps; ++k)
+        if (own[k] > own[top]) top = k;
+    std::size_t k = top;
+    while (k + 1 < steps && own[k] > peak + kFlowDigit) ++k;
+    double gathered = 0, bound = 0, apart = 0;
+    for (std::size_t j = 0; j < steps; ++j) apart = std::max(apart, std::abs(own[j] - other[j]));
+    for (std::size_t j = k + 1; j-- > 0;) {
+        bound = std::max(bound, other[j]);
+        gathered += std::max(0.0, own[j] - peak) * dt;
+        if (gathered > extra) break;
+    }
+    return std::max(bound, peak + apart);
+}
+
 void CheckTableAgainstDirect(Checker& ck, const ProjectPlan& plan, const Model& tableModel, const Run& direct,
                              const Run& table)
 {
     ck.rule(kRuleTable);
     const std::vector<bool> free = InflowWithoutChoice(plan);
+    const double dt = plan.deltaT * kSecondsPerMinute;
     for (std::size_t st = 0; st < direct.size(); ++st) {
         if (!free[st]) continue;
         for (std::size_t p = 0; p < direct[st].size(); ++p) {
             if (!RoutedThroughTable(tableModel, static_cast<int>(st) + 1, static_cast<int>(p) + 1)) continue;
+            const PondPlan& d = plan.stages[st][p];
+            // A pond fed by upstream ponds takes in each run what they hand down as that run routes
+            // them, each within its allowance of the other's: the two ponds compared are not fed
+            // alike. Their storages part by at most the volume their inflows differ by, summed over
+            // the run, and their levels by that volume over the smaller area between them.
+            const std::vector<double>& inD = direct[st][p].inflows;
+            const std::vector<double>& inT = table[st][p].inflows;
+            double fedApart = 0;  // m3
+            for (std::size_t k = 0; k < std::min(inD.size(), inT.size()); ++k) fedApart += std::abs(inD[k] - inT[k]) * dt;
             for (std::size_t c = 0; c < direct[st][p].cases.size(); ++c) {
                 const CaseRun& a = direct[st][p].cases[c];
                 const CaseRun& b = table[st][p].cases[c];
-                const double hwl = 10.0 + plan.stages[st][p].depth;
+                const double hwl = kFloorLevel + d.depth;
                 const char* rule = std::max(a.level, b.level) >= hwl - kLevelDigit ? kRuleTableOverCrest : kRuleTable;
                 ck.rule(rule);
                 const int ist = static_cast<int>(st) + 1, ip = static_cast<int>(p) + 1, ic = static_cast<int>(c) + 1;
                 const double sill = tableModel.OutletRtLevel(ist, ip, 1, ic);
                 const double startRise = std::max(0.0, sill - tableModel.HvUsedH(ist, ip, 1));
-                const double head = std::max(a.level - sill, startRise);
-                const double startFlowShare = head > 0 ? std::pow(1 + startRise / head, kSteepestHeadExponent) - 1 : 0.0;
-                const double flowAllowed = kTableFlowShare * std::max(a.outflow, b.outflow) + kFlowDigit;
+                const double lower = std::min(a.level, b.level);
+                const double area = std::min(PlanAreaAt(d, lower), PlanAreaAt(d, std::max(a.level, b.level)));
+                const double fedRise = area > 0 ? fedApart / area : 0.0;
+                const double head = std::max(a.level - sill, startRise + fedRise);
+                const double startFlowShare =
+                    head > 0 ? std::pow(1 + (startRise + fedRise) / head, kSteepestHeadExponent) - 1 : 0.0;
+                const double fedFlowShare =
+                    head > 0 ? 1 - std::pow(std::max(0.0, 1 - fedRise / head), kSteepestHeadExponent) : 0.0;
+                // the head over the lowest facility that discharges downstream, at the higher peak
+                double outletSill = std::numeric_limits<double>::infinity();
+                for (int f = 1; f <= tableModel.OutletFacilityCount(ist, ip) + 1; ++f)
+                    if (!IsInfiltrationKind(tableModel.OutletRtShape(ist, ip, f, ic)))
+                        outletSill = std::min(outletSill, static_cast<double>(tableModel.OutletRtLevel(ist, ip, f, ic)));
+                const double outletHead = std::max(a.level, b.level) - outletSill;
+                const double roundingShare =
+                    outletHead > kTableLevelRounding ? std::pow(1 + kTableLevelRounding / outletHead, kSteepestHeadExponent) - 1 : 0.0;
+                const double flowAllowed = (kTableFlowShare + roundingShare) * std::max(a.outflow, b.outflow) + kFlowDigit;
                 bool agree = false;
                 if (rule == kRuleTable) {
-                    agree = b.level >= a.level - kTableLevelAllowance && b.level <= a.level + startRise + kTableLevelAllowance &&
-                            b.outflow >= a.outflow - flowAllowed &&
+                    agree = b.level >= a.level - kTableLevelAllowance - fedRise &&
+                            b.level <= a.level + startRise + fedRise + kTableLevelAllowance &&
+                            b.outflow >= a.outflow * (1 - fedFlowShare) - flowAllowed &&
                             b.outflow <= a.outflow * (1 + startFlowShare) + flowAllowed;
                 } else {
+                    // Over the crest a held pond passes the inflow of the step it fills on: where it
+                    // fills on the falling limb, the water one pond holds beyond the other (the table's
+                    // start over the storage below facility 1's sill, what the upstream ponds handed
+                    // down apart, and the two methods' allowances on the level at the HWL's area) lets
+                    // it fill steps earlier and pass a larger inflow (HeldOutflowBound).
+                    const double allowanceVolume = kTableLevelAllowance * PlanAreaAt(d, hwl);
+                    const double tableAhead = startRise * PlanAreaAt(d, sill) + fedApart + allowanceVolume;
+                    const double directAhead = fedApart + allowanceVolume;
+                    const double tableMost = HeldOutflowBound(inD, a.outflow, inT, tableAhead, dt);
+                    const double directMost = HeldOutflowBound(inT, b.outflow, inD, directAhead, dt);
                     agree = a.level <= hwl + kLevelDigit && b.level <= hwl + kHeldAboveHwl + kLevelDigit &&
-                            b.level >= a.level - kTableLevelAllowance && b.outflow >= a.outflow - flowAllowed &&
-                            b.outflow <= a.outflow * (1 + startFlowShare) + flowAllowed;
+                            b.level >= a.level - kTableLevelAllowance - fedRise &&
+                            a.outflow <= std::max(directMost, b.outflow * (1 + fedFlowShare)) + flowAllowed &&
+                            b.outflow <= std::max(tableMost, a.outflow * (1 + startFlowShare)) + flowAllowed;
                 }
                 if (!agree) {
                     std::ostringstream s;

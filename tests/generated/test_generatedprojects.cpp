@@ -352,7 +352,9 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {55, kSmallLimits, "seed_55_all_dimensions.kel"},
                          {584, kSmallLimits, "seed_584_all_dimensions.kel"},
                          {4119, kSmallLimits, "seed_4119_all_dimensions.kel"},
-                         {4208, kSmallLimits, "seed_4208_all_dimensions.kel"}};
+                         {4208, kSmallLimits, "seed_4208_all_dimensions.kel"},
+                         {2016, kSmallLimits, "seed_2016_all_dimensions.kel"},
+                         {566, kSmallLimits, "seed_566_all_dimensions.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {

@@ -30,6 +30,7 @@
 #include "core/files/optionfile.h"
 #include "core/files/projectread.h"
 #include "core/files/readprep.h"
+#include "core/files/resultfile.h"
 #include "core/model/emptylevel.h"
 #include "core/model/pondrouting.h"
 #include "core/routing/pondempty.h"
@@ -755,6 +756,37 @@ TEST(LevelPoolSimpleSheet, AnOrificeRaisedAfterTheRainAgreesWithTheReference)
     }
 }
 
+// A generated pond (seed 2016) of an orifice raised after the rain below three openings, 1 min
+// steps: after the rain its falling limb passes levels the rising limb was evaluated at. The direct
+// routing kept the facilities' columns by level and gave them there what they gave during the
+// rain, every facility's column up to 0.008 m3/s off its formula and the peak outflow 1.1 % above
+// the table routing's. Each routing's columns now follow the formulas at every step, and the two
+// peak outflows agree within the table method's 0.5 %. (Both peak about 1 % above the reference
+// at the step the orifice is raised: the step's trapezoid takes half of it at the height before.)
+TEST(LevelPoolSimpleSheet, AnOrificeRaisedAfterTheRainKeepsItsColumnsOnTheFallingLimb)
+{
+    constexpr double kTableShare = 0.005;  // the table method's allowance on the peak outflow
+    double peak[2] = {0, 0};
+    for (const int16_t routing : {kRoutingDirect, kRoutingTable}) {
+        TempFolder folder;
+        Model m;
+        ASSERT_TRUE(OpenDataFile(m, folder, "generated/seed_2016_all_dimensions.kel", routing));
+        ASSERT_EQ(m.OrificeRaiseRule, kOrificeRaiseOn);
+        const std::vector<std::string> told = Calculate(m);
+        ASSERT_TRUE(told.empty()) << Told(told);
+        ASSERT_TRUE(ReadPondResults(m, PondResultBounds(m, kStage, kPond)) == StageResultStatus::Read);
+        const Comparison cmp = CompareWithReference(m, kStage, kPond, kCase);
+        const char* what = routing == kRoutingDirect ? "direct" : "table";
+        std::printf("[ measure  ] seed 2016, %s: %s\n", what, cmp.summary().c_str());
+        // the table routing's columns lie within its rows' straight lines, at most as far as a
+        // circle's (kCircleThroughTable), at a few steps where the opening's regime changes
+        const double column = routing == kRoutingDirect ? kColumnTolerance : kCircleThroughTable.column;
+        EXPECT_LE(cmp.worstColumn, column) << what << ": " << cmp.summary() << Told(cmp.faults);
+        peak[routing == kRoutingDirect ? 0 : 1] = m.CaseQoMax(kStage, kPond, kCase);
+    }
+    EXPECT_NEAR(peak[0], peak[1], kTableShare * peak[1]);
+}
+
 // The two-tank repro (an inflow tank beside a regulating pond behind a flap gate) calculates with
 // nothing said but its fixed step, its balance over both tanks closes, and the run of the same pond spoilt (the flap gate's
 // return lost) is refused: the check reaches the two-tank routing as the network calculates it.
@@ -1192,6 +1224,59 @@ TEST(LevelPoolTableRouting, APumpOrARateBesideTheOrificeKeepsItsBalance)
             EXPECT_NEAR(m.CaseQoMax(st, p, c), r.peakOutflow, kTableFlow * r.peakOutflow + kFlowDigit) << k.file << " case " << c;
         }
     }
+}
+
+// The repro's orifice alone entered as the orifice raised after the rain (to 1.5 times its height)
+// on the simple sheet under the after-rain rule, the river standing above its sill: the river acts
+// on it as on any opening, during the rain as entered and after it with its raised height, by the
+// submerged orifice on the head between the pond and the river. The table routing once shut it
+// whenever the river stood above its sill (the pond rose metres above the river to its HWL while
+// nothing left it), and the direct routing let it flow free, even into a river higher than the pond.
+TEST(LevelPoolRiver, AnOrificeRaisedAfterTheRainDischargesUnderTheRiverAsAnyOpening)
+{
+    constexpr float kRaisedShare = 1.5f;  // the raised height over the height as entered
+    auto raised = [](Model& m) {
+        m.GuidelineInfiltration = kGuidelineSimpleSheet;
+        m.OrificeRaiseRule = kOrificeRaiseOn;
+        m.OutletShape(kStage, kPond, 1, kCase) = kOutletRaisedOrifice;
+        m.OutletM2(kStage, kPond, 1, kCase) = kRaisedShare * m.OutletDL(kStage, kPond, 1, kCase);
+    };
+    const FixtureCase cases[] = {
+        {"raised orifice, river as saved, direct", &kRepro, {kOrificeRow}, River::AsSaved, kRoutingDirect, raised},
+        {"raised orifice, river as saved, table", &kRepro, {kOrificeRow}, River::AsSaved, kRoutingTable, raised},
+        {"raised orifice, river raised, direct", &kRepro, {kOrificeRow}, River::Raised, kRoutingDirect, raised},
+        {"raised orifice, river raised, table", &kRepro, {kOrificeRow}, River::Raised, kRoutingTable, raised},
+    };
+    for (const FixtureCase& fc : cases) RunCase(fc);
+}
+
+// A generated pond (seed 566) of an orifice raised after the rain below a spillway entered as an
+// opening, whose river rises above the HWL while the pond stands full: the river shuts the orifice
+// and, counted on the spillway too, shut that as well, while the direct routing held the pond at
+// its top volume: 134 m3 of inflow vanished and the calculation refused the pond. Held at the HWL
+// the spillway passes what the pond cannot hold, as the table routing's hold passes it: both
+// routings calculate the pond, each closing its balance, and peak alike (within the table method's
+// 2.5 mm and 0.5 %; the reference does not route a river above the crest).
+TEST(LevelPoolRiver, AHeldPondPassesItsInflowUnderARiverAboveTheCrest)
+{
+    constexpr double kTableLevel = 0.0025;  // m: the table method's allowance on the peak level
+    constexpr double kTableShare = 0.005;   // and on the peak outflow
+    double level[2] = {0, 0}, outflow[2] = {0, 0};
+    for (const int16_t routing : {kRoutingDirect, kRoutingTable}) {
+        TempFolder folder;
+        Model m;
+        ASSERT_TRUE(OpenDataFile(m, folder, "generated/seed_566_all_dimensions.kel", routing));
+        const std::vector<std::string> told = Calculate(m);
+        EXPECT_TRUE(told.empty()) << Told(told);
+        const int k = routing == kRoutingDirect ? 0 : 1;
+        level[k] = m.CaseHMax(kStage, kPond, kCase);
+        outflow[k] = m.CaseQoMax(kStage, kPond, kCase);
+        double river = 0;
+        for (int i = 1; i <= m.CaseStepCount(kStage, kPond, kCase); ++i) river = std::max(river, m.RiverLevelAtStep(kStage, kPond, i));
+        EXPECT_GT(river, m.PondHWL(kStage, kPond)) << "the river rises above the HWL";
+    }
+    EXPECT_NEAR(level[0], level[1], kTableLevel);
+    EXPECT_NEAR(outflow[0], outflow[1], kTableShare * outflow[1]);
 }
 
 }  // namespace
