@@ -35,61 +35,14 @@ struct KnownFault {
 
 // The causes, each a fault of the program not mended yet: what is seen, and where it lies as far
 // as it is known.
-constexpr const char* kFootOrTop =
-    "the network evaluation diagram's result block (its Fmax/Vmax lines) or its legend ends up to 3.7 mm "
-    "below the page's foot: the diagram's placement and scale do not count the lines it draws";
-constexpr const char* kOverTheRim =
-    "over the crest the table routing, holding the pond at the HWL as the direct does, passes the inflow of "
-    "the step it fills on: where it fills on a steep limb the few millimetres between the two methods below "
-    "the crest become a few percent of outflow (or a pond fed from upstream takes a larger inflow)";
-constexpr const char* kTableBalance =
-    "the table routing refuses for its water balance a pond the direct routing routes: a pond of gates alone "
-    "keeps the storage its table gives (-0.3 to -0.5 % of the inflow), a raised orifice held at the HWL";
-constexpr const char* kFinestPitch =
-    "at the table's finest pitch (0.01 m), where the table routing's allowance is stated, a pond of gates "
-    "alone is refused for its balance: its storage kept as the table gives it";
-constexpr const char* kBelowTheCrest =
-    "below the crest the table routing peaks apart from the direct beyond the stated allowance: a pond fed "
-    "by upstream ponds routed by the other method, a trench pond the direct routes off the reference, a "
-    "raised or second orifice that both methods miss by centimetres";
-constexpr const char* kBalanceRefusal =
-    "the routing refuses a pond for its water balance at and above its top that the plan gives no reason to "
-    "refuse (a raised orifice)";
+constexpr const char* kPeakOverInflow =
+    "the direct routing's outflow swings about the inflow over a trench at the pond's floor holding a trace "
+    "of water (0.002 m3): at the peak it stands 0.0003 m3/s above the peak inflow, and the peak check "
+    "refuses the pond";
 
 // The set's known faults, by seed.
 constexpr KnownFault kKnownFaults[] = {
-    {1, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {4, "table-agrees-with-direct", kBelowTheCrest},
-    {10, "layout-outside", kFootOrTop},
-    {15, "layout-outside", kFootOrTop},
-    {18, "layout-outside", kFootOrTop},
-    {18, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {19, "layout-outside", kFootOrTop},
-    {32, "layout-outside", kFootOrTop},
-    {38, "layout-outside", kFootOrTop},
-    {39, "table-agrees-with-direct", kTableBalance},
-    {40, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {44, "table-agrees-with-direct", kBelowTheCrest},
-    {49, "layout-outside", kFootOrTop},
-    {50, "refused-only-for-a-reason", kBalanceRefusal},
-    {51, "layout-outside", kFootOrTop},
-    {51, "table-agrees-with-direct", kBelowTheCrest},
-    {51, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {55, "table-agrees-with-direct", kTableBalance},
-    {62, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {66, "layout-outside", kFootOrTop},
-    {69, "layout-outside", kFootOrTop},
-    {76, "layout-outside", kFootOrTop},
-    {78, "layout-outside", kFootOrTop},
-    {90, "table-agrees-with-direct", kTableBalance},
-    {97, "table-agrees-with-direct-over-the-crest", kOverTheRim},
-    {103, "layout-outside", kFootOrTop},
-    {104, "table-agrees-with-direct", kFinestPitch},
-    {117, "layout-outside", kFootOrTop},
-    {122, "table-agrees-with-direct", kFinestPitch},
-    {124, "table-agrees-with-direct", kBelowTheCrest},
-    {136, "layout-outside", kFootOrTop},
-    {145, "layout-outside", kFootOrTop},
+    {50, "refused-only-for-a-reason", kPeakOverInflow},
 };
 
 std::set<std::string> KnownRules(uint64_t seed)
