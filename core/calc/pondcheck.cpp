@@ -167,7 +167,9 @@ std::optional<PondFault> PondOutflowBeyondInflow(const Model& m, int st, int p)
     };
     for (int c = 1; c <= cases; ++c) {
         const double stored = m.CaseVMax.get(st, p, c);
-        if (stored > volume + volumeSlack) return PondFault{st, p, where(c) + kPondVolumeField, kPondVolumeBeyondInflow};
+        // the water below a raised lowest sill that the case starts with came in before the run
+        const double held = m.ResStorage.inBounds({1, c}) ? std::max(0.0, m.ResStorage.get(1, c)) : 0.0;
+        if (stored - held > volume + volumeSlack) return PondFault{st, p, where(c) + kPondVolumeField, kPondVolumeBeyondInflow};
         double out = m.CaseQoMax.get(st, p, c);
         if (c <= m.CaseQohorMax.ubound(3)) out = std::max(out, m.CaseQohorMax.get(st, p, c));
         if (c <= m.CaseQsMax.ubound(3)) out = std::max(out, m.CaseQsMax.get(st, p, c));

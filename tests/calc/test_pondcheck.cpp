@@ -232,6 +232,15 @@ TEST(PondCheckResults, RefusesOutflowOrStorageBeyondTheInflow)
         }
         *r.value = kept;
     }
+    // a case that starts holding the water below a raised lowest sill stores that besides its
+    // inflow; beyond both it is still refused
+    m.CaseVMax(1, 1, 2) = volume * 1.01;
+    m.ResStorage(1, 2) = volume * 0.02;
+    EXPECT_FALSE(CheckPondResults(m, 1, 1));
+    m.ResStorage(1, 2) = volume * 0.005;
+    const auto fault = CheckPondResults(m, 1, 1);
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->field, "ケース2の最大貯留量");
 }
 
 // An outflow beyond the inflow that a fixed infiltration explains (a constant infiltration, or the
