@@ -8,6 +8,7 @@
 #include "core/files/resultfile.h"
 #include "core/model/emptylevel.h"
 #include "core/model/pondrouting.h"
+#include "core/model/refinedtable.h"
 #include "core/routing/pondempty.h"
 #include "core/routing/stepdischarge.h"
 #include "core/routing/twotankrouting.h"
@@ -74,17 +75,8 @@ double EmptiedBandBound(const Model& m, int c, double lastLevel)
     if (!RoutedThroughTable(m, st, p) || !CaseEndedEmpty(m, st, p, c)) return 0.0;
     const double empty = PondEmptyLevel(m, st, p, c);
     if (!StandsAtEmptyLevel(lastLevel, empty)) return 0.0;
-    const int rows = std::min<int>(m.LevelTableRowCount(st, p), m.HvPitchH.ubound(3));
-    auto volumeAt = [&](double h) {
-        for (int r = 2; r <= rows; ++r) {
-            const double h0 = m.HvPitchH(st, p, r - 1), h1 = m.HvPitchH(st, p, r);
-            if (h > h1) continue;
-            if (!(h1 > h0) || h <= h0) return m.HvPitchV(st, p, r - 1);
-            return m.HvPitchV(st, p, r - 1) + (m.HvPitchV(st, p, r) - m.HvPitchV(st, p, r - 1)) * (h - h0) / (h1 - h0);
-        }
-        return rows >= 1 ? m.HvPitchV(st, p, rows) : 0.0;
-    };
-    return std::max(0.0, volumeAt(empty + kEmptyWithin) - volumeAt(empty));
+    const double band = RefinedTableAt(m, st, p, m.HvPitchV, empty + kEmptyWithin) - RefinedTableAt(m, st, p, m.HvPitchV, empty);
+    return std::max(0.0, band);
 }
 
 // Routed steps of case c: 1..CaseStepCount, within every table the check reads.

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/model/emptylevel.h"
+#include "core/model/refinedtable.h"
 #include "core/routing/facilitydischarges.h"
 #include "core/routing/pondempty.h"
 #include "core/routing/riverlevelsearch.h"
@@ -88,20 +89,6 @@ double TableStorageAt(const Model& m, int c, int rows, double level)
     return m.HqVolume(c, rows);
 }
 
-// The refined level table's area at `level` (its first row's below it).
-double PitchAreaAt(const Model& m, int st, int p, double level)
-{
-    const int rows = m.LevelTableRowCount(st, p);
-    if (rows < 1) return 0.0;
-    for (int r = 2; r <= rows; ++r) {
-        const double h0 = m.HvPitchH(st, p, r - 1), h1 = m.HvPitchH(st, p, r);
-        if (level > h1) continue;
-        return h1 > h0 && level > h0 ? m.HvPitchA(st, p, r - 1) + (m.HvPitchA(st, p, r) - m.HvPitchA(st, p, r - 1)) * (level - h0) / (h1 - h0)
-                                     : m.HvPitchA(st, p, r - 1);
-    }
-    return m.HvPitchA(st, p, rows);
-}
-
 // Results of the case reset, the step tables cleared and step 1 set to the initial state: the
 // empty pond at the lowest level a facility drains it to, holding what the table holds there.
 void ResetCase(Model& m, TableRunState& w, double lowest)
@@ -129,7 +116,7 @@ void ResetCase(Model& m, TableRunState& w, double lowest)
     }
     O(m, w, 1) = 0;
     H(m, w, 1) = lowest;
-    A(m, w, 1) = PitchAreaAt(m, st, p, lowest);
+    A(m, w, 1) = RefinedTableAt(m, st, p, m.HvPitchA, lowest);
     V(m, w, 1) = TableStorageAt(m, c, m.HqRowCount(st, p), lowest);
 }
 
