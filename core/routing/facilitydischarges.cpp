@@ -162,7 +162,7 @@ void FacilityDischarges(Model& m, TableRunState& w)
     // segment the step was solved on (some 0.001 m3/s near the peak), and the storage, which follows
     // the outflow the step records (CheckStep), would step with the millimetre (a trickle over a
     // sill standing a millimetre up and down, and counted empty at the lower).
-    const bool gatesAlone = m.OutletMix(w.st, w.p) == kMixNoneInfiltrate && w.PumpCount == 0;
+    const bool gatesAlone = GatesAndWeirsAlone(m, w);
     const bool storageLevel =
         gatesAlone && !s.river && w.StorageLevelStep == s.t && Round5To3(w.StorageLevel) == s.h;
     const double hColumns = storageLevel ? w.StorageLevel : s.h;

@@ -410,7 +410,7 @@ void CheckStep(Model& m, TableRunState& w)
     // the table's segment solved no outflow either (a constant infiltration at the floor, which the
     // rows above the floor give at its rate, would otherwise keep the storage of that rate).
     const bool dry = w.DryFacilityCount == w.n && !(w.TrialOutflow > 0);
-    const bool gatesAlone = m.OutletMix(w.st, w.p) == kMixNoneInfiltrate && w.PumpCount == 0;
+    const bool gatesAlone = GatesAndWeirsAlone(m, w);
     const bool consistent = gatesAlone || w.CheckStorage <= 0 || agree || dry;
     const bool reevaluate = !consistent || (m.PeakInflow(w.st, w.p) < kCheckPeakInflow && m.OutletMix(w.st, w.p) < kMixNoneInfiltrate);
     if (!reevaluate) {
@@ -758,6 +758,11 @@ void LevelFromStorage(Model& m, TableRunState& w)
 }
 
 // The refined table's storage at level h (linear between its rows; its first row's below them).
+bool GatesAndWeirsAlone(const Model& m, const TableRunState& w)
+{
+    return m.OutletMix(w.st, w.p) == kMixNoneInfiltrate && w.PumpCount == 0;
+}
+
 double StorageAtLevel(const TableRunState& w, double h)
 {
     for (int r = 2; r <= w.pitchRows; ++r) {

@@ -161,6 +161,11 @@ void LevelFromStorage(Model& m, TableRunState& w);
 // the last row on the last segment.
 double StorageAtLevel(const TableRunState& w, double h);
 
+// Whether the pond of the run has gates and weirs alone (no infiltration, no pump): its facilities
+// are read from their table columns at the level of the step's storage, and that storage follows
+// the outflow the step records.
+bool GatesAndWeirsAlone(const Model& m, const TableRunState& w);
+
 // FallbackStep: the step's outflow is the total Q2 of the last table row examined (rounded to
 // RoundFactor4); an empty pond passes at most its inflow; V(t) by continuity, to 0.001 m3.
 void FallbackStep(Model& m, TableRunState& w);
