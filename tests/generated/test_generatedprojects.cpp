@@ -324,6 +324,21 @@ TEST(GeneratedProjects, PagesOnceOutOfLayoutHoldTheirRules)
     }
 }
 
+// Projects once refused for what their routing did right, each now calculated with every rule
+// holding: a two-tank pond fed by five ponds whose submerged weir turned back faster than the inflow
+// tank's orifice discharged, the tank's total below 0 by the return (185, kept).
+TEST(GeneratedProjects, ProjectsOnceRefusedCalculateWithEveryRule)
+{
+    RunOptions options;
+    options.keepFolder = KeepFolder();
+    options.crossCheck = false;
+    for (const uint64_t seed : {uint64_t{185}}) {
+        const ProjectOutcome o = CheckProject(seed, kSmallLimits, options);
+        EXPECT_TRUE(o.said.empty()) << "seed " << seed << ": " << testing::PrintToString(o.said);
+        for (const Failure& f : o.failures) ADD_FAILURE() << "seed " << seed << " | " << f.rule << " | " << f.detail;
+    }
+}
+
 // The projects kept under tests/data/generated are what their seeds draw and the writer writes,
 // the temporary folder of their pond files aside: a seed named in a note still shows its fault.
 TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
@@ -354,7 +369,8 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {4119, kSmallLimits, "seed_4119_all_dimensions.kel"},
                          {4208, kSmallLimits, "seed_4208_all_dimensions.kel"},
                          {2016, kSmallLimits, "seed_2016_all_dimensions.kel"},
-                         {566, kSmallLimits, "seed_566_all_dimensions.kel"}};
+                         {566, kSmallLimits, "seed_566_all_dimensions.kel"},
+                         {185, kSmallLimits, "seed_185_all_dimensions.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {
