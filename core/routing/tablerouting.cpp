@@ -861,13 +861,19 @@ void TableRoutingEnd(Model& m, TableRunState& w, int32_t lastStep)
     float d = ns >= 2 ? static_cast<float>(H(m, w, ns - 1) - H(m, w, ns)) : 0.0f;
     const bool levelsEqual = m.OutletLevelsEqual(st, p) == kFlagOn;
     auto endAt = [&](int32_t k) { return static_cast<float>(Int(static_cast<double>(StepsTime(m, k)) + kHalf)); };
+    const bool emptied = w.EndMarker.size() == 1 && w.EndMarker[0] == kEmptiedMarker;
     if (StepsTime(m, ns - 1) == m.RainDurationMin) {
         d = 1;  // the run ended with the rain: taken as a level change
+        m.CaseEndTime(st, p, c) = endAt(ns - 1);
+    } else if (emptied && d == 0 && ns < steps && !levelsEqual) {
+        // Emptied at a step that did not change the level (a pond the river held at its empty level
+        // a step before): it ends at that step's time, not a step after it, where the table has no
+        // row (the report printed a last row of zeros there, 池空迄 with no water the pond held).
         m.CaseEndTime(st, p, c) = endAt(ns - 1);
     } else if (ns == steps || d == 0 || levelsEqual) {
         m.SectionCutoffMark(st, p, c).assign(1, kCutoffMark);
         m.CaseEndTime(st, p, c) = endAt(ns);
-    } else if (w.EndMarker.size() == 1 && w.EndMarker[0] == kEmptiedMarker) {
+    } else if (emptied) {
         m.CaseEndTime(st, p, c) = endAt(ns - 1);
     } else {
         // The run stopped in a drained step whose inflow exceeds every tabulated discharge: the

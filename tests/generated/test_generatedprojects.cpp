@@ -328,16 +328,22 @@ TEST(GeneratedProjects, PagesOnceOutOfLayoutHoldTheirRules)
 // by five ponds whose submerged weir turned back faster than the inflow tank's orifice discharged,
 // the tank's total below 0 by the return, refused (185); a receiving pond with a trench at its floor
 // whose table routing, empty, gave the inflow to the orifice at its sill, Qomax 0.4018 against the
-// direct routing's 0.2562 (3765). Both kept.
+// direct routing's 0.2562 (3765); a table-routed pond under a river, emptied at a step that left its
+// level where it was, that ended a step after its last and printed that row as zeros, 池空迄 with
+// none of the 400.97 m3 below its raised sill (2084, the cross-check's rule). All kept.
 TEST(GeneratedProjects, ProjectsOnceFailingHoldEveryRule)
 {
+    struct Case {
+        uint64_t seed;
+        bool crossCheck;
+    };
     RunOptions options;
     options.keepFolder = KeepFolder();
-    options.crossCheck = false;
-    for (const uint64_t seed : {uint64_t{185}, uint64_t{3765}}) {
-        const ProjectOutcome o = CheckProject(seed, kSmallLimits, options);
-        EXPECT_TRUE(o.said.empty()) << "seed " << seed << ": " << testing::PrintToString(o.said);
-        for (const Failure& f : o.failures) ADD_FAILURE() << "seed " << seed << " | " << f.rule << " | " << f.detail;
+    for (const Case c : {Case{185, false}, Case{3765, false}, Case{2084, true}}) {
+        options.crossCheck = c.crossCheck;
+        const ProjectOutcome o = CheckProject(c.seed, kSmallLimits, options);
+        EXPECT_TRUE(o.said.empty()) << "seed " << c.seed << ": " << testing::PrintToString(o.said);
+        for (const Failure& f : o.failures) ADD_FAILURE() << "seed " << c.seed << " | " << f.rule << " | " << f.detail;
     }
 }
 
@@ -373,7 +379,8 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {2016, kSmallLimits, "seed_2016_all_dimensions.kel"},
                          {566, kSmallLimits, "seed_566_all_dimensions.kel"},
                          {185, kSmallLimits, "seed_185_all_dimensions.kel"},
-                         {3765, kSmallLimits, "seed_3765_all_dimensions.kel"}};
+                         {3765, kSmallLimits, "seed_3765_all_dimensions.kel"},
+                         {2084, kSmallLimits, "seed_2084_all_dimensions.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {

@@ -256,14 +256,15 @@ TEST_P(TableRoutingEnds, EmptyPondEndsOnlyAfterTheRain)
 // Design storm: the end test starts at step 11 (1 x 11 > 10), the first step after the rain; step
 // 11 lies 10 min after the start, the rain duration itself, so CaseEndTime = Int(10 + 0.5) = 10.
 // Pond type 7 reports (10 - 10) / 60 = 0 h.
-// Recorded rainfall: the end test starts at RainEndStep 15; the level never changed (d = 0), so the
-// time is Int(1 x 15 + 0.5) = 15 and the cut-off mark is emptied again. Pond type 8 reports
-// (15 - 14) / 60 h.
+// Recorded rainfall: the end test starts at RainEndStep 15, 14 min after the start, the rain's end;
+// the pond empty there ends at that step's time although its level never changed (d = 0), as the
+// design storm's does: 14 min, no cut-off mark. Pond type 8 reports (14 - 14) / 60 = 0 h. (A step
+// later, 15 min, named a row the run does not have: the report printed it as zeros, the level 0 m.)
 INSTANTIATE_TEST_SUITE_P(TableRouting, TableRoutingEnds,
                          ::testing::Values(EndCase{"design", 2, 1, 11, 10.0f, 10.0f},
                                            EndCase{"designType7", 2, 7, 11, 10.0f, 0.0f},
-                                           EndCase{"recorded", 5, 1, 15, 15.0f, 15.0f},
-                                           EndCase{"recordedType8", 5, 8, 15, 15.0f, 1.0f / 60.0f}),
+                                           EndCase{"recorded", 5, 1, 15, 14.0f, 14.0f},
+                                           EndCase{"recordedType8", 5, 8, 15, 14.0f, 0.0f}),
                          [](const ::testing::TestParamInfo<EndCase>& i) { return std::string(i.param.name); });
 
 TEST(TableRouting, EmptiedPondEndsWithTheTimeOfThePreviousStep)
