@@ -365,7 +365,10 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {4119, kKeptLimits, "seed_4119_all_dimensions.kel"},
                          {4208, kKeptLimits, "seed_4208_all_dimensions.kel"},
                          {2016, kKeptLimits, "seed_2016_all_dimensions.kel"},
-                         {566, kKeptLimits, "seed_566_all_dimensions.kel"}};
+                         {566, kKeptLimits, "seed_566_all_dimensions.kel"},
+                         {212, kSmallLimits, "seed_212_outlets.kel"},
+                         {292, kSmallLimits, "seed_292_outlets.kel"},
+                         {104, kSmallLimits, "seed_104_outlets.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {
