@@ -104,8 +104,12 @@ double SluiceGateDischarge(Model& m, int16_t slot, double H, double R)
     const double submerged = g.bl * h2 * std::sqrt(2.0 * units::kGravity * delta / k);
 
     if (d >= h1 && h1 > h2) {
-        // opening not filled on the pond side: Q = (2 C2 / 3) BL sqrt(2g) delta^1.5 + BL h2 sqrt(2g delta / K)
-        return 2.0 * g.c2 / 3.0 * g.bl * root2g * PositivePower(delta) + submerged;
+        // opening not filled on the pond side: Q = (2 C / 3) BL sqrt(2g) delta^1.5 + BL h2 sqrt(2g delta / K),
+        // the orifice's coefficient as the filled opening's below takes it (and as the formula page
+        // prints it). C2 is the weir coefficient of C2 BL h^1.5 (some 1.8): in the place of C it
+        // passed three times the free weir's discharge and fell by two thirds as the pond rose
+        // past the top of the opening.
+        return 2.0 * coef / 3.0 * g.bl * root2g * PositivePower(delta) + submerged;
     }
     if (h1 > h2 && h2 > d) {
         // drowned on both sides: Q = BL D sqrt(2g delta / K)

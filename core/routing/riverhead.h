@@ -23,7 +23,7 @@ double RiverGateCoefficient(Model& m, int16_t slot, double H, double R);
 // every other kind the rectangle BL x min(H - Lf, DL). Friction loss coefficient
 // fr = 2 g L n^2 / Rh^(4/3) (0 when Rh <= 0), K = 1 + entrance loss + fr; with h1 = H - Lf,
 // h2 = R - Lf, D = DL (each >= 0), d = h1 - h2, d1 = h1 - D (each >= 0):
-//   D >= h1 > h2:  Q = (2 C2 / 3) BL sqrt(2g) d^1.5 + BL h2 sqrt(2g d / K)
+//   D >= h1 > h2:  Q = (2 C / 3) BL sqrt(2g) d^1.5 + BL h2 sqrt(2g d / K)
 //   h1 > h2 > D:   Q = BL D sqrt(2g d / K)
 //   h1 > D > h2:   Q = (2 C / 3) BL sqrt(2g) (d^1.5 - d1^1.5) + BL h2 sqrt(2g d / K)
 //   otherwise 0.

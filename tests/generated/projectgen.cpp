@@ -375,6 +375,7 @@ void FillPond(Model& m, int st, int p, const PondPlan& plan, bool guideline, dou
     if (plan.kind == PondKind::Infiltration || plan.kind == PondKind::None) return;
     if (plan.kind == PondKind::TwoTank) {
         fixture::MakeTwoTankPond(m, st, p);
+        FillOutlets(m, st, p, plan);
         return;
     }
     if (plan.kind == PondKind::StorageTrench) fixture::MakeGuidelineInfiltrationPond(m, st, p);
@@ -456,6 +457,7 @@ void FillPond(Model& m, int st, int p, const PondPlan& plan, bool guideline, dou
                     if (m.OutletAddHead(st, p, k, c) == kAddHeadUnset) m.OutletAddHead(st, p, k, c) = kAddHeadConsidered;
                 }
     }
+    FillOutlets(m, st, p, plan);
     // what the reader derives after reading a pond
     OutletRoutingCopy(m, st, p);
     LevelExtraRows(m, st, p, kReadModeFull);
@@ -547,6 +549,7 @@ ProjectPlan DrawProject(uint64_t seed, const Limits& limits)
         upstreamHa = stageHa;
         plan.stages.push_back(std::move(stage));
     }
+    if (limits.outlets) DrawOutlets(plan);
     return plan;
 }
 
@@ -581,6 +584,7 @@ void ApplySettings(Model& m, const ProjectPlan& plan)
     m.RiverConditions = river ? kRiverConditionsOn : kRiverConditionsOff;
     m.RiverHeadFormula = river ? kRiverHeadSubmergedOrifice : kRiverHeadNone;
     m.OrificeRaiseRule = raised ? kOrificeRaiseOn : 0;
+    ApplyOutletSettings(m, plan);
 }
 
 std::vector<std::string> NewDimensionsOf(const ProjectPlan& plan, const PondPlan& d)
@@ -596,6 +600,7 @@ std::vector<std::string> NewDimensionsOf(const ProjectPlan& plan, const PondPlan
     if (d.facility != Facility::None) names.push_back(std::string(FacilityName(d.facility)).substr(2));  // without ", "
     if (d.river == River::Computed) names.push_back("river computed");
     if (d.river == River::Entered) names.push_back("river entered");
+    OutletDimensionsOf(plan, d, names);
     return names;
 }
 
@@ -641,6 +646,7 @@ std::string Describe(const ProjectPlan& plan)
                 out << ", river entered (" << d.riverLevels.size() << " levels at " << d.riverPitch << " min, up to "
                     << (top == d.riverLevels.end() ? 0.0 : *top) << " m)";
             }
+            DescribeOutlets(out, d);
             out << ", Qc " << d.qc << "\n";
         }
     return out.str();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/model/model.h"
+#include "tests/generated/projectgen_outlets.h"
 
 namespace kelvo::generated {
 
@@ -77,6 +78,7 @@ struct PondPlan {
     float trenchRate = 0;         // m3/hr a metre
     float trenchVoid = 0;         // m3 of voids a metre
     float trenchHead = 0;         // m, the design head
+    PondOutlets outlets;          // the outlet dimensions (projectgen_outlets.h)
 };
 
 struct ProjectPlan {
@@ -88,6 +90,7 @@ struct ProjectPlan {
     std::vector<std::vector<PondPlan>> stages;
     Dimensions dimensions = Dimensions::First;
     int16_t formulaForm = 0;     // the settings' intensity formula form (kFormulaFormGeneral ..)
+    ProjectOutlets outlets;      // the outlets' standard and river formula (projectgen_outlets.h)
     int pondCount() const;
 };
 
@@ -98,6 +101,7 @@ struct Limits {
     int maxPonds = 10;
     int maxTotal = 90;
     Dimensions dimensions = Dimensions::All;
+    bool outlets = true;  // with every dimension: the outlets' too (the kept projects were drawn without)
 };
 
 // The plan seed `seed` draws.

@@ -33,6 +33,13 @@ namespace {
 constexpr Limits kSuiteLimits{3, 3, 6, Dimensions::First};
 // The longer run's: every dimension, within the suite's bounds (KELVO_GEN_SMALL) or the whole range.
 constexpr Limits kSmallLimits{3, 3, 6, Dimensions::All};
+// The kept projects' draws: every dimension of the time they were kept (the dimensions added since
+// are left out, so that each kept file stays its seed's project).
+constexpr Limits kKeptLimits = [] {
+    Limits l = kSmallLimits;
+    l.outlets = false;
+    return l;
+}();
 constexpr Limits kWholeRange{9, 10, 90, Dimensions::All};
 // The seeds of 1 to 149 whose projects calculate and hold every rule but the cross-check; the
 // seeds left out fail one of the classes listed in tests/data/generated/README.txt (the table
@@ -73,7 +80,11 @@ TEST(GeneratedProjects, EveryNewDimensionIsDrawn)
     const char* const dimensions[] = {"formula a/(t+b)^x", "formula a/(sqrt t+b)^x", "0.1 min", "infiltration-type",
                                       "no facility", "levels and volumes", "land uses", "more upper orifices",
                                       "pump", "constant infiltration", "trench", "raised orifice", "river computed",
-                                      "river entered"};
+                                      "river entered",
+                                      // the outlets
+                                      "river sluice gate", "river Mie", "Mie code", "Mie standard",
+                                      "compound river section", "infiltration upper level", "pond bottom",
+                                      "circular flap gate"};
     std::map<std::string, int> ponds;
     int all = 0;
     for (uint64_t seed = 1; seed <= 200; ++seed) {
@@ -317,7 +328,7 @@ TEST(GeneratedProjects, PagesOnceOutOfLayoutHoldTheirRules)
     options.keepFolder = KeepFolder();
     for (const Case& c : cases) {
         options.crossCheck = c.crossCheck;
-        const ProjectOutcome o = CheckProject(c.seed, kSmallLimits, options);
+        const ProjectOutcome o = CheckProject(c.seed, kKeptLimits, options);
         EXPECT_TRUE(o.said.empty()) << "seed " << c.seed;
         for (const Failure& f : o.failures)
             EXPECT_NE(f.rule, c.rule) << "seed " << c.seed << " | " << f.detail;
@@ -341,7 +352,7 @@ TEST(GeneratedProjects, ProjectsOnceFailingHoldEveryRule)
     options.keepFolder = KeepFolder();
     for (const Case c : {Case{185, false}, Case{3765, false}, Case{2084, true}}) {
         options.crossCheck = c.crossCheck;
-        const ProjectOutcome o = CheckProject(c.seed, kSmallLimits, options);
+        const ProjectOutcome o = CheckProject(c.seed, kKeptLimits, options);
         EXPECT_TRUE(o.said.empty()) << "seed " << c.seed << ": " << testing::PrintToString(o.said);
         for (const Failure& f : o.failures) ADD_FAILURE() << "seed " << c.seed << " | " << f.rule << " | " << f.detail;
     }
@@ -363,24 +374,27 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {141, kSuiteLimits, "seed_141.kel"}, {180, kSuiteLimits, "seed_180.kel"},
                          {146, kSuiteLimits, "seed_146.kel"},
                          {1001, Limits{9, 10, 90, Dimensions::First}, "seed_1001_whole_range.kel"},
-                         {70, kSmallLimits, "seed_70_all_dimensions.kel"},
-                         {137, kSmallLimits, "seed_137_all_dimensions.kel"},
-                         {44, kSmallLimits, "seed_44_all_dimensions.kel"},
-                         {147, kSmallLimits, "seed_147_all_dimensions.kel"},
-                         {30, kSmallLimits, "seed_30_all_dimensions.kel"},
-                         {219, kSmallLimits, "seed_219_all_dimensions.kel"},
-                         {335, kSmallLimits, "seed_335_all_dimensions.kel"},
-                         {2002, kSmallLimits, "seed_2002_all_dimensions.kel"},
-                         {56, kSmallLimits, "seed_56_all_dimensions.kel"},
-                         {55, kSmallLimits, "seed_55_all_dimensions.kel"},
-                         {584, kSmallLimits, "seed_584_all_dimensions.kel"},
-                         {4119, kSmallLimits, "seed_4119_all_dimensions.kel"},
-                         {4208, kSmallLimits, "seed_4208_all_dimensions.kel"},
-                         {2016, kSmallLimits, "seed_2016_all_dimensions.kel"},
-                         {566, kSmallLimits, "seed_566_all_dimensions.kel"},
-                         {185, kSmallLimits, "seed_185_all_dimensions.kel"},
-                         {3765, kSmallLimits, "seed_3765_all_dimensions.kel"},
-                         {2084, kSmallLimits, "seed_2084_all_dimensions.kel"}};
+                         {70, kKeptLimits, "seed_70_all_dimensions.kel"},
+                         {137, kKeptLimits, "seed_137_all_dimensions.kel"},
+                         {44, kKeptLimits, "seed_44_all_dimensions.kel"},
+                         {147, kKeptLimits, "seed_147_all_dimensions.kel"},
+                         {30, kKeptLimits, "seed_30_all_dimensions.kel"},
+                         {219, kKeptLimits, "seed_219_all_dimensions.kel"},
+                         {335, kKeptLimits, "seed_335_all_dimensions.kel"},
+                         {2002, kKeptLimits, "seed_2002_all_dimensions.kel"},
+                         {56, kKeptLimits, "seed_56_all_dimensions.kel"},
+                         {55, kKeptLimits, "seed_55_all_dimensions.kel"},
+                         {584, kKeptLimits, "seed_584_all_dimensions.kel"},
+                         {4119, kKeptLimits, "seed_4119_all_dimensions.kel"},
+                         {4208, kKeptLimits, "seed_4208_all_dimensions.kel"},
+                         {2016, kKeptLimits, "seed_2016_all_dimensions.kel"},
+                         {566, kKeptLimits, "seed_566_all_dimensions.kel"},
+                         {212, kSmallLimits, "seed_212_outlets.kel"},
+                         {292, kSmallLimits, "seed_292_outlets.kel"},
+                         {104, kSmallLimits, "seed_104_outlets.kel"},
+                         {185, kKeptLimits, "seed_185_all_dimensions.kel"},
+                         {3765, kKeptLimits, "seed_3765_all_dimensions.kel"},
+                         {2084, kKeptLimits, "seed_2084_all_dimensions.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {

@@ -60,9 +60,9 @@ TEST_F(RiverHeadTest, SluiceGateWithFrictionInEachBranch)
         // = 0.5 x 1.3794493 = 0.6897246 (with sqrt(fr) it would be 0.6602077)
         {"drowned on both sides", 11.0, 10.8, 0.6897246},
         // D = 0.5 >= h1 = 0.4 > h2 = 0.1: Rh = 0.4 / 1.8, fr = 0.6552674, K = 2.1552674;
-        // Q = (2 x 1.8 / 3) x 1 x sqrt(19.6) x 0.3^1.5 + 1 x 0.1 x sqrt(19.6 x 0.3 / K)
-        //   = 1.2 x 4.4271887 x 0.1643168 + 0.1 x 1.6517283 = 0.8729534 + 0.1651728 = 1.0381262
-        {"opening not filled on the pond side", 10.4, 10.1, 1.0381262},
+        // Q = (2 x 0.6 / 3) x 1 x sqrt(19.6) x 0.3^1.5 + 1 x 0.1 x sqrt(19.6 x 0.3 / K)
+        //   = 0.4 x 4.4271887 x 0.1643168 + 0.1 x 1.6517283 = 0.2909845 + 0.1651728 = 0.4561572
+        {"opening not filled on the pond side", 10.4, 10.1, 0.4561572},
         // h1 = 1.0 > D = 0.5 > h2 = 0.3: Rh = 0.25, K = 2.0600351; d = 0.7, d1 = 0.5;
         // Q = (2 x 0.6 / 3) x 1 x 4.4271887 x (0.7^1.5 - 0.5^1.5) + 1 x 0.3 x sqrt(19.6 x 0.7 / K)
         //   = 1.7708755 x (0.5856620 - 0.3535534) + 0.3 x 2.5807462 = 0.4110403 + 0.7742239
@@ -73,6 +73,25 @@ TEST_F(RiverHeadTest, SluiceGateWithFrictionInEachBranch)
         {"pond below the river level", 10.7, 10.9, 0.0},
     };
     for (const HeadCase& c : cases) EXPECT_NEAR(SluiceGateDischarge(m, 1, c.H, c.R), c.expected, kTolQ) << c.name;
+}
+
+// The discharge rises with the pond through the top of the opening (the free part of the not
+// filled opening and of the filled one take the same coefficient), and with the river just above
+// the sill it is near the free opening's weir C2 BL h^1.5.
+TEST_F(RiverHeadTest, SluiceGateRisesWithThePondThroughTheTopOfTheOpening)
+{
+    SetGate(1, kOutletRectOrifice, 10.0, 0.6);
+    constexpr double kRiver = 10.05, kStep = 0.01;  // m
+    double last = 0;
+    for (double H = kRiver + kStep; H <= 10.9; H += kStep) {
+        const double q = SluiceGateDischarge(m, 1, H, kRiver);
+        EXPECT_GE(q, last) << H;
+        last = q;
+    }
+    // the pond 0.3 m above a river 1 mm over the sill: the free weir 1.8 x 0.3^1.5 = 0.2958 within
+    // the 2 % that (2/3) 0.6 sqrt(19.6) = 1.771 lies below 1.8, and the submerged part's 0.0007
+    const double nearFree = SluiceGateDischarge(m, 1, 10.301, 10.001), free = 1.8 * std::pow(0.3, 1.5);
+    EXPECT_NEAR(nearFree, free, 0.02 * free);
 }
 
 TEST_F(RiverHeadTest, SluiceGateWithoutAPositiveHydraulicRadiusHasNoFriction)

@@ -137,8 +137,10 @@ private:
         next(16, "・H≦Hr のとき");
         next(35, "Q=0", kSmallMm);
         pp_.printWrappedLine(kNoInflow, 30, 30);
-        // The friction-loss coefficient as the routing computes it: f = 2g·L·n² / R^(4/3).
-        reserve(4, -2);
+        // The friction-loss coefficient as the routing computes it: f = 2g·L·n² / R^(4/3). A new
+        // page keeps the blank line above it: on the page's first line its numerator would stand
+        // above the frame.
+        reserve(4, -1);
         m_.PrintLineNo += 2;
         fraction(m_.PrintLeftMm, In(20, "摩擦損失係数 f= "), "2g･L･n**2", "R^^4/3 ", kSmallMm);
         int ponds = 0;

@@ -592,6 +592,18 @@ struct Reader {
             conditionsCase = static_cast<int>(ParseNumber(tokens[i + 1])->value);
             i += 2;
         }
+        static const std::regex size(R"(^(\d[\d,]*\.\d+)×(\d[\d,]*\.\d+)$)");
+        if (i + 1 < tokens.size() && tokens[i] == "(矩形換算)" && !current().conditions.empty()) {
+            // the rectangle a circle is routed as, under the circle's row
+            Facility& f = current().conditions.back();
+            if (const auto sill = ParseNumber(tokens[i + 1]); sill && sill->decimals > 0) f.asRectangle["HL"] = *sill;
+            for (std::size_t k = i + 2; k < tokens.size(); ++k)
+                if (std::regex_match(tokens[k], m, size)) {
+                    f.asRectangle["BL"] = *ParseNumber(m[1]);
+                    f.asRectangle["DL"] = *ParseNumber(m[2]);
+                }
+            return;
+        }
         if (i + 2 >= tokens.size()) return;
         const auto stage = ParseNumber(tokens[i]);
         const auto sill = ParseNumber(tokens[i + 2]);
@@ -602,7 +614,6 @@ struct Reader {
         f.stage = static_cast<int>(stage->value);
         f.values["HL"] = *sill;
         f.where = where();
-        static const std::regex size(R"(^(\d[\d,]*\.\d+)×(\d[\d,]*\.\d+)$)");
         bool sized = false;
         for (std::size_t k = i + 3; k < tokens.size(); ++k)
             if (std::regex_match(tokens[k], m, size)) {
@@ -1530,8 +1541,13 @@ void SketchVsConditions(const Pond& p, std::vector<std::string>& faults)
         });
         const std::string name = SketchName(s.group, s.caseNo, s.stage);
         if (row == p.conditions.end()) continue;
+        // The regulating pond's flap gate is drawn as the routing sizes it: a circle routed as its
+        // rectangle draws the rectangle of the row under the circle's.
+        const bool flapGate = s.group == "調節池";
         for (const auto& [q, v] : s.values) {
             const auto c = row->values.find(q);
+            const auto r = row->asRectangle.find(q);
+            if (flapGate && r != row->asRectangle.end() && Same(v, r->second)) continue;
             if (c != row->values.end() && !c->second.text.empty() && !Same(v, c->second))
                 Fault(faults, p, "sketch " + s.where + " " + name + ": " + q + " " + v.text + " ≠ conditions " + row->where + " " + c->second.text);
         }

@@ -65,6 +65,8 @@ struct Facility {
     std::string group;  // "" or the two-tank pond's tank: 流入槽 / 調節池
     int caseNo = 1, stage = 0;
     std::map<std::string, Printed> values;  // HL, BL, DL
+    // A circle routed as its rectangle: the row under it, "(矩形換算)", the rectangle's HL, BL and DL.
+    std::map<std::string, Printed> asRectangle;
     std::string where;
     // Two sketches drawn side by side (landscape paper): the right one's case and stage, and every
     // value the two draw, in the order the text gives them (which value is whose it does not say).

@@ -455,6 +455,24 @@ TEST(ReportCrossCheck, ReadsAPeakTableWithoutAreas)
     EXPECT_TRUE(RunCheck("peak-vs-labels", formula).empty()) << ::testing::PrintToString(RunCheck("peak-vs-labels", formula));
 }
 
+// A two-tank pond's circular flap gate, routed as its rectangle, is drawn as the rectangle of the
+// row under the circle's; a single pond's circle is drawn as entered.
+TEST(ReportCrossCheck, HoldsAFlapGateRoutedAsItsRectangleToThatRow)
+{
+    const auto text = [](const char* group, const char* sill) {
+        return std::string("[page 1]\n【データファイル名】 pond1_1.dat\n1. 計算条件\nCase 段目 放流施設名 敷高 形状 寸法\n") + group +
+               " No 1 1 ｹﾞｰﾄ 10.000 φ 0.340\n(矩形換算) 10.019 □ 0.301×0.301\n[page 2]\n" +
+               (*group ? std::string("(") + group + ")\n" : std::string()) + "No1-1段目 矩形オリフィス\n敷高HL=" + sill +
+               "(m)\nBL=0.301(m)\n";
+    };
+    EXPECT_TRUE(RunCheck("sketch-vs-conditions", text("調節池", "10.019")).empty());
+    EXPECT_TRUE(RunCheck("sketch-vs-conditions", text("調節池", "10.000")).empty());
+    EXPECT_EQ(RunCheck("sketch-vs-conditions", text("調節池", "10.020")),
+              std::vector<std::string>{"pond1_1.dat: sketch p.2 (調節池) No1-1段目: HL 10.020 ≠ conditions p.1 10.000"});
+    EXPECT_EQ(RunCheck("sketch-vs-conditions", text("", "10.019")),
+              std::vector<std::string>{"pond1_1.dat: sketch p.2 No1-1段目: HL 10.019 ≠ conditions p.1 10.000"});
+}
+
 TEST(ReportCrossCheck, AChecksNameIsKnown)
 {
     EXPECT_EQ(RunCheck("no-such-check", ""), std::vector<std::string>{"no check no-such-check"});

@@ -517,6 +517,28 @@ TEST(RiverGatePage, FrictionCoefficientIsAPlainFraction)
     EXPECT_TRUE(numerator);
 }
 
+// The friction coefficient's fraction never stands on a page's first line, where its numerator
+// would rise above the frame: a page broken before it keeps the blank line above it.
+TEST(RiverGatePage, FrictionCoefficientStartsNoPage)
+{
+    bool broke = false;
+    for (int back = 1; back <= 24; ++back) {
+        TableBench b(1);
+        b.m.RiverHeadFormula = kRiverHeadSluiceGate;
+        b.m.PrintLineNo = static_cast<int16_t>(b.m.LinesPerPage - back);
+        report::PrintRiverGatePage(b.bench.printer(), 0);
+        for (int page = 1; page <= b.pages(); ++page)
+            for (const auto& op : b.bench.canvas().document().pages.at(static_cast<std::size_t>(page - 1)))
+                if (const auto* t = std::get_if<report::TextOp>(&op); t && t->text == std::string(20, ' ') + "摩擦損失係数 f= ") {
+                    constexpr double kTwipsPerMm = 56.7;
+                    const double lineZero = report::LineTopMm(b.m, 0);
+                    broke = broke || (page > 1 && t->y / kTwipsPerMm < report::LineTopMm(b.m, 2));
+                    EXPECT_GT(t->y / kTwipsPerMm, lineZero + 1) << "from " << back << " lines before the end, page " << page;
+                }
+    }
+    EXPECT_TRUE(broke);  // some start breaks the page just before the fraction
+}
+
 // A two-tank pond's regulating pond empties through its flap gate by the submerged-orifice
 // formulas whichever river-head formula is set, the inflow tank's level Hm the downstream level in
 // every case's heading and radicand (no river level Hr, which the pond has not).
