@@ -73,7 +73,8 @@ TEST(GeneratedProjects, EveryNewDimensionIsDrawn)
     const char* const dimensions[] = {"formula a/(t+b)^x", "formula a/(sqrt t+b)^x", "0.1 min", "infiltration-type",
                                       "no facility", "levels and volumes", "land uses", "more upper orifices",
                                       "pump", "constant infiltration", "trench", "raised orifice", "river computed",
-                                      "river entered"};
+                                      "river entered", "two formulas, least squares", "two formulas, side by side",
+                                      "two formulas' mean", "ti in hours"};
     std::map<std::string, int> ponds;
     int all = 0;
     for (uint64_t seed = 1; seed <= 200; ++seed) {
@@ -365,7 +366,9 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
     for (const Kept& k : kept) {
         fixture::TempFolder temp;
         Model m;
-        FillProject(m, DrawProject(k.seed, k.limits), temp.root());
+        Limits limits = k.limits;
+        limits.rainFamily = false;  // drawn before the rain family was
+        FillProject(m, DrawProject(k.seed, limits), temp.root());
         std::string path = temp / "drawn.kel";
         ScriptedPrompt quiet;
         ASSERT_TRUE(ProjectWrite(m, path, quiet).ok) << k.file;
