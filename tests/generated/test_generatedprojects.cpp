@@ -333,6 +333,7 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
         uint64_t seed;
         Limits limits;
         const char* file;
+        bool rainFamily = false;  // drawn with the rain family (those kept before it was drawn without)
     };
     const Kept kept[] = {{1, kSuiteLimits, "seed_1.kel"}, {2, kSuiteLimits, "seed_2.kel"},
                          {3, kSuiteLimits, "seed_3.kel"}, {4, kSuiteLimits, "seed_4.kel"},
@@ -355,7 +356,8 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {4119, kSmallLimits, "seed_4119_all_dimensions.kel"},
                          {4208, kSmallLimits, "seed_4208_all_dimensions.kel"},
                          {2016, kSmallLimits, "seed_2016_all_dimensions.kel"},
-                         {566, kSmallLimits, "seed_566_all_dimensions.kel"}};
+                         {566, kSmallLimits, "seed_566_all_dimensions.kel"},
+                         {38, kSmallLimits, "seed_38_rain_family.kel", true}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {
@@ -367,7 +369,7 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
         fixture::TempFolder temp;
         Model m;
         Limits limits = k.limits;
-        limits.rainFamily = false;  // drawn before the rain family was
+        limits.rainFamily = k.rainFamily;
         FillProject(m, DrawProject(k.seed, limits), temp.root());
         std::string path = temp / "drawn.kel";
         ScriptedPrompt quiet;
