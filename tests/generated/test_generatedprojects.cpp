@@ -357,7 +357,8 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {4208, kSmallLimits, "seed_4208_all_dimensions.kel"},
                          {2016, kSmallLimits, "seed_2016_all_dimensions.kel"},
                          {566, kSmallLimits, "seed_566_all_dimensions.kel"},
-                         {38, kSmallLimits, "seed_38_rain_family.kel", true}};
+                         {38, kSmallLimits, "seed_38_rain_family.kel", true},
+                         {47, kSmallLimits, "seed_47_rain_family.kel", true}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {
