@@ -268,11 +268,17 @@ std::optional<std::string> TwoTankValueFault(const Model& m, int32_t steps)
         }
         for (int16_t t = kTank1; t <= kTank2; ++t) {
             const int n = TankFacilities(m, t);
+            // the tank's total and downstream columns hold the weir's flow, and fall short by it
+            // where it turns back
+            double returned = 0.0;
+            for (int col = 1; col <= n + 1; ++col)
+                if (TankSlotKind(m, t, col) == kOutletTankWeir) returned += std::min(m.RoutingResultTable(col, k, t), 0.0);
             for (int col = 1; col <= n + 5; ++col) {
                 const double q = m.RoutingResultTable(col, k, t);
                 finite = finite && std::isfinite(q);
                 const bool weir = col <= n + 1 && TankSlotKind(m, t, col) == kOutletTankWeir;
-                if (col != n + 3 && !weir && q < kNegativeFlow) negative = true;
+                const double least = col == n + 2 || col == n + 5 ? returned + kNegativeFlow : kNegativeFlow;
+                if (col != n + 3 && !weir && q < least) negative = true;
             }
         }
         if (!finite) return kResultNotFiniteAt1 + StepMinutes(m, k) + kResultNotFiniteAt2;

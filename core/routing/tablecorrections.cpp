@@ -39,16 +39,20 @@ void GiveDifference(Model& m, const TableRunState& w, double delta, GiveRule rul
     const int32_t t = w.Step;
     double given = 0;
     if (rule == GiveRule::PassThrough && delta > 0) {
-        // An empty pond's inflow leaves first through a constant infiltration at its level, up to
-        // its rate: an orifice at its sill passes nothing, and giving it the inflow would print an
-        // outflow downstream the pond never released.
+        // An empty pond's inflow leaves first through a constant infiltration or an infiltration
+        // trench at its level, up to its rate there: an orifice at its sill passes nothing, and
+        // giving it the inflow would print an outflow downstream the pond never released.
         const double h = m.ResLevel(t, c);
         double infiltrated = 0;
         for (int f = 1; f <= n && delta > 0; ++f) {
             const TableSlot& slot = w.slots[static_cast<std::size_t>(f)];
-            if (slot.kind != kOutletConstInfil || h < slot.level) continue;
+            const bool rate = slot.kind == kOutletConstInfil || (slot.kind == kOutletTrench && !w.guideline);
+            if (!rate || h < slot.level) continue;
+            // the trench's rate LenN x C1 + C2 (H - Lf), as its column of the table
+            const double capacity =
+                slot.kind == kOutletTrench ? slot.lenN * slot.c1 + slot.c2 * (h - slot.level) : slot.c1;
             double& q = m.RoutingResultTable(f, t, c);
-            const double taken = std::min(delta, Round5(slot.c1 - q, m.RoundFactor4));
+            const double taken = std::min(delta, Round5(capacity - q, m.RoundFactor4));
             if (!(taken > 0)) continue;
             q = Round5(q + taken, m.RoundFactor4);
             delta = Round5(delta - taken, m.RoundFactor4);

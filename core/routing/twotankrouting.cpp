@@ -606,12 +606,19 @@ void AddToTotals(const TankFrame& f, StepColumns col, int16_t kind, double colS)
     if (IsInfiltrationKind(kind)) infil = std::max(Round5(infil + colS, f.rf4), 0.0);
 }
 
-// Column n+5, the discharge downstream, from the totals: max(total - infiltration, 0). Nothing
-// reads it while the slots are added up, so it is set once they are.
+// Column n+5, the discharge downstream, from the totals: the overflow weir's flow into the other
+// tank and what the other facilities pass on besides the infiltration, at least 0. Where the weir's
+// flow turns back (the pond above the inflow tank) the column is short of the total by that return
+// alone: the column less the weir stays what the outlets discharge (a clamp of the whole at 0
+// counted the return as discharge). Nothing reads it while the slots are added up, so it is set
+// once they are.
 void SetDownstream(const TankFrame& f, StepColumns col)
 {
-    col[static_cast<std::size_t>(f.n + 5)] =
-        std::max(col[static_cast<std::size_t>(f.n + 2)] - col[static_cast<std::size_t>(f.n + 4)], 0.0);
+    double weir = 0.0;
+    for (int s = 1; s <= f.n + 1; ++s)
+        if (f.slots[static_cast<std::size_t>(s)].kind == kOutletTankWeir) weir += col[static_cast<std::size_t>(s)];
+    const double down = col[static_cast<std::size_t>(f.n + 2)] - col[static_cast<std::size_t>(f.n + 4)];
+    col[static_cast<std::size_t>(f.n + 5)] = down >= 0.0 || weir >= 0.0 ? std::max(down, 0.0) : weir + std::max(down - weir, 0.0);
 }
 
 // Cut-back: a tank that is empty or would empty in the step never releases more than its storage

@@ -325,6 +325,23 @@ TEST(GeneratedProjects, PagesOnceOutOfLayoutHoldTheirRules)
     }
 }
 
+// Projects that once failed a rule, each now calculated with every rule holding: a two-tank pond fed
+// by five ponds whose submerged weir turned back faster than the inflow tank's orifice discharged,
+// the tank's total below 0 by the return, refused (185); a receiving pond with a trench at its floor
+// whose table routing, empty, gave the inflow to the orifice at its sill, Qomax 0.4018 against the
+// direct routing's 0.2562 (3765). Both kept.
+TEST(GeneratedProjects, ProjectsOnceFailingHoldEveryRule)
+{
+    RunOptions options;
+    options.keepFolder = KeepFolder();
+    options.crossCheck = false;
+    for (const uint64_t seed : {uint64_t{185}, uint64_t{3765}}) {
+        const ProjectOutcome o = CheckProject(seed, kSmallLimits, options);
+        EXPECT_TRUE(o.said.empty()) << "seed " << seed << ": " << testing::PrintToString(o.said);
+        for (const Failure& f : o.failures) ADD_FAILURE() << "seed " << seed << " | " << f.rule << " | " << f.detail;
+    }
+}
+
 // The projects kept under tests/data/generated are what their seeds draw and the writer writes,
 // the temporary folder of their pond files aside: a seed named in a note still shows its fault.
 TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
@@ -357,6 +374,8 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {4208, kSmallLimits, "seed_4208_all_dimensions.kel"},
                          {2016, kSmallLimits, "seed_2016_all_dimensions.kel"},
                          {566, kSmallLimits, "seed_566_all_dimensions.kel"},
+                         {185, kSmallLimits, "seed_185_all_dimensions.kel"},
+                         {3765, kSmallLimits, "seed_3765_all_dimensions.kel"},
                          {38, kSmallLimits, "seed_38_rain_family.kel", true},
                          {47, kSmallLimits, "seed_47_rain_family.kel", true}};
     // the pond files' folder the writer names, which differs from run to run

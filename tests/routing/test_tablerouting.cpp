@@ -1145,34 +1145,41 @@ TEST(TableRouting, AnEmptyPondGoesOnWhileALaterWaveIsStillToCome)
     EXPECT_GT(m.ResStorage(secondPeak, 1), 0.0);
 }
 
-// An empty pond with an orifice and a constant infiltration at one sill passes its inflow through the
-// infiltration up to its rate (0.5 m3/s), the rest through the orifice: the orifice at its sill
-// passes nothing of its own, and the inflow given to it would print as outflow downstream.
-TEST(TableRouting, AnEmptyPondsInflowLeavesThroughItsConstantInfiltrationFirst)
+// An empty pond with an orifice and an infiltration facility at one sill passes its inflow through
+// the infiltration up to its rate there (0.5 m3/s: a constant infiltration's C1, a trench's 100 m x
+// 0.005 m3/s/m), the rest through the orifice: the orifice at its sill passes nothing of its own, and
+// the inflow given to it would print as outflow downstream (a trench's pond printed Qomax 0.4018
+// against the direct routing's 0.2562 so).
+TEST(TableRouting, AnEmptyPondsInflowLeavesThroughItsInfiltrationFirst)
 {
-    for (const double inflow : {0.3, 0.8}) {
-        SCOPED_TRACE(inflow);
-        Model m;
-        PondSetup s;
-        s.facilities = {{kOutletRectOrifice, 10.0, 0.3f, 0.3f, 0.6, 1.8f}, {kOutletConstInfil, 10.0, 0.0f, 11.0f, 0.5}};
-        SetUpPond(m, s, Constant(20, inflow));
-        m.OutletMix(1, 1) = kMixSomeInfiltrate;
-        TableRunState w(m);
-        w.PeakStep = 5;
-        w.Step = 8;
-        m.ResStorage(7, 1) = 0;
-        m.ResLevel(8, 1) = 10.0;
-        w.TrialOutflow = inflow;  // the table passes the inflow; the facilities at the sill give nothing
-        TableStepCorrections(m, w);
-        const int n = 2;
-        const double infiltrated = std::min(inflow, 0.5);
-        EXPECT_EQ(w.PassThroughFlag, 1);
-        EXPECT_NEAR(m.RoutingResultTable(2, 8, 1), infiltrated, kTolFlow);
-        EXPECT_NEAR(m.RoutingResultTable(1, 8, 1), inflow - infiltrated, kTolFlow);
-        EXPECT_NEAR(m.RoutingResultTable(n + 2, 8, 1), inflow, kTolFlow);
-        EXPECT_NEAR(m.RoutingResultTable(n + 4, 8, 1), infiltrated, kTolFlow);
-        EXPECT_NEAR(m.RoutingResultTable(n + 5, 8, 1), inflow - infiltrated, kTolFlow);
-    }
+    const SlotSetup facilities[] = {{kOutletConstInfil, 10.0, 0.0f, 11.0f, 0.5},
+                                    {kOutletTrench, 10.0, 1.0f, 1.0f, 0.005, 0.0f, 0.4f, 100.0f}};
+    for (const SlotSetup& facility : facilities)
+        for (const double inflow : {0.3, 0.8}) {
+            SCOPED_TRACE(facility.kind);
+            SCOPED_TRACE(inflow);
+            Model m;
+            PondSetup s;
+            s.facilities = {{kOutletRectOrifice, 10.0, 0.3f, 0.3f, 0.6, 1.8f}, facility};
+            SetUpPond(m, s, Constant(20, inflow));
+            m.OutletMix(1, 1) = kMixSomeInfiltrate;
+            TableRunState w(m);
+            w.PeakStep = 5;
+            w.Step = 8;
+            m.ResStorage(7, 1) = 0;
+            m.ResLevel(8, 1) = 10.0;
+            for (int col = 1; col <= 7; ++col) m.RoutingResultTable(col, 8, 1) = 0;
+            w.TrialOutflow = inflow;  // the table passes the inflow; the facilities at the sill give nothing
+            TableStepCorrections(m, w);
+            const int n = 2;
+            const double infiltrated = std::min(inflow, 0.5);
+            EXPECT_EQ(w.PassThroughFlag, 1);
+            EXPECT_NEAR(m.RoutingResultTable(2, 8, 1), infiltrated, kTolFlow);
+            EXPECT_NEAR(m.RoutingResultTable(1, 8, 1), inflow - infiltrated, kTolFlow);
+            EXPECT_NEAR(m.RoutingResultTable(n + 2, 8, 1), inflow, kTolFlow);
+            EXPECT_NEAR(m.RoutingResultTable(n + 4, 8, 1), infiltrated, kTolFlow);
+            EXPECT_NEAR(m.RoutingResultTable(n + 5, 8, 1), inflow - infiltrated, kTolFlow);
+        }
 }
 
 TEST_F(TableRoutingCorrectionsUnit, RisingLimbOutflowAboveTheInflowIsCutToIt)

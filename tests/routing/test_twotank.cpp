@@ -354,6 +354,27 @@ TEST_F(TwoTankTest, WeirDischargeBeyondTheSingleRangeIsNotStored)
 //   Mie formula, code 9: X = 0.5 / 0.3 = 1.667, C = 0.61 + 0.08 (1.667 - 1.5) = 0.623;
 //                 R4(0.09 x 0.623 x sqrt(9.8)) = R4(0.175527) = 0.1755
 //   kind 0 after the rain, DL2 0.5 m, submerged (H1 10.6 > 10.5): R4(0.3 x 0.5 x 0.6 sqrt(19.6 x 0.3)) = 0.2182
+// The regulating pond above the inflow tank, the weir turning back faster than the tank's orifice
+// discharges: the tank's total (column n+2) falls below 0 by the return, and the column downstream
+// less the weir stays the orifice's discharge (the column clamped at 0 as a whole made the return
+// count as discharge downstream, and the inflow tank's Qomax take it).
+TEST_F(TwoTankTest, AWeirTurningBackBeyondTheOrificeLeavesTheDownstreamColumnTheOrifices)
+{
+    constexpr int n = 2;  // the inflow tank's orifice and weir
+    Levels(11.2, 12.0);
+    Step(kInflowTankIndex);
+    const double orifice = Rrt(1, 2, kInflowTankIndex), weir = Rrt(2, 2, kInflowTankIndex);
+    ASSERT_GT(orifice, 0.0);
+    ASSERT_LT(weir, -orifice);
+    EXPECT_NEAR(Rrt(n + 2, 2, kInflowTankIndex), orifice + weir, kTolQ);
+    EXPECT_NEAR(Rrt(n + 5, 2, kInflowTankIndex) - weir, orifice, kTolQ);
+    // the weir flowing forward: the column downstream is the total, as it always was
+    Levels(12.0, 11.2);
+    Step(kInflowTankIndex);
+    EXPECT_GT(Rrt(2, 2, kInflowTankIndex), 0.0);
+    EXPECT_EQ(Rrt(n + 5, 2, kInflowTankIndex), Rrt(n + 2, 2, kInflowTankIndex));
+}
+
 TEST_F(TwoTankTest, FlapGateDischargeAndReturnFlow)
 {
     constexpr double kStale = -1.0;  // a return flow left from an earlier trial
