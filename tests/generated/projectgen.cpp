@@ -14,6 +14,7 @@
 #include "core/model/outlettables.h"
 #include "core/model/projectvalues.h"
 #include "tests/calc/network_fixture.h"
+#include "tests/generated/projectgen_rain.h"
 #include "tests/routing/dice.h"
 
 namespace kelvo::generated {
@@ -365,6 +366,7 @@ void FillPond(Model& m, int st, int p, const PondPlan& plan, bool guideline, dou
     m.HyetoShape(st, p) = plan.rain == Rain::Back ? kHyetoShapeBack
                           : plan.rain == Rain::Front ? kHyetoShapeFront
                                                      : kHyetoShapeCentral;
+    FillRainFamily(m, st, p, plan, rainScale);
     if (plan.rain == Rain::Recorded) {
         fixture::MakeRecordedRainPond(m, st, p);
         for (int r = 1; r <= m.RecRainEntryCount(st, p); ++r)
@@ -550,6 +552,7 @@ ProjectPlan DrawProject(uint64_t seed, const Limits& limits)
         plan.stages.push_back(std::move(stage));
     }
     if (limits.outlets) DrawOutlets(plan);
+    if (more && limits.rainFamily) DrawRainFamily(plan);
     return plan;
 }
 
@@ -601,6 +604,7 @@ std::vector<std::string> NewDimensionsOf(const ProjectPlan& plan, const PondPlan
     if (d.river == River::Computed) names.push_back("river computed");
     if (d.river == River::Entered) names.push_back("river entered");
     OutletDimensionsOf(plan, d, names);
+    AppendRainDimensions(names, d);
     return names;
 }
 
@@ -621,7 +625,7 @@ std::string Describe(const ProjectPlan& plan)
                 if (d.kind == PondKind::Infiltration)
                     out << ", trench " << d.trenchMetres << " m of " << d.trenchRate << " m3/hr/m, voids " << d.trenchVoid
                         << " m3/m, head " << d.trenchHead << " m";
-                out << ", Qc " << d.qc << "\n";
+                out << RainFamilyText(d) << ", Qc " << d.qc << "\n";
                 continue;
             }
             out << "  " << st + 1 << "-" << p + 1 << " " << KindName(d.kind) << ", spillway " << SpillwayName(d.spillway)
@@ -647,7 +651,7 @@ std::string Describe(const ProjectPlan& plan)
                     << (top == d.riverLevels.end() ? 0.0 : *top) << " m)";
             }
             DescribeOutlets(out, d);
-            out << ", Qc " << d.qc << "\n";
+            out << RainFamilyText(d) << ", Qc " << d.qc << "\n";
         }
     return out.str();
 }

@@ -33,8 +33,18 @@ enum class Spillway { Opening, Weir, Trapezoid };
 // The rainfall: an intensity formula's hyetograph, or the recorded storm of the fixtures.
 enum class Rain { Central, Back, Front, Recorded };
 
-// Each pond's choices and drawn values. Still to draw: the modified RRL runoff and two joined
-// intensity formulas.
+// The rain family's choices of a pond (projectgen_rain.cpp): a second intensity formula, how the
+// two are merged and joined, and the formulas' ti in hours. The defaults are one formula in minutes.
+struct RainChoice {
+    bool two = false;          // two intensity formulas
+    int16_t merge = 0;         // kFormulaMergeLeastSquares or kFormulaMergeSideBySide
+    int16_t junction = 0;      // R (min), or kFormulaJunctionMean
+    double a2 = 0, b2 = 0;     // formula 2, in the unit of ti
+    float n2 = 0, m2 = 0;
+    bool hours = false;        // ti in hours (both formulas' coefficients are for hours)
+};
+
+// Each pond's choices and drawn values. Still to draw: the modified RRL runoff.
 struct PondPlan {
     PondKind kind = PondKind::Storage;
     Spillway spillway = Spillway::Weir;
@@ -79,6 +89,7 @@ struct PondPlan {
     float trenchVoid = 0;         // m3 of voids a metre
     float trenchHead = 0;         // m, the design head
     PondOutlets outlets;          // the outlet dimensions (projectgen_outlets.h)
+    RainChoice rainMore;          // the rain family
 };
 
 struct ProjectPlan {
@@ -102,6 +113,7 @@ struct Limits {
     int maxTotal = 90;
     Dimensions dimensions = Dimensions::All;
     bool outlets = true;  // with every dimension: the outlets' too (the kept projects were drawn without)
+    bool rainFamily = true;  // with every dimension, the rain family too (the kept files were drawn without)
 };
 
 // The plan seed `seed` draws.

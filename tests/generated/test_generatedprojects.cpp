@@ -38,6 +38,7 @@ constexpr Limits kSmallLimits{3, 3, 6, Dimensions::All};
 constexpr Limits kKeptLimits = [] {
     Limits l = kSmallLimits;
     l.outlets = false;
+    l.rainFamily = false;
     return l;
 }();
 constexpr Limits kWholeRange{9, 10, 90, Dimensions::All};
@@ -84,7 +85,10 @@ TEST(GeneratedProjects, EveryNewDimensionIsDrawn)
                                       // the outlets
                                       "river sluice gate", "river Mie", "Mie code", "Mie standard",
                                       "compound river section", "infiltration upper level", "pond bottom",
-                                      "circular flap gate"};
+                                      "circular flap gate",
+                                      // the rain family
+                                      "two formulas, least squares", "two formulas, side by side",
+                                      "two formulas' mean", "ti in hours"};
     std::map<std::string, int> ponds;
     int all = 0;
     for (uint64_t seed = 1; seed <= 200; ++seed) {
@@ -366,6 +370,7 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
         uint64_t seed;
         Limits limits;
         const char* file;
+        bool rainFamily = false;  // drawn with the rain family (those kept before it was drawn without)
     };
     const Kept kept[] = {{1, kSuiteLimits, "seed_1.kel"}, {2, kSuiteLimits, "seed_2.kel"},
                          {3, kSuiteLimits, "seed_3.kel"}, {4, kSuiteLimits, "seed_4.kel"},
@@ -394,7 +399,9 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {104, kSmallLimits, "seed_104_outlets.kel"},
                          {185, kKeptLimits, "seed_185_all_dimensions.kel"},
                          {3765, kKeptLimits, "seed_3765_all_dimensions.kel"},
-                         {2084, kKeptLimits, "seed_2084_all_dimensions.kel"}};
+                         {2084, kKeptLimits, "seed_2084_all_dimensions.kel"},
+                         {38, kKeptLimits, "seed_38_rain_family.kel", true},
+                         {47, kKeptLimits, "seed_47_rain_family.kel", true}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {
@@ -405,7 +412,9 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
     for (const Kept& k : kept) {
         fixture::TempFolder temp;
         Model m;
-        FillProject(m, DrawProject(k.seed, k.limits), temp.root());
+        Limits limits = k.limits;
+        limits.rainFamily = k.rainFamily;
+        FillProject(m, DrawProject(k.seed, limits), temp.root());
         std::string path = temp / "drawn.kel";
         ScriptedPrompt quiet;
         ASSERT_TRUE(ProjectWrite(m, path, quiet).ok) << k.file;

@@ -278,9 +278,12 @@ private:
             if (i == 3 && count == 2 && (merge == kFormulaMergeLeastSquares || junction == kFormulaJunctionMean)) {
                 if (!mergeSentences(junction, durationMin, labelled)) continue;  // the simple mean: no formula 3
             }
-            m_.PrintLineNo += labelled ? 1 : 2;
             const bool ranged = count != 2 || i == 3 ||
                                 (junction != kFormulaJunctionMean && (merge != kFormulaMergeLeastSquares || junction != durationMin));
+            // A formula stands on two lines, its a over its denominator: a labelled pond's ranged
+            // formula starts below its range's line, a numbered one needs the whole line above it
+            // clear of the denominator before (the pond's label stands beside that one).
+            m_.PrintLineNo += labelled && ranged ? 1 : 2;
             std::string name;
             if (ranged) {
                 std::string range = Space(7 + d_) + "○降雨継続時間 ";

@@ -21,6 +21,7 @@ constexpr double kDayMinutes = 1440;
 constexpr int kFormulas = 3;          // formula 1, formula 2 and the adopted formula
 constexpr int kPortraitIndent = 28;   // blanks before a formula under its range line
 constexpr int kPortraitFormulaDrop = 2;  // lines from the range line down to its formula
+constexpr int kFormulaLines = 2;         // a formula's line and its denominator's
 constexpr int kValueColumn = 23;      // the listed ponds' labels start after 23 columns
 constexpr int kBlockAfterFormula = 6, kBlockAfterFormulas = 4;
 constexpr float kFirstProbableRainHours = 48;  // the probable rainfalls are printed from a 48-hour rain
@@ -298,6 +299,9 @@ private:
         const Coefficients c = formulaOf(i);
         std::string lead;
         std::string aText;
+        // the range line (portrait), the formula's line and its denominator's go on one page
+        const bool rangeAbove = form == Form::Ranged && m_.PaperOrientation == kPaperPortrait;
+        if (m_.PrintLineNo + (rangeAbove ? kPortraitFormulaDrop : 0) + kFormulaLines - 1 > m_.LinesPerPage) pp_.breakPage(1);
         if (form == Form::Ranged) {
             const std::string unit = TiUnitName(m_.RiverTiUnit.get(st, p));
             const std::string range =

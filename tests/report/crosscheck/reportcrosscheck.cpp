@@ -990,11 +990,16 @@ struct Reader {
             // entries of n, t, r (mm/hr over t), n·r, In, Q: the design rain is r over the latest t
             // (of this printing of the block: a network's report prints a pond's block more than once)
             for (std::size_t k = 0; k < numbers.size(); k += 6) {
-                if (numbers[k].value == 1) baseMinutes = 0;
+                if (numbers[k].value == 1) {
+                    baseMinutes = 0;
+                    current().designBlocks.clear();
+                    current().designBlockMinutes = numbers[k + 1].value;
+                }
                 if (numbers[k + 1].value >= baseMinutes) {
                     baseMinutes = numbers[k + 1].value;
                     current().designRain = numbers[k + 2].value * numbers[k + 1].value / 60.0;
                     current().designRainWhere = where();
+                    current().designBlocks.push_back(numbers[k + 4].value);
                 }
             }
         } else if (numbers.size() == 2 && numbers[0].decimals == 0 && Contains(line, ":")) {
@@ -1437,7 +1442,15 @@ void RainTotal(const Pond& p, std::vector<std::string>& faults)
     for (const TimeTable& t : p.tables) {
         if (t.kind != TimeTable::Kind::Rain || t.rainRows == 0 || p.designRain < 0) continue;
         const double tolerance = 0.0005 * t.rainRows + 0.0005;
-        if (std::fabs(t.rainSum - p.designRain) > tolerance) {
+        // Two formulas side by side: the block that joins them (the first of formula 2, carrying the
+        // jump between the two) is left out of the arranged rain and the next block stands in its
+        // place, so that the table falls short of r x T by In(J) - In(J + 1) for that one block J.
+        bool oneBlockJoined = false;
+        for (std::size_t j = 0; j + 1 < p.designBlocks.size() && !oneBlockJoined; ++j) {
+            const double skipped = (p.designBlocks[j] - p.designBlocks[j + 1]) * p.designBlockMinutes / 60.0;
+            oneBlockJoined = std::fabs(t.rainSum - (p.designRain - skipped)) <= tolerance;
+        }
+        if (!oneBlockJoined && std::fabs(t.rainSum - p.designRain) > tolerance) {
             char text[160];
             std::snprintf(text, sizeof text, "rain table %s: ΣR %.3f ≠ design rain %.3f (%s)", t.where.c_str(), t.rainSum,
                           p.designRain, p.designRainWhere.c_str());

@@ -100,6 +100,8 @@ struct Pond {
     std::vector<Facility> conditions, sketches;
     double designRain = -1;           // mm, from the base hydrograph; -1 when not printed
     std::string designRainWhere;
+    std::vector<double> designBlocks;  // mm/hr, the base hydrograph's blocks In from n = 1 (its latest printing)
+    double designBlockMinutes = 0;     // their length, min
     // the level the peak table's note says the pond empties to ("池底(10.017m)"); none when not printed
     std::optional<Printed> bottomLevel;
     // a lateral pond: the channel conditions table's rows, the values its section figures label

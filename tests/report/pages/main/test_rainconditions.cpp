@@ -301,6 +301,44 @@ TEST(PrintRainfallConditions, AListingOfManyPondsRunsOnToTheNextPages)
     for (const std::string& f : layoutcheck::RunCheck("outside", bench.canvas().document())) ADD_FAILURE() << f;
 }
 
+// Ponds listed with their labels: a pond's two numbered formulas (the simple mean of both, or the
+// two made one at the whole duration) stand clear of each other and of the formula of the pond
+// listed before, each formula's a over its root and denominator on two lines.
+TEST(PrintRainfallConditions, ListedNumberedFormulasStandClearOfEachOther)
+{
+    for (const int16_t merge : {kFormulaMergeSideBySide, kFormulaMergeLeastSquares}) {
+        PageBench bench;
+        Model& m = bench.model();
+        SetUpNetwork(m, {1, 1});
+        m.RainDiffersFlag = 1;
+        m.FormulaForm = kFormulaFormKinki;  // a / (sqrt(ti) + b)^x, the tallest of the forms
+        m.FormulaCount(2, 1) = 2;
+        m.FormulaMerge(2, 1) = merge;
+        m.FormulaJunction(2, 1) = merge == kFormulaMergeSideBySide ? kFormulaJunctionMean : 1440;
+        m.FormulaA2(2, 1) = 3000;
+        m.FormulaB2(2, 1) = 20;
+        m.FormulaN2(2, 1) = 0.7f;
+        m.FormulaM2(2, 1) = 1;
+        m.PrintLineNo = 10;
+        PrintRainfallConditions(bench.printer(), PageProcedures{});
+        EXPECT_TRUE(HasStart(bench, "        2段目①(最終池)")) << merge;
+        // every a (the numerators 5000 of formula 1 and 3000 of formula 2) stands below each
+        // denominator's b printed above it
+        const std::vector<PageText> all = TextsOf(bench, 1);
+        for (const PageText& a : all) {
+            if (a.text.find("5000.000") == std::string::npos && a.text.find("3000.000") == std::string::npos) continue;
+            for (const PageText& b : all) {
+                if (b.text.rfind("+ ", 0) != 0 || b.bottom >= a.bottom) continue;
+                EXPECT_LE(b.bottom, a.bottom - a.height) << merge << ": " << a.text << " over " << b.text;
+            }
+        }
+        const std::vector<std::string> texts = AllTexts(bench);
+        EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](const std::string& t) { return t.find("○降雨強度式") != std::string::npos; }), 2)
+            << merge;
+        for (const std::string& f : layoutcheck::RunCheck("overlap", bench.canvas().document())) ADD_FAILURE() << merge << ": " << f;
+    }
+}
+
 // The triangular unit hydrograph names the method and hands the runoff formula its indent.
 TEST(PrintRainfallConditions, TriangularUnitHydrograph)
 {

@@ -155,6 +155,34 @@ TEST(PrintRainConditions, TheInflowFormulaLineClearOfTheLastFormula)
         }
 }
 
+// The block started anywhere near the page's foot: a formula and its range line go on to the next
+// page together, none stands past the page's last line.
+TEST(PrintRainConditions, AFormulaNearTheFootGoesOnToTheNextPage)
+{
+    for (const bool landscape : {false, true}) {
+        PageBench probe({.landscape = landscape});
+        const int lines = probe.model().LinesPerPage;
+        for (int start = lines - 12; start <= lines; ++start) {
+            SCOPED_TRACE(std::string(landscape ? "landscape" : "portrait") + ", from line " + std::to_string(start));
+            PageBench bench({.landscape = landscape});
+            Model& m = bench.model();
+            SetUpNetwork(m, {1});
+            RiverRain(m, 1, 1, kRiverMarkOwnRain, 12);
+            m.RiverDurationMode(1, 1) = kDurationModeOwn;
+            m.PrintLineNo = start;
+            PrintRainConditions(bench.printer());
+            // the bench's lines: line k stands kLineMm x k below kTopMm; a denominator reaches below its line
+            constexpr double kTopMm = 25, kLineMm = 5, kDenominatorMm = 2;
+            for (int pg = 1; pg <= bench.canvas().pageCount(); ++pg)
+                for (const PageText& t : TextsOf(bench, pg)) {
+                    if (t.text == "-" + std::to_string(pg) + "-") continue;  // the page number, in the foot
+                    EXPECT_LE(t.bottom, kTopMm + kLineMm * lines + kDenominatorMm) << t.text << " p." << pg;
+                }
+            for (const std::string& f : layoutcheck::RunCheck("outside", bench.canvas().document())) ADD_FAILURE() << f;
+        }
+    }
+}
+
 // The formulas of ③ by count, junction and merge: their names (ranged or labelled), the range
 // lines and the explanation before the adopted formula (landscape: range and formula on one line).
 TEST(PrintRainConditions, FormulasByCase)
