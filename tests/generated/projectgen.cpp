@@ -372,6 +372,7 @@ void FillPond(Model& m, int st, int p, const PondPlan& plan, bool guideline, dou
         RecRainSeriesRebuild(m, st, p);
     }
     FillBasin(m, st, p, plan, guideline);
+    FillRunoff(m, st, p, plan);
     if (plan.kind == PondKind::Infiltration || plan.kind == PondKind::None) return;
     if (plan.kind == PondKind::TwoTank) {
         fixture::MakeTwoTankPond(m, st, p);
@@ -547,6 +548,7 @@ ProjectPlan DrawProject(uint64_t seed, const Limits& limits)
         upstreamHa = stageHa;
         plan.stages.push_back(std::move(stage));
     }
+    if (more && limits.runoffMethods) DrawRunoff(plan);
     return plan;
 }
 
@@ -578,6 +580,7 @@ void ApplySettings(Model& m, const ProjectPlan& plan)
             raised = raised || p.facility == Facility::RaisedOrifice;
         }
     m.FormulaForm = plan.formulaForm;
+    m.RunoffMethod = m.RunoffMethodDefault = plan.runoffMethod;
     m.RiverConditions = river ? kRiverConditionsOn : kRiverConditionsOff;
     m.RiverHeadFormula = river ? kRiverHeadSubmergedOrifice : kRiverHeadNone;
     m.OrificeRaiseRule = raised ? kOrificeRaiseOn : 0;
@@ -596,6 +599,7 @@ std::vector<std::string> NewDimensionsOf(const ProjectPlan& plan, const PondPlan
     if (d.facility != Facility::None) names.push_back(std::string(FacilityName(d.facility)).substr(2));  // without ", "
     if (d.river == River::Computed) names.push_back("river computed");
     if (d.river == River::Entered) names.push_back("river entered");
+    RunoffDimensions(plan, d, names);
     return names;
 }
 
@@ -616,7 +620,7 @@ std::string Describe(const ProjectPlan& plan)
                 if (d.kind == PondKind::Infiltration)
                     out << ", trench " << d.trenchMetres << " m of " << d.trenchRate << " m3/hr/m, voids " << d.trenchVoid
                         << " m3/m, head " << d.trenchHead << " m";
-                out << ", Qc " << d.qc << "\n";
+                out << DescribeRunoff(plan, d) << ", Qc " << d.qc << "\n";
                 continue;
             }
             out << "  " << st + 1 << "-" << p + 1 << " " << KindName(d.kind) << ", spillway " << SpillwayName(d.spillway)
@@ -641,7 +645,7 @@ std::string Describe(const ProjectPlan& plan)
                 out << ", river entered (" << d.riverLevels.size() << " levels at " << d.riverPitch << " min, up to "
                     << (top == d.riverLevels.end() ? 0.0 : *top) << " m)";
             }
-            out << ", Qc " << d.qc << "\n";
+            out << DescribeRunoff(plan, d) << ", Qc " << d.qc << "\n";
         }
     return out.str();
 }

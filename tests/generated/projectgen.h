@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/model/model.h"
+#include "tests/generated/projectgen_runoff.h"
 
 namespace kelvo::generated {
 
@@ -32,8 +33,8 @@ enum class Spillway { Opening, Weir, Trapezoid };
 // The rainfall: an intensity formula's hyetograph, or the recorded storm of the fixtures.
 enum class Rain { Central, Back, Front, Recorded };
 
-// Each pond's choices and drawn values. Still to draw: the modified RRL runoff and two joined
-// intensity formulas.
+// Each pond's choices and drawn values (the runoff methods' in projectgen_runoff.h). Still to
+// draw: two joined intensity formulas.
 struct PondPlan {
     PondKind kind = PondKind::Storage;
     Spillway spillway = Spillway::Weir;
@@ -77,6 +78,7 @@ struct PondPlan {
     float trenchRate = 0;         // m3/hr a metre
     float trenchVoid = 0;         // m3 of voids a metre
     float trenchHead = 0;         // m, the design head
+    RrlPlan rrl;                  // the modified RRL method's data (projectgen_runoff.cpp)
 };
 
 struct ProjectPlan {
@@ -88,16 +90,19 @@ struct ProjectPlan {
     std::vector<std::vector<PondPlan>> stages;
     Dimensions dimensions = Dimensions::First;
     int16_t formulaForm = 0;     // the settings' intensity formula form (kFormulaFormGeneral ..)
+    int16_t runoffMethod = 0;    // the settings' runoff method (kRunoffRational ..)
     int pondCount() const;
 };
 
 // The bounds of a draw: at most `maxStages` stages and `maxPonds` ponds a stage, and at most
-// `maxTotal` ponds in all; `dimensions` the dimensions drawn.
+// `maxTotal` ponds in all; `dimensions` the dimensions drawn (the runoff methods left out where
+// `runoffMethods` is off: the projects kept before they were drawn).
 struct Limits {
     int maxStages = 9;
     int maxPonds = 10;
     int maxTotal = 90;
     Dimensions dimensions = Dimensions::All;
+    bool runoffMethods = true;  // with every dimension, the runoff methods beside the rational formula
 };
 
 // The plan seed `seed` draws.

@@ -34,6 +34,8 @@ constexpr Limits kSuiteLimits{3, 3, 6, Dimensions::First};
 // The longer run's: every dimension, within the suite's bounds (KELVO_GEN_SMALL) or the whole range.
 constexpr Limits kSmallLimits{3, 3, 6, Dimensions::All};
 constexpr Limits kWholeRange{9, 10, 90, Dimensions::All};
+// The kept projects of every dimension were drawn before the runoff methods were.
+constexpr Limits kKeptLimits{3, 3, 6, Dimensions::All, false};
 // The seeds of 1 to 149 whose projects calculate and hold every rule but the cross-check; the
 // seeds left out fail one of the classes listed in tests/data/generated/README.txt (the table
 // routing against the direct, the report's layout, the cross-check) or are refused by the
@@ -73,7 +75,8 @@ TEST(GeneratedProjects, EveryNewDimensionIsDrawn)
     const char* const dimensions[] = {"formula a/(t+b)^x", "formula a/(sqrt t+b)^x", "0.1 min", "infiltration-type",
                                       "no facility", "levels and volumes", "land uses", "more upper orifices",
                                       "pump", "constant infiltration", "trench", "raised orifice", "river computed",
-                                      "river entered"};
+                                      "river entered", "triangular unit hydrograph", "modified RRL",
+                                      "RRL surface storage"};
     std::map<std::string, int> ponds;
     int all = 0;
     for (uint64_t seed = 1; seed <= 200; ++seed) {
@@ -340,21 +343,21 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {141, kSuiteLimits, "seed_141.kel"}, {180, kSuiteLimits, "seed_180.kel"},
                          {146, kSuiteLimits, "seed_146.kel"},
                          {1001, Limits{9, 10, 90, Dimensions::First}, "seed_1001_whole_range.kel"},
-                         {70, kSmallLimits, "seed_70_all_dimensions.kel"},
-                         {137, kSmallLimits, "seed_137_all_dimensions.kel"},
-                         {44, kSmallLimits, "seed_44_all_dimensions.kel"},
-                         {147, kSmallLimits, "seed_147_all_dimensions.kel"},
-                         {30, kSmallLimits, "seed_30_all_dimensions.kel"},
-                         {219, kSmallLimits, "seed_219_all_dimensions.kel"},
-                         {335, kSmallLimits, "seed_335_all_dimensions.kel"},
-                         {2002, kSmallLimits, "seed_2002_all_dimensions.kel"},
-                         {56, kSmallLimits, "seed_56_all_dimensions.kel"},
-                         {55, kSmallLimits, "seed_55_all_dimensions.kel"},
-                         {584, kSmallLimits, "seed_584_all_dimensions.kel"},
-                         {4119, kSmallLimits, "seed_4119_all_dimensions.kel"},
-                         {4208, kSmallLimits, "seed_4208_all_dimensions.kel"},
-                         {2016, kSmallLimits, "seed_2016_all_dimensions.kel"},
-                         {566, kSmallLimits, "seed_566_all_dimensions.kel"}};
+                         {70, kKeptLimits, "seed_70_all_dimensions.kel"},
+                         {137, kKeptLimits, "seed_137_all_dimensions.kel"},
+                         {44, kKeptLimits, "seed_44_all_dimensions.kel"},
+                         {147, kKeptLimits, "seed_147_all_dimensions.kel"},
+                         {30, kKeptLimits, "seed_30_all_dimensions.kel"},
+                         {219, kKeptLimits, "seed_219_all_dimensions.kel"},
+                         {335, kKeptLimits, "seed_335_all_dimensions.kel"},
+                         {2002, kKeptLimits, "seed_2002_all_dimensions.kel"},
+                         {56, kKeptLimits, "seed_56_all_dimensions.kel"},
+                         {55, kKeptLimits, "seed_55_all_dimensions.kel"},
+                         {584, kKeptLimits, "seed_584_all_dimensions.kel"},
+                         {4119, kKeptLimits, "seed_4119_all_dimensions.kel"},
+                         {4208, kKeptLimits, "seed_4208_all_dimensions.kel"},
+                         {2016, kKeptLimits, "seed_2016_all_dimensions.kel"},
+                         {566, kKeptLimits, "seed_566_all_dimensions.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {
