@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <sstream>
 
+#include "core/calc/basintotals.h"
 #include "core/calc/rrlcurve.h"
 #include "core/files/pitch.h"
 #include "core/model/projectvalues.h"
@@ -24,7 +25,6 @@ constexpr float kTriangularPitch = 10;     // min: the pitch the triangular meth
 constexpr int kTriangularTensMax = 6;      // its arrival times are 10, 20, .. 60 min
 constexpr float kTriangularTens = 10;      // min
 constexpr int kRrlBandsMax = 49;           // equal-arrival-time bands the RRL screens take at most
-constexpr int kRrlRowsMax = 3;             // RRL basin rows the generator draws at most
 constexpr double kAreaUnit = 0.001;        // ha: the RRL screen's area columns
 constexpr double kLossUnit = 0.01;         // mm, mm/hr: its loss columns
 // The S~Q constants the runoff-conditions screen starts from, which users often keep.
@@ -42,11 +42,7 @@ float Rounded(double v, double unit)
 // the indirect zone, with depression storage on both parts (the only class whose rows may be).
 void DrawRrlRows(fixture::Dice& later, PondPlan& p)
 {
-    std::vector<double> areas = p.useHa.empty() ? std::vector<double>{p.basinHa} : p.useHa;
-    if (static_cast<int>(areas.size()) > kRrlRowsMax) {
-        for (std::size_t r = kRrlRowsMax; r < areas.size(); ++r) areas[kRrlRowsMax - 1] += areas[r];
-        areas.resize(kRrlRowsMax);
-    }
+    const std::vector<double> areas = p.useHa.empty() ? std::vector<double>{p.basinHa} : p.useHa;
     const bool indirect = p.kind == PondKind::Infiltration;
     for (double ha : areas) {
         RrlRowPlan row;
@@ -130,8 +126,10 @@ void DrawRunoff(ProjectPlan& plan)
     const double method = later.real(0, 1);
     if (method < kTriangularShare) {
         plan.runoffMethod = kRunoffTriangular;
-        // the pond's file is opened at the method's pitch, every pond under recorded rain
+        // the pond's file is opened at the method's pitch, every pond under recorded rain; the
+        // time to the next stage is a whole number of the pitch, as the calculation asks
         plan.deltaT = kTriangularPitch;
+        plan.linkTime = Rounded(plan.linkTime, kTriangularPitch);
         for (auto& stage : plan.stages)
             for (PondPlan& p : stage) {
                 p.rain = Rain::Recorded;
@@ -169,6 +167,15 @@ void FillRunoff(Model& m, int st, int p, const PondPlan& pond)
         m.BasinRowQTrench(st, p, r) = row.dp;
         m.BasinRowQPavement(st, p, r) = row.fcDepression;
         area += row.area;
+    }
+    // "次画面" empties the rows below the counted ones
+    for (int r = static_cast<int>(rrl.rows.size()) + 1; r <= kBasinRowsMax; ++r) {
+        m.BasinRowZone(st, p, r) = 0;
+        m.BasinAreaName(st, p, r).clear();
+        for (auto* t : {&m.BasinRowArea, &m.BasinRowQNBasins, &m.BasinRowQNTrench, &m.BasinRowQNPavement,
+                        &m.BasinRowQNTotal, &m.BasinRowNBasins, &m.BasinRowNTrench, &m.BasinRowNPavement,
+                        &m.BasinRowQBasins, &m.BasinRowQTrench, &m.BasinRowQPavement})
+            (*t)(st, p, r) = 0;
     }
     m.AreaTotal(st, p) = area;
     m.CoefTotal(st, p) = 0;
