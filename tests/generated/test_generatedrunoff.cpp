@@ -16,6 +16,7 @@
 #include "input/rrl/rrlsyusei.h"
 #include "tests/files/model_fixture.h"
 #include "tests/generated/projectgen.h"
+#include "tests/generated/projectrules.h"
 
 namespace kelvo::generated {
 namespace {
@@ -86,6 +87,27 @@ TEST(GeneratedRunoff, TheRrlPondsDrawnAreWhatTheRrlScreensAcceptAndKeep)
     EXPECT_GT(ponds, 0);
     EXPECT_GT(indirect, 0);
     EXPECT_GT(surface, 0);
+}
+
+// A pond's rain table under either method heads its fourth column "{ }の計": the triangular
+// unit hydrograph prints its sum there on every row, the modified RRL method leaves it empty. The
+// cross-check read both as the one of them neither is and took the sum for the inflow (seed 12:
+// Qi max 132.1222 against the peak table's 8.8703) or the RRL rows between rain rows for none of
+// the table's (seed 17: Qi max 0.9272, the rows with rain alone, against 0.9324). One pond each.
+TEST(GeneratedRunoff, EachMethodsRainTableIsReadWithItsPeak)
+{
+    struct Case {
+        uint64_t seed;
+        int16_t method;
+    };
+    RunOptions options;
+    for (const auto [seed, method] : {Case{12, kRunoffTriangular}, Case{17, kRunoffModifiedRrl}}) {
+        ASSERT_EQ(DrawProject(seed, kSmall).runoffMethod, method) << "seed " << seed;
+        const ProjectOutcome o = CheckProject(seed, kSmall, options);
+        EXPECT_TRUE(o.said.empty()) << "seed " << seed;
+        EXPECT_NE(o.rulesChecked.size(), 0u);
+        for (const Failure& f : o.failures) ADD_FAILURE() << "seed " << seed << " | " << f.rule << " | " << f.detail;
+    }
 }
 
 }  // namespace
