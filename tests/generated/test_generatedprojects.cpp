@@ -357,7 +357,8 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {4119, kKeptLimits, "seed_4119_all_dimensions.kel"},
                          {4208, kKeptLimits, "seed_4208_all_dimensions.kel"},
                          {2016, kKeptLimits, "seed_2016_all_dimensions.kel"},
-                         {566, kKeptLimits, "seed_566_all_dimensions.kel"}};
+                         {566, kKeptLimits, "seed_566_all_dimensions.kel"},
+                         {12, kSmallLimits, "seed_12_runoff.kel"}, {17, kSmallLimits, "seed_17_runoff.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {
