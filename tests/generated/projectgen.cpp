@@ -374,6 +374,7 @@ void FillPond(Model& m, int st, int p, const PondPlan& plan, bool guideline, dou
         RecRainSeriesRebuild(m, st, p);
     }
     FillBasin(m, st, p, plan, guideline);
+    FillRunoff(m, st, p, plan);
     if (plan.kind == PondKind::Infiltration || plan.kind == PondKind::None) return;
     if (plan.kind == PondKind::TwoTank) {
         fixture::MakeTwoTankPond(m, st, p);
@@ -553,6 +554,7 @@ ProjectPlan DrawProject(uint64_t seed, const Limits& limits)
     }
     if (limits.outlets) DrawOutlets(plan);
     if (more && limits.rainFamily) DrawRainFamily(plan);
+    if (more && limits.runoffMethods) DrawRunoff(plan);
     return plan;
 }
 
@@ -584,6 +586,7 @@ void ApplySettings(Model& m, const ProjectPlan& plan)
             raised = raised || p.facility == Facility::RaisedOrifice;
         }
     m.FormulaForm = plan.formulaForm;
+    m.RunoffMethod = m.RunoffMethodDefault = plan.runoffMethod;
     m.RiverConditions = river ? kRiverConditionsOn : kRiverConditionsOff;
     m.RiverHeadFormula = river ? kRiverHeadSubmergedOrifice : kRiverHeadNone;
     m.OrificeRaiseRule = raised ? kOrificeRaiseOn : 0;
@@ -605,6 +608,7 @@ std::vector<std::string> NewDimensionsOf(const ProjectPlan& plan, const PondPlan
     if (d.river == River::Entered) names.push_back("river entered");
     OutletDimensionsOf(plan, d, names);
     AppendRainDimensions(names, d);
+    RunoffDimensions(plan, d, names);
     return names;
 }
 
@@ -625,7 +629,7 @@ std::string Describe(const ProjectPlan& plan)
                 if (d.kind == PondKind::Infiltration)
                     out << ", trench " << d.trenchMetres << " m of " << d.trenchRate << " m3/hr/m, voids " << d.trenchVoid
                         << " m3/m, head " << d.trenchHead << " m";
-                out << RainFamilyText(d) << ", Qc " << d.qc << "\n";
+                out << RainFamilyText(d) << DescribeRunoff(plan, d) << ", Qc " << d.qc << "\n";
                 continue;
             }
             out << "  " << st + 1 << "-" << p + 1 << " " << KindName(d.kind) << ", spillway " << SpillwayName(d.spillway)
@@ -651,7 +655,7 @@ std::string Describe(const ProjectPlan& plan)
                     << (top == d.riverLevels.end() ? 0.0 : *top) << " m)";
             }
             DescribeOutlets(out, d);
-            out << RainFamilyText(d) << ", Qc " << d.qc << "\n";
+            out << RainFamilyText(d) << DescribeRunoff(plan, d) << ", Qc " << d.qc << "\n";
         }
     return out.str();
 }

@@ -11,6 +11,7 @@
 
 #include "core/model/model.h"
 #include "tests/generated/projectgen_outlets.h"
+#include "tests/generated/projectgen_runoff.h"
 
 namespace kelvo::generated {
 
@@ -44,7 +45,7 @@ struct RainChoice {
     bool hours = false;        // ti in hours (both formulas' coefficients are for hours)
 };
 
-// Each pond's choices and drawn values. Still to draw: the modified RRL runoff.
+// Each pond's choices and drawn values (the runoff methods' in projectgen_runoff.h).
 struct PondPlan {
     PondKind kind = PondKind::Storage;
     Spillway spillway = Spillway::Weir;
@@ -90,6 +91,7 @@ struct PondPlan {
     float trenchHead = 0;         // m, the design head
     PondOutlets outlets;          // the outlet dimensions (projectgen_outlets.h)
     RainChoice rainMore;          // the rain family
+    RrlPlan rrl;                  // the modified RRL method's data (projectgen_runoff.cpp)
 };
 
 struct ProjectPlan {
@@ -102,11 +104,13 @@ struct ProjectPlan {
     Dimensions dimensions = Dimensions::First;
     int16_t formulaForm = 0;     // the settings' intensity formula form (kFormulaFormGeneral ..)
     ProjectOutlets outlets;      // the outlets' standard and river formula (projectgen_outlets.h)
+    int16_t runoffMethod = 0;    // the settings' runoff method (kRunoffRational ..)
     int pondCount() const;
 };
 
 // The bounds of a draw: at most `maxStages` stages and `maxPonds` ponds a stage, and at most
-// `maxTotal` ponds in all; `dimensions` the dimensions drawn.
+// `maxTotal` ponds in all; `dimensions` the dimensions drawn (the runoff methods left out where
+// `runoffMethods` is off: the projects kept before they were drawn).
 struct Limits {
     int maxStages = 9;
     int maxPonds = 10;
@@ -114,6 +118,7 @@ struct Limits {
     Dimensions dimensions = Dimensions::All;
     bool outlets = true;  // with every dimension: the outlets' too (the kept projects were drawn without)
     bool rainFamily = true;  // with every dimension, the rain family too (the kept files were drawn without)
+    bool runoffMethods = true;  // with every dimension, the runoff methods beside the rational formula
 };
 
 // The plan seed `seed` draws.

@@ -34,13 +34,20 @@ constexpr Limits kSuiteLimits{3, 3, 6, Dimensions::First};
 // The longer run's: every dimension, within the suite's bounds (KELVO_GEN_SMALL) or the whole range.
 constexpr Limits kSmallLimits{3, 3, 6, Dimensions::All};
 // The kept projects' draws: every dimension of the time they were kept (the dimensions added since
-// are left out, so that each kept file stays its seed's project).
-constexpr Limits kKeptLimits = [] {
+// are left out, so that each kept file stays its seed's project): the files kept before the outlets,
+// the rain family and the runoff methods were drawn, and those kept with one of these families.
+constexpr Limits KeptWith(bool outlets, bool rainFamily, bool runoffMethods)
+{
     Limits l = kSmallLimits;
-    l.outlets = false;
-    l.rainFamily = false;
+    l.outlets = outlets;
+    l.rainFamily = rainFamily;
+    l.runoffMethods = runoffMethods;
     return l;
-}();
+}
+constexpr Limits kKeptLimits = KeptWith(false, false, false);
+constexpr Limits kKeptOutletLimits = KeptWith(true, false, false);
+constexpr Limits kKeptRainLimits = KeptWith(false, true, false);
+constexpr Limits kKeptRunoffLimits = KeptWith(false, false, true);
 constexpr Limits kWholeRange{9, 10, 90, Dimensions::All};
 // The seeds of 1 to 149 whose projects calculate and hold every rule but the cross-check; the
 // seeds left out fail one of the classes listed in tests/data/generated/README.txt (the table
@@ -88,7 +95,9 @@ TEST(GeneratedProjects, EveryNewDimensionIsDrawn)
                                       "circular flap gate",
                                       // the rain family
                                       "two formulas, least squares", "two formulas, side by side",
-                                      "two formulas' mean", "ti in hours"};
+                                      "two formulas' mean", "ti in hours",
+                                      // the runoff methods
+                                      "triangular unit hydrograph", "modified RRL", "RRL surface storage"};
     std::map<std::string, int> ponds;
     int all = 0;
     for (uint64_t seed = 1; seed <= 200; ++seed) {
@@ -370,7 +379,6 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
         uint64_t seed;
         Limits limits;
         const char* file;
-        bool rainFamily = false;  // drawn with the rain family (those kept before it was drawn without)
     };
     const Kept kept[] = {{1, kSuiteLimits, "seed_1.kel"}, {2, kSuiteLimits, "seed_2.kel"},
                          {3, kSuiteLimits, "seed_3.kel"}, {4, kSuiteLimits, "seed_4.kel"},
@@ -394,14 +402,16 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {4208, kKeptLimits, "seed_4208_all_dimensions.kel"},
                          {2016, kKeptLimits, "seed_2016_all_dimensions.kel"},
                          {566, kKeptLimits, "seed_566_all_dimensions.kel"},
-                         {212, kSmallLimits, "seed_212_outlets.kel"},
-                         {292, kSmallLimits, "seed_292_outlets.kel"},
-                         {104, kSmallLimits, "seed_104_outlets.kel"},
+                         {212, kKeptOutletLimits, "seed_212_outlets.kel"},
+                         {292, kKeptOutletLimits, "seed_292_outlets.kel"},
+                         {104, kKeptOutletLimits, "seed_104_outlets.kel"},
                          {185, kKeptLimits, "seed_185_all_dimensions.kel"},
                          {3765, kKeptLimits, "seed_3765_all_dimensions.kel"},
                          {2084, kKeptLimits, "seed_2084_all_dimensions.kel"},
-                         {38, kKeptLimits, "seed_38_rain_family.kel", true},
-                         {47, kKeptLimits, "seed_47_rain_family.kel", true}};
+                         {38, kKeptRainLimits, "seed_38_rain_family.kel"},
+                         {47, kKeptRainLimits, "seed_47_rain_family.kel"},
+                         {12, kKeptRunoffLimits, "seed_12_runoff.kel"},
+                         {17, kKeptRunoffLimits, "seed_17_runoff.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {
@@ -413,7 +423,6 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
         fixture::TempFolder temp;
         Model m;
         Limits limits = k.limits;
-        limits.rainFamily = k.rainFamily;
         FillProject(m, DrawProject(k.seed, limits), temp.root());
         std::string path = temp / "drawn.kel";
         ScriptedPrompt quiet;

@@ -12,6 +12,7 @@
 #include "core/format/formatr.h"
 #include "core/vb/vbformat.h"
 #include "report/pages/main/conditionstext.h"
+#include "report/pages/main/runoffformula.h"
 #include "report/print/formulatext.h"
 #include "report/print/pagetable.h"
 #include "report/print/printdispatch.h"
@@ -375,6 +376,9 @@ private:
         m_.PrintLineNo += 1;
         // the rational formula's line stays on the page of its heading
         if (m_.RunoffMethod == kRunoffRational) keepOnPage(2);
+        // and so do the triangular unit hydrograph's name and formula, with the line below the
+        // formula that its denominators reach into
+        if (m_.RunoffMethod == kRunoffTriangular) keepOnPage(2 + RunoffFormulaLines(m_));
         textLine(Space(4 + d_) + "④流入公式");
         if (m_.RunoffMethod == kRunoffRational) {
             m_.PrintLineNo += 1;

@@ -45,6 +45,15 @@ std::vector<RunoffWeight> TriangularRunoffWeights(float tcMinutes)
     return w;
 }
 
+int RunoffFormulaLines(const Model& m)
+{
+    const std::vector<RunoffWeight> weights = TriangularRunoffWeights(m.ArrivalTime.get(m.CurStage, m.CurPond));
+    if (weights.empty()) return 0;
+    const bool portrait = m.PaperOrientation == kPaperPortrait;
+    const bool twoLines = static_cast<int>(weights.size()) > (portrait ? kTermsOnPortraitLine : kTermsOnLandscapeLine);
+    return (portrait ? 0 : 1) + 1 + (twoLines ? kSecondLineDrop : 0) + 1;
+}
+
 void PrintRunoffFormula(PagePrinter& pp, float indentMm)
 {
     Model& m = pp.model();

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "core/model/model.h"
+
 namespace kelvo::report {
 
 class PagePrinter;
@@ -29,5 +31,10 @@ std::vector<RunoffWeight> TriangularRunoffWeights(float tcMinutes);
 // so that the fractions of the two stay apart. PrintLineNo is left on the line below the last one,
 // which its denominators reach into. Any other tc prints nothing and changes nothing.
 void PrintRunoffFormula(PagePrinter& pp, float indentMm);
+
+// The lines PrintRunoffFormula takes from the current line on for the current pond of `m`: the
+// landscape's leading line, the formula's one or two lines and the line below its last that its
+// denominators reach into; 0 where it prints nothing.
+int RunoffFormulaLines(const Model& m);
 
 }  // namespace kelvo::report

@@ -1052,20 +1052,35 @@ struct Reader {
         bool all = false;
         const auto numbers = RowNumbers(WithoutDates(line), &all);
         if (!all || numbers.size() < 3) return;
-        // entries of "No t R Ri flows…" or, between rain rows, "No t flows…" (a unit hydrograph's:
-        // "No t R Σ flows…", "No t Σ flows…"); a flow has 4 decimals, a rain 3
-        const std::size_t flows = static_cast<std::size_t>(rainFlows), unitSum = rainUnitSum ? 1 : 0;
+        // entries of "No t R Ri flows…" or, between rain rows, "No t flows…"; under a "{ }の計"
+        // heading the triangular unit hydrograph's "No t R Σ flows…", "No t Σ flows…", and the
+        // modified RRL method's, whose column stays empty, "No t R flows…", "No t flows…"; a flow and
+        // Σ have 4 decimals, a rain 3. A line is read the way that reads every entry of it.
+        const std::size_t flows = static_cast<std::size_t>(rainFlows);
+        auto firstFlow = [&](std::size_t k, bool sum) {
+            const bool rainRow = numbers[k + 2].decimals == 3;
+            return k + 2 + (rainRow ? 1 : 0) + ((rainRow && !rainUnitSum) || sum ? 1 : 0);
+        };
+        auto entryAt = [&](std::size_t k, bool sum) {
+            if (numbers[k].decimals != 0) return false;
+            const std::size_t first = firstFlow(k, sum);
+            return first + flows <= numbers.size() &&
+                   std::none_of(numbers.begin() + static_cast<std::ptrdiff_t>(first),
+                                numbers.begin() + static_cast<std::ptrdiff_t>(first + flows),
+                                [](const Printed& n) { return n.decimals != 4; });
+        };
+        auto readsWhole = [&](bool sum) {
+            std::size_t k = 0;
+            while (k + 2 < numbers.size() && entryAt(k, sum)) k = firstFlow(k, sum) + flows;
+            return k == numbers.size();
+        };
+        const bool sum = rainUnitSum && readsWhole(true);
         std::size_t k = 0;
         while (k + 2 < numbers.size()) {
-            if (numbers[k].decimals != 0) return;
+            if (!entryAt(k, sum)) return;
             const Printed& t = numbers[k + 1];
             const bool rainRow = numbers[k + 2].decimals == 3;
-            const std::size_t first = k + 2 + (rainRow ? (rainUnitSum ? 1 : 2) : unitSum);
-            if (first + flows > numbers.size() ||
-                std::any_of(numbers.begin() + static_cast<std::ptrdiff_t>(first),
-                            numbers.begin() + static_cast<std::ptrdiff_t>(first + flows),
-                            [](const Printed& n) { return n.decimals != 4; }))
-                return;
+            const std::size_t first = firstFlow(k, sum);
             beginRows();
             if (rainRow) {
                 table->rainSum += numbers[k + 2].value;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "report/pages/main/rainconditions.h"
+#include "report/pages/main/runoffformula.h"
 #include "report/print/printdispatch.h"
 #include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/pages/main/pagefixture.h"
@@ -352,6 +353,35 @@ TEST(PrintRainfallConditions, TriangularUnitHydrograph)
     PrintRainfallConditions(bench.printer(), pages);
     EXPECT_TRUE(Has(bench, "           三角形単位図法"));
     EXPECT_EQ(indents, std::vector<float>{22});
+}
+
+// The triangular unit hydrograph's formula stays on the page of its heading wherever the heading
+// falls near the page's foot, on either paper, over one line (tc 30) and two (tc 60): it ran past
+// the page's foot where the heading was among the page's last lines.
+TEST(PrintRainfallConditions, TriangularFormulaStaysOnThePageOfItsHeading)
+{
+    constexpr float kMainReportTopMm = 35;  // the main report's top margin: its last line at the frame's foot
+    for (const bool landscape : {false, true})
+        for (const float tc : {30.0f, 60.0f})
+            for (int back = 1; back <= 20; ++back) {
+                PageBench bench({.landscape = landscape});
+                Model& m = bench.model();
+                SetUpNetwork(m, {1});
+                m.PrintTopMm = kMainReportTopMm;
+                m.RunoffMethod = kRunoffTriangular;
+                m.ArrivalTime(m.CurStage, m.CurPond) = tc;
+                m.PrintLineNo = static_cast<int16_t>(m.LinesPerPage - back);
+                PageProcedures pages;
+                pages.PrintRunoffFormula = report::PrintRunoffFormula;
+                PrintRainfallConditions(bench.printer(), pages);
+                const std::string where = (landscape ? "landscape tc " : "portrait tc ") + std::to_string(static_cast<int>(tc)) +
+                                          ", " + std::to_string(back) + " lines up";
+                for (const std::string& f : layoutcheck::RunCheck("outside", bench.canvas().document()))
+                    ADD_FAILURE() << where << ": " << f;
+                const int last = bench.canvas().pageCount();
+                EXPECT_FALSE(FindText(bench, "Qo=", last).text.empty()) << where;
+                EXPECT_FALSE(FindText(bench, "    ④流入公式", last).text.empty()) << where;
+            }
 }
 
 // In landscape the formula follows its range on the same line; in portrait the range stands on a
