@@ -553,8 +553,10 @@ ProjectPlan DrawProject(uint64_t seed, const Limits& limits)
         plan.stages.push_back(std::move(stage));
     }
     if (limits.outlets) DrawOutlets(plan);
-    if (more && limits.rainFamily) DrawRainFamily(plan);
+    // the runoff methods before the rain family: the triangular method's recorded storm leaves no
+    // formula to draw a second one or the hours for
     if (more && limits.runoffMethods) DrawRunoff(plan);
+    if (more && limits.rainFamily) DrawRainFamily(plan);
     return plan;
 }
 
