@@ -27,6 +27,8 @@ constexpr int kCellRoomBytes = 1;  // a cell's printed characters and a byte of 
 constexpr float kTableFrameMm = 0.5f;  // the table's outer rules, beyond its columns' widths
 constexpr double kWriterPadMm = 0.5;   // the page-table writer's least room between a text and a rule
 constexpr double kHeightSlackMm = 0.001;  // a heading that just fits prints at full height
+// a widened heading's room: a blank either side, so that it stands centred clear of both rules
+constexpr int kHeadingRoomBytes = 2;
 
 // The text a cell prints: without the underline mark.
 std::string_view Printed(std::string_view text)
@@ -145,8 +147,8 @@ void WidenSqueezedHeadings(Model& m, int headerRows, float heightMm)
             const std::string_view t = Printed(text);
             const std::size_t first = t.find_first_not_of(' ');
             if (first == std::string_view::npos) continue;
-            const double ink = mm(AnsiLenB(t.substr(first, t.find_last_not_of(' ') - first + 1)));
-            if (heightMm * room / ink < kLeastTableMm - kHeightSlackMm) need = std::max(need, CellRoomBytes(text));
+            const int ink = AnsiLenB(t.substr(first, t.find_last_not_of(' ') - first + 1));
+            if (heightMm * room / mm(ink) < kLeastTableMm - kHeightSlackMm) need = std::max(need, ink + kHeadingRoomBytes);
         }
         if (need > have) PadCentred(head, RoomAtHeight(m, need, heightMm));
     }

@@ -63,9 +63,9 @@ std::vector<int> WidenColumnsToCells(Model& m, int lastRow, const std::vector<in
 // Widens the columns of the page buffer's table whose heading (a text of rows 1..headerRows) fills
 // its column so nearly that the writer would have to print it under kLeastTableMm to keep its half
 // millimetre from the rules at character height `heightMm`: the column's row-1 cell, which sets
-// its width, gets blanks on both sides up to the room the widest such heading needs at that height
-// (CellRoomBytes). A heading the writer makes only a little smaller (not under the least height)
-// leaves its column as it is.
+// its width, gets blanks on both sides up to the widest such heading's printed characters and a
+// blank either side (RoomAtHeight at that height). A heading the writer makes only a little
+// smaller (not under the least height) leaves its column as it is.
 void WidenSqueezedHeadings(Model& m, int headerRows, float heightMm);
 
 // The width (mm) of a table of columns `widths` bytes wide at character height `heightMm`, each
