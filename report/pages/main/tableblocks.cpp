@@ -104,9 +104,8 @@ void TrimHeadings(Model& m)
         text = text.substr(first, text.find_last_not_of(' ') - first + 1);
     }
 }
-}  // namespace
 
-namespace {
+// The millimetres `bytes` bytes of text take at character height `heightMm`.
 double BytesMm(const Model& m, int bytes, float heightMm)
 {
     return static_cast<double>(bytes) * 2 * heightMm / 4 * m.PrinterFontScale;
