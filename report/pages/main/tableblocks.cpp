@@ -25,6 +25,10 @@ namespace {
 constexpr const char* kUnderlineMark = "%U";
 constexpr int kCellRoomBytes = 1;  // a cell's printed characters and a byte of room, over a millimetre
 constexpr float kTableFrameMm = 0.5f;  // the table's outer rules, beyond its columns' widths
+constexpr double kWriterPadMm = 0.5;   // the page-table writer's least room between a text and a rule
+constexpr double kHeightSlackMm = 0.001;  // a heading that just fits prints at full height
+// a widened heading's room: a blank either side, so that it stands centred clear of both rules
+constexpr int kHeadingRoomBytes = 2;
 
 // The text a cell prints: without the underline mark.
 std::string_view Printed(std::string_view text)
@@ -100,7 +104,54 @@ void TrimHeadings(Model& m)
         text = text.substr(first, text.find_last_not_of(' ') - first + 1);
     }
 }
+
+// The millimetres `bytes` bytes of text take at character height `heightMm`.
+double BytesMm(const Model& m, int bytes, float heightMm)
+{
+    return static_cast<double>(bytes) * 2 * heightMm / 4 * m.PrinterFontScale;
+}
+
+// The row-1 widths (bytes) of the page buffer's columns, which set the columns' widths.
+std::vector<int> RowOneBytes(const Model& m)
+{
+    std::vector<int> bytes;
+    for (int k = 1; k <= kPageTextColumns && !m.PageText(1, k).empty(); ++k)
+        bytes.push_back(AnsiLenB(Printed(m.PageText(1, k))));
+    return bytes;
+}
+
+// The width (mm) the page-table writer gives the columns measured on row 1 at `heightMm`: each
+// rounded to a whole millimetre.
+float RowOneWidthMm(const Model& m, float heightMm)
+{
+    double mm = 0;
+    for (int b : RowOneBytes(m)) mm += CInt(BytesMm(m, b, heightMm));
+    return static_cast<float>(mm);
+}
 }  // namespace
+
+void WidenSqueezedHeadings(Model& m, int headerRows, float heightMm)
+{
+    const auto mm = [&](int bytes) { return BytesMm(m, bytes, heightMm); };
+    for (int k = 1; k <= kPageTextColumns; ++k) {
+        std::string& head = m.PageText(1, k);
+        if (head.empty()) continue;
+        // the column as the writer measures it on row 1, in whole millimetres, and the room its
+        // texts have between the paddings
+        const int have = AnsiLenB(Printed(head));
+        const double room = static_cast<double>(CInt(mm(have))) - 2.0 * kWriterPadMm;
+        int need = 0;
+        for (int row = 1; row <= headerRows; ++row) {
+            const std::string& text = m.PageText(row, k);
+            const std::string_view t = Printed(text);
+            const std::size_t first = t.find_first_not_of(' ');
+            if (first == std::string_view::npos) continue;
+            const int ink = AnsiLenB(t.substr(first, t.find_last_not_of(' ') - first + 1));
+            if (heightMm * room / mm(ink) < kLeastTableMm - kHeightSlackMm) need = std::max(need, ink + kHeadingRoomBytes);
+        }
+        if (need > have) PadCentred(head, RoomAtHeight(m, need, heightMm));
+    }
+}
 
 float TableWidthMm(const Model& m, const std::vector<int>& widths, float heightMm)
 {
@@ -177,12 +228,23 @@ void TableBlocks::print(bool moreRows)
             widths_[k] = RoomAtHeight(m, widths_[k], height);
             PadCentred(m.PageText(1, static_cast<int>(k) + 1), widths_[k]);
         }
+    } else if (layout_.widthMode != kWidthFixedColumns) {
+        // a heading that would print under the least height widens its column; a table then wider
+        // than the printable width is made smaller to fit, down to the least height
+        WidenSqueezedHeadings(m, layout_.headerRows, height);
+        if (RowOneWidthMm(m, height) + kTableFrameMm > m.PrintRightMm - m.PrintLeftMm) {
+            height = std::max(kLeastTableMm, std::min(height, FittedTableMm(m, RowOneBytes(m), kTableFrameMm)));
+            WidenSqueezedHeadings(m, layout_.headerRows, height);
+        }
     }
-    // the lead, less where the widened columns would reach past the right margin (a table as wide
-    // as the printable width starts at the left margin)
+    // the lead, less where the columns would reach past the right margin (a table as wide as the
+    // printable width starts at the left margin)
     float lead = layout_.leadMm;
+    const float printable = m.PrintRightMm - m.PrintLeftMm;
     if (layout_.fitCells)
-        lead = std::clamp(m.PrintRightMm - m.PrintLeftMm - TableWidthMm(m, widths_, height) - kTableFrameMm, 0.0f, lead);
+        lead = std::clamp(printable - TableWidthMm(m, widths_, height) - kTableFrameMm, 0.0f, lead);
+    else if (layout_.widthMode != kWidthFixedColumns)
+        lead = std::clamp(printable - RowOneWidthMm(m, height) - kTableFrameMm, 0.0f, lead);
     // (block width + gap) x (block - 1) + lead, rounded to a whole millimetre
     offset_ = block_ == 1 ? static_cast<float>(RoundHalfEven(lead))
                           : static_cast<float>(RoundHalfEven((m.TableRightMm - m.TableLeftMm + layout_.gapMm) *

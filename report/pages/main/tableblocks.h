@@ -28,7 +28,8 @@ struct BlockLayout {
     float fontMm = 3.5f;         // character height of the table (0: fitted by the writer)
     int maxAcross = 0;           // at most this many blocks side by side; 0 as many as fit
     // Every column as wide as its widest cell (WidenColumnsToCells) and the character height never
-    // under kLeastTableMm; a fitted height (fontMm 0) is fitted to the widened columns.
+    // under kLeastTableMm; a fitted height (fontMm 0) is fitted to the widened columns. Without it
+    // only a column whose heading would print under kLeastTableMm is widened (WidenSqueezedHeadings).
     bool fitCells = false;
 };
 
@@ -58,6 +59,14 @@ void PadCentred(std::string& text, int bytes);
 // before). Returns the row-1 widths (bytes) of the columns, column 1 first. With fitCells the block
 // then widens each column to RoomAtHeight at the height it prints in.
 std::vector<int> WidenColumnsToCells(Model& m, int lastRow, const std::vector<int>& atLeast = {});
+
+// Widens the columns of the page buffer's table whose heading (a text of rows 1..headerRows) fills
+// its column so nearly that the writer would have to print it under kLeastTableMm to keep its half
+// millimetre from the rules at character height `heightMm`: the column's row-1 cell, which sets
+// its width, gets blanks on both sides up to the widest such heading's printed characters and a
+// blank either side (RoomAtHeight at that height). A heading the writer makes only a little
+// smaller (not under the least height) leaves its column as it is.
+void WidenSqueezedHeadings(Model& m, int headerRows, float heightMm);
 
 // The width (mm) of a table of columns `widths` bytes wide at character height `heightMm`, each
 // column widened to RoomAtHeight and rounded to a whole millimetre as the page-table writer does.

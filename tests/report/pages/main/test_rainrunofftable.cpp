@@ -398,6 +398,46 @@ void FillRecordedEntries(Model& m, int s, int p)
     }
 }
 
+// The time tables of a receiving pond and of the plain ponds above it, under every runoff method, on
+// design and recorded rainfall, with the infiltration columns on a plain or on the receiving pond:
+// every heading prints whole, at no less than the least size (the recorded triangular table prints
+// at that size itself, so a heading that fills its column needs a wider column there), clear of its
+// neighbours and of the rules. The rational table keeps its columns.
+TEST(PrintRainRunoffTable, TimeTableHeadingsAtALegibleSizeUnderEveryMethod)
+{
+    const struct {
+        int16_t method;
+        bool recorded;
+        int infiltratingStage;  // 1: a plain pond of stage 1, 2: the receiving pond
+    } cases[] = {{kRunoffRational, false, 1},    {kRunoffRational, false, 2},    {kRunoffRational, true, 1},
+                 {kRunoffRational, true, 2},     {kRunoffTriangular, false, 1},  {kRunoffTriangular, false, 2},
+                 {kRunoffTriangular, true, 1},   {kRunoffTriangular, true, 2},   {kRunoffModifiedRrl, false, 1},
+                 {kRunoffModifiedRrl, true, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("method " + std::to_string(c.method) + (c.recorded ? ", recorded" : ", design") +
+                     ", infiltration on stage " + std::to_string(c.infiltratingStage));
+        TwoStageNetwork net;
+        Model& m = net.m;
+        m.RunoffMethod = c.method;
+        m.ArrivalTime(2, 1) = 20;
+        if (c.recorded)
+            for (const auto& [s, p] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 1}}) FillRecordedEntries(m, s, p);
+        m.BasinInfilQ(c.infiltratingStage, 1) = 0.05f;
+        PrintRainRunoffTable(net.bench.printer(), ReportPages());
+        const std::string d = net.bench.dump();
+        const bool plain = c.infiltratingStage == 1;
+        for (const char* head : {"上流池からの流", "入量Qok(m /s)", "合成流出量", plain ? "Qc=Qo-Qs" : "Qc=Qo+Qok-Qs"})
+            EXPECT_TRUE(Has(d, head)) << head;
+        for (const char* check : {"small", "overlap", "crossed", "outside"})
+            EXPECT_EQ(testing::layoutcheck::RunCheck(check, net.bench.canvas().document()), std::vector<std::string>{})
+                << check;
+        if (c.method == kRunoffRational) {
+            for (const char* head : {"\"上流池からの流\"", plain ? "\"合成流出量\"" : "\"  合成流出量  \""})
+                EXPECT_TRUE(Has(d, head)) << head << ": the rational table keeps its column";
+        }
+    }
+}
+
 void FillRecordedRainfall(Model& m)
 {
     FillRoutingFixture(m, {});
