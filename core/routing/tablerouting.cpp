@@ -497,7 +497,10 @@ bool StiffStep(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
     const double dt30 = DeltaT30(m);
-    const bool overRim = V(m, w, t) > w.HwlStorage || V(m, w, t - 1) > w.HwlStorage;
+    // A step that starts held at the HWL starts at the HWL's volume, not over the rim: one that stays
+    // below it is solved on the table as any step, its storage the one its flows leave.
+    const bool startsOverRim = V(m, w, t - 1) > w.HwlStorage && w.HeldStep != t - 1;
+    const bool overRim = V(m, w, t) > w.HwlStorage || startsOverRim;
     if (!w.LevelPool || !overRim || !(w.SlopeA > 0) || V(m, w, t - 1) == 0) return false;
     const int k = std::clamp(static_cast<int>(std::ceil(kSubStepsPerStorageTime * dt30 / w.SlopeA)), kMinSubSteps, kMaxSubSteps);
     const double span = dt30 / k, i0 = I(m, w, t - 1), i1 = I(m, w, t);

@@ -591,6 +591,40 @@ TEST(TableRoutingCorrections, EveryFloodIsHeldAtTheHwlWithEveryStepsStorageItsCo
     }
 }
 
+TEST(TableRoutingCorrections, TheStepThatLeavesTheHoldAtTenMinutesKeepsTheStorageItsFlowsLeave)
+{
+    // The small pond at 10 min steps, its HWL entered in single precision a binary digit below the
+    // refined row at 10.7 m: held there, it keeps that row's volume (70 m3), a hair above the
+    // storage at the HWL itself. The step that leaves the hold started held, not over the rim: it
+    // was sub-stepped from the held outflow (the inflow, which the spillway stops passing at once)
+    // and kept the sub-steps' storage, several m3 above what its printed flows leave. Every step
+    // after the hold follows its printed flows.
+    Model m;
+    PondSetup setup = SmallPond();
+    setup.top = 10.8;
+    setup.spillway.level = static_cast<double>(static_cast<float>(10.7));
+    std::vector<double> in = Constant(60, 0.05);
+    for (std::size_t j = 10; j < in.size(); ++j) in[j] = j < 20 ? 0.05 * static_cast<double>(20 - j) / 10 : 0.0;
+    SetUpPond(m, setup, in);
+    m.DeltaT = 10.0f;
+    m.RoutingResultStep = 10.0f;
+    m.RainDurationMin = 600.0f;
+    m.RainEndStep = 61;
+    Route(m);
+    const double dt30 = static_cast<double>(m.DeltaT) * 30.0;
+    const double rounding = 4 * 0.00005 * dt30 + 0.001;  // m3: flows to 0.0001 m3/s, storage to 0.001 m3
+    int left = 0;
+    for (int t = 2; t <= m.CaseStepCount(1, 1, 1); ++t) {
+        const bool heldBefore = m.ResLevel(t - 1, 1) >= m.PondHWL(1, 1);
+        if (!heldBefore || m.ResLevel(t, 1) >= m.PondHWL(1, 1)) continue;
+        ++left;
+        const double flows = (m.PondInflowSeries(1, 1, t - 1) + m.PondInflowSeries(1, 1, t) -
+                              m.RoutingResultTable(3, t - 1, 1) - m.RoutingResultTable(3, t, 1)) * dt30;
+        EXPECT_NEAR(m.ResStorage(t, 1) - m.ResStorage(t - 1, 1), flows, rounding) << t;
+    }
+    EXPECT_EQ(left, 1);
+}
+
 // --- conservation and agreement -------------------------------------------------------------------
 
 // Reference pond: 1000 m2 from 10.0 m, orifice 0.3 m x 0.3 m at the bottom (C1 0.6, C2 1.8) and a
