@@ -103,6 +103,28 @@ void RefreshSummary(Model& m, const TableRunState& w)
 
 namespace {
 
+}  // namespace
+
+void PassTheInflowThrough(Model& m, TableRunState& w)
+{
+    const int c = w.c, n = w.n;
+    const int32_t t = w.Step;
+    const double inflow = m.PondInflowSeries(w.st, w.p, t);
+    w.TrialOutflow = inflow;
+    m.ResInflow(t, c) = Round5(inflow, m.RoundFactor4);
+    m.ResLevel(t, c) = w.lowest;
+    m.ResArea(t, c) = m.ResArea(1, c);
+    m.ResStorage(t, c) = 0;
+    const double delta = Round5(m.ResInflow(t, c) - m.RoutingResultTable(n + 2, t, c), m.RoundFactor4);
+    if (delta != 0) {
+        GiveDifference(m, w, delta, GiveRule::PassThrough);
+        RefreshSummary(m, w);
+    }
+    w.PassThroughFlag = kFlagOn;
+}
+
+namespace {
+
 // Correction 1: the outflow against the inflow.
 void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
 {
@@ -112,18 +134,7 @@ void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
     const double h = m.ResLevel(t, c);
     if (m.ResStorage(t - 1, c) == 0 &&
         !(dQo < 0 && std::fabs(dQo) > kPassThroughSlack && dQf < 0 && std::fabs(dQf) > kPassThroughSlack)) {
-        // An empty pond passes the inflow straight through at its empty level.
-        w.TrialOutflow = inflow;
-        m.ResInflow(t, c) = Round5(inflow, m.RoundFactor4);
-        m.ResLevel(t, c) = w.lowest;
-        m.ResArea(t, c) = m.ResArea(1, c);
-        m.ResStorage(t, c) = 0;
-        const double delta = Round5(m.ResInflow(t, c) - m.RoutingResultTable(n + 2, t, c), m.RoundFactor4);
-        if (delta != 0) {
-            GiveDifference(m, w, delta, GiveRule::PassThrough);
-            RefreshSummary(m, w);
-        }
-        w.PassThroughFlag = kFlagOn;
+        PassTheInflowThrough(m, w);
         return;
     }
     const int16_t shape = m.HyetoShape(st, p);

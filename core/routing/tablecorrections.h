@@ -12,6 +12,12 @@ namespace kelvo {
 // PondSummarySeries when the case is the one whose totals it keeps (case 1).
 void RefreshSummary(Model& m, const TableRunState& w);
 
+// PassTheInflowThrough: the pond is empty at the end of step t = w.Step and passes its inflow
+// straight through at its empty level (w.lowest), with the area of step 1 and no storage; the
+// inflow less what the step's columns already pass goes to a constant infiltration at that level
+// first (up to its rate), then to the first gate, pump or pond bottom slot that can take it.
+void PassTheInflowThrough(Model& m, TableRunState& w);
+
 // TableStepCorrections: runs on step t = w.Step after its facility discharges, in this order:
 //  1. outflow against inflow (unless every facility infiltrates or pumps and the level is not above
 //     the HWL, or the pond stood below the river): a pond empty at the previous step passes the

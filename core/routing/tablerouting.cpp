@@ -497,7 +497,10 @@ bool StiffStep(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
     const double dt30 = DeltaT30(m);
-    const bool overRim = V(m, w, t) > w.HwlStorage || V(m, w, t - 1) > w.HwlStorage;
+    // A step that starts held at the HWL starts at the HWL's volume, not over the rim: one that stays
+    // below it is solved on the table as any step, its storage the one its flows leave.
+    const bool startsOverRim = V(m, w, t - 1) > w.HwlStorage && w.HeldStep != t - 1;
+    const bool overRim = V(m, w, t) > w.HwlStorage || startsOverRim;
     if (!w.LevelPool || !overRim || !(w.SlopeA > 0) || V(m, w, t - 1) == 0) return false;
     const int k = std::clamp(static_cast<int>(std::ceil(kSubStepsPerStorageTime * dt30 / w.SlopeA)), kMinSubSteps, kMaxSubSteps);
     const double span = dt30 / k, i0 = I(m, w, t - 1), i1 = I(m, w, t);
@@ -804,29 +807,19 @@ bool DrainedStep(Model& m, TableRunState& w)
         V(m, w, t) = 0;
         return false;
     }
-    O(m, w, t) = I(m, w, t);
-    const double out = O(m, w, t);
     int r = 2;
-    while (r <= w.hqRows - 1 && !(TotalQ(w, r) > out)) ++r;
-    if (r > w.hqRows - 1) return true;  // the outflow lies beyond the table: the run ends here
-    const double q2 = TotalQ(w, r), q1 = TotalQ(w, r - 1);
-    const auto ur = static_cast<std::size_t>(r);
-    // H = L(r-1) + (L(r) - L(r-1)) (O - Q(r-1)) / (Q(r) - Q(r-1))
-    double h = q2 == q1 ? H(m, w, t - 1) : w.hqLevel[ur - 1] + (w.hqLevel[ur] - w.hqLevel[ur - 1]) * (out - q1) / (q2 - q1);
-    h = Round5To3(h);
-    H(m, w, t) = std::max(h, w.lowest);
-
-    const int k = w.pitchRowAboveLevel(H(m, w, t));
-    const auto uk = static_cast<std::size_t>(k);
-    const double rise = w.pitchH[uk] - w.pitchH[uk - 1];
-    const double above = H(m, w, t) - w.pitchH[uk - 1];
-    if (m.HvInputMode(w.st, w.p) == kHvLevelArea) {
-        if (rise != 0) A(m, w, t) = w.pitchA[uk - 1] + (w.pitchA[uk] - w.pitchA[uk - 1]) * above / rise;
-        m.CaseFMax(w.st, w.p, w.c) = std::max(m.CaseFMax(w.st, w.p, w.c), A(m, w, t));
+    while (r <= w.hqRows - 1 && !(TotalQ(w, r) > I(m, w, t))) ++r;
+    if (r > w.hqRows - 1) {
+        O(m, w, t) = I(m, w, t);
+        return true;  // the outflow lies beyond the table: the run ends here
     }
-    if (rise != 0) V(m, w, t) = w.pitchV[uk - 1] + (w.pitchV[uk] - w.pitchV[uk - 1]) * above / rise;
-    V(m, w, t) = std::max(0.0, Round5To3(V(m, w, t)));
-    m.CaseVMax(w.st, w.p, w.c) = std::max(m.CaseVMax(w.st, w.p, w.c), V(m, w, t));
+    // Even with no outflow at its end the step's flows leave the pond nothing: it ends empty and
+    // passes its inflow through, as an empty pond does. (Standing at the level where the table
+    // passes the inflow, it held that level's storage, which its flows never left, while its
+    // columns passed nothing: 31.8 m3 over a trench's floor, refused for its balance.)
+    for (int k = 1; k <= w.n + 5; ++k) m.RoutingResultTable(k, t, w.c) = 0;
+    PassTheInflowThrough(m, w);
+    O(m, w, t) = m.RoutingResultTable(w.n + 2, t, w.c);
     return false;
 }
 

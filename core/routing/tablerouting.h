@@ -170,10 +170,11 @@ bool GatesAndWeirsAlone(const Model& m, const TableRunState& w);
 // RoundFactor4); an empty pond passes at most its inflow; V(t) by continuity, to 0.001 m3.
 void FallbackStep(Model& m, TableRunState& w);
 
-// DrainedStep: a step whose storage indication is not positive (no river influence, no pump). The
-// outflow is the inflow, the level is read from the table at that outflow, area and storage from
-// the refined table at that level. Returns true when the inflow exceeds every tabulated discharge:
-// the run then ends at this step, whose level, area and storage stay 0.
+// DrainedStep: a step whose storage indication is not positive (no river influence, no pump): its
+// flows leave the pond nothing even with no outflow at its end. The pond ends the step empty at its
+// empty level and passes its inflow through (PassTheInflowThrough). Returns true when the inflow
+// exceeds every tabulated discharge: the run then ends at this step, whose level, area and storage
+// stay 0.
 bool DrainedStep(Model& m, TableRunState& w);
 
 // TableRoutingEnd: end processing of a run whose last step is `lastStep` (1..PondStepCount):

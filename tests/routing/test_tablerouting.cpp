@@ -312,22 +312,25 @@ TEST(TableRouting, DrainedStepBeyondTheTableEndsTheRunAsCutOff)
     EXPECT_EQ(m.CaseEndTime(1, 1, 1), 11.0f);
 }
 
-TEST(TableRouting, DrainedStepReadsTheLevelOfTheInflowFromTheTable)
+TEST(TableRouting, ADrainedStepEndsEmptyAndPassesItsInflowThrough)
 {
-    // Inflow 0.1 m3/s: the first total above it is at 10.35 m (orifice weir flow
-    // 1.8 x 0.3 x 0.35^1.5 = 0.1118; at 10.30 m 1.8 x 0.3 x 0.30^1.5 = 0.0887):
-    // H = 10.30 + 0.05 x (0.1 - 0.0887) / (0.1118 - 0.0887) = 10.32446 -> 10.324 (to the
-    // millimetre); storage 1000 x 0.324 = 324 m3.
+    // A step whose storage indication is not positive: its flows leave the pond nothing even with
+    // no outflow at its end. It ends empty at the empty level and passes its inflow (0.1 m3/s)
+    // through its orifice, the columns adding up to it. Before, it stood at the level where the
+    // table passes 0.1 m3/s (10.324 m) holding that level's 324 m3, which no flow brought, while
+    // its columns passed nothing.
     Model m;
     SetUpPond(m, PondSetup{}, Constant(40, 0.0));
     TableRunState w(m);
     w.Step = 5;
     m.PondInflowSeries(1, 1, 5) = 0.1;
     EXPECT_FALSE(DrainedStep(m, w));
-    EXPECT_NEAR(m.ResLevel(5, 1), 10.324, kTolLevel);
-    EXPECT_NEAR(m.ResStorage(5, 1), 324.0, 1e-6);
-    EXPECT_NEAR(m.ResArea(5, 1), 1000.0, 1e-9);
+    EXPECT_NEAR(m.ResLevel(5, 1), 10.0, kTolLevel);
+    EXPECT_EQ(m.ResStorage(5, 1), 0.0);
+    EXPECT_EQ(m.ResArea(5, 1), m.ResArea(1, 1));
     EXPECT_NEAR(m.ResInflow(5, 1), 0.1, kTolFlow);
+    EXPECT_NEAR(m.RoutingResultTable(1, 5, 1), 0.1, kTolFlow);  // the orifice
+    EXPECT_NEAR(m.RoutingResultTable(3, 5, 1), 0.1, kTolFlow);  // the total
 }
 
 // --- set-up values written into the model -----------------------------------------------------------
@@ -590,6 +593,40 @@ TEST(TableRoutingCorrections, EveryFloodIsHeldAtTheHwlWithEveryStepsStorageItsCo
         EXPECT_EQ(left, 1);
         EXPECT_NEAR(inVolume - outVolume, m.ResStorage(steps, 1) - m.ResStorage(1, 1), 1e-3 * inVolume + fillBounds);
     }
+}
+
+TEST(TableRoutingCorrections, TheStepThatLeavesTheHoldAtTenMinutesKeepsTheStorageItsFlowsLeave)
+{
+    // The small pond at 10 min steps, its HWL entered in single precision a binary digit below the
+    // refined row at 10.7 m: held there, it keeps that row's volume (70 m3), a hair above the
+    // storage at the HWL itself. The step that leaves the hold started held, not over the rim: it
+    // was sub-stepped from the held outflow (the inflow, which the spillway stops passing at once)
+    // and kept the sub-steps' storage, several m3 above what its printed flows leave. Every step
+    // after the hold follows its printed flows.
+    Model m;
+    PondSetup setup = SmallPond();
+    setup.top = 10.8;
+    setup.spillway.level = static_cast<double>(static_cast<float>(10.7));
+    std::vector<double> in = Constant(60, 0.05);
+    for (std::size_t j = 10; j < in.size(); ++j) in[j] = j < 20 ? 0.05 * static_cast<double>(20 - j) / 10 : 0.0;
+    SetUpPond(m, setup, in);
+    m.DeltaT = 10.0f;
+    m.RoutingResultStep = 10.0f;
+    m.RainDurationMin = 600.0f;
+    m.RainEndStep = 61;
+    Route(m);
+    const double dt30 = static_cast<double>(m.DeltaT) * 30.0;
+    const double rounding = 4 * 0.00005 * dt30 + 0.001;  // m3: flows to 0.0001 m3/s, storage to 0.001 m3
+    int left = 0;
+    for (int t = 2; t <= m.CaseStepCount(1, 1, 1); ++t) {
+        const bool heldBefore = m.ResLevel(t - 1, 1) >= m.PondHWL(1, 1);
+        if (!heldBefore || m.ResLevel(t, 1) >= m.PondHWL(1, 1)) continue;
+        ++left;
+        const double flows = (m.PondInflowSeries(1, 1, t - 1) + m.PondInflowSeries(1, 1, t) -
+                              m.RoutingResultTable(3, t - 1, 1) - m.RoutingResultTable(3, t, 1)) * dt30;
+        EXPECT_NEAR(m.ResStorage(t, 1) - m.ResStorage(t - 1, 1), flows, rounding) << t;
+    }
+    EXPECT_EQ(left, 1);
 }
 
 // --- conservation and agreement -------------------------------------------------------------------
@@ -1124,6 +1161,46 @@ TEST_F(TableRoutingCorrectionsUnit, DifferenceLargerThanTheFacilityIsTakenFromTh
     EXPECT_NEAR(m.RoutingResultTable(3, 8, 1), 0.01, kTolFlow);
     EXPECT_NEAR(m.RoutingResultTable(6, 8, 1), 0.01, kTolFlow);
     EXPECT_NEAR(m.ResInflow(8, 1), m.RoutingResultTable(3, 8, 1), kTolFlow);
+}
+
+// A pond whose constant infiltration at its floor (0.3 m3/s) drains it within a 10 min step while a
+// small inflow still comes (0.02 m3/s): the storage indication of that step is not positive. Every
+// step's printed total is the outflow the next step's continuity starts from, and the run closes
+// its balance, the steps that empty the pond within half a step of the change of I - O over them.
+// Before, the drained step stood at the level where the table passes the inflow, holding that
+// level's storage, and recorded the inflow as its outflow while its columns passed nothing.
+TEST(TableRouting, ADrainedStepAtTenMinutesKeepsTheFlowsItPrints)
+{
+    Model m;
+    PondSetup s;
+    s.facilities.push_back({kOutletConstInfil, 10.0, 0.0f, 11.0f, 0.3});
+    std::vector<double> in = Triangle(60, 0.6, 4, 10);
+    for (std::size_t j = 9; j < 40; ++j) in[j] = std::max(in[j], 0.02);
+    SetUpPond(m, s, in);
+    m.OutletMix(1, 1) = kMixSomeInfiltrate;
+    m.DeltaT = 10.0f;
+    m.RoutingResultStep = 10.0f;
+    m.RainDurationMin = 600.0f;
+    m.RainEndStep = 61;
+    Route(m);
+    const int n = 2, steps = m.CaseStepCount(1, 1, 1);
+    const double dt30 = 300.0;  // s: half the step
+    int drained = 0;
+    double misfit = 0, inVolume = 0, emptyingBounds = 0;
+    for (int t = 2; t <= steps; ++t) {
+        EXPECT_NEAR(m.ResInflow(t, 1), m.RoutingResultTable(n + 2, t, 1), kTolFlow) << t;
+        const double inPair = m.PondInflowSeries(1, 1, t - 1) + m.PondInflowSeries(1, 1, t);
+        const double outPrev = m.RoutingResultTable(n + 2, t - 1, 1), out = m.RoutingResultTable(n + 2, t, 1);
+        inVolume += inPair * dt30;
+        misfit += (inPair - outPrev - out) * dt30 - (m.ResStorage(t, 1) - m.ResStorage(t - 1, 1));
+        if (m.ResStorage(t, 1) == 0 && m.ResStorage(t - 1, 1) > 0) {
+            drained += m.PondInflowSeries(1, 1, t) > 0 ? 1 : 0;
+            const double netPrev = m.PondInflowSeries(1, 1, t - 1) - outPrev, net = m.PondInflowSeries(1, 1, t) - out;
+            emptyingBounds += dt30 * std::fabs(net - netPrev);
+        }
+    }
+    EXPECT_GE(drained, 1) << "no step drained the pond while the inflow came";
+    EXPECT_LE(std::fabs(misfit), 1e-3 * inVolume + emptyingBounds) << "in - out - stored " << misfit << " m3";
 }
 
 // A pond that stands empty after the rain (90 min) while an upstream pond's release is still to come

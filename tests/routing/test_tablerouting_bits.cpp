@@ -99,8 +99,9 @@ TEST_P(TableRoutingBits, RoutedValuesKeepTheirRecordedBits)
 // Every step wholly below the HWL keeps the storage its recorded flows leave, to the roundings of
 // the flows (0.0001 m3/s, half a unit each over the step's half) and of the storage (0.001 m3, half a
 // unit at each end): orifices and weirs alone read at the level rounded to the millimetre once left
-// the table's storage off the outflow recorded by up to 0.08 m3 a step. (Steps at the HWL are held
-// or sub-stepped over the rim; the balance check bounds those.)
+// the table's storage off the outflow recorded by up to 0.08 m3 a step. The step that leaves the
+// hold at the HWL is such a step too (it was sub-stepped from the held outflow and kept the
+// sub-steps' storage). (Steps at the HWL are held; the balance check bounds those.)
 TEST_P(TableRoutingBits, EveryStepBelowTheRimKeepsTheStorageItsFlowsLeave)
 {
     const BitsCase& c = GetParam();
@@ -113,7 +114,7 @@ TEST_P(TableRoutingBits, EveryStepBelowTheRimKeepsTheStorageItsFlowsLeave)
     const double bound = 4 * 0.00005 * halfStep + 2 * 0.0005;  // m3
     const double hwl = m.PondHWL(1, 1);
     for (int32_t t = 2; t <= m.CaseStepCount(1, 1, 1); ++t) {
-        if (m.ResLevel(t, 1) >= hwl || m.ResLevel(t - 1, 1) >= hwl) continue;
+        if (m.ResLevel(t, 1) >= hwl) continue;
         const double left = m.ResStorage(t - 1, 1) +
                             (m.PondInflowSeries(1, 1, t - 1) + m.PondInflowSeries(1, 1, t) - m.RoutingResultTable(n + 2, t - 1, 1) -
                              m.RoutingResultTable(n + 2, t, 1)) * halfStep -
@@ -129,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         BitsCase{"benchAfterRain", {kBench, kBenchSpillway, 10.0, 16.0, 5000.0, 3000, 8.0, 700.0, 1500.0f, 1, 1}, 0x21d8e71b4784e811},
         BitsCase{"reference", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 1, 0}, 0x598016dd83c56733},
         BitsCase{"referenceThreeDecimals", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 2, 0}, 0x0cbeb0530e9b7bf2},
-        BitsCase{"referenceOverflowing", {kReference, kSpillway, 10.0, 13.0, 1000.0, 1200, 9.0, 300.0, 2000.0f, 1, 1}, 0xd4d6bf058120f548},
+        BitsCase{"referenceOverflowing", {kReference, kSpillway, 10.0, 13.0, 1000.0, 1200, 9.0, 300.0, 2000.0f, 1, 1}, 0x075005aee79c7191},
         BitsCase{"pump", {kWithPump, kSpillway, 10.0, 12.1, 1000.0, 1200, 3.0, 300.0, 2000.0f, 1, 0}, 0x754748da77474d6a},
         BitsCase{"infiltrationOnly", {kInfiltrationOnly, kSpillway, 10.0, 12.1, 1000.0, 1200, 0.5, 300.0, 2000.0f, 1, 0}, 0xa5805ca84a280ee7},
         BitsCase{"smallFlood", {kReference, kSpillway, 10.0, 12.1, 1000.0, 1200, 0.15, 300.0, 2000.0f, 1, 0}, 0x15f0499f28eff33a},
