@@ -893,7 +893,14 @@ float MeasuredBottomMm(PagePrinter& pp, const std::function<void(PagePrinter&)>&
     for (const std::vector<DrawOp>& ops : pages)
         for (const DrawOp& op : ops) {
             if (const auto* t = std::get_if<TextOp>(&op)) {
-                if (t->text.find_first_not_of(' ') != std::string::npos) bottom = std::max(bottom, t->y + metrics.height(t->font));
+                if (t->text.find_first_not_of(' ') == std::string::npos) continue;
+                // a turned text (a vertical dimension's label, written downwards at -90 degrees)
+                // reaches down by its width along its run as well as by its height across it
+                constexpr double kTenthDegreeRad = 3.14159265358979323846 / 1800.0;
+                const double turn = t->angle * kTenthDegreeRad;
+                const double along = -metrics.width(t->text, t->font) * std::sin(turn);
+                const double across = metrics.height(t->font) * std::cos(turn);
+                bottom = std::max(bottom, t->y + std::max(0.0, along) + std::max(0.0, across));
                 continue;
             }
             const auto& s = std::get<ShapeOp>(op);

@@ -320,7 +320,7 @@ private:
 float MeasuredContentWidthMm(PagePrinter& pp, const std::function<void(PagePrinter&)>& page);
 
 // The lowest point (mm from the paper's top) that `block` draws on the page when drawn from the
-// printer's present state: the foot of its lowest text or the lowest point of its lines and shapes,
+// printer's present state: the foot of its lowest text (a turned text's lowest corner) or the lowest point of its lines and shapes,
 // page numbers aside; +infinity when it goes on to another page, the top of the printable area
 // when it draws nothing. The block runs on a copy of the model and on a scratch canvas, as for
 // MeasuredContentWidthMm.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -98,6 +99,13 @@ public:
 private:
     // --- text lines
     float lineY() const { return pp_.lineY(); }
+    // The first text line whose body text stands clear below `bottomMm` (a line pitch's blank
+    // between them at least: the text's top kBodyTextMm above its line's foot).
+    int lineBelow(float bottomMm) const
+    {
+        constexpr float kBlankMm = kReportLineMm - kBodyTextMm;
+        return static_cast<int>(std::ceil((bottomMm + kBlankMm + kBodyTextMm - m_.PrintTopMm) / kReportLineMm));
+    }
     void text(const std::string& t)
     {
         pp_.printLine({.text = t, .advance = 0});
@@ -552,6 +560,7 @@ private:
         counter = 0;
         int drawn = 0;
         float nextX = 0;
+        float rowBottom = 0;  // the lowest text of the row's figures drawn so far (mm)
         if (!allPonds) m_.PrintLineNo -= 1;
         forFigurePonds(allPonds, [&](int s, int q) {
             if (!hasFigure(s, q) || counter >= figures) return;
@@ -577,10 +586,13 @@ private:
             const int reuse = drawn == 1 ? 0 : 1;
             const bool firstOfPair = pairs && counter % 2 == 1 && counter != total;
             const auto [partnerStage, partnerPond] = firstOfPair ? nextFigurePond(s, q) : std::pair{0, 0};
-            if (firstOfPair && partnerStage > 0 && pages_.DrawFirstChannelSectionOfPair)
-                nextX = pages_.DrawFirstChannelSectionOfPair(pp_, 1, 1, x, y, figures, reuse, partnerStage, partnerPond);
-            else
-                nextX = pages_.DrawChannelSection(pp_, 1, 1, x, y, figures, reuse);
+            const auto draw = [&](PagePrinter& to) {
+                if (firstOfPair && partnerStage > 0 && pages_.DrawFirstChannelSectionOfPair)
+                    return pages_.DrawFirstChannelSectionOfPair(to, 1, 1, x, y, figures, reuse, partnerStage, partnerPond);
+                return pages_.DrawChannelSection(to, 1, 1, x, y, figures, reuse);
+            };
+            rowBottom = std::max(rowBottom, MeasuredBottomMm(pp_, [&](PagePrinter& dry) { draw(dry); }));
+            nextX = draw(pp_);
             int next = 0;
             if (pairs) {
                 if (firstOfPair) {
@@ -595,6 +607,11 @@ private:
                 m_.PrintLineNo += heights[static_cast<std::size_t>(counter)] + 2;
                 next = counter < total ? heights[static_cast<std::size_t>(counter) + 1] : 0;
             }
+            // the lines counted for a figure are an estimate from its depth and bed width: a figure
+            // whose texts reach further down (a bank's height label longer than the bank, the bed
+            // texts moved under it) has the next line start below its lowest text
+            m_.PrintLineNo = static_cast<int16_t>(std::max<int>(m_.PrintLineNo, lineBelow(rowBottom)));
+            rowBottom = 0;
             if (m_.PrintLineNo + next > m_.LinesPerPage) pp_.breakPage(0);
         });
         m_.PrintLineNo += 2;

@@ -10,8 +10,10 @@
 
 #include "core/model/model.h"
 #include "core/model/modelalloc.h"
+#include "report/pages/lateral/channelsectionfigure.h"
 #include "report/pages/main/pondhvdata.h"
 #include "report/print/printdispatch.h"
+#include "tests/report/layoutcheck/layoutcheck.h"
 #include "tests/report/pagebench.h"
 
 namespace kelvo::testing {
@@ -392,6 +394,45 @@ TEST(PondHvData, UpstreamPondsOfTheFinalPond)
     EXPECT_EQ(bench.approve("pondhvdata_upstream"), "");
 }
 
+// The figures of a network's final pond stand one under the other, each below the lowest text of
+// the one before: a compound section of a short main channel between wide floodplains (its bank
+// heights' labels, longer than the banks, reach below the bed, and the bed texts go under them)
+// takes more lines than its depth and bed width suggest, and the next pond's label and figure start
+// under its texts, not on them.
+TEST(PondHvData, ChannelFiguresStandBelowTheTextsOfTheOneBefore)
+{
+    PageBench bench;
+    Model& m = bench.model();
+    HvPond(m, 2, 3, 1);
+    m.RiverRainSameUsed = 1;
+    for (int s = 1; s <= 3; ++s) {
+        m.PondRiverMark(s, 1) = kRiverMarkPondRain;
+        m.ChannelSectionShape(s, 1, 1, 1) = report::kSectionCompound;
+        m.ChannelSectionB(s, 1, 1, 1) = 7.6f;
+        m.ChannelSectionHL(s, 1, 1, 1) = 0.5f;
+        m.ChannelSectionHR(s, 1, 1, 1) = 0.7f;
+        m.ChannelSectionDL(s, 1, 1, 1) = 0.9f;
+        m.ChannelSectionDR(s, 1, 1, 1) = 1.2f;
+        m.ChannelSectionBL(s, 1, 1, 1) = 4.8f;
+        m.ChannelSectionBR(s, 1, 1, 1) = 6.3f;
+        m.ChannelSectionHUL(s, 1, 1, 1) = 2.7f;
+        m.ChannelSectionHUR(s, 1, 1, 1) = 2.8f;
+        m.ChannelSectionUL(s, 1, 1, 1) = 2;
+        m.ChannelSectionUR(s, 1, 1, 1) = 1;
+        m.ChannelSectionSlope(s, 1, 1, 1) = 1000;
+        m.ChannelSectionRoughness(s, 1, 1, 1) = 0.036f;
+        m.RiverBedLevel(s, 1) = 9.3f;
+    }
+    report::PageProcedures pages;
+    pages.DrawChannelSection = report::DrawChannelSectionForReport;
+    report::PrintPondHVData(bench.printer(), pages);
+    const std::string dump = bench.dump();
+    ASSERT_NE(dump.find("\" 3段目①(最終池)\""), std::string::npos);
+    ASSERT_NE(dump.find("粗度係数=0.0360"), std::string::npos);
+    for (const char* check : {"overlap", "crossed"})
+        EXPECT_EQ(layoutcheck::RunCheck(check, bench.canvas().document()), std::vector<std::string>{}) << check;
+}
+
 // River conditions of the final pond of nine stages of ten ponds, every river level computed: 90
 // channel figures, two to a row on landscape paper, each labelled, the second of a pair right of
 // the first; the figures after the first keep its scale.
@@ -405,8 +446,10 @@ TEST(PondHvData, NinetyChannelFiguresInPairs)
         for (int q = 1; q <= 10; ++q) m.PondRiverMark(s, q) = kRiverMarkPondRain;
     std::vector<std::string> calls;
     report::PageProcedures pages;
-    pages.DrawChannelSection = [&](report::PagePrinter&, int mode, int section, float x, float, int figures, int reuse) {
-        calls.push_back(std::to_string(mode) + std::to_string(section) + " x" + std::to_string(static_cast<int>(x)) +
+    // (a figure measured before it is drawn runs on a scratch printer: only the drawn ones count)
+    pages.DrawChannelSection = [&](report::PagePrinter& pp, int mode, int section, float x, float, int figures, int reuse) {
+        if (&pp == &bench.printer())
+            calls.push_back(std::to_string(mode) + std::to_string(section) + " x" + std::to_string(static_cast<int>(x)) +
                         " n" + std::to_string(figures) + " r" + std::to_string(reuse));
         return x + 100.0f;
     };
@@ -446,8 +489,9 @@ TEST(PondHvData, FirstFigureOfARowKnowsItsPartner)
             if (&pp == &bench.printer()) calls.push_back({m.CurStage, m.CurPond, static_cast<int>(x), reuse, y, 0, 0});
             return x + 100.0f;
         };
-        pages.DrawFirstChannelSectionOfPair = [&](report::PagePrinter&, int, int, float x, float y, int, int reuse, int ps,
+        pages.DrawFirstChannelSectionOfPair = [&](report::PagePrinter& pp, int, int, float x, float y, int, int reuse, int ps,
                                                   int pq) {
+            if (&pp != &bench.printer()) return x + 70.0f;
             calls.push_back({m.CurStage, m.CurPond, static_cast<int>(x), reuse, y, ps, pq});
             m.PrintLineNo += 2;  // as a coordinate section takes two lines
             return x + 70.0f;
