@@ -299,6 +299,26 @@ bool FixedInfiltrationPlanned(const ProjectPlan& plan, const std::string& text)
     return std::fabs(said - amount) <= kRoundedFlowHalf + kSingleAmountSlack && said > peak;
 }
 
+constexpr const char* kCoarseStepReason = "a step's inflow beyond the pond's whole volume";
+
+// A peak outflow above the peak inflow holds by the plan itself where one step of the pond's peak
+// inflow (as the message gives it) brings more water than the whole pond holds to its HWL (the
+// drawn floor, depth and growth of the area): the level pool then swings over its rim within the
+// step, which no routing at that pitch can follow, and the message asks to review the pitch.
+bool CoarseStepPlanned(const ProjectPlan& plan, const std::string& text)
+{
+    static const std::regex file("pond([0-9]+)_([0-9]+)\\.dat");
+    std::smatch found;
+    if (text.find(kPeakAboveInflow1) == std::string::npos || !std::regex_search(text, found, file)) return false;
+    const std::size_t st = std::stoul(found[1].str()) - 1, p = std::stoul(found[2].str()) - 1;
+    if (st >= plan.stages.size() || p >= plan.stages[st].size()) return false;
+    const PondPlan& pond = plan.stages[st][p];
+    const double volume = pond.floorArea * pond.depth * (1 + pond.areaGrowth * pond.depth / 2);
+    const double peak = FlowAfter(text, kPeakAboveInflow2);
+    constexpr double kSecondsPerMinute = 60;
+    return std::isfinite(peak) && peak * plan.deltaT * kSecondsPerMinute > volume;
+}
+
 // Each refusal said is explained by a reason of the plan, and each reason of the plan is said.
 void CheckRefusalReasons(Checker& ck, const ProjectPlan& plan, const std::vector<std::string>& said)
 {
@@ -311,9 +331,11 @@ void CheckRefusalReasons(Checker& ck, const ProjectPlan& plan, const std::vector
         // the ponds after a refused one are not calculated: the earlier refusal is their reason
         if (reason.empty() && s.find(kNotCalculatedHead) != std::string::npos && refusedBefore)
             reason = "a pond before it was refused";
+        if (reason.empty() && CoarseStepPlanned(plan, s)) reason = kCoarseStepReason;
         const bool planned =
             !reason.empty() && (reason == "a pond before it was refused" ||
                                 (reason == kFixedInfiltrationReason && FixedInfiltrationPlanned(plan, s)) ||
+                                reason == kCoarseStepReason ||
                                 std::find(reasons.begin(), reasons.end(), reason) != reasons.end());
         ck.out.reasons.push_back((planned ? reason : std::string("no reason in the plan")) + ": " + head);
         if (!planned) ck.fail(kRuleRefusalReason, "refused with no reason the plan gives: " + head);
