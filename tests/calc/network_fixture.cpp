@@ -453,6 +453,22 @@ void MakeTwoTankPond(Model& m, int st, int p)
     DeriveAsRead(m, st, p);
 }
 
+void PutRrlBasinRow(Model& m, int st, int p, int r, const RrlBasinRow& row)
+{
+    m.BasinRowZone(st, p, r) = row.zone;
+    m.BasinRowArea(st, p, r) = row.area;
+    m.BasinRowQNBasins(st, p, r) = row.impDirect + row.impDepression;
+    m.BasinRowQNTrench(st, p, r) = row.impDirect;
+    m.BasinRowQNPavement(st, p, r) = row.impDepression;
+    m.BasinRowQNTotal(st, p, r) = row.di;
+    m.BasinRowNBasins(st, p, r) = row.pervDirect + row.pervDepression;
+    m.BasinRowNTrench(st, p, r) = row.pervDirect;
+    m.BasinRowNPavement(st, p, r) = row.fcDirect;
+    m.BasinRowQBasins(st, p, r) = row.pervDepression;
+    m.BasinRowQTrench(st, p, r) = row.dp;
+    m.BasinRowQPavement(st, p, r) = row.fcDepression;
+}
+
 void FillThreePondProject(Model& m, const std::string& folder)
 {
     SetNetworkSettings(m, 0.1f, 1);

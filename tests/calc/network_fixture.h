@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/model/identitytables.h"
 #include "core/model/model.h"
 
 namespace kelvo::fixture {
@@ -98,6 +99,18 @@ std::vector<std::string> OpenAndCalculateLateralPond(Model& m, const std::string
 // constant-rate trapezoid (B 3 m, banks 3 m high at 1:0.5, bed at 100 m) as coordinate points of the
 // same trapezoid instead (a coordinate section keeps no dimensions).
 void MakeCoordinateReach(Model& m);
+
+// A row of the modified RRL basin screen: its zone, area (ha), the impervious part's direct and
+// depression-storage areas (ha) and its depression storage Di (mm), the pervious part's direct area
+// and loss fc (mm/hr), its depression-storage area, storage Dp (mm) and loss fc (mm/hr).
+struct RrlBasinRow {
+    int16_t zone = kBasinZoneDirect;
+    double area = 0, impDirect = 0, impDepression = 0, di = 0;
+    double pervDirect = 0, fcDirect = 0, pervDepression = 0, dp = 0, fcDepression = 0;
+};
+
+// Puts `row` into basin row r of pond (st, p) as the RRL basin screen keeps it.
+void PutRrlBasinRow(Model& m, int st, int p, int r, const RrlBasinRow& row);
 
 // The end-to-end project: two stages at 0.1 min; stage 1 a single-tank pond whose first case
 // (a 0.8 m orifice) exceeds its allowable discharge of 0.5 m3/s while its second (0.4 m) keeps it,

@@ -12,6 +12,7 @@
 #include "core/files/hydrograph.h"
 #include "core/model/modelalloc.h"
 #include "core/vb/vbmath.h"
+#include "tests/calc/network_fixture.h"
 
 namespace kelvo {
 namespace {
@@ -135,11 +136,7 @@ TEST(Runoff, RecordedRainfallRunsOffFromItsBlocksStartAsADesignRainfallDoes)
 
 // A modified RRL pond: rain blocks of `intensities` (mm/hr) of T = Δt = 10 minutes, the S~Q
 // constants K, N and S1max without user rows, the band areas and one basin row (ha, mm, mm/hr).
-struct RrlRowInput {
-    int16_t zone = kBasinZoneInfil;
-    double area = 0, impDirect = 0, impDepression = 0, di = 0;
-    double pervDirect = 0, fcDirect = 0, pervDepression = 0, dp = 0, fcDepression = 0;
-};
+using RrlRowInput = fixture::RrlBasinRow;
 
 void Rrl(Model& m, const std::vector<double>& intensities, float k, float n, float s1Full, const std::vector<float>& bands,
          const std::vector<RrlRowInput>& rows)
@@ -153,22 +150,7 @@ void Rrl(Model& m, const std::vector<double>& intensities, float k, float n, flo
     m.RrlBandCount(st, p).set(static_cast<double>(bands.size()));
     for (std::size_t i = 0; i < bands.size(); ++i) m.RrlBandArea(st, p, static_cast<int>(i + 1)) = bands[i];
     m.BasinRowCount(st, p) = static_cast<int16_t>(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int r = static_cast<int>(i + 1);
-        const RrlRowInput& in = rows[i];
-        m.BasinRowZone(st, p, r) = in.zone;
-        m.BasinRowArea(st, p, r) = in.area;
-        m.BasinRowQNBasins(st, p, r) = in.impDirect + in.impDepression;
-        m.BasinRowQNTrench(st, p, r) = in.impDirect;
-        m.BasinRowQNPavement(st, p, r) = in.impDepression;
-        m.BasinRowQNTotal(st, p, r) = in.di;
-        m.BasinRowNBasins(st, p, r) = in.pervDirect + in.pervDepression;
-        m.BasinRowNTrench(st, p, r) = in.pervDirect;
-        m.BasinRowNPavement(st, p, r) = in.fcDirect;
-        m.BasinRowQBasins(st, p, r) = in.pervDepression;
-        m.BasinRowQTrench(st, p, r) = in.dp;
-        m.BasinRowQPavement(st, p, r) = in.fcDepression;
-    }
+    for (std::size_t i = 0; i < rows.size(); ++i) fixture::PutRrlBasinRow(m, st, p, static_cast<int>(i + 1), rows[i]);
 }
 
 // The runoff depth Q (mm/hr) of steps 1.. from the flow: Q = flow × 360 / A.

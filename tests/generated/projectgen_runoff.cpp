@@ -156,19 +156,8 @@ void FillRunoff(Model& m, int st, int p, const PondPlan& pond)
     for (std::size_t i = 0; i < rrl.rows.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
         const RrlRowPlan& row = rrl.rows[i];
-        m.BasinRowZone(st, p, r) = row.zone;
-        m.BasinRowArea(st, p, r) = row.area;
+        fixture::PutRrlBasinRow(m, st, p, r, row);
         m.BasinRowCoef(st, p, r) = 0;
-        m.BasinRowQNBasins(st, p, r) = row.impDirect + row.impDepression;
-        m.BasinRowQNTrench(st, p, r) = row.impDirect;
-        m.BasinRowQNPavement(st, p, r) = row.impDepression;
-        m.BasinRowQNTotal(st, p, r) = row.di;
-        m.BasinRowNBasins(st, p, r) = row.pervDirect + row.pervDepression;
-        m.BasinRowNTrench(st, p, r) = row.pervDirect;
-        m.BasinRowNPavement(st, p, r) = row.fcDirect;
-        m.BasinRowQBasins(st, p, r) = row.pervDepression;
-        m.BasinRowQTrench(st, p, r) = row.dp;
-        m.BasinRowQPavement(st, p, r) = row.fcDepression;
         area += row.area;
     }
     // "次画面" empties the rows below the counted ones

@@ -9,22 +9,15 @@
 #include <vector>
 
 #include "core/model/model.h"
+#include "tests/calc/network_fixture.h"
 
 namespace kelvo::generated {
 
 struct PondPlan;
 struct ProjectPlan;
 
-// One row of the modified RRL basin screen: its zone and total area (ha), the impervious direct
-// and depression-storage areas (ha) with the depression's loss DI (mm), the pervious direct area
-// (ha) with its fc (mm/hr), and the pervious depression-storage area (ha) with its Dp (mm) and fc.
-struct RrlRowPlan {
-    int16_t zone = 2;
-    double area = 0;
-    double impDirect = 0, impDepression = 0, di = 0;
-    double pervDirect = 0, fcDirect = 0;
-    double pervDepression = 0, dp = 0, fcDepression = 0;
-};
+// One row of the modified RRL basin screen (the fixtures' row).
+using RrlRowPlan = fixture::RrlBasinRow;
 
 // A pond's modified RRL data: its basin rows (none: the pond was not drawn under the method), the
 // S~Q curve's constants K, N and full-pipe storage S1 (mm), the user's surface-storage rows
