@@ -354,18 +354,23 @@ TEST(GeneratedProjects, PagesOnceOutOfLayoutHoldTheirRules)
 // whose table routing, empty, gave the inflow to the orifice at its sill, Qomax 0.4018 against the
 // direct routing's 0.2562 (3765); a table-routed pond under a river, emptied at a step that left its
 // level where it was, that ended a step after its last and printed that row as zeros, 池空迄 with
-// none of the 400.97 m3 below its raised sill (2084, the cross-check's rule). All kept.
+// none of the 400.97 m3 below its raised sill (2084, the cross-check's rule); a table-routed pond
+// under a river with a constant infiltration at its floor, whose level search stopped at the floor
+// where the infiltration passes nothing and kept the step's water there, millimetres over its
+// level, refused for a balance 14.1 m3 out (242, every family drawn). All kept.
 TEST(GeneratedProjects, ProjectsOnceFailingHoldEveryRule)
 {
     struct Case {
         uint64_t seed;
         bool crossCheck;
+        Limits limits;
     };
     RunOptions options;
     options.keepFolder = KeepFolder();
-    for (const Case c : {Case{185, false}, Case{3765, false}, Case{2084, true}}) {
+    for (const Case& c : {Case{185, false, kKeptLimits}, Case{3765, false, kKeptLimits}, Case{2084, true, kKeptLimits},
+                          Case{242, false, kSmallLimits}}) {
         options.crossCheck = c.crossCheck;
-        const ProjectOutcome o = CheckProject(c.seed, kKeptLimits, options);
+        const ProjectOutcome o = CheckProject(c.seed, c.limits, options);
         EXPECT_TRUE(o.said.empty()) << "seed " << c.seed << ": " << testing::PrintToString(o.said);
         for (const Failure& f : o.failures) ADD_FAILURE() << "seed " << c.seed << " | " << f.rule << " | " << f.detail;
     }
@@ -411,7 +416,8 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {38, kKeptRainLimits, "seed_38_rain_family.kel"},
                          {47, kKeptRainLimits, "seed_47_rain_family.kel"},
                          {12, kKeptRunoffLimits, "seed_12_runoff.kel"},
-                         {17, kKeptRunoffLimits, "seed_17_runoff.kel"}};
+                         {17, kKeptRunoffLimits, "seed_17_runoff.kel"},
+                         {242, kSmallLimits, "seed_242_every_family.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {

@@ -40,16 +40,9 @@ constexpr const char* kPeakOverInflow =
     "of water (0.002 m3): at the peak it stands 0.0003 m3/s above the peak inflow, and the peak check "
     "refuses the pond";
 
-constexpr const char* kTableRateAtTheFloor =
-    "the table routing of a pond with a constant infiltration at its floor (0.068 m3/s on a 161 m2 floor, "
-    "10-minute steps under the triangular method): the infiltration drains in a step more than the first "
-    "segment of the table holds, and the run misses its balance by 13.2 of 2,329.4 m3; the table routing "
-    "refuses the pond the direct routing routes";
-
 // The set's known faults, by seed.
 constexpr KnownFault kKnownFaults[] = {
     {50, "refused-only-for-a-reason", kPeakOverInflow},
-    {21, "table-agrees-with-direct", kTableRateAtTheFloor},
 };
 
 std::set<std::string> KnownRules(uint64_t seed)

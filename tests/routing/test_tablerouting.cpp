@@ -491,6 +491,41 @@ TEST(TableRoutingRiver, SearchStopsElevenPointOneOneOneMetresAboveTheWholeMetres
     EXPECT_EQ(m.RoutingResultTable(1, 2, 1), 0.0);  // the river stands above the pond: the gate is shut
 }
 
+TEST(TableRoutingRiver, AConstantInfiltrationAtTheFloorTakesWhatAnEmptyPondReceives)
+{
+    // A pond of 1000 m2 whose floor holds a constant infiltration of 0.3 m3/s, under an entered
+    // river below the floor, at 10-minute steps: the infiltration passes nothing at its sill and its
+    // rate a ten-thousandth above it. While the inflow stays below the rate and once the pond has
+    // drained, the pond is empty and the infiltration takes its inflow; in between the pond fills.
+    // Every step's storage is what the level printed holds (within half a millimetre), and no step
+    // ends empty passing less than its inflow.
+    Model m;
+    PondSetup s;
+    s.facilities = {{kOutletConstInfil, 10.0, 0.0f, 0.0f, 0.3}};
+    SetUpPond(m, s, Triangle(40, 0.6, 9, 25));
+    m.DeltaT = 10.0f;
+    m.RoutingResultStep = 10.0f;
+    m.RainDurationMin = 400.0f;
+    m.RainEndStep = 41;
+    m.RiverConditions = kRiverConditionsOn;
+    m.RiverLevelInfluence(1, 1) = kYesCode;
+    m.RiverLevelMethod(1, 1) = kRiverLevelEntered;
+    m.RiverHeadFormula = kRiverHeadSluiceGate;
+    for (int t = 1; t <= 40; ++t) m.RiverLevelAtStep(1, 1, t) = 9.0;
+    Route(m);
+    bool filled = false;
+    for (int t = 2; t <= m.CaseStepCount(1, 1, 1); ++t) {
+        const double v = m.ResStorage(t, 1), h = m.ResLevel(t, 1);
+        EXPECT_NEAR(v, s.area * (h - s.bottom), s.area * 0.0005 + 0.001) << "step " << t << " at " << h << " m";
+        const double inflow = m.PondInflowSeries(1, 1, t);
+        if (v == 0 && inflow > 0) {
+            EXPECT_NEAR(m.ResInflow(t, 1), inflow, 1e-4) << "step " << t;
+        }
+        filled = filled || h > 10.1;
+    }
+    EXPECT_TRUE(filled);
+}
+
 // --- HWL hold -----------------------------------------------------------------------------------
 
 // A pond of 100 m2 from 10.0 to 10.6 m with its HWL at 10.5 (second-last refined row) and a small
