@@ -13,6 +13,7 @@
 #include "core/routing/pondempty.h"
 #include "core/routing/riverlevelsearch.h"
 #include "core/routing/riverstep.h"
+#include "core/routing/stepdischarge.h"
 #include "core/routing/tablecorrections.h"
 #include "core/vb/units.h"
 #include "core/vb/vbmath.h"
@@ -425,6 +426,17 @@ void CheckStep(Model& m, TableRunState& w)
         // inflow over a run), while the step records their outflow.
         if (!gatesAlone) V(m, w, t) = w.CheckStorage;
         else V(m, w, t) = std::max(0.0, Continuity(m, w, t, O(m, w, t)));
+        return;
+    }
+    // A storage that reaches the HWL's volume is the pond's filling or staying full: the hold at
+    // the HWL takes the step (HoldAtTheHwl). Read again at the level of that storage, above the rim,
+    // the facilities would pass the rim's overflow, and the storage those flows leave would lie far
+    // below where the step began (a pond held full let 0.1494 m3/s go against an inflow of 0.0126
+    // and fell 0.41 m in one 10-minute step).
+    const auto held = static_cast<std::size_t>(std::clamp(TopVolumeRow(m), 0, w.pitchRows));
+    if (w.CheckStorage >= w.pitchV[held]) {
+        V(m, w, t) = w.CheckStorage;
+        LevelFromStorage(m, w);
         return;
     }
     // The step evaluated again at the storage its facilities leave; its storage then follows the

@@ -357,7 +357,10 @@ TEST(GeneratedProjects, PagesOnceOutOfLayoutHoldTheirRules)
 // none of the 400.97 m3 below its raised sill (2084, the cross-check's rule); a table-routed pond
 // under a river with a constant infiltration at its floor, whose level search stopped at the floor
 // where the infiltration passes nothing and kept the step's water there, millimetres over its
-// level, refused for a balance 14.1 m3 out (242, every family drawn). All kept.
+// level, refused for a balance 14.1 m3 out (242, every family drawn); a table-routed pond with a
+// pump, full at its HWL at 10-minute steps, whose step a millimetre below it was read again over the
+// rim and let 0.1494 m3/s go against an inflow of 0.0126, the direct routing's Qomax 0.0455 (4566,
+// every family drawn). All kept.
 TEST(GeneratedProjects, ProjectsOnceFailingHoldEveryRule)
 {
     struct Case {
@@ -368,7 +371,7 @@ TEST(GeneratedProjects, ProjectsOnceFailingHoldEveryRule)
     RunOptions options;
     options.keepFolder = KeepFolder();
     for (const Case& c : {Case{185, false, kKeptLimits}, Case{3765, false, kKeptLimits}, Case{2084, true, kKeptLimits},
-                          Case{242, false, kSmallLimits}}) {
+                          Case{242, false, kSmallLimits}, Case{4566, false, kSmallLimits}}) {
         options.crossCheck = c.crossCheck;
         const ProjectOutcome o = CheckProject(c.seed, c.limits, options);
         EXPECT_TRUE(o.said.empty()) << "seed " << c.seed << ": " << testing::PrintToString(o.said);
@@ -417,7 +420,8 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {47, kKeptRainLimits, "seed_47_rain_family.kel"},
                          {12, kKeptRunoffLimits, "seed_12_runoff.kel"},
                          {17, kKeptRunoffLimits, "seed_17_runoff.kel"},
-                         {242, kSmallLimits, "seed_242_every_family.kel"}};
+                         {242, kSmallLimits, "seed_242_every_family.kel"},
+                         {4566, kSmallLimits, "seed_4566_every_family.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {

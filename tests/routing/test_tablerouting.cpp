@@ -664,6 +664,37 @@ TEST(TableRoutingCorrections, TheStepThatLeavesTheHoldAtTenMinutesKeepsTheStorag
     EXPECT_EQ(left, 1);
 }
 
+TEST(TableRoutingCorrections, APondWithAPumpStandingFullLetsOutNoMoreThanItsFlowsBring)
+{
+    // The small pond at 10-minute steps with a pump beside its orifice (which makes its storage
+    // follow the facilities' outflow, checked at every step): filled to the HWL by floods of
+    // several sizes, on the falling limb it stands a millimetre below the HWL, where the step's
+    // storage by its flows reaches the HWL's volume while the rim's overflow just above it is
+    // steep. No step lets out more than the larger of its two inflows, its outflow the step before
+    // and the pump's rate: a level that only rises while the inflow exceeds the outflow never
+    // passes more by its orifice and spillway (the full pond once let 0.1494 m3/s go against an
+    // inflow of 0.0126 and fell 0.41 m in a step).
+    for (const double peak : {0.02, 0.03, 0.045, 0.06, 0.08, 0.1}) {
+        SCOPED_TRACE(testing::Message() << "peak " << peak);
+        Model m;
+        PondSetup setup = SmallPond();
+        setup.facilities.push_back({kOutletPump, 10.3, 0.0f, 10.1f, 0.002});
+        SetUpPond(m, setup, Triangle(60, peak, 11, 25));
+        m.DeltaT = 10.0f;
+        m.RoutingResultStep = 10.0f;
+        m.RainDurationMin = 600.0f;
+        m.RainEndStep = 61;
+        Route(m);
+        bool full = false;
+        for (int t = 2; t <= m.CaseStepCount(1, 1, 1); ++t) {
+            const double bound = std::max({m.PondInflowSeries(1, 1, t - 1), m.PondInflowSeries(1, 1, t), m.ResInflow(t - 1, 1)});
+            EXPECT_LE(m.ResInflow(t, 1), bound + 0.002 + 1e-9) << "step " << t << " at " << m.ResLevel(t, 1) << " m";
+            full = full || m.ResLevel(t, 1) >= 10.5;
+        }
+        EXPECT_TRUE(full);
+    }
+}
+
 // --- conservation and agreement -------------------------------------------------------------------
 
 // Reference pond: 1000 m2 from 10.0 m, orifice 0.3 m x 0.3 m at the bottom (C1 0.6, C2 1.8) and a
