@@ -502,6 +502,21 @@ const char* RainName(Rain r)
     return r == Rain::Central ? "central" : r == Rain::Back ? "back" : r == Rain::Front ? "front" : "recorded";
 }
 
+// Each pump's stop level moved above its start level: the input sheet sets a stop level below the
+// start level to the start level, and the pump runs between the two (at or above the stop level it
+// stops). The share of the depth drawn below the start is kept as the place above it, from
+// 0.4 to 1.0 of the way up to the HWL, so that the dice draw as before.
+void RaisePumpStops(ProjectPlan& plan)
+{
+    constexpr double kLowestShare = 0.4;  // of the way from the start level to the HWL
+    for (auto& stage : plan.stages)
+        for (PondPlan& p : stage) {
+            if (p.facility != Facility::Pump || !(p.facilityAt > 0)) continue;
+            const double drawn = p.facilityStopAt / p.facilityAt;  // 0 .. 0.6
+            p.facilityStopAt = Rounded(p.facilityAt + (1 - p.facilityAt) * std::min(1.0, kLowestShare + drawn), 0.01);
+        }
+}
+
 }  // namespace
 
 int ProjectPlan::pondCount() const
@@ -552,6 +567,7 @@ ProjectPlan DrawProject(uint64_t seed, const Limits& limits)
         upstreamHa = stageHa;
         plan.stages.push_back(std::move(stage));
     }
+    if (limits.pumpsRun) RaisePumpStops(plan);
     if (limits.outlets) DrawOutlets(plan);
     // the runoff methods before the rain family: the triangular method's recorded storm leaves no
     // formula to draw a second one or the hours for

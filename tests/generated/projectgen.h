@@ -119,6 +119,9 @@ struct Limits {
     bool outlets = true;  // with every dimension: the outlets' too (the kept projects were drawn without)
     bool rainFamily = true;  // with every dimension, the rain family too (the kept files were drawn without)
     bool runoffMethods = true;  // with every dimension, the runoff methods beside the rational formula
+    // a pump's stop level above its start level, as the input sheet keeps it, so that the pump runs
+    // between the two (the kept files were drawn with it below, a pump that never runs)
+    bool pumpsRun = true;
 };
 
 // The plan seed `seed` draws.

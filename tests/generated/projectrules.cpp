@@ -606,6 +606,23 @@ double HeldOutflowBound(const std::vector<double>& own, double peak, const std::
     return std::max(bound, peak + apart);
 }
 
+// m: the height of the level-discharge table's row over which the table routing ramps a discharge
+// that jumps at a level the peak `top` passes: a pump's start and stop levels and a constant
+// infiltration's sill, where the facility gives its whole rate at once. The direct routing reads
+// the jump where it lies; the table, whose rows give the outflow linear between them, passes part
+// of the rate below the jump and part of it short above, over one row (the table's level pitch),
+// so that its pond may stand as much as that row's height apart. Nothing for a pond without such
+// a facility.
+double RampedRowHeight(const Model& m, int st, int p, int c, double top)
+{
+    for (int f = 1; f <= m.OutletFacilityCount(st, p); ++f) {
+        const int16_t kind = m.OutletRtShape(st, p, f, c);
+        if ((kind == kOutletPump || kind == kOutletConstInfil) && m.OutletRtLevel(st, p, f, c) <= top)
+            return static_cast<double>(m.DischargePitch(st, p));
+    }
+    return 0.0;
+}
+
 void CheckTableAgainstDirect(Checker& ck, const ProjectPlan& plan, const Model& tableModel, const Run& direct,
                              const Run& table)
 {
@@ -650,11 +667,16 @@ void CheckTableAgainstDirect(Checker& ck, const ProjectPlan& plan, const Model& 
                 const double outletHead = std::max(a.level, b.level) - outletSill;
                 const double roundingShare =
                     outletHead > kTableLevelRounding ? std::pow(1 + kTableLevelRounding / outletHead, kSteepestHeadExponent) - 1 : 0.0;
-                const double flowAllowed = (kTableFlowShare + roundingShare) * std::max(a.outflow, b.outflow) + kFlowDigit;
+                const double ramp = RampedRowHeight(tableModel, ist, ip, ic, std::max(a.level, b.level));
+                const double rampShare =
+                    ramp > 0 && outletHead > ramp ? std::pow(1 + ramp / (outletHead - ramp), kSteepestHeadExponent) - 1 : 0.0;
+                const double flowAllowed =
+                    (kTableFlowShare + roundingShare + rampShare) * std::max(a.outflow, b.outflow) + kFlowDigit;
+                const double levelAllowance = kTableLevelAllowance + ramp;
                 bool agree = false;
                 if (rule == kRuleTable) {
-                    agree = b.level >= a.level - kTableLevelAllowance - fedRise &&
-                            b.level <= a.level + startRise + fedRise + kTableLevelAllowance &&
+                    agree = b.level >= a.level - levelAllowance - fedRise &&
+                            b.level <= a.level + startRise + fedRise + levelAllowance &&
                             b.outflow >= a.outflow * (1 - fedFlowShare) - flowAllowed &&
                             b.outflow <= a.outflow * (1 + startFlowShare) + flowAllowed;
                 } else {
@@ -663,13 +685,13 @@ void CheckTableAgainstDirect(Checker& ck, const ProjectPlan& plan, const Model& 
                     // start over the storage below facility 1's sill, what the upstream ponds handed
                     // down apart, and the two methods' allowances on the level at the HWL's area) lets
                     // it fill steps earlier and pass a larger inflow (HeldOutflowBound).
-                    const double allowanceVolume = kTableLevelAllowance * PlanAreaAt(d, hwl);
+                    const double allowanceVolume = levelAllowance * PlanAreaAt(d, hwl);
                     const double tableAhead = startRise * PlanAreaAt(d, sill) + fedApart + allowanceVolume;
                     const double directAhead = fedApart + allowanceVolume;
                     const double tableMost = HeldOutflowBound(inD, a.outflow, inT, tableAhead, dt);
                     const double directMost = HeldOutflowBound(inT, b.outflow, inD, directAhead, dt);
                     agree = a.level <= hwl + kLevelDigit && b.level <= hwl + kHeldAboveHwl + kLevelDigit &&
-                            b.level >= a.level - kTableLevelAllowance - fedRise &&
+                            b.level >= a.level - levelAllowance - fedRise &&
                             a.outflow <= std::max(directMost, b.outflow * (1 + fedFlowShare)) + flowAllowed &&
                             b.outflow <= std::max(tableMost, a.outflow * (1 + startFlowShare)) + flowAllowed;
                 }

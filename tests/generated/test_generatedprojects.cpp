@@ -35,19 +35,22 @@ constexpr Limits kSuiteLimits{3, 3, 6, Dimensions::First};
 constexpr Limits kSmallLimits{3, 3, 6, Dimensions::All};
 // The kept projects' draws: every dimension of the time they were kept (the dimensions added since
 // are left out, so that each kept file stays its seed's project): the files kept before the outlets,
-// the rain family and the runoff methods were drawn, and those kept with one of these families.
+// the rain family and the runoff methods were drawn, and those kept with one of these families; all
+// were kept before the pumps' stop levels were drawn above their start levels.
 constexpr Limits KeptWith(bool outlets, bool rainFamily, bool runoffMethods)
 {
     Limits l = kSmallLimits;
     l.outlets = outlets;
     l.rainFamily = rainFamily;
     l.runoffMethods = runoffMethods;
+    l.pumpsRun = false;
     return l;
 }
 constexpr Limits kKeptLimits = KeptWith(false, false, false);
 constexpr Limits kKeptOutletLimits = KeptWith(true, false, false);
 constexpr Limits kKeptRainLimits = KeptWith(false, true, false);
 constexpr Limits kKeptRunoffLimits = KeptWith(false, false, true);
+constexpr Limits kKeptFamiliesLimits = KeptWith(true, true, true);
 constexpr Limits kWholeRange{9, 10, 90, Dimensions::All};
 // The seeds of 1 to 149 whose projects calculate and hold every rule but the cross-check; the
 // seeds left out fail one of the classes listed in tests/data/generated/README.txt (the table
@@ -371,7 +374,7 @@ TEST(GeneratedProjects, ProjectsOnceFailingHoldEveryRule)
     RunOptions options;
     options.keepFolder = KeepFolder();
     for (const Case& c : {Case{185, false, kKeptLimits}, Case{3765, false, kKeptLimits}, Case{2084, true, kKeptLimits},
-                          Case{242, false, kSmallLimits}, Case{4566, false, kSmallLimits}}) {
+                          Case{242, false, kKeptFamiliesLimits}, Case{4566, false, kKeptFamiliesLimits}}) {
         options.crossCheck = c.crossCheck;
         const ProjectOutcome o = CheckProject(c.seed, c.limits, options);
         EXPECT_TRUE(o.said.empty()) << "seed " << c.seed << ": " << testing::PrintToString(o.said);
@@ -420,8 +423,8 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {47, kKeptRainLimits, "seed_47_rain_family.kel"},
                          {12, kKeptRunoffLimits, "seed_12_runoff.kel"},
                          {17, kKeptRunoffLimits, "seed_17_runoff.kel"},
-                         {242, kSmallLimits, "seed_242_every_family.kel"},
-                         {4566, kSmallLimits, "seed_4566_every_family.kel"}};
+                         {242, kKeptFamiliesLimits, "seed_242_every_family.kel"},
+                         {4566, kKeptFamiliesLimits, "seed_4566_every_family.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {
@@ -467,6 +470,10 @@ TEST(GeneratedProjects, LongerRunFromTheEnvironment)
     }
     const char* firstOnly = std::getenv("KELVO_GEN_FIRST");
     if (firstOnly && std::string(firstOnly) == "1") limits.dimensions = Dimensions::First;
+    // KELVO_GEN_PUMPS=0: the pumps' stop levels below their start levels, as the seeds of earlier
+    // runs drew them
+    const char* pumps = std::getenv("KELVO_GEN_PUMPS");
+    if (pumps && std::string(pumps) == "0") limits.pumpsRun = false;
     for (int i = 0; i < n; ++i) {
         outcomes.push_back(CheckProject(seed + static_cast<uint64_t>(i), limits, options));
         std::cout << "seed " << seed + static_cast<uint64_t>(i) << ": " << outcomes.back().failures.size()
