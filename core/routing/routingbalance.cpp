@@ -120,8 +120,11 @@ std::string StepMinutes(const Model& m, int32_t k)
 
 std::string Volume(double v) { return VbFormat(v, "#,##0.0"); }
 
-// The case holds only gates, weirs and infiltration facilities, whose discharge rises with the
-// level: its outflow can never pass its inflow's peak.
+// The case's facilities that discharge downstream are gates and weirs alone, whose discharge rises
+// with the level: that discharge can never pass the inflow's peak (at the pond's highest level the
+// inflow is the whole outflow, infiltration included). The infiltration is left out: a constant
+// infiltration's and a trench's rates start whole at their sill, so a pond holding a trace of water
+// over them lets it go within a step at more than the inflow.
 bool OutflowFollowsLevel(const Model& m, int c)
 {
     const int st = m.CurStage, p = m.CurPond;
@@ -130,7 +133,9 @@ bool OutflowFollowsLevel(const Model& m, int c)
     const int n = m.OutletFacilityCount(st, p);
     for (int f = 1; f <= n + 1; ++f) {
         // the spillway slot is a weir of its width whatever code it was entered under
-        if (!DischargeFollowsLevel(m.OutletRtShape(st, p, f, c), m.OrificeRaiseRule == kOrificeRaiseOn && f <= n)) return false;
+        const int16_t kind = m.OutletRtShape(st, p, f, c);
+        if (f <= n && IsInfiltrationKind(kind)) continue;
+        if (!DischargeFollowsLevel(kind, m.OrificeRaiseRule == kOrificeRaiseOn && f <= n)) return false;
     }
     return true;
 }
@@ -409,7 +414,7 @@ std::optional<std::string> RoutedCaseFault(const Model& m)
         if (negative) return kNegativeDischarge1 + StepMinutes(m, k) + kNegativeDischarge2;
         const double q = m.PondInflowSeries(st, p, k);
         peakIn = std::max(peakIn, peakCut ? PeakCutInflow(m, q) : q);
-        peakOut = std::max(peakOut, col[n + 2]);
+        peakOut = std::max(peakOut, col[n + 5]);  // what the pond lets go downstream
     }
     if (auto fault = BalanceFault(RoutedCaseBalance(m, c), OutflowRoundingBound(m, steps))) return fault;
     if (OutflowFollowsLevel(m, c) && peakOut > peakIn * (1 + kBalanceTolerance) + kPeakSlack) {

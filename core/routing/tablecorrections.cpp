@@ -32,8 +32,9 @@ bool TakesDifference(int16_t kind) { return IsTableDischargeKind(kind) || kind =
 // that slot's discharge leaves it at 0 and takes the rest from the next slots that qualify (the
 // spillway last): the totals then fall by what the slots gave up, so that the step's columns add up
 // to the outflow the routing goes on with (a facility cut to 0 while the totals kept its discharge
-// would record an outflow the pond never released).
-void GiveDifference(Model& m, const TableRunState& w, double delta, GiveRule rule)
+// would record an outflow the pond never released). Returns what it kept back (m3/s): after a
+// pass-through, the part of the inflow the infiltration at the empty level cannot take.
+double GiveDifference(Model& m, const TableRunState& w, double delta, GiveRule rule)
 {
     const int n = w.n, c = w.c;
     const int32_t t = w.Step;
@@ -44,10 +45,12 @@ void GiveDifference(Model& m, const TableRunState& w, double delta, GiveRule rul
         // giving it the inflow would print an outflow downstream the pond never released.
         const double h = m.ResLevel(t, c);
         double infiltrated = 0;
+        bool atLevel = false;  // an infiltration facility takes the inflow at the pond's level
         for (int f = 1; f <= n && delta > 0; ++f) {
             const TableSlot& slot = w.slots[static_cast<std::size_t>(f)];
             const bool rate = slot.kind == kOutletConstInfil || (slot.kind == kOutletTrench && !w.guideline);
             if (!rate || h < slot.level) continue;
+            atLevel = true;
             // the trench's rate LenN x C1 + C2 (H - Lf), as its column of the table
             const double capacity =
                 slot.kind == kOutletTrench ? slot.lenN * slot.c1 + slot.c2 * (h - slot.level) : slot.c1;
@@ -60,6 +63,8 @@ void GiveDifference(Model& m, const TableRunState& w, double delta, GiveRule rul
         }
         m.RoutingResultTable(n + 2, t, c) += infiltrated;
         m.RoutingResultTable(n + 4, t, c) += infiltrated;
+        // What they cannot take stays in the pond: an orifice at its sill passes nothing of it.
+        if (atLevel && delta > 0) return delta;
     }
     for (int f = 1; f <= n + 1 && delta != 0; ++f) {
         const int16_t kind = w.slots[static_cast<std::size_t>(f)].kind;
@@ -83,9 +88,10 @@ void GiveDifference(Model& m, const TableRunState& w, double delta, GiveRule rul
             delta = 0;
         }
     }
-    if (given == 0) return;
+    if (given == 0) return 0.0;
     m.RoutingResultTable(n + 2, t, c) += given;
     m.RoutingResultTable(n + 5, t, c) += given;
+    return 0.0;
 }
 
 }  // namespace
@@ -116,9 +122,22 @@ void PassTheInflowThrough(Model& m, TableRunState& w)
     m.ResArea(t, c) = m.ResArea(1, c);
     m.ResStorage(t, c) = 0;
     const double delta = Round5(m.ResInflow(t, c) - m.RoutingResultTable(n + 2, t, c), m.RoundFactor4);
+    double kept = 0;
     if (delta != 0) {
-        GiveDifference(m, w, delta, GiveRule::PassThrough);
+        kept = GiveDifference(m, w, delta, GiveRule::PassThrough);
         RefreshSummary(m, w);
+    }
+    if (kept > 0) {
+        // The infiltration at the empty level takes less than comes in: the pond keeps the rest, its
+        // storage the one the step's flows leave, its level that storage's (the rest was given to an
+        // orifice at its sill, 0.0002 m3/s let go downstream by a pond that never rose to it).
+        m.ResInflow(t, c) = m.RoutingResultTable(n + 2, t, c);
+        w.TrialOutflow = m.ResInflow(t, c);
+        const double dt30 = static_cast<double>(m.DeltaT) * units::kSecondsPerMinute / 2;
+        m.ResStorage(t, c) = std::max(0.0, m.ResStorage(t - 1, c) + (m.PondInflowSeries(w.st, w.p, t - 1) + inflow -
+                                                                      m.ResInflow(t - 1, c) - m.ResInflow(t, c)) * dt30);
+        LevelFromStorage(m, w);
+        return;
     }
     w.PassThroughFlag = kFlagOn;
 }

@@ -504,7 +504,8 @@ double SolveOnTable(const TableRunState& w, double si, double dt30)
 // (at the step that reaches the rim the outflow turns early in the step). The step is solved again
 // on sub-steps of the same storage equation, the inflow taken linearly over the step, half a
 // sub-step a tenth of the accepted segment's a; its outflow and storage are those of the last
-// sub-step. Returns false when the step is not such a step.
+// sub-step. Returns false when the step is not such a step, or when its sub-steps leave the pond
+// below the rim (its outflow theirs, its storage the one its flows leave).
 bool StiffStep(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
@@ -527,6 +528,15 @@ bool StiffStep(Model& m, TableRunState& w)
     w.TrialOutflow = o;
     O(m, w, t) = Round5(o, m.RoundFactor4);
     V(m, w, t) = m.NoOrificeCase == kCaseWithoutOrifice ? Round5To3(v) : v;  // as an accepted segment's
+    if (!startsOverRim && !(v > w.HwlStorage)) {
+        // The sub-steps keep the pond below the rim the step's segment reached: the step is one of
+        // the pond below it, checked as any (CheckStep), its storage the one its flows leave (the
+        // sub-steps' own storage lay 110 m3 off the trapezoid of the step's flows, and the run was
+        // refused for its balance); where that storage reaches the HWL's volume the hold takes it.
+        V(m, w, t) = std::max(0.0, Continuity(m, w, t, O(m, w, t)));
+        if (m.NoOrificeCase == kCaseWithoutOrifice) V(m, w, t) = Round5To3(V(m, w, t));
+        return false;
+    }
     return true;
 }
 

@@ -547,6 +547,23 @@ void CheckStepBalance(Checker& ck, const ProjectPlan& plan, const Model& calcula
         }
 }
 
+double PlanAreaAt(const PondPlan& d, double h);
+
+// m: what a pump switching at its start level moves the pond's level by in a step: where the
+// inflow lies between the outflow with the pump and without it, the pump runs one step and stops
+// the next, and the level swings by the step's pumped volume over the pond's area there; the peak
+// level read off such a swing may stand that much apart from one flood to another, and the peak
+// outflow is the pump's with the orifices' at whichever level a step came to. Nothing for a pond
+// without a running pump, or one that never reaches the pump's start level.
+double PumpSwing(const PondPlan& d, double peakLevel, double dt)
+{
+    if (d.facility != Facility::Pump || !(d.facilityStopAt > d.facilityAt)) return 0.0;
+    const double start = kFloorLevel + d.depth * d.facilityAt;
+    const double area = PlanAreaAt(d, start);
+    const double swing = area > 0 ? d.facilityQ * dt / area : 0.0;
+    return peakLevel >= start - swing ? swing : 0.0;
+}
+
 // Each case's peaks of `larger` are not below those of `base` (a digit of rounding aside).
 void CheckLargerFlood(Checker& ck, const ProjectPlan& plan, const Run& base, const Run& larger)
 {
@@ -558,7 +575,18 @@ void CheckLargerFlood(Checker& ck, const ProjectPlan& plan, const Run& base, con
             for (std::size_t c = 0; c < base[st][p].cases.size(); ++c) {
                 const CaseRun& a = base[st][p].cases[c];
                 const CaseRun& b = larger[st][p].cases[c];
-                if (b.level < a.level - kLevelDigit || b.outflow < a.outflow - kFlowDigit) {
+                // A pump stops at its stop level: a pond that rises to it lets less go the higher it
+                // stands, and its peak outflow is the one it passed as it rose past that level, read
+                // at whichever step came nearest. A river computed from the rain rises with it, and
+                // the head of the outlets over it may fall while the pond rises (a pump holding the
+                // pond near its start level). The level still rises with the flood.
+                const PondPlan& d = plan.stages[st][p];
+                const bool pumpStops = d.facility == Facility::Pump && d.facilityStopAt > d.facilityAt &&
+                                       b.level >= kFloorLevel + d.depth * d.facilityStopAt;
+                const bool outflowFree = pumpStops || d.river == River::Computed;
+                const double swing = PumpSwing(d, std::max(a.level, b.level), plan.deltaT * kSecondsPerMinute);
+                if (b.level < a.level - kLevelDigit - swing ||
+                    (!outflowFree && swing == 0 && b.outflow < a.outflow - kFlowDigit)) {
                     std::ostringstream s;
                     s << "pond " << PondName(st, p) << " case " << c + 1 << ": Hmax " << a.level << " -> " << b.level
                       << ", Qomax " << a.outflow << " -> " << b.outflow << " under the rain x 1.1";

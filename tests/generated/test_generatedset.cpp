@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
@@ -33,17 +34,9 @@ struct KnownFault {
     const char* cause;
 };
 
-// The causes, each a fault of the program not mended yet: what is seen, and where it lies as far
-// as it is known.
-constexpr const char* kPeakOverInflow =
-    "the direct routing's outflow swings about the inflow over a trench at the pond's floor holding a trace "
-    "of water (0.002 m3): at the peak it stands 0.0003 m3/s above the peak inflow, and the peak check "
-    "refuses the pond";
-
-// The set's known faults, by seed.
-constexpr KnownFault kKnownFaults[] = {
-    {50, "refused-only-for-a-reason", kPeakOverInflow},
-};
+// The set's known faults, by seed, each with its cause: a fault of the program not mended yet, what
+// is seen and where it lies as far as it is known. None is left.
+constexpr std::array<KnownFault, 0> kKnownFaults{};
 
 std::set<std::string> KnownRules(uint64_t seed)
 {

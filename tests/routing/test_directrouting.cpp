@@ -819,8 +819,10 @@ TEST_F(DirectRoutingTest, RoutedCaseFaultTellsWhatNoDesignCanShow)
         {"level not a number", [](Model& mm) { mm.ResLevel(30, 1) = std::nan(""); }, kResultNotFiniteAt1 + "29.0分"},
         {"outflow above the inflow's peak",
          [seconds](Model& mm) {
-             // the inflow's peak 3 m3/s more at step 80, balanced by as much more water at the start
+             // the inflow's peak 3 m3/s more let go downstream at step 80, balanced by as much more
+             // water at the start
              mm.RoutingResultTable(n + 2, 80, 1) += 3.0;
+             mm.RoutingResultTable(n + 5, 80, 1) += 3.0;
              mm.ResStorage(1, 1) += 3.0 * seconds;
          },
          kPeakAboveInflow1},

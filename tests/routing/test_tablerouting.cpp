@@ -695,6 +695,37 @@ TEST(TableRoutingCorrections, APondWithAPumpStandingFullLetsOutNoMoreThanItsFlow
     }
 }
 
+TEST(TableRoutingCorrections, AStepBelowTheRimKeepsTheStorageItsFlowsLeave)
+{
+    // A pond of 1000 m2 with an orifice of 0.8 m at its floor and its HWL at 12.0 m, at 10-minute
+    // steps, filled to just below the HWL by floods of 2.8 to 3 m3/s: a step whose segment ends over
+    // the rim is solved again on sub-steps, and where those leave the pond below it (2.88 m3/s) the
+    // step is one of the pond below the rim, its storage the one its printed flows leave (the
+    // sub-steps' own storage lay off them, by 110 m3 in a pond of 2,759 m2 whose run was refused for
+    // its balance). Every step that starts and ends below the HWL adds up.
+    for (const double peak : {2.8, 2.84, 2.88, 2.92, 2.96}) {
+        SCOPED_TRACE(testing::Message() << "peak " << peak);
+        Model m;
+        PondSetup setup;
+        setup.top = 12.5;
+        setup.facilities = {{kOutletRectOrifice, 10.0, 0.8f, 0.8f, 0.6, 1.8f}};
+        SetUpPond(m, setup, Triangle(60, peak, 5, 14));
+        m.DeltaT = 10.0f;
+        m.RoutingResultStep = 10.0f;
+        m.RainDurationMin = 600.0f;
+        m.RainEndStep = 61;
+        Route(m);
+        const double dt30 = static_cast<double>(m.DeltaT) * 30.0;
+        const double rounding = 4 * 0.00005 * dt30 + 0.001;  // m3: flows to 0.0001 m3/s, storage to 0.001 m3
+        for (int t = 2; t <= m.CaseStepCount(1, 1, 1); ++t) {
+            if (m.ResLevel(t, 1) >= 12.0 || m.ResLevel(t - 1, 1) >= 12.0) continue;
+            const double flows = (m.PondInflowSeries(1, 1, t - 1) + m.PondInflowSeries(1, 1, t) -
+                                  m.RoutingResultTable(3, t - 1, 1) - m.RoutingResultTable(3, t, 1)) * dt30;
+            EXPECT_NEAR(m.ResStorage(t, 1) - m.ResStorage(t - 1, 1), flows, rounding) << "step " << t;
+        }
+    }
+}
+
 // --- conservation and agreement -------------------------------------------------------------------
 
 // Reference pond: 1000 m2 from 10.0 m, orifice 0.3 m x 0.3 m at the bottom (C1 0.6, C2 1.8) and a
@@ -1291,9 +1322,10 @@ TEST(TableRouting, AnEmptyPondGoesOnWhileALaterWaveIsStillToCome)
 
 // An empty pond with an orifice and an infiltration facility at one sill passes its inflow through
 // the infiltration up to its rate there (0.5 m3/s: a constant infiltration's C1, a trench's 100 m x
-// 0.005 m3/s/m), the rest through the orifice: the orifice at its sill passes nothing of its own, and
-// the inflow given to it would print as outflow downstream (a trench's pond printed Qomax 0.4018
-// against the direct routing's 0.2562 so).
+// 0.005 m3/s/m) and keeps the rest: the orifice at its sill passes nothing, and the inflow given to
+// it would print as outflow downstream (a trench's pond printed Qomax 0.4018 against the direct
+// routing's 0.2562 so, and another 0.0002 where the direct routing let nothing go). The rest stays
+// in the pond, its storage the one the step's flows leave.
 TEST(TableRouting, AnEmptyPondsInflowLeavesThroughItsInfiltrationFirst)
 {
     const SlotSetup facilities[] = {{kOutletConstInfil, 10.0, 0.0f, 11.0f, 0.5},
@@ -1317,12 +1349,15 @@ TEST(TableRouting, AnEmptyPondsInflowLeavesThroughItsInfiltrationFirst)
             TableStepCorrections(m, w);
             const int n = 2;
             const double infiltrated = std::min(inflow, 0.5);
-            EXPECT_EQ(w.PassThroughFlag, 1);
+            EXPECT_EQ(w.PassThroughFlag, inflow <= 0.5 ? 1 : 0);
             EXPECT_NEAR(m.RoutingResultTable(2, 8, 1), infiltrated, kTolFlow);
-            EXPECT_NEAR(m.RoutingResultTable(1, 8, 1), inflow - infiltrated, kTolFlow);
-            EXPECT_NEAR(m.RoutingResultTable(n + 2, 8, 1), inflow, kTolFlow);
+            EXPECT_NEAR(m.RoutingResultTable(1, 8, 1), 0.0, kTolFlow);
+            EXPECT_NEAR(m.RoutingResultTable(n + 2, 8, 1), infiltrated, kTolFlow);
             EXPECT_NEAR(m.RoutingResultTable(n + 4, 8, 1), infiltrated, kTolFlow);
-            EXPECT_NEAR(m.RoutingResultTable(n + 5, 8, 1), inflow - infiltrated, kTolFlow);
+            EXPECT_NEAR(m.RoutingResultTable(n + 5, 8, 1), 0.0, kTolFlow);
+            // V(8) = V(7) + (I(7) + I(8) - O(7) - O(8)) x 30 s: what the infiltration leaves
+            const double kept = (2 * inflow - m.ResInflow(7, 1) - infiltrated) * 30.0;
+            EXPECT_NEAR(m.ResStorage(8, 1), inflow <= 0.5 ? 0.0 : kept, 1e-9);
         }
 }
 
