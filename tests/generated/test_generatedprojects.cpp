@@ -363,7 +363,10 @@ TEST(GeneratedProjects, PagesOnceOutOfLayoutHoldTheirRules)
 // level, refused for a balance 14.1 m3 out (242, every family drawn); a table-routed pond with a
 // pump, full at its HWL at 10-minute steps, whose step a millimetre below it was read again over the
 // rim and let 0.1494 m3/s go against an inflow of 0.0126, the direct routing's Qomax 0.0455 (4566,
-// every family drawn). All kept.
+// every family drawn); a pond of 2,759 m2 at 10-minute steps whose step reaching the rim on its
+// segment kept its sub-steps' storage below it, 110 m3 off its printed flows, refused (1947); an
+// empty pond beside a trench at its capacity that gave the last 0.0002 m3/s of its inflow to the
+// orifice at its sill, the direct routing's Qomax 0 (529). All kept.
 TEST(GeneratedProjects, ProjectsOnceFailingHoldEveryRule)
 {
     struct Case {
@@ -374,7 +377,8 @@ TEST(GeneratedProjects, ProjectsOnceFailingHoldEveryRule)
     RunOptions options;
     options.keepFolder = KeepFolder();
     for (const Case& c : {Case{185, false, kKeptLimits}, Case{3765, false, kKeptLimits}, Case{2084, true, kKeptLimits},
-                          Case{242, false, kKeptFamiliesLimits}, Case{4566, false, kKeptFamiliesLimits}}) {
+                          Case{242, false, kKeptFamiliesLimits}, Case{4566, false, kKeptFamiliesLimits},
+                          Case{1947, false, kKeptFamiliesLimits}, Case{529, false, kKeptFamiliesLimits}}) {
         options.crossCheck = c.crossCheck;
         const ProjectOutcome o = CheckProject(c.seed, c.limits, options);
         EXPECT_TRUE(o.said.empty()) << "seed " << c.seed << ": " << testing::PrintToString(o.said);
@@ -424,7 +428,9 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {12, kKeptRunoffLimits, "seed_12_runoff.kel"},
                          {17, kKeptRunoffLimits, "seed_17_runoff.kel"},
                          {242, kKeptFamiliesLimits, "seed_242_every_family.kel"},
-                         {4566, kKeptFamiliesLimits, "seed_4566_every_family.kel"}};
+                         {4566, kKeptFamiliesLimits, "seed_4566_every_family.kel"},
+                         {1947, kKeptFamiliesLimits, "seed_1947_every_family.kel"},
+                         {529, kKeptFamiliesLimits, "seed_529_every_family.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {
