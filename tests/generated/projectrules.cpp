@@ -549,9 +549,10 @@ void CheckStepBalance(Checker& ck, const ProjectPlan& plan, const Model& calcula
 
 double PlanAreaAt(const PondPlan& d, double h);
 
-// m: what a pump switching at its start level moves the pond's level by in a step: where the
-// inflow lies between the outflow with the pump and without it, the pump runs one step and stops
-// the next, and the level swings by the step's pumped volume over the pond's area there; the peak
+// m: what a pump switching at its start or stop level moves the pond's level by in a step: it
+// switches at a step's end, the step after the one the level passed its level on, and where the
+// inflow lies between the outflow with the pump and without it, it runs one step and stops the
+// next; the level swings by the step's pumped volume over the pond's area there. The peak
 // level read off such a swing may stand that much apart from one flood to another, and the peak
 // outflow is the pump's with the orifices' at whichever level a step came to. Nothing for a pond
 // without a running pump, or one that never reaches the pump's start level.
@@ -562,6 +563,17 @@ double PumpSwing(const PondPlan& d, double peakLevel, double dt)
     const double area = PlanAreaAt(d, start);
     const double swing = area > 0 ? d.facilityQ * dt / area : 0.0;
     return peakLevel >= start - swing ? swing : 0.0;
+}
+
+// A pump's start or stop level lies within `window` (m) of the peaks `lower`..`upper`.
+bool PumpLevelNear(const PondPlan& d, double lower, double upper, double window)
+{
+    if (d.facility != Facility::Pump || !(d.facilityStopAt > d.facilityAt)) return false;
+    for (const double at : {d.facilityAt, d.facilityStopAt}) {
+        const double level = kFloorLevel + d.depth * at;
+        if (level >= lower - window && level <= upper + window) return true;
+    }
+    return false;
 }
 
 // Each case's peaks of `larger` are not below those of `base` (a digit of rounding aside).
@@ -634,21 +646,39 @@ double HeldOutflowBound(const std::vector<double>& own, double peak, const std::
     return std::max(bound, peak + apart);
 }
 
-// m: the height of the level-discharge table's row over which the table routing ramps a discharge
-// that jumps at a level the peak `top` passes: a pump's start and stop levels and a constant
-// infiltration's sill, where the facility gives its whole rate at once. The direct routing reads
-// the jump where it lies; the table, whose rows give the outflow linear between them, passes part
-// of the rate below the jump and part of it short above, over one row (the table's level pitch),
-// so that its pond may stand as much as that row's height apart. Nothing for a pond without such
-// a facility.
-double RampedRowHeight(const Model& m, int st, int p, int c, double top)
+// The levels at which a facility's discharge jumps, and what they let the two routings part by.
+// A pump gives its whole rate at its start level and none from its stop level, a constant
+// infiltration and a pond bottom their rates at their sills, and a Mie opening turns from the weir
+// (C 0.6 with sqrt(g)) to the full opening as the pond passes its top, some 40 % more at once. The
+// direct routing reads each jump where it lies; the table, whose rows give the outflow linear
+// between them, ramps it over one row (the table's level pitch), passing part of it below the jump
+// and part of it short above, so that its pond may stand as much as that row's height apart
+// (`ramp`); and where a peak stands within a row of a jump the two peak outflows may lie anywhere
+// across it (`nearPeak`: the outflows are not compared). Nothing for a pond without such a facility.
+struct DischargeJumps {
+    double ramp = 0;
+    bool nearPeak = false;
+};
+
+DischargeJumps JumpsOf(const Model& m, int st, int p, int c, double lower, double upper)
 {
+    DischargeJumps j;
+    const double pitch = static_cast<double>(m.DischargePitch(st, p));
+    auto jumpAt = [&](double level) {
+        if (level <= upper + pitch) j.ramp = pitch;  // the row the jump ends lies below it
+        if (level >= lower - pitch - kTableLevelAllowance && level <= upper + pitch + kTableLevelAllowance) j.nearPeak = true;
+    };
+    const bool mie = m.MieFlowFormula == kMieFormulaOn;
     for (int f = 1; f <= m.OutletFacilityCount(st, p); ++f) {
         const int16_t kind = m.OutletRtShape(st, p, f, c);
-        if ((kind == kOutletPump || kind == kOutletConstInfil) && m.OutletRtLevel(st, p, f, c) <= top)
-            return static_cast<double>(m.DischargePitch(st, p));
+        const double sill = m.OutletRtLevel(st, p, f, c);
+        if (kind == kOutletPump || kind == kOutletConstInfil || kind == kOutletBottom) jumpAt(sill);
+        const double dl = static_cast<double>(m.OutletRtDL(st, p, f, c));  // a pump's stop level, an opening's height
+        if (kind == kOutletPump && dl > sill) jumpAt(dl);
+        constexpr double kMieCode = 9.0;  // C1 of 9 or more: the Mie set's opening
+        if (mie && m.OutletRtC1(st, p, f, c) >= kMieCode && kind <= kOutletCircOrifice) jumpAt(sill + dl);
     }
-    return 0.0;
+    return j;
 }
 
 void CheckTableAgainstDirect(Checker& ck, const ProjectPlan& plan, const Model& tableModel, const Run& direct,
@@ -695,18 +725,24 @@ void CheckTableAgainstDirect(Checker& ck, const ProjectPlan& plan, const Model& 
                 const double outletHead = std::max(a.level, b.level) - outletSill;
                 const double roundingShare =
                     outletHead > kTableLevelRounding ? std::pow(1 + kTableLevelRounding / outletHead, kSteepestHeadExponent) - 1 : 0.0;
-                const double ramp = RampedRowHeight(tableModel, ist, ip, ic, std::max(a.level, b.level));
+                DischargeJumps jumps = JumpsOf(tableModel, ist, ip, ic, lower, std::max(a.level, b.level));
+                const double ramp = jumps.ramp;
+                // a pump switching at a step's end: the level apart by a step's pumped volume, and the
+                // peak outflows with or without its rate where a peak stands that near its levels
+                const double swing = PumpSwing(d, std::max(a.level, b.level), dt);
+                if (swing > 0 && PumpLevelNear(d, lower, std::max(a.level, b.level), swing + ramp + kTableLevelAllowance))
+                    jumps.nearPeak = true;
                 const double rampShare =
                     ramp > 0 && outletHead > ramp ? std::pow(1 + ramp / (outletHead - ramp), kSteepestHeadExponent) - 1 : 0.0;
                 const double flowAllowed =
                     (kTableFlowShare + roundingShare + rampShare) * std::max(a.outflow, b.outflow) + kFlowDigit;
-                const double levelAllowance = kTableLevelAllowance + ramp;
+                const double levelAllowance = kTableLevelAllowance + ramp + swing;
                 bool agree = false;
                 if (rule == kRuleTable) {
                     agree = b.level >= a.level - levelAllowance - fedRise &&
                             b.level <= a.level + startRise + fedRise + levelAllowance &&
-                            b.outflow >= a.outflow * (1 - fedFlowShare) - flowAllowed &&
-                            b.outflow <= a.outflow * (1 + startFlowShare) + flowAllowed;
+                            (jumps.nearPeak || (b.outflow >= a.outflow * (1 - fedFlowShare) - flowAllowed &&
+                                                b.outflow <= a.outflow * (1 + startFlowShare) + flowAllowed));
                 } else {
                     // Over the crest a held pond passes the inflow of the step it fills on: where it
                     // fills on the falling limb, the water one pond holds beyond the other (the table's
