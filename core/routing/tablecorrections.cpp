@@ -116,8 +116,20 @@ void PassTheInflowThrough(Model& m, TableRunState& w)
     const int c = w.c, n = w.n;
     const int32_t t = w.Step;
     const double inflow = m.PondInflowSeries(w.st, w.p, t);
-    w.TrialOutflow = inflow;
-    m.ResInflow(t, c) = Round5(inflow, m.RoundFactor4);
+    const double dt30 = static_cast<double>(m.DeltaT) * units::kSecondsPerMinute / 2;
+    // What the step's flows bring an empty pond: its inflow, and what the step before left in its
+    // trapezoid where that step emptied the pond passing less than its inflow (cut to the water it
+    // had). The empty pond lets it all go, up to what its facilities take at its level; kept at the
+    // inflow alone, the step dropped that water (38.6 m3 over a constant infiltration's floor, and
+    // the pond was refused for its balance).
+    const double brought = dt30 > 0 ? (m.ResStorage(t - 1, c) + (m.PondInflowSeries(w.st, w.p, t - 1) + inflow -
+                                                                  m.ResInflow(t - 1, c)) * dt30) / dt30
+                                    : inflow;
+    // (beyond the rounding of the step before's kept outflow, which an inflow passed through leaves)
+    const double unit = m.RoundFactor4 > 0 ? 1.0 / static_cast<double>(m.RoundFactor4) : 0.0;
+    const double passed = brought - inflow > unit ? brought : inflow;
+    w.TrialOutflow = passed;
+    m.ResInflow(t, c) = Round5(passed, m.RoundFactor4);
     m.ResLevel(t, c) = w.lowest;
     m.ResArea(t, c) = m.ResArea(1, c);
     m.ResStorage(t, c) = 0;
@@ -133,7 +145,6 @@ void PassTheInflowThrough(Model& m, TableRunState& w)
         // orifice at its sill, 0.0002 m3/s let go downstream by a pond that never rose to it).
         m.ResInflow(t, c) = m.RoutingResultTable(n + 2, t, c);
         w.TrialOutflow = m.ResInflow(t, c);
-        const double dt30 = static_cast<double>(m.DeltaT) * units::kSecondsPerMinute / 2;
         m.ResStorage(t, c) = std::max(0.0, m.ResStorage(t - 1, c) + (m.PondInflowSeries(w.st, w.p, t - 1) + inflow -
                                                                       m.ResInflow(t - 1, c) - m.ResInflow(t, c)) * dt30);
         LevelFromStorage(m, w);

@@ -35,15 +35,15 @@ constexpr Limits kSuiteLimits{3, 3, 6, Dimensions::First};
 constexpr Limits kSmallLimits{3, 3, 6, Dimensions::All};
 // The kept projects' draws: every dimension of the time they were kept (the dimensions added since
 // are left out, so that each kept file stays its seed's project): the files kept before the outlets,
-// the rain family and the runoff methods were drawn, and those kept with one of these families; all
-// were kept before the pumps' stop levels were drawn above their start levels.
-constexpr Limits KeptWith(bool outlets, bool rainFamily, bool runoffMethods)
+// the rain family and the runoff methods were drawn, and those kept with one of these families; a
+// file kept before the pumps' stop levels were drawn above their start levels leaves `pumpsRun` off.
+constexpr Limits KeptWith(bool outlets, bool rainFamily, bool runoffMethods, bool pumpsRun = false)
 {
     Limits l = kSmallLimits;
     l.outlets = outlets;
     l.rainFamily = rainFamily;
     l.runoffMethods = runoffMethods;
-    l.pumpsRun = false;
+    l.pumpsRun = pumpsRun;
     return l;
 }
 constexpr Limits kKeptLimits = KeptWith(false, false, false);
@@ -51,6 +51,7 @@ constexpr Limits kKeptOutletLimits = KeptWith(true, false, false);
 constexpr Limits kKeptRainLimits = KeptWith(false, true, false);
 constexpr Limits kKeptRunoffLimits = KeptWith(false, false, true);
 constexpr Limits kKeptFamiliesLimits = KeptWith(true, true, true);
+constexpr Limits kKeptPumpsRunLimits = KeptWith(true, true, true, true);
 constexpr Limits kWholeRange{9, 10, 90, Dimensions::All};
 // The seeds of 1 to 149 whose projects calculate and hold every rule but the cross-check; the
 // seeds left out fail one of the classes listed in tests/data/generated/README.txt (the table
@@ -366,7 +367,9 @@ TEST(GeneratedProjects, PagesOnceOutOfLayoutHoldTheirRules)
 // every family drawn); a pond of 2,759 m2 at 10-minute steps whose step reaching the rim on its
 // segment kept its sub-steps' storage below it, 110 m3 off its printed flows, refused (1947); an
 // empty pond beside a trench at its capacity that gave the last 0.0002 m3/s of its inflow to the
-// orifice at its sill, the direct routing's Qomax 0 (529). All kept.
+// orifice at its sill, the direct routing's Qomax 0 (529); a pond over a constant infiltration of
+// 0.425 m3/s at its floor, 10-minute steps, whose step after the one that emptied it passed its
+// inflow alone and dropped 38.6 m3 that step's trapezoid had left, refused (1164). All kept.
 TEST(GeneratedProjects, ProjectsOnceFailingHoldEveryRule)
 {
     struct Case {
@@ -378,7 +381,8 @@ TEST(GeneratedProjects, ProjectsOnceFailingHoldEveryRule)
     options.keepFolder = KeepFolder();
     for (const Case& c : {Case{185, false, kKeptLimits}, Case{3765, false, kKeptLimits}, Case{2084, true, kKeptLimits},
                           Case{242, false, kKeptFamiliesLimits}, Case{4566, false, kKeptFamiliesLimits},
-                          Case{1947, false, kKeptFamiliesLimits}, Case{529, false, kKeptFamiliesLimits}}) {
+                          Case{1947, false, kKeptFamiliesLimits}, Case{529, false, kKeptFamiliesLimits},
+                          Case{1164, false, kKeptPumpsRunLimits}}) {
         options.crossCheck = c.crossCheck;
         const ProjectOutcome o = CheckProject(c.seed, c.limits, options);
         EXPECT_TRUE(o.said.empty()) << "seed " << c.seed << ": " << testing::PrintToString(o.said);
@@ -430,7 +434,8 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {242, kKeptFamiliesLimits, "seed_242_every_family.kel"},
                          {4566, kKeptFamiliesLimits, "seed_4566_every_family.kel"},
                          {1947, kKeptFamiliesLimits, "seed_1947_every_family.kel"},
-                         {529, kKeptFamiliesLimits, "seed_529_every_family.kel"}};
+                         {529, kKeptFamiliesLimits, "seed_529_every_family.kel"},
+                         {1164, kKeptPumpsRunLimits, "seed_1164_every_family.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {

@@ -1228,6 +1228,7 @@ TEST_F(TableRoutingCorrectionsUnit, EmptyPondPassesTheInflowThrough)
     // the orifice (0.03 -> 0.01) and the totals.
     Step(8, 10.02, 20.0, 0.01, 0.01, 0.03);
     m.ResStorage(7, 1) = 0;
+    m.ResInflow(7, 1) = 0.01;  // the empty pond passed its inflow at step 7 as well
     w.TrialOutflow = 0.02;
     TableStepCorrections(m, w);
     EXPECT_EQ(w.PassThroughFlag, 1);
@@ -1251,6 +1252,7 @@ TEST_F(TableRoutingCorrectionsUnit, DifferenceLargerThanTheFacilityIsTakenFromTh
     m.RoutingResultTable(3, 8, 1) = 0.03;
     m.RoutingResultTable(6, 8, 1) = 0.03;
     m.ResStorage(7, 1) = 0;
+    m.ResInflow(7, 1) = 0.01;  // the empty pond passed its inflow at step 7 as well
     w.TrialOutflow = 0.02;
     TableStepCorrections(m, w);
     EXPECT_EQ(m.RoutingResultTable(1, 8, 1), 0.0);
@@ -1343,6 +1345,7 @@ TEST(TableRouting, AnEmptyPondsInflowLeavesThroughItsInfiltrationFirst)
             w.PeakStep = 5;
             w.Step = 8;
             m.ResStorage(7, 1) = 0;
+            m.ResInflow(7, 1) = inflow <= 0.5 ? inflow : 0.5;  // the pond empty at step 7 too
             m.ResLevel(8, 1) = 10.0;
             for (int col = 1; col <= 7; ++col) m.RoutingResultTable(col, 8, 1) = 0;
             w.TrialOutflow = inflow;  // the table passes the inflow; the facilities at the sill give nothing
@@ -1359,6 +1362,34 @@ TEST(TableRouting, AnEmptyPondsInflowLeavesThroughItsInfiltrationFirst)
             const double kept = (2 * inflow - m.ResInflow(7, 1) - infiltrated) * 30.0;
             EXPECT_NEAR(m.ResStorage(8, 1), inflow <= 0.5 ? 0.0 : kept, 1e-9);
         }
+}
+
+// A pond its step 7 emptied passing less than its inflow (0.1 m3/s of 0.3, cut to the water it
+// had) is empty at step 8 with what that step's trapezoid left: 0.3 + 0.3 - 0.1 m3/s over the step,
+// which its constant infiltration of 0.5 m3/s at the floor takes. Passing the inflow alone, the
+// step dropped the 0.2 m3/s of half a step the trapezoid counted in (38.6 m3 at 10-minute steps).
+TEST(TableRouting, AnEmptyPondLetsGoWhatTheStepThatEmptiedItLeft)
+{
+    Model m;
+    PondSetup s;
+    s.facilities = {{kOutletRectOrifice, 10.0, 0.3f, 0.3f, 0.6, 1.8f}, {kOutletConstInfil, 10.0, 0.0f, 11.0f, 0.5}};
+    SetUpPond(m, s, Constant(20, 0.3));
+    m.OutletMix(1, 1) = kMixSomeInfiltrate;
+    TableRunState w(m);
+    w.PeakStep = 5;
+    w.Step = 8;
+    m.ResStorage(7, 1) = 0;
+    m.ResInflow(7, 1) = 0.1;
+    m.ResLevel(8, 1) = 10.0;
+    for (int col = 1; col <= 7; ++col) m.RoutingResultTable(col, 8, 1) = 0;
+    w.TrialOutflow = 0.3;
+    TableStepCorrections(m, w);
+    EXPECT_NEAR(m.RoutingResultTable(2, 8, 1), 0.5, kTolFlow);  // the infiltration
+    EXPECT_NEAR(m.RoutingResultTable(1, 8, 1), 0.0, kTolFlow);  // the orifice at its sill
+    EXPECT_NEAR(m.ResInflow(8, 1), 0.5, kTolFlow);
+    // V(8) = V(7) + (I(7) + I(8) - O(7) - O(8)) x 30 s = 0: nothing dropped, nothing kept
+    EXPECT_NEAR(m.ResStorage(8, 1), (0.3 + 0.3 - 0.1 - m.ResInflow(8, 1)) * 30.0, 1e-9);
+    EXPECT_EQ(m.ResStorage(8, 1), 0.0);
 }
 
 TEST_F(TableRoutingCorrectionsUnit, RisingLimbOutflowAboveTheInflowIsCutToIt)

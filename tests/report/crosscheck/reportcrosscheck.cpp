@@ -559,7 +559,12 @@ struct Reader {
             return;
         }
         if (Contains(line, "Case 段目 放流施設名")) {
-            conditionsRows = true;
+            // each pond's table starts at case 1, whose rows print no number when the pond has one
+            // case (the case of the pond before stayed on its rows); the sluice gate formula's table
+            // of the conduits lists the facilities as entered (a circle at its own sill, with no
+            // rectangle under it): it is not the conditions table
+            conditionsRows = !Contains(line, "流入損失");
+            conditionsCase = 1;
             return;
         }
         if (sketch) {

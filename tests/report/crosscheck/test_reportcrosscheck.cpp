@@ -471,6 +471,23 @@ TEST(ReportCrossCheck, HoldsAFlapGateRoutedAsItsRectangleToThatRow)
               std::vector<std::string>{"pond1_1.dat: sketch p.2 (調節池) No1-1段目: HL 10.020 ≠ conditions p.1 10.000"});
     EXPECT_EQ(RunCheck("sketch-vs-conditions", text("", "10.019")),
               std::vector<std::string>{"pond1_1.dat: sketch p.2 No1-1段目: HL 10.019 ≠ conditions p.1 10.000"});
+    // A pond of one case after a pond of two prints its rows without a case number: they are case
+    // 1 all the same. The sluice gate formula's table of the conduits, later, lists the circle as
+    // entered under "No 1": it is not the conditions table.
+    const auto after = [](const char* sill) {
+        return std::string("[page 1]\n【データファイル名】 pond1_2.dat\n1. 計算条件\nCase 段目 放流施設名 敷高 形状 寸法\n"
+                           "No 1 1 ｵﾘﾌｨｽ 10.000 □ 0.300×0.300\nNo 2 1 ｵﾘﾌｨｽ 10.000 □ 0.200×0.200\n"
+                           "【データファイル名】 pond1_3.dat\nCase 段目 放流施設名 敷高 形状 寸法\n"
+                           "調節池 1 ﾌﾗｯﾌﾟｹﾞｰﾄ 10.000 φ 0.340\n(矩形換算) 10.019 □ 0.301×0.301\n"
+                           "[page 2]\n【データファイル名】 pond1_3.dat\n(調節池)\nNo1-1段目 矩形オリフィス\n敷高HL=") +
+               sill + "(m)\nBL=0.301(m)\n[page 3]\n【データファイル名】 pond1_3.dat\n"
+                      "Case 段目 放流施設名 敷 高 呑口 ｵﾘﾌｨｽ長さ 流入損失 ｵﾘﾌｨｽ粗度\n"
+                      "調節池 No 1 1 ﾌﾗｯﾌﾟｹﾞｰﾄ 10.000 φ 0.000 0.000 0.000\n";
+    };
+    EXPECT_TRUE(RunCheck("sketch-vs-conditions", after("10.019")).empty())
+        << ::testing::PrintToString(RunCheck("sketch-vs-conditions", after("10.019")));
+    EXPECT_EQ(RunCheck("sketch-vs-conditions", after("10.020")),
+              std::vector<std::string>{"pond1_3.dat: sketch p.2 (調節池) No1-1段目: HL 10.020 ≠ conditions p.1 10.000"});
 }
 
 TEST(ReportCrossCheck, AChecksNameIsKnown)
