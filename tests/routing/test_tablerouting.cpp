@@ -144,6 +144,26 @@ std::vector<double> Constant(int steps, double q)
     return v;
 }
 
+// 10-minute steps, the rain lasting the whole inflow series (set up by SetUpPond).
+void AtTenMinuteSteps(Model& m)
+{
+    m.DeltaT = 10.0f;
+    m.RoutingResultStep = 10.0f;
+    m.RainDurationMin = 10.0f * static_cast<float>(m.PondStepCount(1, 1));
+    m.RainEndStep = m.PondStepCount(1, 1) + 1;
+}
+
+// An entered river at `level` (m) over every step, acting on the outlets by the head formula
+// `formula`.
+void EnterRiver(Model& m, double level, int16_t formula = kRiverHeadSluiceGate)
+{
+    m.RiverConditions = kRiverConditionsOn;
+    m.RiverLevelInfluence(1, 1) = kYesCode;
+    m.RiverLevelMethod(1, 1) = kRiverLevelEntered;
+    m.RiverHeadFormula = formula;
+    for (int t = 1; t <= m.PondStepCount(1, 1); ++t) m.RiverLevelAtStep(1, 1, t) = level;
+}
+
 std::vector<int> Route(Model& m)
 {
     RecordingProgress progress;
@@ -453,11 +473,7 @@ TEST(TableRoutingRiver, SearchedLevelIsATenthOfAMillimetreGridBelowTheSearchCeil
     Model m;
     PondSetup s;
     SetUpPond(m, s, Triangle(120, 1.0, 31, 91));
-    m.RiverConditions = kRiverConditionsOn;
-    m.RiverLevelInfluence(1, 1) = kYesCode;
-    m.RiverLevelMethod(1, 1) = kRiverLevelEntered;
-    m.RiverHeadFormula = kRiverHeadSluiceGate;
-    for (int t = 1; t <= 120; ++t) m.RiverLevelAtStep(1, 1, t) = 10.2;
+    EnterRiver(m, 10.2);
     Route(m);
     bool rose = false;
     for (int t = 2; t <= m.CaseStepCount(1, 1, 1); ++t) {
@@ -481,11 +497,7 @@ TEST(TableRoutingRiver, SearchStopsElevenPointOneOneOneMetresAboveTheWholeMetres
     s.rowStep = 1.0;
     s.spillway.level = 39.0;
     SetUpPond(m, s, Constant(3, 5.0));
-    m.RiverConditions = kRiverConditionsOn;
-    m.RiverLevelInfluence(1, 1) = kYesCode;
-    m.RiverLevelMethod(1, 1) = kRiverLevelEntered;
-    m.RiverHeadFormula = kRiverHeadSluiceGate;
-    for (int t = 1; t <= 3; ++t) m.RiverLevelAtStep(1, 1, t) = 35.0;
+    EnterRiver(m, 35.0);
     Route(m);
     EXPECT_NEAR(m.ResLevel(2, 1), 21.111, kTolLevel);
     EXPECT_EQ(m.RoutingResultTable(1, 2, 1), 0.0);  // the river stands above the pond: the gate is shut
@@ -503,15 +515,8 @@ TEST(TableRoutingRiver, AConstantInfiltrationAtTheFloorTakesWhatAnEmptyPondRecei
     PondSetup s;
     s.facilities = {{kOutletConstInfil, 10.0, 0.0f, 0.0f, 0.3}};
     SetUpPond(m, s, Triangle(40, 0.6, 9, 25));
-    m.DeltaT = 10.0f;
-    m.RoutingResultStep = 10.0f;
-    m.RainDurationMin = 400.0f;
-    m.RainEndStep = 41;
-    m.RiverConditions = kRiverConditionsOn;
-    m.RiverLevelInfluence(1, 1) = kYesCode;
-    m.RiverLevelMethod(1, 1) = kRiverLevelEntered;
-    m.RiverHeadFormula = kRiverHeadSluiceGate;
-    for (int t = 1; t <= 40; ++t) m.RiverLevelAtStep(1, 1, t) = 9.0;
+    AtTenMinuteSteps(m);
+    EnterRiver(m, 9.0);
     Route(m);
     bool filled = false;
     for (int t = 2; t <= m.CaseStepCount(1, 1, 1); ++t) {
@@ -645,10 +650,7 @@ TEST(TableRoutingCorrections, TheStepThatLeavesTheHoldAtTenMinutesKeepsTheStorag
     std::vector<double> in = Constant(60, 0.05);
     for (std::size_t j = 10; j < in.size(); ++j) in[j] = j < 20 ? 0.05 * static_cast<double>(20 - j) / 10 : 0.0;
     SetUpPond(m, setup, in);
-    m.DeltaT = 10.0f;
-    m.RoutingResultStep = 10.0f;
-    m.RainDurationMin = 600.0f;
-    m.RainEndStep = 61;
+    AtTenMinuteSteps(m);
     Route(m);
     const double dt30 = static_cast<double>(m.DeltaT) * 30.0;
     const double rounding = 4 * 0.00005 * dt30 + 0.001;  // m3: flows to 0.0001 m3/s, storage to 0.001 m3
@@ -680,10 +682,7 @@ TEST(TableRoutingCorrections, APondWithAPumpStandingFullLetsOutNoMoreThanItsFlow
         PondSetup setup = SmallPond();
         setup.facilities.push_back({kOutletPump, 10.3, 0.0f, 10.1f, 0.002});
         SetUpPond(m, setup, Triangle(60, peak, 11, 25));
-        m.DeltaT = 10.0f;
-        m.RoutingResultStep = 10.0f;
-        m.RainDurationMin = 600.0f;
-        m.RainEndStep = 61;
+        AtTenMinuteSteps(m);
         Route(m);
         bool full = false;
         for (int t = 2; t <= m.CaseStepCount(1, 1, 1); ++t) {
@@ -710,10 +709,7 @@ TEST(TableRoutingCorrections, AStepBelowTheRimKeepsTheStorageItsFlowsLeave)
         setup.top = 12.5;
         setup.facilities = {{kOutletRectOrifice, 10.0, 0.8f, 0.8f, 0.6, 1.8f}};
         SetUpPond(m, setup, Triangle(60, peak, 5, 14));
-        m.DeltaT = 10.0f;
-        m.RoutingResultStep = 10.0f;
-        m.RainDurationMin = 600.0f;
-        m.RainEndStep = 61;
+        AtTenMinuteSteps(m);
         Route(m);
         const double dt30 = static_cast<double>(m.DeltaT) * 30.0;
         const double rounding = 4 * 0.00005 * dt30 + 0.001;  // m3: flows to 0.0001 m3/s, storage to 0.001 m3
@@ -766,11 +762,7 @@ TEST_P(TableRoutingConservation, InflowVolumeIsOutflowVolumePlusStorage)
     Model m;
     SetUpPond(m, s, kReferenceInflow);
     if (cc.river > 0) {
-        m.RiverConditions = kRiverConditionsOn;
-        m.RiverLevelInfluence(1, 1) = kYesCode;
-        m.RiverLevelMethod(1, 1) = kRiverLevelEntered;
-        m.RiverHeadFormula = kRiverHeadSluiceGate;
-        for (int t = 1; t <= m.PondStepCount(1, 1); ++t) m.RiverLevelAtStep(1, 1, t) = cc.river;
+        EnterRiver(m, cc.river);
     }
     Route(m);
     const int n = m.OutletFacilityCount(1, 1);
@@ -977,11 +969,7 @@ TEST(TableRouting, RunCarriesNothingIntoTheNextRun)
     PondSetup b = SmallPond();
     b.facilities.push_back({kOutletPump, 10.1, 0.0f, 10.4f, 0.02});
     SetUpPond(m, b, Constant(80, 0.15));
-    m.RiverConditions = kRiverConditionsOn;
-    m.RiverLevelInfluence(1, 1) = kYesCode;
-    m.RiverLevelMethod(1, 1) = kRiverLevelEntered;
-    m.RiverHeadFormula = kRiverHeadSubmergedOrifice;
-    for (int t = 1; t <= 80; ++t) m.RiverLevelAtStep(1, 1, t) = 10.02;
+    EnterRiver(m, 10.02, kRiverHeadSubmergedOrifice);
     Route(m);
 
     SetUpPond(m, ReferencePond(0.05f), kReferenceInflow);
@@ -1146,11 +1134,7 @@ TEST(TableRouting, RectangularSpillwayWeirRoutesLikeTheSimpleSheetsRectangularSp
             s.flowDecimals = v.decimals;
             SetUpPond(m, s, Triangle(200, 6.0, 21, 61));
             if (v.river > 0) {
-                m.RiverConditions = kRiverConditionsOn;
-                m.RiverLevelInfluence(1, 1) = kYesCode;
-                m.RiverLevelMethod(1, 1) = kRiverLevelEntered;
-                m.RiverHeadFormula = kRiverHeadSluiceGate;
-                for (int t = 1; t <= 200; ++t) m.RiverLevelAtStep(1, 1, t) = v.river;
+                EnterRiver(m, v.river);
             }
             const std::vector<int> progress = Route(m);
             double spilled = 0;
@@ -1277,10 +1261,7 @@ TEST(TableRouting, ADrainedStepAtTenMinutesKeepsTheFlowsItPrints)
     for (std::size_t j = 9; j < 40; ++j) in[j] = std::max(in[j], 0.02);
     SetUpPond(m, s, in);
     m.OutletMix(1, 1) = kMixSomeInfiltrate;
-    m.DeltaT = 10.0f;
-    m.RoutingResultStep = 10.0f;
-    m.RainDurationMin = 600.0f;
-    m.RainEndStep = 61;
+    AtTenMinuteSteps(m);
     Route(m);
     const int n = 2, steps = m.CaseStepCount(1, 1, 1);
     const double dt30 = 300.0;  // s: half the step
