@@ -169,8 +169,10 @@ void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
     }
     const int16_t shape = m.HyetoShape(st, p);
     const double inflowPrev = m.PondInflowSeries(st, p, t - 1);
+    // (a level pool's outflow stays below its inflow while the pond rises; an orifice raised after the
+    // rain lets the stored water go at once, above the inflow, as the direct routing lets it)
     const bool risingDesignStorm = t <= w.PeakStep && shape != kHyetoShapeRecorded && inflow > 0 && dQf > 0 &&
-                                   m.ResStorage(t, c) >= m.ResStorage(t - 1, c);
+                                   m.ResStorage(t, c) >= m.ResStorage(t - 1, c) && w.TableSet != kSetAfterRain;
     const bool fallingRecorded = shape == kHyetoShapeRecorded && h < m.SedimentLevel(st, p) && t > w.PeakStep && inflow > 0 &&
                                  inflow < inflowPrev && dQf < 0;
     if (!(risingDesignStorm || fallingRecorded)) return;

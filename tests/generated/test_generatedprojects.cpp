@@ -369,7 +369,9 @@ TEST(GeneratedProjects, PagesOnceOutOfLayoutHoldTheirRules)
 // empty pond beside a trench at its capacity that gave the last 0.0002 m3/s of its inflow to the
 // orifice at its sill, the direct routing's Qomax 0 (529); a pond over a constant infiltration of
 // 0.425 m3/s at its floor, 10-minute steps, whose step after the one that emptied it passed its
-// inflow alone and dropped 38.6 m3 that step's trapezoid had left, refused (1164). All kept.
+// inflow alone and dropped 38.6 m3 that step's trapezoid had left, refused (1164); a receiving
+// pond whose orifice is raised when the rain ends while its upstream inflow still rises, the table
+// routing's outflow cut to the inflow there, its Hmax 9.5 mm above the direct's (3567). All kept.
 TEST(GeneratedProjects, ProjectsOnceFailingHoldEveryRule)
 {
     struct Case {
@@ -382,7 +384,7 @@ TEST(GeneratedProjects, ProjectsOnceFailingHoldEveryRule)
     for (const Case& c : {Case{185, false, kKeptLimits}, Case{3765, false, kKeptLimits}, Case{2084, true, kKeptLimits},
                           Case{242, false, kKeptFamiliesLimits}, Case{4566, false, kKeptFamiliesLimits},
                           Case{1947, false, kKeptFamiliesLimits}, Case{529, false, kKeptFamiliesLimits},
-                          Case{1164, false, kKeptPumpsRunLimits}}) {
+                          Case{1164, false, kKeptPumpsRunLimits}, Case{3567, false, kKeptPumpsRunLimits}}) {
         options.crossCheck = c.crossCheck;
         const ProjectOutcome o = CheckProject(c.seed, c.limits, options);
         EXPECT_TRUE(o.said.empty()) << "seed " << c.seed << ": " << testing::PrintToString(o.said);
@@ -435,7 +437,8 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {4566, kKeptFamiliesLimits, "seed_4566_every_family.kel"},
                          {1947, kKeptFamiliesLimits, "seed_1947_every_family.kel"},
                          {529, kKeptFamiliesLimits, "seed_529_every_family.kel"},
-                         {1164, kKeptPumpsRunLimits, "seed_1164_every_family.kel"}};
+                         {1164, kKeptPumpsRunLimits, "seed_1164_every_family.kel"},
+                         {3567, kKeptPumpsRunLimits, "seed_3567_every_family.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {
