@@ -171,8 +171,11 @@ void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
     const double inflowPrev = m.PondInflowSeries(st, p, t - 1);
     // (a level pool's outflow stays below its inflow while the pond rises; an orifice raised after the
     // rain lets the stored water go at once, above the inflow, as the direct routing lets it)
+    bool raised = false;
+    if (w.TableSet == kSetAfterRain)
+        for (int f = 1; f <= n; ++f) raised = raised || w.slots[static_cast<std::size_t>(f)].kind == kOutletRaisedOrifice;
     const bool risingDesignStorm = t <= w.PeakStep && shape != kHyetoShapeRecorded && inflow > 0 && dQf > 0 &&
-                                   m.ResStorage(t, c) >= m.ResStorage(t - 1, c) && w.TableSet != kSetAfterRain;
+                                   m.ResStorage(t, c) >= m.ResStorage(t - 1, c) && !raised;
     const bool fallingRecorded = shape == kHyetoShapeRecorded && h < m.SedimentLevel(st, p) && t > w.PeakStep && inflow > 0 &&
                                  inflow < inflowPrev && dQf < 0;
     if (!(risingDesignStorm || fallingRecorded)) return;
