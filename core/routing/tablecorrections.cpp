@@ -19,6 +19,19 @@ constexpr double kPassThroughSlack = 0.0002;  // m3/s: a shortfall up to this mu
 constexpr double kHwlHoldRise = 0.0001;       // m: a held level stands this much above the HWL
 constexpr int kSummaryCase = 1;               // the case whose totals PondSummarySeries keeps
 
+// Half a step (s): dt x 60 / 2.
+double HalfStep(const Model& m) { return static_cast<double>(m.DeltaT) * units::kSecondsPerMinute / 2; }
+
+// V(t-1) + (I(t-1) + I(t) - O(t-1) - outflow) dt30: the storage step t's flows leave with `outflow`
+// (m3/s) at its end, not held to 0.
+double StepStorage(const Model& m, const TableRunState& w, double outflow)
+{
+    const int32_t t = w.Step;
+    return m.ResStorage(t - 1, w.c) +
+           (m.PondInflowSeries(w.st, w.p, t - 1) + m.PondInflowSeries(w.st, w.p, t) - m.ResInflow(t - 1, w.c) - outflow) *
+               HalfStep(m);
+}
+
 // The two rules that give a difference to one facility. Rule A (after a pass-through) also lets a
 // pond bottom without outlet take it (and drop it); rule B only gates, weirs and pumps.
 enum class GiveRule { PassThrough, InflowMatch };
@@ -116,15 +129,13 @@ void PassTheInflowThrough(Model& m, TableRunState& w)
     const int c = w.c, n = w.n;
     const int32_t t = w.Step;
     const double inflow = m.PondInflowSeries(w.st, w.p, t);
-    const double dt30 = static_cast<double>(m.DeltaT) * units::kSecondsPerMinute / 2;
+    const double dt30 = HalfStep(m);
     // What the step's flows bring an empty pond: its inflow, and what the step before left in its
     // trapezoid where that step emptied the pond passing less than its inflow (cut to the water it
     // had). The empty pond lets it all go, up to what its facilities take at its level; kept at the
     // inflow alone, the step dropped that water (38.6 m3 over a constant infiltration's floor, and
     // the pond was refused for its balance).
-    const double brought = dt30 > 0 ? (m.ResStorage(t - 1, c) + (m.PondInflowSeries(w.st, w.p, t - 1) + inflow -
-                                                                  m.ResInflow(t - 1, c)) * dt30) / dt30
-                                    : inflow;
+    const double brought = dt30 > 0 ? StepStorage(m, w, 0.0) / dt30 : inflow;
     // (beyond the rounding of the step before's kept outflow, which an inflow passed through leaves)
     const double unit = m.RoundFactor4 > 0 ? 1.0 / static_cast<double>(m.RoundFactor4) : 0.0;
     const double passed = brought - inflow > unit ? brought : inflow;
@@ -145,8 +156,7 @@ void PassTheInflowThrough(Model& m, TableRunState& w)
         // orifice at its sill, 0.0002 m3/s let go downstream by a pond that never rose to it).
         m.ResInflow(t, c) = m.RoutingResultTable(n + 2, t, c);
         w.TrialOutflow = m.ResInflow(t, c);
-        m.ResStorage(t, c) = std::max(0.0, m.ResStorage(t - 1, c) + (m.PondInflowSeries(w.st, w.p, t - 1) + inflow -
-                                                                      m.ResInflow(t - 1, c) - m.ResInflow(t, c)) * dt30);
+        m.ResStorage(t, c) = std::max(0.0, StepStorage(m, w, m.ResInflow(t, c)));
         LevelFromStorage(m, w);
         return;
     }
@@ -191,8 +201,7 @@ void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
     }
     if (risingDesignStorm) {
         // The water the cut keeps stays in the pond: its storage by continuity with the kept outflow.
-        const double dt30 = static_cast<double>(m.DeltaT) * units::kSecondsPerMinute / 2;
-        m.ResStorage(t, c) = std::max(0.0, m.ResStorage(t - 1, c) + (inflowPrev + inflow - m.ResInflow(t - 1, c) - m.ResInflow(t, c)) * dt30);
+        m.ResStorage(t, c) = std::max(0.0, StepStorage(m, w, m.ResInflow(t, c)));
         LevelFromStorage(m, w);
     }
 }
@@ -247,17 +256,17 @@ bool HoldAtTheHwl(Model& m, TableRunState& w)
     for (int f = 1; f <= n; ++f) others = Round5(others + m.RoutingResultTable(f, t, c), m.RoundFactor4);
     const double inflow = m.PondInflowSeries(st, p, t), inflowPrev = m.PondInflowSeries(st, p, t - 1);
     const double outflowPrev = m.ResInflow(t - 1, c), vPrev = m.ResStorage(t - 1, c);
-    const double dt30 = static_cast<double>(m.DeltaT) * units::kSecondsPerMinute / 2;
+    const double dt30 = HalfStep(m);
     // Held from the step before: the spillway passes the inflow the facilities leave, Ic - S.
     double spill = inflow - others;
     if (!filling && spill < 0) {
         // The inflow has fallen below what the facilities pass at the HWL: the pond leaves the
         // hold, its storage the continuity of what they pass, its level that storage's.
-        m.ResStorage(t, c) = std::max(0.0, vPrev + (inflowPrev + inflow - outflowPrev - m.ResInflow(t, c)) * dt30);
+        m.ResStorage(t, c) = std::max(0.0, StepStorage(m, w, m.ResInflow(t, c)));
         LevelFromStorage(m, w);
         for (int k = 1; k <= n + 5; ++k) m.RoutingResultTable(k, t, c) = 0;
         FacilityDischarges(m, w);
-        m.ResStorage(t, c) = std::max(0.0, vPrev + (inflowPrev + inflow - outflowPrev - m.ResInflow(t, c)) * dt30);
+        m.ResStorage(t, c) = std::max(0.0, StepStorage(m, w, m.ResInflow(t, c)));
         LevelFromStorage(m, w);
         w.TrialOutflow = m.ResInflow(t, c);
         return false;
@@ -290,7 +299,7 @@ bool HoldAtTheHwl(Model& m, TableRunState& w)
     // less outflow than left, by at most half the step times the change of I - O over it (the bound
     // the balance check gives a step the routing fixes at its end), as the direct routing's step
     // that fills the pond keeps it.
-    double v = std::max(0.0, vPrev + (inflowPrev + inflow - outflowPrev - total) * dt30);
+    double v = std::max(0.0, StepStorage(m, w, total));
     if (filling) v = std::min(v, vTop);
     m.ResStorage(t, c) = v;
     ++w.HwlHoldCount;
