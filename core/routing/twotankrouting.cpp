@@ -415,6 +415,15 @@ double TrapezoidSlot(Model& m, const TankFrame& f, const TankSlot& d, const Limi
     return q;
 }
 
+// Whether tank t stood held at its top at step i-1 (Bookkeeping records a held tank just above its
+// top level). Each tank keeps its own: the regulating pond may stand held while the inflow tank
+// fills, and the other way round. While the tanks are one body the step before is the body's.
+bool HeldBefore(const Model& m, const TankFrame& f, int32_t i, int16_t joined)
+{
+    if (joined != 0) return m.PondFullFlag != 0;
+    return m.ResLevel(i - 1, f.t) >= f.topLevel;
+}
+
 // The hold at the top T: at and above it the tank's spillway passes what holds the tank at its top
 // storage (the joined body's, the combined table's last storage, for the inflow tank while the
 // tanks are one).
@@ -426,17 +435,34 @@ double HoldAtTop(Model& m, const TankFrame& f, StepColumns col, int32_t i, int16
     const double v = m.ResStorage(i - 1, f.t);
     const double qoPrev = m.RoutingResultTable(f.n + 2, i - 1, f.t);
     const double vTop = joined != 0 && f.t == kInflowTankIndex ? f.joinedTopStorage : f.topStorage;
+    const double qinPrev = TankInflow(m, f, i - 1);
     const double qin = TankInflow(m, f, i);
+    const bool held = HeldBefore(m, f, i, joined);
     double q;
-    if (m.PondFullFlag == 0 || qin == 0.0) {
-        // Q = (V - Vtop) / (30 dt) + Qin(i-1) + Qin(i) - Qo(i-1) - S
-        q = TankInflow(m, f, i - 1) + qin - qoPrev - others;
-        if (f.dt > 0.0) q += (v - vTop) / (kHalfStepSeconds * f.dt);
-        // filling within the step, the tank spills at most what its inflow leaves over the others
-        if (qin != 0.0) q = std::min(q, qin - others);
-    } else {
+    if (held && qin != 0.0) {
         // held full and water coming in: Q = Qin(i) - S
         q = qin - others;
+    } else if (!held && qin != 0.0 && f.dt > 0.0) {
+        // The tank fills within the step and is held from its end on, when the spillway passes the
+        // inflow the other outlets leave, Qin(i) - S. The trapezoid of the next step still takes in
+        // half a step of the difference between that and this step's spill q, so this step fills
+        // the tank to its top storage less that half step:
+        //   V + (Qin(i-1) + Qin(i) - Qo(i-1) - S - q) dt 30 = Vtop - (Qin(i) - S - q) dt 30
+        //   q = (Qin(i-1) + 2 Qin(i) - Qo(i-1) - 2 S - (Vtop - V) / (30 dt)) / 2
+        // and the held steps that follow keep the top storage with every m3 accounted for (a tank
+        // refilled again and again, as behind an inflow that swings, lost that half step each time).
+        q = (qinPrev + 2.0 * qin - qoPrev - 2.0 * others - (vTop - v) / (kHalfStepSeconds * f.dt)) / 2.0;
+        // At the step's end the spillway passes at most what the larger of the step's two inflows
+        // leaves over the others: a tank filled early in a step whose inflow falls has spilled
+        // more in the step than its end's inflow, and the trapezoid of its two ends shows that
+        // only through the end's spill. What the step brings beyond that is not kept (no step keeps
+        // more than the top storage).
+        q = std::min(q, std::max(qin, qinPrev) - others);
+    } else {
+        // Q = (V - Vtop) / (30 dt) + Qin(i-1) + Qin(i) - Qo(i-1) - S
+        q = qinPrev + qin - qoPrev - others;
+        if (f.dt > 0.0) q += (v - vTop) / (kHalfStepSeconds * f.dt);
+        if (qin != 0.0) q = std::min(q, qin - others);
     }
     return std::max(q, 0.0);
 }
@@ -983,6 +1009,10 @@ std::optional<double> JoinedLevel(const TwoTankRun& run, double v, double flat)
 void JoinTanks(Model& m, TwoTankRun& run, int32_t i)
 {
     constexpr int16_t t1 = kInflowTankIndex, t2 = kRegulatingPondIndex;
+    // a pond held at its top this step passes over its spillway what it cannot hold, which the
+    // joined body does not route; the step that fills it keeps its storage short of the top by the
+    // half step the held spill takes in next (HoldAtTop), which is no room for a joined body
+    if (m.ResLevel(i, t2) >= run.tank[t2].topLevel) return;
     const double v = m.ResStorage(i, t1) + m.ResStorage(i, t2);
     const std::optional<double> level = JoinedLevel(run, v, m.ResLevel(i, t2));
     if (!level) return;
@@ -1053,9 +1083,12 @@ void Bookkeeping(Model& m, const TwoTankRun& run, int32_t i, int16_t t)
     level = Round5001(level, kLevelRoundFactor);
     const double spill = m.RoutingResultTable(n + 1, i, t);
     if (level >= f.topLevel || (spill > 0.0 && f.topLevel == f.spillLevel)) {
+        // the step that fills the tank keeps the half step its spill still differs from the held
+        // one below the top storage (HoldAtTop); no step keeps more than the top storage
+        const bool filled = !run.joined && m.ResLevel(i - 1, t) < f.topLevel;
         m.PondFullFlag = kFlagOn;
         level = f.topLevel + kHeldAboveTop;
-        m.ResStorage(i, t) = f.topStorage;
+        m.ResStorage(i, t) = filled ? std::min(m.ResStorage(i, t), f.topStorage) : f.topStorage;
     } else {
         m.PondFullFlag = 0;
     }

@@ -49,7 +49,12 @@ struct Golden {
 constexpr Golden kGolden[] = {
     {"direct_ten_facilities", 0xAE949EDF333A9AA4ULL},
     {"table_ten_facilities", 0xD596D3DB61FC5DBBULL},
-    {"twotank_joining_tanks", 0x3A996D09A2588932ULL},
+    // recorded again when the step that fills a tank came to stop short of its top by the half step
+    // the held spill takes in next, each tank read its own hold and the tanks no longer joined on a
+    // step that fills the pond: peaks the same (Qomax 1.1202 and 3.9297 m3/s, Hmax 12.5797 and
+    // 12.5000 m, Vmax 773.922 and 9,062.500 m3), the misfit of both tanks over their own trapezoid
+    // from 9.673 to 9.741 m3 of 56,159.70 m3 (the held steps' own bound)
+    {"twotank_joining_tanks", 0x5A07BD39CA4E5F4FULL},
     {"network_3x3_direct", 0x8F6F0481C99332F0ULL},
     // the table-routed networks recorded again when a pond of orifices and weirs alone came to read
     // its facilities at the level of its step's storage and that storage to follow the outflow the

@@ -371,7 +371,10 @@ TEST(GeneratedProjects, PagesOnceOutOfLayoutHoldTheirRules)
 // 0.425 m3/s at its floor, 10-minute steps, whose step after the one that emptied it passed its
 // inflow alone and dropped 38.6 m3 that step's trapezoid had left, refused (1164); a receiving
 // pond whose orifice is raised when the rain ends while its upstream inflow still rises, the table
-// routing's outflow cut to the inflow there, its Hmax 9.5 mm above the direct's (3567). All kept.
+// routing's outflow cut to the inflow there, its Hmax 9.5 mm above the direct's (3567); a two-tank
+// pond behind a pumped pond at 0.1-minute steps, its regulating pond held at its HWL and refilled
+// again and again as the swinging inflow let the inflow tank fall below it, each refill losing the
+// half step its spill differed from the held one, 893 m3 of 42,722 m3 in all (1999). All kept.
 TEST(GeneratedProjects, ProjectsOnceFailingHoldEveryRule)
 {
     struct Case {
@@ -384,7 +387,8 @@ TEST(GeneratedProjects, ProjectsOnceFailingHoldEveryRule)
     for (const Case& c : {Case{185, false, kKeptLimits}, Case{3765, false, kKeptLimits}, Case{2084, true, kKeptLimits},
                           Case{242, false, kKeptFamiliesLimits}, Case{4566, false, kKeptFamiliesLimits},
                           Case{1947, false, kKeptFamiliesLimits}, Case{529, false, kKeptFamiliesLimits},
-                          Case{1164, false, kKeptPumpsRunLimits}, Case{3567, false, kKeptPumpsRunLimits}}) {
+                          Case{1164, false, kKeptPumpsRunLimits}, Case{3567, false, kKeptPumpsRunLimits},
+                          Case{1999, false, kKeptPumpsRunLimits}}) {
         options.crossCheck = c.crossCheck;
         const ProjectOutcome o = CheckProject(c.seed, c.limits, options);
         EXPECT_TRUE(o.said.empty()) << "seed " << c.seed << ": " << testing::PrintToString(o.said);
@@ -438,7 +442,8 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {1947, kKeptFamiliesLimits, "seed_1947_every_family.kel"},
                          {529, kKeptFamiliesLimits, "seed_529_every_family.kel"},
                          {1164, kKeptPumpsRunLimits, "seed_1164_every_family.kel"},
-                         {3567, kKeptPumpsRunLimits, "seed_3567_every_family.kel"}};
+                         {3567, kKeptPumpsRunLimits, "seed_3567_every_family.kel"},
+                         {1999, kKeptPumpsRunLimits, "seed_1999_every_family.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {

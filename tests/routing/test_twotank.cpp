@@ -809,8 +809,11 @@ TEST_F(TwoTankTest, TanksJoinAboveTheCrestAndPartBelowIt)
             if (heldApart > 0 && m.ResStorage(k - 1, 3) == 0.0) ++joinedAgain;
         } else {
             // apart while the water of both would stand at or above the HWL as one body (5500 m3):
-            // the inflow tank above the pond
-            ASSERT_GE(m.ResStorage(k, 1) + m.ResStorage(k, 2), 5500.0 - kTolVolume) << k;
+            // the inflow tank above the pond; the step that fills the pond keeps it short of its top
+            // by the half step (of 0.1 min) its held spill still differs from what comes over the weir
+            const bool fills = m.ResLevel(k - 1, 2) < kPondHwl && m.ResLevel(k, 2) >= kPondHwl;
+            const double halfStep = fills ? 3.0 * std::max(0.0, m.TankOverflowSeries(1, 1, k) - Rrt(4, k, 2)) : 0.0;
+            ASSERT_GE(m.ResStorage(k, 1) + m.ResStorage(k, 2), 5500.0 - halfStep - kTolVolume) << k;
             ASSERT_GT(m.ResLevel(k, 1), m.ResLevel(k, 2)) << k;
             // the pond held at its HWL, spilling what comes over the weir
             if (std::fabs(m.ResLevel(k, 2) - (kPondHwl + 0.0000001)) < kTolLevel && Rrt(3, k, 2) > 0.0 &&
