@@ -285,6 +285,21 @@ int GapRows(PitchTable& t, const StorageInsert& ins, bool areaInput)
     return d;
 }
 
+// The share of a facility's void volume that lies below level h: its voids fill as the water rises
+// from its bottom b to its intake s, with its footprint (Ab0 at the bottom, At0 at the intake; the two
+// are one but for an infiltration pond, whose footprint widens linearly); all of it from s up.
+double VoidShareBelow(const StorageInsert& ins, double h)
+{
+    const double depth = ins.s - ins.b;
+    if (!(depth > 0) || h >= ins.s) return 1.0;
+    if (h <= ins.b) return 0.0;
+    const double y = h - ins.b;
+    const double ab0 = ins.f.ab0, at0 = ins.f.at0;
+    const double whole = (ab0 + at0) / 2 * depth;
+    if (!(whole > 0)) return y / depth;
+    return (ab0 * y + (at0 - ab0) * y * y / (2 * depth)) / whole;
+}
+
 // Step 6: rows n down to r0 move up by d; the rows above row 1 up to the sill row gain the
 // facility's area, every moved row its void volume.
 void OpenGap(PitchTable& t, const StorageInsert& ins)
@@ -301,8 +316,8 @@ void OpenGap(PitchTable& t, const StorageInsert& ins)
         }
         const double h = t.H(row);
         const double a = (row > 1 && row <= rs) ? t.A(row) + facilityArea : t.A(row);
-        const double v =
-            (ins.cls == BottomClass::AtReference && row == 1) ? t.V(2) + ins.f.vd : t.V(row) + ins.f.vd;
+        const double filled = ins.f.vd * VoidShareBelow(ins, h);
+        const double v = (ins.cls == BottomClass::AtReference && row == 1) ? t.V(2) + filled : t.V(row) + filled;
         t.H(row + d) = h;
         t.A(row + d) = a;
         t.V(row + d) = v;
@@ -319,7 +334,8 @@ void WriteBottomRows(PitchTable& t, const StorageInsert& ins)
         break;
     case BottomClass::BelowTable:
         if (ins.d == 2) {
-            SetRow(t, r0 + 1, t.H(1), ins.guideline ? static_cast<double>(ins.f.at0) : ins.ab, ins.f.vd);
+            SetRow(t, r0 + 1, t.H(1), ins.guideline ? static_cast<double>(ins.f.at0) : ins.ab,
+                   ins.f.vd * VoidShareBelow(ins, t.H(1)));
             if (ins.guideline && t.H(r0 + 1) == t.H(r0 + 2) && t.H(r0 + 2) == t.H(r0 + 3) && t.A(r0 + 2) == 0)
                 SetRow(t, r0 + 2, t.H(r0 + 1), t.A(r0 + 1), t.V(r0 + 1));
         }

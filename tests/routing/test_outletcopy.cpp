@@ -199,8 +199,11 @@ TEST(OutletLevelTable, TrenchComesFirstAndItsStorageEntersTheTable)
         {10.0, 9.0,  // rs = 1: no row gains area
          {{9.0, 20, 0}, {10.0, 20, 8}, {10.0, 100, 8}, {10.5, 225, 89.25}, {11.0, 400, 258},
           {11.5, 625, 514.25}, {12.0, 900, 895.5}}},
-        {10.5, 9.5,  // rs = 2: the row at 10.5 gets 225 + 20 = 245 while 10.0 keeps 100
-         {{9.5, 20, 0}, {10.0, 20, 8}, {10.0, 100, 8}, {10.5, 245, 89.25}, {11.0, 400, 258},
+        // rs = 2: the row at 10.5 gets 225 + 20 = 245 while 10.0 keeps 100; the trench from 9.5 to
+        // 10.5 holds half its voids below 10.0 (8 x 0.5 = 4, its 20 m2 over 0.5 m at 0.4), all of them
+        // from 10.5 up
+        {10.5, 9.5,
+         {{9.5, 20, 0}, {10.0, 20, 4}, {10.0, 100, 4}, {10.5, 245, 89.25}, {11.0, 400, 258},
           {11.5, 625, 514.25}, {12.0, 900, 895.5}}},
     };
     for (const Case& cs : cases) {
@@ -230,6 +233,30 @@ TEST(OutletLevelTable, TrenchComesFirstAndItsStorageEntersTheTable)
         EXPECT_EQ(m.OutletRepInfilPos(1, 1, 1, 1), 0);
         ExpectRefined(m, cs.want);
     }
+}
+
+// Two trenches of one sill (11.2 m, 1 m deep: bottom 10.2 m, inside the table) share one bottom
+// level: the first opens the two rows at 10.2 m (150 m2 without, 170 with its footprint; 32.5 m3,
+// the pond's 0.4 of 81.25), the second finds them there and adds its footprint to the upper. The
+// voids of each (8 m3) fill from the bottom to the sill with the water: 0.3 of them below 10.5 m,
+// 0.8 below 11.0 m, all from 11.2 m up; nothing of them at the bottom level itself.
+TEST(OutletLevelTable, TrenchesSharingASillSpreadTheirVoidsUpToIt)
+{
+    Model model;
+    Model& m = SingleTankPond(model);
+    SetUsed(m, kPondTable);
+    Facility second = Trench(11.2);
+    second.name = "second";
+    SetSheet(m, 1, {kOrifice, Trench(11.2), second}, kSpillway);
+    Prepare(m);
+    EXPECT_EQ(m.OutletVoidVolume(1, 1, 1, 1) + m.OutletVoidVolume(1, 1, 2, 1) + m.OutletVoidVolume(1, 1, 3, 1), 16.0f);
+    ExpectRefined(m, {{10.0, 100, 0},
+                      {10.2, 150, 32.5},
+                      {10.2, 190, 32.5},
+                      {10.5, 265, 81.25 + 2 * 8 * 0.3},
+                      {11.0, 440, 250 + 2 * 8 * 0.8},
+                      {11.5, 665, 506.25 + 16},
+                      {12.0, 900, 887.5 + 16}});
 }
 
 TEST(OutletLevelTable, WithoutTheGuidelineOnlyTheTrenchCounts)
