@@ -61,6 +61,30 @@ std::optional<PondFault> InfiltrationBeyondInflow(const Model& m, int st, int p,
     return std::nullopt;
 }
 
+// m: how far a sill may stand below the pond's floor and still count as at it (half the millimetre
+// the levels are kept to)
+constexpr double kSillBelowFloorSlack = 0.0005;
+
+// The first orifice or weir of case c (the spillway apart) whose sill stands below the pond's floor,
+// the first level of its level table: from the first step it would pass water as if the pond stood
+// over it to that depth, and the routing lets it go no more than the pond receives, so the pond
+// holds nothing and no number of the run is one to sign. Nothing when every sill stands at or above
+// the floor.
+bool SillBelowFloor(const Model& m, int st, int p, int c)
+{
+    if (!(m.HvUsedH.ubound(3) >= 1)) return false;
+    const double floor = m.HvUsedH.get(st, p, 1);
+    const int n = std::min<int>(m.OutletFacilityCount.get(st, p), kOutletSlots - 1);
+    // the sheet as entered (the routing copy's levels are the routing's, moved by its searches)
+    for (int k = 1; k <= n; ++k) {
+        const int16_t kind = m.OutletShape.get(st, p, k, c);
+        const bool opening = kind == kOutletRaisedOrifice || kind == kOutletRectOrifice || kind == kOutletCircOrifice ||
+                             kind == kOutletTrapWeir || kind == kOutletRectWeir;
+        if (opening && m.OutletSill.get(st, p, k) < floor - kSillBelowFloorSlack) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool PondCheck::range(double value, const FieldRange& field, std::string_view where, int row)
@@ -166,6 +190,7 @@ std::optional<PondFault> PondOutflowBeyondInflow(const Model& m, int st, int p)
         return kCaseWord1 + std::to_string(c) + kCaseWord2;
     };
     for (int c = 1; c <= cases; ++c) {
+        if (!twoTank && c <= m.SectionCaseCount.get(st, p) && SillBelowFloor(m, st, p, c)) return PondFault{st, p, where(c) + kPondOutflowField, kPondSillBelowFloor};
         const double stored = m.CaseVMax.get(st, p, c);
         // the water below a raised lowest sill that the case starts with came in before the run
         const double held = m.ResStorage.inBounds({1, c}) ? std::max(0.0, m.ResStorage.get(1, c)) : 0.0;

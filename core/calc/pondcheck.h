@@ -162,6 +162,10 @@ inline const std::string kPondOutflowBeyondInflow =
 // back (a gate under the river discharges nothing), so neither bound changes with it. The field
 // names the case ("ケース2の") or the tank ("流入槽の", "調節池の"). Part of CheckPondResults.
 std::optional<PondFault> PondOutflowBeyondInflow(const Model& m, int st, int p);
+// An orifice or weir of a case whose sill stands below the pond's floor (the first level of its
+// level table): the pond holds nothing, its inflow leaving as it comes. Part of CheckPondResults.
+inline const std::string kPondSillBelowFloor =
+    "放流施設の敷高が池の底(水位-容量表の最低水位)より低いため、池に水がたまりません。放流施設の敷高を池の底以上にしてください。";
 inline const std::string kPondVolumeField = "最大貯留量";
 inline const std::string kPondVolumeBeyondInflow =
     "池への総流入量を超える貯留量になりました。池の水位-容量表と放流施設の敷高を確認してください。";

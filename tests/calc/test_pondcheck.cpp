@@ -254,7 +254,8 @@ TEST(PondCheckResults, AFixedInfiltrationAboveThePeakInflowIsTheValueNamed)
     double peak = 0;
     for (int k = 1; k <= m.PondStepCount(1, 1); ++k) peak = std::max(peak, m.PondInflowSeries(1, 1, k));
     m.OutletFacilityCount(1, 1) = 2;
-    m.CaseQsMax(1, 1, 2) = 9000.001;  // the infiltration beyond any bound
+    m.OutletSill(1, 1, 2) = m.HvUsedH(1, 1, 1);  // the facility added stands at the pond's floor
+    m.CaseQsMax(1, 1, 2) = 9000.001;            // the infiltration beyond any bound
     struct Row {
         const char* what;
         int16_t kind;
@@ -287,8 +288,9 @@ TEST(PondCheckResults, AFixedInfiltrationAboveThePeakInflowIsTheValueNamed)
 }
 
 // The network calculation ends at such a pond with its name and leaves it without results: an
-// orifice whose sill lies far below the pond's floor discharges from the first step as if the pond
-// stood full over it. A sill at the floor is the design pond itself.
+// orifice whose sill lies far below the pond's floor would discharge from the first step as if the
+// pond stood full over it; the routing lets it pass no more than comes in, and the pond holds
+// nothing. The sill is named as what to change. A sill at the floor is the design pond itself.
 TEST(PondCheckResults, TheRunEndsAtAPondThatReleasesMoreThanCameIn)
 {
     struct Row {
@@ -300,7 +302,7 @@ TEST(PondCheckResults, TheRunEndsAtAPondThatReleasesMoreThanCameIn)
     const Row rows[] = {
         {10.0, 1, false, ""},
         {10.0, 2, false, ""},
-        {0.0, 1, true, "ケース2の池からの最大放流量"},
+        {0.0, 1, true, "ケース1の池からの最大放流量"},
         {0.0, 2, true, "物理的にあり得ない値"},  // the table routing's own check stops it first
     };
     for (const Row& r : rows) {
@@ -314,12 +316,12 @@ TEST(PondCheckResults, TheRunEndsAtAPondThatReleasesMoreThanCameIn)
         EXPECT_NE(c.told().find(r.told), std::string::npos) << where << "\n" << c.told();
         EXPECT_EQ(c.m.CaseQoMax(1, 1, 2), 0) << where << ": nothing of it is kept";
     }
-    // the outflow bound's own words, the pond named
+    // the sill's own words, the pond named
     CalculatedPond c(1, [](Model& m) {
         m.OutletSill(1, 1, 1) = 0.0;
         OutletRoutingCopy(m, 1, 1);
     });
-    EXPECT_NE(c.told().find(PondFaultText(c.m, {1, 1, "ケース2の" + kPondOutflowField, kPondOutflowBeyondInflow})),
+    EXPECT_NE(c.told().find(PondFaultText(c.m, {1, 1, "ケース1の" + kPondOutflowField, kPondSillBelowFloor})),
               std::string::npos)
         << c.told();
 }

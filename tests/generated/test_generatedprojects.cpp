@@ -374,7 +374,10 @@ TEST(GeneratedProjects, PagesOnceOutOfLayoutHoldTheirRules)
 // routing's outflow cut to the inflow there, its Hmax 9.5 mm above the direct's (3567); a two-tank
 // pond behind a pumped pond at 0.1-minute steps, its regulating pond held at its HWL and refilled
 // again and again as the swinging inflow let the inflow tank fall below it, each refill losing the
-// half step its spill differed from the held one, 893 m3 of 42,722 m3 in all (1999). All kept.
+// half step its spill differed from the held one, 893 m3 of 42,722 m3 in all (1999); a pond whose
+// constant infiltration of 2.867 m3/s takes all of its inflow (peak 1.7604), the direct routing's
+// kept infiltration a unit short of the inflow at its first step and each step making up the one
+// before, until it swung 0.0004 m3/s above the peak inflow and the pond was refused (1409). All kept.
 TEST(GeneratedProjects, ProjectsOnceFailingHoldEveryRule)
 {
     struct Case {
@@ -388,7 +391,7 @@ TEST(GeneratedProjects, ProjectsOnceFailingHoldEveryRule)
                           Case{242, false, kKeptFamiliesLimits}, Case{4566, false, kKeptFamiliesLimits},
                           Case{1947, false, kKeptFamiliesLimits}, Case{529, false, kKeptFamiliesLimits},
                           Case{1164, false, kKeptPumpsRunLimits}, Case{3567, false, kKeptPumpsRunLimits},
-                          Case{1999, false, kKeptPumpsRunLimits}}) {
+                          Case{1999, false, kKeptPumpsRunLimits}, Case{1409, false, kKeptPumpsRunLimits}}) {
         options.crossCheck = c.crossCheck;
         const ProjectOutcome o = CheckProject(c.seed, c.limits, options);
         EXPECT_TRUE(o.said.empty()) << "seed " << c.seed << ": " << testing::PrintToString(o.said);
@@ -443,7 +446,8 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {529, kKeptFamiliesLimits, "seed_529_every_family.kel"},
                          {1164, kKeptPumpsRunLimits, "seed_1164_every_family.kel"},
                          {3567, kKeptPumpsRunLimits, "seed_3567_every_family.kel"},
-                         {1999, kKeptPumpsRunLimits, "seed_1999_every_family.kel"}};
+                         {1999, kKeptPumpsRunLimits, "seed_1999_every_family.kel"},
+                         {1409, kKeptPumpsRunLimits, "seed_1409_every_family.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {

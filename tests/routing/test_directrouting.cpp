@@ -272,6 +272,31 @@ TEST_F(DirectRoutingTest, AnEmptyPondGoesOnWhileALaterWaveIsStillToCome)
     EXPECT_GT(m.ResStorage(secondPeak, 1), 0.0);
 }
 
+// A constant infiltration of 2.867 m3/s beside an empty pond takes all of an inflow that rises by
+// 0.0014 m3/s a step and then stays: every step the pond stands empty and lets its inflow go through
+// the infiltration, to the unit of its kept flow. (Cut from 2.867 to what the step brings, 0.0014
+// came out of the proportion as 13.999999 units and was kept as 0.0013; the unit was made up by
+// the next step, and the outflow swung about the inflow ever wider, 1.7608 against a peak inflow of
+// 1.7604 after a day, and the pond was refused.)
+TEST_F(DirectRoutingTest, AnEmptyPondBesideAConstantInfiltrationPassesItsInflowThrough)
+{
+    Base(400);
+    m.OutletFacilityCount(1, 1) = 2;
+    SetSlot(2, kOutletConstInfil, kBottom, 0.0f, 0.0f, 2.867, 0.0f);
+    SetSlot(3, kOutletRectOrifice, kHwl, 10.0f, 1.0f, 0.6, 1.8f);
+    m.OutletMix(1, 1) = kMixSomeInfiltrate;
+    SetInflow([](double t) { return std::min(std::round(t * 14.0) / 10000.0, 0.3); });
+    DirectRouting1(m, progress);
+    int empty = 0;
+    for (int i = 2; i <= m.CaseStepCount(1, 1, 1); ++i) {
+        ASSERT_EQ(m.ResStorage(i, 1), 0.0) << "step " << i;
+        ASSERT_NEAR(Rrt(6, i), m.PondInflowSeries(1, 1, i), 1e-9) << "step " << i;
+        ++empty;
+    }
+    EXPECT_GT(empty, 200);  // the run ends with the rain, the pond empty
+    EXPECT_LE(m.CaseQsMax(1, 1, 1), 0.3 + 1e-9);
+}
+
 // --- hold at the high water level ----------------------------------------------------------------
 
 // A pump that starts at 11 m with more than the inflow makes the outflow jump at its start level:

@@ -60,10 +60,12 @@ TEST(KeptGeneratedSeeds, ProjectsRefusedForTheirBalanceCalculateEveryPond)
 }
 
 // Seed 2002's pond 3-1 (direct routing) has a trench of 181 m at 0.00076 m3/s a metre beside its
-// orifice, 0.1376 m3/s whatever the pond holds, above the 0.0664 m3/s that ever flows in: its
-// outflow beyond the inflow is refused as before, now naming the trench's amount and what to make
-// smaller rather than the sills below the pond's floor (the project keeps its data).
-TEST(KeptGeneratedSeeds, AFixedInfiltrationAboveThePeakInflowIsRefusedNamingIt)
+// orifice, 0.1376 m3/s whatever the pond holds, above the 0.0664 m3/s that ever flows in: the pond
+// never holds water, the trench taking the inflow as it comes. It is calculated so: each step lets
+// the inflow go through the trench, never more (its outflow once swung about the inflow, each
+// step's rounding made up by the next, until it passed the peak inflow and the pond was refused,
+// naming the trench).
+TEST(KeptGeneratedSeeds, AFixedInfiltrationAboveThePeakInflowTakesTheInflowAsItComes)
 {
     Window win;
     const std::string path = std::string(KELVO_TESTS_DIR) + "/data/generated/seed_2002_all_dimensions.kel";
@@ -73,11 +75,13 @@ TEST(KeptGeneratedSeeds, AFixedInfiltrationAboveThePeakInflowIsRefusedNamingIt)
     ASSERT_EQ(win.m.ProjectFilePath, path);
     std::string said;
     for (const auto& e : win.prompt.events) said += e.text + "\n";
-    const std::string named = PondName(win.m, 3, 1) + kPondRefusedHead + kPondFaultLineBreak + "ケース1の放流施設2の浸透量" +
-                              kPondFieldSeparator + kInfiltrationBeyondInflow1 + "0.1376" + kInfiltrationBeyondInflow2 + "0.0664" +
-                              kInfiltrationBeyondInflow3;
-    EXPECT_NE(said.find(named), std::string::npos) << said;
-    EXPECT_EQ(said.find(kPondOutflowBeyondInflow), std::string::npos) << said;
+    EXPECT_EQ(said, "");
+    EXPECT_NE(win.m.PondNotCalculated(3, 1), 1);
+    const double peak = win.m.PeakInflow(3, 1);
+    EXPECT_NEAR(peak, 0.0664, 0.00005);
+    EXPECT_GT(win.m.CaseQsMax(3, 1, 1), peak - kOutflowTolerance);
+    EXPECT_LE(win.m.CaseQsMax(3, 1, 1), peak + kOutflowTolerance);
+    EXPECT_EQ(win.m.CaseQoMax(3, 1, 1), 0.0);
 }
 
 // Seed 56 (all dimensions), two ponds of the second stage that overflow their HWL: 2-1, three
