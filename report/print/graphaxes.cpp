@@ -138,7 +138,28 @@ void GraphScaleStep(Model& m, float lengthMm)
     m.AxisLength = a.length;
 }
 
-void DrawVerticalAxis(PagePrinter& pp, std::string_view side, float startY, float endY, float stepY, float axisX)
+int ScaleFlowAxis(Model& m, float kind, double peak, double least, float lengthMm)
+{
+    m.AxisKind = kind;
+    m.AxisDataRange = least < 0 ? peak - least : peak;
+    GraphScaleStep(m, lengthMm);
+    const double t = m.AxisTickValue;
+    if (!(least < 0) || !(t > 0)) return 0;
+    // whole divisions, a flow within a thousandth of a division of a tick taking that tick
+    constexpr double kTickSlack = 1e-3;
+    const int below = static_cast<int>(std::ceil(-least / t - kTickSlack));
+    const int above = std::max(1, static_cast<int>(std::ceil(peak / t - kTickSlack)));
+    if (static_cast<float>(below + above) > m.AxisDivisions) {
+        m.AxisDivisions = static_cast<float>(below + above);
+        m.AxisRoundedUnits = m.AxisDivisions / 10.0f;
+        m.ScaleDivisionLength = lengthMm / m.AxisDivisions;
+        m.AxisLength = m.AxisDivisions * m.ScaleDivisionLength;
+    }
+    return below;
+}
+
+void DrawVerticalAxis(PagePrinter& pp, std::string_view side, float startY, float endY, float stepY, float axisX,
+                      int firstTick)
 {
     Model& m = pp.model();
     const float t = m.AxisTickValue;
@@ -148,7 +169,7 @@ void DrawVerticalAxis(PagePrinter& pp, std::string_view side, float startY, floa
     const float width = m.PenWidth(kAxisPen);
     const int last = LastTick(startY, endY, stepY);
     const int every = kVerticalLabelEvery * LabelStride(stepY * kVerticalLabelEvery, kAxisLabelMm, kStackedLabelSpacingMm);
-    for (int k = 0; k <= last; ++k) {
+    for (int k = std::min(firstTick, 0); k <= last; ++k) {
         const float y = startY + static_cast<float>(k) * stepY;
         const bool labelled = k % kVerticalLabelEvery == 0;
         const float tick = labelled ? kLongTickMm : kShortTickMm;
