@@ -169,11 +169,17 @@ void DrawVerticalAxis(PagePrinter& pp, std::string_view side, float startY, floa
     const float width = m.PenWidth(kAxisPen);
     const int last = LastTick(startY, endY, stepY);
     const int every = kVerticalLabelEvery * LabelStride(stepY * kVerticalLabelEvery, kAxisLabelMm, kStackedLabelSpacingMm);
-    for (int k = std::min(firstTick, 0); k <= last; ++k) {
+    // the foot of an axis reaching below 0 is labelled too where it stands a label's room from the
+    // labelled tick next above it, so that the negative part reads off
+    const int foot = std::min(firstTick, 0);
+    const int aboveFoot = foot < 0 ? foot - foot % every : 0;  // the labelled tick next above the foot
+    const bool footLabelled =
+        foot < 0 && static_cast<float>(aboveFoot - foot) * std::fabs(stepY) >= kAxisLabelMm + kStackedLabelSpacingMm;
+    for (int k = foot; k <= last; ++k) {
         const float y = startY + static_cast<float>(k) * stepY;
-        const bool labelled = k % kVerticalLabelEvery == 0;
+        const bool labelled = k % kVerticalLabelEvery == 0 || (k == foot && footLabelled);
         const float tick = labelled ? kLongTickMm : kShortTickMm;
-        if (k % every == 0) {
+        if (k % every == 0 || (k == foot && footLabelled)) {
             const float v = static_cast<float>(k) * t + offset;
             if (!(side == "LR" && v == 0)) {
                 m.PrintText = FormatR(v, mask);

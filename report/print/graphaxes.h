@@ -64,7 +64,8 @@ inline constexpr int kMaxAxisTicks = 10000;
 // kMaxAxisTicks + 1 ticks are drawn. With `firstTick` below 0 the axis reaches that many divisions
 // back past startY (the flow axes under a back-flow's negative flows, startY their zero): those
 // ticks count k = firstTick..-1, labelled likewise (k x AxisTickValue, negative) where k is a
-// multiple of the labelled step.
+// multiple of the labelled step, and the foot (k = firstTick) with a long tick and its label where
+// it stands a label's height and spacing below the labelled tick next above it.
 void DrawVerticalAxis(PagePrinter& pp, std::string_view side, float startY, float endY, float stepY, float axisX,
                       int firstTick = 0);
 

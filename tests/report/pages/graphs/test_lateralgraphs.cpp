@@ -291,8 +291,8 @@ TEST(LateralGraphs, LegendStandsClearOfTheCurvesInAWhiteBox)
 
 // A pond that stands above the crest after the channel flood has passed flows back over the weir:
 // the routing keeps the overflow negative (Σq -0.5 m3/s, the back-flow leaving downstream) and the
-// tables print it so. Both graphs draw it as it is: their flow axis reaches a division below 0,
-// the flows start on the zero, and the overflow runs 0.5 m3/s below it, inside the panel, never
+// tables print it so. Both graphs draw it as it is: their flow axis reaches the divisions it needs
+// below 0, its foot labelled with its negative value, the flows start on the zero, and the overflow runs 0.5 m3/s below it, inside the panel, never
 // through the time axis's labels. The inflow-outflow graph's scale is read off its curves: every
 // flow starts on the zero, and the channel inflow's peak of 10 m3/s is the highest point.
 TEST(LateralGraphs, ABackFlowIsDrawnBelowTheZeroAsTheTablesPrintIt)
@@ -313,10 +313,9 @@ TEST(LateralGraphs, ABackFlowIsDrawnBelowTheZeroAsTheTablesPrintIt)
         if (rainLevelFlow) {
             PrintRainLevelFlowGraph(bench.printer(), 0, g);
             bottom = g.flow.bottom;
-            EXPECT_EQ(g.flow.belowDivisions, 1);
         } else {
             PrintInflowOutflowGraph(bench.printer());
-            bottom = m.PrintTopMm + 15 + 138;  // the flow panel's time axis, as the page places it
+            bottom = m.PrintTopMm + 15 + 90;  // the flow panel's time axis, as the page places it on portrait paper
         }
         // the flow panel's polylines (mm): those starting at or under the level panel's foot
         std::vector<std::vector<double>> flows;
@@ -337,6 +336,15 @@ TEST(LateralGraphs, ABackFlowIsDrawnBelowTheZeroAsTheTablesPrintIt)
         const double mmPerFlow = (zero - top) / kPeak;
         EXPECT_NEAR(low, zero - kBackFlow * mmPerFlow, kToleranceMm) << "the back-flow below the zero";
         EXPECT_LE(low, bottom + kToleranceMm) << "inside the panel";
+        // the axis's foot, at the time axis, labelled with its value below the back-flow's
+        bool foot = false;
+        for (const auto& op : bench.canvas().document().pages.front())
+            if (const auto* t = std::get_if<TextOp>(&op); t && t->text.find('-') != std::string::npos) {
+                const std::size_t at = t->text.find_first_not_of(' ');
+                foot = foot || (std::stod(t->text.substr(at)) <= kBackFlow &&
+                                std::fabs(t->y / kTwipsPerMm - bottom) < 1.5 * kToleranceMm + 2);
+            }
+        EXPECT_TRUE(foot) << "a negative label at the axis's foot";
         for (const std::string& f : kelvo::testing::layoutcheck::RunCheck("crossed", bench.canvas().document()))
             ADD_FAILURE() << f;
     }
