@@ -46,8 +46,8 @@ const GraphPanel& Panel(const HydrographPanels& g, PanelKind kind)
     return kind == PanelKind::Rain ? g.rain : kind == PanelKind::Level ? g.level : g.flow;
 }
 
-// Whether the curve ends with a vertical line down to its panel's bottom edge (up to the top edge
-// for the hyetograph): the flows; the levels (pond, river and channel) end at their last value.
+// Whether the curve ends with a vertical line to its panel's zero flow (up to the top edge for the
+// hyetograph): the flows; the levels (pond, river and channel) end at their last value.
 bool ClosedCurve(int curve, bool lateral)
 {
     if (curve == kCurveRain) return true;
@@ -85,7 +85,7 @@ private:
         // the river level ends where its series ends, which may come before the routing's end
         if (curve == kCurveRiverLevel) points = std::min(points, RiverLevelSteps(m_, st_, p_));
         const float right = g_.flow.right;
-        // the flows' edge is their zero, the time axis's edge unless the axis reaches below 0
+        // the flows' edge is their zero: the time axis's edge unless the axis reaches below 0
         const bool flow = kind == PanelKind::Flow;
         const float edge = kind == PanelKind::Rain ? panel.top : flow ? ZeroFlowY(panel) : panel.bottom;
         // the time-axis edge, whole mm (halves even); the flows' zero the axis's divisions below 0 above it
@@ -99,7 +99,7 @@ private:
                              : curve == kCurvePondLevel ? LevelCasePen(m_, c, oneLevel())
                                                         : SeriesPen(m_, kPenOfCurve[curve]);
         CurvePath path(pp_, pen, traces_);
-        // the hyetograph and the flows start on the time-axis edge, a level at its first value
+        // the hyetograph starts on its time-axis edge, the flows on their zero, a level at its first value
         float px = panel.left, x = px, y = edge;
         if (kind != PanelKind::Level) path.moveTo(px, edge);
         for (int k = 1; k <= points; ++k) {

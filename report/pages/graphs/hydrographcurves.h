@@ -128,11 +128,11 @@ double LeastDrawnFlow(const Model& m, int st, int p, int first, int last);
 // 1 the compact view, where the hyetograph has no height and is left out). A case is drawn when it
 // is printed (every case under OrificeCaseMode 1, the hydrograph case under 2, the only case) and
 // selected (or the pond is of type 9 or 10). Points right of the flow panel's right edge are left
-// out; a level below the foot of the level axis lies on the panel's bottom edge. The flows and the
-// hyetograph close on their time-axis edge; the levels end at their last point, the river level at
-// the last step of its series (RiverLevelSteps) where that comes before the case's. The drawn paths
-// are kept in `traces` when given. A flow is drawn as it is, a negative one (a back-flow) below the
-// flow panel's zero (ZeroFlowY), and the flows start and close on that zero.
+// out; a level below the foot of the level axis lies on the panel's bottom edge. A flow is drawn as
+// it is, a negative one (a back-flow) below the flow panel's zero (ZeroFlowY), on which the flows
+// start and close; the hyetograph closes on its time-axis edge; the levels end at their last point,
+// the river level at the last step of its series (RiverLevelSteps) where that comes before the
+// case's. The drawn paths are kept in `traces` when given.
 void PlotHydrographCurves(PagePrinter& pp, const HydrographPanels& g, int view, CurveTraces* traces = nullptr);
 
 // A rectangle of a graph (mm).

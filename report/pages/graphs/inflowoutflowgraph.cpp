@@ -451,7 +451,7 @@ private:
     int first() const { return lateral_ ? kCurveOutflow : kCurveInflow; }
     int last() const { return std::min<int>(m_.PrintLoopLimit, lateral_ ? kCurveDischarge : kCurveInfil); }
 
-    // The series of every drawn case over the time axis, from the bottom edge; points right of the
+    // The series of every drawn case over the time axis, from the zero flow; points right of the
     // frame are left out.
     void curves(CurveTraces& traces)
     {
