@@ -138,7 +138,28 @@ void GraphScaleStep(Model& m, float lengthMm)
     m.AxisLength = a.length;
 }
 
-void DrawVerticalAxis(PagePrinter& pp, std::string_view side, float startY, float endY, float stepY, float axisX)
+int ScaleFlowAxis(Model& m, float kind, double peak, double least, float lengthMm)
+{
+    m.AxisKind = kind;
+    m.AxisDataRange = least < 0 ? peak - least : peak;
+    GraphScaleStep(m, lengthMm);
+    const double t = m.AxisTickValue;
+    if (!(least < 0) || !(t > 0)) return 0;
+    // whole divisions, a flow within a thousandth of a division of a tick taking that tick
+    constexpr double kTickSlack = 1e-3;
+    const int below = static_cast<int>(std::ceil(-least / t - kTickSlack));
+    const int above = std::max(1, static_cast<int>(std::ceil(peak / t - kTickSlack)));
+    if (static_cast<float>(below + above) > m.AxisDivisions) {
+        m.AxisDivisions = static_cast<float>(below + above);
+        m.AxisRoundedUnits = m.AxisDivisions / 10.0f;
+        m.ScaleDivisionLength = lengthMm / m.AxisDivisions;
+        m.AxisLength = m.AxisDivisions * m.ScaleDivisionLength;
+    }
+    return below;
+}
+
+void DrawVerticalAxis(PagePrinter& pp, std::string_view side, float startY, float endY, float stepY, float axisX,
+                      int firstTick)
 {
     Model& m = pp.model();
     const float t = m.AxisTickValue;
@@ -148,11 +169,17 @@ void DrawVerticalAxis(PagePrinter& pp, std::string_view side, float startY, floa
     const float width = m.PenWidth(kAxisPen);
     const int last = LastTick(startY, endY, stepY);
     const int every = kVerticalLabelEvery * LabelStride(stepY * kVerticalLabelEvery, kAxisLabelMm, kStackedLabelSpacingMm);
-    for (int k = 0; k <= last; ++k) {
+    // the foot of an axis reaching below 0 is labelled too where it stands a label's room from the
+    // labelled tick next above it, so that the negative part reads off
+    const int foot = std::min(firstTick, 0);
+    const int aboveFoot = foot < 0 ? foot - foot % every : 0;  // the labelled tick next above the foot
+    const bool footLabelled =
+        foot < 0 && static_cast<float>(aboveFoot - foot) * std::fabs(stepY) >= kAxisLabelMm + kStackedLabelSpacingMm;
+    for (int k = foot; k <= last; ++k) {
         const float y = startY + static_cast<float>(k) * stepY;
-        const bool labelled = k % kVerticalLabelEvery == 0;
+        const bool labelled = k % kVerticalLabelEvery == 0 || (k == foot && footLabelled);
         const float tick = labelled ? kLongTickMm : kShortTickMm;
-        if (k % every == 0) {
+        if (k % every == 0 || (k == foot && footLabelled)) {
             const float v = static_cast<float>(k) * t + offset;
             if (!(side == "LR" && v == 0)) {
                 m.PrintText = FormatR(v, mask);

@@ -39,6 +39,14 @@ AxisScale ScaleAxis(double range, float lengthMm);
 // AxisDivisions, ScaleDivisionLength and AxisLength. `lengthMm`: the drawn length of the axis.
 void GraphScaleStep(Model& m, float lengthMm);
 
+// The scale of a flow axis (AxisKind `kind`) `lengthMm` long for flows from `least` (m3/s, 0 or
+// below: a lateral pond's back-flow over its weir is a negative overflow) up to `peak` (m3/s),
+// left in the model as GraphScaleStep leaves it, AxisDivisions counting the divisions over the
+// whole length. Without negative flows it is GraphScaleStep's scale of `peak`; with them the scale
+// of the span from `least` to `peak`, of which the returned number of divisions lies below 0 (as
+// many as the least flow reaches into), the others, as many as reach the peak at least, above it.
+int ScaleFlowAxis(Model& m, float kind, double peak, double least, float lengthMm);
+
 // The largest tick index k of an axis (ticks k = 0..kMaxAxisTicks).
 inline constexpr int kMaxAxisTicks = 10000;
 
@@ -53,8 +61,13 @@ inline constexpr int kMaxAxisTicks = 10000;
 // side "L" draws the ticks outside the line on the left, "LR" across it and leaves the label of
 // the value 0 out; any other side draws the labels only. The ticks are solid black in the width of
 // graph pen 7. A step of 0 or one pointing away from endY draws the first tick alone; at most
-// kMaxAxisTicks + 1 ticks are drawn.
-void DrawVerticalAxis(PagePrinter& pp, std::string_view side, float startY, float endY, float stepY, float axisX);
+// kMaxAxisTicks + 1 ticks are drawn. With `firstTick` below 0 the axis reaches that many divisions
+// back past startY (the flow axes under a back-flow's negative flows, startY their zero): those
+// ticks count k = firstTick..-1, labelled likewise (k x AxisTickValue, negative) where k is a
+// multiple of the labelled step, and the foot (k = firstTick) with a long tick and its label where
+// it stands a label's height and spacing below the labelled tick next above it.
+void DrawVerticalAxis(PagePrinter& pp, std::string_view side, float startY, float endY, float stepY, float axisX,
+                      int firstTick = 0);
 
 // Ticks and labels of a horizontal axis on the line y = axisY (mm): one tick per division from
 // startX to endX inclusive in steps of stepX (callers pass the frame's left edge, left + AxisLength

@@ -206,5 +206,46 @@ TEST(LateralMainReportPdf, ARoutingWithoutASolutionPrintsNoResult)
         EXPECT_EQ(text.find(result), std::string::npos) << result;
 }
 
+// Under table routing the pond with outlets (its level table entered up to 103.000 m, above its
+// spillway's crest at 102.500 m, so that the routing holds it at 103.000 m) prints its
+// level-outflow-storage table, whose every "HWL=" is that level, the spillway column giving its
+// crest as the facilities' levels are given; every word inside the page, none overlapping.
+TEST(LateralMainReportPdf, UnderTableRoutingTheLevelTableCallsOneLevelHwl)
+{
+    if (!testing::PdfToolsAvailable()) GTEST_SKIP() << "poppler-utils missing";
+    const QtTextMetrics metrics;
+    fixture::TempFolder folder;
+    auto model = std::make_unique<Model>();
+    Model& m = *model;
+    const std::string path = std::string(KELVO_TESTS_DIR) + "/data/lateral/" + kReports[0].file;
+    ASSERT_EQ(fixture::OpenAndCalculateLateralPond(m, path, folder / "data", kRoutingTable), std::vector<std::string>{});
+    m.PrintJobKind = kPrintJobMainReport;
+    m.PreviewKind = kPreviewWholeReport;
+    m.ResultPrintOn = kYesCode;
+    m.OrificeCaseMode = kPrintEveryCase;
+    m.PageNumberStart = 1;
+    for (int i = 1; i <= kPrintItems; ++i) m.PrintItemFlags(i) = kYesCode;
+    m.PrintPondSelect(1, 1) = kYesCode;
+    for (int c = 1; c <= m.SectionCaseCount(1, 1); ++c) m.CaseSelect(1, 1, c) = kYesCode;
+    const int n = m.OutletFacilityCount(1, 1);
+    ASSERT_EQ(VbFormat(m.PondHWL(1, 1), "0.000"), "103.000");
+    ASSERT_EQ(VbFormat(m.OutletEntryLevel(1, 1, n + 1), "0.000"), "102.500");
+    NullProgress progress;
+    const auto drawn = RenderMainView(m, 1, report::ReportPages(), metrics, progress);
+    ASSERT_TRUE(drawn);
+    const testing::WrittenPdf pdf(drawn->doc, "mainreport_lateral_table_routing", testing::Keep::File);
+    ASSERT_TRUE(pdf.written()) << pdf.error();
+    EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
+    const std::string text = pdf.text();
+    const std::size_t from = text.find("水位・放流量・貯留量(計算水位ピッチ");
+    ASSERT_NE(from, std::string::npos) << "the level-outflow-storage table";
+    const std::string table = text.substr(from, text.find("横越流式調節池の洪水調節計算結果", from) - from);
+    std::vector<std::string> hwls;
+    for (std::size_t at = table.find("HWL="); at != std::string::npos; at = table.find("HWL=", at + 1))
+        hwls.push_back(table.substr(at, 11));
+    EXPECT_EQ(hwls, std::vector<std::string>{"HWL=103.000"});
+    EXPECT_NE(table.find("HL2=102.500"), std::string::npos) << table.substr(0, 600);
+}
+
 }  // namespace
 }  // namespace kelvo::gui

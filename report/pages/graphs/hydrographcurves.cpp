@@ -46,8 +46,8 @@ const GraphPanel& Panel(const HydrographPanels& g, PanelKind kind)
     return kind == PanelKind::Rain ? g.rain : kind == PanelKind::Level ? g.level : g.flow;
 }
 
-// Whether the curve ends with a vertical line down to its panel's bottom edge (up to the top edge
-// for the hyetograph): the flows; the levels (pond, river and channel) end at their last value.
+// Whether the curve ends with a vertical line to its panel's zero flow (up to the top edge for the
+// hyetograph): the flows; the levels (pond, river and channel) end at their last value.
 bool ClosedCurve(int curve, bool lateral)
 {
     if (curve == kCurveRain) return true;
@@ -85,8 +85,12 @@ private:
         // the river level ends where its series ends, which may come before the routing's end
         if (curve == kCurveRiverLevel) points = std::min(points, RiverLevelSteps(m_, st_, p_));
         const float right = g_.flow.right;
-        const float edge = kind == PanelKind::Rain ? panel.top : panel.bottom;
-        const float base = static_cast<float>(std::nearbyint(edge));  // the time-axis edge, whole mm (halves even)
+        // the flows' edge is their zero: the time axis's edge unless the axis reaches below 0
+        const bool flow = kind == PanelKind::Flow;
+        const float edge = kind == PanelKind::Rain ? panel.top : flow ? ZeroFlowY(panel) : panel.bottom;
+        // the time-axis edge, whole mm (halves even); the flows' zero the axis's divisions below 0 above it
+        const float below = flow ? static_cast<float>(panel.belowDivisions) * panel.divisionMm : 0.0f;
+        const float base = static_cast<float>(std::nearbyint(kind == PanelKind::Rain ? panel.top : panel.bottom)) - below;
         const float scale = panel.tickValue > 0 ? panel.divisionMm / panel.tickValue : 0;
         // each case's outflow and pond level in its own pen (a lateral pond's curves 2 and 4 are the
         // channel's level and flow)
@@ -95,7 +99,7 @@ private:
                              : curve == kCurvePondLevel ? LevelCasePen(m_, c, oneLevel())
                                                         : SeriesPen(m_, kPenOfCurve[curve]);
         CurvePath path(pp_, pen, traces_);
-        // the hyetograph and the flows start on the time-axis edge, a level at its first value
+        // the hyetograph starts on its time-axis edge, the flows on their zero, a level at its first value
         float px = panel.left, x = px, y = edge;
         if (kind != PanelKind::Level) path.moveTo(px, edge);
         for (int k = 1; k <= points; ++k) {
@@ -103,10 +107,9 @@ private:
             x = panel.left + static_cast<float>(kind == PanelKind::Rain ? k : k - 1) * panel.stepMm;
             if (panel.tickValue > 0) {
                 if (kind == PanelKind::Rain) y = base + scale * static_cast<float>(v);
-                // the flow axis starts at 0: a negative flow (the lateral pond's back-flow over the
-                // weir, Σq below 0, which the routing table gives) runs along the time axis, never
-                // below it through the axis's labels
-                else if (kind == PanelKind::Flow) y = v < 0 ? base : base - scale * static_cast<float>(v);
+                // a negative flow (the lateral pond's back-flow over the weir, Σq below 0, as the
+                // routing tables print it) below the zero, into the axis's divisions under it
+                else if (kind == PanelKind::Flow) y = base - scale * static_cast<float>(v);
                 else y = v < g_.axisStart ? base : base - scale * static_cast<float>(v - g_.axisStart);
             }
             if (kind == PanelKind::Level && k == 1) {
@@ -122,7 +125,7 @@ private:
             px = x;
         }
         if (points >= 1 && x <= right && ClosedCurve(curve, lateral_))
-            path.lineTo(x, kind == PanelKind::Rain ? panel.top : panel.bottom);
+            path.lineTo(x, kind == PanelKind::Rain ? panel.top : edge);
     }
 
     // Whether the level panel has one level curve: one case drawn, or a two-tank pond, whose level
@@ -182,6 +185,20 @@ std::vector<int> DrawnCurveCases(const Model& m, int st, int p)
         if (printed && selected) drawn.push_back(c);
     }
     return drawn;
+}
+
+float ZeroFlowY(const GraphPanel& panel) { return panel.bottom - static_cast<float>(panel.belowDivisions) * panel.divisionMm; }
+
+double LeastDrawnFlow(const Model& m, int st, int p, int first, int last)
+{
+    const bool lateral = IsLateralGraphPond(m, st, p);
+    double least = 0;
+    for (const int c : DrawnCurveCases(m, st, p))
+        for (int curve = std::max(first, kCurveRiverLevel); curve <= std::min(last, kCurveDischarge); ++curve) {
+            if (PanelOf(curve, lateral) != PanelKind::Flow) continue;
+            for (int k = 1; k <= m.CaseStepCount.get(st, p, c); ++k) least = std::min(least, CurveValue(m, st, p, curve, k, c));
+        }
+    return least;
 }
 
 CurvePen SeriesPen(const Model& m, int pen) { return {m.PenWidth(pen), m.PenStyle(pen), m.PenColor(pen)}; }

@@ -36,7 +36,12 @@ struct GraphPanel {
     float divisionMm = 0;  // D
     float tickValue = 0;   // T
     float stepMm = 0;      // w
+    int belowDivisions = 0;  // the flow panel's divisions below a flow of 0 (a back-flow's negative flows)
 };
+
+// The height (mm) of a flow of 0 in the flow panel `panel`: its time-axis edge (the bottom), raised
+// by the divisions of its axis below 0.
+float ZeroFlowY(const GraphPanel& panel);
 
 // The panels of the rainfall, level and flow graph as its page leaves them for the curves. The
 // inflow-outflow graph has only the flow panel.
@@ -113,15 +118,21 @@ double CurveValue(const Model& m, int st, int p, int curve, int k, int c);
 // The cases whose curves PlotHydrographCurves draws for pond (st, p), in order.
 std::vector<int> DrawnCurveCases(const Model& m, int st, int p);
 
+// The least flow (m3/s) of the flow-panel curves first..last (kCurve...) of pond (st, p) over the
+// drawn cases' steps, 0 when none is below 0: a lateral pond's back-flow over its weir, which the
+// routing keeps as a negative overflow Σq, reaches below 0.
+double LeastDrawnFlow(const Model& m, int st, int p, int first, int last);
+
 // PlotHydrographCurves: curves first .. PrintLoopLimit of the current pond (curve 0 only when the
 // river level influences the pond) for every drawn case, in the panels `g` (view 0 the report page,
 // 1 the compact view, where the hyetograph has no height and is left out). A case is drawn when it
 // is printed (every case under OrificeCaseMode 1, the hydrograph case under 2, the only case) and
 // selected (or the pond is of type 9 or 10). Points right of the flow panel's right edge are left
-// out; a level below the foot of the level axis lies on the panel's bottom edge. The flows and the
-// hyetograph close on their time-axis edge; the levels end at their last point, the river level at
-// the last step of its series (RiverLevelSteps) where that comes before the case's. The drawn paths
-// are kept in `traces` when given.
+// out; a level below the foot of the level axis lies on the panel's bottom edge. A flow is drawn as
+// it is, a negative one (a back-flow) below the flow panel's zero (ZeroFlowY), on which the flows
+// start and close; the hyetograph closes on its time-axis edge; the levels end at their last point,
+// the river level at the last step of its series (RiverLevelSteps) where that comes before the
+// case's. The drawn paths are kept in `traces` when given.
 void PlotHydrographCurves(PagePrinter& pp, const HydrographPanels& g, int view, CurveTraces* traces = nullptr);
 
 // A rectangle of a graph (mm).

@@ -249,15 +249,22 @@ private:
     void axes()
     {
         GraphPanel& f = g_.flow;
-        m_.AxisKind = kAxisInOutFlow;
         const double peak = m_.GraphScaleMode == kGraphScaleAuto ? std::max(m_.PeakInflow.get(st_, p_), m_.PeakOutflow)
                                                                  : static_cast<double>(m_.GraphFlowMax);
-        m_.AxisDataRange = peak > 0 ? peak : 1.0;
-        GraphScaleStep(m_, m_.GraphHeightBMm);
+        // the axis reaches below 0 as far as a back-flow's negative flows do
+        const double least = LeastDrawnFlow(m_, st_, p_, first(), last());
+        f.belowDivisions = ScaleFlowAxis(m_, kAxisInOutFlow, peak > 0 ? peak : 1.0, least, m_.GraphHeightBMm);
         f.divisionMm = m_.ScaleDivisionLength;
         f.tickValue = m_.AxisTickValue;
-        flowTop_ = m_.AxisDivisions * m_.AxisTickValue;
-        DrawVerticalAxis(pp_, "L", f.bottom, f.bottom - f.divisionMm * m_.AxisDivisions, -f.divisionMm, f.left);
+        const float above = m_.AxisDivisions - static_cast<float>(f.belowDivisions);
+        flowTop_ = above * m_.AxisTickValue;
+        const float zero = ZeroFlowY(f);
+        DrawVerticalAxis(pp_, "L", zero, zero - f.divisionMm * above, -f.divisionMm, f.left, -f.belowDivisions);
+        if (f.belowDivisions > 0) {
+            pp_.prnLine({.x1 = f.left, .y1 = zero, .x2 = f.right, .y2 = zero, .width = m_.PenWidth(kAxisPen),
+                         .style = m_.PenStyle(kAxisPen)});
+            referenceLines_.push_back({{f.left, zero}, {f.right, zero}});
+        }
 
         m_.AxisKind = kAxisHorizontal;
         m_.AxisDataRange = m_.GraphHours;
@@ -278,7 +285,7 @@ private:
         const int16_t type = m_.PondType.get(st_, p_);
         if (qc > flowTop_ || qc == kNoAllowableLimit || f.tickValue <= 0) return;
         if ((type == kPondTypeInfiltration || type == kPondTypeNoFacility) && m_.PeakInflow.get(st_, p_) < qc) return;
-        const float y = f.bottom - f.divisionMm / f.tickValue * qc;
+        const float y = ZeroFlowY(f) - f.divisionMm / f.tickValue * qc;
         pp_.prnLine({.x1 = x0_, .y1 = y, .x2 = f.right, .y2 = y, .width = m_.PenWidth(kAxisPen), .style = m_.PenStyle(kAxisPen)});
         referenceLines_.push_back({{x0_, y}, {f.right, y}});
         const std::string s = "Qc=" + VbFormat(qc, m_.FlowFormat) + kFlowUnit;
@@ -444,13 +451,15 @@ private:
     int first() const { return lateral_ ? kCurveOutflow : kCurveInflow; }
     int last() const { return std::min<int>(m_.PrintLoopLimit, lateral_ ? kCurveDischarge : kCurveInfil); }
 
-    // The series of every drawn case over the time axis, from the bottom edge; points right of the
+    // The series of every drawn case over the time axis, from the zero flow; points right of the
     // frame are left out.
     void curves(CurveTraces& traces)
     {
         static constexpr int kPens[] = {0, 0, 0, 3, 4, 5, 6, 8};
         const GraphPanel& f = g_.flow;
-        const float base = static_cast<float>(std::nearbyint(f.bottom));
+        const float zero = ZeroFlowY(f);  // the flows start and close on their zero
+        // the time-axis edge to the whole mm (halves even), raised by the axis's divisions below 0
+        const float base = static_cast<float>(std::nearbyint(f.bottom)) - static_cast<float>(f.belowDivisions) * f.divisionMm;
         const float scale = f.tickValue > 0 ? f.divisionMm / f.tickValue : 0;
         const std::vector<int> cases = DrawnCurveCases(m_, st_, p_);
         for (const int c : cases) {
@@ -460,18 +469,17 @@ private:
                 const CurvePen pen = n == kCurveOutflow && !lateral_ ? OutflowCasePen(m_, c, cases.size() == 1)
                                                                      : SeriesPen(m_, kPens[n]);
                 CurvePath path(pp_, pen, &traces);
-                float x = f.left, y = f.bottom;
-                path.moveTo(x, y);  // from the bottom edge
+                float x = f.left, y = zero;
+                path.moveTo(x, y);
                 for (int s = 1; s <= steps; ++s) {
                     x = x0_ + f.stepMm * static_cast<float>(s - 1);
-                    // the flow axis starts at 0: a negative flow (the lateral pond's back-flow over
-                    // the weir, Σq below 0, which the routing table gives) runs along the time axis,
-                    // never below it through the axis's labels
-                    if (f.tickValue > 0) y = base - scale * static_cast<float>(std::max(0.0, CurveValue(m_, st_, p_, n, s, c)));
+                    // a negative flow (the lateral pond's back-flow over the weir, Σq below 0, as
+                    // the routing tables print it) below the zero, into the axis's divisions under it
+                    if (f.tickValue > 0) y = base - scale * static_cast<float>(CurveValue(m_, st_, p_, n, s, c));
                     if (x <= f.right) path.lineTo(x, y);
                     else path.moveTo(x, y);
                 }
-                if (steps >= 1 && x <= f.right) path.lineTo(x, f.bottom);
+                if (steps >= 1 && x <= f.right) path.lineTo(x, zero);
             }
         }
     }

@@ -553,14 +553,19 @@ private:
         const double peak = m_.GraphScaleMode == kGraphScaleAuto
                                 ? std::max(m_.PeakInflow.get(st_, p_), m_.PeakOutflow)
                                 : static_cast<double>(m_.GraphFlowMax);
-        scale(kAxisFlow, peak > 0 ? peak : 1.0, layout_.flow);
+        // the axis reaches below 0 as far as a back-flow's negative flows do
+        const double least = LeastDrawnFlow(m_, st_, p_, kCurveInflow, m_.PrintLoopLimit);
+        panel.belowDivisions = ScaleFlowAxis(m_, kAxisFlow, peak > 0 ? peak : 1.0, least, layout_.flow);
         panel.divisionMm = m_.ScaleDivisionLength;
         panel.tickValue = m_.AxisTickValue;
-        flowTop_ = m_.AxisTickValue * m_.AxisDivisions;
+        const float above = m_.AxisDivisions - static_cast<float>(panel.belowDivisions);
+        flowTop_ = m_.AxisTickValue * above;
+        const float zero = ZeroFlowY(panel);
         if (view_ == 0)
-            DrawVerticalAxis(pp_, "L", panel.bottom, panel.bottom - m_.ScaleDivisionLength * m_.AxisDivisions,
-                             -m_.ScaleDivisionLength, panel.left);
+            DrawVerticalAxis(pp_, "L", zero, zero - m_.ScaleDivisionLength * above, -m_.ScaleDivisionLength, panel.left,
+                             -panel.belowDivisions);
         panel.stepMm = timeAxis(panel, m_.DeltaT, "D");
+        if (panel.belowDivisions > 0) referenceLine(panel, zero);
         allowableLine();
     }
 
@@ -573,7 +578,7 @@ private:
         if (qc > flowTop_ || qc == kNoAllowableLimit || panel.tickValue <= 0) return;
         const int16_t type = m_.PondType.get(st_, p_);
         if ((type == kPondTypeInfiltration || type == kPondTypeNoFacility) && m_.PeakInflow.get(st_, p_) < qc) return;
-        const float y = panel.bottom - panel.divisionMm / panel.tickValue * qc;
+        const float y = ZeroFlowY(panel) - panel.divisionMm / panel.tickValue * qc;
         referenceLine(panel, y);
         const std::string s = "Qc=" + VbFormat(qc, m_.FlowFormat) + kFlowUnit;
         qcY_ = y, qcText_ = s;

@@ -365,7 +365,7 @@ private:
         if (j == n_ + 1) {
             std::string name = m_.OutletNameSorted.get(st_, p_, j, c_);
             if (name.empty()) name = "洪水吐放流量";
-            return {Centred(name, 12), "   (m3/s)   ", "HWL=" + VbFormat(m_.OutletEntryLevel.get(st_, p_, n_ + 1), "###0.000  "),
+            return {Centred(name, 12), "   (m3/s)   ", SpillwayLevelCell(m_, st_, p_, n_, "###0.000  "),
                     sectionText(j, m_.OutletRtShape.get(st_, p_, j, c_), true)};
         }
         return {"放流量合計", kDischargeUnit, "", ""};

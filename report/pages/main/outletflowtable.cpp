@@ -344,7 +344,7 @@ private:
         const int s = n_ + 1;
         const FacilityDims f = PondSlotDims(m_, st_, p_, s, c_);
         return {{OutletHeadingCell(m_.OutletNameSorted.get(st_, p_, s, c_), f.kind, s, true, fileSum_ && fileFlag(s)), "   (m3/s)   ",
-                 "HWL=" + VbFormat(m_.OutletEntryLevel.get(st_, p_, s), "###0.000  "), CrestSection(f)},
+                 SpillwayLevelCell(m_, st_, p_, n_, "###0.000  "), CrestSection(f)},
                 0, flow(s)};
     }
 

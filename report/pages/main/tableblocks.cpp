@@ -307,6 +307,14 @@ void PrintCutOffLine(PagePrinter& pp, float xMm, const std::string& text)
     pp.prnUnitText({.x = m.PrintLeftMm + xMm + indent, .y = pp.lineY(), .text = text.substr(rest)});
 }
 
+std::string SpillwayLevelCell(const Model& m, int st, int p, int n, const char* hwlMask)
+{
+    constexpr const char* kLevelMask = "###0.000";
+    const double crest = m.OutletEntryLevel.get(st, p, n + 1), hwl = m.PondHWL.get(st, p);
+    if (VbFormat(crest, kLevelMask) == VbFormat(hwl, kLevelMask)) return "HWL=" + VbFormat(hwl, hwlMask);
+    return "HL" + VbFormat(n + 1, "#0") + "=" + VbFormat(crest, kLevelMask);
+}
+
 std::string PondListLabel(const Model& m, int st, int p)
 {
     std::string s = "    " + VbFormat(st, "#0") + "段目" + CircledNumeral(p) + "(" + m.PondFileName(st, p) + ")";

@@ -131,6 +131,13 @@ void PrintCutOffLine(PagePrinter& pp, float xMm, const std::string& text);
 // pond's circled numeral and its data-file name in brackets, "(最終池)" after a pond of the last stage.
 std::string PondListLabel(const Model& m, int st, int p);
 
+// The level cell of the spillway column (slot n + 1 of pond (st, p)) in the outlet tables: "HWL=" and
+// the pond's high-water level (PondHWL, the level the routing holds the pond at) when the spillway's
+// crest is that level to the millimetre as printed, formatted with `hwlMask`; otherwise the crest is
+// not the pond's HWL (the level table reaches above it) and the cell names the crest as every
+// facility's sill is named, "HL" + (n + 1) + "=" and the crest formatted "###0.000".
+std::string SpillwayLevelCell(const Model& m, int st, int p, int n, const char* hwlMask);
+
 // `text` filled with blanks on the right to `width` characters (the labels are ASCII); a longer text
 // stays whole.
 std::string PadRight(std::string text, int width);

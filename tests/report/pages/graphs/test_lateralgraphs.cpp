@@ -289,21 +289,24 @@ TEST(LateralGraphs, LegendStandsClearOfTheCurvesInAWhiteBox)
     }
 }
 
-// A pond that stands above the crest after the channel flood has passed flows back over the weir
-// (Σq below 0, the back-flow leaving downstream): on both graphs every curve stays within its
-// panel, the negative overflow running along the flow panel's time axis, never below it through
-// the axis's labels.
-TEST(LateralGraphs, ABackFlowRunsAlongTheTimeAxis)
+// A pond that stands above the crest after the channel flood has passed flows back over the weir:
+// the routing keeps the overflow negative (Σq -0.5 m3/s, the back-flow leaving downstream) and the
+// tables print it so. Both graphs draw it as it is: their flow axis reaches the divisions it needs
+// below 0, its foot labelled with its negative value, the flows start on the zero, and the overflow runs 0.5 m3/s below it, inside the panel, never
+// through the time axis's labels. The inflow-outflow graph's scale is read off its curves: every
+// flow starts on the zero, and the channel inflow's peak of 10 m3/s is the highest point.
+TEST(LateralGraphs, ABackFlowIsDrawnBelowTheZeroAsTheTablesPrintIt)
 {
-    constexpr double kTwipsPerMm = 56.7, kOnTheAxisMm = 0.05;
+    constexpr double kTwipsPerMm = 56.7, kToleranceMm = 0.05, kBackFlow = -0.5, kPeak = 10;
     for (bool rainLevelFlow : {true, false}) {
+        SCOPED_TRACE(rainLevelFlow ? "level graph" : "flow graph");
         PageBench bench;
         Model& m = bench.model();
         LateralPond(m, 5);
         for (int i = 16; i <= 20; ++i) {
             m.ChanInflowSeries(1, 1, i) = 0;
-            m.OverflowSeries(1, 1, i) = -0.5;
-            m.ChanDownFlowSeries(1, 1, i) = 0.5;
+            m.OverflowSeries(1, 1, i) = kBackFlow;
+            m.ChanDownFlowSeries(1, 1, i) = -kBackFlow;
         }
         HydrographPanels g;
         float bottom = 0;
@@ -312,20 +315,38 @@ TEST(LateralGraphs, ABackFlowRunsAlongTheTimeAxis)
             bottom = g.flow.bottom;
         } else {
             PrintInflowOutflowGraph(bench.printer());
-            bottom = m.PrintTopMm + 15 + 138;  // the flow panel's time axis, as the page places it
+            bottom = m.PrintTopMm + 15 + 90;  // the flow panel's time axis, as the page places it on portrait paper
         }
-        int points = 0;
-        for (const ShapeOp& shape : Shapes(bench)) {
-            if (shape.kind != ShapeOp::Polyline) continue;
-            for (std::size_t i = 1; i < shape.coords.size(); i += 2) {
-                ++points;
-                EXPECT_LE(shape.coords[i] / kTwipsPerMm, bottom + kOnTheAxisMm) << (rainLevelFlow ? "level graph" : "flow graph");
+        // the flow panel's polylines (mm): those starting at or under the level panel's foot
+        std::vector<std::vector<double>> flows;
+        for (const ShapeOp& shape : Shapes(bench))
+            if (shape.kind == ShapeOp::Polyline && (!rainLevelFlow || shape.coords[1] / kTwipsPerMm > g.level.bottom)) {
+                std::vector<double> ys;
+                for (std::size_t i = 1; i < shape.coords.size(); i += 2) ys.push_back(shape.coords[i] / kTwipsPerMm);
+                flows.push_back(ys);
             }
+        ASSERT_GE(flows.size(), 4u);
+        const double zero = flows.front().front();
+        double top = zero, low = zero;
+        for (const auto& ys : flows) {
+            EXPECT_NEAR(ys.front(), zero, kToleranceMm) << "every flow starts on the zero";
+            for (const double y : ys) top = std::min(top, y), low = std::max(low, y);
         }
-        EXPECT_GT(points, 20);
-        // and no curve through the time axis's labels
+        EXPECT_LT(zero, bottom - kToleranceMm) << "the zero above the time axis";
+        const double mmPerFlow = (zero - top) / kPeak;
+        EXPECT_NEAR(low, zero - kBackFlow * mmPerFlow, kToleranceMm) << "the back-flow below the zero";
+        EXPECT_LE(low, bottom + kToleranceMm) << "inside the panel";
+        // the axis's foot, at the time axis, labelled with its value below the back-flow's
+        bool foot = false;
+        for (const auto& op : bench.canvas().document().pages.front())
+            if (const auto* t = std::get_if<TextOp>(&op); t && t->text.find('-') != std::string::npos) {
+                const std::size_t at = t->text.find_first_not_of(' ');
+                foot = foot || (std::stod(t->text.substr(at)) <= kBackFlow &&
+                                std::fabs(t->y / kTwipsPerMm - bottom) < 1.5 * kToleranceMm + 2);
+            }
+        EXPECT_TRUE(foot) << "a negative label at the axis's foot";
         for (const std::string& f : kelvo::testing::layoutcheck::RunCheck("crossed", bench.canvas().document()))
-            ADD_FAILURE() << (rainLevelFlow ? "level graph: " : "flow graph: ") << f;
+            ADD_FAILURE() << f;
     }
 }
 

@@ -48,6 +48,7 @@ void HqvPond(Model& m, int rows, int facilities, int cases = 1, int stages = 1)
     m.DischargePitch(st, p) = 0.01f;
     m.OutletFacilityCount(st, p) = static_cast<int16_t>(facilities);
     m.OutletEntryLevel(st, p, facilities + 1) = 10.6;
+    m.PondHWL(st, p) = 10.6;  // as the calculation sets it: the spillway's crest, the table's top below it
     for (int i = 1; i <= facilities + 1; ++i) {
         const int16_t kind = i == facilities + 1 ? kOutletRectWeir
                              : i == 1           ? kOutletRectOrifice
@@ -142,6 +143,35 @@ TEST(HqvTable, RimOverflowNoteAboveTheHwl)
         EXPECT_EQ(d.find("Qr = C2･L(H-HWL)") != std::string::npos, c.note) << d.substr(0, 600);
         EXPECT_EQ(d.find("(C2=1.800, L=120.000m)") != std::string::npos, c.note);
         EXPECT_EQ(d.find("HWL=10.600mを超える水位の洪水吐放流量は池周囲からの越流量を含む") != std::string::npos, c.note);
+    }
+}
+
+// A level table entered above the spillway's crest puts the pond's HWL at the table's top (10.800
+// above a crest at 10.600): the routing holds the pond there, and the rim overflows above it. The
+// page names that one level HWL, in the rim note; the spillway column gives its crest as every
+// facility's level is given (HL3=10.600). Where the crest is the HWL the column names it HWL.
+TEST(HqvTable, OneLevelIsCalledHwl)
+{
+    struct Case {
+        double hwl;
+        std::string spillwayCell;
+        std::vector<std::string> hwls;  // every "HWL=" the page prints, in order
+    };
+    for (const Case& c : {Case{10.8, "HL3=10.600", {"HWL=10.800"}},
+                          Case{10.6, "HWL=10.600  ", {"HWL=10.600", "HWL=10.600"}}}) {
+        SCOPED_TRACE(c.hwl);
+        PageBench bench;
+        Model& m = bench.model();
+        HqvPond(m, 101, 2);
+        m.PondHWL(1, 1) = c.hwl;
+        m.PondCircumference(1, 1) = 120.0;
+        report::PrintHQVTable(bench.printer());
+        const std::string d = bench.canvas().dump(1);
+        EXPECT_NE(d.find("\"" + c.spillwayCell + "\""), std::string::npos) << d.substr(0, 1500);
+        std::vector<std::string> hwls;
+        for (std::size_t at = d.find("HWL="); at != std::string::npos; at = d.find("HWL=", at + 1))
+            hwls.push_back(d.substr(at, 10));
+        EXPECT_EQ(hwls, c.hwls);
     }
 }
 

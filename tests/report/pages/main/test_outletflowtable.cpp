@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/vb/vbformat.h"
 #include "report/pages/main/outletflowtable.h"
 #include "report/pages/main/routingtable.h"
 #include "report/pages/main/twotanktable.h"
@@ -103,6 +104,29 @@ TEST(PrintOutletFlowTable, SmallPondPage)
     ASSERT_NE(FindText(texts, " ｵﾘﾌｨｽ 2  "), nullptr);
     EXPECT_FALSE(FindText(texts, " ｵﾘﾌｨｽ 2  ")->underlined);
     EXPECT_EQ(bench.approve("outletflowtable"), "");
+}
+
+// The spillway column names the pond's HWL only where the spillway's crest is that level; a level
+// table entered above the crest holds the pond at the table's top, and the column then gives the
+// crest as the facilities' levels are given, so that no other level is called HWL.
+TEST(PrintOutletFlowTable, SpillwayCrestIsCalledHwlOnlyWhereItIsThePondsHwl)
+{
+    for (const double rise : {0.0, 0.2}) {
+        SCOPED_TRACE(rise);
+        PageBench bench;
+        Model& m = bench.model();
+        FillRoutingFixture(m, {});
+        const int n = m.OutletFacilityCount(1, 1);
+        const double crest = 10.5;
+        m.OutletEntryLevel(1, 1, n + 1) = crest;
+        m.PondHWL(1, 1) = crest + rise;
+        PrintOutletFlowTable(bench.printer());
+        const std::string d = bench.canvas().dump(1);
+        const std::string cell = rise == 0 ? "HWL=" + VbFormat(crest, "###0.000  ")
+                                           : "HL" + std::to_string(n + 1) + "=" + VbFormat(crest, "###0.000");
+        EXPECT_TRUE(Has(d, "\"" + cell + "\"")) << d.substr(0, 1500);
+        EXPECT_EQ(Has(d, "HWL="), rise == 0);
+    }
 }
 
 TEST(OutletHeadingCell, NameOrKindCentred)
