@@ -447,7 +447,10 @@ TEST(GeneratedProjects, TheKeptProjectsAreTheirSeedsProjects)
                          {1164, kKeptPumpsRunLimits, "seed_1164_every_family.kel"},
                          {3567, kKeptPumpsRunLimits, "seed_3567_every_family.kel"},
                          {1999, kKeptPumpsRunLimits, "seed_1999_every_family.kel"},
-                         {1409, kKeptPumpsRunLimits, "seed_1409_every_family.kel"}};
+                         {1409, kKeptPumpsRunLimits, "seed_1409_every_family.kel"},
+                         // left: the two routings part by more than the rule allows (README.txt)
+                         {2170, kKeptPumpsRunLimits, "seed_2170_every_family.kel"},
+                         {4367, kKeptPumpsRunLimits, "seed_4367_every_family.kel"}};
     // the pond files' folder the writer names, which differs from run to run
     const std::regex folder(R"(/tmp/kelvo-[0-9]+-[A-Za-z-]+/)");
     auto text = [&](const std::string& path) {
