@@ -77,10 +77,8 @@ bool SillBelowFloor(const Model& m, int st, int p, int c)
     const int n = std::min<int>(m.OutletFacilityCount.get(st, p), kOutletSlots - 1);
     // the sheet as entered (the routing copy's levels are the routing's, moved by its searches)
     for (int k = 1; k <= n; ++k) {
-        const int16_t kind = m.OutletShape.get(st, p, k, c);
-        const bool opening = kind == kOutletRaisedOrifice || kind == kOutletRectOrifice || kind == kOutletCircOrifice ||
-                             kind == kOutletTrapWeir || kind == kOutletRectWeir;
-        if (opening && m.OutletSill.get(st, p, k) < floor - kSillBelowFloorSlack) return true;
+        if (IsOrificeOrWeirKind(m.OutletShape.get(st, p, k, c)) && m.OutletSill.get(st, p, k) < floor - kSillBelowFloorSlack)
+            return true;
     }
     return false;
 }

@@ -95,6 +95,15 @@ constexpr bool IsInfiltrationKind(int kind)
     return kind == kOutletConstInfil || kind == kOutletTrench || (kind >= kOutletInfilPond && kind <= kOutletLargeInfil);
 }
 
+// The orifices (0, 1, 2) and weirs (7, 8): the kinds that pass water through an opening from its
+// sill up. The simple sheet's kind 8 is the spillway's weir; where a rule holds on the guideline
+// sheet only, the caller says so.
+constexpr bool IsOrificeOrWeirKind(int kind)
+{
+    return kind == kOutletRaisedOrifice || kind == kOutletRectOrifice || kind == kOutletCircOrifice ||
+           kind == kOutletTrapWeir || kind == kOutletRectWeir;
+}
+
 // The kinds whose discharge follows the pond's level alone: every kind but the pump, the
 // constant-amount infiltration, the pond bottom and the two-tank weir. A pond whose slots are all
 // of these is a level pool: its outflow rises only while its inflow exceeds it.

@@ -26,11 +26,7 @@ constexpr double kCutRelative = 1e-9;           // the rounding of the storage e
 // instead of dividing by the increment (the prediction only chooses the order of the probes)
 constexpr std::array<double, kDirectDigits> kTrialsPerMetre = {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0, 1000000.0};
 
-bool IsOpening(int16_t kind, bool guideline)
-{
-    return kind == kOutletRaisedOrifice || kind == kOutletRectOrifice || kind == kOutletCircOrifice ||
-           kind == kOutletTrapWeir || (guideline && kind == kOutletRectWeir);
-}
+bool IsOpening(int16_t kind, bool guideline) { return IsOrificeOrWeirKind(kind) && (guideline || kind != kOutletRectWeir); }
 
 bool SameBits(double a, double b)
 {

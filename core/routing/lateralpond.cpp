@@ -22,11 +22,7 @@ constexpr int kSearchDigits = 5, kTrialsPerDigit = 10;               // table ro
 constexpr int kSummaryCase = 1;
 constexpr int16_t kFormulaConduit = 1, kFormulaOrifice = 2, kFormulaMie = 3;
 
-bool IsOrificeOrWeir(int16_t kind)
-{
-    return kind == kOutletRaisedOrifice || kind == kOutletRectOrifice || kind == kOutletCircOrifice || kind == kOutletTrapWeir ||
-           kind == kOutletRectWeir;
-}
+bool IsOrificeOrWeir(int16_t kind) { return IsOrificeOrWeirKind(kind); }
 
 double RoundF(const Model& m, double x) { return Round5(x, m.FlowRoundFactor); }
 double RoundL(const Model& m, double x) { return Round5001(x, m.FlowRoundFactor); }

@@ -46,11 +46,7 @@ int16_t SpillwayRuleKind(int16_t kind, bool guideline)
 // Orifices and weirs: no discharge while the head is below their (rounded) sill.
 bool IsOpeningKind(int16_t kind, bool guideline)
 {
-    if (kind == kOutletRaisedOrifice || kind == kOutletRectOrifice || kind == kOutletCircOrifice ||
-        kind == kOutletTrapWeir) {
-        return true;
-    }
-    return guideline && kind == kOutletRectWeir;
+    return IsOrificeOrWeirKind(kind) && (guideline || kind != kOutletRectWeir);
 }
 
 // One evaluation: the case, the step and its level. The columns of a step lie side by side in

@@ -31,11 +31,7 @@ inline bool RiverActsOnOutlets(const Model& m, int st, int p)
 // Kinds whose discharge the table routing reads from their own column of the level-discharge-
 // storage table: the orifices (0, 1, 2), the trapezoidal weir (7) and the rectangular spillway weir
 // (8), which the table builder computes as the direct routing does (weir formula and rim overflow).
-inline bool IsTableDischargeKind(int16_t kind)
-{
-    return kind == kOutletRaisedOrifice || kind == kOutletRectOrifice || kind == kOutletCircOrifice ||
-           kind == kOutletTrapWeir || kind == kOutletRectWeir;
-}
+inline bool IsTableDischargeKind(int16_t kind) { return IsOrificeOrWeirKind(kind); }
 
 // One slot of the routing copy of the case, as the table routing reads it (slot n+1 the spillway).
 struct TableSlot {

@@ -1085,7 +1085,7 @@ void Bookkeeping(Model& m, const TwoTankRun& run, int32_t i, int16_t t)
     if (level >= f.topLevel || (spill > 0.0 && f.topLevel == f.spillLevel)) {
         // the step that fills the tank keeps the half step its spill still differs from the held
         // one below the top storage (HoldAtTop); no step keeps more than the top storage
-        const bool filled = !run.joined && m.ResLevel(i - 1, t) < f.topLevel;
+        const bool filled = !run.joined && !HeldBefore(m, f, i, 0);
         m.PondFullFlag = kFlagOn;
         level = f.topLevel + kHeldAboveTop;
         m.ResStorage(i, t) = filled ? std::min(m.ResStorage(i, t), f.topStorage) : f.topStorage;

@@ -89,8 +89,9 @@ private:
         const bool flow = kind == PanelKind::Flow;
         const float edge = kind == PanelKind::Rain ? panel.top : flow ? ZeroFlowY(panel) : panel.bottom;
         // the time-axis edge, whole mm (halves even); the flows' zero the axis's divisions below 0 above it
-        const float below = flow ? static_cast<float>(panel.belowDivisions) * panel.divisionMm : 0.0f;
-        const float base = static_cast<float>(std::nearbyint(kind == PanelKind::Rain ? panel.top : panel.bottom)) - below;
+        const float base = kind == PanelKind::Rain ? static_cast<float>(std::nearbyint(panel.top))
+                           : flow                  ? ZeroFlowBaseY(panel)
+                                                   : static_cast<float>(std::nearbyint(panel.bottom));
         const float scale = panel.tickValue > 0 ? panel.divisionMm / panel.tickValue : 0;
         // each case's outflow and pond level in its own pen (a lateral pond's curves 2 and 4 are the
         // channel's level and flow)
@@ -188,6 +189,11 @@ std::vector<int> DrawnCurveCases(const Model& m, int st, int p)
 }
 
 float ZeroFlowY(const GraphPanel& panel) { return panel.bottom - static_cast<float>(panel.belowDivisions) * panel.divisionMm; }
+
+float ZeroFlowBaseY(const GraphPanel& panel)
+{
+    return static_cast<float>(std::nearbyint(panel.bottom)) - static_cast<float>(panel.belowDivisions) * panel.divisionMm;
+}
 
 double LeastDrawnFlow(const Model& m, int st, int p, int first, int last)
 {

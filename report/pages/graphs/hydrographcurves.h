@@ -42,6 +42,9 @@ struct GraphPanel {
 // The height (mm) of a flow of 0 in the flow panel `panel`: its time-axis edge (the bottom), raised
 // by the divisions of its axis below 0.
 float ZeroFlowY(const GraphPanel& panel);
+// The same from the time-axis edge rounded to the whole mm (halves even), the base the curves'
+// points are measured from.
+float ZeroFlowBaseY(const GraphPanel& panel);
 
 // The panels of the rainfall, level and flow graph as its page leaves them for the curves. The
 // inflow-outflow graph has only the flow panel.

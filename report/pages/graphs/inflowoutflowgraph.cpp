@@ -458,8 +458,7 @@ private:
         static constexpr int kPens[] = {0, 0, 0, 3, 4, 5, 6, 8};
         const GraphPanel& f = g_.flow;
         const float zero = ZeroFlowY(f);  // the flows start and close on their zero
-        // the time-axis edge to the whole mm (halves even), raised by the axis's divisions below 0
-        const float base = static_cast<float>(std::nearbyint(f.bottom)) - static_cast<float>(f.belowDivisions) * f.divisionMm;
+        const float base = ZeroFlowBaseY(f);
         const float scale = f.tickValue > 0 ? f.divisionMm / f.tickValue : 0;
         const std::vector<int> cases = DrawnCurveCases(m_, st_, p_);
         for (const int c : cases) {
