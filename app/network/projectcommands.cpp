@@ -657,6 +657,7 @@ void ProjectCommands::clearCurrentPondDetails()
     ClearPond(m.HvPitchH, st, p);
     ClearPond(m.HvPitchA, st, p);
     ClearPond(m.HvPitchV, st, p);
+    ClearPond(m.CasePitchRowCount, st, p);
     ClearPond(m.BasinRowArea, st, p);
     ClearPond(m.BasinRowCoef, st, p);
     ClearPond(m.BasinRowZone, st, p);

@@ -236,6 +236,14 @@ struct OutletTables {
     PondTable<int16_t> OutletLevelsEqual{"OutletLevelsEqual", Grp::Main};
     PondTable<int16_t, 1> SectionHasTrench{"SectionHasTrench", Grp::Main, {kSectionCases}};  // per case: 1 when it holds an infiltration trench (kind 5), else 0
     PondTable<float, 1> CaseVoidVolume{"CaseVoidVolume", Grp::Main, {kSectionCases}};        // per case: sum of OutletVoidVolume over its facilities (m3)
+    // The refined level table of each case (rows, levels m, areas m2, volumes m3) as that case's
+    // routing prepared it: the case's facilities insert their void storage into it, so cases of
+    // one pond can differ, and HvPitchH/A/V hold only the case prepared last. A case's report
+    // pages print from its own; 0 rows until the case has been routed.
+    PondTable<int16_t, 1> CasePitchRowCount{"CasePitchRowCount", Grp::Main, {kSectionCases}};
+    PondSeries<double, 2> CasePitchH{"CasePitchH", Grp::Main, {kSectionCases, 1}};
+    PondSeries<double, 2> CasePitchA{"CasePitchA", Grp::Main, {kSectionCases, 1}};
+    PondSeries<double, 2> CasePitchV{"CasePitchV", Grp::Main, {kSectionCases, 1}};
     // --- the outlet sheets' screen values (not stored in the project file)
     // Assumed section (1..SectionCaseCount) shown on the outlet sheet; 1 after every load.
     int16_t SectionCase = 1;

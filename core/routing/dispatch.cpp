@@ -7,6 +7,7 @@
 #include "core/routing/directrouting.h"
 #include "core/routing/hqtable.h"
 #include "core/routing/lateralrouting.h"
+#include "core/routing/leveltable.h"
 #include "core/routing/outletcopy.h"
 #include "core/routing/routingbalance.h"
 #include "core/routing/tablerouting.h"
@@ -130,6 +131,7 @@ void Dispatch(Model& m, ProgressSink& progress, Prompt& prompt, const FrameLabel
     if (extended) {
         OutletTableCopy(m);
         TablePrep(m);
+        KeepCaseLevelTable(m);
     }
     // 2. the level-discharge-storage table of the case
     if (type != kPondTypeLateralVariant && hasSection && RoutedThroughTable(m, st, p)) LevelDischargeTable(m);

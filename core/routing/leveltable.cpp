@@ -454,6 +454,38 @@ bool InfilStorageStep(Model& m, int k)
     return true;
 }
 
+void KeepCaseLevelTable(Model& m)
+{
+    const int st = m.CurStage, p = m.CurPond, c = m.CurSectionCase;
+    if (!m.CasePitchRowCount.inBounds({st, p, c})) return;
+    const int rows = std::min<int>(m.LevelTableRowCount(st, p), m.HvPitchH.ubound(3));
+    m.CasePitchRowCount(st, p, c) = static_cast<int16_t>(std::max(rows, 0));
+    if (rows < 1) return;
+    m.CasePitchH.growLast(rows);
+    m.CasePitchA.growLast(rows);
+    m.CasePitchV.growLast(rows);
+    for (int r = 1; r <= rows; ++r) {
+        m.CasePitchH(st, p, c, r) = m.HvPitchH(st, p, r);
+        m.CasePitchA(st, p, c, r) = m.HvPitchA(st, p, r);
+        m.CasePitchV(st, p, c, r) = m.HvPitchV(st, p, r);
+    }
+}
+
+bool UseCaseLevelTable(Model& m, int st, int p, int c)
+{
+    const int rows = m.CasePitchRowCount.inBounds({st, p, c}) ? m.CasePitchRowCount(st, p, c) : 0;
+    if (rows < 1) return false;
+    PitchTable t{m, st, p};
+    t.reserve(rows);
+    for (int r = 1; r <= rows; ++r) {
+        t.H(r) = m.CasePitchH(st, p, c, r);
+        t.A(r) = m.CasePitchA(st, p, c, r);
+        t.V(r) = m.CasePitchV(st, p, c, r);
+    }
+    m.LevelTableRowCount(st, p) = static_cast<int16_t>(rows);
+    return true;
+}
+
 void InfilAreaAdjust(Model& m, double lowestAtEntry)
 {
     PitchTable t{m, m.CurStage, m.CurPond};

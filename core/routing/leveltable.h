@@ -93,6 +93,15 @@ void LevelTableRefine(Model& m);
 // treated as one that does not count. Returns true when the facility's storage was inserted.
 bool InfilStorageStep(Model& m, int k);
 
+// Keeps the refined table of the current case (HvPitchH/A/V, rows 1..LevelTableRowCount of the
+// current pond) as that case's own (CasePitch*, CasePitchRowCount).
+void KeepCaseLevelTable(Model& m);
+
+// Puts case c's kept refined table of pond (st, p) into HvPitchH/A/V and LevelTableRowCount, so
+// that what reads the pond's refined table reads that case's. Returns false, and changes nothing,
+// when the case has none kept.
+bool UseCaseLevelTable(Model& m, int st, int p, int c);
+
 // The final area adjustment under the infiltration guideline: for each row M = 1..N-2 in turn,
 // when rows M and M+1 lie at one level below `lowestAtEntry` (m), row M+1 takes the area of row
 // M+2.

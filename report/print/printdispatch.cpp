@@ -17,6 +17,7 @@
 #include "core/model/model.h"
 #include "core/model/pondrouting.h"
 #include "core/routing/lateralrouting.h"
+#include "core/routing/leveltable.h"
 #include "core/seams/progresssink.h"
 #include "core/vb/vbmath.h"
 #include "report/print/pagetable.h"
@@ -101,6 +102,36 @@ private:
 // most kMaxPondSteps each, a lateral-overflow pond's series of at most kLatMaxSeriesSteps and its
 // arrival steps.
 constexpr int kReportResultSteps = kLatMaxSeriesSteps + kMaxPondSteps;
+
+// The pond's refined table as the calculation left it (the case it prepared last), put back when
+// the pond's pages are drawn, whatever case's table they printed from.
+class RefinedTableKept {
+public:
+    RefinedTableKept(Model& m, int st, int p) : m_(m), st_(st), p_(p), rows_(m.LevelTableRowCount.get(st, p))
+    {
+        for (int r = 1; r <= rows_; ++r)
+            rowsKept_.push_back({m.HvPitchH.get(st, p, r), m.HvPitchA.get(st, p, r), m.HvPitchV.get(st, p, r)});
+    }
+    RefinedTableKept(const RefinedTableKept&) = delete;
+    RefinedTableKept& operator=(const RefinedTableKept&) = delete;
+    ~RefinedTableKept()
+    {
+        m_.LevelTableRowCount.setIfInBounds(rows_, st_, p_);
+        const int kept = static_cast<int>(rowsKept_.size());
+        for (int r = 1; r <= kept; ++r) {
+            const std::array<double, 3>& row = rowsKept_[static_cast<std::size_t>(r - 1)];
+            m_.HvPitchH.setIfInBounds(row[0], st_, p_, r);
+            m_.HvPitchA.setIfInBounds(row[1], st_, p_, r);
+            m_.HvPitchV.setIfInBounds(row[2], st_, p_, r);
+        }
+    }
+
+private:
+    Model& m_;
+    int st_, p_;
+    int16_t rows_;
+    std::vector<std::array<double, 3>> rowsKept_;
+};
 
 class MainReport {
 public:
@@ -331,14 +362,7 @@ private:
         // P4, P5
         loadResults(st, p);
         // P6
-        const int levelRows = m_.LevelTableRowCount.get(st, p);
-        const double top = m_.HvUsedH.get(st, p, m_.HvUsedRowCount.get(st, p));
-        m_.HvTopRow = static_cast<int16_t>(levelRows);
-        for (int i = 1; i <= levelRows; ++i)
-            if (m_.HvPitchH.get(st, p, i) == top) {
-                m_.HvTopRow = static_cast<int16_t>(i);
-                break;
-            }
+        setTopRow(st, p);
         // P7
         pondLoopLimit_ = PondGraphCurves(m_, st, p);
         if (mode_ == kDispatchPrepare) {
@@ -355,16 +379,39 @@ private:
         }
         // P9
         if (m_.ResultPrintOn == kYesCode) {
+            const RefinedTableKept kept(m_, st, p);
             for (int c = 1; c <= m_.AdoptedCase; ++c) {
                 m_.CurSectionCase = static_cast<int16_t>(c);
                 const bool printed = m_.OrificeCaseMode == kPrintEveryCase ||
                                      (m_.OrificeCaseMode == kPrintHydroFileCase && c == m_.HydroFileCase.get(st, p));
-                if (printed) printCase(st, p, c);
+                if (!printed) continue;
+                useCaseTable(st, p, c);
+                printCase(st, p, c);
             }
             if (type != kPondTypeLateralVariant) printGraphs(st, p);
         }
         // P10
         if (withoutSections) scope_.restoreFlags();
+    }
+
+    // The row of the refined table at the used table's top level (its last row when none is).
+    void setTopRow(int st, int p)
+    {
+        const int levelRows = m_.LevelTableRowCount.get(st, p);
+        const double top = m_.HvUsedH.get(st, p, m_.HvUsedRowCount.get(st, p));
+        m_.HvTopRow = static_cast<int16_t>(levelRows);
+        for (int i = 1; i <= levelRows; ++i)
+            if (m_.HvPitchH.get(st, p, i) == top) {
+                m_.HvTopRow = static_cast<int16_t>(i);
+                break;
+            }
+    }
+
+    // Case c's own refined table for the pages that read the pond's refined table: the routing
+    // leaves there the table of the case it prepared last, which holds that case's void storage.
+    void useCaseTable(int st, int p, int c)
+    {
+        if (UseCaseLevelTable(m_, st, p, c)) setTopRow(st, p);
     }
 
     // P4, P5: the pond's stored results in tables sized as its calculation sized them.
@@ -637,8 +684,12 @@ private:
     {
         const PageProcedures& P = pages_;
         const bool lat = lateral();
+        // the level-volume graph draws the table the conditions print (case 1's), the graphs of
+        // the results the adopted case's
+        useCaseTable(st, p, 1);
         if (chosen(kItemHvGraph) && itemPrints(kItemHvGraph, st, p, 1)) plain(P.PrintHVGraph, 0, 0);
         slotDone(kItemHvGraph);
+        useCaseTable(st, p, std::max<int>(1, m_.HydroFileCase.get(st, p)));
         // the last series of items 9 and 10
         m_.PrintLoopLimit = static_cast<int16_t>(lat ? (m_.LatOutletPresent.get(st, p) == 1 ? 7 : 6) : pondLoopLimit_);
         if (chosen(kItemRainGraph) && itemPrints(kItemRainGraph, st, p, 1)) plain(P.PrintRainLevelFlowGraph, 0);

@@ -62,9 +62,14 @@ TEST(SeriesMemory, OnePondsLongSeriesCostsAboutThatPondsShare)
     EXPECT_GE(tables, 25);
     const std::size_t shortRuns = m.tableBytes();
 
-    // Growing the step bound alone allocates no element.
-    ForEachSeries(m, [&](auto& s, std::size_t) { s.growLast(100000); });
-    EXPECT_LT(m.tableBytes() - shortRuns, tables * kStages * kPonds * 8 * sizeof(void*));
+    // Growing the step bound alone allocates no element: what it adds is the chunk list of each
+    // run (a stage and pond, and each column of a table with columns), a few pointers a run.
+    int runs = 0;
+    ForEachSeries(m, [&](auto& s, std::size_t) {
+        runs += s.rank == 4 ? s.ubound(3) : 1;
+        s.growLast(100000);
+    });
+    EXPECT_LT(m.tableBytes() - shortRuns, runs * kStages * kPonds * 8 * sizeof(void*));
 
     // Pond (10, 10) runs 100 000 steps: about its own share, where a rectangular table would hold
     // 100 ponds' worth (1.4 GB over these tables).
