@@ -137,6 +137,10 @@ TEST(InfilMainReport, EachCasePrintsItsOwnLevelTable)
     std::size_t count = 0;
     for (std::size_t at = text.find(case2Top); at != std::string::npos; at = text.find(case2Top, at + 1)) ++count;
     EXPECT_EQ(count, 1u);
+    if (!testing::PdfToolsAvailable()) return;
+    const testing::WrittenPdf pdf(drawn->doc, "each_case_level_table", testing::Keep::FileAndPictures);
+    ASSERT_TRUE(pdf.written()) << pdf.error();
+    EXPECT_EQ(pdf.layoutFaults(), std::vector<std::string>{});
 }
 
 }  // namespace
