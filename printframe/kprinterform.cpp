@@ -1,6 +1,8 @@
 // The preview window (see kprinterform.h).
 #include "printframe/kprinterform.h"
 
+#include "gui/freedmemory.h"
+
 #include <QCloseEvent>
 #include <QLabel>
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <QShowEvent>
 
 #include "core/files/printersettings.h"
+#include "gui/freedmemory.h"
 #include "gui/mouseup.h"
 #include "gui/numericfield.h"
 #include "gui/optiongroup.h"
@@ -324,13 +327,17 @@ void KPrinterForm::layOut()
 void ShowPreviewWindow(QWidget* parent, Model& m, const report::PageProcedures& pages, Prompt& prompt,
                        FileChooser& files)
 {
-    QtPrintOutput output;
-    BarProgress progress;
-    KPrinter printer(m, prompt, files, output, pages, progress);
-    if (!printer.load()) return;
-    KPrinterForm form(printer, progress, prompt, parent);
-    form.showMaximized();
-    form.exec();
+    {
+        QtPrintOutput output;
+        BarProgress progress;
+        KPrinter printer(m, prompt, files, output, pages, progress);
+        if (!printer.load()) return;
+        KPrinterForm form(printer, progress, prompt, parent);
+        form.showMaximized();
+        form.exec();
+    }
+    // the drawn document, its copy in the preview and the pictures of its pages are freed now
+    ReturnFreedMemory();
 }
 
 void ShowPreviewWindow(QWidget* parent, Model& m, const ReportJob& job, const report::PageProcedures& pages,

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,9 +16,12 @@
 #include "printframe/kprinter.h"
 #include "printframe/kprinterform.h"
 #include "core/model/modelalloc.h"
+#include "gui/freedmemory.h"
 #include "gui/print/pagepainter.h"
 #include "gui/print/pagepreview.h"
 #include "report/print/pageprinter.h"
+#include "report/pages/reportpages.h"
+#include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/printframe/preview_fixture.h"
 #include "tests/gui/screenharness.h"
@@ -157,6 +161,59 @@ TEST(PreviewWindow, LayoutInEachState)
         EXPECT_FALSE(w.h.shown("Frame1"));
         EXPECT_EQ(w.h.layoutFaults(), std::vector<std::string>{});
     }
+}
+
+// A network's whole report previewed and closed, as 計算書全体 → ﾌﾟﾚﾋﾞｭｰ → キャンセル: the program's
+// resident memory afterwards within 1.3 times what it held before the report (the report's
+// document, its copy in the preview and the pages' pictures are freed; the allocator keeps freed
+// memory for the program unless it is handed back).
+TEST(PreviewWindow, AClosedReportGivesItsMemoryBack)
+{
+    // 計算書全体 → ﾌﾟﾚﾋﾞｭｰ, closed with キャンセル once its pages are drawn; returns the pages drawn and
+    // the resident memory while they were shown
+    auto previewAndClose = [](Model& m, long long& shown) {
+        ScriptedPrompt prompt;
+        ScriptedFileChooser files;
+        int pages = 0;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                if (!window->isVisible() || window->objectName() != "KPrinter") continue;
+                auto* preview = window->findChild<PagePreview*>("Printer1");
+                if (!preview || preview->pageCount() == 0) return;
+                pages = preview->pageCount();
+                shown = ResidentBytes();
+                if (auto* cancel = window->findChild<QPushButton*>("Cancel")) cancel->click();
+            }
+        });
+        poll.start(50);
+        ShowPreviewWindow(nullptr, m, report::ReportPages(), prompt, files);
+        return pages;
+    };
+    // a one-pond report first, as a program that has shown its screens and a report has loaded its
+    // fonts and their caches, which stay
+    fixture::TempFolder folder;
+    long long shown = 0;
+    {
+        Model small;
+        fixture::FillBenchNetwork(small, 1, 1, 1.0f, kRoutingTable, folder.root() + "small/");
+        ASSERT_EQ(fixture::CalculateForWholeReport(small, folder / "small", "2026/12/18"), std::vector<std::string>{});
+        ASSERT_GT(previewAndClose(small, shown), 0);
+    }
+    Model m;
+    fixture::FillBenchNetwork(m, 3, 10, 1.0f, kRoutingTable, folder.root());
+    ASSERT_EQ(fixture::CalculateForWholeReport(m, folder / "data", "2026/12/18"), std::vector<std::string>{});
+    ReturnFreedMemory();  // what the calculation freed is not the report's
+    const long long before = ResidentBytes();
+    ASSERT_GT(before, 0);
+    ASSERT_GT(previewAndClose(m, shown), 30);
+    const long long after = ResidentBytes();
+    RecordProperty("before_mb", std::to_string(before >> 20));
+    RecordProperty("shown_mb", std::to_string(shown >> 20));
+    RecordProperty("after_mb", std::to_string(after >> 20));
+    // the report must have cost something to give back, or the check proves nothing
+    EXPECT_GT(shown, 2 * before) << shown << " " << before;
+    EXPECT_LT(static_cast<double>(after), 1.3 * static_cast<double>(before)) << after << " " << before;
 }
 
 }  // namespace
