@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "core/files/filestamp.h"
 #include "core/files/pitch.h"
 #include "core/files/atomicfile.h"
 #include "core/files/lastdir.h"
@@ -474,6 +475,7 @@ ReadOutcome ProjectRead(Model& m, std::string& path, int mode, Prompt& prompt)
     // offsets, so the moved model finds its own).
     const std::string newPath = reader.finalPath();
     m = std::move(*fresh);
+    RememberFileStamp(m, path);
     path = newPath;
     m.StandardsChosen = 1;  // the file's standards: a 0 among them is a choice
     if (reader.adoptHydroOption()) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/files/atomicfile.h"
+#include "core/files/filestamp.h"
 #include "core/files/lastdir.h"
 #include "core/files/paths.h"
 #include "core/files/pondrecord.h"
@@ -507,6 +508,10 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
         prompt.refuse(OtherKindOverwriteMessage(std::filesystem::path(path).filename().string()));
         return result;
     }
+    // another instance of the program (or another program) saved the file since this one read or
+    // wrote it: its work is replaced only with the user's Yes
+    if (ChangedSinceKnown(m, path) && !prompt.askYesNo(ChangedSinceQuestion(std::filesystem::path(path).filename().string())))
+        return result;
 
     CurrentPondScope guard(m);
     const int st = m.CurStage, p = m.CurPond;
@@ -577,6 +582,7 @@ ProjectWriteResult ProjectWrite(Model& m, std::string& path, Prompt& prompt)
         RestoreLevelTables(m, snapshots);
         return result;
     }
+    RememberFileStamp(m, path);
     // The last-folder file lives in the data folder; without one there is nowhere to keep it.
     if (!m.DataFolder.empty()) SaveLastDir(m);
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "core/model/table.h"
@@ -13,7 +14,21 @@ namespace kelvo {
 // Design types that have a caption entry (PondTypeCode 1..13).
 inline constexpr int kDesignKindCount = 13;
 
+// A data file as this program last read or wrote it: whether it was there, its size and a hash of
+// its bytes.
+struct FileStamp {
+    bool exists = false;
+    std::uint64_t size = 0;
+    std::uint64_t hash = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
 struct FileValues {
+    // --- the project and pond files this program read or wrote, by their resolved path: a save
+    // asks before it replaces one that changed since (another instance of the program, or another
+    // program, saved it); not stored
+    std::map<std::string, FileStamp> KnownFileStamps;
+
     // --- page numbering as last saved: ProjectWrite (whole network) and the main window's load set
     // them equal to PageNumberStart, PageNumberFromPage, PageNumberStyle and PageNumberPosition; the
     // main window compares them to tell whether the page numbering changed since the last save

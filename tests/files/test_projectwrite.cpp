@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "core/files/atomicfile.h"
+#include "core/files/filestamp.h"
+#include "core/files/projectread.h"
 #include "core/files/lateralblock.h"
 #include "core/files/pondrecord.h"
 #include "core/model/modelalloc.h"
@@ -458,6 +460,42 @@ TEST_F(ProjectWriteTest, TwoSavesOfTheSameModelAreByteIdentical)
         ASSERT_TRUE(ProjectWrite(m, path, prompt_).ok);
         EXPECT_EQ(ReadWholeFile(path), first) << "JobKind " << job;
     }
+}
+
+// Two instances of the program on one project: the second opens it, saves a change; the first,
+// which saved it before, is asked before it replaces the second's work (No keeps the file as the
+// second saved it), while a save over the file as this instance last read or wrote it asks nothing.
+TEST_F(ProjectWriteTest, ASaveAsksBeforeItReplacesAFileChangedSinceItWasOpenedOrSaved)
+{
+    Model first, second;
+    for (Model* m : {&first, &second}) {
+        m->DataFolder = m_.DataFolder;
+        MakeNetwork(*m, {2});
+        m->JobKind = kJobProject;
+    }
+    std::string path = pathOf("shared.kel");
+    ASSERT_TRUE(ProjectWrite(first, path, prompt_).ok);
+    ASSERT_TRUE(ProjectWrite(first, path, prompt_).ok);  // its own file as it left it: no question
+    std::string read = path;
+    ASSERT_EQ(ProjectRead(second, read, kReadModeFull, prompt_), ReadOutcome::Read);
+    second.PondName(1, 2) = "二番目の変更";
+    ASSERT_TRUE(ProjectWrite(second, read, prompt_).ok);  // the file as it read it: no question
+    for (const auto& e : prompt_.events) EXPECT_NE(e.kind, ScriptedPrompt::Kind::Question) << e.text;
+    const auto secondsWork = ReadWholeFile(path);
+
+    first.PondName(1, 2) = "一番目の変更";
+    prompt_.answers = {false};
+    EXPECT_FALSE(ProjectWrite(first, path, prompt_).ok);
+    ASSERT_FALSE(prompt_.events.empty());
+    EXPECT_EQ(prompt_.events.back().text, ChangedSinceQuestion("shared.kel"));
+    EXPECT_EQ(ReadWholeFile(path), secondsWork);
+    prompt_.answers = {true};
+    EXPECT_TRUE(ProjectWrite(first, path, prompt_).ok);
+    EXPECT_NE(ReadWholeFile(path), secondsWork);
+    // its own save is now the state it knows
+    prompt_.events.clear();
+    EXPECT_TRUE(ProjectWrite(first, path, prompt_).ok);
+    EXPECT_TRUE(prompt_.events.empty());
 }
 
 // ---------------------------------------------------------------------------------------------
