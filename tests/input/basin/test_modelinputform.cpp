@@ -374,6 +374,52 @@ TEST(BasinInputChain, DesignTypeToBasinToRainfallAndBack)
     EXPECT_EQ(walk.messages(), std::vector<std::string>{});
 }
 
+// The block of a new user's spreadsheet pasted with Ctrl+V into the guideline basin grid of a
+// storage pond in the navigator's chain: "次画面", then "前画面" back from the rainfall screen shows
+// the three rows kept (5.0 ha, not the first row's 3.0 ha).
+TEST(BasinInputChain, APastedBlockSurvivesNextAndBack)
+{
+    Model m;
+    OnePond(m, kGuideline, 1, 2, 0, 0);
+    chainwalk::PassingRainfall(m);
+    chainwalk::PondChainWalk walk(m);
+    walk.standIn(kOutletSheetScreen, Route::menu());
+    walk.standIn(kOutletInfilSheetScreen, Route::menu());
+    std::vector<std::string> shown;  // the last pasted row's land use and area, at each visit
+    walk.steps[kDesignTypeScreen] = [](ScreenHarness& drive, int) {
+        drive.click("Command3_1");
+        drive.click("Command21");
+    };
+    walk.steps[kBasinGuidelineScreen] = [&](ScreenHarness& drive, int visit) {
+        auto& grid = drive.find<FlexGrid>("fa");
+        if (visit == 1) {
+            QGuiApplication::clipboard()->setText(
+                QStringLiteral("宅地\t3.0\t0.8\r\n道路\t1.2\t0.9\r\n公園緑地\t0.8\t0.3\r\n"));
+            grid.setFocus();
+            ScreenHarness::settle();
+            grid.setRow(GridRowOfBasinRow(BasinScreen::Guideline, 1));
+            grid.setCol(kBasinNameCol);
+            drive.pressKey(Qt::Key_V, QString(), Qt::ControlModifier);
+        }
+        const int row3 = GridRowOfBasinRow(BasinScreen::Guideline, 3);
+        shown.push_back(grid.TextMatrix(row3, 2).toStdString() + " " + grid.TextMatrix(row3, 3).toStdString());
+        shown.push_back(drive.text("Label6_0"));
+        drive.click("Command21");
+    };
+    walk.steps[kRainfallScreen] = chainwalk::BackOnceThenOn();
+    walk.run(kDesignTypeScreen);
+
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kDesignTypeScreen, kBasinGuidelineScreen, kRainfallScreen,
+                                                     kBasinGuidelineScreen, kRainfallScreen}));
+    EXPECT_EQ(walk.faults(), std::vector<std::string>{});
+    EXPECT_EQ(walk.messages(), std::vector<std::string>{});
+    EXPECT_EQ(shown, (std::vector<std::string>{"公園緑地   0.8000", "  5.0000", "公園緑地   0.8000", "  5.0000"}));
+    EXPECT_EQ(m.BasinRowCount(1, 1), 3);
+    EXPECT_NEAR(m.AreaDirectZone(1, 1), 5.0, 1e-9);
+
+    EXPECT_NEAR(m.CoefDirectZone(1, 1), 0.744, 1e-6);  // (3.0 x 0.8 + 1.2 x 0.9 + 0.8 x 0.3) / 5.0
+}
+
 // The edit menu on the general grid: a copied block pasted below the counted rows is stored
 // without checks and keeps its texts there, and the user is told that those rows are not counted;
 // once the rows before it are complete they are counted and refilled; after every paste and cut
@@ -490,6 +536,7 @@ TEST(BasinInputWindow, ABlockPastedWithCtrlVIsKeptWholeAndTotalled)
         // the totals line of the pasted rows' zone
         const char* label = screen == BasinScreen::Guideline ? "Label6_0" : c.zone == kBasinZoneInfil ? "Label6_0" : "Label6_1";
         EXPECT_EQ(h.text(label), "  5.0000");
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
 
         h.click("Command21");
         EXPECT_EQ(w.routes, std::vector<Route>{Route::next(kRainfallScreen)});
@@ -541,6 +588,7 @@ TEST(BasinInputWindow, CtrlVInAnOpenCellEditorPastesABlockAtTheCell)
         EXPECT_EQ(grid.TextMatrix(row2, 3).toStdString(), "  2.0000");
         EXPECT_NEAR(h.m.AreaTotal(1, 1), 3.5, 1e-9);  // 1.5 + 2.0 ha
         EXPECT_EQ(h.messages(), std::vector<std::string>{});
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
     }
 }
 
@@ -575,6 +623,7 @@ TEST(BasinInputWindow, QcRefusedOnEnterShowsTheValueKept)
     EXPECT_EQ(h.focused(), "Text2");
     EXPECT_EQ(h.text("Text2"), "  0.2500");
     EXPECT_FLOAT_EQ(h.m.AllowableQc(1, 1), 0.25f);
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
 }
 
 // The guideline grid: a block may start at the land-use cell of the first data row; the zone
