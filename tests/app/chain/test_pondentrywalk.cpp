@@ -27,6 +27,10 @@
 #include "core/files/projectwrite.h"
 #include "core/model/model.h"
 #include "core/seams/calcview.h"
+#include "core/seams/progresssink.h"
+#include "app/results/mainprint.h"
+#include "gui/print/qtmetrics.h"
+#include "report/pages/reportpages.h"
 #include "gui/flexgrid.h"
 #include "tests/app/chain/pondwalk_fixture.h"
 #include "tests/app/network/mainwindow_fixture.h"
@@ -229,9 +233,9 @@ TEST(PondEntryWalk, GuidelinePondEnteredThroughTheDetailedSheetCalculatesAsTheSa
 
 // The walk of a new user who pastes the basin from a spreadsheet (land use, area, coefficient; no
 // zone column) with Ctrl+V into the guideline grid of a storage pond: the three rows are kept
-// through the chain, saved, and the saved file read into another pond holds all of them (5.0 ha,
-// not the first row's 3.0 ha).
-TEST(PondEntryWalk, BasinPastedFromASpreadsheetIsSavedAndReadBackWhole)
+// through the chain and saved, the saved file read into another pond holds all of them (5.0 ha,
+// not the first row's 3.0 ha), and the calculated project's report prints them.
+TEST(PondEntryWalk, BasinPastedFromASpreadsheetIsSavedReadBackAndPrintedWhole)
 {
     Window win;
     ASSERT_NO_FATAL_FAILURE(pondwalk::OpenOnePondProject(
@@ -301,6 +305,20 @@ TEST(PondEntryWalk, BasinPastedFromASpreadsheetIsSavedAndReadBackWhole)
     EXPECT_NEAR(back.AreaTotal(1, 2), 5.0, 1e-9);  // 3.0 + 1.2 + 0.8 ha
     EXPECT_NEAR(back.AreaDirectZone(1, 2), 5.0, 1e-9);
     EXPECT_NEAR(back.CoefTotal(1, 2), 0.744, 1e-6);  // (3.0 x 0.8 + 1.2 x 0.9 + 0.8 x 0.3) / 5.0
+
+    // the whole report of the calculated project prints the three rows and their 5.0 ha
+    fixture::ChooseWholeReport(win.m, false);
+    const QtTextMetrics metrics;
+    NullProgress progress;
+    const auto drawn = RenderMainView(win.m, 1, report::ReportPages(), metrics, progress);
+    ASSERT_TRUE(drawn && !drawn->refused);
+    std::string printed;
+    for (const auto& page : drawn->doc.pages)
+        for (const report::DrawOp& op : page)
+            if (const auto* t = std::get_if<report::TextOp>(&op)) printed += t->text + "\n";
+    for (const char* name : names) EXPECT_NE(printed.find(name), std::string::npos) << name;
+    // the zone's total line: its caption, 5.0 ha and the coefficient 0.744
+    EXPECT_NE(printed.find("直接流出域計　\n  5.0000\n0.744\n"), std::string::npos);
 }
 
 }  // namespace
