@@ -21,6 +21,7 @@
 #include <QInputMethodEvent>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -136,6 +137,17 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
         auto* editor = qobject_cast<QWidget*>(object);
+        if (editor && event->type() == QEvent::KeyPress && grid_ &&
+            static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
+            if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+                if (grid_->EditorPaste(*line)) {
+                    // a block: the edit is dropped and the block pasted at the cell
+                    emit closeEditor(editor, QAbstractItemDelegate::RevertModelCache);
+                    grid_->RequestPaste();
+                }
+                return true;
+            }
+        }
         if (editor && event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter) {
@@ -240,6 +252,20 @@ protected:
     {
         QTableWidget::updateGeometries();
         if (grid_) grid_->LayoutFixedViews();
+    }
+
+    // The grid's copy and paste keys are its own, before a window's shortcut on the same keys (the
+    // main window's Ctrl+C closes the project): Qt asks the focus widget first.
+    bool event(QEvent* event) override
+    {
+        if (grid_ && event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Paste)) {
+                key->accept();
+                return true;
+            }
+        }
+        return QTableWidget::event(event);
     }
 
     void keyPressEvent(QKeyEvent* event) override
@@ -1091,6 +1117,11 @@ void FlexGrid::HandleKeyPress(QKeyEvent* event)
         event->accept();
         return;
     }
+    if (event->matches(QKeySequence::Paste)) {
+        RequestPaste();
+        event->accept();
+        return;
+    }
     const int key = event->key();
     QString text = event->text();
     if (text.isEmpty()) {
@@ -1243,6 +1274,25 @@ GridBlock FlexGrid::PasteText(const QString& text, int row, int col)
         }
     }
     return written;
+}
+
+void FlexGrid::RequestPaste()
+{
+    emit pasteRequested();
+}
+
+bool FlexGrid::PastesBlocks() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&FlexGrid::pasteRequested));
+}
+
+bool FlexGrid::EditorPaste(QLineEdit& editor) const
+{
+    const GridTabTable table = GridSplitTabs(QGuiApplication::clipboard()->text().toStdString());
+    if (table.lines == 0) return false;
+    if ((table.lines > 1 || table.cols > 1) && PastesBlocks()) return true;
+    editor.insert(QString::fromStdString(table.cell(0, 0)));
+    return false;
 }
 
 GridBlock FlexGrid::PasteClipboard()

@@ -20,6 +20,7 @@
 #include "gui/headless/gridclipboard.h"
 
 class QKeyEvent;
+class QLineEdit;
 class QTableView;
 class QTableWidget;
 
@@ -181,6 +182,20 @@ public:
     GridBlock PasteText(const QString& text, int row, int col);
     // PasteText of the system clipboard's text at the current cell.
     GridBlock PasteClipboard();
+    // The paste key (Ctrl+V, Shift+Insert) on the grid: raises pasteRequested, which the grid's
+    // edit menu answers with its paste at the selection (gui/grideditmenu.h); a grid without one
+    // does nothing. The copy and paste keys are the grid's while it has the focus: a window's
+    // shortcut on the same keys does not run.
+    void RequestPaste();
+    // Whether the grid's paste key pastes blocks (an edit menu answers pasteRequested).
+    bool PastesBlocks() const;
+    // The paste key in an edit box open over a cell (the grid's own editor, or a screen's floating
+    // box): with a clipboard text of more than one cell (GridSplitTabs) on a grid that pastes
+    // blocks, returns true and writes nothing: the caller drops the edit and calls RequestPaste,
+    // so that the block lands at the cell as the menu's paste puts it. Otherwise the text of the
+    // first cell (without its TAB and line break) is inserted into `editor` at its cursor and it
+    // returns false; an empty clipboard inserts nothing.
+    bool EditorPaste(QLineEdit& editor) const;
 
     // For tests and rare needs: the view of the non-fixed cells.
     QTableWidget* view() const;
@@ -210,6 +225,9 @@ signals:
     void lostFocus();
     // An edit in the grid's own editor was committed into cell (row, col).
     void afterEdit(int row, int col);
+    // The paste key was pressed on the grid, or in an edit box over it with a block on the
+    // clipboard (RequestPaste).
+    void pasteRequested();
 
 public:
     // Called from a keyPressed or keyTyped handler: the grid does nothing more with the key.

@@ -39,6 +39,8 @@ GridEditMenu::GridEditMenu(FlexGrid* grid, GridEditHooks hooks)
         items_.push_back(action);
     }
     connect(grid_, &FlexGrid::mousePressed, this, &GridEditMenu::OnMousePressed);
+    // the paste key pastes as the menu's item does
+    connect(grid_, &FlexGrid::pasteRequested, this, [this] { Carry(GridEditChoice::Paste); });
 }
 
 GridEditMenu::~GridEditMenu() = default;

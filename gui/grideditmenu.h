@@ -22,6 +22,9 @@
 //          it, as a typed edit would; a refused cell keeps its text and is not stored. After the
 //          redraw, refused cells and lines that fell below the grid's last row are told (hook
 //          `notice`, one message: GridPasteReport).
+// The paste key on the grid (Ctrl+V; also in an edit box open over a cell when the clipboard holds
+// a block, FlexGrid::EditorPaste) pastes at the selection as the menu's paste does; the copy key
+// copies the selection as the grid always does (FlexGrid).
 // Every command does nothing (no clipboard change, no redraw) when the block starts above the
 // first row or left of the first column where a block may start (by default the grid's fixed
 // rows and columns).

@@ -1,6 +1,7 @@
 // A grid edited through a floating edit box (see grideditor.h).
 #include "gui/grideditor.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 
 #include "gui/flexgrid.h"
@@ -21,6 +22,7 @@ GridEditor::GridEditor(FormCore& form, FlexGrid& grid, GridEditing editing)
     QWidget::setTabOrder(&grid_, box_);
 
     new GridEditBinding(grid_, *box_);
+    box_->installEventFilter(this);  // after the binding's: this one sees the paste key first
     // Tab on the grid moves along its cells; it leaves the grid from the last one
     grid_.setTabMovesInCells(true);
     connect(&grid_, &FlexGrid::keyTyped, this, [this](int, const QString&) {
@@ -51,6 +53,18 @@ GridEditor::GridEditor(FormCore& form, FlexGrid& grid, GridEditing editing)
         });
     };
     menu_ = new GridEditMenu(&grid_, std::move(hooks));
+}
+
+bool GridEditor::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != box_ || event->type() != QEvent::KeyPress ||
+        !static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+        return QObject::eventFilter(watched, event);
+    if (grid_.EditorPaste(*box_)) {
+        GridEditKey(grid_, *box_, kGridKeyEscape);  // the edit dropped, the grid has the focus
+        grid_.RequestPaste();
+    }
+    return true;
 }
 
 bool GridEditor::boxOpen() const

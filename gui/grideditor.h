@@ -19,6 +19,9 @@
 //   - Every handler runs through the form's run(): the re-entry guard, the error boundary and the
 //     refresh afterwards; a failed commit leaves the screen as it is with the box closed.
 //   - The edit menu's commands run through run() as well, an edit still open stored first.
+//   - The paste key in the open box with a block of cells on the clipboard drops the edit (as Esc)
+//     and pastes the block at the cell as the menu does; with one cell it inserts that cell's
+//     text, without the line break a spreadsheet copies with it (FlexGrid::EditorPaste).
 //   - A stored edit whose text differs from the cell's before, and every cell the edit menu clears
 //     or stores, mark the screen's data changed (FormCore::markStored); a refused edit does not.
 #pragma once
@@ -141,6 +144,7 @@ private:
     void tell(const std::string& message);
     void closeIfRefused();
     void runWork(const std::function<void()>& work);
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     FormCore& form_;
     FlexGrid& grid_;

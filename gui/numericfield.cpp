@@ -165,7 +165,12 @@ void NumericField::pressEnter()
         FlagGuard guard(busy_);
         if (const auto message = commit(NumericRule::Occasion::Enter)) {
             refuse(*message);
-            return;  // nothing stored; the focus stays, with the typed text
+            // nothing stored; the focus stays, and the box shows the value kept, selected, so
+            // that the declined text is gone and what is typed next replaces the value
+            showStored();
+            selectAll();
+            edited_ = false;
+            return;
         }
         setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (onEnter_) onEnter_();

@@ -4,8 +4,9 @@
 //   - getting the focus: the stored value is shown through the mask, right-aligned to the typing
 //     limit, and the whole text is selected;
 //   - Enter: the typed number is checked and, when accepted, stored (the text is not re-formatted);
-//     a refused value beeps and shows the Enter message, and the focus stays with the typed text; an
-//     accepted one right-aligns the box and moves the focus on. The key is swallowed either way, so
+//     a refused value beeps and shows the Enter message, and the focus stays, the box showing the
+//     value kept through the mask, selected (the declined text is gone); an accepted one
+//     right-aligns the box and moves the focus on. The key is swallowed either way, so
 //     it never presses a dialog's default button;
 //   - leaving: the number is checked and, when accepted, stored, and the box shows the stored value
 //     again through the mask; a refused value beeps and shows its message, and the focus is taken

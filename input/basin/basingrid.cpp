@@ -417,6 +417,23 @@ std::vector<std::string> GeneralKindLabels(int16_t tableKind)
 
 // ---- storing an edited cell
 
+int16_t RowZoneOfClass(int16_t zone, int16_t nodeClass, BasinScreen screen)
+{
+    if (screen == BasinScreen::Guideline) {
+        if (nodeClass == kFacilityClassInfilType) return kBasinZoneInfil;
+        if (nodeClass == kFacilityClassStorage || nodeClass == kFacilityClassNone) return kBasinZoneDirect;
+        return zone;
+    }
+    switch (nodeClass) {
+    case kFacilityClassInfilType:
+    case kFacilityClassMixed: return zone == 0 ? kBasinZoneInfil : zone;
+    case kFacilityClassStorage:
+    case kFacilityClassOldLayout:
+    case kFacilityClassNone: return kBasinZoneDirect;
+    default: return zone;
+    }
+}
+
 BasinCellStore StoreGuidelineCell(Model& m, const BasinGridLayout& layout, int gridRow, int col,
                                   std::string_view text)
 {
@@ -428,11 +445,7 @@ BasinCellStore StoreGuidelineCell(Model& m, const BasinGridLayout& layout, int g
     res.basinRow = r;
 
     int16_t& zone = m.BasinRowZone(st, p, r);
-    if (m.NodeClass == kFacilityClassInfilType) {
-        zone = kBasinZoneInfil;
-    } else if (m.NodeClass == kFacilityClassStorage || m.NodeClass == kFacilityClassNone) {
-        zone = kBasinZoneDirect;
-    }
+    zone = RowZoneOfClass(zone, m.NodeClass, BasinScreen::Guideline);
     res.zoneCaption = ZoneCaption(zone);
 
     if (col == kNameCol) {
@@ -595,12 +608,11 @@ bool PasteBasinCell(Model& m, const BasinGridLayout& layout, int gridRow, int co
 
 // ---- Enter
 
-std::optional<GridCell> GuidelineEnterMove(int gridRow, int col, int cols)
+std::optional<GridCell> GuidelineEnterMove(int gridRow, int col)
 {
     const int lastRow = kGuidelineGridRows - 1;
-    if (col >= 1 && col <= cols - 2) return GridCell{gridRow, col + 1};
-    if (col == cols - 1 && gridRow < lastRow) return GridCell{gridRow + 1, kNameCol};
-    return std::nullopt;
+    if (col < kNameCol || gridRow < kGuidelineHeadingRows || gridRow >= lastRow) return std::nullopt;
+    return GridCell{gridRow + 1, col};
 }
 
 std::optional<GridCell> GeneralEnterMove(int gridRow, int col, int cols, int16_t zone)

@@ -176,6 +176,14 @@ BasinCellStore StoreGuidelineCell(Model& m, const BasinGridLayout& layout, int g
 // and sets ToolCalcDone = 0.
 BasinCellStore StoreGeneralCell(Model& m, int gridRow, int col, std::string_view text);
 
+// The zone a basin row of the pond takes from facility class `nodeClass` when the screen counts it
+// on loading and when an edit or a paste writes into it; `zone` is the row's zone before.
+//   Guideline: class 1 gives zone 1, classes 2 and 5 zone 2; any other class keeps `zone`.
+//   General:   classes 1 and 3 turn a zone not yet given (0) into 1 and keep any other; classes 2,
+//              4 and 5 give zone 2; any other class keeps `zone`. (A typed or pasted zone cell
+//              follows its own rule, ZoneOfClass in the zone column's store.)
+int16_t RowZoneOfClass(int16_t zone, int16_t nodeClass, BasinScreen screen);
+
 // ---- the rule of a typed or pasted cell
 
 // The rule of cell (gridRow, col) for a typed edit and a paste alike (gui/headless/gridcellrule.h):
@@ -214,10 +222,10 @@ struct GridCell {
     int col = 0;
     bool operator==(const GridCell&) const = default;
 };
-// Enter on the guideline grid at (gridRow, col) of a grid of `cols` columns: one column right up
-// to the last column; from the last column to column 2 of the next row; nullopt (no move) at the
-// last column of the last row (13).
-std::optional<GridCell> GuidelineEnterMove(int gridRow, int col, int cols);
+// Enter on the guideline grid at (gridRow, col): down to the same column of the next row, as Enter
+// moves on the other grids of a pond's input (Tab moves along the row); nullopt (no move) on the
+// last row (13) and outside the data rows and input columns (2..).
+std::optional<GridCell> GuidelineEnterMove(int gridRow, int col);
 // The move after an edit ended by Enter on the general grid at (gridRow 0..9, col) of `cols`
 // columns, for a row of zone `zone`: the last input column is cols - 1 for zone 0 or 1 (and any
 // zone outside 0..2), 4 for zone 2; before it one column right; from it to column 1 of the next

@@ -288,14 +288,7 @@ void BasinInput::load()
     // Zones of the counted rows.
     for (int r = 1; r <= m_.BasinRowCount(s, q); ++r) {
         int16_t& zone = m_.BasinRowZone(s, q, r);
-        if (guideline_) {
-            if (cls == kFacilityClassInfilType) zone = kBasinZoneInfil;
-            else if (cls == kFacilityClassStorage || cls == kFacilityClassNone) zone = kBasinZoneDirect;
-        } else if (zoneOne) {
-            if (zone == 0) zone = kBasinZoneInfil;
-        } else if (cls == kFacilityClassStorage || cls == kFacilityClassOldLayout || cls == kFacilityClassNone) {
-            zone = kBasinZoneDirect;
-        }
+        zone = RowZoneOfClass(zone, cls, screen());
     }
 
     // The table's options and the full display.
@@ -545,11 +538,28 @@ void BasinInput::gridLeft()
     if (guideline_) Ifcad(m_);
 }
 
-void BasinInput::cellsChanged()
+void BasinInput::cellsChanged(const std::vector<int>& pastedRows)
 {
-    m_.ToolCalcDone = 0;
+    for (const int r : pastedRows) {
+        if (r < 1 || r > kBasinRowsMax) continue;
+        int16_t& zone = m_.BasinRowZone(st(), p(), r);
+        zone = RowZoneOfClass(zone, m_.NodeClass, screen());
+    }
     m_.BasinRowCount(st(), p()) = LeadingCompleteRows(m_);
+    Teikeisan(m_, screen());
+    m_.ToolCalcDone = 0;
+    showTotals();
     ask(GridRefresh::Fill);
+
+    // the rows "次画面" keeps: the leading complete ones, whichever count the screen shows
+    const int kept = LeadingCompleteRows(m_);
+    std::string notKept;
+    for (const int r : pastedRows) {
+        if (r <= kept || r > kBasinRowsMax) continue;
+        if (!notKept.empty()) notKept += ", ";
+        notKept += "No." + std::to_string(r);
+    }
+    if (!notKept.empty()) refuse(kPastedRowsNotKeptHead + notKept + kPastedRowsNotKeptTail);
 }
 
 // --- row commands --------------------------------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "core/calc/basintotals.h"
 #include "core/model/model.h"
@@ -83,6 +84,11 @@ inline const std::string kHeadingClass5 = "全流出域の面積･流出係数"
 inline const std::string kZoneLegendBoth = "流域区分　1-浸透処理区域             2-直接流出域";
 inline const std::string kZoneLegendDirect = "流域区分　2-直接流出域";
 // The zone captions of the guideline grid are the grid rules' (input/basin/basingrid.h).
+// A paste whose rows are not all kept: head + "No.5, No.6" + tail.
+inline const std::string kPastedRowsNotKeptHead = "貼り付けた行のうち ";
+inline const std::string kPastedRowsNotKeptTail =
+    " は流域の行に数えられていません（次画面で消去されます）\r\n"
+    "流域の行は No.1 から空き行なしに、面積と流出係数を0より大きく入力してください";
 
 // The unit labels whose exponent "3" is a small label of its own (font size 6, 90 x 100 twips),
 // laid over the blank in the caption at these offsets (twips) from the unit label's top left.
@@ -219,9 +225,14 @@ public:
     void cellStored(int row);
     // The guideline grid lost the focus: the rows recounted from the last complete one.
     void gridLeft();
-    // Cut and paste of cells (the grid rules wrote the model): the totals marked stale, the leading
-    // rows recounted, the grid refilled.
-    void cellsChanged();
+    // Cut and paste of cells (the grid rules wrote the model). `pastedRows`: the basin rows (1..10)
+    // into which a paste stored a text that is not empty. Each of them takes the zone of the pond's
+    // class (RowZoneOfClass) as an edit gives it, so that a block pasted without the zone column is
+    // kept as the rows it shows; then the rows are recounted, the totals recomputed and shown and
+    // marked stale (ToolCalcDone 0) and the grid refilled. The
+    // pasted rows that are not among the rows kept (the leading complete rows: "次画面" empties the
+    // others) are told with a beep in one message (kPastedRowsNotKept).
+    void cellsChanged(const std::vector<int>& pastedRows = {});
 
     // --- Row commands ---
     void addRow();     // "一行追加" (Command8): a row inserted at GridRow; refused when 10 rows are full

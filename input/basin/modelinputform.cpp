@@ -440,7 +440,7 @@ void BasinInputForm::wireGeneralGrid()
     editGrid("fa", std::move(editing)).setFrame(false);  // the cell's height holds the text, not a frame as well
 }
 
-// The guideline grid: its own editor stores on afterEdit; Enter moves on; the headings are
+// The guideline grid: its own editor stores on afterEdit; Enter moves down; the headings are
 // coloured whenever it gets the focus and the rows recounted when it loses it.
 void BasinInputForm::wireGuidelineGrid()
 {
@@ -448,7 +448,7 @@ void BasinInputForm::wireGuidelineGrid()
     editing.commit = [this](int row, int col, const std::string& text) { storeGuidelineEdit(row, col, text); };
     editing.key = [this](int keyCode) {
         if (keyCode == kGridKeyEnter) {
-            if (const std::optional<GridCell> to = GuidelineEnterMove(grid_.Row(), grid_.Col(), grid_.Cols())) {
+            if (const std::optional<GridCell> to = GuidelineEnterMove(grid_.Row(), grid_.Col())) {
                 grid_.setRow(to->row);
                 grid_.setCol(to->col);
                 grid_.ShowCell(to->row, to->col);
@@ -466,8 +466,9 @@ void BasinInputForm::wireGuidelineGrid()
 }
 
 // The hooks of the grid's pop-up edit menu: a cut clears the fields behind the cells, a paste
-// stores what the column's rule accepted into them; after either the totals are stale, the leading complete rows are
-// recounted and refilled, and the rows after them keep what they show.
+// stores what the column's rule accepted into them; after either the controller gives the pasted
+// rows their zone, recounts the rows and recomputes the totals; the counted rows are refilled and
+// the rows after them keep what they show.
 GridEditHooks BasinInputForm::editHooks()
 {
     GridEditHooks hooks;
@@ -475,9 +476,12 @@ GridEditHooks BasinInputForm::editHooks()
     hooks.rule = [this](int row, int col) { return BasinCellRule(basin_.model(), layout_, row, col); };
     hooks.store = [this](int row, int col, const std::string& text) {
         PasteBasinCell(basin_.model(), layout_, row, col, text);
+        if (!text.empty()) pastedRows_.insert(BasinRowOfGridRow(layout_.screen, row));
     };
     hooks.redraw = [this] {
-        basin_.cellsChanged();
+        const std::vector<int> pasted(pastedRows_.begin(), pastedRows_.end());
+        pastedRows_.clear();
+        basin_.cellsChanged(pasted);
         basin_.takeGridRefresh();  // the refill below keeps the rows after the count
         FillBasinGrid(grid_, basin_.model(), layout_, false);
     };

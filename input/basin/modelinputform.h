@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 
 #include "input/basin/basingridview.h"
@@ -49,6 +50,7 @@ private:
     FlexGrid& grid_;
     BasinGridLayout layout_;
     bool unloaded_ = false;
+    std::set<int> pastedRows_;  // basin rows the paste in hand stored a text into
 };
 
 }  // namespace kelvo::gui

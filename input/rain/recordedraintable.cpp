@@ -348,6 +348,23 @@ void RecordedRainTable::jkeisan()
 
 int RecordedRainTable::shownRows() const { return std::clamp<int>(t_.shown(st(), p()), 0, kJisekiRows); }
 
+int RecordedRainTable::spanRows() const
+{
+    if (!boundsWhole() || !(pitch() > 0)) return 0;
+    const RecordedSpan span =
+        RecordedRainSpan(bound("Text2"), bound("Text4"), bound("Text3"), bound("Text5"), pitch(), kJisekiRows);
+    return span.ok() ? std::clamp<int>(span.values, 0, kJisekiRows) : 0;
+}
+
+std::string RecordedRainTable::pastEndNote() const
+{
+    const int span = spanRows();
+    const int shown = shownRows();
+    if (span == 0 || shown <= span) return {};
+    return kJisekiPastEndHead + std::to_string(span + 1) + kJisekiPastEndDash + std::to_string(shown) +
+           kJisekiPastEndTail;
+}
+
 std::string RecordedRainTable::cellText(int row, int col) const
 {
     if (col == 1) return t_.dates(st(), p(), row);

@@ -32,6 +32,12 @@ inline const std::string kJisekiBoundsBad = "実績日時の入力を正しく�
 inline const std::string kJisekiFixedPitch = "  10分固定";
 inline const std::string kJisekiClearQuestion = "実績降雨量の表をすべて消去します\r\nよろしいですか";
 
+// The note beside the table on the rows laid out after the end: head + "8～10" + tail.
+inline const std::string kJisekiPastEndHead = "灰色の行 No.";
+inline const std::string kJisekiPastEndTail =
+    " は完了日時より後の行です（表は10行単位で並べています）。降雨量を入力すると、その行まで計算に入ります";
+inline constexpr char kJisekiPastEndDash[] = "～";
+
 inline constexpr int kJisekiRows = 1000;  // rows of the table (grid rows 1..1000)
 // "一行追加" on a full table: the last value would fall off it.
 inline const std::string kJisekiRowsFull = "実績降雨量は1000行までです\r\nこれ以上行を追加できません";
@@ -104,6 +110,14 @@ public:
     // --- the table ---
     std::string cellText(int row, int col) const;
     int shownRows() const;
+    // The rows of the span from the start to the end at the input pitch (Int(span / pitch + 1.5)),
+    // once the four bounds are whole and the pitch is above 0; 0 otherwise. "時刻の計算" lays the
+    // rows out in tens, so the shown rows after these stand past the end (the calculation takes
+    // the rows up to the last one with rain, these too when rain is entered there).
+    int spanRows() const;
+    // The note on the shown rows past the end (kJisekiPastEndHead + "8～10" + kJisekiPastEndTail);
+    // "" when no shown row lies past the end or the span is not known.
+    std::string pastEndNote() const;
     void touched(int row);
     // A typed cell (row 1..1000, col 1..3) stored; returns the text the cell shows.
     virtual std::string storeCell(int row, int col, const std::string& text) = 0;

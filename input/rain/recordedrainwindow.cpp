@@ -1,6 +1,7 @@
 // The recorded-rain screens' shared window part (see recordedrainwindow.h).
 #include "input/rain/recordedrainwindow.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "gui/grideditor.h"
 #include "gui/namefield.h"
 #include "gui/numericfield.h"
+#include "gui/palette16.h"
 
 namespace kelvo::gui {
 
@@ -19,6 +21,9 @@ namespace {
 
 constexpr int kLabelHeight = 240;
 constexpr int kFieldHeight = 315;
+constexpr ControlStyle kWrappedNote = {.wrap = true};
+// The back colour of the shown rows past the end of the span: the old palette's grey (entry 7).
+constexpr int kPastEndBackColour = kPaletteWhite;
 
 // The controls inside the screens' frames of the bounds (Frame5) and of the table (Frame6), which
 // stand alike in both; Command10's tool tip is each screen's own.
@@ -41,6 +46,7 @@ std::vector<ControlRow> FrameRows(const char* timeButton)
          "カーソルのある行の上に１行挿入される"},
         {"Command9", ControlKind::CommandButton, "一行削除", {6000, 900, 1400, 420}, "Frame6", kAllLayouts, kNoTab,
          "カーソルのある行が削除される"},
+        Styled({"LabelPastEnd", ControlKind::Label, "", {5760, 2040, 2400, 2160}, "Frame6"}, kWrappedNote),
     };
 }
 
@@ -153,7 +159,19 @@ void RecordedRainWindow::fillGrid()
     for (int r = 1; r <= kJisekiRows; ++r)
         for (int c = 1; c <= 3; ++c)
             grid_.setTextMatrix(r, c, r <= shown ? QString::fromStdString(rain_.cellText(r, c)) : QString());
+    showPastEnd();
     grid_.setRedraw(true);
+}
+
+// The shown rows past the end of the span in grey, and the note that says why they are there.
+void RecordedRainWindow::showPastEnd()
+{
+    const std::string note = rain_.pastEndNote();
+    control<QLabel>("LabelPastEnd").setText(QString::fromStdString(note));
+    const int span = rain_.spanRows();
+    const int shown = rain_.shownRows();
+    grid_.setCellBackColor(GridBlock{1, 1, kJisekiRows, 3}, QColor());
+    if (!note.empty()) grid_.setCellBackColor(GridBlock{span + 1, 1, shown, 3}, Palette16(kPastEndBackColour));
 }
 
 void RecordedRainWindow::refresh()
@@ -166,6 +184,8 @@ void RecordedRainWindow::refresh()
         const auto [row, col] = rain_.currentCell();
         grid_.setRow(row);
         grid_.setCol(col);
+    } else {
+        showPastEnd();  // the bounds or the pitch may have changed the span
     }
     const std::string focus = rain_.takeFocus();
     if (!focus.empty()) moveFocusLater(focus);

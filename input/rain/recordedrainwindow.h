@@ -18,7 +18,8 @@ class RecordedRainWindow : public Form {
 protected:
     // The window named `name` built from `controls` (which hold the frames Frame5 and Frame6, the
     // pitch Text6 and "数値消去" Command10) and the controls inside the frames that the screens share
-    // (the fields Text2..Text5, `timeButton`, the grid "fa", Command8 and Command9); `colWidths`:
+    // (the fields Text2..Text5, `timeButton`, the grid "fa", Command8 and Command9, and the note
+// "LabelPastEnd" beside the table on the rows laid out past the end); `colWidths`:
     // the grid's four columns in twips.
     RecordedRainWindow(RecordedRainTable& rain, Prompt& prompt, QWidget* parent, const std::string& name,
                        std::span<const ControlRow> controls, const int (&colWidths)[4], const char* timeButton);
@@ -33,6 +34,7 @@ private:
     void wireFields();
     void wireGrid();
     void fillGrid();
+    void showPastEnd();
     void moveFocusLater(const std::string& name);
 
     RecordedRainTable& rain_;

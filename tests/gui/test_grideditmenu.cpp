@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -15,6 +17,10 @@
 
 #include "gui/grideditmenu.h"
 #include "gui/headless/gridcellrule.h"
+
+// Qt's own delivery of a key to the shortcut system (as tests/app/network/test_mainmenus.cpp uses it).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
 
 namespace {
 
@@ -303,6 +309,86 @@ TEST(GridEditMenuRule, APasteLongerThanTheGridSaysHowManyLinesWereDropped)
     told.clear();
     menu.PasteText(QStringLiteral("1\t2\r\n"), 100, 1);
     EXPECT_TRUE(told.empty());
+}
+
+// Sends Ctrl+`key` to `target` as Qt delivers a key: the focus widget is asked first whether the
+// key is its own (ShortcutOverride); when it is not, a shortcut of the window takes it. Returns
+// whether a shortcut took it; otherwise the key press goes to `target`.
+bool CtrlKey(QWidget* target, int key)
+{
+    if (qt_sendShortcutOverrideEvent(target, 0, key, Qt::ControlModifier, QString(), false, 1)) return true;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+    QCoreApplication::sendEvent(target, &press);
+    return false;
+}
+
+// While a grid has the focus Ctrl+C copies its selection and Ctrl+V pastes at it through its edit
+// menu (the window's Ctrl+C and Ctrl+V shortcuts, as the main window has them, do not run); a grid
+// without an edit menu claims the keys all the same and pastes nothing; elsewhere the shortcuts run.
+TEST(GridEditMenuKeys, CtrlCAndCtrlVAreTheGridsWhileItHasTheFocus)
+{
+    QWidget window;
+    int shortcuts = 0;
+    for (const char* keys : {"Ctrl+C", "Ctrl+V"}) {
+        auto* act = new QAction(&window);
+        act->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+        act->setShortcutContext(Qt::WindowShortcut);
+        QObject::connect(act, &QAction::triggered, [&shortcuts] { ++shortcuts; });
+        window.addAction(act);
+    }
+    auto* grid = new FlexGrid(&window);
+    auto* plain = new FlexGrid(&window);
+    auto* other = new QPushButton(QStringLiteral("ok"), &window);
+    for (FlexGrid* g : {grid, plain}) {
+        g->setRows(4);
+        g->setCols(3);
+        g->setFixedRows(1);
+        g->setFixedCols(1);
+    }
+    plain->move(0, 150);
+    other->move(0, 300);
+    std::vector<std::string> stored;
+    GridEditHooks hooks;
+    hooks.store = [&stored](int r, int c, const std::string& text) {
+        stored.push_back(std::to_string(r) + "," + std::to_string(c) + " " + text);
+    };
+    new GridEditMenu(grid, hooks);
+    grid->setTextMatrix(1, 1, QStringLiteral("7"));
+    grid->setTextMatrix(1, 2, QStringLiteral("8"));
+    window.resize(400, 400);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QApplication::processEvents();
+
+    // copy: the selection as the menu copies it
+    grid->setFocus();
+    grid->setRow(1);
+    grid->setCol(1);
+    grid->setColSel(2);
+    QGuiApplication::clipboard()->clear();
+    EXPECT_FALSE(CtrlKey(grid->view(), Qt::Key_C));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("7\t8\r\n"));
+
+    // paste: at the selection's first cell, every cell stored
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\t2\r\n3\t4\r\n"));
+    grid->setRow(2);
+    grid->setCol(1);
+    EXPECT_FALSE(CtrlKey(grid->view(), Qt::Key_V));
+    EXPECT_EQ(stored, (std::vector<std::string>{"2,1 1", "2,2 2", "3,1 3", "3,2 4"}));
+    EXPECT_EQ(grid->TextMatrix(3, 2), QStringLiteral("4"));
+
+    // a grid without an edit menu: the keys are its own, nothing pasted
+    plain->setFocus();
+    EXPECT_FALSE(CtrlKey(plain->view(), Qt::Key_V));
+    EXPECT_EQ(plain->TextMatrix(1, 1), QString());
+    EXPECT_FALSE(CtrlKey(plain->view(), Qt::Key_C));
+    EXPECT_EQ(shortcuts, 0);
+
+    // elsewhere the window's shortcuts take the keys
+    other->setFocus();
+    EXPECT_TRUE(CtrlKey(other, Qt::Key_C));
+    EXPECT_TRUE(CtrlKey(other, Qt::Key_V));
+    EXPECT_EQ(shortcuts, 2);
 }
 
 }  // namespace

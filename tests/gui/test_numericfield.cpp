@@ -170,7 +170,7 @@ TEST_F(NumericFieldTest, EnterStoresMovesOnAndIsSwallowed)
     EXPECT_EQ(okClicks, 0);
 }
 
-TEST_F(NumericFieldTest, EnterOnARefusedValueWarnsOnceAndKeepsTheTypedText)
+TEST_F(NumericFieldTest, EnterOnARefusedValueWarnsOnceAndShowsTheValueKeptSelected)
 {
     for (auto steal : {FocusTakingPrompt::Steal::Window, FocusTakingPrompt::Steal::FocusOut}) {
         prompt.events.clear();
@@ -186,7 +186,9 @@ TEST_F(NumericFieldTest, EnterOnARefusedValueWarnsOnceAndKeepsTheTypedText)
         EXPECT_EQ(prompt.texts(K::Message), std::vector<std::string>{"Qc≧0の範囲の数値を入力のこと"});
         EXPECT_EQ(prompt.events.back().title, "");  // a box without a title of its own
         EXPECT_TRUE(qcField->hasFocus());
-        EXPECT_EQ(qcField->text(), QStringLiteral("-1"));
+        // the declined text is gone: the value kept, selected, so that typing replaces it
+        EXPECT_EQ(qcField->text().toStdString(), qcField->rule().display(kept));
+        EXPECT_EQ(qcField->selectedText(), qcField->text());
         EXPECT_EQ(qc, kept);  // the refused value is not stored
         EXPECT_EQ(okClicks, 0);
         EXPECT_EQ(recomputed, 0);
@@ -237,7 +239,7 @@ TEST_F(NumericFieldTest, ARefusedValueIsNeverStoredAnAcceptedOneIs)
         const char* shown;  // the field's text afterwards
     };
     const Case cases[] = {
-        {Way::Enter, "-1", false, "-1"},
+        {Way::Enter, "-1", false, "  2.000"},
         {Way::Leave, "-1", false, "  2.000"},
         {Way::Enter, "7", true, "  7.000"},
         {Way::Leave, "7", true, "  7.000"},
@@ -285,8 +287,8 @@ TEST_F(NumericFieldTest, ARefusedValueIsNeverStoredAnAcceptedOneIs)
 }
 
 // Letters or an empty box are not a number: Enter and leaving refuse them with their message, the
-// stored value stays (Qc 0 would mean "no allowable discharge"), Enter keeps the typed text and
-// leaving shows the value kept; a box that shows 0 blank takes an empty text as 0.
+// stored value stays (Qc 0 would mean "no allowable discharge") and the box shows the value kept,
+// after Enter as after leaving; a box that shows 0 blank takes an empty text as 0.
 TEST_F(NumericFieldTest, LettersOrAnEmptyBoxAreRefusedAndTheOldValueKept)
 {
     struct Case {
@@ -297,8 +299,8 @@ TEST_F(NumericFieldTest, LettersOrAnEmptyBoxAreRefusedAndTheOldValueKept)
         const char* shown;  // the field's text afterwards
     };
     const Case cases[] = {
-        {"abc", true, false, true, "abc"},   {"abc", false, false, true, "  0.250"},
-        {"", true, false, true, ""},         {"", false, false, true, "  0.250"},
+        {"abc", true, false, true, "  0.250"}, {"abc", false, false, true, "  0.250"},
+        {"", true, false, true, "  0.250"},    {"", false, false, true, "  0.250"},
         {"0.3x", false, false, true, "  0.250"},
         {"", false, true, false, ""},        {"0.3", true, false, false, "  0.300"},
     };
@@ -391,7 +393,7 @@ TEST_F(NumericFieldTest, ValueItsCellCannotHoldIsRefusedAndNotStored)
     QApplication::processEvents();
     EXPECT_EQ(t, 40.0f);
 
-    // Enter: the field's own message, the typed text stays, the stored value is unchanged.
+    // Enter: the field's own message, the stored value unchanged and shown again.
     prompt.events.clear();
     ASSERT_TRUE(qcField->hasFocus());
     const double before = qc;
@@ -402,7 +404,7 @@ TEST_F(NumericFieldTest, ValueItsCellCannotHoldIsRefusedAndNotStored)
     EXPECT_EQ(kinds(), (std::vector<K>{K::Beep, K::Message}));
     EXPECT_EQ(prompt.texts(K::Message), std::vector<std::string>{"Qc≧0の範囲の数値を入力のこと"});
     EXPECT_TRUE(qcField->hasFocus());
-    EXPECT_EQ(qcField->text(), QStringLiteral("1e400"));
+    EXPECT_EQ(qcField->text().toStdString(), qcField->rule().display(before));
     EXPECT_EQ(qc, before);
     EXPECT_EQ(recomputed, 0);
 }

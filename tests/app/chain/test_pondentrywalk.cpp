@@ -7,6 +7,7 @@
 // and calculated by the core's network calculation, and the saved file reads back with the values
 // entered.
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -26,6 +27,10 @@
 #include "core/files/projectwrite.h"
 #include "core/model/model.h"
 #include "core/seams/calcview.h"
+#include "core/seams/progresssink.h"
+#include "app/results/mainprint.h"
+#include "gui/print/qtmetrics.h"
+#include "report/pages/reportpages.h"
 #include "gui/flexgrid.h"
 #include "tests/app/chain/pondwalk_fixture.h"
 #include "tests/app/network/mainwindow_fixture.h"
@@ -224,6 +229,96 @@ TEST(PondEntryWalk, GuidelinePondEnteredThroughTheDetailedSheetCalculatesAsTheSa
     // the head the box stands for reaches the trench: considered, it takes more
     ASSERT_EQ(infiltration.size(), 2u);
     EXPECT_GT(infiltration[0], infiltration[1]);
+}
+
+// The walk of a new user who pastes the basin from a spreadsheet (land use, area, coefficient; no
+// zone column) with Ctrl+V into the guideline grid of a storage pond: the three rows are kept
+// through the chain and saved, the saved file read into another pond holds all of them (5.0 ha,
+// not the first row's 3.0 ha), and the calculated project's report prints them.
+TEST(PondEntryWalk, BasinPastedFromASpreadsheetIsSavedReadBackAndPrintedWhole)
+{
+    Window win;
+    ASSERT_NO_FATAL_FAILURE(pondwalk::OpenOnePondProject(
+        win, "one.kel", kDeltaT, [](Model& w) { w.GuidelineInfiltration = kGuidelineSheet; }));
+    win.w->activate();
+    const std::string saved = win.data + "/pasted pond.dat";
+
+    pondwalk::EntryWalk walk(win, saved);
+    ScreenHarness& drive = walk.drive;
+    walk.fill[kDesignTypeScreen] = pondwalk::RegulatingPond(drive);
+    walk.fill[kBasinGuidelineScreen] = [&] {
+        auto& grid = drive.find<FlexGrid>("fa");
+        QGuiApplication::clipboard()->setText(
+            QStringLiteral("宅地\t3.0\t0.8\r\n道路\t1.2\t0.9\r\n公園緑地\t0.8\t0.3\r\n"));
+        grid.setFocus();
+        ScreenHarness::settle();
+        grid.setRow(4);  // basin row 1
+        grid.setCol(2);  // its land use
+        drive.pressKey(Qt::Key_V, QString(), Qt::ControlModifier);
+        drive.type("Text2", "1");  // Qc
+        drive.pressEnter();
+        drive.type("Text3", "10");  // t
+        drive.pressEnter();
+    };
+    walk.fill[kRainfallScreen] = [&] { pondwalk::EnterRainfallFormula(drive); };
+    walk.fill[kOutletInfilSheetScreen] = [&] {
+        auto& count = drive.find<QComboBox>("Combo3");
+        count.setCurrentIndex(1);
+        QMetaObject::invokeMethod(&count, "activated", Q_ARG(int, 1));
+        ScreenHarness::settle();
+        auto& grid = drive.find<FlexGrid>("fa");
+        TypeCell(drive, grid, 3, 1, "10");  // a square orifice at the bottom
+        TypeCell(drive, grid, 3, 2, "ｵﾘﾌｨｽ");
+        TypeCell(drive, grid, 3, 4, "0.4");
+        TypeCell(drive, grid, 3, 5, "0.4");
+        ChooseInCell(grid, 4, 3, "中小型浸透施設 浸透トレンチ-砕石空隙貯留浸透モデル");  // the trench
+        TypeCell(drive, grid, 4, 1, "10");
+        TypeCell(drive, grid, 4, 2, "浸透トレンチ");
+        for (const auto& [col, text] : std::vector<std::pair<int, const char*>>{
+                 {18, "0.05"}, {19, "40"}, {20, "1.5"}, {21, "1"}, {22, "50"}})
+            TypeCell(drive, grid, 4, col, text);
+        ChooseInCell(grid, 4, 33, "片側面･底面浸透");
+        TypeCell(drive, grid, 5, 1, "13");  // the spillway
+        TypeCell(drive, grid, 5, 2, "余水吐");
+        TypeCell(drive, grid, 5, 12, "5");
+        TypeCell(drive, grid, 5, 13, "0.5");
+    };
+    walk.fill[kLevelTableScreen] = [&] { pondwalk::EnterLevelTable(drive); };
+    ASSERT_NO_FATAL_FAILURE(walk.walkFrom("Label1_4"));
+
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kPondMenuScreen, kZInputScreen, kDesignTypeScreen,
+                                                     kBasinGuidelineScreen, kRainfallScreen, kOutletInfilSheetScreen,
+                                                     kLevelTableScreen, kSaveStepScreen, kPondMenuScreen}));
+    EXPECT_EQ(walk.check.list(), std::vector<std::string>{});
+    EXPECT_EQ(win.prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{});
+    ASSERT_TRUE(std::filesystem::exists(saved));
+    EXPECT_EQ(win.m.BasinRowCount(1, 1), 3);
+
+    Model back;
+    ASSERT_EQ(pondwalk::ReadIntoAnotherPond(back, win.data, saved), ReadOutcome::Read);
+    EXPECT_EQ(back.BasinRowCount(1, 2), 3);
+    const char* names[] = {"宅地", "道路", "公園緑地"};
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_EQ(back.BasinAreaName(1, 2, r), names[r - 1]) << r;
+        EXPECT_EQ(back.BasinRowZone(1, 2, r), kBasinZoneDirect) << r;
+    }
+    EXPECT_NEAR(back.AreaTotal(1, 2), 5.0, 1e-9);  // 3.0 + 1.2 + 0.8 ha
+    EXPECT_NEAR(back.AreaDirectZone(1, 2), 5.0, 1e-9);
+    EXPECT_NEAR(back.CoefTotal(1, 2), 0.744, 1e-6);  // (3.0 x 0.8 + 1.2 x 0.9 + 0.8 x 0.3) / 5.0
+
+    // the whole report of the calculated project prints the three rows and their 5.0 ha
+    fixture::ChooseWholeReport(win.m, false);
+    const QtTextMetrics metrics;
+    NullProgress progress;
+    const auto drawn = RenderMainView(win.m, 1, report::ReportPages(), metrics, progress);
+    ASSERT_TRUE(drawn && !drawn->refused);
+    std::string printed;
+    for (const auto& page : drawn->doc.pages)
+        for (const report::DrawOp& op : page)
+            if (const auto* t = std::get_if<report::TextOp>(&op)) printed += t->text + "\n";
+    for (const char* name : names) EXPECT_NE(printed.find(name), std::string::npos) << name;
+    // the zone's total line: its caption, 5.0 ha and the coefficient 0.744
+    EXPECT_NE(printed.find("直接流出域計　\n  5.0000\n0.744\n"), std::string::npos);
 }
 
 }  // namespace

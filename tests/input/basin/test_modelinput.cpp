@@ -601,6 +601,60 @@ TEST(BasinNext, ClearCutAndPasteMarkTheTotalsStale)
     EXPECT_EQ(x.c.takeGridRefresh(), GridRefresh::Fill);
 }
 
+// Pasted rows take the zone of their pond's class as an edit gives it (a row already given one in
+// the general screen's infiltration classes keeps it), are counted and totalled; pasted rows that
+// "次画面" would not keep (after a row that is not complete) are told in one message.
+TEST(BasinPaste, PastedRowsTakeTheirPondsZoneAreTotalledAndTheOnesNotKeptAreTold)
+{
+    struct Case {
+        const char* what;
+        bool guideline;
+        int16_t nodeClass;
+        int16_t zoneBefore;  // of the pasted rows
+        int16_t zone;        // afterwards
+    };
+    const Case cases[] = {
+        {"guideline, storage", true, kFacilityClassStorage, 0, kBasinZoneDirect},
+        {"guideline, infiltration-type", true, kFacilityClassInfilType, 0, kBasinZoneInfil},
+        {"guideline, no facility, over zone 1", true, kFacilityClassNone, kBasinZoneInfil, kBasinZoneDirect},
+        {"general, storage and infiltration", false, kFacilityClassMixed, 0, kBasinZoneInfil},
+        {"general, storage and infiltration, zone 2 kept", false, kFacilityClassMixed, kBasinZoneDirect, kBasinZoneDirect},
+        {"general, old layout", false, kFacilityClassOldLayout, kBasinZoneInfil, kBasinZoneDirect},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Screen x(c.guideline);
+        x.m.NodeClass = c.nodeClass;
+        Row(x.m, 1, kBasinZoneDirect, 1.0, 0.5f);
+        x.m.BasinRowCount(1, 1) = 1;
+        Row(x.m, 2, c.zoneBefore, 2.0, 0.5f);
+        Row(x.m, 3, c.zoneBefore, 2.0, 0.5f);
+        x.m.ToolCalcDone = 1;
+        x.c.cellsChanged({2, 3});
+        EXPECT_EQ(x.m.BasinRowZone(1, 1, 2), c.zone);
+        EXPECT_EQ(x.m.BasinRowZone(1, 1, 3), c.zone);
+        EXPECT_EQ(x.m.BasinRowCount(1, 1), 3);
+        EXPECT_NEAR(x.m.AreaTotal(1, 1), 5.0, 1e-9);  // 1.0 + 2.0 + 2.0 ha
+        EXPECT_EQ(x.m.ToolCalcDone, 0);
+        EXPECT_EQ(x.c.takeGridRefresh(), GridRefresh::Fill);
+        EXPECT_TRUE(x.prompt.events.empty());
+    }
+
+    // rows 4 and 6 pasted with row 5 empty, row 7 pasted without a coefficient: 4 is kept
+    Screen x(false);
+    x.m.NodeClass = kFacilityClassStorage;
+    Row(x.m, 1, kBasinZoneDirect, 1.0, 0.5f);
+    x.m.BasinRowCount(1, 1) = 1;
+    for (const int r : {2, 3, 4, 6}) Row(x.m, r, 0, 1.0, 0.5f);
+    Row(x.m, 7, 0, 1.0, 0.0f);
+    x.c.cellsChanged({2, 3, 4, 6, 7});
+    EXPECT_EQ(x.m.BasinRowCount(1, 1), 4);
+    EXPECT_NEAR(x.m.AreaTotal(1, 1), 4.0, 1e-9);
+    EXPECT_EQ(x.prompt.texts(ScriptedPrompt::Kind::Message),
+              std::vector<std::string>{kPastedRowsNotKeptHead + "No.6, No.7" + kPastedRowsNotKeptTail});
+    EXPECT_EQ(x.prompt.texts(ScriptedPrompt::Kind::Beep).size(), 1u);
+}
+
 struct NextCase {
     const char* what;
     bool guideline;

@@ -374,9 +374,56 @@ TEST(BasinInputChain, DesignTypeToBasinToRainfallAndBack)
     EXPECT_EQ(walk.messages(), std::vector<std::string>{});
 }
 
+// The block of a new user's spreadsheet pasted with Ctrl+V into the guideline basin grid of a
+// storage pond in the navigator's chain: "次画面", then "前画面" back from the rainfall screen shows
+// the three rows kept (5.0 ha, not the first row's 3.0 ha).
+TEST(BasinInputChain, APastedBlockSurvivesNextAndBack)
+{
+    Model m;
+    OnePond(m, kGuideline, 1, 2, 0, 0);
+    chainwalk::PassingRainfall(m);
+    chainwalk::PondChainWalk walk(m);
+    walk.standIn(kOutletSheetScreen, Route::menu());
+    walk.standIn(kOutletInfilSheetScreen, Route::menu());
+    std::vector<std::string> shown;  // the last pasted row's land use and area, at each visit
+    walk.steps[kDesignTypeScreen] = [](ScreenHarness& drive, int) {
+        drive.click("Command3_1");
+        drive.click("Command21");
+    };
+    walk.steps[kBasinGuidelineScreen] = [&](ScreenHarness& drive, int visit) {
+        auto& grid = drive.find<FlexGrid>("fa");
+        if (visit == 1) {
+            QGuiApplication::clipboard()->setText(
+                QStringLiteral("宅地\t3.0\t0.8\r\n道路\t1.2\t0.9\r\n公園緑地\t0.8\t0.3\r\n"));
+            grid.setFocus();
+            ScreenHarness::settle();
+            grid.setRow(GridRowOfBasinRow(BasinScreen::Guideline, 1));
+            grid.setCol(kBasinNameCol);
+            drive.pressKey(Qt::Key_V, QString(), Qt::ControlModifier);
+        }
+        const int row3 = GridRowOfBasinRow(BasinScreen::Guideline, 3);
+        shown.push_back(grid.TextMatrix(row3, 2).toStdString() + " " + grid.TextMatrix(row3, 3).toStdString());
+        shown.push_back(drive.text("Label6_0"));
+        drive.click("Command21");
+    };
+    walk.steps[kRainfallScreen] = chainwalk::BackOnceThenOn();
+    walk.run(kDesignTypeScreen);
+
+    EXPECT_EQ(walk.seen(), (std::vector<std::string>{kDesignTypeScreen, kBasinGuidelineScreen, kRainfallScreen,
+                                                     kBasinGuidelineScreen, kRainfallScreen}));
+    EXPECT_EQ(walk.faults(), std::vector<std::string>{});
+    EXPECT_EQ(walk.messages(), std::vector<std::string>{});
+    EXPECT_EQ(shown, (std::vector<std::string>{"公園緑地   0.8000", "  5.0000", "公園緑地   0.8000", "  5.0000"}));
+    EXPECT_EQ(m.BasinRowCount(1, 1), 3);
+    EXPECT_NEAR(m.AreaDirectZone(1, 1), 5.0, 1e-9);
+
+    EXPECT_NEAR(m.CoefDirectZone(1, 1), 0.744, 1e-6);  // (3.0 x 0.8 + 1.2 x 0.9 + 0.8 x 0.3) / 5.0
+}
+
 // The edit menu on the general grid: a copied block pasted below the counted rows is stored
-// without checks and keeps its texts there; once the rows before it are complete they are counted
-// and refilled; a cut clears the fields (the name to its default) and the totals go stale.
+// without checks and keeps its texts there, and the user is told that those rows are not counted;
+// once the rows before it are complete they are counted and refilled; after every paste and cut
+// the totals are those of the counted rows; a cut clears the fields (the name to its default).
 TEST(BasinInputWindow, EditMenuCutsAndPastesTheGeneralGrid)
 {
     BasinWindow w(kGeneral, 2, 1, 0, 3);  // class 3, table kind 1, three zone-1 rows of 1.5 ha at 0.6
@@ -406,11 +453,17 @@ TEST(BasinInputWindow, EditMenuCutsAndPastesTheGeneralGrid)
     EXPECT_EQ(m.ToolCalcDone, 0);
     EXPECT_EQ(grid.TextMatrix(5, 3).toStdString(), "1.5000");  // as pasted: not counted, not blanked
     EXPECT_EQ(std::vector<int>({grid.Row(), grid.Col()}), std::vector<int>({5, 4}));
+    EXPECT_EQ(h.messages(), std::vector<std::string>{kPastedRowsNotKeptHead + "No.5, No.6" + kPastedRowsNotKeptTail});
+    EXPECT_EQ(h.beeps(), 1);
+    EXPECT_EQ(h.text("Label6_0"), "  4.5000");  // rows 1-3: 3 x 1.5 ha
 
+    h.prompt.events.clear();
     select(3, 1, 3, 1);  // row 4 completes the rows up to 6
     menu->Carry(GridEditChoice::Paste);
     EXPECT_EQ(m.BasinRowCount(1, 1), 6);
     EXPECT_EQ(grid.TextMatrix(5, 3).toStdString(), "  1.5000");  // refilled
+    EXPECT_DOUBLE_EQ(m.AreaInfilZone(1, 1), 9.0);  // 6 x 1.5 ha
+    EXPECT_EQ(h.text("Label6_0"), "  9.0000");
 
     h.m.ToolCalcDone = 1;
     select(1, 2, 1, 3);  // name and area of row 2
@@ -419,8 +472,158 @@ TEST(BasinInputWindow, EditMenuCutsAndPastesTheGeneralGrid)
     EXPECT_EQ(m.BasinRowArea(1, 1, 2), 0.0);
     EXPECT_EQ(m.BasinRowCount(1, 1), 1);
     EXPECT_EQ(m.ToolCalcDone, 0);
+    EXPECT_DOUBLE_EQ(m.AreaInfilZone(1, 1), 1.5);  // row 1 alone
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "区域-2\t  1.5000\r\n");
     EXPECT_EQ(h.messages(), std::vector<std::string>{});
+}
+
+// A block as a spreadsheet copies it (land use, area, coefficient; no zone column), pasted with
+// Ctrl+V on the land-use cell of the first empty row, is kept whole: every row takes its pond's
+// zone, is counted, shown formatted and totalled, and "次画面" keeps it. On either screen, for a
+// storage pond (zone 2) and one with infiltration (zone 1), on a new pond and below two rows.
+TEST(BasinInputWindow, ABlockPastedWithCtrlVIsKeptWholeAndTotalled)
+{
+    struct Case {
+        const char* name;
+        int16_t guideline;
+        int16_t type;  // PondType: 1 storage, 2 storage with infiltration, 9 infiltration-type
+        int rows;      // complete rows of 1.5 ha at 0.6 before the paste
+        const char* block;
+        int16_t zone;       // the pasted rows' zone
+        double area;        // ha: the pond's basin afterwards
+        float coef;         // its area-weighted runoff coefficient
+        const char* zoneCell;  // what the zone column shows on a pasted row
+    };
+    const char* three = "宅地\t3.0\t0.8\r\n道路\t1.2\t0.9\r\n公園緑地\t0.8\t0.3\r\n";
+    const char* two = "道路\t1.2\t0.9\r\n公園緑地\t0.8\t0.3\r\n";
+    // (3.0 x 0.8 + 1.2 x 0.9 + 0.8 x 0.3) / 5.0 = 3.72 / 5.0 = 0.744;
+    // (2 x 1.5 x 0.6 + 1.2 x 0.9 + 0.8 x 0.3) / 5.0 = 3.12 / 5.0 = 0.624
+    const Case cases[] = {
+        {"guideline, storage, new pond", kGuideline, 1, 0, three, kBasinZoneDirect, 5.0, 0.744f, "直接流出域"},
+        {"guideline, infiltration-type, new pond", kGuideline, 9, 0, three, kBasinZoneInfil, 5.0, 0.744f, "浸透処理区域"},
+        {"guideline, storage, below two rows", kGuideline, 1, 2, two, kBasinZoneDirect, 5.0, 0.624f, "直接流出域"},
+        {"general, storage, below two rows", kGeneral, 1, 2, two, kBasinZoneDirect, 5.0, 0.624f, "2"},
+        {"general, storage and infiltration, new pond", kGeneral, 2, 0, three, kBasinZoneInfil, 5.0, 0.744f, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BasinWindow w(c.guideline, c.type, 2, 0, c.rows);
+        ScreenHarness& h = w.h;
+        const BasinScreen screen = c.guideline == kGuideline ? BasinScreen::Guideline : BasinScreen::General;
+        auto& grid = h.find<FlexGrid>("fa");
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.block));
+        grid.setFocus();
+        ScreenHarness::settle();
+        const int first = c.rows + 1;  // the first empty basin row
+        grid.setRow(GridRowOfBasinRow(screen, first));
+        grid.setCol(kBasinNameCol);
+        h.pressKey(Qt::Key_V, QString(), Qt::ControlModifier);
+
+        const Model& m = h.m;
+        EXPECT_EQ(h.messages(), std::vector<std::string>{});
+        EXPECT_EQ(m.BasinRowCount(1, 1), first + 2 - (c.block == two ? 1 : 0));
+        const int last = m.BasinRowCount(1, 1);
+        for (int r = first; r <= last; ++r) {
+            EXPECT_EQ(m.BasinRowZone(1, 1, r), c.zone) << r;
+            EXPECT_EQ(grid.TextMatrix(GridRowOfBasinRow(screen, r), 1).toStdString(), c.zoneCell) << r;
+        }
+        EXPECT_EQ(m.BasinAreaName(1, 1, last), "公園緑地");
+        EXPECT_EQ(grid.TextMatrix(GridRowOfBasinRow(screen, last), 3).toStdString(), "  0.8000");  // formatted
+        EXPECT_NEAR(m.AreaTotal(1, 1), c.area, 1e-9);
+        EXPECT_NEAR(m.CoefTotal(1, 1), c.coef, 1e-6);
+        const double zoneArea = c.zone == kBasinZoneInfil ? m.AreaInfilZone(1, 1) : m.AreaDirectZone(1, 1);
+        EXPECT_NEAR(zoneArea, c.area, 1e-9);
+        // the totals line of the pasted rows' zone
+        const char* label = screen == BasinScreen::Guideline ? "Label6_0" : c.zone == kBasinZoneInfil ? "Label6_0" : "Label6_1";
+        EXPECT_EQ(h.text(label), "  5.0000");
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+
+        h.click("Command21");
+        EXPECT_EQ(w.routes, std::vector<Route>{Route::next(kRainfallScreen)});
+        EXPECT_EQ(m.BasinRowCount(1, 1), last);  // "次画面" keeps every pasted row
+        EXPECT_NEAR(m.AreaTotal(1, 1), c.area, 1e-9);
+        EXPECT_EQ(h.messages(), std::vector<std::string>{});
+    }
+}
+
+// Ctrl+V in an edit box open over a cell: a block drops the edit and lands at the cell as the
+// menu's paste; one cell copied with its line break is put into the box as text. The floating box
+// of the general grid and the guideline grid's own editor alike.
+TEST(BasinInputWindow, CtrlVInAnOpenCellEditorPastesABlockAtTheCell)
+{
+    for (const int16_t guideline : {kGeneral, kGuideline}) {
+        SCOPED_TRACE(guideline == kGuideline ? "guideline" : "general");
+        BasinWindow w(guideline, 1, 2, 0, 1);  // one storage row of 1.5 ha at 0.6
+        ScreenHarness& h = w.h;
+        const BasinScreen screen = guideline == kGuideline ? BasinScreen::Guideline : BasinScreen::General;
+        auto& grid = h.find<FlexGrid>("fa");
+        const int row2 = GridRowOfBasinRow(screen, 2);
+        auto openOn = [&](int row, int col) {
+            grid.setFocus();
+            ScreenHarness::settle();
+            grid.setRow(row);
+            grid.setCol(col);
+            h.pressKey(Qt::Key_A, QStringLiteral("A"));  // the editor opens with "A"
+            ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);
+        };
+
+        // one cell: its text goes into the box, without the line break
+        QGuiApplication::clipboard()->setText(QStringLiteral("B\r\n"));
+        openOn(row2, kBasinNameCol);
+        h.pressKey(Qt::Key_V, QString(), Qt::ControlModifier);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget())->text(), QStringLiteral("AB"));
+        h.pressEnter();
+        ScreenHarness::settle();
+        EXPECT_EQ(h.m.BasinAreaName(1, 1, 2), "AB");
+
+        // a block: the edit is dropped and the block pasted from the cell
+        QGuiApplication::clipboard()->setText(QStringLiteral("2.0\t0.5\r\n"));
+        openOn(row2, 3);
+        h.pressKey(Qt::Key_V, QString(), Qt::ControlModifier);
+        ScreenHarness::settle();
+        EXPECT_EQ(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr);  // the box closed
+        EXPECT_EQ(h.m.BasinRowArea(1, 1, 2), 2.0);
+        EXPECT_EQ(h.m.BasinRowCoef(1, 1, 2), 0.5f);
+        EXPECT_EQ(h.m.BasinRowCount(1, 1), 2);
+        EXPECT_EQ(grid.TextMatrix(row2, 3).toStdString(), "  2.0000");
+        EXPECT_NEAR(h.m.AreaTotal(1, 1), 3.5, 1e-9);  // 1.5 + 2.0 ha
+        EXPECT_EQ(h.messages(), std::vector<std::string>{});
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    }
+}
+
+// Enter in the guideline grid moves down its column, as Enter does on the other grids.
+TEST(BasinInputWindow, EnterInTheGuidelineGridMovesDown)
+{
+    BasinWindow w(kGuideline, 9, 1, 3, 2);  // infiltration-type, 17 columns
+    ScreenHarness& h = w.h;
+    auto& grid = h.find<FlexGrid>("fa");
+    grid.setFocus();
+    ScreenHarness::settle();
+    grid.setRow(4);
+    grid.setCol(3);
+    h.pressKey(Qt::Key_2, QStringLiteral("2"));
+    h.pressEnter();
+    ScreenHarness::settle();
+    EXPECT_EQ(h.m.BasinRowArea(1, 1, 1), 2.0);
+    EXPECT_EQ(std::vector<int>({grid.Row(), grid.Col()}), std::vector<int>({5, 3}));
+}
+
+// Qc: a text that is not a number is refused on Enter and the box shows the value kept again.
+TEST(BasinInputWindow, QcRefusedOnEnterShowsTheValueKept)
+{
+    BasinWindow w(kGuideline, 1, 2, 0, 1);
+    ScreenHarness& h = w.h;
+    h.m.AllowableQc(1, 1) = 0.25f;
+    h.type("Text2", "0.25");
+    h.pressEnter();
+    h.type("Text2", "abc");
+    h.pressEnter();
+    EXPECT_EQ(h.messages(), std::vector<std::string>{std::string(NumericRule::kNotNumberMessage)});
+    EXPECT_EQ(h.focused(), "Text2");
+    EXPECT_EQ(h.text("Text2"), "  0.2500");
+    EXPECT_FLOAT_EQ(h.m.AllowableQc(1, 1), 0.25f);
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
 }
 
 // The guideline grid: a block may start at the land-use cell of the first data row; the zone

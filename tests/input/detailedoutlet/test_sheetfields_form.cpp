@@ -145,12 +145,11 @@ TEST_F(SheetFieldsForm, ARefusedValueIsNotStoredAndTheFocusGoesOn)
 {
     h.type("Text37", "12");
     fresh();
-    h.pressEnter();  // refused: the focus stays with the typed text
+    h.pressEnter();  // refused: the focus stays, the box shows the value kept
     EXPECT_EQ(h.focused(), "Text37");
-    EXPECT_EQ(h.text("Text37"), "12");
-    h.leave();  // refused again, and the focus goes where Tab sends it
-    EXPECT_EQ(h.messages(), (std::vector<std::string>{"トレンチ幅W(m)≦10の範囲の数値を入力のこと",
-                                                      "トレンチ幅W(m)≦10の範囲の数値を入力のこと"}));
+    EXPECT_EQ(h.text("Text37"), "  10.000");
+    h.leave();  // the declined text is gone: nothing more to tell, the focus goes where Tab sends it
+    EXPECT_EQ(h.messages(), (std::vector<std::string>{"トレンチ幅W(m)≦10の範囲の数値を入力のこと"}));
     EXPECT_EQ(h.focused(), "Text38");
     EXPECT_EQ(h.m.OutletBL(1, 1, 1, 1), 10.0f);
     EXPECT_EQ(redisplays, 0);
