@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <variant>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/chain/sekkeishurui.h"
@@ -288,6 +289,30 @@ TEST(ReopenAfterNoWalk, AChainLeftFromItsStartScreenShowsTheResultsOfTheDataInFo
     EXPECT_NE(shown.find(FlowText(win.m, own.qo)), std::string::npos) << shown;
     EXPECT_EQ(shown.find(FlowText(win.m, opened.qo)), std::string::npos) << shown;
     Shot(win, "chain-left-from-start-result-values");
+}
+
+
+// The final pond's "結果数値" lists every calculated pond of the network under the file it has now,
+// whatever name a closed project or an earlier file left for it.
+TEST(ReopenAfterNoWalk, TheFinalPondsResultValuesNameThePondsByTheirFiles)
+{
+    Window win;
+    const std::string p = win.data + "/P";
+    std::filesystem::create_directories(p);
+    WriteProject(p + "/net.kel", p + "/", win.prompt);
+    win.files.answers = {p + "/net.kel"};
+    win.menu("mnuFileOpen");
+    ASSERT_EQ(win.m.CurStage, kFinalStage);
+    for (int pond = 1; pond <= 2; ++pond) win.m.PondFileName(1, pond) = "nishi" + std::to_string(pond) + ".dat";
+    win.m.PondFileName(kFinalStage, kFinalPond) = "nishi6.dat";
+    ClickKind(win, "Option28");
+    const std::string shown = PreviewText(win);
+    EXPECT_EQ(shown.find("nishi"), std::string::npos) << shown;
+    for (const auto& [st, pond] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{kFinalStage, kFinalPond}}) {
+        const std::string name = std::filesystem::path(win.m.PondFilePath(st, pond)).filename().string();
+        EXPECT_NE(shown.find("(" + name + ")"), std::string::npos) << name << "\n" << shown;
+    }
+    Shot(win, "final-pond-result-values");
 }
 
 }  // namespace
