@@ -224,10 +224,11 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* pa
                      pondSession_.chainEnded(m_);
                      NameProjectFileInUse(m_);
                      relabelProjectFile();
-                     // A chain that stored a change and asks for the light activation (left from a
-                     // screen that catches nothing up) is calculated all the same: the results on
-                     // show are those of the data in force.
-                     const bool stale = navigator_.changed() && ActivationGate(m_) == ActivationPath::Light;
+                     // A pond's input chain that stored a change and asks for the light activation
+                     // (left from a screen that catches nothing up) is calculated all the same: the
+                     // results on show are those of the data in force.
+                     const bool stale = navigator_.changed() && m_.JobKind == kJobPondChain &&
+                                        ActivationGate(m_) == ActivationPath::Light;
                      activate();
                      if (stale) recalculate();
                  },
