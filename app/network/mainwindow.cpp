@@ -224,7 +224,13 @@ MainWindow::MainWindow(Model& m, Prompt& prompt, FileChooser& files, QWidget* pa
                      pondSession_.chainEnded(m_);
                      NameProjectFileInUse(m_);
                      relabelProjectFile();
+                     // A pond's input chain that stored a change and asks for the light activation
+                     // (left from a screen that catches nothing up) is calculated all the same: the
+                     // results on show are those of the data in force.
+                     const bool stale = navigator_.changed() && m_.JobKind == kJobPondChain &&
+                                        ActivationGate(m_) == ActivationPath::Light;
                      activate();
+                     if (stale) recalculate();
                  },
                  this),
       activation_(m, prompt, *this)
@@ -825,6 +831,8 @@ void MainWindow::refresh()
 void MainWindow::mainCalc(int calcMode)
 {
     RunMainCalc(m_, results_.calcView(), calcMode, prompt_, pitchNotice_);
+    // The frame's values are those of this run, not of the data before it.
+    results_.RefreshAfterCalculation();
     resultWidget_->sync();
     // The kind on show is drawn again from the new results.
     printerPrintm(kViewChosenKind);

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <utility>
 
+#include "core/calc/handedrain.h"
 #include "core/calc/network.h"
 #include "core/files/lastdir.h"
 #include "core/files/optionfile.h"
@@ -567,6 +568,7 @@ void ProjectCommands::clearAll()
     DeleteStageResultFiles(m_);
     m_.ProjectChanged = 0;
     m_.EntryUnsaved = 0;
+    ForgetHandedRainfall(m_);
     // The layout, the ponds' files, the stage count and the pitch are reset also when no pond is
     // current (a layout drawn but never entered): the window's load then starts from InitStageCount
     // and its default pitch. Only the current pond's details need a current pond.
@@ -587,6 +589,8 @@ void ProjectCommands::clearAll()
             m_.PondFacilityClass(st, p) = kCodeUnset;
             m_.PeakInflowStep(st, p) = 0;
             m_.PrintPondSelect(st, p) = 0;
+            m_.PondFileName(st, p).clear();
+            m_.PondResultCaptions.fillLast(std::string(), 1, kPondResultCaptions, st, p);
             if (st <= stages) {
                 ClearPond(m_.PondQiDiagram, st, p);
                 ClearPond(m_.PondQoDiagram, st, p);
@@ -609,6 +613,7 @@ bool ProjectCommands::ClearKeepLayout()
     if (!prompt_.askYesNo(kClearKeepLayoutQuestion)) return false;
     m_.RelayoutMode = 0;
     DeleteStageResultFiles(m_);
+    ForgetHandedRainfall(m_);
     const int stages = Stages(m_);
     for (int st = 1; st <= stages; ++st)
         for (int p = 1; p <= PondsOf(m_, st); ++p) {
@@ -736,6 +741,8 @@ bool ProjectCommands::OpenPath(std::string path)
     if (ReadProjectForOpening(fresh, readPath, prompt_) != ReadOutcome::Read) return false;
 
     m_ = std::move(fresh);
+    // The results stored for the project before are not this project's: none of them is read again.
+    DeleteStageResultFiles(m_);
     m_.DataFileName = readPath;
     m_.ProjectFilePath = readPath;
     m_.OptionsDirty = 0;

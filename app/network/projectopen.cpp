@@ -5,7 +5,9 @@
 
 #include "app/network/caption.h"
 #include "app/network/networklayout.h"
+#include "core/calc/handedrain.h"
 #include "core/files/optionfile.h"
+#include "core/model/modelalloc.h"
 #include "core/model/currentpond.h"
 #include "core/seams/prompt.h"
 
@@ -22,12 +24,33 @@ int PondsOf(const Model& m, int st) { return std::clamp<int>(m.PondsPerStage(st)
 
 }  // namespace
 
+void ForgetClosedProject(Model& fresh)
+{
+    // Every per-pond table cleared, also those of the groups the read does not size under the
+    // settings (it sizes and reads the others anew).
+    if (fresh.ModelAllocated == kFlagOn && fresh.stageBound() >= 1 && fresh.stageBound() <= kMaxStages)
+        ModelAllocReset(fresh);
+    // The per-pond values kept beside the tables: the marks, files, names, link times and classes
+    // of the ponds before, their kept result captions and report marks.
+    fresh.RemovedPondMarks.clearValues();
+    fresh.PondResultCaptions.clearValues();
+    fresh.PondFileName.clearValues();
+    fresh.PondRainDiffers.clearValues();
+    fresh.PondRiverMark.clearValues();
+    fresh.PeakInflowStep.clearValues();
+    fresh.PondFilePath.clearValues();
+    fresh.HydroFloodName.clearValues();
+    fresh.PondLinkTime.clearValues();
+    fresh.PondFacilityClass.clearValues();
+    fresh.CombinedUse.clearValues();
+    // No pond of the project before hands its rainfall on.
+    ForgetHandedRainfall(fresh);
+}
+
 ReadOutcome ReadProjectForOpening(Model& fresh, std::string& path, Prompt& prompt)
 {
     SetBack(fresh);
-    // Ponds marked for deletion in the project before belong to it alone.
-    for (int st = 1; st <= kMaxStages; ++st)
-        for (int s = 1; s <= kMaxPondsPerStage; ++s) fresh.RemovedPondMarks(st, s) = 0;
+    ForgetClosedProject(fresh);
     fresh.RelayoutMode = kFlagOn;
     fresh.JobKind = kJobProject;
     fresh.ProjectSaved = 0;

@@ -16,9 +16,15 @@ class Prompt;
 
 namespace kelvo::gui {
 
-// Prepares `fresh` (a copy of the window's model) as the open prepares the model it reads into and
-// reads the project at `path` into it (`path` becomes the path read). On any other outcome than
-// Read, `fresh` is to be dropped.
+// `fresh`, a copy of the window's model that a project is to be read into, keeps nothing of the
+// project it held: every per-pond table is cleared for its dimensions (those the read does not size
+// as well), so are the per-pond values kept beside them (files, names, link times, classes, marks,
+// the result frame's kept captions), and no pond hands its rainfall on. The run-wide settings stay.
+void ForgetClosedProject(Model& fresh);
+
+// Prepares `fresh` (a copy of the window's model) as the open prepares the model it reads into, with
+// nothing of the project before (ForgetClosedProject), and reads the project at `path` into it
+// (`path` becomes the path read). On any other outcome than Read, `fresh` is to be dropped.
 ReadOutcome ReadProjectForOpening(Model& fresh, std::string& path, Prompt& prompt);
 
 // After the read: the final stage's first pond current and selected, the layout confirmed (the

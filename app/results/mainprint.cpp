@@ -54,12 +54,12 @@ void DrawResultValues(Model& m, report::PagePrinter& printer, const report::Page
     for (int k = 1; k <= cases; ++k)
         if (m.CaseSelect.get(st, p, k) == 0) m.CaseSelect(st, p, k) = 1;
     if (cases == 0) m.CaseSelect(st, p, 1) = 1;
-    const int lastStage = m.stageBound();
-    if (lastStage >= 1 && m.PondFileName.get(lastStage, 1).empty()) {
-        for (int s = 1; s <= lastStage; ++s)
-            for (int q = 1; q <= m.PondsPerStage.get(s); ++q)
-                m.PondFileName(s, q) = SplitPath(m.PondFilePath.get(s, q)).file;
-    }
+    // Each pond named by the file it has now (a name kept from a project closed since, or from a
+    // file saved under another name, is never shown).
+    const int lastStage = std::min(m.stageBound(), kMaxStages);
+    for (int s = 1; s <= lastStage; ++s)
+        for (int q = 1; q <= std::min<int>(m.PondsPerStage.get(s), kMaxPondsPerStage); ++q)
+            m.PondFileName(s, q) = SplitPath(m.PondFilePath.get(s, q)).file;
     m.PageCounter = static_cast<float>(m.PageNumberStart - 1);
     pages.PrintPeakResults(printer);
     if (m.PondType.get(st, p) == 9 && m.GuidelineInfiltration == 2) m.CaseSelect = saved;

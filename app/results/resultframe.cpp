@@ -12,6 +12,7 @@
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 #include "gui/headless/busycursor.h"
+#include "report/print/reportcheck.h"
 
 namespace kelvo::gui {
 
@@ -169,19 +170,7 @@ void ResultFrameController::Jidokeisan(int flag)
         PondShapeText(m_, L["Label47"].text);
     }
 
-    // The adopted results: case 1; a two-tank pond's level, area and storage are the regulating pond's.
-    const int j = m_.PondKind.get(st, p) == kPondKindTwoTank ? kRegulatingPondIndex : kInflowTankIndex;
-    const double qmax = m_.CaseQoMax.get(st, p, 1);
-    L["Label49"].text = VbFormat(qmax, m_.FlowFormat);
-    L["Label53"].text = m_.SectionQOverMark.get(st, p, 1);
-    L["Label34"].text = VbFormat(m_.CaseHMax.get(st, p, j), m_.LevelFormat);
-    L["Label42"].text = m_.SectionHOverMark.get(st, p, 1);
-    const bool areas = m_.HvInputMode.get(st, p) == kHvLevelArea;
-    if (areas) L["Label38"].text = VbFormat(m_.CaseFMax.get(st, p, j), kAreaVolumeMask);
-    L["Label38"].visible = areas;
-    m_.NetCaseVolume =
-        std::max(0.0, m_.CaseVMax.get(st, p, j) - static_cast<double>(m_.CaseVoidVolume.get(st, p, 1)));
-    L["Label39"].text = VbFormat(m_.NetCaseVolume, kAreaVolumeMask);
+    ShowPeakValues();
     if (mode != kAutoCalcNone) L["Label47"].visible = true;
 
     if (mode == kAutoCalcMinVolume) {
@@ -200,6 +189,48 @@ void ResultFrameController::Jidokeisan(int flag)
 
     window_.showResultChoice();
     main_.printerPrintm(kViewChosenKind);
+    StoreCaptions();
+}
+
+void ResultFrameController::ShowPeakValues()
+{
+    auto& L = state_.labels;
+    const int st = m_.CurStage, p = m_.CurPond;
+    // A pitch the calculation refuses calculates nothing: no result then is of the data in force.
+    if (!(m_.DeltaT >= kMinCalcPitch) || report::PondLeftWithoutResults(m_, st, p)) {
+        // nothing of an earlier run stands for the data in force
+        for (const char* name : {"Label49", "Label53", "Label34", "Label42", "Label38", "Label39"}) L[name].text.clear();
+        L["Label47"].text = kNotRecalculatedNotice;
+        L["Label47"].visible = true;
+        state_.noticeAlert = true;
+        return;
+    }
+    // The adopted results: case 1; a two-tank pond's level, area and storage are the regulating pond's.
+    const int j = m_.PondKind.get(st, p) == kPondKindTwoTank ? kRegulatingPondIndex : kInflowTankIndex;
+    const double qmax = m_.CaseQoMax.get(st, p, 1);
+    L["Label49"].text = VbFormat(qmax, m_.FlowFormat);
+    L["Label53"].text = m_.SectionQOverMark.get(st, p, 1);
+    L["Label34"].text = VbFormat(m_.CaseHMax.get(st, p, j), m_.LevelFormat);
+    L["Label42"].text = m_.SectionHOverMark.get(st, p, 1);
+    const bool areas = m_.HvInputMode.get(st, p) == kHvLevelArea;
+    if (areas) L["Label38"].text = VbFormat(m_.CaseFMax.get(st, p, j), kAreaVolumeMask);
+    L["Label38"].visible = areas;
+    m_.NetCaseVolume =
+        std::max(0.0, m_.CaseVMax.get(st, p, j) - static_cast<double>(m_.CaseVoidVolume.get(st, p, 1)));
+    L["Label39"].text = VbFormat(m_.NetCaseVolume, kAreaVolumeMask);
+    if (L["Label47"].text == kNotRecalculatedNotice) {
+        L["Label47"].text.clear();
+        state_.noticeAlert = false;
+    }
+}
+
+void ResultFrameController::RefreshAfterCalculation()
+{
+    if (!state_.visible || m_.CurStage < 1 || m_.CurPond < 1) return;
+    auto& L = state_.labels;
+    L["Label40"].text = kQcPrefix + VbFormat(m_.AllowableQc.get(m_.CurStage, m_.CurPond), kQcMask);
+    L["Label41"].text = kHwlPrefix + VbFormat(PondHwl(), kHwlMask);
+    ShowPeakValues();
     StoreCaptions();
 }
 
@@ -299,6 +330,8 @@ void ResultFrameController::RestoreCaptions()
         if (!m_.PondResultCaptions.inBounds({st, p, k})) return;
         state_.labels[kKeptResultLabels[i]].text = m_.PondResultCaptions(st, p, k);
     }
+    // The values are those of the pond's data in force, not those the captions were kept with.
+    ShowPeakValues();
 }
 
 }  // namespace kelvo::gui

@@ -33,6 +33,8 @@ inline const std::string kOutflowCaption = "放流量(m /s)";
 inline const std::string kAreaCaption = "湛水容量(㎡)";
 inline const std::string kStorageCaption = "貯留量(m )";
 inline const std::string kCubeExponent = "3";
+// The notice (Label47) of a pond whose data in force has no results: its run stopped or was refused.
+inline const std::string kNotRecalculatedNotice = "現在のデータでは未計算です";
 // Masks of the result labels.
 inline constexpr const char* kQcMask = "##0.000";
 inline constexpr const char* kHwlMask = "###0.000";
@@ -153,9 +155,20 @@ public:
     void Hdisp();
     void Hdisp2();
 
-    // PondResultCaptions of the current pond from the labels, and back ("表示").
+    // PondResultCaptions of the current pond from the labels, and back ("表示"); the values shown
+    // back are the pond's results in force (ShowPeakValues), whatever the captions were kept with.
     void StoreCaptions();
     void RestoreCaptions();
+
+    // The value labels of the current pond from its results in force: the peak outflow and level of
+    // case 1 with their "Over" marks, the area and the net volume (a two-tank pond's level, area and
+    // volume of its regulating pond). A pond the last run left without results
+    // (report::PondLeftWithoutResults), or any pond while the pitch is one the calculation refuses,
+    // shows no value and kNotRecalculatedNotice on Label47.
+    void ShowPeakValues();
+    // After a network calculation, while the frame is shown: Qc, HWL and the values of the current
+    // pond from its data and results in force, kept as its captions.
+    void RefreshAfterCalculation();
 
 private:
     // CalcView

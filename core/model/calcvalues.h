@@ -46,6 +46,8 @@ struct CalcValues {
     float FormulaM1Saved = 0;
     int16_t ReturnPeriodPrev = 0;     // the return period that formula was entered for
     int16_t TiUnitPrev = 0;           // and its unit of ti
+    int16_t RainHandedStage = 0;      // the pond whose rainfall screen was last left forward in the project in memory
+    int16_t RainHandedPond = 0;       // (stage, pond; 0 none): a pond without rainfall of its own starts from it (core/calc/handedrain.h)
     int16_t RainScreenResume = 0;     // set when a tool's printer list takes the focus; the rainfall screen keeps its own resume flag
     int32_t RainLagSteps = 0;         // steps of one block's runoff response: Int((ArrivalTime + RainPitch) / DeltaT + 0.5)
     int32_t RiverRainLagSteps = 0;    // the same for the river basin

@@ -9,6 +9,7 @@
 
 #include "chains/chainroutes.h"
 #include "chains/pondchains.h"
+#include "core/calc/handedrain.h"
 #include "core/calc/intensitytools.h"
 #include "core/calc/rainformula.h"
 #include "core/format/formatr.h"
@@ -238,6 +239,8 @@ void RainfallConditions::takeOverToolFormula()
 void RainfallConditions::defaults()
 {
     const int s = st(), q = p();
+    // A pond without a rainfall of its own starts from the previous pond's, whole.
+    TakeHandedRainfall(m_, s, q);
     int16_t& shape = m_.HyetoShape(s, q);
     if (m_.RunoffMethod == kRunoffTriangular) shape = kHyetoShapeRecorded;
     else if (shape == 0 && (m_.RunoffMethod == 0 || m_.RunoffMethod == kRunoffModifiedRrl)) shape = kHyetoShapeBack;
@@ -257,19 +260,6 @@ void RainfallConditions::defaults()
     }
     const float ch = m_.PeakPosition(s, q);
     if (!(ch >= 0 && ch <= 1)) m_.PeakPosition(s, q) = static_cast<float>(kDefaultPeak);
-    // The previous pond's rainfall, whole: its formula never stands under another return period.
-    HandedRainfall own{{m_.FormulaA1(s, q), m_.FormulaB1(s, q), m_.FormulaN1(s, q), m_.FormulaM1(s, q)},
-                     m_.ReturnPeriod(s, q), m_.TiUnit(s, q)};
-    const HandedRainfall previous{{m_.FormulaA1Prev, m_.FormulaB1Prev, m_.FormulaN1Saved, m_.FormulaM1Saved},
-                                m_.ReturnPeriodPrev, m_.TiUnitPrev};
-    if (SeedRainfallFromPrevious(own, previous)) {
-        m_.FormulaA1(s, q) = own.f1.a;
-        m_.FormulaB1(s, q) = own.f1.b;
-        m_.FormulaN1(s, q) = own.f1.n;
-        m_.FormulaM1(s, q) = own.f1.m;
-        m_.ReturnPeriod(s, q) = own.returnPeriod;
-        m_.TiUnit(s, q) = own.tiUnit;
-    }
     if (m_.TiUnit(s, q) == 0) m_.TiUnit(s, q) = kTiUnitMinutes;
     unitAndReturnPeriodDefaults();
 }
@@ -395,6 +385,7 @@ std::optional<Route> RainfallConditions::next()
         state_.hide("Label41");
         return leaveForward();
     }
+    HandRainfallOn(m_, s, q);
     m_.FormulaA1Prev = m_.FormulaA1(s, q);
     m_.FormulaB1Prev = m_.FormulaB1(s, q);
     m_.FormulaN1Saved = m_.FormulaN1(s, q);

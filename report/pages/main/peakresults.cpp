@@ -19,6 +19,7 @@
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
 #include "report/print/printdispatch.h"
+#include "report/print/reportcheck.h"
 
 namespace kelvo::report {
 
@@ -736,6 +737,9 @@ std::vector<PeakLayoutPond> PeakLayoutPonds(const Model& m)
     const int first = m.AutoHydroCalc == kNoCode ? stages : 1;
     for (int st = first; st <= stages; ++st)
         for (int p = 1; p <= m.PondsPerStage.get(st); ++p) {
+            // a pond the network did not calculate (no data file yet, or left without results by a
+            // stopped run) has no peaks to show: no table of zeros stands for it
+            if (m.PondFilePath.get(st, p).empty() || PondLeftWithoutResults(m, st, p)) continue;
             PeakLayoutPond pond{st, p, LayoutRows(m, st, p), kPeakBlockWidthMm};
             if (PeakTrenchColumn(m, st, p))
                 pond.widthMm += kPeakTrenchColumnMm;

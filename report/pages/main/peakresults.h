@@ -24,7 +24,7 @@ inline constexpr float kPeakInfilColumnMm = 18.0f;
 
 // The section: its heading and the peak tables of the current pond (CurStage, CurPond), or, on the
 // final stage of a network of several stages, of every pond the network calculated (every stage
-// when AutoHydroCalc is 1, the final stage's ponds when it is 2). On the final stage it goes on
+// when AutoHydroCalc is 1, the final stage's ponds when it is 2; PeakLayoutPonds). On the final stage it goes on
 // with the evaluation diagram of `pages` on a new page; it ends its page unless it ends the report
 // or draws the results view (PreviewKind 6). Restores CurStage and CurPond.
 void PrintPeakResults(PagePrinter& pp, const PageProcedures& pages);
@@ -59,7 +59,8 @@ struct PeakLayoutGroup {
     int rows = 0;
 };
 // The ponds of the all-ponds mode in printing order (stage 1.. and pond 1.. within a stage) with
-// their rows and widths.
+// their rows and widths; a pond without a data file, or left without results by a stopped run
+// (PondLeftWithoutResults), is not calculated and not listed.
 std::vector<PeakLayoutPond> PeakLayoutPonds(const Model& m);
 // The rows of blocks: ponds fill a row left to right while their widths fit the printable width
 // PrintWidthMm; a pond that does not fit opens the next row. Any number of ponds and rows.

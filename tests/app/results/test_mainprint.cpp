@@ -211,6 +211,17 @@ TEST_F(MainPrintTest, ResultValuesMarkTheCasesLeftUnsetExceptForAGuidelineInfilt
     }
 }
 
+// "結果数値" names each pond by the file it has now: a name a closed project (or the pond's file
+// before a save under another name) left is not shown.
+TEST_F(MainPrintTest, ResultValuesNameEachPondByItsFileNow)
+{
+    m.PreviewKind = kPreviewResultValues;
+    m.SectionCaseCount(1, 1) = 1;
+    m.PondFileName(1, 1) = "nishi1.dat";
+    ASSERT_TRUE(render(kView));
+    EXPECT_EQ(pages.fileName, "池1.dat");
+}
+
 // With the program's own page procedures "結果数値" shows the peak results page: its unnumbered
 // heading and the pond's table, on one page without a page end.
 TEST_F(MainPrintTest, ResultValuesShowThePeakResultsPage)

@@ -182,6 +182,48 @@ TEST(ResultFrame, AutomaticCalculationShowsThePeaksWithTheirOverMarks)
     EXPECT_EQ(m.PondResultCaptions(1, 1, 12), s.text("Label39"));
 }
 
+// After the pond's data changed and the network was calculated again (as a chain's end does), the
+// shown frame gives the results of the data in force, and so does "表示" of captions kept before the
+// change; a pond the run left without results shows no value and says it is not calculated.
+TEST(ResultFrame, TheFrameShowsTheResultsOfTheDataInForce)
+{
+    Model m;
+    MakeCalculablePond(m, 0.5f, 0.3f);
+    Frame f(m);
+    f.results.Jidokeisan(1);
+    f.results.state().visible = true;
+    const ResultFrameState& s = f.results.state();
+    const std::string qBefore = s.text("Label49"), hBefore = s.text("Label34");
+    ASSERT_EQ(m.PondResultCaptions(1, 1, 5), qBefore);
+
+    // the orifice widened through the pond's chain, the network calculated again
+    m.OutletBL(1, 1, 1, 1) = m.OutletDL(1, 1, 1, 1) = 0.35f;
+    OutletRoutingCopy(m, 1, 1);
+    f.calculation(kCalcAll);
+    f.results.RefreshAfterCalculation();
+    const std::string qNow = VbFormat(m.CaseQoMax(1, 1, 1), m.FlowFormat), hNow = VbFormat(m.CaseHMax(1, 1, 1), "##0.000");
+    ASSERT_NE(qNow, qBefore) << "the wider orifice discharges more";
+    ASSERT_NE(hNow, hBefore);
+    EXPECT_EQ(s.text("Label49"), qNow);
+    EXPECT_EQ(s.text("Label34"), hNow);
+    EXPECT_EQ(m.PondResultCaptions(1, 1, 5), qNow) << "kept as the pond's captions";
+
+    // 表示 of captions kept before the change: the values of the data in force
+    m.PondResultCaptions(1, 1, 5) = qBefore;
+    m.PondResultCaptions(1, 1, 8) = hBefore;
+    f.results.RestoreCaptions();
+    EXPECT_EQ(s.text("Label49"), qNow);
+    EXPECT_EQ(s.text("Label34"), hNow);
+
+    // a run that left the pond without results
+    MarkPondNotCalculated(m, 1, 1);
+    f.results.RefreshAfterCalculation();
+    for (const char* value : {"Label49", "Label34", "Label39"}) EXPECT_EQ(s.text(value), "") << value;
+    EXPECT_EQ(s.text("Label47"), kNotRecalculatedNotice);
+    EXPECT_TRUE(s.shown("Label47"));
+    EXPECT_TRUE(s.noticeAlert);
+}
+
 // The same pond with a narrow orifice keeps Qc; the run after a wider one shows no stale mark.
 TEST(ResultFrame, AutomaticCalculationOfAPondWithinItsLimitsMarksNothing)
 {
@@ -219,6 +261,12 @@ TEST(ResultFrame, RefusedPitchCalculatesNothingAndClearsTheEarlierPeaksAndMarks)
     EXPECT_EQ(s.text("Label41"), "HWL=13.000");
     // 表示 brings back the emptied labels, not the earlier run's
     EXPECT_EQ(m.PondResultCaptions(1, 1, 7), "");
+    // nor does the window's refresh after the refused calculation, nor 表示
+    f.results.state().visible = true;
+    f.results.RefreshAfterCalculation();
+    f.results.RestoreCaptions();
+    for (const char* label : {"Label49", "Label34", "Label39"}) EXPECT_EQ(s.text(label), "") << label;
+    EXPECT_EQ(s.text("Label47"), kNotRecalculatedNotice);
 }
 
 // Marks without a calculation (the calculation stubbed): the pond's kind, Qc 100 and the limit

@@ -12,6 +12,7 @@
 
 #include "input/rain/kouujoken.h"
 #include "app/chain/sekkeishurui.h"
+#include "core/calc/handedrain.h"
 #include "core/calc/rainformula.h"
 #include "core/format/formatr.h"
 #include "tests/files/model_fixture.h"
@@ -217,16 +218,16 @@ TEST(RainfallLoad, FormulaWithValuesLaidOutByStandardAndDecimals)
     }
 }
 
+// The pond whose rainfall screen was left forward before, pond (1, 2), hands its formula to a pond
+// without one; a pond with any coefficient of its own keeps its own.
 TEST(RainfallLoad, PreviousPondSeedsFormulaOneOnlyWhenAllFourAreZero)
 {
     for (const double ownB : {0.0, 30.0}) {
         Screen x;
-        Ponds(x.m);
-        x.m.FormulaA1Prev = 5000;
-        x.m.FormulaB1Prev = 40;
-        x.m.FormulaN1Saved = 3;
-        x.m.FormulaM1Saved = 4;
-        x.m.ReturnPeriodPrev = 50;
+        Ponds(x.m, 2);
+        SetFormula1(x.m, {5000, 40, 3, 4}, 2);
+        x.m.ReturnPeriod(1, 2) = 50;
+        HandRainfallOn(x.m, 1, 2);
         x.m.FormulaB1(1, 1) = ownB;
         x.c.load();
         EXPECT_EQ(x.m.FormulaA1(1, 1), ownB == 0 ? 5000 : 0);
@@ -246,14 +247,13 @@ TEST(RainfallLoad, ThePreviousPondsRainfallComesWholeOrNotAtAll)
     for (const Row& r : {Row{"a new pond", 0, true}, Row{"a pond with its own 1/10", 10, false}}) {
         SCOPED_TRACE(r.what);
         Screen x;
-        Ponds(x.m);
+        Ponds(x.m, 2);
         x.m.PondType(1, 1) = kPondTypeInfiltration;  // 1/10 by default
-        x.m.FormulaA1Prev = 8000;
-        x.m.FormulaB1Prev = 45;
-        x.m.FormulaN1Saved = 3;
-        x.m.FormulaM1Saved = 4;
-        x.m.ReturnPeriodPrev = 50;
-        x.m.TiUnitPrev = kTiUnitHours;
+        SetFormula1(x.m, {8000, 45, 3, 4}, 2);
+        x.m.ReturnPeriod(1, 2) = 50;
+        x.m.TiUnit(1, 2) = kTiUnitHours;
+        x.m.TiUnitText(1, 2) = "時間";
+        HandRainfallOn(x.m, 1, 2);
         x.m.ReturnPeriod(1, 1) = r.ownReturnPeriod;
         x.c.load();
         EXPECT_EQ(x.m.FormulaA1(1, 1), r.seeded ? 8000 : 0);
@@ -262,6 +262,60 @@ TEST(RainfallLoad, ThePreviousPondsRainfallComesWholeOrNotAtAll)
         EXPECT_EQ(x.s().text("Text3").find("50") != std::string::npos, r.seeded) << x.s().text("Text3");
         EXPECT_EQ(x.m.TiUnit(1, 1), r.seeded ? kTiUnitHours : kTiUnitMinutes);
         EXPECT_EQ(x.m.TiUnitText(1, 1), r.seeded ? "時間" : "分");
+    }
+}
+
+// A pond's recorded rainfall goes to the next pond whole: the shape, its span, pitch and every row;
+// the screen's "次画面" is what hands it on. Once nothing is handed (a project closed, opened or
+// begun anew) the next pond starts from the defaults, whatever values a closed project left.
+TEST(RainfallLoad, TheNextPondStartsFromThePreviousPondsRecordedRainfallOrTheDefaults)
+{
+    for (const bool forgotten : {false, true}) {
+        SCOPED_TRACE(forgotten ? "after the project was closed" : "the pond left forward before");
+        Screen x;
+        Ponds(x.m, 2);
+        x.m.CurPond = 2;
+        x.m.HyetoShape(1, 2) = kHyetoShapeRecorded;
+        x.m.JisekiPitch(1, 2) = 10;
+        x.m.RecRainStartDate(1, 2) = "2001.07.01";
+        x.m.RecRainStartTime(1, 2) = "10:00";
+        x.m.RecRainEntryCount(1, 2) = 3;
+        x.m.RecRainRowCount(1, 2) = 10;
+        for (auto* series : {&x.m.RecRainDates, &x.m.RecRainTimes}) series->growLast(kRecRainMaxRows);
+        x.m.RecRainValues.growLast(kRecRainMaxRows);
+        for (int k = 1; k <= 3; ++k) {
+            x.m.RecRainValues(1, 2, k) = 10.0 * k;
+            x.m.RecRainDates(1, 2, k) = "2001.07.01";
+            x.m.RecRainTimes(1, 2, k) = "10:" + std::to_string(k - 1) + "0";
+        }
+        x.c.load();
+        ASSERT_TRUE(x.c.next().has_value());  // recorded: on to the series screen
+        if (forgotten) {
+            ForgetHandedRainfall(x.m);
+            // a formula and its return period a closed project's screens left in the run values
+            x.m.FormulaA1Prev = 5000, x.m.FormulaB1Prev = 40, x.m.FormulaN1Saved = 3, x.m.FormulaM1Saved = 4;
+            x.m.ReturnPeriodPrev = 30;
+        }
+
+        x.m.CurPond = 1;
+        x.c.load();
+        if (forgotten) {
+            EXPECT_EQ(x.m.HyetoShape(1, 1), kHyetoShapeBack);
+            EXPECT_EQ(x.m.RecRainEntryCount(1, 1), 0);
+            EXPECT_EQ(x.m.FormulaA1(1, 1), 0) << "nothing of a closed project";
+            EXPECT_EQ(x.m.ReturnPeriod(1, 1), rainscreen::kReturnPeriodRegulating) << "the type's default";
+            continue;
+        }
+        EXPECT_EQ(x.m.HyetoShape(1, 1), kHyetoShapeRecorded);
+        EXPECT_EQ(x.m.JisekiPitch(1, 1), 10);
+        EXPECT_EQ(x.m.RecRainStartTime(1, 1), "10:00");
+        EXPECT_EQ(x.m.RecRainEntryCount(1, 1), 3);
+        EXPECT_EQ(x.m.RecRainRowCount(1, 1), 10);
+        for (int k = 1; k <= 3; ++k) {
+            EXPECT_EQ(x.m.RecRainValues(1, 1, k), 10.0 * k) << k;
+            EXPECT_EQ(x.m.RecRainTimes(1, 1, k), x.m.RecRainTimes(1, 2, k)) << k;
+        }
+        EXPECT_EQ(x.m.FormulaA1(1, 1), 0) << "the recorded rain comes without a formula held elsewhere";
     }
 }
 

@@ -41,6 +41,7 @@ void Network(Model& m, const std::vector<int>& ponds, int cases)
         m.PondsPerStage(st) = static_cast<int16_t>(ponds[st - 1]);
         for (int p = 1; p <= ponds[st - 1]; ++p) {
             m.PondFileName(st, p) = "Pond" + std::to_string(st) + std::to_string(p);
+            m.PondFilePath(st, p) = "/data/" + m.PondFileName(st, p);  // a calculated pond has its file
             m.PondType(st, p) = kPondTypeRegulatingStorage;
             m.PondKind(st, p) = kPondKindSingle;
             m.HvInputMode(st, p) = kHvLevelArea;
@@ -638,6 +639,19 @@ TEST(PeakLayout, PondsOfTheNetworkWithTheirRowsAndWidths)
     EXPECT_EQ(got, (std::vector<std::string>{"1-1 9 115", "1-2 9 143", "2-1 9 133", "3-1 7 115"}));
     m.AutoHydroCalc = kNoCode;
     EXPECT_EQ(report::PeakLayoutPonds(m).size(), 1u);
+}
+
+// A pond the network did not calculate has no block of zeros: neither a pond without its data file
+// (a new project's pond not entered yet) nor one a stopped run left without results.
+TEST(PeakLayout, PondsNotCalculatedAreNotListed)
+{
+    Model m;
+    Network(m, {2, 1, 1}, 1);
+    m.PondFilePath(1, 1).clear();
+    m.PondNotCalculated(2, 1) = kFlagOn;
+    std::vector<std::string> got;
+    for (const PeakLayoutPond& p : report::PeakLayoutPonds(m)) got.push_back(std::to_string(p.stage) + "-" + std::to_string(p.pond));
+    EXPECT_EQ(got, (std::vector<std::string>{"1-2", "3-1"}));
 }
 
 // One stage: the single-pond mode under its numbered heading, then the evaluation diagram on a
