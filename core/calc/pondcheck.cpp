@@ -6,6 +6,7 @@
 
 #include "core/files/resultfile.h"
 #include "core/model/networkshape.h"
+#include "core/model/rangetext.h"
 #include "core/vb/units.h"
 #include "core/vb/vbformat.h"
 
@@ -90,7 +91,7 @@ bool PondCheck::range(double value, const FieldRange& field, std::string_view wh
     if (fault_) return true;
     if (field.holds(value)) return true;
     return fail(FieldName(where, field.caption, row),
-                std::isfinite(value) ? std::string(field.message) : kValueNotFinite);
+                std::isfinite(value) ? RefusalNamingRange(field) : kValueNotFinite);
 }
 
 bool PondCheck::code(int value, std::initializer_list<int> codes, std::string_view caption, std::string_view where)

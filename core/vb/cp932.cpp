@@ -135,4 +135,21 @@ int32_t AnsiLenB(std::string_view utf8)
                                                                              : static_cast<int32_t>(n);
 }
 
+std::string LeftBytes(std::string_view utf8, int32_t bytes)
+{
+    if (bytes <= 0) return {};
+    // a text of at most `bytes` UTF-8 bytes fits: no character takes more bytes in CP932 than in UTF-8
+    if (utf8.size() <= static_cast<std::size_t>(bytes)) return std::string(utf8);
+    std::size_t end = 0;
+    int32_t used = 0;
+    while (end < utf8.size()) {
+        const std::size_t n = Utf8CharBytes(utf8, end);
+        const int32_t w = AnsiLenB(utf8.substr(end, n));
+        if (used + w > bytes) break;
+        used += w;
+        end += n;
+    }
+    return std::string(utf8.substr(0, end));
+}
+
 }  // namespace kelvo
