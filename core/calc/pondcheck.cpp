@@ -86,6 +86,8 @@ bool SillBelowFloor(const Model& m, int st, int p, int c)
 
 }  // namespace
 
+// A finite value outside the range is told the field's message with the range where the message
+// leaves a bound unsaid (RefusalNamingRange).
 bool PondCheck::range(double value, const FieldRange& field, std::string_view where, int row)
 {
     if (fault_) return true;

@@ -40,8 +40,7 @@ public:
     const int p;
 
     // `value` lies in the field's range and is finite; `where` is put before the caption
-    // ("放流施設2の"), `row` after it when above 0 ("水位 (3行目)"). A finite value outside is told
-    // the field's message with the range where the message leaves a bound unsaid (RefusalNamingRange).
+    // ("放流施設2の"), `row` after it when above 0 ("水位 (3行目)").
     bool range(double value, const FieldRange& field, std::string_view where = {}, int row = 0);
     // `value` is one of `codes`.
     bool code(int value, std::initializer_list<int> codes, std::string_view caption, std::string_view where = {});

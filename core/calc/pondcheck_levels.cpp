@@ -1,5 +1,6 @@
 // The pond check of the pond's kind and type, its level-area-volume tables and the two-tank data.
 #include "core/calc/pondcheck.h"
+#include "core/model/columnranges.h"
 
 #include <algorithm>
 #include <string>

@@ -8,6 +8,7 @@
 
 #include "core/calc/leveltable.h"
 #include "core/calc/pondcheck.h"
+#include "core/model/columnranges.h"
 #include "core/routing/tablerouting.h"
 
 namespace kelvo {

@@ -17,6 +17,7 @@
 #include "core/calc/riverrainformula.h"
 #include "core/files/pitch.h"
 #include "core/files/resultfile.h"
+#include "core/model/columnranges.h"
 #include "core/model/pondrouting.h"
 #include "core/vb/vbmath.h"
 

@@ -11,7 +11,7 @@
 #include "core/vb/record.h"
 #include "core/vb/vbarray.h"
 #include "core/model/namebytes.h"
-#include "core/vb/cp932.h"
+#include "core/vb/cp932left.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {

@@ -14,7 +14,7 @@
 #include "core/vb/units.h"
 #include "core/vb/utf8.h"
 #include "core/model/namebytes.h"
-#include "core/vb/cp932.h"
+#include "core/vb/cp932left.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 

@@ -9,6 +9,8 @@
 
 namespace kelvo {
 
+// A refused value is told its field's message with the range where the message leaves a bound
+// unsaid (RefusalNamingRange).
 RecordValue RangeValue(const FieldRange& range, double value)
 {
     return {value, [&range](double v) -> std::optional<std::string> {

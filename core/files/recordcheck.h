@@ -26,8 +26,7 @@ struct RecordValue {
 using RecordValues = std::vector<RecordValue>;
 
 // A value judged by a declared field range (a table entry, which outlives the value), refused
-// with the range's message and the range where the message leaves a bound unsaid
-// (RefusalNamingRange).
+// with the range's message.
 RecordValue RangeValue(const FieldRange& range, double value);
 
 // As RangeValue, but a 0 is a value not given yet and is taken (the screen asks for it, or fills

@@ -37,7 +37,7 @@
 
 #include "core/model/namebytes.h"
 #include "core/model/table.h"
-#include "core/vb/cp932.h"
+#include "core/vb/cp932left.h"
 #include "core/vb/record.h"
 #include "core/vb/vbarray.h"
 #include "core/vb/vbmath.h"

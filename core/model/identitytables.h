@@ -155,19 +155,6 @@ inline constexpr FieldRange kPeakPositionRange{"ピークの位置CH", NumericRa
 inline constexpr FieldRange kFormulaARange{"a", {0.0, false, kLargestFormulaA, true}, "aの値は､0より大きい数値を入力のこと"};
 inline constexpr FieldRange kFormulaNRange{"n", {0.0, false, kLargestFormulaExponent, true}, "nの値は､0より大きい数値を入力のこと"};
 inline constexpr FieldRange kFormulaMRange{"m", {0.0, false, kLargestFormulaExponent, true}, "mの値は､0より大きい数値を入力のこと"};
-// b of an intensity formula: the field takes any value its box can hold, which with the mask of four
-// decimals (FormulaBFormat, ten characters) runs from -9999.9999 to 99999.9999.
-inline constexpr double kSmallestFormulaB = -9999.9999, kLargestFormulaB = 99999.9999;
-inline constexpr FieldRange kFormulaBRange{"b", NumericRange::Between(kSmallestFormulaB, kLargestFormulaB),
-                                           "bの値は､-9999.9999～99999.9999の範囲の数値を入力のこと"};
-// The mean intensity the adopted formula gives over any duration the calculation takes (mm/hr):
-// above 0, as the rainfall screen's sign check asks, and not beyond the heaviest rain ever measured
-// (about 38 mm within one minute, 2,300 mm/hr), so that a formula which rains nothing or a flood no
-// sky can give (a denominator near 0) is told before it is calculated.
-inline constexpr double kLargestIntensityMmHr = 3000.0;
-inline constexpr std::string_view kFormulaIntensityField = "降雨強度式の強度";
-inline constexpr std::string_view kFormulaIntensityMessage =
-    "降雨強度式の係数(a､b､n､m)から求めた降雨強度が0以下か3000mm/hrを超えるため計算できません。係数を確認のこと";
 inline constexpr FieldRange kRain48Range{"48時間確率雨量", {0.0, false, kLargestRainMm, true}, "R48は､0より大きい数値を入力のこと"};
 inline constexpr FieldRange kRain72Range{"72時間確率雨量", {0.0, false, kLargestRainMm, true},
                                          "７２時間雨量は\r\n４８時間雨量より大きい数値を入力のこと"};

@@ -176,16 +176,6 @@ inline constexpr FieldRange kOrificeC1Range{"オリフィスの流量係数(C1)"
 inline constexpr FieldRange kCircOrificeC1MieRange{"オリフィスの流量係数(C1)", NumericRange::Below(9.0), "三重県基準は円形オリフィスには対応していません"};
 // Without the 三重県 flow formula its codes 9.0 and 9.9 are no coefficient.
 inline constexpr std::string_view kMieCodeWithoutFormula = "三重県流量公式基準を選択";
-// A coefficient column (C1, C2) kept in a row whose kind does not read it (a weir's C1, the two-tank
-// overflow weir's): the sheet shows no field for it and keeps what an earlier kind left, so it takes
-// any value some kind's field takes in that column (the widest: an infiltration pond's bottom area of
-// up to 1E+07 m² in C1, a rate slope of -1000 to 1000 in C2), 0 for one never entered. A value beyond
-// is one no screen could have left, and a report printing the column as a single meets an infinity.
-inline constexpr double kLeftColumnMax = 1.0e7;
-inline constexpr FieldRange kUnusedC1Range{"C1", NumericRange::Between(0.0, kLeftColumnMax),
-                                           "C1は0～10000000の範囲の数値を入力のこと"};
-inline constexpr FieldRange kUnusedC2Range{"C2", NumericRange::Between(-kOutletDischargeMax, kOutletDischargeMax),
-                                           "C2は-1000～1000の範囲の数値を入力のこと"};
 inline constexpr FieldRange kWeirC2Range{"堰の流量係数(C2)", {0.0, false, kOutletCoefMax, true}, "堰の流量係数(C2)＞0の範囲の数値を入力のこと"};
 inline constexpr FieldRange kSmallOrificeC2Range{"微小オリフィスの流量係数(C2)", {0.0, false, kOutletCoefMax, true}, "微小オリフィスの流量係数(C2)＞0の範囲の数値を入力のこと"};
 inline constexpr FieldRange kWeirWidthRange{"堰断面幅BL(m)", {0.0, false, kOutletSizeMax, true}, "堰断面幅BL(m)＞0の範囲の数値を入力のこと"};

@@ -1,5 +1,6 @@
 // CP932 <-> UTF-8 through iconv, one descriptor per direction per thread.
 #include "core/vb/cp932.h"
+#include "core/vb/cp932left.h"
 
 #include <cerrno>
 #include <cstdint>

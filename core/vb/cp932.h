@@ -26,9 +26,4 @@ bool Cp932Encodable(std::string_view utf8);
 // half-width katakana count 1, full-width characters 2; a character without a code counts 1 (its "?").
 int32_t AnsiLenB(std::string_view utf8);
 
-// The longest run of whole characters from the start of the UTF-8 text whose CP932 form takes at most
-// `bytes` bytes (the text itself when it fits; "" for `bytes` 0 or less). A full-width character
-// that would straddle the limit is left out whole, as a box limited to so many bytes stops typing.
-std::string LeftBytes(std::string_view utf8, int32_t bytes);
-
 }  // namespace kelvo

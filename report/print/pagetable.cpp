@@ -1,6 +1,7 @@
 // The page-table writer: byte-width columns, centred cells, frames and rules, and the split of a
 // table longer than the page.
 #include "report/print/pagetable.h"
+#include "report/print/tablelines.h"
 
 #include <algorithm>
 #include <cmath>

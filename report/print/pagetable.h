@@ -4,7 +4,6 @@
 // block holds, how many blocks stand side by side and where each stands.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -86,13 +85,6 @@ void PrintTableBuffer(PagePrinter& printer, float x, float y, int ruleStyle, flo
 
 // Breaks the long cells of fit.wrapColumn as PrintTableBuffer does (a table already broken stays).
 void WrapTableCells(Model& m, const CellFit& fit);
-
-// A count of a table's lines (a group's rows with its wrapped lines, the line a page reaches) as the
-// Integer the page keeps it in; beyond the Integer range the page refuses itself (PageRefused with
-// kTableLinesRefused) rather than let the count wrap round and drop the rows after it unsaid.
-int16_t TableLines(long long lines);
-inline const std::string kTableLinesRefused =
-    "表の行数が印刷できる範囲(32767行)を超えるため印刷できません。名称などの長さを確認してください。";
 
 // The width (mm) PrintTableBuffer would give the body of the table in PageText at character height
 // `height` (mm), widths by text, its cells fitted (and first broken) as `fit` asks. A page that

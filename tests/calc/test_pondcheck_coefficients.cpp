@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "core/calc/network.h"
 #include "core/calc/pondcheck.h"
 #include "core/files/recordcheck.h"
+#include "core/model/columnranges.h"
 #include "core/model/rangetext.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
@@ -62,12 +64,6 @@ TEST(PondCheckCoefficients, UnreadColumnsBeyondEveryFieldAreRefusedWithTheirRow)
              m.OutletC1(1, 1, 1, 1) = v;
          },
          "放流施設1のC1"},
-        {"pond bottom C2", 1,
-         [](Model& m, double v) {
-             m.OutletShape(1, 1, 1, 1) = kOutletBottom;
-             m.OutletC2(1, 1, 1, 1) = static_cast<float>(v);
-         },
-         "放流施設1のC2"},
         {"tank overflow weir C1", 2, [](Model& m, double v) { m.TankOutletC1(1, 2, 2, 1) = v; }, "流入槽の放流施設2のC1"},
         {"tank HWL weir C1", 2, [](Model& m, double v) { m.TankOutletC1(1, 2, kOutletSlots, 1) = v; }, "流入槽の槽HWLのC1"},
     };
@@ -85,7 +81,18 @@ TEST(PondCheckCoefficients, UnreadColumnsBeyondEveryFieldAreRefusedWithTheirRow)
             const std::string range = fault->field.back() == '1' ? "10000000" : "1000";
             EXPECT_NE(fault->message.find(range), std::string::npos) << fault->message;
         }
-    // what an earlier kind leaves in the column passes: a pond bottom's area left in a weir's C1
+    // a C2 (a single) of 1E+30 in a pond bottom's row, which reads neither column
+    {
+        Model m;
+        Ponds(m, folder);
+        m.OutletShape(1, 1, 1, 1) = kOutletBottom;
+        m.OutletC2(1, 1, 1, 1) = 1e30f;
+        const std::optional<PondFault> fault = CheckPondData(m, 1, 1);
+        ASSERT_TRUE(fault);
+        EXPECT_EQ(fault->field, "放流施設1のC2");
+        EXPECT_EQ(fault->message, std::string(kUnusedC2Range.message));
+    }
+    // what an earlier kind leaves in the column passes: an infiltration pond's area left in a weir's C1
     Model m;
     Ponds(m, folder);
     m.OutletC1(1, 1, kSpill, 1) = 4000.0;

@@ -14,6 +14,7 @@
 #include "core/model/namebytes.h"
 #include "core/seams/prompt.h"
 #include "core/vb/cp932.h"
+#include "core/vb/cp932left.h"
 #include "tests/files/lateralblock_fixture.h"
 #include "tests/files/model_fixture.h"
 
@@ -66,7 +67,7 @@ TEST(LongNamesAtTheRead, ProjectFileNamesAreCutToTheirBoxes)
     source.TankOutletName(1, 2, 1, 1) = Repeat("x", 20000);
     source.PondName(1, 1) = Repeat("調", 20000);
     source.BasinAreaName(1, 1, 1) = Repeat("宅地", 10000);
-    const std::string path = folder / "long.kel";
+    std::string path = folder / "long.kel";
     ScriptedPrompt prompt;
     ASSERT_TRUE(ProjectWrite(source, path, prompt).ok);
 

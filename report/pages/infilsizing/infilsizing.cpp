@@ -11,6 +11,7 @@
 #include "report/print/formulatext.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
+#include "report/print/tablelines.h"
 
 namespace kelvo::report {
 

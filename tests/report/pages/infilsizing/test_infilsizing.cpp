@@ -16,7 +16,7 @@
 #include "core/model/model.h"
 #include "report/canvas/drawsurface.h"
 #include "core/model/namebytes.h"
-#include "report/print/pagetable.h"
+#include "report/print/tablelines.h"
 #include "report/print/reportcheck.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pages/toc/tocpagecells.h"
