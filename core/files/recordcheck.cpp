@@ -5,17 +5,14 @@
 
 #include "core/files/paths.h"
 #include "core/files/toolblocks.h"
-#include "core/model/rangetext.h"
 
 namespace kelvo {
 
-// A refused value is told its field's message with the range where the message leaves a bound
-// unsaid (RefusalNamingRange).
 RecordValue RangeValue(const FieldRange& range, double value)
 {
     return {value, [&range](double v) -> std::optional<std::string> {
                 if (range.holds(v)) return std::nullopt;
-                return RefusalNamingRange(range);
+                return std::string(range.message);
             }};
 }
 
@@ -23,7 +20,7 @@ RecordValue GivenValue(const FieldRange& range, double value)
 {
     return {value, [&range](double v) -> std::optional<std::string> {
                 if (v == 0 || range.holds(v)) return std::nullopt;
-                return RefusalNamingRange(range);
+                return std::string(range.message);
             }};
 }
 

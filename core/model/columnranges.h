@@ -20,13 +20,14 @@ inline constexpr FieldRange kFormulaBRange{"b", NumericRange::Between(kSmallestF
                                            "bの値は､-9999.9999～99999.9999の範囲の数値を入力のこと"};
 
 // The mean intensity the adopted formula gives over any duration the calculation takes (mm/hr):
-// above 0, as the rainfall screen's sign check asks, and not beyond the heaviest rain ever measured
-// (about 38 mm within one minute, 2,300 mm/hr), so that a formula which rains nothing or a flood no
-// sky can give (a denominator near 0) is told before it is calculated.
-inline constexpr double kLargestIntensityMmHr = 3000.0;
+// above 0, as the rainfall screen's sign check asks, and at most four times the heaviest rain ever
+// measured (about 38 mm within one minute, 2,300 mm/hr), so that a formula which rains nothing or a
+// flood no sky can give (a denominator near 0) is told before it is calculated, while a deliberately
+// heavy design storm still runs.
+inline constexpr double kLargestIntensityMmHr = 10000.0;
 inline constexpr std::string_view kFormulaIntensityField = "降雨強度式の強度";
 inline constexpr std::string_view kFormulaIntensityMessage =
-    "降雨強度式の係数(a､b､n､m)から求めた降雨強度が0以下か3000mm/hrを超えるため計算できません。係数を確認のこと";
+    "降雨強度式の係数(a､b､n､m)から求めた降雨強度が0以下か10000mm/hrを超えるため計算できません。係数を確認のこと";
 
 // A coefficient column (OutletC1, OutletC2, TankOutletC1, TankOutletC2) kept in a row whose kind does
 // not read it (a weir's C1, the two-tank overflow weir's): the sheet shows no field for it and keeps

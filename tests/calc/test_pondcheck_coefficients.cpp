@@ -11,12 +11,10 @@
 
 #include "core/calc/network.h"
 #include "core/calc/pondcheck.h"
-#include "core/files/recordcheck.h"
 #include "core/model/columnranges.h"
 #include "core/model/rangetext.h"
 #include "tests/calc/network_fixture.h"
 #include "tests/files/model_fixture.h"
-#include "tools/toc/tocreach.h"
 
 namespace kelvo {
 namespace {
@@ -140,8 +138,8 @@ TEST(PondCheckCoefficients, AdoptedFormulaBAndTheIntensityItGivesAreJudged)
     }
 }
 
-// A refusal names every bound of the range: added where the field's message leaves one unsaid (a
-// width above 1000 m told only "＞0"), left as it is where the message names both.
+// A refusal of a project's value names every bound of the range: added where the field's message
+// leaves one unsaid (a width above 1000 m told only "＞0"), left as it is where it names both.
 TEST(RefusalText, NamesTheWholeRange)
 {
     EXPECT_EQ(RangeText(NumericRange{0.0, false, 1000.0, true}), "0＜値≦1000");
@@ -151,7 +149,7 @@ TEST(RefusalText, NamesTheWholeRange)
     EXPECT_EQ(RefusalNamingRange(kOrificeWidthRange), std::string(kOrificeWidthRange.message) + "\r\n(入力範囲：0＜値≦1000)");
     EXPECT_EQ(RefusalNamingRange(kRectBasinLengthRange), std::string(kRectBasinLengthRange.message));
 
-    // the pond check and a tool's record check tell it alike
+    // the pond check tells it so
     TempFolder folder;
     Model m;
     Ponds(m, folder);
@@ -159,11 +157,6 @@ TEST(RefusalText, NamesTheWholeRange)
     const std::optional<PondFault> fault = CheckPondData(m, 1, 1);
     ASSERT_TRUE(fault);
     EXPECT_EQ(fault->message, RefusalNamingRange(kOrificeWidthRange));
-    const RecordValue reach = RangeValue(kTocReachLengthRange, 1e308);
-    const std::optional<std::string> told = reach.refusal(reach.value);
-    ASSERT_TRUE(told);
-    EXPECT_EQ(*told, RefusalNamingRange(kTocReachLengthRange));
-    EXPECT_NE(told->find(RangeText(kTocReachLengthRange.accepted)), std::string::npos) << *told;
 }
 
 }  // namespace
