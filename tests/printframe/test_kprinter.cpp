@@ -177,7 +177,7 @@ TEST(PreviewSetUp, AReportThatFailsToDrawKeepsNoPage)
             if (mode != kPreviewModeOn) continue;
             failing = false;
             f.printer.redraw();
-            EXPECT_EQ(f.printer.pageCount(), 3);
+            EXPECT_EQ(f.printer.pageCount(), 4);  // the document's first page and three more
             failing = true;
             EXPECT_ANY_THROW(f.printer.redraw());
             EXPECT_EQ(f.printer.pageCount(), 0) << fault.what;
