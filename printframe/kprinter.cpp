@@ -392,15 +392,20 @@ void KPrinter::printerprint()
 
     std::optional<std::string> refused;
     {
-        // The document ends and stays on show however the drawing ends.
+        // The document ends however the drawing ends; it stays on show only when the drawing came to
+        // its end (or was stopped at the page question). A drawing that throws anything else keeps no
+        // page: the pages drawn before the fault are no report, and are neither shown, printed nor
+        // written as one (the error boundary says what went wrong).
         struct EndDocument {
             KPrinter& self;
             report::RecordingCanvas& canvas;
+            bool whole = false;
             ~EndDocument()
             {
                 self.m_.PrinterOutputFlag = 0;
                 canvas.endDoc();
                 self.doc_ = canvas.takeDocument();
+                if (!whole) self.doc_ = report::PageDocument{};
                 self.progress_.setValue(0);
             }
         } end{*this, canvas};
@@ -412,6 +417,7 @@ void KPrinter::printerprint()
                 // the pages drawn until the question stay on show
             }
         });
+        end.whole = true;
     }
     if (refused) {
         // a refused page shows nothing of the report, only why

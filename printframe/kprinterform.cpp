@@ -288,7 +288,13 @@ void KPrinterForm::showDocument(int page)
 void KPrinterForm::redraw()
 {
     const int page = preview().currentPage();
-    printer_.redraw();
+    try {
+        printer_.redraw();
+    } catch (...) {
+        // a drawing that failed keeps no page: the preview shows none before the error is said
+        showDocument(page);
+        throw;
+    }
     showDocument(page);
     control<QPushButton>("Cancel").setFocus();
 }

@@ -6,6 +6,7 @@
 
 #include "core/files/resultfile.h"
 #include "core/model/networkshape.h"
+#include "core/model/rangetext.h"
 #include "core/vb/units.h"
 #include "core/vb/vbformat.h"
 
@@ -85,12 +86,14 @@ bool SillBelowFloor(const Model& m, int st, int p, int c)
 
 }  // namespace
 
+// A finite value outside the range is told the field's message with the range where the message
+// leaves a bound unsaid (RefusalNamingRange).
 bool PondCheck::range(double value, const FieldRange& field, std::string_view where, int row)
 {
     if (fault_) return true;
     if (field.holds(value)) return true;
     return fail(FieldName(where, field.caption, row),
-                std::isfinite(value) ? std::string(field.message) : kValueNotFinite);
+                std::isfinite(value) ? RefusalNamingRange(field) : kValueNotFinite);
 }
 
 bool PondCheck::code(int value, std::initializer_list<int> codes, std::string_view caption, std::string_view where)

@@ -1,5 +1,6 @@
 // The pond check of the pond's kind and type, its level-area-volume tables and the two-tank data.
 #include "core/calc/pondcheck.h"
+#include "core/model/columnranges.h"
 
 #include <algorithm>
 #include <string>
@@ -136,6 +137,10 @@ void CheckTankFacilities(PondCheck& c, int count)
     if (!c.ok()) return;
     if (!c.code(m.TankOutletKind.get(st, p, count, kCase), {kOutletTankWeir}, "種類", where(count))) return;
     c.range(m.TankOutletSill.get(st, p, count, kCase), kTankSillRange, where(count));
+    // the overflow weir's coefficient columns, which its routing does not read, within what some
+    // field of the column takes (the reports print them)
+    c.range(m.TankOutletC1.get(st, p, count, kCase), kUnusedC1Range, where(count));
+    c.range(m.TankOutletC2.get(st, p, count, kCase), kUnusedC2Range, where(count));
 
     const std::string hwl = std::string(kInflowTank) + "槽HWLの";
     const int16_t kind = m.TankOutletKind.get(st, p, kHwlSlot, kCase);
@@ -146,6 +151,7 @@ void CheckTankFacilities(PondCheck& c, int count)
             hwl);
     if (kind == kOutletTrapWeir) c.range(m.TankOutletM2.get(st, p, kHwlSlot, kCase), kTankSlopeM2Range, hwl);
     c.range(m.TankOutletC2.get(st, p, kHwlSlot, kCase), kTankWeirC2Range, hwl);
+    c.range(m.TankOutletC1.get(st, p, kHwlSlot, kCase), kUnusedC1Range, hwl);
     if (!c.ok()) return;
 
     // the sills rise (or stay level) up to the overflow weir and the tank's high-water weir
@@ -177,6 +183,18 @@ void CheckTwoTank(PondCheck& c)
     if (!c.range(m.WeirCrest.get(st, p), kTwoTankWeirCrestRange)) return;
     if (!c.code(m.WeirCoefCase.get(st, p), {1, 2, 3, kWeirCoefCaseRectangular}, "堰の流量係数のCase")) return;
     CheckTankFacilities(c, count);
+    // the other cases, which the routing does not read but the inflow tank's pages print: their
+    // coefficient columns within what some field of the column takes
+    for (int cs = 2; cs <= cases && c.ok(); ++cs) {
+        const int rows = m.TankOutletCount.get(st, p, cs);
+        for (int k = 1; k <= kOutletSlots && c.ok(); ++k) {
+            if (k > rows && k != kOutletSlots) continue;
+            const std::string w = "仮定断面" + std::to_string(cs) + "･" + std::string(kInflowTank) + "放流施設" +
+                                  std::to_string(k) + "の";
+            c.range(m.TankOutletC1.get(st, p, k, cs), kUnusedC1Range, w);
+            c.range(m.TankOutletC2.get(st, p, k, cs), kUnusedC2Range, w);
+        }
+    }
     if (!c.ok()) return;
 
     // the flap gate returns the regulating pond's water into the tank: not below the tank's orifice

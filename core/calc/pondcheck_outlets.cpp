@@ -8,6 +8,7 @@
 
 #include "core/calc/leveltable.h"
 #include "core/calc/pondcheck.h"
+#include "core/model/columnranges.h"
 #include "core/routing/tablerouting.h"
 
 namespace kelvo {
@@ -167,7 +168,7 @@ void CheckKindValues(Facility& f)
         f.range(f.dl, kTrapWeirHeightRange);
         f.range(f.c2, kWeirC2Range);
         f.range(f.m2, kTrapWeirSlopeRange);
-        f.c.finite(f.c1, kOrificeC1Range.caption, f.where);  // read only as a code of the 三重県 flow formula
+        // C1 is read only as a code of the 三重県 flow formula; the columns' bounds below judge it
         break;
     case kOutletRectWeir:
         CheckWeir(f);
@@ -277,6 +278,11 @@ void CheckOutletFacilities(PondCheck& c)
             }
             f.autoLowest = autoSizesLowest && slot == 1;
             CheckKindValues(f);
+            // Every row's C1 and C2, read by its kind or not (a weir's C1, the two-tank overflow
+            // weir's columns), within what some field of the column takes: the kinds that read them
+            // have judged them by their own narrower ranges above.
+            f.range(f.c1, kUnusedC1Range);
+            f.range(f.c2, kUnusedC2Range);
             if (sluice && !f.spillway && IsGateKind(f.kind)) CheckConduit(f);
         }
     }

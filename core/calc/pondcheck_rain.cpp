@@ -5,16 +5,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/calc/basintotals.h"
+#include "core/calc/hyetograph.h"
 #include "core/calc/network.h"
 #include "core/calc/pondcheck.h"
 #include "core/calc/rrlcurve.h"
 #include "core/calc/riverrainformula.h"
 #include "core/files/pitch.h"
 #include "core/files/resultfile.h"
+#include "core/model/columnranges.h"
 #include "core/model/pondrouting.h"
 #include "core/vb/vbmath.h"
 
@@ -64,6 +67,7 @@ struct DesignRain {
     std::string_view where;
     int16_t shape = 0, durationMode = 0, merge = 0, junction = 0;
     float rainHours = 0, peakPosition = 0, tiFactor = 0;
+    float pitch = 0;  // min: the blocks the hyetograph takes the formula over (the arrival time, else DeltaT)
     double rain48 = 0, rain72 = 0, rainLong = 0;
     Formula f1, f2, adopted;
 };
@@ -82,6 +86,7 @@ DesignRain PondRain(const Model& m, int st, int p)
     r.rain48 = m.Rain48.get(st, p);
     r.rain72 = m.Rain72.get(st, p);
     r.rainLong = m.RainLong.get(st, p);
+    r.pitch = m.ArrivalTime.get(st, p) != 0 ? m.ArrivalTime.get(st, p) : m.DeltaT;
     r.f1 = {m.FormulaA1.get(st, p), m.FormulaB1.get(st, p), m.FormulaN1.get(st, p), m.FormulaM1.get(st, p)};
     r.f2 = {m.FormulaA2.get(st, p), m.FormulaB2.get(st, p), m.FormulaN2.get(st, p), m.FormulaM2.get(st, p)};
     r.adopted = {m.FormulaAAdopted.get(st, p), m.FormulaBAdopted.get(st, p), m.FormulaNSynth.get(st, p),
@@ -103,6 +108,7 @@ DesignRain RiverRain(const Model& m, int st, int p)
     r.rain48 = m.RiverRain48.get(st, p);
     r.rain72 = m.RiverRain72.get(st, p);
     r.rainLong = m.RiverRainLong.get(st, p);
+    r.pitch = m.RiverArrivalTime.get(st, p) != 0 ? m.RiverArrivalTime.get(st, p) : m.DeltaT;
     r.f1 = {m.RiverFormulaA1.get(st, p), m.RiverFormulaB1.get(st, p), m.RiverFormulaN1.get(st, p),
             m.RiverFormulaM1.get(st, p)};
     r.f2 = {m.RiverFormulaA2.get(st, p), m.RiverFormulaB2.get(st, p), m.RiverFormulaN2.get(st, p),
@@ -112,20 +118,45 @@ DesignRain RiverRain(const Model& m, int st, int p)
     return r;
 }
 
-// The coefficients of one formula: a, n, m within their fields' ranges where rain falls on a basin
-// (the fields accept any value for a pond without basin area), b any finite value.
-void CheckFormula(PondCheck& c, const Formula& f, const std::string& where, bool basin)
+// The mean intensity of formula f over each duration the hyetograph takes it (k blocks of r.pitch
+// minutes up to the rain's duration, in the formula's unit): defined, above 0 and at most
+// kLargestIntensityMmHr. A formula whose denominator comes near 0 or below it gives no rain a sky
+// could give, however its coefficients lie within their fields.
+void CheckFormulaIntensity(PondCheck& c, const Formula& f, const DesignRain& r, const std::string& where)
+{
+    if (!c.ok() || !(r.pitch > 0) || !(r.tiFactor > 0) || f.m == 0) return;
+    const double rainMinutes = r.durationMode == kDurationMode24h ? kDayMinutes : r.rainHours * 60.0;
+    // the blocks the design rain is built of; more than kMaxPondSteps are refused by the calculation's
+    // own budget, so the scan is bounded by it
+    const double blocks = std::min<double>(std::floor(rainMinutes / r.pitch), kMaxPondSteps);
+    const double x = static_cast<float>(f.n / f.m);  // the exponent as the hyetograph takes it, a single quotient
+    for (int k = 1; k <= static_cast<int>(std::max(blocks, 1.0)); ++k) {
+        const double t = k * static_cast<double>(r.pitch) / r.tiFactor;
+        const std::optional<double> i = FormulaMeanIntensityChecked(c.m.FormulaForm, f.a, f.b, x, t);
+        if (!i || !(*i > 0) || *i > kLargestIntensityMmHr) {
+            c.fail(where + std::string(kFormulaIntensityField), std::string(kFormulaIntensityMessage));
+            return;
+        }
+    }
+}
+
+// The coefficients of one formula: a, b, n, m within their fields' ranges where rain falls on a
+// basin (the fields accept any value for a pond without basin area), and the intensities it gives
+// over the rain's blocks (CheckFormulaIntensity).
+void CheckFormula(PondCheck& c, const Formula& f, const DesignRain& r, const std::string& where, bool basin)
 {
     if (basin) {
         c.range(f.a, kFormulaARange, where);
+        c.range(f.b, kFormulaBRange, where);
         c.range(f.n, kFormulaNRange, where);
         c.range(f.m, kFormulaMRange, where);
+        CheckFormulaIntensity(c, f, r, where);
     } else {
         c.finite(f.a, kFormulaARange.caption, where);
+        c.finite(f.b, kFormulaBRange.caption, where);
         c.finite(f.n, kFormulaNRange.caption, where);
         c.finite(f.m, kFormulaMRange.caption, where);
     }
-    c.finite(f.b, "b", where);
 }
 
 // The probable rainfalls of 48 h, 72 h and of the whole duration that complete a 24-hour formula.
@@ -156,7 +187,7 @@ void CheckDesignRain(PondCheck& c, const DesignRain& r, bool basin)
 
     if (r.shape == kHyetoShapeIshiguro) {
         c.range(r.peakPosition, kPeakPositionRange, where);
-        CheckFormula(c, r.adopted, where + "降雨強度式の", basin);
+        CheckFormula(c, r.adopted, r, where + "降雨強度式の", basin);
         return;
     }
     if (basin && r.durationMode != kDurationMode24h && r.durationMode != kDurationModeOwn)
@@ -173,10 +204,10 @@ void CheckDesignRain(PondCheck& c, const DesignRain& r, bool basin)
                    "Rは､" + std::to_string(static_cast<long long>(rainMinutes)) + "より小さな値を入力");
     }
     if (r.merge == kFormulaMergeSideBySide || mean) {
-        CheckFormula(c, r.f1, where + "降雨強度式(1式目)の", basin);
-        CheckFormula(c, r.f2, where + "降雨強度式(2式目)の", basin);
+        CheckFormula(c, r.f1, r, where + "降雨強度式(1式目)の", basin);
+        CheckFormula(c, r.f2, r, where + "降雨強度式(2式目)の", basin);
     } else {
-        CheckFormula(c, r.adopted, where + "降雨強度式の", basin);
+        CheckFormula(c, r.adopted, r, where + "降雨強度式の", basin);
     }
     CheckLongRain(c, r);
 }

@@ -10,6 +10,8 @@
 #include "core/files/toolblocks.h"
 #include "core/vb/record.h"
 #include "core/vb/vbarray.h"
+#include "core/model/namebytes.h"
+#include "core/vb/cp932left.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -69,7 +71,7 @@ Outcome ReadUsuiKanbn(Model& m, RecordReader& r)
         throw RecordError("KanbnRowCount " + std::to_string(n) + " outside 0.." + std::to_string(kUsuiKanbnRows));
     m.KanbnRowCount = n;
     for (int i = 1; i <= n; ++i) {
-        m.KanbnLandUse(i) = r.str();
+        m.KanbnLandUse(i) = LeftBytes(r.str(), kNameBytesKept);
         m.KanbnUntreatedArea(i) = r.num();
         m.KanbnTreatedArea(i) = r.num();
         m.KanbnTrenchLength(i) = r.num();

@@ -106,7 +106,7 @@ void FlowSeriesFields(IO& io, Model& m, int st, int p)
 {
     const int16_t method = m.InflowMethod.get(st, p);
     if (method != kInflowSeries && method != kInflowSeriesAlt) return;
-    io.cell(m.StageFloodName, p).cell(m.InflowCount, st, p).cell(m.InflowPitch, st, p).endLine();
+    io.nameCell(m.StageFloodName, kNameBytesKept, p).cell(m.InflowCount, st, p).cell(m.InflowPitch, st, p).endLine();
     const int count = io.rows(m.InflowCount.get(st, p), kRecordRowLimit, "inflow count");
     if constexpr (IO::reading) m.InflowFlows.growLast(count);
     for (int j = 1; j <= count; ++j) io.cell(m.InflowFlows, st, p, j).endLine();

@@ -13,6 +13,8 @@
 #include "core/files/recordfields.h"
 #include "core/vb/units.h"
 #include "core/vb/utf8.h"
+#include "core/model/namebytes.h"
+#include "core/vb/cp932left.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
 
@@ -131,7 +133,7 @@ void ReadImportBasinInfiltration(Model& m, RecordReader& r, int st, int p, int b
     }
     for (int row = 1; row <= basinRows; ++row) {
         m.BasinRowZone(st, p, row) = r.numI();
-        m.BasinAreaName(st, p, row) = r.str();
+        m.BasinAreaName(st, p, row) = LeftBytes(r.str(), kNameBytesKept);
         for (auto* t : {&m.BasinRowQBasins, &m.BasinRowQTrench, &m.BasinRowQPavement, &m.BasinRowNBasins,
                         &m.BasinRowNTrench, &m.BasinRowNPavement, &m.BasinRowQNBasins, &m.BasinRowQNTrench,
                         &m.BasinRowQNPavement, &m.BasinRowQNTotal}) {
@@ -209,8 +211,8 @@ ImportCounts ReadImportHead(Model& m, RecordReader& r, int st, int p)
 {
     ImportCounts c;
     m.DataVersion(st, p) = r.numF();
-    m.PondName(st, p) = r.str();
-    m.PondOfficeName(st, p) = r.str();
+    m.PondName(st, p) = LeftBytes(r.str(), kNameBytesKept);
+    m.PondOfficeName(st, p) = LeftBytes(r.str(), kNameBytesKept);
     c.storedSteps = r.numL();
     if (c.storedSteps < 0) throw RecordError("negative step count");
     m.HqTableRowCount(st, p) = r.numI();
@@ -276,7 +278,7 @@ bool ReadImportInflow(Model& m, RecordReader& r, int st, int p, const ImportCoun
         return true;
     }
     if (method == kInflowSeries || method == kInflowSeriesAlt) {
-        m.StageFloodName(p) = r.str();
+        m.StageFloodName(p) = LeftBytes(r.str(), kNameBytesKept);
         m.InflowCount(st, p) = r.numI();
         m.InflowPitch(st, p) = r.numI();
         if (m.InflowPitch(st, p) == 0) m.InflowPitch(st, p) = CInt(m.ArrivalTime(st, p));

@@ -167,7 +167,7 @@ void WeirCountFields(IO& io, Model& m, int st, int p, int w)
 template <class IO>
 void SectionDimensionFields(IO& io, Model& m, int st, int p, int w, int k)
 {
-    io.cell(m.ChannelSectionName, st, p, w, k).cell(m.ChannelSectionDistance, st, p, w, k);
+    io.nameCell(m.ChannelSectionName, kNameBytesKept, st, p, w, k).cell(m.ChannelSectionDistance, st, p, w, k);
     io.cell(m.ChannelSectionSlope, st, p, w, k).cell(m.ChannelSectionRoughness, st, p, w, k);
     io.cell(m.ChannelSectionShape, st, p, w, k).cell(m.ChannelSectionB, st, p, w, k);
     io.cell(m.ChannelSectionDL, st, p, w, k).cell(m.ChannelSectionDR, st, p, w, k);
@@ -189,7 +189,7 @@ template <class IO>
 void TableSectionFields(IO& io, Model& m, int st, int p, int w, int sections, float kind)
 {
     for (int k = 1; k <= sections; ++k) {
-        io.cell(m.ChannelSectionName, st, p, w, k).cell(m.ChannelSectionDistance, st, p, w, k);
+        io.nameCell(m.ChannelSectionName, kNameBytesKept, st, p, w, k).cell(m.ChannelSectionDistance, st, p, w, k);
         io.cell(m.ChannelSectionRoughness, st, p, w, k).cell(m.SectionWeirSlope, st, p, w, k);
         io.reserved(kReservedTableSingles, 0.0f).endLine();
         if constexpr (IO::reading) CopyTableSection(m, st, p, w, k);

@@ -84,11 +84,11 @@ void HeadFields(IO& io, Model& m, int st, int p, const PondReadContext& ctx)
         if (v < kVerInfilZones) m.HqTableRowCount(st, p) = HqTableRowCountFromTenths(m.HqTableRowCount(st, p));
     io.field(m.HvStoredRowCount(st, p)).endLine();
 
-    io.field(m.PondName(st, p)).field(m.PondOfficeName(st, p));
+    io.name(m.PondName(st, p), kNameBytesKept).name(m.PondOfficeName(st, p), kNameBytesKept);
     const int basinRows = io.count(m.BasinRowCount(st, p), 0, kMaxBasinRows, "basin rows");
     float pitch = 0.0f;
     io.field(m.AreaTotal(st, p)).field(m.CoefTotal(st, p)).field(m.ArrivalTime(st, p)).field(pitch);
-    io.field(m.AllowableQc(st, p)).field(m.PondTypeName(st, p)).field(m.SedimentLevel(st, p)).endLine();
+    io.field(m.AllowableQc(st, p)).name(m.PondTypeName(st, p), kNameBytesKept).field(m.SedimentLevel(st, p)).endLine();
     if constexpr (IO::reading) {
         if (v < kVerRiver && m.StageCombinedFlag(st) == kFlagOn) {
             if (!(pitch > 0.0f))
@@ -285,7 +285,7 @@ void OutletFields(IO& io, Model& m, int st, int p, const PondReadContext& ctx)
                 io.field(m.OutletShape(st, p, k, c)).field(m.OutletDL(st, p, k, c)).field(m.OutletBL(st, p, k, c));
                 io.field(m.OutletC1(st, p, k, c)).field(m.OutletC2(st, p, k, c));
                 if (v >= kVerTag)
-                    io.field(m.OutletName(st, p, k, c)).field(m.OutletLenN(st, p, k, c)).field(m.OutletM2(st, p, k, c));
+                    io.name(m.OutletName(st, p, k, c), kFacilityNameBytes).field(m.OutletLenN(st, p, k, c)).field(m.OutletM2(st, p, k, c));
                 if (v >= kVerCwCm) io.field(m.OutletCw(st, p, k, c)).field(m.OutletCm(st, p, k, c));
                 if (v >= kVerOutletReserved) io.unused(1);
                 if (v >= kVerInfilPos) io.field(m.OutletInfilPos(st, p, k, c));
@@ -403,7 +403,7 @@ void GuidelineFields(IO& io, Model& m, const PondReadContext& ctx)
     const float v = io.version();
     if (v >= kVerGuideline) {
         io.field(m.GuidelineInfiltration).field(m.CircularOrificeCalc).unused(kGuidelineReservedLead);
-        io.field(m.PatternAreaName).field(m.PatternPlaceName).unused(kGuidelineReservedTail).endLine();
+        io.name(m.PatternAreaName, kNameBytesKept).name(m.PatternPlaceName, kNameBytesKept).unused(kGuidelineReservedTail).endLine();
     }
     if constexpr (IO::reading) {
         if (v < kVerGuideline) {
@@ -427,7 +427,7 @@ void BasinRowFields(IO& io, Model& m, int st, int p)
     const float v = io.version();
     if (v < kVerInfilZones) return;
     for (int r = 1; r <= m.BasinRowCount(st, p); ++r) {
-        io.field(m.BasinRowZone(st, p, r)).field(m.BasinAreaName(st, p, r));
+        io.field(m.BasinRowZone(st, p, r)).name(m.BasinAreaName(st, p, r), kNameBytesKept);
         io.field(m.BasinRowQBasins(st, p, r)).field(m.BasinRowQTrench(st, p, r)).field(m.BasinRowQPavement(st, p, r));
         io.field(m.BasinRowNBasins(st, p, r)).field(m.BasinRowNTrench(st, p, r)).field(m.BasinRowNPavement(st, p, r));
         io.field(m.BasinRowQNBasins(st, p, r)).field(m.BasinRowQNTrench(st, p, r));
@@ -597,7 +597,7 @@ void TwoTankFields(IO& io, Model& m, int st, int p)
             io.field(m.TankOutletSill(st, p, k, c)).field(m.TankOutletKind(st, p, k, c));
             io.field(m.TankOutletDL(st, p, k, c)).field(m.TankOutletBL(st, p, k, c));
             io.field(m.TankOutletC1(st, p, k, c)).field(m.TankOutletC2(st, p, k, c));
-            io.field(m.TankOutletName(st, p, k, c)).field(m.TankOutletLenN(st, p, k, c));
+            io.name(m.TankOutletName(st, p, k, c), kFacilityNameBytes).field(m.TankOutletLenN(st, p, k, c));
             io.field(m.TankOutletM2(st, p, k, c)).field(m.TankOutletCw(st, p, k, c));
             io.field(m.TankOutletCm(st, p, k, c)).unused(1).endLine();
         }

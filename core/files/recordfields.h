@@ -35,7 +35,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include "core/model/namebytes.h"
 #include "core/model/table.h"
+#include "core/vb/cp932left.h"
 #include "core/vb/record.h"
 #include "core/vb/vbarray.h"
 #include "core/vb/vbmath.h"
@@ -97,6 +99,14 @@ public:
     {
         if (!table.inBounds({static_cast<int>(index)...})) return field(typename Array::value_type{});
         return field(table(index...));
+    }
+    // A name whose box takes at most `bytes` bytes: written whole (a read cuts it to the box).
+    RecordOut& name(const std::string& value, int32_t /*bytes*/) { return field(value); }
+    template <class Array, class... I>
+        requires std::same_as<typename Array::value_type, std::string>
+    RecordOut& nameCell(const Array& table, int32_t /*bytes*/, I... index)
+    {
+        return cell(table, index...);
     }
     // A count that bounds the rows after it: written as it is; returns it as the loop bound.
     template <RecordFieldType T>
@@ -176,6 +186,19 @@ public:
     RecordIn& cell(Array& table, I... index)
     {
         return field(table(index...));
+    }
+    // A name read into `value` and cut to the `bytes` bytes (code page 932) its box takes
+    // (LeftBytes), so that a hand-edited file never brings a name longer than any screen accepts.
+    RecordIn& name(std::string& value, int32_t bytes)
+    {
+        value = LeftBytes(read<std::string>(), bytes);
+        return *this;
+    }
+    template <class Array, class... I>
+        requires std::same_as<typename Array::value_type, std::string>
+    RecordIn& nameCell(Array& table, int32_t bytes, I... index)
+    {
+        return name(table(index...), bytes);
     }
     // A count read into `value` and checked to lie in lo..hi (RecordError otherwise); returns it.
     template <RecordFieldType T>

@@ -303,7 +303,7 @@ template <class IO>
 void KanbenBodyFields(IO& io, Model& m, float place, KanbenTail tail = KanbenTail::Whole)
 {
     const float v = io.version();
-    io.field(m.KanbenTitle).field(m.KanbenOfficeName).field(m.KanbenArea).field(m.KanbenCoefF).field(m.KanbenA);
+    io.name(m.KanbenTitle, kNameBytesKept).name(m.KanbenOfficeName, kNameBytesKept).field(m.KanbenArea).field(m.KanbenCoefF).field(m.KanbenA);
     io.field(m.KanbenB).field(m.KanbenN).field(m.KanbenDuration).field(m.KanbenQc).field(m.KanbenZ);
     const int n = TableCount(io, m.KanbenFacilityRows, kKanbenRows, "KanbenFacilityRows");
     io.field(m.KanbenKind);
@@ -329,7 +329,7 @@ void KanbenBodyFields(IO& io, Model& m, float place, KanbenTail tail = KanbenTai
             io.field(m.KanbenSubTrenchQ(i)).field(m.KanbenSubBasinN(i)).field(m.KanbenSubTrenchN(i)).endLine();
         }
     for (int i = 1; i <= n; ++i) {
-        io.field(m.KanbenFacilityName(i)).field(m.KanbenFacArea(i)).field(m.KanbenFacVolume(i));
+        io.name(m.KanbenFacilityName(i), kNameBytesKept).field(m.KanbenFacArea(i)).field(m.KanbenFacVolume(i));
         io.field(m.KanbenFacQ(i)).field(m.KanbenFacRc(i)).endLine();
     }
     if (v >= kKanbenHasCoefF12) io.field(m.KanbenCoefF1).field(m.KanbenCoefF2).endLine();
@@ -400,7 +400,7 @@ void KanbenRecFields(IO& io, Model& m, float place)
 template <class IO>
 void TaisaBodyFields(IO& io, Model& m)
 {
-    io.field(m.TaisaTitle).field(m.TaisaOfficeName).field(m.SedimentMethod);
+    io.name(m.TaisaTitle, kNameBytesKept).name(m.TaisaOfficeName, kNameBytesKept).field(m.SedimentMethod);
     int16_t items = 0;
     int16_t years = 0;
     if constexpr (!IO::reading) {
@@ -418,7 +418,7 @@ void TaisaBodyFields(IO& io, Model& m)
                               std::to_string(kTaisaAreaItems) + " with areas");
     }
     io.field(m.SedimentDevYears).endLine();
-    for (int i = 1; i <= items; ++i) io.field(m.TaisaAreaName(i)).field(m.TaisaUnitVolume(i)).endLine();
+    for (int i = 1; i <= items; ++i) io.name(m.TaisaAreaName(i), kNameBytesKept).field(m.TaisaUnitVolume(i)).endLine();
     for (int i = 1; i <= items; ++i)
         for (int y = 1; y <= years; ++y) io.field(m.TaisaArea(i, y)).endLine();
 }
@@ -437,7 +437,7 @@ void TaisaRecFields(IO& io, Model& m)
 template <class IO>
 void SintoBodyFields(IO& io, Model& m, float place)
 {
-    io.field(m.SintoTitle).field(m.SintoOfficeName).field(m.InfilTestKind);
+    io.name(m.SintoTitle, kNameBytesKept).name(m.SintoOfficeName, kNameBytesKept).field(m.InfilTestKind);
     const int n = TableCount(io, m.InfilTestRows, kSintoTestRows, "InfilTestRows");
     io.field(m.A15Mode).endLine();
     for (int i = 1; i <= n; ++i) {
@@ -486,7 +486,7 @@ void RitSeriesFields(IO& io, Model& m)
     for (int d = 1; d <= durations; ++d) io.field(m.RitDurations(d)).endLine();
     for (int d = 1; d <= durations; ++d)
         for (int y = 1; y <= years; ++y) io.field(m.RitDates(d, y)).field(m.RitRain(d, y)).endLine();
-    io.field(m.RitCalendar).field(m.RitDurationUnit).field(m.RitTitle).field(m.RitOffice);
+    io.field(m.RitCalendar).field(m.RitDurationUnit).name(m.RitTitle, kNameBytesKept).name(m.RitOffice, kNameBytesKept);
     if (io.version() >= kRitHasPlotting) io.field(m.RitPlotting);
     io.endLine();
 }

@@ -1,5 +1,6 @@
 // CP932 <-> UTF-8 through iconv, one descriptor per direction per thread.
 #include "core/vb/cp932.h"
+#include "core/vb/cp932left.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -133,6 +134,23 @@ int32_t AnsiLenB(std::string_view utf8)
     std::size_t n = Cp932Encode(utf8).size();
     return n > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()) ? std::numeric_limits<int32_t>::max()
                                                                              : static_cast<int32_t>(n);
+}
+
+std::string LeftBytes(std::string_view utf8, int32_t bytes)
+{
+    if (bytes <= 0) return {};
+    // a text of at most `bytes` UTF-8 bytes fits: no character takes more bytes in CP932 than in UTF-8
+    if (utf8.size() <= static_cast<std::size_t>(bytes)) return std::string(utf8);
+    std::size_t end = 0;
+    int32_t used = 0;
+    while (end < utf8.size()) {
+        const std::size_t n = Utf8CharBytes(utf8, end);
+        const int32_t w = AnsiLenB(utf8.substr(end, n));
+        if (used + w > bytes) break;
+        used += w;
+        end += n;
+    }
+    return std::string(utf8.substr(0, end));
 }
 
 }  // namespace kelvo

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "core/model/model.h"
+#include "core/model/namebytes.h"
 #include "core/seams/prompt.h"
 #include "gui/headless/fieldrows.h"
 #include "gui/headless/numericrule.h"
@@ -41,7 +42,7 @@ namespace kelvo::gui {
 // The button Enter reaches after the last field of a frame, or when the next field is hidden.
 inline const std::string kSheetNextButton = "Command21";
 // Most bytes (code page 932) a facility name box takes by typing.
-inline constexpr int kSheetNameBytes = 20;
+inline constexpr int kSheetNameBytes = kFacilityNameBytes;
 
 // The option buttons of the large facility's faces that Enter in its length field leads to.
 inline const std::string kFaceAllAndBottomOption = "Option3";  // "全側面底面" (OutletInfilPos 1)

@@ -1,9 +1,11 @@
 // The page-table writer: byte-width columns, centred cells, frames and rules, and the split of a
 // table longer than the page.
 #include "report/print/pagetable.h"
+#include "report/print/tablelines.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -568,6 +570,13 @@ std::string TrimBlanksRight(std::string text)
 
 }  // namespace
 
+int16_t TableLines(long long lines)
+{
+    if (lines < std::numeric_limits<int16_t>::min() || lines > std::numeric_limits<int16_t>::max())
+        throw PageRefused(kTableLinesRefused);
+    return static_cast<int16_t>(lines);
+}
+
 void WrapTableCells(Model& m, const CellFit& fit)
 {
     if (fit.wrapColumn < 1 || fit.wrapColumn > kPageTextColumns || fit.wrapBytes <= 0) return;
@@ -588,7 +597,7 @@ void WrapTableCells(Model& m, const CellFit& fit)
             for (int r = row + 1; r <= row + extra; ++r)
                 for (int k = 1; k <= kPageTextColumns; ++k) m.PageText(r, k).clear();
             for (int j = 0; j <= extra; ++j) m.PageText(row + j, fit.wrapColumn) = pieces[static_cast<std::size_t>(j)];
-            m.TableRuleRows(g) = static_cast<int16_t>(m.TableRuleRows(g) + extra);
+            m.TableRuleRows(g) = TableLines(static_cast<long long>(m.TableRuleRows(g)) + extra);
             row += extra;
             end += extra;
         }

@@ -10,6 +10,7 @@
 
 #include "core/calc/calcbudget.h"
 #include "core/calc/pondcheck.h"
+#include "core/model/rangetext.h"
 #include "core/model/identitytables.h"
 #include "core/model/lateralchannelranges.h"
 #include "core/model/lateralranges.h"
@@ -87,70 +88,70 @@ TEST(PondCheckLateral, ValuesTheRoutingCannotTakeAreRefusedByName)
          kLateralStartTableField + " (3行目)", kLateralStartTableRising},
         // each section value the channel screen takes, with the screen's message for it
         {"bottomWidthZero", [](Model& m) { m.ChannelSectionB(1, 1, 1, 2) = 0; }, "断面No.2のＢ",
-         "Ｂは\r\n0より大きい数値を入力のこと"},
+         "Ｂは\r\n0より大きい数値を入力のこと\r\n(入力範囲：" + RangeText(kLatSectionLengthAccepted) + ")"},
         {"bottomWidthBeyondItsField", [](Model& m) { m.ChannelSectionB(1, 1, 1, 1) = 3.4e38f; }, "断面No.1のＢ",
-         "Ｂは\r\n0より大きい数値を入力のこと"},
+         "Ｂは\r\n0より大きい数値を入力のこと\r\n(入力範囲：" + RangeText(kLatSectionLengthAccepted) + ")"},
         {"sideSlopeBeyondItsField", [](Model& m) { m.ChannelSectionDL(1, 1, 1, 2) = 1e8f; }, "断面No.2のＤＬ",
-         "ＤＬは\r\n0または0より大きい数値を入力のこと"},
+         "ＤＬは\r\n0または0より大きい数値を入力のこと\r\n(入力範囲：" + RangeText(kLatSectionSideSlopeAccepted) + ")"},
         {"bedSlopeNegative", [](Model& m) { m.ChannelSectionSlope(1, 1, 1, 1) = -1; }, "断面No.1の河床勾配の分母",
-         std::string(kLatSectionSlopeRange.message)},
+         RefusalNamingRange({"", kLatSectionSlopeNextAccepted, kLatSectionSlopeRange.message})},
         {"bedSlopeZeroDownstream", [](Model& m) { m.ChannelSectionSlope(1, 1, 1, 2) = 0; }, "断面No.2の河床勾配の分母",
-         std::string(kLatSectionSlopeRange.message)},
+         RefusalNamingRange({"", kLatSectionSlopeNextAccepted, kLatSectionSlopeRange.message})},
         {"roughnessNegative", [](Model& m) { m.ChannelSectionRoughness(1, 1, 1, 2) = -32768; }, "断面No.2の粗度係数",
-         std::string(kLatSectionRoughnessRange.message)},
+         RefusalNamingRange(kLatSectionRoughnessRange)},
         {"distanceHugeNegative", [](Model& m) { m.ChannelSectionDistance(1, 1, 1, 1) = -1e308; }, "断面No.1の距離",
-         std::string(kLatSectionDistanceRange.message)},
+         RefusalNamingRange(kLatSectionDistanceRange)},
         // and each value of the side weir's screen
         {"froudeZero", [](Model& m) { m.WeirFroude(1, 1) = 0; }, std::string(kWeirFroudeRange.caption),
-         std::string(kWeirFroudeRange.message)},
+         RefusalNamingRange(kWeirFroudeRange)},
         {"weirSlopeBeyondItsField",
          [](Model& m) {
              m.WeirSlopeMode(1, 1) = kWeirSlopeModeOwn;
              m.WeirSlope(1, 1) = 3.4e38f;
          },
-         std::string(kWeirSlopeRange.caption), std::string(kWeirSlopeRange.message)},
+         std::string(kWeirSlopeRange.caption), RefusalNamingRange(kWeirSlopeRange)},
         {"faceSlopeNegative",
          [](Model& m) {
              m.WeirCoefCase(1, 1) = 1;
              m.WeirN1(1, 1) = -32768;
          },
-         std::string(kWeirN1Range.caption), std::string(kWeirN1Range.message)},
+         std::string(kWeirN1Range.caption), RefusalNamingRange(kWeirN1Range)},
         {"froudeBeyondItsField", [](Model& m) { m.WeirFroude(1, 1) = 3.4e38f; }, std::string(kWeirFroudeRange.caption),
-         std::string(kWeirFroudeRange.message)},
+         RefusalNamingRange(kWeirFroudeRange)},
         {"faceSlopeBeyondItsField",
          [](Model& m) {
              m.WeirCoefCase(1, 1) = 2;
              m.WeirM2(1, 1) = 99999999;
          },
-         std::string(kWeirM2Range.caption), std::string(kWeirM2Range.message)},
+         std::string(kWeirM2Range.caption), RefusalNamingRange(kWeirM2Range)},
         // the weir's slope over each section, as "次画面" copies it: from the bed slope or the weir's own
         {"sectionWeirSlopeOfTheBedNegative", [](Model& m) { m.SectionWeirSlope(1, 1, 1, 2) = -1; }, "断面No.2の河床勾配の分母",
-         std::string(kLatSectionSlopeRange.message)},
+         RefusalNamingRange(kLatSectionSlopeRange)},
         {"sectionWeirSlopeOfItsOwnBeyondItsField",
          [](Model& m) {
              m.WeirSlopeMode(1, 1) = kWeirSlopeModeOwn;
              m.SectionWeirSlope(1, 1, 1, 1) = 3.4e38f;
          },
-         "断面No.1の" + std::string(kWeirSlopeRange.caption), std::string(kWeirSlopeRange.message)},
+         "断面No.1の" + std::string(kWeirSlopeRange.caption), RefusalNamingRange(kWeirSlopeRange)},
         {"inflowPitchNegative", [](Model& m) { m.InflowPitch(1, 1) = -32768; }, std::string(kInflowPitchRange.caption),
-         std::string(kInflowPitchRange.message)},
+         RefusalNamingRange(kInflowPitchRange)},
         // the levels and the pitch of the channel screen, and its entered start table
         {"bedLevelFarBelow", [](Model& m) { m.RiverBedLevel(1, 1) = -3.4e38f; }, std::string(kLatBedLevelRange.caption),
-         std::string(kLatBedLevelRange.message)},
+         RefusalNamingRange(kLatBedLevelRange)},
         {"hwlBeyondItsField", [](Model& m) { m.StartSectionHWL(1, 1) = 1e308; }, std::string(kLatStartHwlRange.caption),
-         std::string(kLatStartHwlRange.message)},
+         RefusalNamingRange(kLatStartHwlRange)},
         {"pitchBeyondItsField", [](Model& m) { m.TrackPitch(1, 1) = 3.4e38f; }, std::string(kLatTrackPitchRange.caption),
-         std::string(kLatTrackPitchRange.message)},
+         RefusalNamingRange(kLatTrackPitchRange)},
         {"enteredLevelNegative", [](Model& m) { EnterStartTable(m, {{100, 0}, {-1, 5}, {102, 9}}); }, "始端断面の水位 (2行目)",
-         std::string(kLatStartLevelRange.message)},
+         RefusalNamingRange(kLatStartLevelRange)},
         {"enteredLevelsFalling", [](Model& m) { EnterStartTable(m, {{100, 0}, {102, 5}, {101, 9}}); },
          kLateralStartTableField + " (3行目)", std::string(kLatStartLevelRange.message)},
         {"enteredFlowAtTheBed", [](Model& m) { EnterStartTable(m, {{100, 1}, {101, 5}, {102, 9}}); },
          kLateralStartTableField + " (1行目)", std::string(kLatStartFirstFlowRule)},
         {"enteredFlowBeyondTheRiversFlows", [](Model& m) { EnterStartTable(m, {{100, 0}, {101, 5}, {102, 9.2e18}}); },
-         "始端断面の流量 (3行目)", std::string(kStartTableFlowRange.message)},
+         "始端断面の流量 (3行目)", RefusalNamingRange(kStartTableFlowRange)},
         {"basinInfiltrationNegative", [](Model& m) { m.BasinInfilQ(1, 1) = -1e308; }, "流域の設計浸透量",
-         std::string(kBasinInfilRange.message)},
+         RefusalNamingRange(kBasinInfilRange)},
         {"noSectionAtTheWeirEnd",
          [](Model& m) {
              m.WidthChangeRule(1, 1, 1) = 2;
@@ -186,7 +187,7 @@ TEST(PondCheckLateral, ValuesTheRoutingCannotTakeAreRefusedByName)
              for (int k = 1; k <= 3; ++k) m.InflowFlows(1, 1, k) = 5.0;
              m.InflowFlows(1, 1, 2) = 9.2e18;
          },
-         "河川流入量 (2行目)", std::string(kInflowFlowRange.message)},
+         "河川流入量 (2行目)", RefusalNamingRange(kInflowFlowRange)},
         {"coordinateBottomAtAnEnd",
          [](Model& m) {
              // both ends: the ends of a divided reach share their shape
@@ -221,9 +222,9 @@ TEST(PondCheckLateral, CoordinatePointsAndTableSectionsAreRefusedByName)
 {
     const std::vector<FaultCase> cases = {
         {"pointBeyondTheTable", [](Model& m) { m.LatSectionX(1, 1, 1, 1, 2) = 3.4e38f; }, "断面No.1のＸ座標 (2行目)",
-         std::string(kLatSectionXRange.message)},
+         RefusalNamingRange(kLatSectionXRange)},
         {"pointFarBelow", [](Model& m) { m.LatSectionY(1, 1, 1, 2, 3) = -1e7f; }, "断面No.2のＹ座標 (3行目)",
-         std::string(kLatSectionYRange.message)},
+         RefusalNamingRange(kLatSectionYRange)},
         {"twoPoints", [](Model& m) { m.LatSectionPointCount(1, 1, 1, 2) = 2; }, "断面No.2の座標", kLateralCoordinatePoints},
         {"tableSectionRoughnessNegative",
          [](Model& m) {
@@ -233,7 +234,7 @@ TEST(PondCheckLateral, CoordinatePointsAndTableSectionsAreRefusedByName)
              SetSections(m, {0, 5, 20});
              m.ChannelSectionRoughness(1, 1, 1, 1) = -1;
          },
-         "断面No.1の粗度係数", std::string(kLatSectionRoughnessRange.message)},
+         "断面No.1の粗度係数", RefusalNamingRange(kLatSectionRoughnessRange)},
     };
     for (const FaultCase& fc : cases) {
         SCOPED_TRACE(fc.name);

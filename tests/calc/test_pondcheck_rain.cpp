@@ -11,6 +11,7 @@
 
 #include "core/calc/network.h"
 #include "core/calc/pondcheck.h"
+#include "core/model/rangetext.h"
 #include "core/files/resultfile.h"
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
@@ -88,7 +89,7 @@ const std::string kShape = kCodeOutsideSet + " (7)";
 std::vector<Hostile> HostileRows()
 {
     const std::string area(kBasinAreaRange.message), coef(kRunoffCoefRange.message);
-    const std::string a(kFormulaARange.message), n(kFormulaNRange.message);
+    const std::string a = RefusalNamingRange(kFormulaARange), n = RefusalNamingRange(kFormulaNRange);
     return {
         // the cases: an infinite outflow from a huge area or coefficient, codes taken as others
         {"basin row area 1e300", [](Model& m) { m.BasinRowArea(1, 1, 1) = kHuge; }, 1, "流域面積 (1行目)", area},
@@ -99,7 +100,7 @@ std::vector<Hostile> HostileRows()
         {"hyetograph shape 7", [](Model& m) { m.HyetoShape(1, 1) = 7; }, 1, "降雨波形", kShape},
         {"runoff method 3", [](Model& m) { m.RunoffMethod = 3; }, 0, "流出量の算定式", kCodeOutsideSet + " (3)"},
         {"modified RRL without its data", [](Model& m) { m.RunoffMethod = kRunoffModifiedRrl; }, 0, "S～Qカーブの定数K",
-         std::string(kRrlKRange.message)},
+         RefusalNamingRange(kRrlKRange)},
         {"modified RRL without its S~Q table",
          [](Model& m) {
              ModifiedRrl(m);
@@ -143,7 +144,7 @@ std::vector<Hostile> HostileRows()
          1, "修正RRL法", std::string(kRrlTwoTank)},
         // arrival time, allowable discharge, pitches
         {"arrival time 1e8", [](Model& m) { m.ArrivalTime(1, 1) = 1.0e8f; }, 1, "洪水到達時間(t)",
-         std::string(kArrivalTimeRange.message)},
+         RefusalNamingRange(kArrivalTimeRange)},
         {"arrival time not a number", [](Model& m) { m.ArrivalTime(1, 1) = NAN; }, 1, "洪水到達時間(t)", kValueNotFinite},
         {"triangular method at 15 min",
          [](Model& m) {
@@ -152,15 +153,15 @@ std::vector<Hostile> HostileRows()
          },
          1, "洪水到達時間(t)", std::string(kTriangularArrivalMessage)},
         {"allowable discharge -1", [](Model& m) { m.AllowableQc(1, 1) = -1.0f; }, 1, "許容放流量Qc",
-         std::string(kAllowableQcRange.message)},
+         RefusalNamingRange(kAllowableQcRange)},
         {"calculation pitch 0.25", [](Model& m) { m.DeltaT = 0.25f; }, 0, "計算時間ピッチ(Δt)", std::string(kDeltaTTenthsMessage)},
         {"calculation pitch 1.5", [](Model& m) { m.DeltaT = 1.5f; }, 0, "計算時間ピッチ(Δt)", std::string(kDeltaTWholeMessage)},
-        {"print pitch 0", [](Model& m) { m.PrintPitch = 0.0f; }, 0, "印刷ピッチ", std::string(kPrintPitchRange.message)},
+        {"print pitch 0", [](Model& m) { m.PrintPitch = 0.0f; }, 0, "印刷ピッチ", RefusalNamingRange(kPrintPitchRange)},
         {"hyetograph pitch 1e30", [](Model& m) { m.RainPitch(1, 1) = 1.0e30f; }, 1, "降雨波形の時間ピッチ",
-         std::string(kRainPitchRange.message)},
+         RefusalNamingRange(kRainPitchRange)},
         // design rainfall
         {"rainfall duration 1e30 h", [](Model& m) { m.RainHours(1, 1) = 1.0e30f; }, 1, "降雨継続時間",
-         std::string(kRainHoursRange.message)},
+         RefusalNamingRange(kRainHoursRange)},
         {"rainfall duration 30 h", [](Model& m) { m.RainHours(1, 1) = 30.0f; }, 1, "降雨継続時間",
          std::string(kRainHoursRange.message)},
         {"duration range not set", [](Model& m) { m.DurationMode(1, 1) = kCodeUnset; }, 1, "降雨強度式の有効継続時間の範囲",
@@ -172,7 +173,7 @@ std::vector<Hostile> HostileRows()
              m.HyetoShape(1, 1) = kHyetoShapeIshiguro;
              m.PeakPosition(1, 1) = 1.5f;
          },
-         1, "ピークの位置CH", std::string(kPeakPositionRange.message)},
+         1, "ピークの位置CH", RefusalNamingRange(kPeakPositionRange)},
         {"two formulas joined beyond the rain",
          [](Model& m) {
              m.FormulaMerge(1, 1) = kFormulaMergeSideBySide;
@@ -186,7 +187,7 @@ std::vector<Hostile> HostileRows()
          },
          1, "降雨強度式(2式目)のa", a},
         {"48 h without its rainfall", [](Model& m) { m.RainHours(1, 1) = 48.0f; }, 1, "48時間確率雨量",
-         std::string(kRain48Range.message)},
+         RefusalNamingRange(kRain48Range)},
         {"72 h rainfall below 48 h",
          [](Model& m) {
              m.RainHours(1, 1) = 72.0f;
@@ -200,7 +201,7 @@ std::vector<Hostile> HostileRows()
              Recorded(m, 6);
              m.JisekiPitch(1, 1) = 0.001f;
          },
-         1, "入力時間ピッチ", std::string(kRecRainPitchRange.message)},
+         1, "入力時間ピッチ", RefusalNamingRange(kRecRainPitchRange)},
         {"recorded pitch 15 against t = 10",
          [](Model& m) {
              Recorded(m, 6);
@@ -212,7 +213,7 @@ std::vector<Hostile> HostileRows()
              Recorded(m, 6);
              m.RecRainValues(1, 1, 3) = -1.0;
          },
-         1, "降雨量R (3行目)", std::string(kRecRainValueRange.message)},
+         1, "降雨量R (3行目)", RefusalNamingRange(kRecRainValueRange)},
         {"recorded rows missing",
          [](Model& m) {
              Recorded(m, 6);
@@ -224,7 +225,7 @@ std::vector<Hostile> HostileRows()
         {"basin zone 3", [](Model& m) { m.BasinRowZone(1, 1, 1) = 3; }, 1, "流域区分 (1行目)", kCodeOutsideSet + " (3)"},
         {"basin rows 11", [](Model& m) { m.BasinRowCount(1, 1) = 11; }, 1, "流域の行数", kCodeOutsideSet + " (11)"},
         {"basin infiltration -1", [](Model& m) { m.BasinInfilQ(1, 1) = -1.0; }, 1, "流域の設計浸透量",
-         std::string(kBasinInfilRange.message)},
+         RefusalNamingRange(kBasinInfilRange)},
         // entered hydrographs that reach the second stage
         {"hydrograph flow not a number",
          [](Model& m) {
@@ -244,7 +245,7 @@ std::vector<Hostile> HostileRows()
              RiverComputed(m);
              m.RiverArrivalTime(1, 1) = 0.0f;
          },
-         1, "放流地点迄の洪水到達時間Tr", std::string(kRiverArrivalTimeRange.message)},
+         1, "放流地点迄の洪水到達時間Tr", RefusalNamingRange(kRiverArrivalTimeRange)},
         {"river formula a 1e300",
          [](Model& m) {
              RiverComputed(m);

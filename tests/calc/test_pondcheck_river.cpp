@@ -13,6 +13,7 @@
 
 #include "core/calc/network.h"
 #include "core/calc/pondcheck.h"
+#include "core/model/rangetext.h"
 #include "core/seams/calcview.h"
 #include "core/seams/prompt.h"
 #include "tests/calc/network_fixture.h"
@@ -87,71 +88,71 @@ std::vector<Hostile> HostileRows()
         {"no section entered", [](Model& m) { m.ChannelSectionShape(1, 1, 1, 1) = 0; }, 1, 1, "河道断面", msg},
         {"shape 4", [](Model& m) { m.ChannelSectionShape(1, 1, 1, 1) = 4; }, 1, 1, "河道断面の形状", OutsideSet(4)},
         {"bed level 1e30", [](Model& m) { m.RiverBedLevel(1, 1) = kHugeF; }, 1, 1, "河道断面の河床敷高",
-         std::string(kRiverBedLevelRange.message)},
-        {"B 0", [](Model& m) { m.ChannelSectionB(1, 1, 1, 1) = 0.0f; }, 1, 1, "河道断面のＢ", "Ｂは､0より大きい数値を入力のこと"},
+         RefusalNamingRange(kRiverBedLevelRange)},
+        {"B 0", [](Model& m) { m.ChannelSectionB(1, 1, 1, 1) = 0.0f; }, 1, 1, "河道断面のＢ", RefusalNamingRange(kChannelBRange)},
         {"B 1e30", [](Model& m) { m.ChannelSectionB(1, 1, 1, 1) = kHugeF; }, 1, 1, "河道断面のＢ",
-         "Ｂは､0より大きい数値を入力のこと"},
+         RefusalNamingRange(kChannelBRange)},
         {"HL negative", [](Model& m) { m.ChannelSectionHL(1, 1, 1, 1) = -1.0f; }, 1, 1, "河道断面のＨＬ",
-         "ＨＬは､0より大きい数値を入力のこと"},
+         RefusalNamingRange(kChannelHLRange)},
         {"HR infinite", [](Model& m) { m.ChannelSectionHR(1, 1, 1, 1) = kInfF; }, 1, 1, "河道断面のＨＲ", kValueNotFinite},
         {"DL negative", [](Model& m) { m.ChannelSectionDL(1, 1, 1, 1) = -0.5f; }, 1, 1, "河道断面のＤＬ",
-         "ＤＬは､0以上の数値を入力のこと"},
+         RefusalNamingRange(kChannelDLRange)},
         {"DR NaN", [](Model& m) { m.ChannelSectionDR(1, 1, 1, 1) = std::nanf(""); }, 1, 1, "河道断面のＤＲ", kValueNotFinite},
         {"bed slope 0", [](Model& m) { m.ChannelSectionSlope(1, 1, 1, 1) = 0.0f; }, 1, 1, "河道断面の河床勾配の分母",
-         "河床勾配の分母は\r\n0より大きい数値を入力のこと"},
+         RefusalNamingRange(kChannelSlopeRange)},
         {"roughness 0", [](Model& m) { m.ChannelSectionRoughness(1, 1, 1, 1) = 0.0f; }, 1, 1, "河道断面の粗度係数",
-         "粗度係数は､0より大きい数値を入力のこと"},
+         RefusalNamingRange(kChannelRoughnessRange)},
         {"roughness 5", [](Model& m) { m.ChannelSectionRoughness(1, 1, 1, 1) = 5.0f; }, 1, 1, "河道断面の粗度係数",
-         "粗度係数は､0より大きい数値を入力のこと"},
+         RefusalNamingRange(kChannelRoughnessRange)},
         {"compound DL 0",
          [](Model& m) {
              Compound(m);
              m.ChannelSectionDL(1, 1, 1, 1) = 0.0f;
          },
-         1, 1, "河道断面のＤＬ", "ＤＬは､0より大きい数値を入力のこと"},
+         1, 1, "河道断面のＤＬ", RefusalNamingRange(kCompoundDLRange)},
         {"compound berm 0",
          [](Model& m) {
              Compound(m);
              m.ChannelSectionBR(1, 1, 1, 1) = 0.0f;
          },
-         1, 1, "河道断面のＢＲ", "ＢＲは､0より大きい数値を入力のこと"},
+         1, 1, "河道断面のＢＲ", RefusalNamingRange(kCompoundBRRange)},
         {"compound HR 0",
          [](Model& m) {
              Compound(m);
              m.ChannelSectionHR(1, 1, 1, 1) = 0.0f;
          },
-         1, 1, "河道断面のＨＲ", "ＨRは､0より大きい数値を入力のこと"},
+         1, 1, "河道断面のＨＲ", RefusalNamingRange(kCompoundHRRange)},
         {"compound roughness 0",
          [](Model& m) {
              Compound(m);
              m.ChannelSectionRoughness(1, 1, 1, 1) = 0.0f;
          },
-         1, 1, "河道断面の粗度係数", "粗度係数は\r\n0より大きい数値を入力のこと"},
+         1, 1, "河道断面の粗度係数", RefusalNamingRange(kCompoundRoughnessRange)},
         {"two coordinate points",
          [](Model& m) {
              Coordinates(m);
              m.ChannelSectionPointCount(1, 1, 1, 1) = 2.0f;
          },
-         1, 1, "河道断面の河道断面の座標数", "河川の断面形状なしていません\r\n必要な座標を入力のこと"},
+         1, 1, "河道断面の河道断面の座標数", RefusalNamingRange(kSectionPointCountRange)},
         {"point count 3.5",
          [](Model& m) {
              Coordinates(m);
              m.ChannelSectionPointCount(1, 1, 1, 1) = 3.5f;
          },
-         1, 1, "河道断面の河道断面の座標数", "河川の断面形状なしていません\r\n必要な座標を入力のこと"},
+         1, 1, "河道断面の河道断面の座標数", std::string(kSectionPointCountRange.message)},
         {"points beyond the table",
          [](Model& m) {
              // a count of 4 over tables that hold one point
              m.ChannelSectionShape(1, 1, 1, 1) = kSectionShapeCoordinates;
              m.ChannelSectionPointCount(1, 1, 1, 1) = 4.0f;
          },
-         1, 1, "河道断面の河道断面の座標数", "河川の断面形状なしていません\r\n必要な座標を入力のこと"},
+         1, 1, "河道断面の河道断面の座標数", std::string(kSectionPointCountRange.message)},
         {"Y 1e30",
          [](Model& m) {
              Coordinates(m);
              m.ChannelSectionY(1, 1, 1, 1, 3) = kHugeF;
          },
-         1, 1, "河道断面のＹ座標 (3行目)", std::string(kSectionYRange.message)},
+         1, 1, "河道断面のＹ座標 (3行目)", RefusalNamingRange(kSectionYRange)},
         {"X turning back",
          [](Model& m) {
              Coordinates(m);
@@ -163,7 +164,7 @@ std::vector<Hostile> HostileRows()
              Coordinates(m);
              m.ChannelSectionRoughness(1, 1, 1, 1) = 0.0f;
          },
-         1, 1, "河道断面の粗度係数", "粗度係数は\r\n0より大きい数値を入力のこと"},
+         1, 1, "河道断面の粗度係数", RefusalNamingRange(kCompoundRoughnessRange)},
         // the settings the calculation branches on
         {"head formula 0 under the river", [](Model& m) { m.RiverHeadFormula = kRiverHeadNone; }, 1, 1,
          "河川水位の影響下の放流量算定式", OutsideSet(0)},
@@ -194,19 +195,19 @@ std::vector<Hostile> HostileRows()
              m.AutoCalcMode(1, 2) = kAutoCalcMinOrifice;
              m.OrificeRatioH = kHugeF;
          },
-         1, 2, "オリフィス断面比率(高さ)", "縦の比率は0より大きいこと"},
+         1, 2, "オリフィス断面比率(高さ)", RefusalNamingRange(kOrificeRatioHRange)},
         {"orifice ratio negative",
          [](Model& m) {
              m.AutoCalcMode(1, 2) = kAutoCalcMinOrifice;
              m.OrificeRatioW = -1.0f;
          },
-         1, 2, "オリフィス断面比率(幅)", "横の比率は0より大きいこと"},
+         1, 2, "オリフィス断面比率(幅)", RefusalNamingRange(kOrificeRatioWRange)},
         {"volume multiple 30000",
          [](Model& m) {
              m.AutoCalcMode(1, 2) = kAutoCalcMinVolume;
              m.AutoVolumeMaxMultiple = 30000;
          },
-         1, 2, "最小池容量の倍数", std::string(kAutoVolumeMultipleRange.message)},
+         1, 2, "最小池容量の倍数", RefusalNamingRange(kAutoVolumeMultipleRange)},
         // the travel times of the flows reaching the receiving pond
         {"link time 1e8", [](Model& m) { m.PondLinkTime(1, 2) = 1.0e8f; }, 2, 1, "1段目②の池の到達時間(分)",
          "0＜HHL≦120の数値を入力のこと"},
@@ -373,7 +374,7 @@ TEST(PondCheckRiver, ARunRefusesABrokenSectionLeavesItsNeighbourAndNamesThePondB
     const std::vector<std::string> shown = prompt.texts(ScriptedPrompt::Kind::Message);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], PondName(m, 1, 1) + kPondRefusedHead + kPondFaultLineBreak + "河道断面の粗度係数" +
-                            kPondFieldSeparator + "粗度係数は､0より大きい数値を入力のこと" + kCalcLineBreak +
+                            kPondFieldSeparator + RefusalNamingRange(kChannelRoughnessRange) + kCalcLineBreak +
                             kCalcLineBreak + kDownstreamNotCalculatedHead + kCalcLineBreak + PondName(m, 2, 1) +
                             kCalcLineBreak + kDownstreamNotCalculatedTail);
     EXPECT_EQ(m.CaseQoMax(2, 1, 1), 0.0);

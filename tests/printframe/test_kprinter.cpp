@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "core/model/modelalloc.h"
 #include "gui/print/pagepainter.h"
 #include "core/vb/vbformat.h"
+#include "core/vb/vbmath.h"
 #include "report/print/pageprinter.h"
 #include "report/print/reportcheck.h"
 #include "tests/calc/network_fixture.h"
@@ -135,6 +137,50 @@ TEST(PreviewSetUp, APageMeetingAValueThatIsNotFiniteShowsNoPageAndSaysWhy)
             EXPECT_TRUE(f.output.printed.empty());
             EXPECT_EQ(f.m.PrinterOutputFlag, 0);
             EXPECT_FALSE(NonFiniteRefused::active());
+        }
+}
+
+// A page that throws anything else (a CInt overflow, an index outside a table) after pages were
+// drawn, first at the opening and then at a redraw of a good report: the preview keeps none of the
+// pages drawn before the fault, nothing goes to the printer and PDF出力 writes no file, so that no
+// report cut short is ever taken for the report.
+TEST(PreviewSetUp, AReportThatFailsToDrawKeepsNoPage)
+{
+    const struct {
+        const char* what;
+        std::function<void()> fault;
+    } faults[] = {
+        {"overflow", [] { throw VbOverflow("CInt overflow"); }},
+        {"index", [] { throw std::out_of_range("cell outside rows"); }},
+    };
+    for (const auto& fault : faults)
+        for (int16_t mode : {kPreviewModeOn, kPreviewModeOff}) {
+            Fixture f;
+            f.m.PreviewMode = mode;
+            bool failing = true;
+            f.pages.PrintPeakResults = [&](report::PagePrinter& printer) {
+                for (int k = 0; k < 3; ++k) printer.canvas().newPage();
+                printer.prnText({.x = 30, .y = 40, .text = "Q=1.0"});
+                if (failing) fault.fault();
+            };
+            ASSERT_TRUE(f.printer.load());
+            EXPECT_ANY_THROW(f.printer.activate()) << fault.what;
+            EXPECT_EQ(f.printer.pageCount(), 0) << fault.what;
+            EXPECT_TRUE(f.output.printed.empty()) << fault.what;
+            EXPECT_EQ(f.m.PrinterOutputFlag, 0);
+            f.files.answers.push_back((fs::temp_directory_path() / ("kelvo-partial-" + std::to_string(::getpid()) + ".pdf")).string());
+            f.printer.exportPdf();
+            EXPECT_TRUE(f.output.pdfs.empty()) << fault.what;
+            EXPECT_EQ(f.prompt.texts(ScriptedPrompt::Kind::Message).back(), kPdfNothingDrawn);
+
+            // on show: a good drawing, then a redraw that fails: the good pages go as well
+            if (mode != kPreviewModeOn) continue;
+            failing = false;
+            f.printer.redraw();
+            EXPECT_EQ(f.printer.pageCount(), 4);  // the document's first page and three more
+            failing = true;
+            EXPECT_ANY_THROW(f.printer.redraw());
+            EXPECT_EQ(f.printer.pageCount(), 0) << fault.what;
         }
 }
 

@@ -11,6 +11,7 @@
 #include "report/print/formulatext.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
+#include "report/print/tablelines.h"
 
 namespace kelvo::report {
 
@@ -125,9 +126,9 @@ void PrintInfilSizing(PagePrinter& pp)
     // smaller than the table
     PrintTableBuffer(pp, m.PrintLeftMm, 0, 0, height, 0, 0, kFit);
     // past the headings, the rows (with their wrapped lines) and the total: the line of the table's bottom
-    int rows = 0;
+    long long rows = 0;
     for (int g = 1; g <= m.TableRuleCount; ++g) rows += m.TableRuleRows(g);
-    m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + rows);
+    m.PrintLineNo = TableLines(m.PrintLineNo + rows);
 
     m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + 2);
     TextLine(pp,

@@ -8,12 +8,16 @@
 
 #include <cctype>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "core/model/model.h"
 #include "report/canvas/drawsurface.h"
+#include "core/model/namebytes.h"
+#include "report/print/tablelines.h"
+#include "report/print/reportcheck.h"
 #include "tests/report/pagebench.h"
 #include "tests/report/pages/toc/tocpagecells.h"
 #include "tools/infilsizing/infilsizingcalc.h"
@@ -127,6 +131,31 @@ TEST(InfilSizingReport, LongLandUseNamesWrapAndNoCellShrinks)
         }
     // the area line follows the table's wrapped line
     EXPECT_NEAR(LineOf(Cells(bench), FindPart(Cells(bench), "  流域面積S=")), 11, 0.01);
+}
+
+// Land-use names as long as a read keeps them (kNameBytesKept) in all 20 rows wrap into many lines
+// and every row, the total and the verdict still print; names far longer, which no read keeps, would
+// wrap beyond the Integer line count: the page refuses itself and says why instead of letting the
+// count wrap round and drop the rows after it.
+TEST(InfilSizingReport, LongestNamesPrintEveryRowAndBeyondTheLineCountThePageIsRefused)
+{
+    {
+        testing::PageBench bench;
+        Model& m = bench.model();
+        Fill(m, kUsuiKanbnRows, 0);
+        for (int k = 1; k <= kUsuiKanbnRows; ++k) m.KanbnLandUse(k) = std::string(kNameBytesKept, 'w');
+        EXPECT_EQ(DrawOrRefuse([&] { PrintInfilSizing(bench.printer()); }), std::nullopt);
+        const std::vector<Cell> cells = Cells(bench);
+        // 255 bytes in lines of 13: 20 lines a row
+        EXPECT_EQ(m.TableRuleRows(2), kUsuiKanbnRows * 20);
+        EXPECT_FALSE(FindPart(cells, "流域面積S=").text.empty());
+        EXPECT_FALSE(FindPart(cells, kOk).text.empty());
+    }
+    testing::PageBench bench;
+    Model& m = bench.model();
+    Fill(m, kUsuiKanbnRows, 0);
+    for (int k = 1; k <= kUsuiKanbnRows; ++k) m.KanbnLandUse(k) = std::string(30000, 'w');
+    EXPECT_EQ(DrawOrRefuse([&] { PrintInfilSizing(bench.printer()); }), kTableLinesRefused);
 }
 
 TEST(InfilSizingReport, TableCharactersFollowThePaper)

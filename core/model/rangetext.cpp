@@ -1,0 +1,49 @@
+// The range of an input field as its refusal names it (see rangetext.h).
+#include "core/model/rangetext.h"
+
+#include <cmath>
+#include <string_view>
+
+#include "core/vb/vbtext.h"
+
+namespace kelvo {
+
+namespace {
+
+// A bound as the fields' messages write it: a whole number in full, otherwise the shortest text that
+// reads back as the bound (as a single where the bound was declared as one, 0.1f as "0.1").
+std::string BoundText(double bound)
+{
+    // whole numbers up to 1E+15 are written out in full (no exponent), as the messages write them
+    constexpr double kWholeWrittenOut = 1e15;
+    if (std::floor(bound) == bound && std::fabs(bound) < kWholeWrittenOut)
+        return std::to_string(static_cast<long long>(bound));
+    const float single = static_cast<float>(bound);
+    if (static_cast<double>(single) == bound) return NumText(single);
+    return NumText(bound);
+}
+
+const std::string kValueWord = "値";
+
+}  // namespace
+
+std::string RangeText(const NumericRange& range)
+{
+    std::string text;
+    if (range.min) text = BoundText(*range.min) + (range.minInclusive ? "≦" : "＜");
+    if (range.min || range.max) text += kValueWord;
+    if (range.max) text += (range.maxInclusive ? "≦" : "＜") + BoundText(*range.max);
+    return text;
+}
+
+std::string RefusalNamingRange(const FieldRange& field)
+{
+    std::string message(field.message);
+    const NumericRange& r = field.accepted;
+    if (!r.min && !r.max) return message;
+    auto named = [&](double bound) { return message.find(BoundText(bound)) != std::string::npos; };
+    if ((!r.min || named(*r.min)) && (!r.max || named(*r.max))) return message;
+    return message + "\r\n(入力範囲：" + RangeText(r) + ")";
+}
+
+}  // namespace kelvo
