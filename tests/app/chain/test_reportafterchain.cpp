@@ -1,0 +1,163 @@
+// The report after a pond's chain, as the user meets it: the report choice's count and its
+// preview after the pond was entered again through its screens, when the report had been previewed
+// before the chain; and the graph limits the report choice starts from, the same before a save and
+// after the saved project is opened again.
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "chains/screennames.h"
+#include "core/files/projectwrite.h"
+#include "core/model/model.h"
+#include "printframe/zprintout.h"
+#include "tests/app/chain/pondwalk_fixture.h"
+#include "tests/app/network/mainwindow_fixture.h"
+#include "tests/app/network/previewwindow_fixture.h"
+#include "tests/calc/network_fixture.h"
+#include "tests/gui/screenharness.h"
+
+namespace kelvo::gui {
+namespace {
+
+using windowtest::ChooseAndPreview;
+using windowtest::PreviewSeen;
+using windowtest::Window;
+
+constexpr float kDeltaT = 10.0f;  // min, the project's calculation step
+
+// Every page of the preview holds some text: none is blank.
+bool NoBlankPage(const PreviewSeen& seen)
+{
+    return std::none_of(seen.texts.begin(), seen.texts.end(), [](const std::string& t) { return t.empty(); });
+}
+
+TEST(ReportAfterChain, ThePreviewAfterAPondsChainShowsThePagesTheChoiceCounted)
+{
+    Window win;
+    ASSERT_NO_FATAL_FAILURE(pondwalk::OpenOnePondProject(win, "one.kel", kDeltaT));
+    win.w->activate();
+    win.m.PreviewScale = kPreviewScaleWindow;
+
+    PreviewSeen before;
+    const std::string saidBefore = ChooseAndPreview(win, &before, "KPrinter-before-chain");
+    ASSERT_TRUE(before.shown);
+    ASSERT_EQ(saidBefore, kPagesCountedHead + std::to_string(before.pages) + kPagesCountedTail);
+    ASSERT_TRUE(NoBlankPage(before));
+
+    pondwalk::EntryWalk walk(win, win.data + "/entered pond.dat");
+    ScreenHarness& drive = walk.drive;
+    walk.fill[kDesignTypeScreen] = pondwalk::RegulatingPond(drive);
+    walk.fill[kBasinScreen] = [&] { pondwalk::EnterBasin(drive); };
+    walk.fill[kRainfallScreen] = [&] { pondwalk::EnterRainfallFormula(drive); };
+    walk.fill[kOutletSheetScreen] = [&] { pondwalk::EnterOrificeAndSpillway(drive); };
+    walk.fill[kLevelTableScreen] = [&] { pondwalk::EnterLevelTable(drive); };
+    ASSERT_NO_FATAL_FAILURE(walk.walkFrom("Label1_4"));
+    ASSERT_EQ(walk.seen().back(), kPondMenuScreen);
+    win.w->activate();
+
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        PreviewSeen after;
+        const std::string said = ChooseAndPreview(win, &after, time == 1 ? "KPrinter-after-chain" : "KPrinter-after-chain-again");
+        ASSERT_TRUE(after.shown);
+        EXPECT_EQ(said, kPagesCountedHead + std::to_string(after.pages) + kPagesCountedTail);
+        EXPECT_GT(after.pages, 1);
+        EXPECT_TRUE(NoBlankPage(after));
+    }
+}
+
+// The five graph limits the report choice starts from (Label15(0..4)), read as it opens; it is
+// then left by "戻る".
+std::vector<std::string> StartingLimits(Window& win)
+{
+    std::vector<std::string> limits;
+    QTimer::singleShot(0, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        for (int k = 0; k < kAxisLimitCount; ++k)
+            if (auto* label = modal->findChild<QLabel*>(QStringLiteral("Label15_%1").arg(k)))
+                limits.push_back(label->text().trimmed().toStdString());
+        modal->findChild<QPushButton*>(QStringLiteral("Command4"))->click();  // 戻る
+    });
+    win.menu("mnuFilePrint");
+    QApplication::processEvents();
+    return limits;
+}
+
+// Selects pond (st, p) of the confirmed network by a click on its label.
+void SelectPond(Window& win, int st, int p)
+{
+    int slot = 0;
+    for (int s = 1; s <= kMaxPondsPerStage && slot == 0; ++s)
+        if (win.m.SlotUsed(st, s) == kFlagOn && win.m.SlotPond(st, s) == p) slot = s;
+    ASSERT_GT(slot, 0);
+    QLabel* label = win.find<QLabel>(QStringLiteral("Label%1_%2").arg(st).arg(slot - 1).toLatin1().constData());
+    ASSERT_NE(label, nullptr);
+    ClickWithMouse(*label);
+    QApplication::processEvents();
+    ASSERT_EQ(win.m.CurStage, st);
+    ASSERT_EQ(win.m.CurPond, p);
+}
+
+// The graph limits the report choice starts from belong to the pond they are shown for: the same
+// before 全データ上書き保存 and after the saved project is opened again, whichever pond was
+// calculated last. The upper ponds rain more than the final one, so a limit taken from the last
+// pond calculated shows.
+TEST(ReportAfterChain, TheReportChoiceStartsFromThePondsOwnGraphLimitsBeforeASaveAndAfterOpen)
+{
+    Window win;
+    const std::string path = win.data + "/net.kel";
+    {
+        Model w;
+        fixture::SetNetworkSettings(w, kDeltaT, 1);
+        fixture::SizeNetwork(w, {2, 1}, win.data + "/", 10.0f);
+        fixture::FillDesignPond(w, 1, 1, {});
+        fixture::FillDesignPond(w, 1, 2, {2.0, 10.0f, 1.0f, {0.3f}});
+        fixture::FillDesignPond(w, 2, 1, {5.0, 20.0f, 0.05f, {0.4f}});
+        for (int p = 1; p <= 2; ++p) w.FormulaA1(1, p) = w.FormulaAAdopted(1, p) = 3000.0;
+        w.InputCaptionHead = "厳密解法データ入力";
+        w.JobKind = kJobProject;
+        w.CurStage = 2;
+        w.CurPond = 1;
+        std::string p = path;
+        ASSERT_TRUE(ProjectWrite(w, p, win.prompt).ok);
+    }
+    win.files.answers = {path};
+    win.menu("mnuFileOpen");
+    ASSERT_EQ(win.m.ReadStatus, 0);
+    win.w->activate();
+
+    struct Pond {
+        int st, p;
+    };
+    std::vector<std::vector<std::string>> before;
+    for (const Pond& pond : {Pond{1, 1}, Pond{2, 1}}) {
+        ASSERT_NO_FATAL_FAILURE(SelectPond(win, pond.st, pond.p));
+        before.push_back(StartingLimits(win));
+        ASSERT_EQ(before.back().size(), static_cast<std::size_t>(kAxisLimitCount));
+    }
+    // the upper pond's own rainfall, not the final pond's, which was calculated last
+    constexpr std::size_t kRainMax = kAxisRainMax - 1;
+    EXPECT_NE(before[0][kRainMax], before[1][kRainMax]);
+
+    win.menu("mnuFileSave");
+    win.files.answers = {path};
+    win.menu("mnuFileOpen");
+    ASSERT_EQ(win.m.ProjectFilePath, path);
+    win.w->activate();
+    std::size_t i = 0;
+    for (const Pond& pond : {Pond{1, 1}, Pond{2, 1}}) {
+        SCOPED_TRACE(std::to_string(pond.st) + "-" + std::to_string(pond.p));
+        ASSERT_NO_FATAL_FAILURE(SelectPond(win, pond.st, pond.p));
+        EXPECT_EQ(StartingLimits(win), before[i++]);
+    }
+}
+
+}  // namespace
+}  // namespace kelvo::gui
