@@ -98,7 +98,7 @@ void ReportChoice::open()
             itemDisabled_[i - 1] = true;
         }
 
-    initial_ = report::Syokichi(m_);
+    initial_ = report::PondAxisLimits(m_);
     if (m_.GraphScaleMode == 0) m_.GraphScaleMode = kScaleAuto;
     chooseScaleMode(m_.GraphScaleMode);
 

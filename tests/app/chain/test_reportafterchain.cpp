@@ -99,7 +99,19 @@ void SelectPond(Window& win, int st, int p)
     ASSERT_GT(slot, 0);
     QLabel* label = win.find<QLabel>(QStringLiteral("Label%1_%2").arg(st).arg(slot - 1).toLatin1().constData());
     ASSERT_NE(label, nullptr);
+    // A click that opens the pond's menu: its "Cancel" once it shows, the pond left selected.
+    bool menuShown = false;
+    if (win.m.PondClickMode == kPondClickOpensMenu)
+        QTimer::singleShot(0, [&] {
+            QWidget* menu = QApplication::activeModalWidget();
+            ASSERT_NE(menu, nullptr);
+            menuShown = menu->objectName() == QStringLiteral("ZikeInKei");
+            menu->findChild<QPushButton*>(QStringLiteral("Command4"))->click();  // Cancel
+        });
+    const bool opensMenu = win.m.PondClickMode == kPondClickOpensMenu;
     ClickWithMouse(*label);
+    QApplication::processEvents();
+    ASSERT_EQ(menuShown, opensMenu);
     QApplication::processEvents();
     ASSERT_EQ(win.m.CurStage, st);
     ASSERT_EQ(win.m.CurPond, p);
