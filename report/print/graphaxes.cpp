@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/calc/network.h"
 #include "core/files/resultfile.h"
 #include "core/format/formatr.h"
 #include "core/vb/cp932.h"
@@ -13,6 +12,7 @@
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 #include "report/print/pageprinter.h"
+#include "report/print/printdispatch.h"
 #include "report/print/reportcheck.h"
 
 namespace kelvo::report {
@@ -323,7 +323,11 @@ GraphAxisLimits PondAxisLimits(const Model& m)
 {
     Model own = m;
     RequirePagePond(own, own.CurStage, own.CurPond);
-    ReadPondResults(own, PondResultBounds(own, own.CurStage, own.CurPond));
+    try {
+        ReadPondResults(own, ReportPondResultBounds(own, own.CurStage, own.CurPond));
+    } catch (const PageRefused&) {
+        // tables no calculated pond has: the model's own values stand, the report refuses the pond
+    }
     return Syokichi(own);
 }
 

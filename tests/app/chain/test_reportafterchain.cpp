@@ -215,6 +215,7 @@ TEST(ReportAfterChain, ANewNetworksReportIsPreviewedOnlyWhenItPrintsSomething)
                 modal->findChild<QPushButton*>(QStringLiteral("Command21"))->click();  // 設定了
                 said = modal->findChild<QLabel*>(QStringLiteral("Label23"))->text().toStdString();
                 previewOffered = modal->findChild<QPushButton*>(QStringLiteral("Command7"))->isVisible();
+                windowtest::SaveShot(*modal, "ZprintOut-nothing-to-print");
                 modal->findChild<QPushButton*>(QStringLiteral("Command4"))->click();  // 戻る
             });
             win.menu("mnuFilePrint");
