@@ -66,6 +66,26 @@ std::unique_ptr<QMessageBox> QtPrompt::QuestionBox(const std::string& text, cons
     return box;
 }
 
+std::unique_ptr<QMessageBox> QtPrompt::CancellableQuestionBox(const std::string& text, const std::string& title,
+                                                              QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, BoxTitle(title), BoxText(text),
+                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box->setTextFormat(Qt::PlainText);
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::Cancel);
+    WidenForTitle(*box);
+    return box;
+}
+
+Prompt::Answer QtPrompt::CancellableAnswer(int result)
+{
+    if (result == QMessageBox::Yes) return Answer::Yes;
+    if (result == QMessageBox::No) return Answer::No;
+    // Cancel, Esc, the close button, or a box closed by the program: nothing is decided.
+    return Answer::Cancel;
+}
+
 void QtPrompt::message(const std::string& text, const std::string& title)
 {
     MessageBox(text, title, parent_.data())->exec();
@@ -79,6 +99,11 @@ bool QtPrompt::askYesNo(const std::string& text, const std::string& title)
 bool QtPrompt::askYesNoDefaultYes(const std::string& text, const std::string& title)
 {
     return QuestionBox(text, title, parent_.data(), true)->exec() == QMessageBox::Yes;
+}
+
+Prompt::Answer QtPrompt::askYesNoCancel(const std::string& text, const std::string& title)
+{
+    return CancellableAnswer(CancellableQuestionBox(text, title, parent_.data())->exec());
 }
 
 void QtPrompt::beep()

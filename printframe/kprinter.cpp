@@ -260,7 +260,7 @@ int SectionTargetPage(const Model& m, int i)
 
 void PreviewAxisDefaults(Model& m)
 {
-    const report::GraphAxisLimits limits = report::Syokichi(m);
+    const report::GraphAxisLimits limits = report::PondAxisLimits(m);
     m.GraphHourMax = limits.hourMax;
     m.GraphRainMax = limits.rainMax;
     m.GraphLevelMax = limits.levelMax;

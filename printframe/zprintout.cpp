@@ -98,7 +98,7 @@ void ReportChoice::open()
             itemDisabled_[i - 1] = true;
         }
 
-    initial_ = report::Syokichi(m_);
+    initial_ = report::PondAxisLimits(m_);
     if (m_.GraphScaleMode == 0) m_.GraphScaleMode = kScaleAuto;
     chooseScaleMode(m_.GraphScaleMode);
 
@@ -454,6 +454,10 @@ void ReportChoice::confirm()
     if (m_.ResultPrintOn == kPrint && hooks_.countPages) {
         counted_ = true;
         pageCount_ = hooks_.countPages(m_);
+        if (pageCount_ == 0) {
+            printShown_ = false;
+            prompt_.refuse(kNothingToPrintMessage);
+        }
     }
     if (m_.ResultPrintOn == kNoPrint) {
         printShown_ = false;
@@ -484,6 +488,7 @@ std::string ReportChoice::pageCountText() const
 {
     if (!counted_) return kPagesNotCounted;
     if (!pageCount_) return {};
+    if (*pageCount_ == 0) return kPagesNothingToPrint;
     return kPagesCountedHead + std::to_string(*pageCount_) + kPagesCountedTail;
 }
 

@@ -74,7 +74,7 @@ struct ReportChoiceHooks {
     // "プリンターの設定": shows the printer settings window.
     std::function<void()> printerSettings;
     // The number of pages the report chosen in the model gives (drawn apart, nothing printed);
-    // nullopt when it cannot be drawn.
+    // nullopt when it cannot be drawn, 0 when it prints nothing.
     std::function<std::optional<int>(const Model&)> countPages;
 };
 
@@ -86,6 +86,11 @@ inline const std::string kPitchTextTail = "分）";
 inline const std::string kPagesNotCounted = "印刷頁数は「設定了」で数えます";
 inline const std::string kPagesCountedHead = "設定了の時点の印刷頁数：";
 inline const std::string kPagesCountedTail = "頁";
+// 設定了 whose chosen ponds print nothing (none has its data and results yet): said, and neither
+// "印刷" nor "ﾌﾟﾚﾋﾞｭｰ" is offered, rather than a blank page.
+inline const std::string kNothingToPrintMessage =
+    "選んだ池には印刷する計算結果がありません。\r\nデータを入力して計算した池を選んでください";
+inline const std::string kPagesNothingToPrint = "印刷する頁がありません";
 inline const std::string kPitchChangeNote =
     "印刷ピッチは流域入力画面の「４．計算時間ピッチ(Δt)の変更」で変えられます（大きくすると頁数が減ります）。";
 
@@ -168,7 +173,8 @@ public:
     // --- the buttons
     bool printShown() const { return printShown_; }  // "印刷" and "ﾌﾟﾚﾋﾞｭｰ"
     // "設定了": refused with a message while the axis limits are not valid; otherwise stores the
-    // choices and closes the window when nothing is to be printed.
+    // choices and closes the window when nothing is to be printed. A choice whose ponds print
+    // nothing is said (kNothingToPrintMessage), and "印刷" and "ﾌﾟﾚﾋﾞｭｰ" stay hidden.
     void confirm();
     void print();    // "印刷": AutoPrintRequest 1
     void preview();  // "ﾌﾟﾚﾋﾞｭｰ": AutoPrintRequest 2

@@ -245,9 +245,11 @@ void SaveStep::skip()
 std::optional<Route> SaveStep::menu()
 {
     // A tool's data not yet saved: asked as the tools ask before they leave; Yes saves (a cancelled
-    // or failed save stays), No goes on as "保存なし".
+    // or failed save stays), No goes on as "保存なし", Cancel stays with nothing changed.
     if (!saveDone_ && !pondChain()) {
-        if (prompt_.askYesNo(kToolSaveQuestion))
+        const Prompt::Answer answer = prompt_.askYesNoCancel(kToolSaveQuestion);
+        if (answer == Prompt::Answer::Cancel) return std::nullopt;
+        if (answer == Prompt::Answer::Yes)
             save();
         else
             skip();

@@ -89,7 +89,7 @@ public:
 
     // The routes of the buttons. "ﾒﾆｭｰ" before a save or "保存なし": in a tool's chain the question
     // kToolSaveQuestion, Yes saving first (nothing when the save was cancelled or failed), No going
-    // on unsaved; in the pond chain nothing, and the message why.
+    // on unsaved, Cancel staying; in the pond chain nothing, and the message why.
     std::optional<Route> menu();
     RouteTarget menuTarget() const;  // where "ﾒﾆｭｰ" leads once the data are saved
     Route calculate() const;   // Command5

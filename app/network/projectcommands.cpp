@@ -198,14 +198,17 @@ bool ProjectCommands::pondCurrent() const { return m_.CurStage >= 1 && m_.CurPon
 
 GuardOutcome ProjectCommands::SaveGuard(GuardCaller caller)
 {
-    // 1. Unsaved settings or project changes.
+    // 1. Unsaved settings or project changes. キャンセル (or Esc) stops the command with nothing
+    // changed, the unsaved marks included.
     if (UnsavedSettingsQuestionDue(m_)) {
         const std::string& question = caller == GuardCaller::Exit
                                           ? (SecondMode(m_) ? kGuardExitSecondModeQuestion : kGuardExitQuestion)
                                       : SecondMode(m_)               ? kGuardSecondModeQuestion
                                       : caller == GuardCaller::Close ? kGuardCloseQuestion
                                                                      : kGuardNewOpenQuestion;
-        if (prompt_.askYesNo(question)) {
+        const Prompt::Answer answer = prompt_.askYesNoCancel(question);
+        if (answer == Prompt::Answer::Cancel) return GuardOutcome::Cancelled;
+        if (answer == Prompt::Answer::Yes) {
             const SaveOutcome saved = guardSave();
             if (saved == SaveOutcome::Cancelled || saved == SaveOutcome::Failed) return GuardOutcome::Cancelled;
             m_.OptionsDirty = 0;
@@ -217,10 +220,15 @@ GuardOutcome ProjectCommands::SaveGuard(GuardCaller caller)
             return GuardOutcome::Proceed;
         }
     }
-    // 2. Unsaved automatic-calculation results.
+    // 2. Unsaved automatic-calculation results, asked where the choice shows them: their No
+    // discards them too, so it can be cancelled.
     if (pondCurrent() && m_.AutoCalcUnsaved == kFlagOn) {
+        const Prompt::Answer answer = AutoModeShowsResults(AutoMode(m_, m_.CurStage, m_.CurPond))
+                                          ? prompt_.askYesNoCancel(kAutoResultQuestion)
+                                          : Prompt::Answer::No;
+        if (answer == Prompt::Answer::Cancel) return GuardOutcome::Cancelled;
         m_.AutoCalcSaveResult = 0;
-        if (AutoModeShowsResults(AutoMode(m_, m_.CurStage, m_.CurPond)) && prompt_.askYesNo(kAutoResultQuestion)) {
+        if (answer == Prompt::Answer::Yes) {
             m_.AutoCalcSaveResult = kFlagOn;
             const SaveOutcome saved = guardSave();
             m_.AutoCalcSaveResult = 0;
@@ -491,10 +499,11 @@ bool ProjectCommands::clearQuestionDue() const
 bool ProjectCommands::Close()
 {
     if (SaveGuard(GuardCaller::Close) == GuardOutcome::Cancelled) return false;
-    // Every question before anything is reset.
+    // Every question before anything is reset; a No to the clearing leaves the mark as it was.
+    const auto dataChanged = m_.DataChanged;
     m_.DataChanged = kDataChangedByCaller;
     if (clearQuestionDue() && !prompt_.askYesNo(kClearAllQuestion)) {
-        m_.DataChanged = 0;
+        m_.DataChanged = dataChanged;
         return false;
     }
     m_.RelayoutMode = 0;
@@ -509,9 +518,10 @@ bool ProjectCommands::Close()
 bool ProjectCommands::New()
 {
     if (SaveGuard(GuardCaller::New) == GuardOutcome::Cancelled) return false;
+    const auto dataChanged = m_.DataChanged;
     m_.DataChanged = kDataChangedByCaller;
     if (clearQuestionDue() && !prompt_.askYesNo(kClearAllQuestion)) {
-        m_.DataChanged = 0;
+        m_.DataChanged = dataChanged;
         return false;
     }
     SetBack(m_);

@@ -9,6 +9,10 @@
 //     loaded project (layout, data, file names) as it was. The file is read into a copy of the
 //     model that replaces it only when the read succeeded.
 //   - Close and New ask every question (the guard's and the clearing's) before they reset anything.
+//   - The guard's questions (whether to save, whether to save the automatic-calculation results)
+//     offer はい / いいえ / キャンセル; キャンセル, Esc and the box's close button stop the command
+//     (the exit, the close, the new project, the open) with the model and its unsaved marks as
+//     they were.
 //   - A Yes to a guard question whose save is then cancelled or fails cancels the command (the
 //     exit, the close, the new project, the open): nothing unsaved is discarded. A No to the first
 //     question is the whole answer: the results' question does not follow.
@@ -109,7 +113,7 @@ enum class GuardOutcome {
     Proceed,     // go on: nothing was due, the user answered No, or the save succeeded
     SavedFirst,  // Open only: the first question was answered Yes and the save succeeded (Open ends;
                  // with nothing to save the guard proceeds and Open goes on to its dialog)
-    Cancelled,   // a Yes whose save was cancelled or failed: the caller stops
+    Cancelled,   // キャンセル, or a Yes whose save was cancelled or failed: the caller stops
 };
 
 // --- What the main window's other parts own, besides MainWindowPort ----------------------------

@@ -224,6 +224,8 @@ std::optional<int> CountReportPages(const Model& m, const report::PageProcedures
         NullProgress progress;
         const std::optional<MainViewDocument> drawn = RenderMainView(copy, kViewChosen, pages, metrics, progress);
         if (!drawn || drawn->refused) return std::nullopt;
+        // a choice whose ponds print nothing draws one empty page: there is nothing to print
+        if (!DocumentHasContent(drawn->doc)) return 0;
         return static_cast<int>(drawn->doc.pages.size());
     } catch (const std::exception&) {
         return std::nullopt;

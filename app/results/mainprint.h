@@ -68,7 +68,8 @@ std::optional<MainViewDocument> RenderMainView(Model& m, int view, const report:
 
 // The number of pages of the whole report as the model chooses it (PreviewKind taken as the whole
 // report), drawn on a copy of `m` so that nothing of the project or its print state changes;
-// nullopt when it cannot be drawn (a page procedure failed, or the project is refused).
+// nullopt when it cannot be drawn (a page procedure failed, or the project is refused); 0 when the
+// chosen ponds print nothing (no pond chosen has its data and results yet).
 std::optional<int> CountReportPages(const Model& m, const report::PageProcedures& pages,
                                     const report::TextMetrics& metrics);
 

@@ -12,6 +12,9 @@ inline const std::string kMessageTitle = "ﾒｯｾｰｼﾞ";
 
 class Prompt {
 public:
+    // The answer to a question that also offers キャンセル.
+    enum class Answer { Yes, No, Cancel };
+
     virtual ~Prompt() = default;
 
     // Shows `text` in a message box titled `title` and waits for OK.
@@ -22,6 +25,14 @@ public:
     virtual bool askYesNoDefaultYes(const std::string& text, const std::string& title = kMessageTitle)
     {
         return askYesNo(text, title);
+    }
+    // Asks a question whose No loses work (whether to save before the data are discarded): はい,
+    // いいえ and キャンセル, default button No, Esc and the box's close button answer Cancel. A
+    // prompt that cannot be cancelled (one that answers without a user) asks it as a Yes/No
+    // question; every prompt shown to the user overrides it.
+    virtual Answer askYesNoCancel(const std::string& text, const std::string& title = kMessageTitle)
+    {
+        return askYesNo(text, title) ? Answer::Yes : Answer::No;
     }
     // Sounds the warning beep.
     virtual void beep() = 0;
@@ -41,12 +52,21 @@ public:
         Kind kind;
         std::string text;   // empty for a beep
         std::string title;  // empty for a beep
-        bool answer;        // the answer given to a question; false otherwise
+        bool answer;        // the answer given to a question was Yes; false otherwise
         bool defaultYes;    // a question whose default button is Yes
+        bool cancellable = false;  // a question that offered キャンセル
+        Answer reply = Answer::No;  // the answer given to a question
+    };
+    // A scripted answer: true (Yes), false (No), or Answer::Cancel. A Yes/No question answered
+    // Cancel takes it as No, as its box takes Esc.
+    struct Reply {
+        Reply(bool yes) : answer(yes ? Answer::Yes : Answer::No) {}
+        Reply(Answer a) : answer(a) {}
+        Answer answer;
     };
 
     // Answers for the coming questions, first queued first used; No once they run out.
-    std::deque<bool> answers;
+    std::deque<Reply> answers;
     std::vector<Event> events;
 
     void message(const std::string& text, const std::string& title = kMessageTitle) override
@@ -61,6 +81,12 @@ public:
     {
         return ask(text, title, true);
     }
+    Answer askYesNoCancel(const std::string& text, const std::string& title = kMessageTitle) override
+    {
+        const Answer answer = next();
+        events.push_back({Kind::Question, text, title, answer == Answer::Yes, false, true, answer});
+        return answer;
+    }
     void beep() override { events.push_back({Kind::Beep, {}, {}, false, false}); }
 
     // Texts of the recorded events of one kind, in order.
@@ -73,14 +99,17 @@ public:
     }
 
 private:
+    Answer next()
+    {
+        if (answers.empty()) return Answer::No;
+        const Answer answer = answers.front().answer;
+        answers.pop_front();
+        return answer;
+    }
     bool ask(const std::string& text, const std::string& title, bool defaultYes)
     {
-        bool answer = false;
-        if (!answers.empty()) {
-            answer = answers.front();
-            answers.pop_front();
-        }
-        events.push_back({Kind::Question, text, title, answer, defaultYes});
+        const bool answer = next() == Answer::Yes;
+        events.push_back({Kind::Question, text, title, answer, defaultYes, false, answer ? Answer::Yes : Answer::No});
         return answer;
     }
 };

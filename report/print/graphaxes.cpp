@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/files/resultfile.h"
 #include "core/format/formatr.h"
 #include "core/vb/cp932.h"
 #include "core/model/identitytables.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 #include "report/print/pageprinter.h"
+#include "report/print/printdispatch.h"
 #include "report/print/reportcheck.h"
 
 namespace kelvo::report {
@@ -97,7 +99,7 @@ float StepFactor(double range)
     return kLargestSpanFactor;
 }
 
-bool IsLateralPond(const Model& m, int st, int p)
+bool LateralTypePond(const Model& m, int st, int p)
 {
     const int16_t type = m.PondType(st, p);
     return (type == 11 || type == 12) && m.ProductMode == kProductLateral;
@@ -263,7 +265,7 @@ GraphAxisLimits Syokichi(Model& m)
 {
     const int st = m.CurStage, p = m.CurPond;
     RequirePagePond(m, st, p);
-    const bool lateral = IsLateralPond(m, st, p);
+    const bool lateral = LateralTypePond(m, st, p);
     const bool landscape = m.PaperOrientation == kPaperLandscape;
     m.PrintPosX = landscape ? kTimeAxisLandscapeMm : kTimeAxisPortraitMm;
     m.PrintPosY = kRainAxisMm;
@@ -315,6 +317,18 @@ GraphAxisLimits Syokichi(Model& m)
     const double inflow = m.PeakInflow(st, p) > 0 ? m.PeakInflow(st, p) : 1.0;
     g.flowMax = AxisTop(m, kAxisFlow, inflow, m.GraphHeightBMm);
     return g;
+}
+
+GraphAxisLimits PondAxisLimits(const Model& m)
+{
+    Model own = m;
+    RequirePagePond(own, own.CurStage, own.CurPond);
+    try {
+        ReadPondResults(own, ReportPondResultBounds(own, own.CurStage, own.CurPond));
+    } catch (const PageRefused&) {
+        // tables no calculated pond has: the model's own values stand, the report refuses the pond
+    }
+    return Syokichi(own);
 }
 
 }  // namespace kelvo::report

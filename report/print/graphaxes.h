@@ -117,4 +117,11 @@ struct GraphAxisLimits {
 // the last axis (discharge) in the model; changes nothing else.
 GraphAxisLimits Syokichi(Model& m);
 
+// Syokichi of the current pond over its own stored results, as its graph pages draw them: a
+// calculation leaves the run-wide values (the peak step rainfall PeakRain, the result step) of the
+// pond calculated last, so the pond's result file is read first, into a copy of `m`; `m` keeps its
+// values and its tables. Without a result file, with one the reader refuses, or with tables no
+// calculated pond has (the report then says why when it is drawn), the model's own values stand.
+GraphAxisLimits PondAxisLimits(const Model& m);
+
 }  // namespace kelvo::report

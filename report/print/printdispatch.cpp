@@ -417,13 +417,7 @@ private:
     // P4, P5: the pond's stored results in tables sized as its calculation sized them.
     void loadResults(int st, int p)
     {
-        // tables no calculated pond has (a damaged project's arrival time of 3e8 min, or a recorded
-        // rainfall at a pitch of 0.001 min, would ask for gigabytes) refuse the report
-        const ResultTableBounds bounds = PondResultBounds(m_, st, p);
-        PondPageCount(m_, st, p, bounds.cases, 1, kSectionCases);
-        PondPageCount(m_, st, p, bounds.facilities, 0, kOutletSlots);
-        PondPageCount(m_, st, p, bounds.hqRows, 0, kMaxHqRows + kOutletSlots + 1);
-        PondPageCount(m_, st, p, bounds.steps, 0, kReportResultSteps);
+        const ResultTableBounds bounds = ReportPondResultBounds(m_, st, p);
         // a result file that does not fit the pond's data refuses the report with the reader's
         // message, rather than printing the pond's pages empty
         std::string place;
@@ -865,6 +859,18 @@ bool ItemHasPages(const PageProcedures& P, int item, bool lateral, bool twoTank)
     }
 }
 
+
+ResultTableBounds ReportPondResultBounds(const Model& m, int st, int p)
+{
+    // tables no calculated pond has (a damaged project's arrival time of 3e8 min, or a recorded
+    // rainfall at a pitch of 0.001 min, would ask for gigabytes) refuse the report
+    const ResultTableBounds bounds = PondResultBounds(m, st, p);
+    PondPageCount(m, st, p, bounds.cases, 1, kSectionCases);
+    PondPageCount(m, st, p, bounds.facilities, 0, kOutletSlots);
+    PondPageCount(m, st, p, bounds.hqRows, 0, kMaxHqRows + kOutletSlots + 1);
+    PondPageCount(m, st, p, bounds.steps, 0, kReportResultSteps);
+    return bounds;
+}
 
 void PrepareMainReport(PagePrinter& printer, const PageProcedures& pages, ProgressSink& progress)
 {

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "core/files/resultfile.h"
+
 namespace kelvo {
 struct Model;
 class ProgressSink;
@@ -17,6 +19,10 @@ class ProgressSink;
 namespace kelvo::report {
 
 class PagePrinter;
+
+// The bounds of the result tables of pond (st, p) as its calculation sizes them (PondResultBounds),
+// refused (PageRefused with the pond's page refusal) beyond those any calculated pond has.
+ResultTableBounds ReportPondResultBounds(const Model& m, int st, int p);
 
 // PrintDispatch's `mode`.
 inline constexpr int kDispatchDraw = 0;     // draw the report

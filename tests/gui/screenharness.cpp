@@ -68,6 +68,13 @@ bool BoxPrompt::askYesNo(const std::string& text, const std::string& title)
     return answer;
 }
 
+Prompt::Answer BoxPrompt::askYesNoCancel(const std::string& text, const std::string& title)
+{
+    const Answer answer = ScriptedPrompt::askYesNoCancel(text, title);
+    takeFocusAWhile();
+    return answer;
+}
+
 void BoxPrompt::takeFocusAWhile()
 {
     QWidget* had = QApplication::focusWidget();

@@ -37,6 +37,7 @@ class BoxPrompt : public ScriptedPrompt {
 public:
     void message(const std::string& text, const std::string& title = kMessageTitle) override;
     bool askYesNo(const std::string& text, const std::string& title = kMessageTitle) override;
+    Answer askYesNoCancel(const std::string& text, const std::string& title = kMessageTitle) override;
 
 private:
     void takeFocusAWhile();
@@ -86,6 +87,7 @@ public:
 
     // The answer to the next question the screen asks (queued after those already given).
     void answerNext(bool yes) { prompt.answers.push_back(yes); }
+    void answerNext(Prompt::Answer answer) { prompt.answers.push_back(answer); }
     std::vector<std::string> messages() const { return prompt.texts(ScriptedPrompt::Kind::Message); }
     std::vector<std::string> questions() const { return prompt.texts(ScriptedPrompt::Kind::Question); }
     int beeps() const { return static_cast<int>(prompt.texts(ScriptedPrompt::Kind::Beep).size()); }

@@ -4,10 +4,13 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QMessageBox>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -79,6 +82,57 @@ TEST(QtPrompt, ABoxIsWideEnoughForItsTitle)
         const std::string longText = "計算に使用する降雨強度式の係数が入力されていません。降雨の画面で入力してください。";
         EXPECT_EQ(shownWidth(make(longText, "ﾒｯｾｰｼﾞ")), shownWidth(make(longText, "A"))) << question;
         EXPECT_EQ(shownWidth(make(shortText, "")), shownWidth(make(shortText, "ﾒｯｾｰｼﾞ"))) << question;
+    }
+}
+
+// A question whose No loses work offers はい, いいえ and キャンセル; its default button stays No,
+// while Esc and the box's close button answer キャンセル, through the prompt the program uses.
+TEST(QtPrompt, ASaveQuestionCanBeCancelledByEscOrItsCloseButton)
+{
+    App();
+    const std::string text = "全データが保存されていません。保存しますか";
+    const auto box = QtPrompt::CancellableQuestionBox(text, {});
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("ﾒｯｾｰｼﾞ"));
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+    EXPECT_EQ(box->escapeButton(), box->button(QMessageBox::Cancel));
+
+    using A = Prompt::Answer;
+    const auto key = [](Qt::Key k) {
+        return [k](QWidget& shown) {
+            QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+            QApplication::sendEvent(&shown, &press);
+        };
+    };
+    const auto click = [](QMessageBox::StandardButton b) {
+        return [b](QWidget& shown) { static_cast<QMessageBox&>(shown).button(b)->click(); };
+    };
+    struct Case {
+        const char* how;
+        std::function<void(QWidget&)> act;
+        A answer;
+    };
+    const Case cases[] = {
+        {"Esc", key(Qt::Key_Escape), A::Cancel},
+        {"close button", [](QWidget& shown) { shown.close(); }, A::Cancel},
+        {"キャンセル", click(QMessageBox::Cancel), A::Cancel},
+        {"はい", click(QMessageBox::Yes), A::Yes},
+        {"いいえ", click(QMessageBox::No), A::No},
+        {"Enter (the default button)", key(Qt::Key_Return), A::No},
+    };
+    QWidget owner;
+    QtPrompt prompt(&owner);
+    for (const Case& c : cases) {
+        bool acted = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* shown = QApplication::activeModalWidget();
+            ASSERT_NE(qobject_cast<QMessageBox*>(shown), nullptr) << c.how;
+            acted = true;
+            c.act(*shown);
+        });
+        EXPECT_EQ(prompt.askYesNoCancel(text), c.answer) << c.how;
+        EXPECT_TRUE(acted) << c.how;
     }
 }
 

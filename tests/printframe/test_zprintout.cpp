@@ -318,5 +318,32 @@ TEST(ReportChoiceButtons, ShowsThePrintPitchAndCountsThePagesOnConfirm)
     EXPECT_EQ(itemThreeSeen.size(), 1u);
 }
 
+// A choice whose ponds print nothing (the count draws no page with anything on it) is said, and
+// neither "印刷" nor "ﾌﾟﾚﾋﾞｭｰ" is offered: no blank page is previewed or printed. Choosing again a
+// report that prints offers them again.
+TEST(ReportChoice, AChoiceThatPrintsNothingIsSaidAndOffersNoPreview)
+{
+    Model m;
+    ScriptedPrompt prompt;
+    int pages = 0;
+    ReportChoiceHooks hooks;
+    hooks.countPages = [&](const Model&) -> std::optional<int> { return pages; };
+    ReportChoice choice(m, prompt, kAll, hooks);
+    MakeNetwork(m, 1);
+    choice.open();
+    choice.confirm();
+    EXPECT_FALSE(choice.printShown());
+    EXPECT_FALSE(choice.closed());
+    EXPECT_EQ(choice.pageCountText(), kPagesNothingToPrint);
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{kNothingToPrintMessage});
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Beep).size(), 1u);
+
+    pages = 12;
+    choice.confirm();
+    EXPECT_TRUE(choice.printShown());
+    EXPECT_EQ(choice.pageCountText(), "設定了の時点の印刷頁数：12頁");
+    EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).size(), 1u);
+}
+
 }  // namespace
 }  // namespace kelvo::gui

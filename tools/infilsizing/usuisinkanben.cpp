@@ -275,7 +275,9 @@ bool UsuiSinKanben::clearValues()
 bool UsuiSinKanben::changesSettled()
 {
     if (m_.DataChanged != kFlagOn) return true;
-    if (prompt_.askYesNo(kSizingSaveQuestion)) return save();
+    const Prompt::Answer answer = prompt_.askYesNoCancel(kSizingSaveQuestion);
+    if (answer == Prompt::Answer::Cancel) return false;
+    if (answer == Prompt::Answer::Yes) return save();
     noSave();
     return true;
 }

@@ -167,7 +167,8 @@ private:
     const double& valueAt(int k, int col) const;
     void showState();
     void readRemembered();
-    // With unsaved changes, the question: Yes saves, No lets them go. Whether to go on.
+    // With unsaved changes, the question: Yes saves, No lets them go, Cancel stays with them.
+    // Whether to go on.
     bool changesSettled();
     bool readFile(const std::string& path);
 

@@ -553,7 +553,9 @@ bool FutoCase::calculate()
 bool FutoCase::leave()
 {
     if (!changed_) return true;
-    if (!prompt_.askYesNo(kFutoSaveQuestion)) return true;
+    const Prompt::Answer answer = prompt_.askYesNoCancel(kFutoSaveQuestion);
+    if (answer == Prompt::Answer::Cancel) return false;
+    if (answer == Prompt::Answer::No) return true;
     return save();
 }
 

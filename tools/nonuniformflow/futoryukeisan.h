@@ -157,8 +157,8 @@ public:
     // message. A single-section case loses its compound-only values first, sections N+1..50 are
     // cleared.
     bool calculate();
-    // Leaving: with unsaved changes, "ファイル保存" (Yes) saves first; a cancelled save stays.
-    // Whether the screen may close.
+    // Leaving: with unsaved changes, "ファイル保存" (Yes) saves first; a cancelled save, and
+    // Cancel to the question, stay. Whether the screen may close.
     bool leave();
     // Whether a result of the sections stands.
     bool hasResult() const { return FutoHasLevels(m_); }

@@ -74,7 +74,9 @@ void TaniFiles::readRemembered()
 bool TaniFiles::changesSettled()
 {
     if (m_.DataChanged != kFlagOn) return true;
-    if (prompt_.askYesNo(kTaniSaveQuestion)) return save();
+    const Prompt::Answer answer = prompt_.askYesNoCancel(kTaniSaveQuestion);
+    if (answer == Prompt::Answer::Cancel) return false;
+    if (answer == Prompt::Answer::Yes) return save();
     noSave();
     return true;
 }

@@ -64,7 +64,8 @@ public:
     bool hasResult() const;
 
 private:
-    // With unsaved changes, the question: Yes saves, No lets them go. Whether to go on.
+    // With unsaved changes, the question: Yes saves, No lets them go, Cancel stays with them.
+    // Whether to go on.
     bool changesSettled();
     bool readFile(const std::string& path);
 

@@ -109,6 +109,12 @@ TEST_P(ToolChainSave, MenuAsksAboutTheUnsavedDataAndGoesOnAfterTheAnswer)
 {
     const ChainCase& c = GetParam();
     SaveStep step(*m, prompt, files, &tools);
+    prompt.answers = {Prompt::Answer::Cancel};
+    const std::size_t before = files.requests.size();
+    EXPECT_EQ(step.menu(), std::nullopt);  // Cancel: no dialog, nothing let go
+    EXPECT_EQ(files.requests.size(), before);
+    EXPECT_FALSE(step.saved());
+    prompt.events.clear();
     prompt.answers = {true};
     EXPECT_EQ(step.menu(), std::nullopt);  // the dialog cancelled
     EXPECT_FALSE(step.saved());

@@ -220,7 +220,7 @@ TEST(ZInputController, NewInputAsksBeforeEmptyingAPondWithData)
         if (c.data) fixture::FillDesignPond(m, 1, 1, {});
         m.PondName(1, 1) = c.data ? "調節池" : "";
         ScriptedPrompt prompt;
-        prompt.answers = c.answers;
+        prompt.answers.assign(c.answers.begin(), c.answers.end());
         ScriptedFileChooser files;
         ZInputController z(m, prompt, files);
         z.activate();

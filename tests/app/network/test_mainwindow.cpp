@@ -40,6 +40,10 @@
 #include "tests/app/network/mainwindow_fixture.h"
 #include "tests/calc/network_fixture.h"
 
+// Qt's own entry for a key press that may be a shortcut (the one its test library uses).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
 namespace kelvo::gui {
 namespace {
 
@@ -553,7 +557,7 @@ TEST(MainWindow, PerStageResultFilesGoOnCloseOnClearingAndOnExit)
         win.menu("mnuFileOpen");
         ASSERT_EQ(resultFiles(), 3) << step.entry;
         ASSERT_EQ(StageResultFileName(1, 2), "1段目②$$$");
-        win.prompt.answers = step.answers;
+        win.prompt.answers.assign(step.answers.begin(), step.answers.end());
         win.menu(step.entry);
         EXPECT_EQ(resultFiles(), 0) << step.entry;
     }
@@ -759,6 +763,57 @@ TEST(MainWindow, OnlyExitClosesTheWindowAfterTheGuard)
     EXPECT_FALSE(win.w->isVisible());
     EXPECT_EQ(win.quits, 1);
     EXPECT_FALSE(fs::exists(win.data + "/SystemData/stage1.$$$"));
+}
+
+// With unsaved changes, キャンセル to the save question of 閉じる (Ctrl+C), 新規作成 (Ctrl+N),
+// 開く (Ctrl+O) and 終了 keeps the window as it was: no dialog, the project, its ponds and its
+// unsaved mark in place, the program running. Ctrl+C on the window itself is still 閉じる.
+TEST(MainWindow, CancelToTheSaveQuestionKeepsTheProjectOpen)
+{
+    Window win;
+    const std::string path = OpenProject(win);
+    ASSERT_EQ(win.m.CurStage, 2);
+    win.m.ProjectChanged = 1;
+    const std::string pondFile = win.m.PondFilePath(1, 2);
+    ASSERT_FALSE(pondFile.empty());
+    const QString caption = win.w->windowTitle();
+    struct Entry {
+        const char* name;
+        std::string question;
+    };
+    for (const Entry& e : {Entry{"mnuFileClose", kGuardCloseQuestion}, Entry{"mnuFileNew", kGuardNewOpenQuestion},
+                           Entry{"mnuFileOpen", kGuardNewOpenQuestion}, Entry{"mnuFileExit", kGuardExitQuestion}}) {
+        win.prompt.events.clear();
+        win.prompt.answers = {Prompt::Answer::Cancel};
+        win.files.requests.clear();
+        win.files.answers = {path};
+        win.menu(e.name);
+        ASSERT_EQ(win.prompt.events.size(), 1u) << e.name;
+        EXPECT_EQ(win.prompt.events[0].text, e.question) << e.name;
+        EXPECT_TRUE(win.prompt.events[0].cancellable) << e.name;
+        EXPECT_TRUE(win.files.requests.empty()) << e.name;
+        EXPECT_EQ(win.m.ProjectFilePath, path) << e.name;
+        EXPECT_EQ(win.m.StageCount, 2.0f) << e.name;
+        EXPECT_EQ(win.m.PondFilePath(1, 2), pondFile) << e.name;
+        EXPECT_EQ(win.m.CurStage, 2) << e.name;
+        EXPECT_EQ(win.m.ProjectChanged, 1) << e.name;
+        EXPECT_TRUE(win.shown("Label1_4")) << e.name;
+        EXPECT_EQ(win.w->windowTitle(), caption) << e.name;
+        EXPECT_TRUE(win.w->isVisible()) << e.name;
+        EXPECT_EQ(win.quits, 0) << e.name;
+    }
+
+    // Ctrl+C with the focus on the window (no field): the same question, and キャンセル keeps it.
+    win.prompt.events.clear();
+    win.prompt.answers = {Prompt::Answer::Cancel};
+    QApplication::setActiveWindow(win.w.get());
+    win.w->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(qt_sendShortcutOverrideEvent(win.w.get(), 0, Qt::Key_C, Qt::ControlModifier, QString(), false, 1));
+    QApplication::processEvents();
+    EXPECT_EQ(win.questions(), std::vector<std::string>{kGuardCloseQuestion});
+    EXPECT_EQ(win.m.ProjectFilePath, path);
+    EXPECT_EQ(win.m.StageCount, 2.0f);
 }
 
 }  // namespace

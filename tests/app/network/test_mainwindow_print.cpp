@@ -33,11 +33,15 @@
 #include "report/print/reportcheck.h"
 #include "gui/print/printers.h"
 #include "tests/app/network/mainwindow_fixture.h"
+#include "tests/app/network/previewwindow_fixture.h"
 
 namespace kelvo::gui {
 namespace {
 
+using windowtest::ChooseAndPreview;
 using windowtest::OpenProject;
+using windowtest::PreviewSeen;
+using windowtest::ReadPreviewWindow;
 using windowtest::Window;
 
 // Saves `widget` as a picture when KELVO_SCREEN_SHOTS names a folder.
@@ -410,60 +414,6 @@ TEST(MainWindowPrint, TheResultChoiceShowsTheKindOnShow)
     }
 }
 
-// The preview window's pages and its calculated minutes, read once it shows; it is then left by
-// "中止". Gives up after a few seconds.
-struct PreviewSeen {
-    bool shown = false;
-    int pages = 0;
-    std::string minutes;  // "計算 … 分"
-    std::vector<std::string> texts;  // every text, page by page
-};
-void ReadPreviewWindow(PreviewSeen* seen, const char* shot)
-{
-    auto* poll = new QTimer;
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [=] {
-        QWidget* modal = nullptr;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && top->objectName() == QStringLiteral("KPrinter")) modal = top;
-        if (!modal && ++*tries < 500) return;
-        poll->stop();
-        poll->deleteLater();
-        if (!modal) return;
-        seen->shown = true;
-        const auto* preview = modal->findChild<PagePreview*>(QStringLiteral("Printer1"));
-        seen->pages = preview ? preview->pageCount() : -1;
-        if (preview)
-            for (const auto& page : preview->document().pages) {
-                std::string texts;
-                for (const report::DrawOp& op : page)
-                    if (const auto* t = std::get_if<report::TextOp>(&op)) texts += t->text + "\n";
-                seen->texts.push_back(texts);
-            }
-        if (auto* label = modal->findChild<QLabel*>(QStringLiteral("Label7"))) seen->minutes = label->text().toStdString();
-        Shot(*modal, shot);
-        modal->findChild<QPushButton*>(QStringLiteral("Cancel"))->click();
-    });
-    poll->start(10);
-}
-
-// Ctrl+P, then "設定了" and "ﾌﾟﾚﾋﾞｭｰ" in the report choice: the count the choice said and what the
-// preview window showed.
-std::string ChooseAndPreview(Window& win, PreviewSeen* seen, const char* shot)
-{
-    std::string said;
-    QTimer::singleShot(0, [&, seen, shot] {
-        QWidget* modal = QApplication::activeModalWidget();
-        ASSERT_NE(modal, nullptr);
-        modal->findChild<QPushButton*>(QStringLiteral("Command21"))->click();  // 設定了
-        if (auto* count = modal->findChild<QLabel*>(QStringLiteral("Label23"))) said = count->text().toStdString();
-        ReadPreviewWindow(seen, shot);
-        modal->findChild<QPushButton*>(QStringLiteral("Command7"))->click();  // ﾌﾟﾚﾋﾞｭｰ
-    });
-    win.menu("mnuFilePrint");
-    QApplication::processEvents();
-    return said;
-}
 
 // The pages the report choice counts are the pages its preview shows, also after the final pond's
 // per-pond menu was left by "Cancel" and when the preview is asked for again.

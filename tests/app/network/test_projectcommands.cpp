@@ -464,7 +464,7 @@ TEST_F(ProjectCommandsTest, CloseAsksOnlyAboutUnsavedWorkAndThenClears)
         m_.ProjectSaved = c.projectSaved;
         m_.ProjectChanged = c.projectChanged;
         prompt_.events.clear();
-        prompt_.answers = std::deque<bool>(c.answers.begin(), c.answers.end());
+        prompt_.answers.assign(c.answers.begin(), c.answers.end());
         files_.answers = {c.dialogAnswer.empty() ? "" : dir_ + c.dialogAnswer};
         calls_.clear();
 
@@ -538,7 +538,7 @@ TEST_F(ProjectCommandsTest, EnteredDataAsksUntilAFileHoldingItIsWritten)
         m_.EntryUnsaved = kFlagOn;
         EXPECT_TRUE(UnsavedSettingsQuestionDue(m_)) << c.name;
         prompt_.events.clear();
-        prompt_.answers = std::deque<bool>(c.answers.begin(), c.answers.end());
+        prompt_.answers.assign(c.answers.begin(), c.answers.end());
         files_.answers = {c.dialogAnswer.empty() ? "" : dir_ + c.dialogAnswer};
 
         c.command(cmds_);
@@ -628,7 +628,7 @@ TEST_F(ProjectCommandsTest, ExitEndsOnlyWhenNothingUnsavedIsLost)
         m_.ExitRequested = 0;
         Touch(dir_ + "data/SystemData/stage1.$$$");
         Touch(dir_ + "data/SystemData/Option.$dt");
-        prompt_.answers = std::deque<bool>(c.answers.begin(), c.answers.end());
+        prompt_.answers.assign(c.answers.begin(), c.answers.end());
         files_.answers = {c.dialogAnswer.empty() ? "" : dir_ + c.dialogAnswer};
 
         EXPECT_EQ(cmds_.Exit(), c.mayEnd) << c.name;
@@ -640,6 +640,107 @@ TEST_F(ProjectCommandsTest, ExitEndsOnlyWhenNothingUnsavedIsLost)
             EXPECT_EQ(prompt_.texts(ScriptedPrompt::Kind::Question).size(), 1u) << c.name << ": asked once";
         }
     }
+}
+
+// キャンセル (Esc, the box's close button) to either guard question stops every command that
+// would discard the project, with nothing changed: no dialog, no file written or deleted, the
+// layout, the files and every unsaved mark as they were. The questions are the cancellable kind.
+TEST_F(ProjectCommandsTest, CancelToAGuardQuestionLeavesEverythingAsItWas)
+{
+    using A = Prompt::Answer;
+    struct Command {
+        std::string name;
+        std::function<bool(ProjectCommands&)> run;
+        std::string question;
+    };
+    const Command commands[] = {
+        {"閉じる", [](ProjectCommands& c) { return c.Close(); }, kGuardCloseQuestion},
+        {"新規作成", [](ProjectCommands& c) { return c.New(); }, kGuardNewOpenQuestion},
+        {"開く", [](ProjectCommands& c) { return c.Open(); }, kGuardNewOpenQuestion},
+        {"終了", [](ProjectCommands& c) { return c.Exit(); }, kGuardExitQuestion},
+    };
+    struct Unsaved {
+        std::string name;
+        int16_t optionsDirty, entryUnsaved, autoUnsaved;
+        std::vector<ScriptedPrompt::Reply> answers;
+        bool resultsAsked;  // the cancelled question is the results' one
+    };
+    const Unsaved states[] = {
+        {"settings changed", 1, 0, 0, {A::Cancel}, false},
+        {"data entered", 0, 1, 0, {A::Cancel}, false},
+        {"automatic results unsaved", 0, 0, 1, {A::Cancel}, true},
+    };
+    WriteProject(dir_ + "other.kel", {1, 1});
+    for (const Command& cmd : commands)
+        for (const Unsaved& u : states) {
+            const std::string name = cmd.name + ", " + u.name;
+            Load({2, 1}, dir_ + "loaded.kel");
+            m_.OptionsDirty = u.optionsDirty;
+            m_.EntryUnsaved = u.entryUnsaved;
+            m_.ProjectSaved = u.optionsDirty ? 0 : kFlagOn;
+            m_.AutoCalcUnsaved = u.autoUnsaved;
+            m_.AutoCalcMode(1, 1) = u.autoUnsaved ? 2 : 1;
+            m_.AutoHydroCalcChanged = 1;  // the clearing would ask too, were it reached
+            m_.DataChanged = 1;
+            m_.ExitRequested = 0;
+            Touch(dir_ + "data/SystemData/stage1.$$$");
+            const Snapshot before = Snapshot::Of(m_);
+            prompt_.events.clear();
+            prompt_.answers.assign(u.answers.begin(), u.answers.end());
+            files_.answers = {dir_ + "other.kel"};
+            files_.requests.clear();
+            calls_.clear();
+
+            EXPECT_FALSE(cmd.run(cmds_)) << name;
+            ASSERT_EQ(prompt_.events.size(), 1u) << name;  // one question, nothing after it
+            const ScriptedPrompt::Event& asked = prompt_.events[0];
+            EXPECT_EQ(asked.text, u.resultsAsked ? kAutoResultQuestion : cmd.question) << name;
+            EXPECT_TRUE(asked.cancellable) << name;
+            EXPECT_EQ(asked.reply, A::Cancel) << name;
+            EXPECT_TRUE(files_.requests.empty()) << name;
+            EXPECT_TRUE(calls_.empty()) << name;
+            EXPECT_TRUE(Snapshot::Of(m_) == before) << name;
+            EXPECT_EQ(m_.OptionsDirty, u.optionsDirty) << name;
+            EXPECT_EQ(m_.EntryUnsaved, u.entryUnsaved) << name;
+            EXPECT_EQ(m_.AutoCalcUnsaved, u.autoUnsaved) << name;
+            EXPECT_EQ(m_.AutoHydroCalcChanged, 1) << name;
+            EXPECT_EQ(m_.DataChanged, 1) << name;
+            EXPECT_EQ(m_.ExitRequested, 0) << name;
+            EXPECT_EQ(m_.HvEntH(1, 1, 1), 12.0) << name;  // the current pond's details kept
+            EXPECT_TRUE(fs::exists(dir_ + "data/SystemData/stage1.$$$")) << name;
+            EXPECT_FALSE(fs::exists(dir_ + "loaded.kel")) << name;  // nothing saved either
+        }
+}
+
+// The guard's two answers besides キャンセル, through the same cancellable question: Yes saves
+// the project under its own file, then the command goes on; No goes on without a save; a
+// clearing question's No keeps the data-changed mark the command found.
+TEST_F(ProjectCommandsTest, GuardYesSavesNoDiscardsAndTheClearingsNoKeepsTheMark)
+{
+    using A = Prompt::Answer;
+    for (const A answer : {A::Yes, A::No}) {
+        const std::string name = answer == A::Yes ? "Yes" : "No";
+        fs::remove(dir_ + "loaded.kel");
+        Load({2, 1}, dir_ + "loaded.kel");
+        m_.OptionsDirty = 1;
+        m_.ProjectSaved = 0;
+        prompt_.events.clear();
+        prompt_.answers = {answer};
+        calls_.clear();
+        EXPECT_TRUE(cmds_.Close()) << name;
+        EXPECT_EQ(Questions(), std::vector<std::string>{kGuardCloseQuestion}) << name;
+        EXPECT_EQ(fs::exists(dir_ + "loaded.kel"), answer == A::Yes) << name;
+        EXPECT_EQ(m_.PondsPerStage(1), 0) << name;
+    }
+    Load({2, 1}, dir_ + "loaded.kel");
+    m_.AutoHydroCalcChanged = 1;
+    m_.DataChanged = 1;
+    prompt_.events.clear();
+    prompt_.answers = {false};
+    EXPECT_FALSE(cmds_.Close());
+    EXPECT_EQ(Questions(), std::vector<std::string>{kClearAllQuestion});
+    EXPECT_EQ(m_.DataChanged, 1);
+    EXPECT_EQ(m_.PondsPerStage(1), 2);
 }
 
 TEST_F(ProjectCommandsTest, ExitAsksItsOwnQuestionInEachMode)

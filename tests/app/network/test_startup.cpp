@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -343,6 +344,17 @@ TEST(QtTexts, StandardButtonsAndTheFileDialogReadJapanese)
     EXPECT_TRUE(question->button(QMessageBox::No)->text().contains(QStringLiteral("いいえ")));
     QMessageBox cancel(QMessageBox::NoIcon, QStringLiteral("t"), QStringLiteral("x"), QMessageBox::Cancel);
     EXPECT_TRUE(cancel.button(QMessageBox::Cancel)->text().contains(QStringLiteral("キャンセル")));
+    // the save question that can be cancelled reads はい, いいえ and キャンセル
+    const auto save = QtPrompt::CancellableQuestionBox("全データが保存されていません。保存しますか", {});
+    EXPECT_TRUE(save->button(QMessageBox::Yes)->text().contains(QStringLiteral("はい")));
+    EXPECT_TRUE(save->button(QMessageBox::No)->text().contains(QStringLiteral("いいえ")));
+    EXPECT_TRUE(save->button(QMessageBox::Cancel)->text().contains(QStringLiteral("キャンセル")));
+    if (const char* dir = std::getenv("KELVO_SCREEN_SHOTS")) {
+        save->show();
+        QApplication::processEvents();
+        save->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/save-question.png"));
+        save->hide();
+    }
     QFileDialog dialog(nullptr, QStringLiteral("開く"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     for (const char* name : {"lookInLabel", "fileNameLabel", "fileTypeLabel"}) {

@@ -187,7 +187,7 @@ TEST(AutoCalcFrame, VolumeSearchAtASmallPitchAsksFirst)
     for (const Case& c : {Case{1.0f, {false}, 1, 0}, Case{1.0f, {true}, 1, 1}, Case{1.5f, {}, 0, 1}}) {
         Fixture f;
         f.m.DeltaT = c.deltaT;
-        f.prompt.answers = c.answers;
+        f.prompt.answers.assign(c.answers.begin(), c.answers.end());
         f.frame.optionClick(3);
         EXPECT_TRUE(f.frame.state().command11Visible);
         f.frame.command2Click();

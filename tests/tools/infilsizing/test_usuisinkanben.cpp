@@ -225,6 +225,12 @@ TEST_F(SizingScreen, LeavingAsksAboutUnsavedChangesAndGoesOnAfterTheAnswer)
     EXPECT_FALSE(screen.saveFrameShown());
     TwoRows();
     EXPECT_TRUE(screen.saveFrameShown());
+    prompt.answers = {Prompt::Answer::Cancel, Prompt::Answer::Cancel};
+    EXPECT_FALSE(screen.menu());  // Cancel: no dialog, the changes kept
+    EXPECT_FALSE(screen.next());
+    EXPECT_TRUE(files.requests.empty());
+    EXPECT_TRUE(screen.saveFrameShown());
+    prompt.events.clear();
     prompt.answers = {true};
     EXPECT_FALSE(screen.menu());  // Yes, the dialog cancelled
     EXPECT_TRUE(screen.saveFrameShown());

@@ -269,7 +269,13 @@ TEST_F(FutoScreen, SaveKeepsThePathOpenRefusesDamageAndLeavingOffersToSave)
     EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).back(), "'bad.fut'は､\r\n" + kFutoBadCount);
     EXPECT_EQ(m->FutoSecName(2), "橋");
 
-    // Leaving with the change: No leaves without saving, Yes saves first.
+    // Leaving with the change: Cancel stays with it, No leaves without saving, Yes saves first.
+    const std::size_t dialogs = files.requests.size();
+    prompt.answers = {Prompt::Answer::Cancel};
+    EXPECT_FALSE(screen.leave());
+    EXPECT_TRUE(screen.changed());
+    EXPECT_EQ(files.requests.size(), dialogs);
+    EXPECT_EQ(m->FutoSecName(2), "橋");
     prompt.answers = {false};
     EXPECT_TRUE(screen.leave());
     prompt.answers = {true};

@@ -154,6 +154,14 @@ TEST(TaniFiles, UnsavedChangesAreAskedAboutAndEachWayGoesOnAfterTheAnswer)
         ASSERT_TRUE(UsuiTaniWrite(x.m, other));
         const bool opens = std::string(way.name) == "ﾌｧｲﾙを開く";
 
+        // Cancel: no dialog, nothing let go, the screen stays.
+        x.prompt.answers = {Prompt::Answer::Cancel};
+        EXPECT_FALSE(way.press(x));
+        EXPECT_TRUE(x.chooser.requests.empty());
+        EXPECT_EQ(x.m.DataChanged, 1);
+        EXPECT_EQ(x.previews, 0);
+        x.prompt.events.clear();
+
         // Yes, then the save dialog cancelled: nothing saved, the screen stays.
         x.prompt.answers = {true};
         EXPECT_FALSE(way.press(x));
