@@ -182,6 +182,7 @@ struct RitResults {
 std::string RitIwai2ExclusionNote(const RitResults& r, const FixedTable<int16_t, 1>& durations);
 inline const std::string kRitIwai2ExcludedLead = "※岩井法(両側)は､上限値gが記録の最大値以下となる継続時間があるため､";
 inline const std::string kRitIwai2ExcludedTail = "降雨強度式の選択から除外した(継続時間: ";
+inline const std::string kRitIwai2ChoiceLeftOut = "降雨強度式の選択から除外";  // beside the limit on the results page
 inline constexpr int kRitIwai2NoteDurations = 5;  // durations named in the note; more are "ほか"
 
 // The texts that depend on the options alone, for screens that show them before a run:

@@ -170,11 +170,15 @@ void SintoCalcQD(SintoTool& t)
 
 SintoOutcome SintoCalculate(SintoTool& t)
 {
-    if (t.A15Mode == kSintoA15FromTests && !(t.SintoA15 <= 0) && !SintoA15Held(t.SintoA15)) {
-        SintoOutcome o = SintoStopOutcome(SintoStop::A15Range);
+    if (t.A15Mode == kSintoA15FromTests) {
+        // a point above the rule, or an average above it (an average of 0 gives a QD of 0, told there)
         const std::optional<SintoA15Refusal> refusal = SintoEvaluatedA15Refusal(t);
-        o.message = refusal && refusal->point != 0 ? refusal->message : kSintoMsgA15Evaluated + kSintoMsgA15High;
-        return o;
+        const bool pointHigh = refusal && refusal->point != 0;
+        if (pointHigh || (!(t.SintoA15 <= 0) && !SintoA15Held(t.SintoA15))) {
+            SintoOutcome o = SintoStopOutcome(SintoStop::A15Range);
+            o.message = pointHigh ? refusal->message : kSintoMsgA15Evaluated + kSintoMsgA15High;
+            return o;
+        }
     }
     const SintoTool before = t;
     if (SintoOutcome o = SintoCalcK1(t); !o.ok()) return o;

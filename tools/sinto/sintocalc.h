@@ -107,9 +107,9 @@ std::string SintoCylinderCaption(const SintoTool& t);
 // (SintoYInput > 0 and SintoYInput != SintoYCalc before the run) stays and is K2 (SintoSSLoad 0).
 // A run whose results (K1, the SS load X, y, K2, QD) are not all finite numbers is undone and
 // stops with NotFinite, its message naming the first such result (NonFiniteResultMessage). An a15
-// evaluated from the test points (A15Mode 1) that the a15 box would refuse as too large stops the
-// run before K1 with A15Range, its message naming the test point that makes it
-// (SintoEvaluatedA15Refusal).
+// evaluated from the test points (A15Mode 1) that the a15 rule refuses as too large, a test point's
+// or the average, stops the run before K1 with A15Range, its message naming the test point that
+// makes it (SintoEvaluatedA15Refusal).
 SintoOutcome SintoCalculate(SintoTool& t);
 
 // The steps one by one (SintoCalculate runs them in order).
