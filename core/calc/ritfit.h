@@ -177,8 +177,8 @@ struct RitResults {
 
 // The note that tells why the two-sided Iwai method took no part in the choice of the formula
 // (Iwai2Excluded), naming the durations whose upper limit g lies at or below their largest value;
-// "" when it took part. `durations` and `unit` are the record's RitDurations and RitTimeUnit.
-// Two lines: the reason, then what it means for the formula, with the durations.
+// "" when it took part. `durations` are the record's RitDurations, named in r.RitTimeUnit. Two
+// lines joined by CR LF: the reason, then what it means for the formula, with the durations.
 std::string RitIwai2ExclusionNote(const RitResults& r, const FixedTable<int16_t, 1>& durations);
 inline const std::string kRitIwai2ExcludedLead = "※岩井法(両側)は､上限値gが記録の最大値以下となる継続時間があるため､";
 inline const std::string kRitIwai2ExcludedTail = "降雨強度式の選択から除外した(継続時間: ";
