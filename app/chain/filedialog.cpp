@@ -230,7 +230,14 @@ void FileDialogController::emptyForNewInput()
         break;
     case kPrintJobTaisa: TaisaNewInput(m_); break;
     case kPrintJobSinto: SintoNewInput(m_); break;
-    case kPrintJobRit: RitNewInput(m_); break;
+    case kPrintJobRit:
+        RitNewInput(m_);
+        // New data belong to no file yet: the title bar and the save step no longer name the one read.
+        m_.RitFilePath.clear();
+        m_.RitFileName.clear();
+        m_.RitFormCaption = kRitCaptionHead;
+        caption_ = m_.RitFormCaption;
+        break;
     default: break;
     }
     titleChanged({});

@@ -423,6 +423,10 @@ void Iwai2Method(int D, int N, RitResults& r)
             r.Iwai2C(d) = C;
             r.Iwai2A(d) = a;
             r.Iwai2Start(d) = static_cast<int16_t>(start);
+            if (!(G > s.x(1))) {
+                r.Iwai2BelowMax(d) = 1;
+                r.Iwai2Excluded = true;
+            }
             for (int k = 1; k <= kRitReturnPeriods; ++k) {
                 const float w = Pow10f(static_cast<double>(r.IwaiXi(k) / a));
                 r.ProbRainIwai2(d, k) = C * w * G / (C * w + 1.0f);
@@ -566,12 +570,16 @@ void FitDeviation(const RitTool& in, int D, int type, int m, int k, int e, RitRe
 
 // The choice for period k among its fits, candidates e outer and slots m inner:
 //   best = the first fit of least σ (a later one only when its σ is strictly less)
+// A slot of the two-sided Iwai method whose upper limit lies at or below a duration's largest value
+// (Iwai2Excluded) takes no part: with every method it would pick the lowest estimate, alone it
+// leaves the period without a formula.
 void ChooseFit(int type, int E, int M, int k, RitResults& r)
 {
     double best = 0;
     for (int e = 1; e <= E; ++e) {
         for (int m = 1; m <= M; ++m) {
             if (!r.FitComputed(m, k, e)) continue;
+            if (r.Iwai2Excluded && r.SlotMethod(m) == kRitSlotIwai2) continue;
             const double dev = r.FitStdDev(m, k, e);
             if (!r.FitBestComputed(k) || dev < best) {
                 best = dev;
@@ -670,6 +678,22 @@ void SizeFits(int type, int D, RitResults& r)
 }
 
 }  // namespace
+
+std::string RitIwai2ExclusionNote(const RitResults& r, const FixedTable<int16_t, 1>& durations)
+{
+    if (!r.Iwai2Excluded) return {};
+    std::string list;
+    int named = 0;
+    for (int d = 1; d <= r.DurationCount; ++d) {
+        if (!r.Iwai2BelowMax.get(d)) continue;
+        if (named == kRitIwai2NoteDurations) {
+            list += " ほか";
+            break;
+        }
+        list += (named++ == 0 ? "" : ", ") + std::to_string(durations.get(d)) + r.RitTimeUnit;
+    }
+    return kRitIwai2ExcludedLead + "\r\n" + kRitIwai2ExcludedTail + list + ")";
+}
 
 const FixedTable<float, 2>& RitResults::ProbRain(int m) const
 {

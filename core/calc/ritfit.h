@@ -134,6 +134,11 @@ struct RitResults {
     FixedTable<float, 1> Iwai2C{{kRitDurations}};         // ratio c
     FixedTable<float, 1> Iwai2A{{kRitDurations}};         // constant a
     FixedTable<int16_t, 1> Iwai2Start{{kRitDurations}};   // start index s the duration was computed with
+    // (d): the two-sided Iwai upper limit g of duration d lies at or below the record's largest
+    // value x(d, 1). Such a fit cannot have produced that value (its every quantile lies below g),
+    // so the slot of the two-sided Iwai method takes no part in the choice of the formula.
+    FixedTable<uint8_t, 1> Iwai2BelowMax{{kRitDurations}};
+    bool Iwai2Excluded = false;  // some duration's g lies at or below its maximum (Iwai2BelowMax)
 
     // Probable intensity (mm/h) of slot m, duration d, return period k (two or more durations).
     FixedTable<float, 3> ProbIntensity{{kRitMethodSlots, kRitDurations, kRitReturnPeriods}};
@@ -169,6 +174,16 @@ struct RitResults {
     // Whether period k has an adopted formula.
     bool FitBestOk(int k) const { return FitBestComputed.get(k) != 0; }
 };
+
+// The note that tells why the two-sided Iwai method took no part in the choice of the formula
+// (Iwai2Excluded), naming the durations whose upper limit g lies at or below their largest value;
+// "" when it took part. `durations` are the record's RitDurations, named in r.RitTimeUnit. Two
+// lines joined by CR LF: the reason, then what it means for the formula, with the durations.
+std::string RitIwai2ExclusionNote(const RitResults& r, const FixedTable<int16_t, 1>& durations);
+inline const std::string kRitIwai2ExcludedLead = "※岩井法(両側)は､上限値gが記録の最大値以下となる継続時間があるため､";
+inline const std::string kRitIwai2ExcludedTail = "降雨強度式の選択から除外した(継続時間: ";
+inline const std::string kRitIwai2ChoiceLeftOut = "降雨強度式の選択から除外";  // beside the limit on the results page
+inline constexpr int kRitIwai2NoteDurations = 5;  // durations named in the note; more are "ほか"
 
 // The texts that depend on the options alone, for screens that show them before a run:
 // RitMethodNames, RitMethodShortNames (Thomas or Hazen by RitPlotting), RitFormulaName, RitTimeUnit.

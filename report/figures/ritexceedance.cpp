@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -304,10 +305,19 @@ private:
             const double x = X(RainAxisLog(i));
             rule(x, Y(p_.gridTopV), x, Y(kBottomV));
         }
+        // A label that would stand within half a digit of the one drawn before it is left out, so
+        // that no two run together: on the screen's box 70 after 50 and 500 after 300; the page's
+        // wider decades keep every label.
+        s_.setFontSize(p_.textPt);
+        const double leastGap = s_.textWidth("0") / 2;
+        double lastRight = -std::numeric_limits<double>::infinity();
         for (const int i : kLabelRows) {
             const std::string label = std::to_string(static_cast<int>(AxisValue(i)));
             const std::size_t digits = std::min<std::size_t>(label.size(), p_.labelDx.size());
-            text({X(RainAxisLog(i)) - p_.labelDx[digits - 1], p_.labelY}, label, p_.textPt, kBlack);
+            const double left = X(RainAxisLog(i)) - p_.labelDx[digits - 1];
+            if (left - lastRight < leastGap) continue;
+            text({left, p_.labelY}, label, p_.textPt, kBlack);
+            lastRight = left + s_.textWidth(label);
         }
         if (p_.frame) {
             rule(X(0), Y(p_.frameTopV), X(0), Y(kBottomV));

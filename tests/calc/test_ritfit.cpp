@@ -529,6 +529,60 @@ TEST(RitFit, TwoSidedIwaiRetriesOnlyTheDurationThatNeedsIt)
     EXPECT_EQ(r.SlotMethod(1), kRitSlotIwai2);
 }
 
+// A two-sided Iwai fit whose upper limit g lies below the record's own largest value cannot have
+// produced that value (every quantile C·w·G / (C·w + 1) lies below G), so the choice of the formula
+// passes its slot by. g worked by hand for N = 10 (one extreme pair: m = Int(10 / 10 + 0.5) = 1), xg
+// the geometric mean, the first pair i whose g(i) = xg·(1 + (xg − x1)(xg − x2) / (x1·x2 − xg²)) > 0:
+//   10 min: xg = 19.3403, pairs 1, 2 give g < 0, pair (22.8, 16.1): g = 50.468 > 30.1
+//   30 min: the 10-min record × 1.9, g scales with it: 95.889 > 57.19
+//   60 min: xg = 47.4426, pairs 1..3 give g < 0, pair (52.0, 42.3): g = 69.158 < 91.3
+TEST(RitFit, TwoSidedIwaiWithItsLimitBelowTheRecordsMaximumTakesNoPartInTheChoice)
+{
+    const std::vector<float> short10 = {30.1f, 25.4f, 22.8f, 21.0f, 19.7f, 18.2f, 17.5f, 16.1f, 15.0f, 13.2f};
+    const std::vector<float> hour = {91.3f, 60.2f, 55.4f, 52.0f, 48.7f, 45.1f, 42.3f, 40.8f, 38.5f, 25.0f};
+    const RitTool in = Record({10, 30, 60}, {short10, Scaled(short10, 1.9), hour});
+    const RitResults r = RitFit(in, 1000);
+    const struct {
+        double g;
+        bool below;
+    } byHand[] = {{50.468, false}, {95.889, false}, {69.158, true}};
+    for (int d = 1; d <= 3; ++d) {
+        ASSERT_TRUE(r.ProbRainOk(kRitSlotIwai2, d)) << d;
+        ExpectRel(r.Iwai2G(d), byHand[d - 1].g, 1e-3, "g of duration " + std::to_string(d));
+        EXPECT_EQ(r.Iwai2BelowMax(d) != 0, byHand[d - 1].below) << d;
+    }
+    EXPECT_TRUE(r.Iwai2Excluded);
+    // Its 1/100 rainfall of an hour stays below g, under the hour's own 91.3 mm.
+    EXPECT_LT(r.ProbRainIwai2(3, kT100), 69.2f);
+    bool wouldHaveWon = false;
+    for (int k = 1; k <= kRitReturnPeriods; ++k) {
+        ASSERT_TRUE(r.FitBestOk(k)) << k;
+        EXPECT_NE(r.FitBestMethod(k), kRitSlotIwai2) << k;
+        // the formula kept is the least deviation among the other four methods
+        double least = 1e300;
+        for (int m = 1; m <= 4; ++m)
+            if (r.FitOk(m, k, 1)) least = std::min(least, r.FitStdDev(m, k, 1));
+        EXPECT_EQ(r.FitStdDev(r.FitBestMethod(k), k, 1), least) << k;
+        if (r.FitOk(kRitSlotIwai2, k, 1) && r.FitStdDev(kRitSlotIwai2, k, 1) < least) wouldHaveWon = true;
+    }
+    EXPECT_TRUE(wouldHaveWon);  // the record shows the fault: the lowest estimate fits best
+    EXPECT_EQ(RitIwai2ExclusionNote(r, in.RitDurations),
+              "※岩井法(両側)は､上限値gが記録の最大値以下となる継続時間があるため､\r\n"
+              "降雨強度式の選択から除外した(継続時間: 60分)");
+
+    // Alone, the method leaves every period without a formula rather than one below the record.
+    RitTool alone = in;
+    alone.RitMethod = kRitMethodIwai2;
+    const RitResults a = RitFit(alone, 1000);
+    EXPECT_TRUE(a.Iwai2Excluded);
+    for (int k = 1; k <= kRitReturnPeriods; ++k) EXPECT_FALSE(a.FitBestOk(k)) << k;
+
+    // A record whose every limit lies above its maximum keeps the method in the choice, and no note.
+    const RitResults kept = RitFit(Record({10, 30}, {short10, Scaled(short10, 1.9)}), 1000);
+    EXPECT_FALSE(kept.Iwai2Excluded);
+    EXPECT_EQ(RitIwai2ExclusionNote(kept, in.RitDurations), "");
+}
+
 TEST(RitFit, EachRunStartsFromClearedTables)
 {
     RitTool in = Record({10, 60}, {Scaled(kSample, 0.4), kSample});

@@ -274,8 +274,15 @@ RitRecordCommit CommitRitRecord(RitTool& t, int d, int y, int col, std::string_v
     RitRecordCommit c;
     if (!InTable(d, y)) return c;
     if (col == 1) {
+        // The cell shows its date right-aligned in blanks, and an editor opened on it by a double
+        // click holds them: the padding is no part of the date typed after it.
+        const std::string typed = Trim(text);
         const std::string previous = t.RitDates(d, y);
-        t.RitDates(d, y) = std::string(text);
+        if (typed.empty() && previous.empty()) {  // an empty cell left empty: no date to tidy
+            if (enter) c.next = RitGridCell{y, 2};
+            return c;
+        }
+        t.RitDates(d, y) = typed;
         c.dateError = !NMDseiri(t, d, y, previous);
         // a refused date is not kept: the cell goes back to the date it held before
         if (c.dateError) t.RitDates(d, y) = previous;

@@ -95,8 +95,10 @@ struct RitRecordCommit {
     bool derivedNext = false;            // NMDnext filled the next year's empty date
     std::optional<RitGridCell> next;     // where Enter moves the current cell; none: it stays
 };
-// Column 1: RitDates(d, y) := the text, then tidied with the cell's former date as the previous
-// text; a text that cannot be tidied is refused and the former date stays; column 2: RitRain(d, y) := the text's number. With `enter` and no date error: from column 1
+// Column 1: RitDates(d, y) := the text without its leading and trailing blanks (the cell's
+// padding an editor opened by a double click holds), then tidied with the cell's former date as the previous
+// text; a text that cannot be tidied is refused and the former date stays; an empty cell left
+// empty is no date to tidy and no error; column 2: RitRain(d, y) := the text's number. With `enter` and no date error: from column 1
 // to (y, 2); from column 2 down the rainfall column to (y + 1, 2) below the last year, deriving that
 // year's date when it is empty; on the last year the cell stays.
 RitRecordCommit CommitRitRecord(RitTool& t, int d, int y, int col, std::string_view text, bool enter);

@@ -170,6 +170,11 @@ std::string RitKotae::fcText(int row, int col) const
     }
 }
 
+std::string RitKotae::exclusionNote() const
+{
+    return formulasShown() ? RitIwai2ExclusionNote(*r_, m_.RitDurations) : std::string();
+}
+
 std::string RitKotae::fcCaption() const { return "降雨強度結果(T:" + r_->RitTimeUnit + ")"; }
 
 void RitKotae::drawFormulaCaption(report::DrawSurface& box) const

@@ -72,6 +72,9 @@ public:
     // The caption of fc ("降雨強度結果(T:分)") and the formula drawn in symbols after it.
     std::string fcCaption() const;
     void drawFormulaCaption(report::DrawSurface& box) const;
+    // The note under the tables (Label9): why the two-sided Iwai method took no part in the choice
+    // of the formulas (RitIwai2ExclusionNote, lines joined by CR LF); "" when it took part.
+    std::string exclusionNote() const;
 
     // --- the graphs
     RitGraph graph() const { return graph_; }

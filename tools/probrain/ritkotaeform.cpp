@@ -40,6 +40,8 @@ constexpr ControlRow kControls[] = {
     // The graph buttons are wider than designed, so that their captions stand whole in these fonts.
     {"Command2", ControlKind::CommandButton, "確率雨量のグラフ", {5280, 7800, 1900, 495}},
     {"Command3", ControlKind::CommandButton, "降雨強度式グラフ", {7260, 7800, 1900, 495}},
+    // Why the two-sided Iwai method took no part in the choice of the formulas, under the tables.
+    {"Label9", ControlKind::Label, "", {840, 8340, 9120, 660}},
     {"Command1", ControlKind::CommandButton, "当初", {10080, 8520, 855, 615}, "", kAllLayouts, 2},
     {"Command20", ControlKind::CommandButton, "前画面", {11040, 8520, 855, 615}, "", kAllLayouts, 1},
     {"Command21", ControlKind::CommandButton, "次画面", {12000, 8520, 855, 615}, "", kAllLayouts, 0},
@@ -159,6 +161,10 @@ void RitKotaeForm::refresh()
     setCaption("Command3", kotae_.graphButtonCaption());
     setCaption("Label1_0", kotae_.graphCaption());
     setCaption("Label8", kotae_.stepValue());
+    std::string note = kotae_.exclusionNote();
+    for (std::size_t at = note.find("\r\n"); at != std::string::npos; at = note.find("\r\n", at)) note.replace(at, 2, "\n");
+    setCaption("Label9", note);
+    setShown("Label9", !note.empty());
     setCaption("Label7", kotae_.stepName().empty() ? kRitStepperName : kotae_.stepName());
     if (graph && graphBox_) graphBox_->update();
 }

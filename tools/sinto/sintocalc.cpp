@@ -100,6 +100,7 @@ SintoOutcome SintoStopOutcome(SintoStop stop)
     case SintoStop::CylinderDiameter: o.beep = true, o.message = kSintoMsgCylinderDiameter; break;
     case SintoStop::InfilArea: o.message = kSintoMsgInfilArea; break;
     case SintoStop::NotFinite: o.beep = true; break;  // the message names the result
+    case SintoStop::A15Range: o.beep = true; break;   // the message names the test point
     }
     return o;
 }
@@ -169,6 +170,16 @@ void SintoCalcQD(SintoTool& t)
 
 SintoOutcome SintoCalculate(SintoTool& t)
 {
+    if (t.A15Mode == kSintoA15FromTests) {
+        // a point above the rule, or an average above it (an average of 0 gives a QD of 0, told there)
+        const std::optional<SintoA15Refusal> refusal = SintoEvaluatedA15Refusal(t);
+        const bool pointHigh = refusal && refusal->point != 0;
+        if (pointHigh || (!(t.SintoA15 <= 0) && !SintoA15Held(t.SintoA15))) {
+            SintoOutcome o = SintoStopOutcome(SintoStop::A15Range);
+            o.message = pointHigh ? refusal->message : kSintoMsgA15Evaluated + kSintoMsgA15High;
+            return o;
+        }
+    }
     const SintoTool before = t;
     if (SintoOutcome o = SintoCalcK1(t); !o.ok()) return o;
     if (SintoOutcome o = SintoCalcK2(t); !o.ok()) return o;
@@ -352,6 +363,27 @@ int SintoFirstPointAboveTable(const SintoTool& t)
 }
 
 bool SintoTestPointHasA15(const SintoTool& t, int i) { return t.SintoTestDepth(i) != 0 && t.SintoTestArea(i) != 0; }
+
+bool SintoA15Held(float a15)
+{
+    return std::isfinite(a15) && a15 > static_cast<float>(*kSintoA15Accepted.min) &&
+           a15 <= static_cast<float>(*kSintoA15Accepted.max);
+}
+
+std::string SintoA15PointMessage(int point) { return "測点" + std::to_string(point) + "の" + kSintoMsgA15High; }
+
+std::optional<SintoA15Refusal> SintoEvaluatedA15Refusal(const SintoTool& t)
+{
+    const int n = PointCount(t);
+    for (int i = 1; i <= n; ++i) {
+        if (!SintoTestPointHasA15(t, i)) continue;
+        const float a15 = t.InfilTestA15(i);
+        if (!std::isfinite(a15) || a15 > static_cast<float>(*kSintoA15Accepted.max))
+            return SintoA15Refusal{i, SintoA15PointMessage(i)};
+    }
+    if (n != 0 && !(t.SintoA15 > 0)) return SintoA15Refusal{0, kSintoMsgA15Zero};
+    return std::nullopt;
+}
 
 SintoEvalOutcome SintoEvaluateTests(SintoTool& t)
 {

@@ -82,6 +82,7 @@ enum class SintoStop {
     CylinderDiameter,  // cylinder without side infiltration, D <= 0 (beep)
     InfilArea,         // K2 from the formula, infiltration area L <= 0 (no beep)
     NotFinite,         // a result came out no finite number: nothing of the run is kept (beep)
+    A15Range,          // the a15 evaluated from the test points lies above the a15 box's range (beep)
 };
 
 struct SintoOutcome {
@@ -105,7 +106,10 @@ std::string SintoCylinderCaption(const SintoTool& t);
 // the stop and nothing after it changes. A y typed by hand that differs from the computed rate
 // (SintoYInput > 0 and SintoYInput != SintoYCalc before the run) stays and is K2 (SintoSSLoad 0).
 // A run whose results (K1, the SS load X, y, K2, QD) are not all finite numbers is undone and
-// stops with NotFinite, its message naming the first such result (NonFiniteResultMessage).
+// stops with NotFinite, its message naming the first such result (NonFiniteResultMessage). An a15
+// evaluated from the test points (A15Mode 1) that the a15 rule refuses as too large, a test point's
+// or the average, stops the run before K1 with A15Range, its message naming the test point that
+// makes it (SintoEvaluatedA15Refusal).
 SintoOutcome SintoCalculate(SintoTool& t);
 
 // The steps one by one (SintoCalculate runs them in order).
@@ -197,6 +201,30 @@ SintoEvalOutcome SintoEvaluateTests(SintoTool& t);
 
 // Whether point i has an a15 of its own (area and depth not 0).
 bool SintoTestPointHasA15(const SintoTool& t, int i);
+
+// The rule of a15 (1/hr), typed in the kind screen's box or evaluated from the test points: above
+// 0, and at most the widest value the box shows whole ("##0.000" in seven characters), so that
+// a15 × K1..K5 × AP stays inside a single and a mistyped test input cannot pass as a design value.
+inline const std::string kSintoA15Message = "a15は\r\n０より大きいこと";
+inline constexpr NumericRange kSintoA15Accepted{0.0, false, 999.999, true};
+// Whether a single-precision a15 keeps the rule (its top compared in single precision, where the
+// stored 999.999 lies just above the decimal bound).
+bool SintoA15Held(float a15);
+
+// What the a15 rule says of the evaluation of points 1..InfilTestRows (SintoEvaluateTests run):
+// none when every point's a15 and their average keep it. A point's a15 above the rule names the
+// first such point (an average above the rule has one: the average is at most its largest term)
+// and the inputs that make it; an average of 0 (points whose a15 round to 0) is told with no point.
+struct SintoA15Refusal {
+    int point = 0;  // the test point whose a15 breaks the rule; 0 for an average of 0
+    std::string message;
+};
+inline const std::string kSintoMsgA15High = "a15(1/hr)は\r\n999.999以下のこと｡\r\n浸透底面･湛水深･浸透量を確かめて下さい｡";
+inline const std::string kSintoMsgA15Evaluated = "測点の試験結果から求めた";  // heads a refusal of no one point
+inline const std::string kSintoMsgA15Zero = "測点の試験結果から求めたa15は\r\n０より大きいこと";
+// "測点" i "の" kSintoMsgA15High.
+std::string SintoA15PointMessage(int point);
+std::optional<SintoA15Refusal> SintoEvaluatedA15Refusal(const SintoTool& t);
 
 // Loading the evaluation screen: InfilTestRows 0 becomes 10, a zero area of points 1..n becomes 707.
 void SintoTestDefaults(SintoTool& t);

@@ -247,6 +247,15 @@ bool Ssintokeisu::pointsUsable()
     return true;
 }
 
+bool Ssintokeisu::a15Usable()
+{
+    const std::optional<SintoA15Refusal> refusal = SintoEvaluatedA15Refusal(m_);
+    if (!refusal) return true;
+    prompt_.refuse(refusal->message);
+    if (refusal->point != 0) cursor_ = std::make_pair(RowOfPoint(refusal->point), 1);
+    return false;
+}
+
 bool Ssintokeisu::calculate()
 {
     if (!pointsUsable()) {
@@ -254,8 +263,13 @@ bool Ssintokeisu::calculate()
         m_.ToolCalcFresh = 0;
         return false;
     }
-    m_.ToolCalcFresh = 1;
     evaluate();
+    // the grid shows the evaluation, the point that breaks the a15 rule among it
+    if (!a15Usable()) {
+        m_.ToolCalcFresh = 0;
+        return false;
+    }
+    m_.ToolCalcFresh = 1;
     return true;
 }
 
@@ -263,6 +277,10 @@ std::optional<Route> Ssintokeisu::next()
 {
     if (!pointsUsable()) return std::nullopt;
     if (m_.ToolCalcFresh == 0) evaluate();
+    if (!a15Usable()) {
+        m_.ToolCalcFresh = 0;
+        return std::nullopt;
+    }
     m_.ToolCalcFresh = 0;
     if (m_.JobKind == kJobSintoTool) m_.SkipToolPrint = 1;
     m_.NavBackFlag = 0;
@@ -273,6 +291,7 @@ bool Ssintokeisu::recalculateAmount()
 {
     if (!pointsUsable()) return false;
     evaluate();
+    if (!a15Usable()) return false;
     const SintoOutcome outcome = SintoCalculate(m_);
     if (outcome.ok()) return true;
     if (outcome.beep) prompt_.beep();

@@ -132,7 +132,9 @@ public:
 
     // ---- the buttons ----
     // "計算実行": counts the points; none complete or a temperature above the table: beep and the
-    // message; else the evaluation (ToolCalcFresh 1). Returns whether it evaluated.
+    // message; else the evaluation (ToolCalcFresh 1), shown, and an a15 that breaks the a15 rule
+    // (SintoEvaluatedA15Refusal) refused with its message (ToolCalcFresh 0). Returns whether the
+    // evaluation stands.
     bool calculate();
     // "次画面" (to Ssintoryo; nothing: the screen stays), "前画面" (to Ssintoshurui), "ﾒﾆｭｰ". The
     // design infiltration amount handed on (SintoQD) follows the tools' rule: a point stored since
@@ -152,6 +154,9 @@ private:
     void storeCell(int row, int col, const std::string& text);
     // Whether the evaluation can hand a15 on; tells the user why not.
     bool pointsUsable();
+    // Whether the evaluated a15 keeps the a15 rule; tells the user the test point that breaks it
+    // and puts the cursor on its row.
+    bool a15Usable();
     // The rule's recalculation on a way out: the points checked and evaluated, then QD of a15.
     bool recalculateAmount();
     // A way out: the rule's recalculation when a QD stands, else nothing to hand on.

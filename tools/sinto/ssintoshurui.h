@@ -20,6 +20,7 @@
 #include "gui/headless/fieldrows.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
+#include "tools/sinto/sintocalc.h"
 
 namespace kelvo::gui {
 
@@ -40,11 +41,8 @@ inline const std::string kSintoNextButton = "次画面";
 inline const std::string kSintoReturnButton = "戻る";
 inline const std::string kSintoBackButton = "前画面";
 inline const std::string kSintoMenuButton = "ﾒﾆｭｰ";
-inline const std::string kSintoA15Message = "a15は\r\n０より大きいこと";
-// The a15 typed (Text1): above 0, and at most the widest value its box shows whole ("##0.000" in
-// seven characters), which the box refuses above when typed; so a15 × K1..K5 × AP stays inside a
-// single.
-inline constexpr NumericRange kSintoA15Accepted{0.0, false, 999.999, true};
+// kSintoA15Message and kSintoA15Accepted, the a15 box's rule, are declared with the calculation
+// (tools/sinto/sintocalc.h), which judges an a15 evaluated from the test points by them too.
 
 // The outlet sheet an opened chain goes back to: horyusisetu for GuidelineInfiltration 1, else
 // horyusisetuSinto.

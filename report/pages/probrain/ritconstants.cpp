@@ -137,10 +137,21 @@ private:
         for (int k = 1; k <= kRitReturnPeriods; ++k)
             if (ticked(k) && !r_.FitBestOk(k))
                 missing += (missing.empty() ? "1/" : ", 1/") + YearsText(r_.ReturnPeriods.get(k));
-        if (missing.empty()) return;
-        // One 5-mm line under the heading; the first block then starts two lines below it.
-        text(m_.PrintLeftMm, m_.PrintTopMm + kReportLineMm, kRitNoFormulaLead + missing);
-        m_.PrintLineNo = static_cast<int16_t>(std::ceil(kReportLineMm / pitch_));
+        std::vector<std::string> notes;
+        if (!missing.empty()) notes.push_back(kRitNoFormulaLead + missing);
+        // why the two-sided Iwai method took no part in the choice, in the note's own lines
+        const std::string excluded = RitIwai2ExclusionNote(r_, m_.RitDurations);
+        for (std::size_t from = 0; !excluded.empty() && from <= excluded.size();) {
+            const std::size_t at = excluded.find("\r\n", from);
+            notes.push_back(excluded.substr(from, at == std::string::npos ? std::string::npos : at - from));
+            if (at == std::string::npos) break;
+            from = at + 2;
+        }
+        if (notes.empty()) return;
+        // 5-mm lines under the heading; the first block then starts two lines below the last.
+        for (std::size_t i = 0; i < notes.size(); ++i)
+            text(m_.PrintLeftMm, m_.PrintTopMm + static_cast<float>(i + 1) * kReportLineMm, notes[i]);
+        m_.PrintLineNo = static_cast<int16_t>(std::ceil(static_cast<float>(notes.size()) * kReportLineMm / pitch_));
     }
 
     std::string shortName(int slot) const

@@ -216,8 +216,10 @@ private:
                                                         Fmt(r_.Iwai2C.get(d), kConstMask)
                                                   : kRitNotComputed);
         const std::string twoTail = iwai2 ? "･(" + Fmt(r_.Iwai2G.get(d), kConstMask) + "-X)}]" : std::string();
-        const std::string upper =
-            "上限値 Go=" + (iwai2 ? FormatR(r_.Iwai2G.get(d), kConstMask) : kRitNotComputed);
+        std::string upper = "上限値 Go=" + (iwai2 ? FormatR(r_.Iwai2G.get(d), kConstMask) : kRitNotComputed);
+        // a limit at or below the record's largest value keeps the method out of the formula's choice
+        if (iwai2 && r_.Iwai2BelowMax.get(d))
+            upper += "  (記録の最大値 " + Fmt(r_.RitSortedRain.get(d, 1), kConstMask) + " 以下: " + kRitIwai2ChoiceLeftOut + ")";
 
         constexpr float in = kFormulaIndentMm;
         if (all())

@@ -48,6 +48,26 @@ TEST(FileDialogController, ForwardEntryEmptiesAToolsTitleBackwardsKeepsIt)
     }
 }
 
+TEST(FileDialogController, NewInputOfProbabilityRainfallNamesNoFileInTheTitleBar)
+{
+    Model m;
+    Chain(m, kPrintJobRit);
+    m.RitFilePath = "/r/old.rit";
+    m.RitFolder = "/r";
+    m.RitFileName = "old.rit";
+    ScriptedPrompt prompt;
+    ScriptedFileChooser files;
+    FileDialogController f(m, prompt, files);
+    f.load();
+    f.activate();
+    EXPECT_EQ(f.caption(), "確率雨量・降雨強度式の計算  old.rit");
+    f.newInput();
+    EXPECT_EQ(f.caption(), "確率雨量・降雨強度式の計算");
+    EXPECT_EQ(m.RitFormCaption, "確率雨量・降雨強度式の計算");  // the tool's screens take their title from it
+    EXPECT_EQ(m.RitFilePath, "");                               // nor does saving offer to overwrite it
+    EXPECT_EQ(m.RitFolder, "/r");
+}
+
 TEST(FileDialogController, StandardsOfTheSecondModesPondAndOfTheSimplifiedMethod)
 {
     // A chosen "一般基準" and "一般合理式" stay; never-chosen data takes the defaults.

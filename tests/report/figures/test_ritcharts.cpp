@@ -4,6 +4,8 @@
 // parameters), and the intensity-duration graph's axis mapping, curve rule and legend places.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -156,6 +158,31 @@ TEST(RitExceedanceChart, TitleOnScreenLabelsAndOnPaper)
     EXPECT_NEAR((title->y + title->font.pt * 20) / 56.7, 25, 1e-4);  // its bottom on PrintTopMm
     EXPECT_TRUE(HasText(canvas, "0.1"));  // the shortest number text on paper
     EXPECT_EQ(canvas.pageCount(), 1);
+}
+
+// The screen's rainfall axis spans 120 × 12.7 twips a decade: 50 and 70 lie 1524 · log10(7/5) = 223
+// twips apart, 300 and 500 1524 · log10(5/3) = 338, where a 10-point digit is 100 twips wide and each
+// label is shifted 76 twips left of its line. "50" (200 twips) and "300" (300) would touch the label
+// after them (gaps 23 and 38): those two are left out, and every label shown stands half a digit or
+// more from the next.
+TEST(RitExceedanceChart, ScreenRainfallLabelsNeverRunTogether)
+{
+    ChartData data;
+    ScreenChart screen(data);
+    const std::vector<TextOp> texts = Texts(screen.canvas);
+    const double labelY = 355 * kSy;
+    std::vector<TextOp> axis;
+    for (const TextOp& t : texts)
+        if (std::fabs(t.y - labelY) < 1 && !t.text.empty() && std::isdigit(static_cast<unsigned char>(t.text[0])))
+            axis.push_back(t);
+    std::sort(axis.begin(), axis.end(), [](const TextOp& a, const TextOp& b) { return a.x < b.x; });
+    std::vector<std::string> shown;
+    for (const TextOp& t : axis) shown.push_back(t.text);
+    EXPECT_EQ(shown, (std::vector<std::string>{"1", "5", "10", "20", "30", "50", "100", "300", "1000"}));
+    for (std::size_t i = 1; i < axis.size(); ++i) {
+        const double gap = axis[i].x - (axis[i - 1].x + screen.metrics.width(axis[i - 1].text, axis[i - 1].font));
+        EXPECT_GE(gap, screen.metrics.width("0", axis[i].font) / 2) << axis[i - 1].text << " / " << axis[i].text;
+    }
 }
 
 // The rainfall axis is 130 mm long on portrait paper; landscape paper widens it to 150 mm, moves the chart 2 mm up and puts the legend

@@ -46,4 +46,21 @@ inline void PutRitRecord(Model& m, int durations = 4, int16_t type = kRitFormula
     m.FormulaBFormat = "####0.000";
 }
 
+// Ten years at 10, 30 and 60 min by every method and the Talbot formula, whose 60-minute two-sided
+// Iwai upper limit g = 69.158 lies below that duration's largest value 91.3 mm (worked in
+// tests/calc/test_ritfit.cpp): the method takes no part in the choice of the formulas.
+inline void PutBoundedIwaiRecord(Model& m)
+{
+    constexpr std::array<float, 10> kShort = {30.1f, 25.4f, 22.8f, 21.0f, 19.7f, 18.2f, 17.5f, 16.1f, 15.0f, 13.2f};
+    constexpr std::array<float, 10> kHour = {91.3f, 60.2f, 55.4f, 52.0f, 48.7f, 45.1f, 42.3f, 40.8f, 38.5f, 25.0f};
+    PutRitRecord(m, 3, kRitFormulaTalbot, kRitMethodAll);
+    m.RitYearCount = static_cast<int16_t>(kHour.size());
+    for (int j = 1; j <= m.RitYearCount; ++j) {
+        const auto i = static_cast<std::size_t>(j - 1);
+        m.RitRain(1, j) = kShort[i];
+        m.RitRain(2, j) = static_cast<float>(kShort[i] * 1.9);
+        m.RitRain(3, j) = kHour[i];
+    }
+}
+
 }  // namespace kelvo::fixture

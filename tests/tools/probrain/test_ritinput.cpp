@@ -191,6 +191,42 @@ TEST(RitInputScreen, RecordsCommitADateThenARainfallAndDeriveTheNextDate)
     EXPECT_EQ(s.m.RitDates(1, 3), before);  // the refused text is not kept: the date held before stays
 }
 
+// A double click opens the editor with the cell's text, the blanks an empty date cell shows, and the
+// date is typed after them: the padding is no part of the date in either notation.
+TEST(RitInputScreen, ADateTypedAfterADoubleClickOnAnEmptyCellIsTaken)
+{
+    struct Case {
+        int16_t calendar;
+        const char* typed;
+        const char* stored;
+    };
+    for (const Case c : {Case{kRitCalendarEra, "h2.3.4", "H02.03.04"}, Case{kRitCalendarEra, "S45.07.12", "S45.07.12"},
+                         Case{kRitCalendarWestern, "1990.5.5", "1990.05.05"}}) {
+        RitScreen s;
+        s.fill(2, 10);
+        s.m.RitCalendar = c.calendar;
+        s.m.RitDates(1, 4).clear();
+        s.screen.load();
+        const std::string shown = s.screen.fbCell(4, 1);
+        ASSERT_EQ(shown, std::string(10, ' '));
+        const auto done = s.screen.commitFb(4, 1, shown + c.typed, true);
+        EXPECT_FALSE(done.refused) << c.typed;
+        EXPECT_EQ(done.moveTo, (std::pair{4, 2}));
+        EXPECT_EQ(s.m.RitDates(1, 4), c.stored);
+        EXPECT_TRUE(s.messages().empty()) << c.typed;
+    }
+    // Opened and left without a date, the empty cell stays empty without a message.
+    RitScreen s;
+    s.fill(2, 10);
+    s.m.RitDates(1, 4).clear();
+    s.screen.load();
+    const auto left = s.screen.commitFb(4, 1, s.screen.fbCell(4, 1), true);
+    EXPECT_FALSE(left.refused);
+    EXPECT_EQ(left.moveTo, (std::pair{4, 2}));
+    EXPECT_EQ(s.m.RitDates(1, 4), "");
+    EXPECT_TRUE(s.messages().empty());
+}
+
 // What the grids' edit menu stores: a pasted duration as a whole number in column 1 only, a pasted
 // date as it came (tidied later by "年月日整理"), rainfall up to the year count only; a cut clears.
 TEST(RitInputScreen, PastedAndCutCellsGoIntoTheRecord)

@@ -181,6 +181,35 @@ TEST(RitInputWindow, ARefusedDateGivesTheCellBackItsFormerText)
     EXPECT_EQ(fb.TextMatrix(2, 1).toStdString(), " S46.07.12");
 }
 
+// A double click on an empty date cell opens its editor with the cell's blank padding, and the date
+// typed after it is taken as typed into a fresh editor.
+TEST(RitInputWindow, ADateTypedAfterADoubleClickOnAnEmptyCellIsTaken)
+{
+    RitInputUnderTest s;
+    s.h.m.RitDurationCount = 1;
+    s.h.m.RitDurations(1) = 10;
+    s.h.m.RitYearCount = 3;
+    s.h.m.RitDates(1, 1) = "S45.07.12";
+    s.open();
+    FlexGrid& fb = s.grid("fb");
+    fb.setFocus();
+    fb.setRow(2);
+    fb.setCol(1);
+    ScreenHarness::settle();
+    emit fb.doubleClicked();
+    ScreenHarness::settle();
+    ASSERT_TRUE(s.h.shown("Text5"));
+    EXPECT_EQ(s.h.text("Text5"), std::string(10, ' '));
+    for (const QChar ch : QStringLiteral("s46.7.12")) s.h.pressKey(static_cast<Qt::Key>(ch.toUpper().unicode()), QString(ch));
+    s.h.pressEnter();
+    ScreenHarness::settle();
+    EXPECT_EQ(s.h.messages(), std::vector<std::string>{});
+    EXPECT_EQ(s.h.m.RitDates(1, 2), "S46.07.12");
+    EXPECT_EQ(fb.TextMatrix(2, 1).toStdString(), " S46.07.12");
+    EXPECT_EQ(fb.Col(), 2);
+    EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
+}
+
 // A method that needs more years than the count's least says so beside its choice: the five
 // formulas and the Gumbel method (15 years), no note for the others.
 TEST(RitInputWindow, TheYearsAMethodNeedsStandBesideItsChoice)

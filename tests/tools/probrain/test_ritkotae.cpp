@@ -50,6 +50,19 @@ TEST(RitKotae, TablesOfFourDurationsByGumbelAndTalbot)
     EXPECT_EQ(s.fcCaption(), "降雨強度結果(T:分)");
 }
 
+TEST(RitKotae, ATwoSidedIwaiMethodLeftOutOfTheChoiceIsSaidUnderTheTables)
+{
+    Model m;
+    fixture::PutBoundedIwaiRecord(m);
+    RitKotae s(m);
+    EXPECT_EQ(s.exclusionNote(), kRitIwai2ExcludedLead + "\r\n" + kRitIwai2ExcludedTail + "60分)");
+    for (int k = 1; k <= kRitReturnPeriods; ++k) EXPECT_NE(s.fcText(k, 1), "岩井法両") << k;
+
+    Model plain;
+    PutRitRecord(plain, 4, kRitFormulaTalbot, kRitMethodAll);
+    EXPECT_EQ(RitKotae(plain).exclusionNote(), "");
+}
+
 TEST(RitKotae, FormulaColumnsByType)
 {
     struct Case {

@@ -49,5 +49,20 @@ TEST(RitKotaeForm, EveryViewIsLaidOutAndTheButtonsSwitchIt)
     }
 }
 
+TEST(RitKotaeForm, TheNoteOfATwoSidedIwaiMethodLeftOutStandsWholeUnderTheTables)
+{
+    ScreenHarness h;
+    fixture::PutBoundedIwaiRecord(h.m);
+    RitKotae kotae(h.m);
+    RitKotaeForm form(kotae, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    EXPECT_TRUE(h.shown("Label9"));
+    EXPECT_EQ(h.text("Label9"), kRitIwai2ExcludedLead + "\n" + kRitIwai2ExcludedTail + "60分)");
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    h.click("Command2");  // the exceedance chart, whose line of the method is still drawn
+    EXPECT_TRUE(h.shown("Label9"));
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+}
+
 }  // namespace
 }  // namespace kelvo::gui

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/format/formatr.h"
 #include "core/model/model.h"
@@ -333,6 +335,65 @@ TEST(SintoTests, AWarmPointIsNamedAndKeepsTheAverage)
     EXPECT_FLOAT_EQ(t.SintoA15, 0.333f);
     EXPECT_EQ(t.InfilTestQ15(2), 0);
     EXPECT_EQ(SintoFirstPointAboveTable(t), 2);
+}
+
+// An a15 evaluated from the points is judged as a typed one: above 0 and at most 999.999 (1/hr).
+// Each point's a15 = Q15 / depth / area with Q15 = ratio × Q; the values worked by hand:
+//   707 cm², 10 cm, 5000 cm³/hr, 12 °C: ratio 1.096, Q15 5480, a15 5480 / 10 / 707 = 0.775
+//   the same with the depth mistyped 0.001 cm: 5480 / 0.001 / 707 = 7751.061, mean 3875.918
+//   every input at the top of its column: 1 cm², 0.001 cm, 9 999 999 999.999 cm³/hr at 0 °C
+//     (ratio 1.58): 1.58e10 / 0.001 / 1 = 1.58e13
+//   1 cm², 1 cm at 15 °C (ratio 1.000): a15 = Q, so Q 999.999 keeps the top and 1000 breaks it
+//   707 cm², 10 cm, 1 cm³/hr at 15 °C: 1 / 10 / 707 = 0.00014, rounded 0.000: an average of 0
+TEST(SintoTests, AnEvaluatedA15IsJudgedAsATypedOneAndNamesItsPoint)
+{
+    struct Case {
+        std::vector<Point> points;
+        int refusedPoint;  // -1 held, 0 refused with no point, else the point named
+        double mean;       // the average the evaluation gives, by hand
+    };
+    const Point normal{707, 10, 5000, 12};
+    const Case cases[] = {
+        {{normal, {707, 5, 3000, 20}}, -1, 0.765},
+        {{normal, {707, 0.001, 5000, 12}}, 2, 3875.918},
+        {{{1, 0.001, 9999999999.999, 0}}, 1, 1.58e13},
+        {{{1, 1, 999.999, 15}}, -1, 999.999},
+        {{normal, {1, 1, 1000, 15}}, 2, 500.388},
+        {{{707, 10, 1, 15}}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SintoTool t;
+        for (std::size_t i = 0; i < c.points.size(); ++i) SetPoint(t, static_cast<int>(i + 1), c.points[i]);
+        t.InfilTestRows = static_cast<int16_t>(c.points.size());
+        ASSERT_TRUE(SintoEvaluateTests(t).ok());
+        // to the 0.001 the average is rounded to (its float sum may tip a last digit), or 1e-6 of it
+        EXPECT_NEAR(t.SintoA15, c.mean, 0.0015 + c.mean * 1e-6) << c.mean;
+        const std::optional<SintoA15Refusal> refusal = SintoEvaluatedA15Refusal(t);
+        if (c.refusedPoint < 0) {
+            EXPECT_FALSE(refusal) << c.mean;
+            EXPECT_TRUE(SintoA15Held(t.SintoA15));
+            continue;
+        }
+        ASSERT_TRUE(refusal) << c.mean;
+        EXPECT_EQ(refusal->point, c.refusedPoint);
+        EXPECT_EQ(refusal->message, c.refusedPoint == 0 ? kSintoMsgA15Zero : SintoA15PointMessage(c.refusedPoint));
+        if (c.refusedPoint == 0) continue;
+        EXPECT_EQ(refusal->message, "測点" + std::to_string(c.refusedPoint) +
+                                        "のa15(1/hr)は\r\n999.999以下のこと｡\r\n浸透底面･湛水深･浸透量を確かめて下さい｡");
+
+        // The amount is not formed from it: the calculation stops before K1 and keeps the last QD.
+        SintoTool w = Worked();
+        w.A15Mode = kSintoA15FromTests;
+        w.SintoQDLitre = 12.5, w.SintoQD = 12.5 / 3600000.0;
+        for (std::size_t i = 0; i < c.points.size(); ++i) SetPoint(w, static_cast<int>(i + 1), c.points[i]);
+        w.InfilTestRows = t.InfilTestRows;
+        ASSERT_TRUE(SintoEvaluateTests(w).ok());
+        const SintoOutcome o = SintoCalculate(w);
+        EXPECT_EQ(o.stop, SintoStop::A15Range);
+        EXPECT_TRUE(o.beep);
+        EXPECT_EQ(o.message, refusal->message);
+        EXPECT_EQ(w.SintoQDLitre, 12.5);
+    }
 }
 
 TEST(SintoTests, CompletePointsRoundTheInfiltrationHalfToEven)

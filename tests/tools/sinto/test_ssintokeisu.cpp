@@ -234,6 +234,37 @@ TEST(Ssintokeisu, ATemperatureAboveTheTableIsRefusedByName)
     }
 }
 
+TEST(Ssintokeisu, AnA15BeyondTheTypedRangeIsShownRefusedAndItsPointNamed)
+{
+    // Point 2's depth mistyped 0.001 cm for 10: a15 = 5480 / 0.001 / 707 = 7751.061 (1/hr), the
+    // average 3875.918, where the box of a typed a15 takes at most 999.999.
+    EvalFixture f;
+    f.point(1, 707, 10, 5000, 12);
+    f.point(2, 707, 0.001, 5000, 12);
+    f.m.InfilTestRows = 2;
+    f.m.SintoQD = 0;
+    Ssintokeisu s(f.m, f.prompt);
+    s.load();
+    s.takeCursor();
+    EXPECT_FALSE(s.calculate());
+    EXPECT_EQ(Trimmed(s.cell(3, 7)), "7751.061");  // the grid shows what is refused
+    EXPECT_EQ(s.takeCursor(), std::make_pair(3, 1));
+    EXPECT_EQ(f.m.ToolCalcFresh, 0);
+    EXPECT_EQ(s.next(), std::nullopt);
+    const std::string told = "測点2のa15(1/hr)は\r\n999.999以下のこと｡\r\n浸透底面･湛水深･浸透量を確かめて下さい｡";
+    EXPECT_EQ(f.messages(), (std::vector<std::string>(2, told)));
+    EXPECT_EQ(f.beeps(), 2u);
+
+    // Mended, the evaluation stands and leads on.
+    bool refused = true;
+    s.commit(3, 2, "5", false, &refused);
+    EXPECT_FALSE(refused);
+    EXPECT_TRUE(s.calculate());
+    EXPECT_EQ(Trimmed(s.cell(3, 7)), "1.550");  // 5480 / 5 / 707
+    EXPECT_TRUE(s.next().has_value());
+    EXPECT_EQ(f.messages().size(), 2u);
+}
+
 TEST(Ssintokeisu, RoutesAndTheirFlags)
 {
     EvalFixture f;

@@ -172,5 +172,18 @@ TEST(SsintokeisuForm, ButtonsLeaveOrRefuse)
     EXPECT_FLOAT_EQ(x.h.m.SintoA15, 0.775f);
 }
 
+TEST(SsintokeisuForm, AnA15BeyondTheTypedRangeIsToldByItsPoint)
+{
+    OpenedEval x({"menu", false, kSintoTestCylinder});
+    x.open();
+    x.paste("707\t10\t5000\t12\r\n707\t0.001\t5000\t12\r\n", 2, 1);  // point 2's depth mistyped
+    x.h.click("Command2");
+    EXPECT_EQ(x.cell(3, 7), "7751.061");
+    EXPECT_EQ(x.h.messages().back(), SintoA15PointMessage(2));
+    EXPECT_EQ(x.h.layoutFaults(), std::vector<std::string>{});
+    x.h.click("Command21");
+    EXPECT_TRUE(x.left.empty());
+}
+
 }  // namespace
 }  // namespace kelvo::gui

@@ -242,5 +242,27 @@ TEST(RitConstantsPage, PeriodsWithoutAFormulaAreNamedUnderTheHeadingAndLeftOut)
     EXPECT_FALSE(page.has("降雨強度式(Talbot式"));
 }
 
+TEST(RitConstantsPage, ATwoSidedIwaiMethodLeftOutOfTheChoiceIsSaidUnderTheHeading)
+{
+    testing::PageBench bench;
+    Model& m = bench.model();
+    fixture::PutBoundedIwaiRecord(m);
+    Tick(m, {fixture::kRitT10});
+    m.LastPrintItem = 7;
+    PrintIntensityConstants(bench.printer());
+    const PageTexts page = TextsOf(bench, 1);
+    EXPECT_TRUE(page.has(kRitIwai2ExcludedLead));
+    EXPECT_TRUE(page.has(kRitIwai2ExcludedTail + "60分)"));
+    EXPECT_TRUE(page.has("降雨強度式(Talbot式 1/10)"));
+
+    // A record whose limits lie above its maxima prints no such note.
+    testing::PageBench plain;
+    fixture::PutRitRecord(plain.model(), 4, kRitFormulaTalbot, kRitMethodAll);
+    Tick(plain.model(), {fixture::kRitT10});
+    plain.model().LastPrintItem = 7;
+    PrintIntensityConstants(plain.printer());
+    EXPECT_FALSE(TextsOf(plain, 1).has(kRitIwai2ExcludedLead));
+}
+
 }  // namespace
 }  // namespace kelvo::report

@@ -121,6 +121,27 @@ TEST(RitResultsPage, AllMethodsPrintSixColumnsNineFormulaLinesAndTheLongFootnote
     EXPECT_EQ(bench.approve("ritresults_all"), "");
 }
 
+// The 60-minute two-sided Iwai limit of the record lies below its 91.3 mm: said beside the limit.
+TEST(RitResultsPage, ATwoSidedIwaiLimitBelowTheRecordsMaximumIsSaidBesideIt)
+{
+    testing::PageBench bench;
+    Model& m = bench.model();
+    fixture::PutBoundedIwaiRecord(m);
+    m.ProbRainPrintItems(kResults) = kYesCode;
+    m.ProbRainPrintItems(kCharts) = 2;
+    m.LastPrintItem = kResults;
+    PrintProbRainResults(bench.printer());
+    std::vector<std::string> limits;
+    for (int page = 1; page <= bench.canvas().pageCount(); ++page)
+        for (const Text& t : Texts(bench, page))
+            if (t.text.rfind("上限値 Go=", 0) == 0) limits.push_back(t.text);
+    ASSERT_EQ(limits.size(), 3u);
+    EXPECT_EQ(limits[0].find(kRitIwai2ChoiceLeftOut), std::string::npos);
+    EXPECT_EQ(limits[1].find(kRitIwai2ChoiceLeftOut), std::string::npos);
+    EXPECT_NE(limits[2].find("(記録の最大値 91.300 以下: " + kRitIwai2ChoiceLeftOut + ")"), std::string::npos) << limits[2];
+    EXPECT_NE(limits[2].find("69.1"), std::string::npos) << limits[2];  // g = 69.158 by hand
+}
+
 TEST(RitResultsPage, OneMethodInPortraitPutsThreeTablesABand)
 {
     testing::PageBench bench;
