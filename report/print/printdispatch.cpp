@@ -189,8 +189,37 @@ public:
         printPond(st, p);
     }
 
+    // After a drawn run: the current pond's file names and results in place of the last printed
+    // pond's, as a prepared run ends, so that a report leaves the project on the pond it was
+    // started from (a pond's chain, a save and the result view after it read the current pond's).
+    void endDrawingOnCurrentPond()
+    {
+        const int st = scope_.keptStage(), p = scope_.keptPond();
+        if (loadedStage_ == st && loadedPond_ == p) return;
+        if (m_.PondFilePath(st, p).empty() || PondLeftWithoutResults(m_, st, p)) return;
+        m_.CurStage = static_cast<int16_t>(st);
+        m_.CurPond = static_cast<int16_t>(p);
+        nameDataFile(st, p);
+        try {
+            loadResults(st, p);
+        } catch (const PageRefused&) {
+            // the pages are drawn; a current pond whose results do not read keeps what it held
+        }
+    }
+
 private:
     static double Round(double x) { return std::nearbyint(x); }
+
+    // P3: the pond's data file as the file the pages name.
+    void nameDataFile(int st, int p)
+    {
+        m_.DataFileName = m_.PondFilePath(st, p);
+        const PathParts parts = SplitPath(m_.DataFileName);
+        m_.PathFolder = parts.folder;
+        m_.PathFile = parts.file;
+        m_.ProjectFolder = parts.folder;
+        m_.ProjectFileTitle = parts.file;
+    }
 
     // Calls `f(stage, pond)` for every pond of every stage pass, in printing order, with CurStage
     // and CurPond set to it.
@@ -347,12 +376,7 @@ private:
         // refuses such a report before it is drawn)
         if (PondLeftWithoutResults(m_, st, p)) return;
         // P3
-        m_.DataFileName = m_.PondFilePath(st, p);
-        const PathParts parts = SplitPath(m_.DataFileName);
-        m_.PathFolder = parts.folder;
-        m_.PathFile = parts.file;
-        m_.ProjectFolder = parts.folder;
-        m_.ProjectFileTitle = parts.file;
+        nameDataFile(st, p);
         m_.StageCombinedFlag(scope_.keptStage()) = 0;
         m_.NodeClass = m_.PondFacilityClass(st, p);
         m_.CurSectionCase = 0;
@@ -890,9 +914,12 @@ void PrintDispatch(PagePrinter& printer, const PageProcedures& pages, int mode, 
     m.SectionIndex = 0;
     const int lines = m.LinesPerPage;
     switch (m.PrintJobKind) {
-    case kPrintJobMainReport:
-        MainReport(printer, pages, mode, progress).run();
+    case kPrintJobMainReport: {
+        MainReport report(printer, pages, mode, progress);
+        report.run();
+        report.endDrawingOnCurrentPond();
         break;
+    }
     case kPrintJobKanben:
         SizePageText(m, RowsOrLines(lines));
         SimplifiedMethod(printer, P);

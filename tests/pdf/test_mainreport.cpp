@@ -288,6 +288,29 @@ TEST(MainReportPdf, PreviewedGraphsDrawTheCurrentPond)
     }
 }
 
+// The whole report drawn from the final pond prints that pond first and the others after it; once
+// drawn the project stands on the pond it was started from, not on the last pond printed: its data
+// file named, its own results loaded (a pond's chain, a save and the result view read them after).
+TEST(MainReportPdf, AWholeReportLeavesTheProjectOnItsCurrentPond)
+{
+    const QtTextMetrics metrics;
+    for (const Fixture& f : kFixtures) {
+        CalculatedProject project(f);
+        Model& m = project.m;
+        const int st = m.CurStage, p = m.CurPond;
+        NullProgress progress;
+        ASSERT_TRUE(RenderMainView(m, 1, report::ReportPages(), metrics, progress)) << f.name;
+        EXPECT_EQ(m.CurStage, st);
+        EXPECT_EQ(m.CurPond, p);
+        EXPECT_EQ(m.DataFileName, m.PondFilePath(st, p)) << f.name;
+        EXPECT_EQ(m.ProjectFolder + m.ProjectFileTitle, m.PondFilePath(st, p)) << f.name;
+        if (m.SectionCaseCount(st, p) == 0) continue;
+        double top = -1e9;
+        for (int k = 1; k <= m.CaseStepCount(st, p, 1); ++k) top = std::max(top, m.ResLevel(k, 1));
+        EXPECT_NEAR(top, m.CaseHMax(st, p, 1), 1e-6) << f.name;
+    }
+}
+
 // The compact rainfall-level-flow graph of the result frame (Printer3) for the fixture ponds: every
 // word inside the page and apart, and its peak labels those of the calculation.
 TEST(MainReportPdf, CompactGraphOfTheResultFrame)
