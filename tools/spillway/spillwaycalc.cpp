@@ -9,6 +9,7 @@
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
+#include "tools/spillway/spillranges.h"
 
 namespace kelvo {
 
@@ -88,6 +89,13 @@ std::vector<SpillTableRow> SpillTableOf(const Model& m, const SpillwayDesign& d)
 SpillRun Hbakikeisan(Model& m, SpillFormula law, SpillView& view)
 {
     SpillRun run;
+    // An input the tool's own box refuses (one the other tool's longer box took) is told as the
+    // box tells it, and nothing is worked out from it.
+    if (const std::optional<std::string> refused = SpillInputsRefusal(m, law)) {
+        run.message = *refused;
+        run.beep = true;
+        return run;
+    }
     run.design = SpillwayDesignOf(m, law);
     const SpillwayDesign& d = run.design;
     if (!d.done()) {
