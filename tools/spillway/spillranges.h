@@ -30,11 +30,12 @@ inline constexpr FieldRange kSpillMRange{"m", NumericRange{0.0, false, 1e8, true
 // The crest's C and the weir's μ: one box of six characters.
 inline constexpr FieldRange kSpillCoefRange{"C", NumericRange{0.0, false, 1e6, false}, "C＞0のこと"};
 // The freeboard and the levels: the spillway's boxes take eight characters, the weir's six and seven.
-// The weir's show three decimals in them ("#0.000", "##0.000"): from 99.9995 m (999.9995 m) on a
-// value would show as "100.000" ("1000.000"), wider than its box and not the value worked with,
-// so the weir's boxes take only values below these.
-inline constexpr double kWeirFreeboardBelowM = 99.9995;
-inline constexpr double kWeirLevelBelowM = 999.9995;
+// The weir's show three decimals in them ("#0.000", "##0.000"): a single-precision value from
+// these on is written with seven digits as 99.99950 (999.9995) and rounded by the mask to
+// "100.000" ("1000.000"), wider than its box and not the value worked with, so the weir's boxes
+// take only values below them.
+inline constexpr double kWeirFreeboardBelowM = 99.999495;
+inline constexpr double kWeirLevelBelowM = 999.99945;
 inline constexpr FieldRange kSpillwayFreeboardRange{"余裕", NumericRange{0.0, true, 1e8, true}, "余裕≧0のこと"};
 inline constexpr FieldRange kWeirFreeboardRange{"余裕", NumericRange{0.0, true, kWeirFreeboardBelowM, false},
                                                 "余裕≧0のこと"};

@@ -412,7 +412,7 @@ TEST(SpillScreenRun, TheWeirJudgesWhatTheSpillwayTookByItsOwnBoxes)
     struct Case {
         const char* box;
         const char* typed;        // in the spillway's box
-        const char* message;      // the weir's box's
+        std::string_view message;  // the weir's box's
         const char* weirTakes;    // the largest the weir's box shows
         const char* weirRefuses;  // the first it cannot show
     };
@@ -424,8 +424,9 @@ TEST(SpillScreenRun, TheWeirJudgesWhatTheSpillwayTookByItsOwnBoxes)
         // EL 200 leaves the freeboard room below it
         if (std::string(c.box) == "Text8") x.m.SpillTopLevel = 200;
         auto s = x.spillway();
-        Store(Row(s->fields(), c.box), c.typed);
-        EXPECT_EQ(Row(s->fields(), c.box).rule.refusal(NumericRule::Parse(c.typed), NumericRule::Occasion::Enter),
+        const FieldRows spillwayRows = s->fields();
+        Store(Row(spillwayRows, c.box), c.typed);
+        EXPECT_EQ(Row(spillwayRows, c.box).rule.refusal(NumericRule::Parse(c.typed), NumericRule::Occasion::Enter),
                   std::nullopt);
         const bool spillwayCalculates = s->calculate();
         s->leaveMenu();
@@ -433,14 +434,15 @@ TEST(SpillScreenRun, TheWeirJudgesWhatTheSpillwayTookByItsOwnBoxes)
 
         x.m.SpillWeirL = 5;  // a width of earlier inputs
         auto w = x.weir();
-        const FieldRow& row = Row(w->fields(), c.box);
+        const FieldRows weirRows = w->fields();
+        const FieldRow& row = Row(weirRows, c.box);
         EXPECT_EQ(row.rule.refusal(row.rule.toStorage(NumericRule::Parse(c.weirTakes)), NumericRule::Occasion::Enter),
                   std::nullopt);
         EXPECT_NE(row.rule.refusal(row.rule.toStorage(NumericRule::Parse(c.weirRefuses)), NumericRule::Occasion::Enter),
                   std::nullopt);
         w->activated();
         EXPECT_TRUE(spillwayCalculates);
-        EXPECT_EQ(x.messages(), std::vector<std::string>{c.message});
+        EXPECT_EQ(x.messages(), std::vector<std::string>{std::string(c.message)});
         EXPECT_EQ(x.prompt.texts(ScriptedPrompt::Kind::Beep).size(), 1u);
         EXPECT_EQ(x.m.ToolCalcDone, 0);
         EXPECT_TRUE(w->tableRows().empty());
@@ -450,9 +452,10 @@ TEST(SpillScreenRun, TheWeirJudgesWhatTheSpillwayTookByItsOwnBoxes)
         EXPECT_EQ(x.m.SpillWeirL, 0.0f);
         EXPECT_EQ(x.m.SpillWeirH, 0.0f);
         // the value typed is kept, and one the box takes calculates
-        EXPECT_EQ(Row(w->fields(), c.box).cell.get(), static_cast<float>(NumericRule::Parse(c.typed)));
+        EXPECT_EQ(row.cell.get(), static_cast<float>(NumericRule::Parse(c.typed)));
         auto w2 = x.weir();
-        Store(Row(w2->fields(), c.box), c.weirTakes);
+        const FieldRows againRows = w2->fields();
+        Store(Row(againRows, c.box), c.weirTakes);
         EXPECT_TRUE(w2->calculate());
     }
 }
@@ -477,6 +480,7 @@ TEST(SpillScreenRun, AnEditInTheWeirWorksTheSpillwaysResultOutAgain)
                           Case{"Text8", "1", 0.0f, 0.0f, 0.0f, "", ""}}) {
         SCOPED_TRACE(c.box);
         SpillFixture x;
+        fixture::OneStageOfPonds(x.m);  // the menu's summary reads the pond tables
         x.worked();
         auto s = x.spillway();
         s->activated();
@@ -488,7 +492,8 @@ TEST(SpillScreenRun, AnEditInTheWeirWorksTheSpillwaysResultOutAgain)
 
         auto w = x.weir();
         w->activated();
-        Store(Row(w->fields(), c.box), c.typed);
+        const FieldRows weirRows = w->fields();
+        Store(Row(weirRows, c.box), c.typed);
         w->leaveMenu();
         EXPECT_EQ(x.m.SpillwayL, c.l);
         EXPECT_EQ(x.m.SpillwayH, c.h);
