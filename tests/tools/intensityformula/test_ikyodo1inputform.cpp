@@ -197,6 +197,7 @@ TEST(SynthEntryWindowWiring, TabAndEnterFollowTheDrawnOrderOfEachFormula)
         EXPECT_EQ(h.focused(), "Text14");
         for (const Typed& t : drawn) EXPECT_EQ(h.m.*t.cell, std::stod(t.text)) << t.field;
         EXPECT_EQ(h.messages(), std::vector<std::string>{});
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
     }
 }
 
