@@ -89,17 +89,18 @@ std::vector<SpillTableRow> SpillTableOf(const Model& m, const SpillwayDesign& d)
 SpillRun Hbakikeisan(Model& m, SpillFormula law, SpillView& view)
 {
     SpillRun run;
-    // An input the tool's own box refuses (one the other tool's longer box took) is told as the
-    // box tells it, and nothing is worked out from it.
-    if (const std::optional<std::string> refused = SpillInputsRefusal(m, law)) {
-        run.message = *refused;
-        run.beep = true;
-        return run;
-    }
     run.design = SpillwayDesignOf(m, law);
     const SpillwayDesign& d = run.design;
     if (!d.done()) {
         std::tie(run.message, run.beep) = RefusalOf(d);
+        return run;
+    }
+    // A design of an input the tool's own box refuses (one the other tool's longer box took) is
+    // told as the box tells it, and nothing of it is shown.
+    if (const std::optional<std::string> refused = SpillInputsRefusal(m, law)) {
+        run = SpillRun{};
+        run.message = *refused;
+        run.beep = true;
         return run;
     }
     run.done = true;
