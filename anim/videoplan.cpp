@@ -9,6 +9,7 @@
 #include "anim/animload.h"
 #include "anim/animplayback.h"
 #include "core/files/paths.h"
+#include "core/vb/cp932.h"
 
 namespace kelvo::anim {
 
@@ -41,7 +42,24 @@ bool Differs(double now, double last, double shown, double edge)
 
 }  // namespace
 
-std::string VideoMadeText(const std::string& path) { return kVideoMadeText + "\r\n" + path; }
+std::string MessagePathLines(const std::string& path)
+{
+    std::string lines, line;
+    for (std::size_t start = 0; start < path.size();) {
+        const std::size_t separator = path.find_first_of("/\\", start);
+        const std::size_t end = separator == std::string::npos ? path.size() : separator + 1;
+        const std::string part = path.substr(start, end - start);
+        if (!line.empty() && AnsiLenB(line + part) > kMessagePathLineBytes) {
+            lines += line + "\r\n";
+            line.clear();
+        }
+        line += part;
+        start = end;
+    }
+    return lines + line;
+}
+
+std::string VideoMadeText(const std::string& path) { return kVideoMadeText + "\r\n" + MessagePathLines(path); }
 
 std::string VideoNotFoundText(const std::string& path) { return "アニメーションファイル（" + path + "）が見つかりません！！！"; }
 

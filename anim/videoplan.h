@@ -30,8 +30,15 @@ inline const std::string kVideoExt = "avi";
 // The save dialog's file types.
 inline const std::string kVideoFilter = "AVIﾌｧｲﾙ(*.avi)|*.avi|全てのﾌｧｲﾙ(*.*)|*.*";
 inline const std::string kVideoMadeText = "AVIファイルを作成しました。";
-// kVideoMadeText + CR LF + the video's path.
+// kVideoMadeText + CR LF + the video's path, the path broken into lines after its separators
+// (MessagePathLines), so that the message box never breaks a folder's or the file's name.
 std::string VideoMadeText(const std::string& path);
+// The widest line of a path in a message, in bytes of the old code page (a kanji counts two):
+// about 60 characters of the screen font, less than a message box shows on one line.
+inline constexpr int kMessagePathLineBytes = 60;
+// `path` in lines of at most kMessagePathLineBytes joined by CR LF, each broken after a separator
+// ('/' or '\\'); a name longer than a line stands alone on its own.
+std::string MessagePathLines(const std::string& path);
 inline const std::string kVideoFailedText = "AVIファイルの作成に失敗しました。\r\n再度、作成しますか？";
 inline const std::string kVideoNoPlayerText =
     "「メディアプレイヤー」がインストールされていないため、アニメーションを表示できません！！！";

@@ -156,7 +156,7 @@ std::string ProjectSaveExtension(const Model& m)
 bool UnsavedSettingsQuestionDue(const Model& m)
 {
     if (m.CurStage < 1 || m.CurPond < 1) return false;
-    if (m.ProjectChanged != 0 || m.EntryUnsaved != 0) return true;
+    if (m.ProjectChanged != 0 || m.EntryUnsaved != 0 || m.ToolWorkUnsaved != 0) return true;
     if (!SecondMode(m) && m.ProjectSaved == kFlagOn) return false;
     const bool pagesChanged = m.PageNumberStart != m.PageNumberStartStored ||
                               m.PageNumberFromPage != m.PageNumberFromPageStored ||
@@ -699,6 +699,10 @@ void ProjectCommands::clearCurrentPondDetails()
 
 bool ProjectCommands::Open()
 {
+    // The tools' inputs typed without a current pond: no file can hold them, so the open asks
+    // before it replaces them (No keeps them and opens nothing). With a pond current the guard's
+    // first question asks to save them with the project.
+    if (!pondCurrent() && m_.ToolWorkUnsaved != 0 && !prompt_.askYesNo(kToolWorkDiscardQuestion)) return false;
     // 1, 2. The guard; a Yes to its first question saves and clears instead of opening.
     const GuardOutcome guard = SaveGuard(GuardCaller::Open);
     if (guard == GuardOutcome::Cancelled) return false;
@@ -760,6 +764,7 @@ bool ProjectCommands::OpenPath(std::string path)
     m_.JobKind = kJobNetwork;
     m_.ProjectChanged = 0;
     m_.EntryUnsaved = 0;
+    m_.ToolWorkUnsaved = 0;
     return true;
 }
 

@@ -25,6 +25,9 @@
 //     core/model/entrymark.h): a whole-project save, a pond save where the pond's file holds the
 //     whole project, an open and the clearings reset it. The guard's No leaves it set: a command
 //     that then stops (an open whose dialog is cancelled) keeps the data and its mark.
+//   - So do a stand-alone tool's inputs typed and not saved since (ToolWorkUnsaved): only a
+//     whole-project save writes them. Without a current pond no file can hold them, and Open asks
+//     whether to discard them (kToolWorkDiscardQuestion; No opens nothing).
 //   - A file name (ProjectFilePath, DataFileName, a pond's PondFilePath) is recorded only after the
 //     file was read or written successfully. New and Close forget the project's file: a save then
 //     asks for a name.
@@ -45,6 +48,9 @@ namespace kelvo::gui {
 inline const std::string kGuardCloseQuestion = "全データが保存されていません。保存しますか";
 inline const std::string kGuardNewOpenQuestion = "全データおよび変更データが保存されていません。保存しますか";
 inline const std::string kGuardSecondModeQuestion = "変更データが保存されていません。保存しますか";
+// Open without a current pond while a tool's inputs are not saved (Yes/No, default No).
+inline const std::string kToolWorkDiscardQuestion =
+    "その他計算の入力データが保存されていません。\r\n破棄してファイルを開きますか";
 // The exit's first question, in the first and in the second mode.
 inline const std::string kGuardExitQuestion = "全データおよび変更データが保存されていません\r\n保存しますか";
 inline const std::string kGuardExitSecondModeQuestion = "変更データが保存されていません\r\n保存しますか";
@@ -172,8 +178,8 @@ std::string OpenDialogFilterFor(const Model& m, const std::string& ext);
 // The whole project's extension when saving: "dat" in the second mode, else "kel" or "kem".
 std::string ProjectSaveExtension(const Model& m);
 
-// Whether the guard's first question is due: a pond is current and either ProjectChanged or
-// EntryUnsaved is set, or (in the second mode always, in the first only while ProjectSaved is not
+// Whether the guard's first question is due: a pond is current and either ProjectChanged,
+// EntryUnsaved or ToolWorkUnsaved is set, or (in the second mode always, in the first only while ProjectSaved is not
 // 1) a page-numbering setting differs from its stored copy or OptionsDirty is set.
 bool UnsavedSettingsQuestionDue(const Model& m);
 

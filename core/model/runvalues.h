@@ -140,6 +140,8 @@ struct RunValues {
     int16_t DataChanged = 0;      // 1 after an input changed that has not been saved
     int16_t EntryUnsaved = 0;     // 1 after an input screen stored a changed value that no save has written since;
                                   // unlike DataChanged no screen's refresh clears it (core/model/entrymark.h)
+    int16_t ToolWorkUnsaved = 0;  // 1 after a tool's screen stored a changed input that no whole-project save has
+                                  // written since (the project file holds the tools' blocks; core/model/entrymark.h)
     int16_t OptionsDirty = 0;     // 1 after the settings changed
     int16_t ProjectSaved = 0;     // 1 after the whole project was saved
     // --- files

@@ -185,7 +185,7 @@ TEST(VideoCommand, TheSaveDialogChoosesTheFileAndAVideoIsReplacedOnlyWhenTheUser
     // written where the user chose, read back whole
     files.answers = {chosen.string()};
     h.click("Command1_0");
-    EXPECT_EQ(h.messages(), std::vector<std::string>{"AVIファイルを作成しました。\r\n" + chosen.string()});
+    EXPECT_EQ(h.messages(), std::vector<std::string>{VideoMadeText(chosen.string())});
     EXPECT_TRUE(h.questions().empty());
     EXPECT_EQ(w.videoPath(), chosen.string());
     const AnimData& d = w.data();

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "anim/animdata.h"
 #include "anim/videoplan.h"
@@ -170,6 +172,38 @@ TEST(VideoPlan, TheMessagesAndTheVideosPlace)
     };
     for (const Case& c : cases) EXPECT_EQ(VideoProposal(c.projectFile), c.proposal) << c.projectFile;
     EXPECT_EQ(VideoPath("/d/data", "/x/調整池A.kel"), fs::path("/d/data/Anime/調整池A.avi"));
+}
+
+// The made video's path is broken only after a separator, into lines no wider than a box shows, so
+// the box never breaks a name: a kanji counts two bytes of the old code page, a name longer than a
+// line stands alone, and the lines joined are the path.
+TEST(VideoPlan, TheMadeMessageBreaksTheVideosPathOnlyAfterASeparator)
+{
+    struct Case {
+        std::string path;
+        std::vector<std::string> lines;
+    };
+    const std::string longName(70, 'n');
+    const Case cases[] = {
+        {"/d/data/Anime/池.avi", {"/d/data/Anime/池.avi"}},
+        // "/home/", 48 letters and "/M.avi" are 60 bytes, one line; a letter more breaks before the file
+        {"/home/" + std::string(48, 'a') + "/M.avi", {"/home/" + std::string(48, 'a') + "/M.avi"}},
+        {"/home/" + std::string(49, 'a') + "/M.avi", {"/home/" + std::string(49, 'a') + "/", "M.avi"}},
+        // the folders to Anime/ are 47 bytes, 調整池の動画フォルダ/ 21 more: it starts the next line
+        {"/home/ユーザー/Documents/Lunetra/KELVO-1/Anime/調整池の動画フォルダ/Movie.avi",
+         {"/home/ユーザー/Documents/Lunetra/KELVO-1/Anime/", "調整池の動画フォルダ/Movie.avi"}},
+        {"C:\\data\\" + longName + "\\v.avi", {"C:\\data\\", longName + "\\", "v.avi"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string joined, text = kVideoMadeText;
+        for (const std::string& line : c.lines) {
+            text += "\r\n" + line;
+            joined += line;
+        }
+        EXPECT_EQ(VideoMadeText(c.path), text);
+        EXPECT_EQ(joined, c.path);
+    }
 }
 
 TEST(VideoPlan, ClearingTheFolderCreatesItAndRemovesOnlyFramePicturesNotTheUsersVideos)

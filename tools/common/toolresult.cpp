@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "core/model/entrymark.h"
+
 namespace kelvo::gui {
 
 namespace {
@@ -13,7 +15,11 @@ constexpr int16_t kEdited = 1, kUnedited = 0;
 
 ToolResultRule::ToolResultRule(Model& m, std::function<void()> withdraw) : m_(&m), withdraw_(std::move(withdraw)) {}
 
-void ToolResultRule::edited() { m_->ToolEditedSinceResult = kEdited; }
+void ToolResultRule::edited()
+{
+    m_->ToolEditedSinceResult = kEdited;
+    MarkToolWorkUnsaved(*m_);
+}
 
 void ToolResultRule::resulted() { m_->ToolEditedSinceResult = kUnedited; }
 

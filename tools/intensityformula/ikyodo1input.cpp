@@ -142,14 +142,15 @@ FieldRows SynthEntry::fields()
     const Spec specs[] = {
         {"Text1", SynthInputField::MaxDuration, kSynthDurationMask, &kToolTkRange, "Text11", "Text2"},
         {"Text11", SynthInputField::Split, kSynthDurationMask, &kToolSplitRange, "Text2", ""},
-        {"Text2", SynthInputField::A1, kSynthCoefMask, &kToolA1Range, "Text3", ""},
-        {"Text3", SynthInputField::B1, nullptr, nullptr, "Text4", ""},
+        // each formula in the order it is drawn, a over ti^(n/m) + b, as Tab goes (the form's tab order)
+        {"Text2", SynthInputField::A1, kSynthCoefMask, &kToolA1Range, "Text4", ""},
         {"Text4", SynthInputField::N1, kSynthExpMask, &kToolN1Range, "Text5", ""},
-        {"Text5", SynthInputField::M1, kSynthExpMask, &kToolM1Range, "Text6", ""},
-        {"Text6", SynthInputField::A2, kSynthCoefMask, &kToolA2Range, "Text7", ""},
-        {"Text7", SynthInputField::B2, nullptr, nullptr, "Text8", ""},
+        {"Text5", SynthInputField::M1, kSynthExpMask, &kToolM1Range, "Text3", ""},
+        {"Text3", SynthInputField::B1, nullptr, nullptr, "Text6", ""},
+        {"Text6", SynthInputField::A2, kSynthCoefMask, &kToolA2Range, "Text8", ""},
         {"Text8", SynthInputField::N2, kSynthExpMask, &kToolN2Range, "Text9", ""},
-        {"Text9", SynthInputField::M2, kSynthExpMask, &kToolM2Range, "Text14", ""},
+        {"Text9", SynthInputField::M2, kSynthExpMask, &kToolM2Range, "Text7", ""},
+        {"Text7", SynthInputField::B2, nullptr, nullptr, "Text14", ""},
         {"Text14", SynthInputField::Pitch, kSynthDurationMask, &kToolPitchRange, "Command3", ""},
     };
     const bool fourDecimals = m_.FormulaBDecimals == kBDecimalsFour;

@@ -38,7 +38,8 @@ constexpr int kPanelLeft = 6480, kPanelTop = 5640, kPanelFirstTab = 14;
 constexpr int kNavTop = 9000, kNavWidth = 855, kNavHeight = 495, kNavStep = 960;
 constexpr int kNavRight = kClientWidth - 240 - kNavWidth;
 
-// The rows of one formula: its symbols, then the same with fields.
+// The rows of one formula: its symbols, then the same with fields, tabbed in the order they are
+// drawn (a, n, m, b), as Enter moves through them.
 #define KELVO_FORMULA_ROWS(k, top, a, b, n, m)                                                                          \
     {"lblIi" #k, ControlKind::Label, "Ii" #k " =", {480, top + 300, 600, kLabelH}},                                    \
     {"lblA" #k, ControlKind::Label, "a" #k, {1420, top + 30, 420, kLabelH}},                                           \
@@ -50,11 +51,11 @@ constexpr int kNavRight = kClientWidth - 240 - kNavWidth;
     {a, ControlKind::NumericField, "", {kFieldLeft + 1100, top, kCoefW, kFieldH}, "", kAllLayouts, 4 * (k) },          \
     {"lineF" #k, ControlKind::Line, "", {kFieldLeft, top + 360, 3660, 0}},                                             \
     {"lblTiF" #k, ControlKind::Label, "ti", {kFieldLeft, top + 480, 240, kLabelH}},                                   \
-    {n, ControlKind::NumericField, "", {kFieldLeft + 240, top + 390, kExpW, kSupH}, "", kAllLayouts, 4 * (k) + 2},     \
+    {n, ControlKind::NumericField, "", {kFieldLeft + 240, top + 390, kExpW, kSupH}, "", kAllLayouts, 4 * (k) + 1},     \
     {"lineSlash" #k, ControlKind::Line, "", {kFieldLeft + 1200, top + 690, 120, -kSupH}},                              \
-    {m, ControlKind::NumericField, "", {kFieldLeft + 1335, top + 390, kExpW, kSupH}, "", kAllLayouts, 4 * (k) + 3},    \
+    {m, ControlKind::NumericField, "", {kFieldLeft + 1335, top + 390, kExpW, kSupH}, "", kAllLayouts, 4 * (k) + 2},    \
     {"lblPlus" #k, ControlKind::Label, "+", {kFieldLeft + 2295, top + 480, 200, kLabelH}},                           \
-    {b, ControlKind::NumericField, "", {kFieldLeft + 2500, top + 450, kBFieldWidth3, kFieldH}, "", kAllLayouts, 4 * (k) + 1}
+    {b, ControlKind::NumericField, "", {kFieldLeft + 2500, top + 450, kBFieldWidth3, kFieldH}, "", kAllLayouts, 4 * (k) + 3}
 
 constexpr ControlRow kControls[] = {
     // the inputs

@@ -1,6 +1,7 @@
 // What the simplified method's input controllers share (see kanbeninputcommon.h).
 #include "tools/kanben/kanbeninputcommon.h"
 
+#include "core/model/entrymark.h"
 #include "tools/kanben/kanbencommon.h"
 
 namespace kelvo::gui {
@@ -20,6 +21,7 @@ void KanbenChooseTiUnit(Model& m, int16_t unit)
     if (m.KanbenTiUnit != before) {
         m.ToolCalcFresh = 0;
         m.ToolEditedSinceResult = 1;
+        MarkToolWorkUnsaved(m);
     }
 }
 

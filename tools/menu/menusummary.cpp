@@ -164,11 +164,12 @@ bool ICALMM(Model& m, SummaryLabels& labels)
         taken = TakeFormula(m, m.IntensityToolConvA, m.IntensityToolConvB, m.ConvExpText) || taken;
     write(6);
     m.SpillAdoptedRow = m.SpillCurvePoint;
-    write(7);
-    write(8);
-    write(9);
+    // The spillway's and the weir's lines follow their results: a tool's run can work the other
+    // tool's result out again from the inputs they share, or find that none fits any more.
+    const auto follow = [&](int item) { labels[static_cast<size_t>(item)] = SummaryItem(m, item).value_or(""); };
+    for (const int item : kSpillwaySummaryItems) follow(item);
     write(10);
-    for (const int item : kWeirSummaryItems) write(item);
+    for (const int item : kWeirSummaryItems) follow(item);
     if (taken) MarkEntryUnsaved(m);
     return taken;
 }

@@ -29,4 +29,9 @@ RecordValues SpillSettingsValues(const SpillTool& t, SpillFormula law)
             GivenValue(SpillTopRange(law), t.SpillTopLevel),    GivenValue(SpillCrestRange(law), t.SpillCrestLevel)};
 }
 
+std::optional<std::string> SpillInputsRefusal(const SpillTool& t, SpillFormula law)
+{
+    return FirstRefusal(SpillSettingsValues(t, law));
+}
+
 }  // namespace kelvo

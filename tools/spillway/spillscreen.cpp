@@ -112,6 +112,14 @@ std::vector<std::pair<const char*, TwipsPlace>> FormulaPlaces(int16_t form, int 
 
 }  // namespace
 
+SpillDesignInputs::SpillDesignInputs(const Model& m, SpillFormula law)
+    : values{m.SpillArrivalTime, m.SpillBasinArea,  m.SpillRunoffCoef,   m.SpillRainA,
+             m.SpillRainB,       m.SpillRainN,      m.SpillRainM,        static_cast<double>(m.SpillFormulaForm),
+             m.SpillRainFactor,  m.SpillQFactor,    SpillCoefficientOf(m, law), m.SpillFreeboard,
+             m.SpillTopLevel,    m.SpillCrestLevel}
+{
+}
+
 // The view of a calculation: labels and the adopted number into the screen's state, the rows kept.
 class SpillScreen::View : public SpillView {
 public:
@@ -158,6 +166,9 @@ SpillScreen::SpillScreen(Model& m, Prompt& prompt, SpillScreenSetup setup, Previ
 
 void SpillScreen::load()
 {
+    // What the other tool's result was worked out from, so that closing can tell whether this
+    // visit changed it.
+    otherInputsAtLoad_ = SpillDesignInputs(m_, otherLaw());
     // The settings file is judged when it is read; the values a project or pond file brought (the
     // two tools share them) are judged here, once by each tool's own boxes, before it calculates or
     // prints them: the spillway's longer boxes take a level or freeboard the weir's refuse. A
@@ -416,7 +427,13 @@ void SpillScreen::unload()
 {
     const int p = m_.SpillCurvePoint;
     std::optional<SpillwayDesign> d = last_;
-    if (!d && p >= 1 && p <= kSpillCandidates) {
+    if (SpillInputsRefusal(m_, setup_.law)) {
+        // Inputs this tool's boxes refuse (told when it calculated) give no result to hand on.
+        d.reset();
+        (isSpillway() ? m_.SpillwayL : m_.SpillWeirL) = 0;
+        (isSpillway() ? m_.SpillwayH : m_.SpillWeirH) = 0;
+        (isSpillway() ? m_.SpillwayS : m_.SpillWeirS) = 0;
+    } else if (!d && p >= 1 && p <= kSpillCandidates) {
         // Nothing calculated on this visit: the curve of the inputs shown.
         SpillwayDesign again = SpillwayDesignOf(m_, setup_.law);
         if (again.done()) d = again;
@@ -437,6 +454,30 @@ void SpillScreen::unload()
     }
 }
 
+SpillFormula SpillScreen::otherLaw() const { return isSpillway() ? SpillFormula::Weir : SpillFormula::Spillway; }
+
+void SpillScreen::refreshOtherResult()
+{
+    // The other tool's result stands for the inputs it was worked out from: after this visit
+    // changed one of them it is worked out again, as that tool adopts it when it next calculates
+    // (its first fitting candidate), so that the menu never lists a width of earlier inputs. A
+    // tool that has handed on nothing is left so.
+    const SpillFormula other = otherLaw();
+    if (SpillDesignInputs(m_, other) == otherInputsAtLoad_) return;
+    const bool spillway = other == SpillFormula::Spillway;
+    float& l = spillway ? m_.SpillwayL : m_.SpillWeirL;
+    float& h = spillway ? m_.SpillwayH : m_.SpillWeirH;
+    float& s = spillway ? m_.SpillwayS : m_.SpillWeirS;
+    if (l == 0) return;
+    l = h = s = 0;
+    if (SpillInputsRefusal(m_, other)) return;
+    const SpillwayDesign d = SpillwayDesignOf(m_, other);
+    if (!d.done() || !d.fits) return;
+    l = d.L(d.adopted);
+    h = d.H(d.adopted);
+    s = d.freeboard(d.adopted);
+}
+
 Route SpillScreen::leaveMenu()
 {
     // After an edit the inputs shown are calculated first; a refusal (told) hands nothing on.
@@ -445,6 +486,7 @@ Route SpillScreen::leaveMenu()
     m_.NavBackFlag = -1;
     if (left == ToolLeave::Withdrawn) last_.reset();
     else unload();
+    refreshOtherResult();
     return Route::menu();
 }
 
@@ -469,6 +511,7 @@ std::optional<Route> SpillScreen::leavePrint()
     }
     if (m_.JobKind == setup_.jobKind) m_.SkipToolPrint = 0;
     unload();
+    refreshOtherResult();
     return Route::done();
 }
 

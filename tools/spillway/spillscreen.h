@@ -16,6 +16,11 @@
 // previewing and printing leave the result alone. Closing hands the adopted candidate to the tool's
 // own result (SpillwayL/H/S, or SpillWeirL/H/S); a calculation without a fitting candidate clears
 // it, and so does "ﾒﾆｭｰ" after an edit whose calculation was refused (told by its message).
+// Every calculation judges the inputs by the tool's own boxes first, so that a value the
+// spillway's longer boxes took is refused by the weir's with the box's message (and gives the weir
+// no result). A visit that changed a shared input works the other tool's result out again from
+// the inputs now shown (its first fitting candidate, or none), so that the menu lists no width of
+// earlier inputs.
 #pragma once
 
 #include <array>
@@ -85,6 +90,15 @@ struct SpillScreenSetup {
     std::string focusAfterStandard;
 };
 
+// Every input the design of one tool is worked out from (SpillwayDesignOf), to tell whether a
+// visit of the other tool changed one of them.
+struct SpillDesignInputs {
+    SpillDesignInputs() = default;
+    SpillDesignInputs(const Model& m, SpillFormula law);
+    bool operator==(const SpillDesignInputs&) const = default;
+    std::array<double, 14> values{};
+};
+
 // The print panel's names on both screens.
 ToolPrintPanelNames SpillPrintPanelNames();
 
@@ -135,6 +149,8 @@ private:
     void adoptedEntered();
     void inputChanged();
     void unload();
+    SpillFormula otherLaw() const;
+    void refreshOtherResult();
     FieldCell keep(FieldCell cell, const NumericRule& rule, bool resultInput = true);
 
     Model& m_;
@@ -143,6 +159,7 @@ private:
     ToolResultRule result_;
     std::vector<SpillTableRow> rows_;
     std::optional<SpillwayDesign> last_;
+    SpillDesignInputs otherInputsAtLoad_;
     bool calculatedOnce_ = false;  // a calculation has completed since the load (Text1's test)
     bool graph_ = false;
     int draws_ = 0;

@@ -9,6 +9,7 @@
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
+#include "tools/spillway/spillranges.h"
 
 namespace kelvo {
 
@@ -92,6 +93,14 @@ SpillRun Hbakikeisan(Model& m, SpillFormula law, SpillView& view)
     const SpillwayDesign& d = run.design;
     if (!d.done()) {
         std::tie(run.message, run.beep) = RefusalOf(d);
+        return run;
+    }
+    // A design of an input the tool's own box refuses (one the other tool's longer box took) is
+    // told as the box tells it, and nothing of it is shown.
+    if (const std::optional<std::string> refused = SpillInputsRefusal(m, law)) {
+        run = SpillRun{};
+        run.message = *refused;
+        run.beep = true;
         return run;
     }
     run.done = true;

@@ -97,7 +97,7 @@ float SpillAvailableDepth(const Model& m);
 
 // Hbakikeisan: checks the inputs (complete; EL - HWL - S above 0; T and C above 0; the bracket or
 // denominator of the intensity formula above 0 under every standard; the design intensity and the
-// design flood not negative), works the design out with `law`, shows it on `view` (the first
+// design flood not negative; then each as the tool's own box judges it, SpillInputsRefusal), works the design out with `law`, shows it on `view` (the first
 // diagram, the adopted number, the table with its fitting rows blue) and runs Hhyoji. Stores
 // SpillCurvePoint (the first fitting candidate, 0 when none fits), ToolCalcDone 1 and
 // SkipMainRefresh 1. A refused run returns its message and changes nothing.

@@ -22,6 +22,7 @@
 #include "app/network/projectcommands.h"
 #include "app/network/networklayout.h"
 #include "tests/app/network/fakewindows.h"
+#include "tools/spillway/spilltools.h"
 
 namespace kelvo::gui {
 namespace {
@@ -263,6 +264,64 @@ TEST_F(ProjectCommandsTest, OpenAfterSavingUnsavedSettingsClearsAndOpensNothing)
     EXPECT_EQ(m_.PondsPerStage(1), 0);  // the user chooses 開く again on an empty model
     EXPECT_EQ(m_.CurStage, 0);
     EXPECT_TRUE(Called("load"));
+}
+
+// A stand-alone tool's inputs typed on its screen are lost when a project replaces them: Open asks
+// first. Without a current pond no file can hold them, so it asks whether to discard them (No
+// opens nothing and keeps them); with one it asks its own question to save them with the project,
+// and a whole-project save that holds them asks nothing more.
+TEST_F(ProjectCommandsTest, OpenAsksBeforeItDiscardsTheToolsUnsavedInputs)
+{
+    const std::string path = dir_ + "proj.kel";
+    WriteProject(path, {1});
+    // the spillway's catchment area typed on its screen
+    const auto typeInTool = [this] {
+        m_.JobKind = kJobSpillwayTool;
+        Kouzibaki tool(m_, prompt_);
+        tool.load();
+        const FieldRows rows = tool.fields();
+        const FieldRow* area = FindField(rows, "Text1");
+        ASSERT_NE(area, nullptr);
+        area->cell.set(12.5);
+        m_.JobKind = 0;
+    };
+
+    struct Case {
+        bool pondCurrent, answer;
+        std::string question;
+        bool dialogShown;
+    };
+    for (const Case& c : {Case{false, false, kToolWorkDiscardQuestion, false},
+                          Case{false, true, kToolWorkDiscardQuestion, true},
+                          Case{true, false, kGuardNewOpenQuestion, true}}) {
+        SCOPED_TRACE(c.question + (c.answer ? " yes" : " no"));
+        m_ = Model{};
+        Prepare(m_);
+        if (c.pondCurrent) Load({1}, path);
+        typeInTool();
+        ASSERT_EQ(m_.SpillBasinArea, 12.5);
+        ASSERT_EQ(m_.ToolWorkUnsaved, 1);
+        prompt_.events.clear();
+        files_.requests.clear();
+        prompt_.answers = {c.answer};
+        files_.answers = {path};
+        EXPECT_EQ(cmds_.Open(), c.dialogShown);
+        EXPECT_EQ(Questions(), std::vector<std::string>{c.question});
+        EXPECT_EQ(files_.requests.size(), c.dialogShown ? 1u : 0u);
+        // No keeps the tool's input and its mark; an open replaces both
+        EXPECT_EQ(m_.SpillBasinArea, c.dialogShown ? 0.0 : 12.5);
+        EXPECT_EQ(m_.ToolWorkUnsaved, c.dialogShown ? 0 : 1);
+    }
+
+    // saved with the whole project, the tool's input asks nothing more
+    m_ = Model{};
+    Prepare(m_);
+    Load({1}, dir_ + "saved.kel");
+    typeInTool();
+    EXPECT_TRUE(UnsavedSettingsQuestionDue(m_));
+    ASSERT_EQ(cmds_.SaveAll(), SaveOutcome::Saved);
+    EXPECT_EQ(m_.ToolWorkUnsaved, 0);
+    EXPECT_FALSE(UnsavedSettingsQuestionDue(m_));
 }
 
 TEST_F(ProjectCommandsTest, OpenDialogStartsFromTheLastFolderFile)

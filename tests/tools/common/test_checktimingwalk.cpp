@@ -104,7 +104,7 @@ TEST(CheckTimingWalk, OpeningAndTabbingSayNothingAnEditedFieldAndTheCalculationS
              m.IntensityToolA2 = 0;
          },
          {},
-         {"Text5", "Text6", "Text7", "Text8"},
+         {"Text3", "Text6", "Text8", "Text9"},
          "Text6",
          "0",
          kToolMsgA2,

@@ -99,7 +99,7 @@ TEST(SynthEntryWindowWiring, FieldsUnitCalculationAndLeaving)
     EXPECT_EQ(h.text("Label23"), " 1440.00000");
     h.type("Text2", "1000");
     h.pressEnter();
-    EXPECT_EQ(h.focused(), "Text3");
+    EXPECT_EQ(h.focused(), "Text4");
 
     // Enter in the pitch field calculates and moves to "計算実行"
     h.type("Text14", "5");
@@ -165,9 +165,45 @@ TEST(SynthEntryWindowFormula, TheResultFormulaStandsTogether)
     }
 }
 
+// Each formula's coefficients typed in the order the formula draws them, a over ti^(n/m) + b, by
+// Tab or by Enter alike: every value lands in the coefficient drawn where it was typed.
+TEST(SynthEntryWindowWiring, TabAndEnterFollowTheDrawnOrderOfEachFormula)
+{
+    struct Typed {
+        const char* field;
+        const char* text;
+        double kelvo::IntensityTool::*cell;
+    };
+    const Typed drawn[] = {{"Text2", "1200", &kelvo::IntensityTool::IntensityToolA1}, {"Text4", "0.7", &kelvo::IntensityTool::IntensityToolN1},
+                           {"Text5", "1.1", &kelvo::IntensityTool::IntensityToolM1},  {"Text3", "6.5", &kelvo::IntensityTool::IntensityToolB1},
+                           {"Text6", "900", &kelvo::IntensityTool::IntensityToolA2},  {"Text8", "0.8", &kelvo::IntensityTool::IntensityToolN2},
+                           {"Text9", "1.2", &kelvo::IntensityTool::IntensityToolM2},  {"Text7", "4.5", &kelvo::IntensityTool::IntensityToolB2}};
+    for (const bool byTab : {true, false}) {
+        SCOPED_TRACE(byTab ? "Tab" : "Enter");
+        fixture::TempFolder folder;
+        ScreenHarness h;
+        h.m.DataFolder = folder / "data";
+        WorkedInputs(h.m, kSynthMethodSplit);
+        SynthEntry entry(h.m, h.prompt, [](const ReportJob&) {});
+        SynthEntryForm form(entry, h.prompt, ScreenExit([](const Route&) {}));
+        h.open(form);
+        h.click("Text11");
+        byTab ? h.leave() : h.pressEnter();
+        for (const Typed& t : drawn) {
+            ASSERT_EQ(h.focused(), t.field);
+            h.type(t.field, QString::fromLatin1(t.text));  // where the focus already is
+            byTab ? h.leave() : h.pressEnter();
+        }
+        EXPECT_EQ(h.focused(), "Text14");
+        for (const Typed& t : drawn) EXPECT_EQ(h.m.*t.cell, std::stod(t.text)) << t.field;
+        EXPECT_EQ(h.messages(), std::vector<std::string>{});
+        EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
+    }
+}
+
 // The registered screens walked as the tools menu starts the tool (forwards, back, forwards, out)
 // and as the rainfall screen does (the result handed back to it).
-// Tab from m1 passes a2 while it is still 0: nothing is said (and no key typed on is swallowed by a
+// Tab from b1 passes a2 while it is still 0: nothing is said (and no key typed on is swallowed by a
 // message); a2 typed as 0 and left says so, and so does "計算実行".
 TEST(SynthEntryWindowWiring, PassingAnUntouchedA2SaysNothing)
 {
@@ -179,8 +215,8 @@ TEST(SynthEntryWindowWiring, PassingAnUntouchedA2SaysNothing)
     SynthEntry entry(h.m, h.prompt, [](const ReportJob&) {});
     SynthEntryForm form(entry, h.prompt, ScreenExit([](const Route&) {}));
     h.open(form);
-    h.click("Text5");
-    for (const char* next : {"Text6", "Text7", "Text8"}) {
+    h.click("Text3");
+    for (const char* next : {"Text6", "Text8", "Text9"}) {
         h.leave();
         EXPECT_EQ(h.focused(), next);
     }

@@ -245,5 +245,41 @@ TEST(SpillForm, WithoutACandidateNoneIsShownAndPrintOffHidesPrint)
     EXPECT_EQ(x.h.layoutFaults(), std::vector<std::string>{});
 }
 
+// The user types EL 999.9999 m in the spillway's eight-character box, which takes it, and goes to
+// the weir, whose seven characters show three decimals: the weir says so with its box's message
+// instead of showing "1000.000" and working with 999.9999, lists no width, and calculates once a
+// level its box takes is typed. Back in the menu, the spillway's line follows the weir's edit of
+// the discharge factor (Qd 3 → 6 m3/s at Ho 0.4: L0 = 6 / (1.8 × 0.4^1.5) = 13.18, width 14 m).
+TEST(SpillForm, TheWeirJudgesTheSpillwaysLevelByItsOwnBoxAndTheSpillwaysLineFollowsTheWeir)
+{
+    OpenedSpill x(1.8f);
+    x.h.m.SpillWeirMu = 0.35f;
+    x.open(true);
+    x.h.type("Text10", "999.9999");
+    x.h.pressEnter();
+    x.h.click("Command1");
+    EXPECT_EQ(x.h.messages(), std::vector<std::string>{});
+    EXPECT_EQ(x.h.layoutFaults(), std::vector<std::string>{});
+    x.h.click("Command20");
+    ASSERT_GT(x.h.m.SpillwayL, 0.0f);
+
+    x.h.m.SpillWeirL = 5;  // a width of earlier inputs
+    x.open(false);
+    EXPECT_EQ(x.h.messages(), std::vector<std::string>{std::string(kWeirTopRange.message)});
+    EXPECT_EQ(x.h.m.ToolCalcDone, 0);
+    EXPECT_EQ(x.h.layoutFaults(), std::vector<std::string>{});
+    x.h.type("Text10", "101");
+    x.h.pressEnter();
+    x.h.type("Text19", "2.4");
+    x.h.pressEnter();
+    x.h.click("Command1");
+    EXPECT_EQ(x.h.messages().size(), 1u);
+    EXPECT_EQ(x.h.m.ToolCalcDone, 1);
+    EXPECT_EQ(x.h.layoutFaults(), std::vector<std::string>{});
+    x.h.click("Command20");
+    EXPECT_EQ(x.h.m.SpillWeirL, 16.0f);  // L0 = 6 / (0.35 × 0.4 × √(19.6 × 0.4)) = 15.31
+    EXPECT_EQ(SummaryItem(x.h.m, kSpillwaySummaryItems[0]), std::optional<std::string>("L=14.0m"));
+}
+
 }  // namespace
 }  // namespace kelvo::gui

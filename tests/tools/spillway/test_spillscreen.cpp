@@ -2,7 +2,8 @@
 // the standard and the adopted number), the fields' rules and Enter chains, a visit that keeps the
 // stored value, the calculation again after an edit, the ways out with the adopted width handed on
 // (and cleared without a fitting candidate), the graph without an adopted candidate, the formula
-// layouts, and both tools in one run sharing their inputs.
+// layouts, and both tools in one run sharing their inputs: each judging them by its own boxes, and
+// the other tool's result following an edit of a shared input.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
 #include "tests/files/model_fixture.h"
+#include "tools/menu/menusummary.h"
 #include "tools/spillway/spilltools.h"
 
 namespace kelvo::gui {
@@ -399,6 +401,113 @@ TEST(SpillScreenRun, SpillwayWeirSpillwayInOneRun)
     EXPECT_EQ(x.m.SpillwayH, h1);
     EXPECT_EQ(x.m.SpillwayS, s1);
     EXPECT_EQ(x.messages(), std::vector<std::string>{});
+}
+
+// The weir's level and freeboard boxes take only what their three decimals show in their seven and
+// six characters; the spillway's longer boxes take more. A value typed in the spillway is judged
+// again by the weir's boxes whenever the weir calculates: told with the box's message, nothing
+// calculated and no width handed on, until a value the box takes is typed.
+TEST(SpillScreenRun, TheWeirJudgesWhatTheSpillwayTookByItsOwnBoxes)
+{
+    struct Case {
+        const char* box;
+        const char* typed;        // in the spillway's box
+        std::string_view message;  // the weir's box's
+        const char* weirTakes;    // the largest the weir's box shows
+        const char* weirRefuses;  // the first it cannot show
+    };
+    for (const Case& c : {Case{"Text10", "999.9999", kWeirTopRange.message, "999.999", "999.9995"},
+                          Case{"Text8", "99.9999", kWeirFreeboardRange.message, "99.999", "99.9995"}}) {
+        SCOPED_TRACE(c.box);
+        SpillFixture x;
+        x.worked();
+        // EL 200 leaves the freeboard room below it
+        if (std::string(c.box) == "Text8") x.m.SpillTopLevel = 200;
+        auto s = x.spillway();
+        const FieldRows spillwayRows = s->fields();
+        Store(Row(spillwayRows, c.box), c.typed);
+        EXPECT_EQ(Row(spillwayRows, c.box).rule.refusal(NumericRule::Parse(c.typed), NumericRule::Occasion::Enter),
+                  std::nullopt);
+        const bool spillwayCalculates = s->calculate();
+        s->leaveMenu();
+        x.prompt.events.clear();
+
+        x.m.SpillWeirL = 5;  // a width of earlier inputs
+        auto w = x.weir();
+        const FieldRows weirRows = w->fields();
+        const FieldRow& row = Row(weirRows, c.box);
+        EXPECT_EQ(row.rule.refusal(row.rule.toStorage(NumericRule::Parse(c.weirTakes)), NumericRule::Occasion::Enter),
+                  std::nullopt);
+        EXPECT_NE(row.rule.refusal(row.rule.toStorage(NumericRule::Parse(c.weirRefuses)), NumericRule::Occasion::Enter),
+                  std::nullopt);
+        w->activated();
+        EXPECT_TRUE(spillwayCalculates);
+        EXPECT_EQ(x.messages(), std::vector<std::string>{std::string(c.message)});
+        EXPECT_EQ(x.prompt.texts(ScriptedPrompt::Kind::Beep).size(), 1u);
+        EXPECT_EQ(x.m.ToolCalcDone, 0);
+        EXPECT_TRUE(w->tableRows().empty());
+        EXPECT_FALSE(w->leavePrint());  // no report of a value the box refuses
+        EXPECT_EQ(x.messages().size(), 2u);
+        w->leaveMenu();
+        EXPECT_EQ(x.m.SpillWeirL, 0.0f);
+        EXPECT_EQ(x.m.SpillWeirH, 0.0f);
+        // the value typed is kept, and one the box takes calculates
+        EXPECT_EQ(row.cell.get(), static_cast<float>(NumericRule::Parse(c.typed)));
+        auto w2 = x.weir();
+        const FieldRows againRows = w2->fields();
+        Store(Row(againRows, c.box), c.weirTakes);
+        EXPECT_TRUE(w2->calculate());
+    }
+}
+
+// An edit of a shared input in one tool works the other tool's result out again, as that tool adopts
+// it (its first fitting candidate), so the menu lists the widths of the inputs now shown.
+// Worked by hand from the worked inputs: Q = 0.9 × 5000 / (10 + 40) × 10 / 360 = 2.5 m3/s,
+// Ho = 101 - 100 - 0.6 = 0.4 m; the spillway's L0 = Qd / (1.8 × 0.4^1.5) = Qd / 0.455368.
+//  - discharge factor 1.2 → 2.4 (Qd 3 → 6 m3/s): L0 = 13.176, the first whole width 14 m, where
+//    H = (6 / (1.8 × 14))^(2/3) = 0.238095^(2/3) = 0.384 m and the freeboard 1 - 0.384 = 0.616 m;
+//  - freeboard 0.6 → 1.0: Ho = 0, no width fits either tool, and both lines go.
+TEST(SpillScreenRun, AnEditInTheWeirWorksTheSpillwaysResultOutAgain)
+{
+    struct Case {
+        const char* box;
+        const char* typed;
+        float l, h, s;           // the spillway's result after the weir's visit
+        const char* line7;       // the menu's spillway lines
+        const char* line8;
+    };
+    for (const Case& c : {Case{"Text19", "2.4", 14.0f, 0.384f, 0.616f, "L=14.0m", "H=0.38m"},
+                          Case{"Text8", "1", 0.0f, 0.0f, 0.0f, "", ""}}) {
+        SCOPED_TRACE(c.box);
+        SpillFixture x;
+        fixture::OneStageOfPonds(x.m);  // the menu's summary reads the pond tables
+        x.worked();
+        auto s = x.spillway();
+        s->activated();
+        s->leaveMenu();
+        ASSERT_EQ(x.m.SpillwayL, 7.0f);
+        SummaryLabels labels;
+        ICALMM(x.m, labels);
+        ASSERT_EQ(labels[7], "L=7.0m");
+
+        auto w = x.weir();
+        w->activated();
+        const FieldRows weirRows = w->fields();
+        Store(Row(weirRows, c.box), c.typed);
+        w->leaveMenu();
+        EXPECT_EQ(x.m.SpillwayL, c.l);
+        EXPECT_EQ(x.m.SpillwayH, c.h);
+        EXPECT_EQ(x.m.SpillwayS, c.s);
+        ICALMM(x.m, labels);
+        EXPECT_EQ(labels[7], c.line7);
+        EXPECT_EQ(labels[8], c.line8);
+        // the spillway opened again shows what the menu lists
+        auto s2 = x.spillway();
+        s2->activated();
+        s2->leaveMenu();
+        EXPECT_EQ(x.m.SpillwayL, c.l);
+        EXPECT_EQ(x.m.SpillwayH, c.h);
+    }
 }
 
 }  // namespace
