@@ -208,7 +208,7 @@ TEST(ToolResultWalkKanben, ARefusedEditIsSaidOnceAndWithdrawsTheVolume)
         first[kKanbenInputScreen] = [](ScreenHarness& h, int) { h.click("Command20"); };
         Walk(w, "Command8", first);
         EXPECT_NEAR(m.RoughVolume, 108, 1e-6);
-        EXPECT_EQ(w.h.text("Label11_0"), "       108 m3");
+        EXPECT_EQ(w.h.text("Label11_0"), "108 m3");
         EXPECT_EQ(w.h.messages(), std::vector<std::string>{});
 
         Walk(w, "Command8", StorageVisit([&c](ScreenHarness& h, int) {
@@ -300,7 +300,7 @@ TEST(ToolResultWalkKanben, OnSitePondingTimeStaysThroughAVisitAndFollowsAnEdit)
     EXPECT_NEAR(m.DrainH1(2), PondingMinutes(2000), 0.005);
     EXPECT_EQ(shown, " 177.47");
     EXPECT_NEAR(m.RoughVolume, 108, 1e-6);
-    EXPECT_EQ(w.h.text("Label11_0"), "       108 m3");
+    EXPECT_EQ(w.h.text("Label11_0"), "108 m3");
     EXPECT_EQ(w.faults, std::vector<std::string>{});
     EXPECT_EQ(w.h.messages(), std::vector<std::string>{});
 }
