@@ -65,14 +65,14 @@ TEST(Gteigenryo, TheDischargeCellShowsTheValueTheIntensityIsFormedWith)
     FacilityGrid& grid = screen.grid();
     grid.commit(0, 2, "1", false);
     grid.commit(0, 4, "0.0225", false);
-    EXPECT_EQ(grid.cell(0, 4), "    0.0225");
+    EXPECT_EQ(grid.cell(0, 4), "  0.0225");
     EXPECT_EQ(grid.cell(0, 5), "   8.100");
     grid.commit(1, 2, "1", false);
     grid.commit(1, 4, "0.010", false);
-    EXPECT_EQ(grid.cell(1, 4), "     0.010");
+    EXPECT_EQ(grid.cell(1, 4), "   0.010");
     screen.activate();
-    EXPECT_EQ(grid.cell(0, 4), "    0.0225");
-    EXPECT_EQ(grid.storedText(1, 4), "    0.0225");
+    EXPECT_EQ(grid.cell(0, 4), "  0.0225");
+    EXPECT_EQ(grid.storedText(1, 4), "  0.0225");
 }
 
 TEST(Gteigenryo, AreasAboveTheBasinAreStoppedOnCommitAndNext)
