@@ -26,6 +26,10 @@ inline constexpr int kKanbenSolutionSlots = 15;  // KanbenSolutionT, KanbenRootV
 inline constexpr int kKanbenZones = 2;         // zones of the off-site method
 inline constexpr int kKanbenOffRootVSize = 3;  // KanbenOffRootV (1..3, 1..3)
 inline constexpr int kKanbenMaxSteps = 5760;   // largest KanbenStepCount
+// The longest rainfall duration the simplified method admits, in the unit of ti: the end of the
+// scan of ti (0 to 5760 by 0.1) and of the per-pitch table. A largest volume of the closed form
+// beyond it is taken at this duration.
+inline constexpr double kKanbenLongestDuration = 5760.0;
 inline constexpr int kTaisaItemNames = 21;     // item names and unit volumes of the sediment tool
 inline constexpr int kTaisaAreaItems = 5;      // items of the sediment area table
 inline constexpr int kTaisaYears = 50;         // years of the sediment area and yearly tables
@@ -259,7 +263,7 @@ struct KanbenTool {
     double KanbenRcc = 0;              // mean infiltration intensity of the facilities' area (mm/hr)
     double KanbenFc = 0;               // Fc, mean infiltration intensity over the basin (mm/hr)
     float KanbenRcZFc = 0;             // P = rc/Z + Fc (mm/hr)
-    float KanbenFA6 = 0;               // F6 = f A / 6
+    double KanbenFA6 = 0;              // F6 = f A / 6, unrounded (the pages round it where they print it)
     double KanbenTFormula = 0;         // T / KanbenTiFactor (unit of ti)
     double KanbenInfilQo = 0;          // infiltration capacity qo = K a' / 100 (m3/s)
     double KanbenQuadA = 0, KanbenQuadB = 0, KanbenQuadC = 0;  // the quadratic of formula form 0
@@ -272,6 +276,7 @@ struct KanbenTool {
     double KanbenVolumeRounded = 0;    // its rounded value, or the scan's maximum (m3)
     FixedTable<double, 1> KanbenSolutionX{{kKanbenPairSize}};          // root X of each solution
     FixedTable<double, 1> KanbenSolutionT{{kKanbenSolutionSlots}};     // time of each solution (1, 2 used)
+    FixedTable<double, 1> KanbenSolutionRootT{{kKanbenPairSize}};      // X^(m/n) of each solution, before the longest duration bounds it
     FixedTable<double, 1> KanbenRootV{{kKanbenPairSize}};              // V' of each solution (m3)
     FixedTable<double, 1> KanbenRootVAdopted{{kKanbenSolutionSlots}};  // V' to hundreds from 10000 (1, 2 used)
     FixedTable<std::string, 1> KanbenSignText{{kKanbenPairSize}};      // "+" or "-" of each solution
@@ -308,7 +313,7 @@ struct KanbenTool {
     FixedTable<float, 1> KanbenOffRc{{kKanbenZones}};           // mm/hr
     FixedTable<float, 1> KanbenOffRcZFc{{kKanbenZones}};        // mm/hr
     FixedTable<double, 1> KanbenOffZoneRc{{kKanbenZones}};
-    FixedTable<float, 1> KanbenOffFA6{{kKanbenZones}};
+    FixedTable<double, 1> KanbenOffFA6{{kKanbenZones}};  // F = f A / 6, unrounded
     FixedTable<double, 1> KanbenOffZoneCoefB{{kKanbenZones}};
     FixedTable<double, 1> KanbenOffZoneCoefC{{kKanbenZones}};
     FixedTable<float, 1> KanbenOffDiscriminant{{kKanbenZones}};

@@ -39,7 +39,7 @@ inline constexpr int16_t kKanbenReduceBoth = 3;
 // Masks of the screen.
 inline constexpr const char* kKanbenFacAreaMask = "####0.000";        // column 2 and Label8
 inline constexpr const char* kKanbenFacVolumeMask = "#########0.00";  // column 3 and Label9
-inline constexpr const char* kKanbenFacQMask = "##0.000";             // column 4
+inline constexpr const char* kKanbenFacQMask = "0.000###";            // column 4: up to 6 decimals, as computed
 inline constexpr const char* kKanbenFacRcMask = "###0.000";           // column 5
 inline constexpr const char* kKanbenFacMeanRcMask = "##0.000";        // Label10
 inline constexpr const char* kKanbenReductionMask = "##,###,##0";     // Label18 to Label24

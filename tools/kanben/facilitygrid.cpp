@@ -34,7 +34,7 @@ const KanbenGridMemberTable kStorage{
      {C::Name, "", 2245},
      {C::Number, "####0.000", 1055},
      {C::Number, "#########0.00", 1535},
-     {C::Number, "##0.000", 950},
+     {C::Number, "0.000###", 950},  // Qcsi to every decimal it is computed with (0.0225, not 0.023), in the column
      {C::Shown, "###0.000", 1075}},
     "施設-",
 };

@@ -83,7 +83,9 @@ public:
     // The load: the set-up of the kind (CHORYUONLY or SINTOONLY with the layout of the kind), the
     // buttons, ToolCalcFresh 0, Frame7 hidden and its grid cleared.
     void load();
-    // The activation: "計算実行", then the focus to Text2.
+    // The activation: "計算実行", then the focus to Text2. New data (KanbenInputOrigin new) that no
+    // calculation has solved yet (KanbenSolutionCount 0) are not calculated: the screen opens with
+    // the inputs alone, as it would after typing them.
     void activate();
 
     // The fields Text1..Text12 of the kind (call after load()).
@@ -127,6 +129,8 @@ public:
     std::string takeFocus();
 
 private:
+    // New data that no calculation has solved yet: the activation leaves them uncalculated.
+    bool awaitingFirstCalculation() const;
     int16_t kind() const;
     bool storageKinds() const { return kind() != kKanbenKindInfilPond; }
     bool pondingShown() const;

@@ -119,7 +119,7 @@ void KanbenFillPitchVolumes(Model& m)
             m.KanbenPitchVolumes(i) = *ri * ti / kRainDivisor * SingleValue(m.KanbenCoefF) * m.KanbenArea -
                                       kSecondsPerMinute * m.KanbenInfilQo * ti;
         else
-            m.KanbenPitchVolumes(i) = (*ri - SingleValue(m.KanbenRcZFc)) * SingleValue(m.KanbenFA6) * ti;
+            m.KanbenPitchVolumes(i) = (*ri - SingleValue(m.KanbenRcZFc)) * m.KanbenFA6 * ti;
     }
 }
 

@@ -88,15 +88,20 @@ bool KanbenScanMaximum(KanbenTool& t, VolumeAt volumeAt)
     return bestAtPole;
 }
 
+// The time of a candidate of the volume step: its own time, or the longest duration the method admits
+// when it lies beyond (V is monotonic between the last stationary point inside and that duration).
+inline double KanbenAdmittedTime(double t) { return std::min(t, kKanbenLongestDuration); }
+
 // The largest volume of the closed form's stationary points: the default of the volume step (the
-// positive roots X at t = X^(1/k)); nothing when none is defined.
+// positive roots X at t = X^(1/k), at most the longest duration); nothing when none is defined.
 template <class VolumeAt>
 std::optional<double> KanbenStationaryMaximum(const KanbenTool& t, VolumeAt volumeAt, double k)
 {
     std::optional<double> best;
     for (const double x : {t.KanbenRootX1, t.KanbenRootX2}) {
         if (x <= 0) continue;
-        if (const std::optional<double> v = volumeAt(std::pow(x, 1.0 / k)); v && (!best || *v > *best)) best = *v;
+        if (const std::optional<double> v = volumeAt(KanbenAdmittedTime(std::pow(x, 1.0 / k))); v && (!best || *v > *best))
+            best = *v;
     }
     return best;
 }
@@ -129,15 +134,18 @@ inline KanbenMessage KanbenRefuseAtPole(Model& t)
 }
 
 // Steps 2 to 6 of the volume step: the evaluation time, V and its adopted value, then the typed-time
-// path or the one or two candidates (two when both roots are positive; time of candidate i
-// Int(Xi^timeExponent * 1000 + 0.5) / 1000). Nothing is written and the bracket message comes back
-// when a volume to evaluate is undefined.
+// path or the one or two candidates (two when both roots are positive and one of their times lies
+// within the longest duration; time of candidate i Int(Xi^timeExponent * 1000 + 0.5) / 1000 in
+// KanbenSolutionRootT, bounded by the longest duration in KanbenSolutionT, where its volume is
+// taken). Without a typed time KanbenTiMax is bounded likewise. Nothing is written and the bracket
+// message comes back when a volume to evaluate is undefined.
 template <class VolumeAt>
 std::optional<KanbenMessage> KanbenSetSolutions(KanbenTool& t, VolumeAt volumeAt, double timeExponent)
 {
     const bool typedTime = t.KanbenTimeChange == kKanbenChangeYes;
     const int c = KanbenChoice(t);
-    double te = t.KanbenTiMax;
+    const double rootTiMax = t.KanbenTiMax;
+    double te = typedTime ? t.KanbenTiMax : KanbenAdmittedTime(t.KanbenTiMax);
     if (typedTime && t.KanbenSolutionCount == 2) te = t.KanbenSolutionT(c);
     const std::optional<double> v = volumeAt(te);
     if (!v) return KanbenMessage{kKanbenIntensityBracket, true};
@@ -151,32 +159,42 @@ std::optional<KanbenMessage> KanbenSetSolutions(KanbenTool& t, VolumeAt volumeAt
         if (t.KanbenSolutionCount == 1) t.KanbenSolutionT(1) = t.KanbenTiMax;
         return std::nullopt;
     }
-    if (t.KanbenRootX1 <= 0 || t.KanbenRootX2 <= 0) {
+    const double x[2] = {t.KanbenRootX1, t.KanbenRootX2};
+    double rootTimes[2] = {0, 0};
+    for (int i = 0; i < 2; ++i)
+        if (x[i] > 0) rootTimes[i] = Round5To3(std::pow(x[i], timeExponent));
+    // both beyond the longest duration: one candidate there
+    const bool bothBeyond = rootTimes[0] > kKanbenLongestDuration && rootTimes[1] > kKanbenLongestDuration;
+    if (t.KanbenRootX1 <= 0 || t.KanbenRootX2 <= 0 || bothBeyond) {
+        t.KanbenTiMax = te;
         t.KanbenVolume = *v;
         t.KanbenVolumeRounded = rounded;
         t.KanbenSolutionCount = 1;
         t.KanbenValueChoice = 1;
         t.KanbenSolutionX(1) = t.KanbenRootX;
         t.KanbenSignText(1) = t.KanbenRootSign;
-        t.KanbenSolutionT(1) = t.KanbenTiMax;
+        t.KanbenSolutionRootT(1) = rootTiMax;
+        t.KanbenSolutionRootT(2) = 0;
+        t.KanbenSolutionT(1) = te;
         t.KanbenRootV(1) = *v;
         t.KanbenRootVAdopted(1) = rounded;
         return std::nullopt;
     }
-    const double x[2] = {t.KanbenRootX1, t.KanbenRootX2};
     double times[2], volumes[2];
     for (int i = 0; i < 2; ++i) {
-        times[i] = Round5To3(std::pow(x[i], timeExponent));
+        times[i] = KanbenAdmittedTime(rootTimes[i]);
         const std::optional<double> vi = volumeAt(times[i]);
         if (!vi) return KanbenMessage{kKanbenIntensityBracket, true};
         volumes[i] = *vi;
     }
+    t.KanbenTiMax = te;
     t.KanbenVolume = *v;
     t.KanbenVolumeRounded = rounded;
     t.KanbenSolutionCount = 2;
     for (int i = 1; i <= 2; ++i) {
         t.KanbenSolutionX(i) = x[i - 1];
         t.KanbenSignText(i) = i == 1 ? "+" : "-";
+        t.KanbenSolutionRootT(i) = rootTimes[i - 1];
         t.KanbenSolutionT(i) = times[i - 1];
         t.KanbenRootV(i) = volumes[i - 1];
         t.KanbenRootVAdopted(i) = KanbenAdoptedVolume(volumes[i - 1]);

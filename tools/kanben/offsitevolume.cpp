@@ -67,7 +67,7 @@ void ClearVolumes(KanbenTool& t)
 struct ZoneTerms {
     float p = 0;      // P as a single (KanbenOffRcZFc)
     double pd = 0;    // P as the double it was rounded to (KanbenOffZoneRc)
-    float f6 = 0;     // F = f A / 6 (KanbenOffFA6)
+    double f6 = 0;    // F = f A / 6 at full precision (KanbenOffFA6)
 };
 
 // V(t) = R3((ri(t) - P) F t factor); nothing where ri(t) is undefined.
@@ -75,7 +75,7 @@ std::optional<double> ZoneVolume(const Model& m, const ZoneTerms& z, double t)
 {
     const auto ri = KanbenOffIntensity(m, t);
     if (!ri) return std::nullopt;
-    const double v = (*ri - static_cast<double>(z.p)) * static_cast<double>(z.f6) * t *
+    const double v = (*ri - static_cast<double>(z.p)) * z.f6 * t *
                      static_cast<double>(KanbenFactor(m));
     if (!std::isfinite(v)) return std::nullopt;
     return Round5To3(v);
@@ -90,7 +90,7 @@ struct ZoneMaximum {
     std::string sign;
     int16_t valid = 0, pick = 1;
     std::string text[2], tsign[2];
-    double time[2] = {0, 0};
+    double time[2] = {0, 0};       // the roots' own times; their volumes are taken at most at the longest duration
     double volume[3] = {0, 0, 0};  // at solution 1, at solution 2, at T' (form 0) or the scan maximum
     bool atPole = false;           // the stop is that of a volume largest next to the formula's pole
 };
@@ -144,7 +144,7 @@ ZoneMaximum QuadraticMaximum(const Model& m, const ZoneTerms& z, int zone)
         r.text[0] = NumText(r.x);
         r.tsign[0] = r.sign;
         r.time[0] = timeOf(r.x);
-        const auto v = ZoneVolume(m, z, r.time[0]);
+        const auto v = ZoneVolume(m, z, KanbenAdmittedTime(r.time[0]));
         if (!v) {
             r.stop = IntensityStop();
             return r;
@@ -157,7 +157,7 @@ ZoneMaximum QuadraticMaximum(const Model& m, const ZoneTerms& z, int zone)
             r.text[s] = NumText(xs[s]);
             r.tsign[s] = s == 0 ? "+" : "-";
             r.time[s] = timeOf(xs[s]);
-            const auto v = ZoneVolume(m, z, r.time[s]);
+            const auto v = ZoneVolume(m, z, KanbenAdmittedTime(r.time[s]));
             if (!v) {
                 r.stop = IntensityStop();
                 return r;
@@ -232,14 +232,15 @@ void StoreZone(KanbenTool& t, int z, const ZoneMaximum& r)
     for (int s = 1; s <= kKanbenOffRootVSize; ++s) t.KanbenOffRootV(z, s) = r.volume[s - 1];
 }
 
-// P = rc/Z + Fc to 0.001 (the rc/Z term only where Z is not 0).
+// P = rc/Z + Fc to 0.001 (the rc/Z term only where Z is not 0) and F as it comes.
 ZoneTerms DeductedIntensity(float rc, float zConst, double fc, double f6)
 {
     ZoneTerms terms;
     const double deducted = zConst != 0 ? static_cast<double>(rc / zConst) + fc : fc;
     terms.pd = Round5To3(deducted);
     terms.p = static_cast<float>(terms.pd);
-    terms.f6 = static_cast<float>(Round5To3(f6));
+    // F unrounded: to 0.001 it would take up to 0.0005 / F of the volume of a small zone
+    terms.f6 = f6;
     return terms;
 }
 
@@ -315,8 +316,8 @@ double ReferenceVolume(Model& m, const ZoneTerms& whole, double t2, bool ownMaxi
     if (ownMaximum) {
         const ZoneMaximum r = SearchMaximum(m, whole, kKanbenZoneDirect);
         if (r.stop) return 0;
-        t2 = r.time[r.pick - 1];
-        if (TimeLimited(m, t2)) t2 = m.KanbenTFormula;
+        t2 = KanbenAdmittedTime(r.time[r.pick - 1]);
+        if (TimeLimited(m, r.time[r.pick - 1])) t2 = m.KanbenTFormula;
     }
     return ZoneVolume(m, whole, t2).value_or(0.0);
 }
@@ -431,7 +432,7 @@ OffsiteVolumeView OFFSIOTKEISAN(Model& m)
     for (int z = 1; z <= kKanbenZones; ++z) {
         if (zoneArea[z - 1] == 0) continue;
         const ZoneTerms terms = DeductedIntensity(rc, t.KanbenZ, zoneFc[z - 1],
-                                                  static_cast<double>(zoneCoef[z - 1]) * zoneArea[z - 1] / kF6Divisor);
+                                                  SingleValue(zoneCoef[z - 1]) * zoneArea[z - 1] / kF6Divisor);
         t.KanbenOffRc(z) = rc;
         t.KanbenOffRcZFc(z) = terms.p;
         t.KanbenOffZoneRc(z) = terms.pd;
@@ -464,13 +465,13 @@ OffsiteVolumeView OFFSIOTKEISAN(Model& m)
             t2 = t.KanbenTFormula;
         } else {
             t.KanbenV2 = t.KanbenOffRootV(2, p2);
-            t2 = t.KanbenOffRootT(2, p2);
+            t2 = KanbenAdmittedTime(t.KanbenOffRootT(2, p2));
         }
     }
 
     // The whole area without infiltration facilities, deducting rc/Z only (its own search, when it
     // runs, uses the scan's running values, so V is set after it).
-    const ZoneTerms whole = DeductedIntensity(rc, t.KanbenZ, 0.0, static_cast<double>(f) * areaHa / kF6Divisor);
+    const ZoneTerms whole = DeductedIntensity(rc, t.KanbenZ, 0.0, SingleValue(f) * areaHa / kF6Divisor);
     t.KanbenOffRootV(3, 1) = ReferenceVolume(m, whole, t2, zoneArea[1] == 0);
     t.KanbenVolumeRounded = t.KanbenV1 + t.KanbenV2;
     VolumeCells(t, view);

@@ -103,18 +103,19 @@ struct OffsiteVolumeView {
 //   (3), (1) + (3) (areas in ha); (4) > Qc (strictly) needs a pond (KanbenOffPondNeeded 1), else 2:
 //   then V, V1, V2, V0 (KanbenOffRootV(3, 1)), RoughVolume and every per-zone result are 0 and the
 //   calculation ends;
-//   per zone with an area (the other one's results all 0): rc = 360 Qc / (f A), P to 0.001, F to
-//   0.001; form 0 the quadratic P X^2 + B X + C = 0 (X = t^(n/m)) with B = 2 P b + (n/m - 1) a,
+//   per zone with an area (the other one's results all 0): rc = 360 Qc / (f A), P to 0.001, F = f A / 6
+//   unrounded; form 0 the quadratic P X^2 + B X + C = 0 (X = t^(n/m)) with B = 2 P b + (n/m - 1) a,
 //   C = (P b - a) b, each to 0.001: P = 0 or a negative discriminant gives the zone's
 //   kKanbenOffNoMaximum* message, no positive root the kKanbenOffNoRoot* message (both with a beep,
 //   KanbenNoMaximum 1, V, V1, V2 and V0 0, the calculation stops); a discriminant of exactly 0 the
-//   double root -B / (2P); of two positive roots the larger volume, a tie to solution 2; forms 1
+//   double root -B / (2P); a root's time (KanbenOffRootT) beyond kKanbenLongestDuration has its
+//   volume taken at that duration; of two positive roots the larger volume, a tie to solution 2; forms 1
 //   and 2 the scan ti = 0, 0.1, .. 5760 of the storage-alone volume, its maximum to 0.001 in
 //   KanbenOffRootV(z, 1) and (z, 2); under every form the volume at T' is KanbenOffRootV(z, 3);
 //   V1, V2 adopted at T' when the time of the maximum exceeds T' and KanbenTimeBasis is 1, so that
 //   the zone volumes and V0 stand on one time basis;
 //   V = KanbenVolumeRounded = V1 + V2 (not rounded to hundreds); V0 = the whole area's volume
-//   without infiltration facilities, (ri(t) - rc/Z) Fw t factor with Fw = f A / 6 to 0.001, at the
+//   without infiltration facilities, (ri(t) - rc/Z) Fw t factor with Fw = f A / 6 unrounded, at the
 //   adopted time of zone 2, or, without a zone 2, at the time of its own maximum (T' under the
 //   same rule); RoughVolume = V.
 // An intensity that is undefined at a time to evaluate stops the calculation like a zone without

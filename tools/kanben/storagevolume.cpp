@@ -105,8 +105,8 @@ std::optional<double> KanbenStorageVolume(const Model& m, double t)
 {
     const auto r = FormulaMeanIntensityChecked(m.KanbenFormulaForm, m.KanbenA, m.KanbenB, KanbenExponentExact(m), t);
     if (!r) return std::nullopt;
-    // (ri - P) F6 ti factor, P and F6 as printed
-    return (*r - SingleValue(m.KanbenRcZFc)) * SingleValue(m.KanbenFA6) * t * static_cast<double>(KanbenFactor(m));
+    // (ri - P) F6 ti factor, P as printed
+    return (*r - SingleValue(m.KanbenRcZFc)) * m.KanbenFA6 * t * static_cast<double>(KanbenFactor(m));
 }
 
 std::optional<KanbenResultView> CHORYUONLY(Model& m)
@@ -150,7 +150,9 @@ KanbenSearchResult CHORYUKEISAN1(Model& m)
     // rc = 360 Qc / (f A), unless the typed rc is used.
     if (m.KanbenRcChange != kKanbenChangeYes) m.KanbenRc = static_cast<float>(static_cast<double>(kRcPerQc * m.KanbenQc) / fA);
     if (m.KanbenZ != 0) m.KanbenRcZFc = static_cast<float>(Round5To3(static_cast<double>(m.KanbenRc / m.KanbenZ) + m.KanbenFc));
-    m.KanbenFA6 = static_cast<float>(Round5To3(fA / kF6Divisor));
+    // F6 at full precision, from f as the decimal it was typed as: rounded to 0.001 it would take up
+    // to 0.0005 / F6 of every volume, several per cent on the small sites this method serves
+    m.KanbenFA6 = SingleValue(m.KanbenCoefF) * m.KanbenArea / kF6Divisor;
     const auto volumeAt = [&m](double ti) { return KanbenStorageVolume(m, ti); };
     bool atPole = false;
     switch (m.KanbenFormulaForm) {

@@ -74,8 +74,9 @@ std::optional<KanbenResultView> CHORYUONLY(Model& m);
 // CHORYUKEISAN1: the maximum search. Guard: f*A > 0, a, m, n not 0 and T > 0, else nothing changes
 // (ran false). Then KanbenNoMaximum = 0 and KanbenRootX1 = KanbenRootX2 = 0; Fc by kind (kinds 3 and
 // 5 stop here, with ran true and no message, unless KanbenSumArea > 0 and A > 0); KanbenTFormula;
-// rc = 360 Qc / (f A) unless KanbenRcChange is 1 (the typed rc stays); P and F6 rounded to 0.001
-// (both singles, taken at those decimals by the quadratic and the volumes, SingleValue). Form 0: the quadratic P X^2 + (2 P b + (k - 1) a) X + b (P b - a) = 0, X = ti^k, k = n/m; a
+// rc = 360 Qc / (f A) unless KanbenRcChange is 1 (the typed rc stays); P rounded to 0.001 (a
+// single, taken at its decimals by the quadratic and the volumes, SingleValue); F6 = f A / 6 at full
+// precision (f as typed), rounded only where it is printed. Form 0: the quadratic P X^2 + (2 P b + (k - 1) a) X + b (P b - a) = 0, X = ti^k, k = n/m; a
 // negative discriminant (or P = 0 with any discriminant) gives "最大値は存在しません" (followed by
 // "-許容放流量は０より大きい値です" when Qc is 0) with a beep; an exactly zero one the double root
 // -B/(2A) as the one solution; no positive root "条件を満たす最大値は存在しません" without a beep;
@@ -106,7 +107,7 @@ void KANBNSUBB(Model& m);
 KanbenResultView KanbenResultRows(const Model& m);
 
 // (ri(t) - P) * F6 * t * factor of the storage kinds at the time t (unit of ti) from the block's
-// inputs, KanbenRcZFc and KanbenFA6 (as their 3-decimal values); nothing when ri(t) is undefined.
+// inputs, KanbenRcZFc (as its 3-decimal value) and the unrounded KanbenFA6; nothing when ri(t) is undefined.
 std::optional<double> KanbenStorageVolume(const Model& m, double t);
 
 }  // namespace kelvo

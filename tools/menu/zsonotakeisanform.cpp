@@ -89,10 +89,13 @@ constexpr double kFormulaX = 340, kFormulaY = 80, kFormulaPt = 7;
 
 QString Text(const std::string& s) { return QString::fromStdString(s); }
 
-// A label shows a CR LF line break as one.
+// A label shows a CR LF line break as one, and its text from the first character that is not a
+// blank: the blanks a mask pads with to its width would carry the text of a proportional font past
+// the end of its label, up to the next label's ("3,909 m363.2 (分)").
 std::string Shown(std::string text)
 {
     for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
+    text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size() : text.find_first_not_of(' '));
     return text;
 }
 

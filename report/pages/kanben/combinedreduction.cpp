@@ -313,7 +313,7 @@ private:
             t(r, name) = m_.KanbenFacilityName(i);
             t(r, areaCol) = KanbenR(m_.KanbenFacArea(i), "####0.000");
             if (volumeCol) t(r, volumeCol) = KanbenR(m_.KanbenFacVolume(i), "#######0.00");
-            if (qCol) t(r, qCol) = KanbenR(m_.KanbenFacQ(i), "##0.000");
+            if (qCol) t(r, qCol) = KanbenR(m_.KanbenFacQ(i), "##0.000###");  // every decimal rci is formed with
             if (rcCol) t(r, rcCol) = KanbenR(m_.KanbenFacRc(i), "###0.000");
             if (siRcCol) t(r, siRcCol) = KanbenR(m_.KanbenFacSiRc(i), "######0.000");
         }

@@ -44,6 +44,7 @@ constexpr int kCoefficientsLandscape = 8;
 constexpr int kEquationBlock = 12;
 constexpr int kEquationBlockChanged = 14;
 constexpr int kVolumeBlock = 10;
+constexpr int kLongestBlock = 2;  // the sentence on the longest duration
 
 constexpr std::string_view kFMask = "0.000";
 constexpr std::string_view kAreaMask = "###0.000";
@@ -359,10 +360,18 @@ private:
         pp_.prnUnitText({.x = m_.PrintPosX, .y = m_.PrintPosY + kExponentDropMm, .text = RaisedText("｝", mn_)});
         step(1);
         // t*: the time as computed, before the user changed it
-        const double shown = m_.KanbenTimeBasis == 1 ? m_.KanbenTimeBeforeChange(2) : tk;
+        // the root's own time, beyond the longest duration the volume is taken at
+        const double root = KanbenRootTime(m_, k_);
+        const double shown = m_.KanbenTimeBasis == 1 ? m_.KanbenTimeBeforeChange(2) : root;
         unitLine(2, "   = " + RaisedText(VbFormat(m_.KanbenSolutionX(k_), kRootMask), mn_) + " = " +
                         VbFormat(shown, "##,###,##0.000 ") + m_.KanbenTiUnitText);
-        if (m_.KanbenTimeBasis != 1) return;
+        if (m_.KanbenTimeBasis != 1) {
+            if (root > tk) {
+                KanbenPageCheck(pp_, kLongestBlock, kRestart);
+                line(2, "  " + KanbenLongestDurationSentence(root, m_.KanbenTiUnitText));
+            }
+            return;
+        }
         const double td = m_.KanbenTFormula;
         // The sentence names the time the volume below is computed with, the changed one.
         if (td >= tk) {

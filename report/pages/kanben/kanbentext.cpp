@@ -38,6 +38,20 @@ std::string KanbenR(float value, std::string_view mask) { return FormatR(value, 
 std::string KanbenF(double value, std::string_view mask) { return VbFormat(value, mask); }
 std::string KanbenF(float value, std::string_view mask) { return VbFormat(value, mask); }
 std::string KanbenG(double value) { return NumText(value); }
+
+double KanbenRootTime(const Model& m, int i)
+{
+    const double root = m.KanbenSolutionRootT(i);
+    return root > 0 ? root : m.KanbenSolutionT(i);
+}
+
+std::string KanbenLongestDurationSentence(double rootTime, const std::string& unit)
+{
+    constexpr std::string_view kTimeMask = "##,###,##0.000";
+    const std::string longest = VbFormat(kKanbenLongestDuration, kTimeMask) + unit;
+    return "t=" + VbFormat(rootTime, kTimeMask) + unit + "は本方法で扱う降雨継続時間の上限" + longest +
+           "を超えるため、t=" + longest + "を採用する。";
+}
 std::string KanbenG(float value) { return NumText(value); }
 
 std::string KanbenFacilityQandN(const Model& m, int i)

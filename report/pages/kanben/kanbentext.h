@@ -29,6 +29,15 @@ std::string KanbenF(float value, std::string_view mask);
 std::string KanbenG(double value);
 std::string KanbenG(float value);
 
+// --- the longest duration the method admits
+
+// The time of solution i that the root formula gives (KanbenSolutionRootT), or KanbenSolutionT
+// where none was kept.
+double KanbenRootTime(const Model& m, int i);
+// The sentence that takes a largest volume beyond the longest duration at that duration:
+// "t=<root time><unit>は本方法で扱う降雨継続時間の上限<longest><unit>を超えるため、t=<longest><unit>を採用する。"
+std::string KanbenLongestDurationSentence(double rootTime, const std::string& unit);
+
 // --- the intensity formula's b and exponents
 
 // The mask of b when the settings leave FormulaBFormat empty.

@@ -2,6 +2,7 @@
 // conditions, the derivation of each zone's largest storage (the closed form of the general
 // formula, or the maximum the scan found for the other forms), the pond volume V = V1 + V2, the
 // reference without infiltration facilities and the definitions with their values.
+#include <algorithm>
 #include <string>
 
 #include "core/format/formatr.h"
@@ -35,6 +36,8 @@ constexpr const char* kVolumeMask = "##,###,##0.000";
 constexpr const char* kCoefMask = "0.000";
 constexpr const char* kHaMask = "###0.0000";
 constexpr const char* kRcMask = "##0.000";
+// F = f A / 6 with the decimals the zone volume is formed with
+constexpr const char* kF6Mask = "##0.000######";
 constexpr const char* kAMask = "#####0.000";
 
 float Y(const Model& m) { return LineTopMm(m, m.PrintLineNo); }
@@ -70,7 +73,8 @@ Adopted AdoptedOf(const Model& m, int k)
     const int p = m.KanbenRootPick(k) >= 1 && m.KanbenRootPick(k) <= 2 ? m.KanbenRootPick(k) : 1;
     const double td = m.KanbenTFormula, tp = m.KanbenOffRootT(k, p);
     if (td < tp && m.KanbenTimeBasis == kTimeBasisDuration) return {td, m.KanbenOffRootV(k, 3), true};
-    return {tp, m.KanbenOffRootV(k, p), false};
+    // a maximum beyond the longest duration the method admits has its volume taken there
+    return {std::min(tp, kKanbenLongestDuration), m.KanbenOffRootV(k, p), false};
 }
 
 void Conditions(PagePrinter& pp, const Texts& t, Shape shape)
@@ -177,7 +181,7 @@ void VolumeFormulaLines(PagePrinter& pp, const Texts& t, Shape shape, const Zone
     Step(m, 2);
     LineIntensity(pp, shape, ZoneIntensity(m, t, z, Blanks(7) + "=("));
     Text(pp, m.PrintPosX, m.PrintPosY,
-         " -" + VbFormat(m.KanbenOffRcZFc(z.k), kRcMask) + ")×" + VbFormat(m.KanbenOffFA6(z.k), kRcMask) + "×t" + z.K +
+         " -" + VbFormat(m.KanbenOffRcZFc(z.k), kRcMask) + ")×" + VbFormat(m.KanbenOffFA6(z.k), kF6Mask) + "×t" + z.K +
              Times60(m));
     if (shape == Shape::Root) Step(m, 1);
 }
@@ -284,8 +288,14 @@ void DurationSentence(PagePrinter& pp, const Zone& z)
     Model& m = pp.model();
     const int p = m.KanbenRootPick(z.k);
     const double td = m.KanbenTFormula, tp = m.KanbenOffRootT(z.k, p);
-    if (!(td < tp)) return;
     const std::string& unit = m.KanbenTiUnitText;
+    if (tp > kKanbenLongestDuration && !(td < tp && m.KanbenTimeBasis == kTimeBasisDuration)) {
+        KanbenPageCheck(pp, 4, kKanbenRestartTwo);
+        Step(m, 2);
+        pp.prnWrapped(Blanks(4) + KanbenLongestDurationSentence(tp, unit), 4);
+        return;
+    }
+    if (!(td < tp)) return;
     const std::string w = Blanks(4) + VbFormat(td, "####,##0.000") + unit + "(降雨継続時間)<" +
                           VbFormat(tp, "##,###,##0.000") + unit +
                           (m.KanbenTimeBasis == kTimeBasisDuration ? "より、t=" + VbFormat(td, "####,##0.000")
@@ -310,7 +320,7 @@ void ZoneVolume(PagePrinter& pp, const Texts& t, const Zone& z)
     const std::string tt = VbFormat(m.KanbenTAdopted, "######0.000");
     pp.prnFormula({.x = m.PrintLeftMm, .y = y, .lead = Blanks(5) + "V" + z.K + " = (",
                    .numerator = VbFormat(m.KanbenA, "####0.000"), .denominator = RaisedText(tt, t.e) + t.sign + t.absB});
-    const std::string l = " -" + VbFormat(m.KanbenOffRcZFc(z.k), kRcMask) + "）×" + VbFormat(m.KanbenOffFA6(z.k), kRcMask) +
+    const std::string l = " -" + VbFormat(m.KanbenOffRcZFc(z.k), kRcMask) + "）×" + VbFormat(m.KanbenOffFA6(z.k), kF6Mask) +
                           "×" + tt + Times60(m);
     const std::string value = " = " + VbFormat(ad.v, kVolumeMask) + " (m3)";
     if (Landscape(m)) {
@@ -343,7 +353,7 @@ void ScannedVolumeAtDuration(PagePrinter& pp, const Texts& t, Shape shape, const
     Step(m, 2);
     LineIntensity(pp, shape, WholeIntensity(m, t, Blanks(5) + "V" + z.K + " =（", tt));
     Text(pp, m.PrintPosX, m.PrintPosY,
-         " -" + VbFormat(m.KanbenOffRcZFc(z.k), kRcMask) + "）×" + VbFormat(m.KanbenOffFA6(z.k), kRcMask) + "×" + tt +
+         " -" + VbFormat(m.KanbenOffRcZFc(z.k), kRcMask) + "）×" + VbFormat(m.KanbenOffFA6(z.k), kF6Mask) + "×" + tt +
              Times60(m));
     Step(m, 3);
     UnitText(pp, m.PrintLeftMm, Y(m), Blanks(6) + "= " + VbFormat(ad.v, kVolumeMask) + " (m3)");
@@ -408,8 +418,8 @@ void Reference(PagePrinter& pp, const Texts& t, Shape shape)
 {
     Model& m = pp.model();
     if (!(m.KanbenA1Infil > 0 && m.KanbenA2Direct > 0)) return;
-    const double g2 = Round5(static_cast<double>(m.KanbenOffCoefTotal) * m.KanbenSumArea / kSquareMetresPerHa / kF6Divisor,
-                             1000.0);
+    // Fw = f A / 6 of the whole area, unrounded as the reference volume is formed with it
+    const double g2 = SingleValue(m.KanbenOffCoefTotal) * m.KanbenSumArea / kSquareMetresPerHa / kF6Divisor;
     const std::string rcz = VbFormat(m.KanbenOffRcZFc(2), kRcMask);
     KanbenPageCheck(pp, 14, kKanbenRestartTwo);
     Step(m, 2);
@@ -432,7 +442,7 @@ void Reference(PagePrinter& pp, const Texts& t, Shape shape)
 
     Step(m, 2);
     LineIntensity(pp, shape, WholeIntensity(m, t, Blanks(6) + "=（", "t"));
-    Text(pp, m.PrintPosX, m.PrintPosY, " -" + rcz + "）×" + VbFormat(g2, kRcMask) + "×t" + Times60(m));
+    Text(pp, m.PrintPosX, m.PrintPosY, " -" + rcz + "）×" + VbFormat(g2, kF6Mask) + "×t" + Times60(m));
     if (shape == Shape::Root) Step(m, 1);
 
     // the time the reference volume was computed at: the direct-runoff zone's adopted duration
@@ -446,7 +456,7 @@ void Reference(PagePrinter& pp, const Texts& t, Shape shape)
                   5);
     Step(m, 2);
     LineIntensity(pp, shape, WholeIntensity(m, t, Blanks(5) + "V=（", t2Text));
-    Text(pp, m.PrintPosX, m.PrintPosY, " -" + rcz + "）×" + VbFormat(g2, kRcMask) + "×" + t2Text + Times60(m));
+    Text(pp, m.PrintPosX, m.PrintPosY, " -" + rcz + "）×" + VbFormat(g2, kF6Mask) + "×" + t2Text + Times60(m));
     Step(m, 3);
     m.PrintPosY = Y(m);
     UnitText(pp, m.PrintLeftMm, m.PrintPosY,

@@ -29,7 +29,7 @@ constexpr float kExponentRaiseMm = 2.5f;  // the closing brace of the root formu
 
 // Block sizes of the page check (lines).
 constexpr int kSubstitutionLines = 11, kSecondRowLines = 4, kDerivationLines = 12, kScanLines = 6;
-constexpr int kScanMaximumLines = 3, kRootFormulaLines = 7, kTimeBasisLines = 2, kVolumeLines = 8;
+constexpr int kScanMaximumLines = 3, kRootFormulaLines = 7, kTimeBasisLines = 2, kLongestLines = 2, kVolumeLines = 8;
 constexpr int kPondingLines = 20;
 
 // Masks.
@@ -37,6 +37,8 @@ constexpr const char* kAMask = "#####0.000";
 constexpr const char* kAreaMask = "###0.000";
 constexpr const char* kCoefMask = "0.000";
 constexpr const char* kRateMask = "##0.000";
+// F6 = f A / 6 with the decimals the volume is formed with, so that the printed operands give it
+constexpr const char* kF6Mask = "##0.000######";
 constexpr const char* kRootMask = "####0.000";
 constexpr const char* kVolumeMask = "##,###,##0.000";
 
@@ -324,7 +326,7 @@ private:
         step(2);
         intensityFraction(Blanks(4) + "=(");
         text(m_.PrintPosX, m_.PrintPosY, " -" + KanbenF(m_.KanbenRcZFc, kRateMask) + ")×" +
-                                             KanbenF(m_.KanbenFA6, kRateMask) + "×ti" + (hours_ ? "× 60" : ""));
+                                             KanbenF(m_.KanbenFA6, kF6Mask) + "×ti" + (hours_ ? "× 60" : ""));
         formTwoExtraLine();
     }
 
@@ -414,7 +416,11 @@ private:
     void rootFormula()
     {
         const bool changed = m_.KanbenTimeBasis == 1;
-        check(kRootFormulaLines + (changed ? kTimeBasisLines : 0), kKanbenRestartTwo);
+        const double solved = m_.KanbenSolutionT(choice_);
+        // the root's own time, beyond the longest duration the volume is taken at
+        const double root = KanbenRootTime(m_, choice_);
+        const bool bounded = !changed && root > solved;
+        check(kRootFormulaLines + (changed ? kTimeBasisLines : 0) + (bounded ? kLongestLines : 0), kKanbenRestartTwo);
         step(2);
         std::string before = KanbenF(-m_.KanbenQuadB, "######0.000") + m_.KanbenSignText(choice_);
         pp_.prnFormulaMulti({.x = left(), .y = y(), .lead = Blanks(2) + "t =｛", .b = before,
@@ -422,10 +428,10 @@ private:
                                   KanbenF(m_.KanbenQuadA, kAMask) + ")×(" + KanbenF(m_.KanbenQuadC, "########0.000") + ")",
                              .o1 = "2×" + KanbenF(m_.KanbenQuadA, kAMask), .rootSize = 1, .rowOrder = 1});
         unitText(m_.PrintPosX, m_.PrintPosY + kExponentRaiseMm, RaisedText(" ｝", expMN_) + " ");
-        const double solved = m_.KanbenSolutionT(choice_);
-        const double shown = changed ? m_.KanbenTimeBeforeChange(2) : solved;
+        const double shown = changed ? m_.KanbenTimeBeforeChange(2) : root;
         unitLine(3, 4, "= " + RaisedText(KanbenF(m_.KanbenSolutionX(choice_), kRootMask), expMN_) + " = " +
                            KanbenF(shown, "##,##0.000 ") + unit());
+        if (bounded) line(2, 2, KanbenLongestDurationSentence(root, unit()));
         if (changed) {
             // The volume is computed with the solved time: the statement names it as the one used.
             if (m_.KanbenTFormula >= solved) {
@@ -450,7 +456,7 @@ private:
         step(2);
         fraction(left(), y(), Blanks(2) + (alone ? "Vi=（" : "V = ("), aText(kRootMask),
                  RaisedText(t, expNM_) + sign_ + mag_);
-        text(m_.PrintPosX, y(), " -" + KanbenF(m_.KanbenRcZFc, kRateMask) + "）×" + KanbenF(m_.KanbenFA6, kRateMask) +
+        text(m_.PrintPosX, y(), " -" + KanbenF(m_.KanbenRcZFc, kRateMask) + "）×" + KanbenF(m_.KanbenFA6, kF6Mask) +
                                     "×" + t + (hours_ ? "× 60" : ""));
         unitLine(2, 4, "= " + KanbenF(m_.KanbenRootV(choice_), kVolumeMask) + " (m3)");
         roundedLine();

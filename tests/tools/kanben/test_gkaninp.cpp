@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chains/pondchains.h"
+#include "core/files/newinput.h"
 #include "core/model/kanbenpole.h"
 #include "core/model/model.h"
 #include "core/seams/prompt.h"
@@ -153,6 +154,27 @@ TEST(GkaninpScreen, NothingIsCalculatedWhileAOrMIsZero)
     EXPECT_EQ(s.m.ToolCalcFresh, 0);
     EXPECT_EQ(s.st().text("Label18_0"), "");
     EXPECT_TRUE(s.messages().empty());
+}
+
+TEST(GkaninpScreen, NewDataWaitForTheCalculationButton)
+{
+    // New data taken over from the pond (a formula that may be of another form) open uncalculated,
+    // kind 4 as the storage kinds; "計算実行" solves them, and once solved the screen opens calculated.
+    GkScreen s(kKanbenKindWithStorage);
+    s.m.KanbenInputOrigin = kOriginNew;
+    s.open();
+    EXPECT_EQ(s.m.ToolCalcFresh, 0);
+    EXPECT_EQ(s.st().text("Label19_0"), "");
+    EXPECT_EQ(s.m.KanbenSolutionCount, 0);
+    EXPECT_DOUBLE_EQ(s.m.RoughVolume, 0);
+    EXPECT_TRUE(s.messages().empty());
+    s.screen.calculate();
+    EXPECT_EQ(s.st().text("Label19_0"), "       108");
+    Gkaninp again(s.m, s.prompt);
+    again.load();
+    again.activate();
+    EXPECT_EQ(again.state().text("Label19_0"), "       108");
+    EXPECT_DOUBLE_EQ(s.m.RoughVolume, 108);
 }
 
 TEST(GkaninpScreen, TwoSolutionsAreBothShownWithTheLargerVolumeChosen)

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/newinput.h"
 #include "gui/flexgrid.h"
 #include "gui/headless/route.h"
 #include "tests/gui/screenharness.h"
@@ -74,6 +75,26 @@ TEST(GkaninpWindow, KindOneOpensCalculatedAndLaidOutWell)
     EXPECT_TRUE(s.h.shown("Text11"));
     EXPECT_EQ(s.h.focused(), "Text11");
     EXPECT_EQ(s.h.text("Text11"), " 10");
+    EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
+}
+
+TEST(GkaninpWindow, NewDataOpenUncalculatedAndTheLongestDurationIsShown)
+{
+    // kind 4 on new data, r = 81 / (t^(2/5) - 0.841), A 30 ha, f 0.6, Qc 0.05, Z 1.25: nothing is
+    // shown until "計算実行"; V rises past 5760 min, so the result is the volume at 5760 min, shown
+    // with that duration: (2.60561 - 0.8) x 3 x 5760 = 31,200.9 m3
+    GkaninpUnderTest s(kKanbenKindWithStorage);
+    KanbenTool& t = s.h.m;
+    t.KanbenArea = 30, t.KanbenCoefF = 0.6f, t.KanbenA = 81, t.KanbenB = -0.841, t.KanbenN = 2, t.KanbenM = 5;
+    t.KanbenQc = 0.05f;
+    s.h.m.KanbenInputOrigin = kOriginNew;
+    s.open();
+    EXPECT_EQ(s.h.text("Label19_0"), "");
+    EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
+    s.h.click("Command3");
+    const int shown = s.h.m.KanbenValueChoice == 2 ? 1 : 0;
+    EXPECT_EQ(s.h.text("Label18_" + std::to_string(shown)), "      5760");
+    EXPECT_EQ(s.h.text("Label19_" + std::to_string(shown)), "     31201");
     EXPECT_EQ(s.h.layoutFaults(), std::vector<std::string>{});
 }
 

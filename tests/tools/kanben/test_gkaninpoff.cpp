@@ -28,7 +28,7 @@ struct OffScreen {
 
     // Kind 3 off-site, the worked site of the two-zone calculation: a 1000, b 10, n = m = 1,
     // Tpch 10, T 1440, Qc 0.005, Z 2; zone 1 of 1000 m2 (f 0.9, 10 basins of 0.5 m3/hr), zone 2
-    // of 500 m2 (f 0.5): (4) = 0.015472 > Qc, V = 8.256 m3.
+    // of 500 m2 (f 0.5): (4) = 0.015472 > Qc, V = 6.181 + 2.162 = 8.343 m3 (F of each zone unrounded).
     explicit OffScreen(bool filled = true)
     {
         KanbenTool& t = m;
@@ -117,8 +117,8 @@ TEST(GkaninpoffScreen, TheActivationFillsTheResultFrame)
     EXPECT_EQ(s.m.ToolCalcFresh, 1);
     EXPECT_EQ(s.st().text("Label42"), "    0.013");
     EXPECT_EQ(s.st().text("Label46"), "   0.0050");
-    EXPECT_EQ(s.st().text("Label20"), "     8.256");
-    EXPECT_EQ(s.st().text("Label23"), "     9.858");
+    EXPECT_EQ(s.st().text("Label20"), "     8.343");
+    EXPECT_EQ(s.st().text("Label23"), "     9.949");
     EXPECT_TRUE(s.st().shown("Label50"));
     EXPECT_FALSE(s.st().shown("Label51"));
     EXPECT_EQ(s.screen.takeFocus(), "Text4");
@@ -369,7 +369,7 @@ TEST(GkaninpoffScreen, EnteredBackwardsItCalculatesOnLoadingAndTheWaysBack)
     s.m.ReturnContext = 8;
     s.screen.load();
     EXPECT_EQ(s.m.ToolCalcFresh, 1);
-    EXPECT_EQ(s.st().text("Label20"), "     8.256");
+    EXPECT_EQ(s.st().text("Label20"), "     8.343");
     EXPECT_EQ(s.m.ReturnContext, 0);
     EXPECT_EQ(s.screen.back(), Route::back(kKanbenSubAreaScreen));
     EXPECT_EQ(s.screen.first(), Route::first(kFileDialogScreen));

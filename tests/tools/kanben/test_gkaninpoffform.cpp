@@ -26,7 +26,8 @@ struct OffWindow {
     Route left;
 
     // The worked site: a 1000, b 10, n = m = 1, Tpch 10, T 1440, Qc 0.005, Z 2; zone 1 of 1000 m2
-    // (f 0.9, 10 basins of 0.5 m3/hr), zone 2 of 500 m2 (f 0.5): V = 8.256 m3.
+    // (f 0.9, 10 basins of 0.5 m3/hr), zone 2 of 500 m2 (f 0.5): V = 6.181 + 2.162 = 8.343 m3 (F of
+    // each zone unrounded).
     explicit OffWindow(bool filled = true)
     {
         KanbenTool& t = h.m;
@@ -104,7 +105,7 @@ TEST(GkaninpoffWindow, OpensCalculatedWithTheFocusOnA)
 {
     OffWindow w;
     w.open();
-    EXPECT_EQ(w.h.text("Label20"), "     8.256");
+    EXPECT_EQ(w.h.text("Label20"), "     8.343");
     EXPECT_EQ(w.h.text("Label46"), "   0.0050");
     EXPECT_EQ(w.h.text("Label50"), "調整池が必要");
     EXPECT_EQ(w.h.text("Text1"), " 10");

@@ -86,7 +86,7 @@ TEST(GkanoffgraphScreen, TheDiagramShowsTheCalculationThatNeedsAPond)
     ASSERT_TRUE(KanbenOffPondIsNeeded(m));
     Gkanoffgraph screen(m, prompt);
     const Drawn d = Draw(screen);
-    // V0 - V2 = 9.858 - 2.075 = 7.783; (1) + (3) = 0.013 + 0.003472 = 0.016472
+    // V0 - V2 = 9.949 - 2.162 = 7.787; (1) + (3) = 0.013 + 0.003472 = 0.016472
     const std::vector<std::string> expected = {
         "流出系統図と計算結果",
         "浸透処理区域 A1=0.1000ha , f1=   0.900",
@@ -97,12 +97,12 @@ TEST(GkanoffgraphScreen, TheDiagramShowsTheCalculationThatNeedsAPond)
         "▼流出量①0.013(m|3|/s)",
         "◆浸透量(Ir)0.001(m|3|/s)",
         "▼流出量②0.012(0.013)(m|3|/s)",
-        "▽貯留量(V1)6.181(7.783)(m|3|)",
+        "▽貯留量(V1)6.181(7.787)(m|3|)",
         "▼流出量③0.003(同)(m|3|/s)",
-        "▽貯留量(V2)2.075(同)(m|3|)",
+        "▽貯留量(V2)2.162(同)(m|3|)",
         "▼流出量④0.015(0.016)(m|3|/s)",
         "▼許容放流量⑤0.005(m|3|/s)",
-        "▽調整池容量(V)8.256(9.858)(m|3|)",
+        "▽調整池容量(V)8.343(9.949)(m|3|)",
         "( )は、浸透施設なしの場合",
     };
     EXPECT_EQ(d.lines, expected);

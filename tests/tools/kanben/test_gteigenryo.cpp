@@ -52,6 +52,29 @@ TEST(Gteigenryo, CommitShowsTheReductionAndTheRowIntensity)
     EXPECT_TRUE(prompt.texts(ScriptedPrompt::Kind::Message).empty());
 }
 
+TEST(Gteigenryo, TheDischargeCellShowsTheValueTheIntensityIsFormedWith)
+{
+    // Qcsi 0.0225 m3/s over Si 1 ha: rci = 0.0225 x 360 / 1 = 8.1 mm/hr (0.023 would give 8.28); the
+    // cell shows 0.0225 after the commit and in the full redisplay, a value of three decimals stays
+    // as it was shown
+    Model m = Basin();
+    ScriptedPrompt prompt;
+    Gteigenryo screen(m, prompt);
+    screen.load();
+    screen.activate();
+    FacilityGrid& grid = screen.grid();
+    grid.commit(0, 2, "1", false);
+    grid.commit(0, 4, "0.0225", false);
+    EXPECT_EQ(grid.cell(0, 4), "  0.0225");
+    EXPECT_EQ(grid.cell(0, 5), "   8.100");
+    grid.commit(1, 2, "1", false);
+    grid.commit(1, 4, "0.010", false);
+    EXPECT_EQ(grid.cell(1, 4), "   0.010");
+    screen.activate();
+    EXPECT_EQ(grid.cell(0, 4), "  0.0225");
+    EXPECT_EQ(grid.storedText(1, 4), "  0.0225");
+}
+
 TEST(Gteigenryo, AreasAboveTheBasinAreStoppedOnCommitAndNext)
 {
     Model m = Basin();

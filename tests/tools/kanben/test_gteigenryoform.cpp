@@ -3,6 +3,7 @@
 // captions and exponents; "次画面" staying while the areas exceed A.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "chains/pondchains.h"
 #include "gui/flexgrid.h"
+#include "gui/twips.h"
 #include "tests/gui/screenharness.h"
 #include "tools/kanben/combinedvolume.h"
 #include "tools/kanben/gteigenryoform.h"
@@ -109,6 +111,25 @@ TEST(GteigenryoForm, CaptionsAndTheComputedColumn)
     EXPECT_EQ(fa.Rows(), 20);
     EXPECT_EQ(fa.TextMatrix(19, 0), QStringLiteral("20"));
     EXPECT_EQ(fa.CellBackColor(4, 5), QColor(0, 255, 255));
+}
+
+TEST(GteigenryoForm, TheDischargeColumnShowsFourDecimalsWhole)
+{
+    // Qcsi 0.0225 m3/s over 1 ha: the cell shows the value rci = 8.100 is formed with
+    ScreenHarness h;
+    Basin(h.m);
+    Gteigenryo screen(h.m, h.prompt);
+    GteigenryoForm form(screen, h.prompt, ScreenExit([](const Route&) {}));
+    h.open(form);
+    ScreenHarness::settle();
+    FlexGrid& fa = h.find<FlexGrid>("fa");
+    TypeCell(h, fa, 1, 2, "1");
+    TypeCell(h, fa, 1, 4, "0.0225");
+    EXPECT_EQ(fa.TextMatrix(1, 4).toStdString(), "  0.0225");
+    EXPECT_EQ(fa.TextMatrix(1, 5).toStdString(), "   8.100");
+    // the whole text, its padding included, fits the column
+    EXPECT_LT(fa.fontMetrics().horizontalAdvance(fa.TextMatrix(1, 4)), Twips::ToPixels(fa.ColWidth(4)));
+    EXPECT_EQ(h.layoutFaults(), std::vector<std::string>{});
 }
 
 }  // namespace

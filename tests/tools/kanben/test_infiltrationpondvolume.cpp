@@ -123,7 +123,9 @@ TEST(InfiltrationPondVolume, TwoPositiveRootsGiveTwoCandidates)
     EXPECT_EQ(m->KanbenSolutionCount, 2);
     for (int i = 1; i <= 2; ++i) {
         const double x = i == 1 ? m->KanbenRootX1 : m->KanbenRootX2;
-        EXPECT_DOUBLE_EQ(m->KanbenSolutionT(i), Round5To3(std::pow(x, 2.0))) << i;  // X^(1/k)
+        // X^(1/k), at most the longest duration the method admits
+        EXPECT_DOUBLE_EQ(m->KanbenSolutionRootT(i), Round5To3(std::pow(x, 2.0))) << i;
+        EXPECT_DOUBLE_EQ(m->KanbenSolutionT(i), std::min(m->KanbenSolutionRootT(i), kKanbenLongestDuration)) << i;
         EXPECT_DOUBLE_EQ(m->KanbenRootV(i), *KanbenInfilPondVolume(*m, m->KanbenSolutionT(i))) << i;
     }
     const int larger = m->KanbenRootV(1) >= m->KanbenRootV(2) ? 1 : 2;

@@ -82,7 +82,8 @@ Peak BruteForceMaximum(const std::function<std::optional<double>(double)>& v, do
 // the shortest duration the intensity check takes (past the pole a formula with b < 0 has below it),
 // and without end, as its closed form; under forms 1 and 2 the durations of the tool's scan.
 double FirstDuration(int16_t form) { return form == kFormulaFormGeneral ? 1 : kKanbenScanStep; }
-double LastDuration(int16_t form) { return form == kFormulaFormGeneral ? 1e12 : kKanbenScanSteps * kKanbenScanStep - 0.1; }
+// The longest duration the method admits: the end of the scan, for the closed form as well.
+double LastDuration(int16_t) { return kKanbenScanSteps * kKanbenScanStep - 0.1; }
 
 // The calculation kinds of the grid.
 enum class Kind { OnSite, OffSite, InfilPond, Combined };
@@ -133,15 +134,15 @@ std::unique_ptr<Model> CaseModel(Kind kind, const Formula& fm, const Basin& bs)
     return m;
 }
 
-// V(t) of the kind from its definition: (r - rc/Z) f A t / 6 for the storage kinds (rc/Z and f A / 6
-// to 0.001 as the page prints them), r t f A / 6 - 60 qo t for the pond.
+// V(t) of the kind from its definition: (r - rc/Z) f A t / 6 for the storage kinds (rc/Z to 0.001 as
+// the page prints it, f A / 6 unrounded), r t f A / 6 - 60 qo t for the pond.
 std::function<std::optional<double>(double)> Volume(Kind kind, const Formula& fm, const Basin& bs, double z)
 {
     return [=](double t) -> std::optional<double> {
         const auto r = fm.r(t);
         if (!r) return std::nullopt;
         if (kind == Kind::InfilPond) return *r * t * bs.f * bs.area / 6 - 60 * (bs.rc * bs.f * bs.area / 360) * t;
-        return (*r - Thousandths(bs.rc / z)) * Thousandths(bs.f * bs.area / 6) * t;
+        return (*r - Thousandths(bs.rc / z)) * (bs.f * bs.area / 6) * t;
     };
 }
 
@@ -228,7 +229,7 @@ TEST(KanbenRequiredVolume, OfTwoSolutionsTheLocalMaximumIsTheDefault)
         const auto tool = Calculate(c.kind, *m);
         ASSERT_TRUE(tool) << c.name;
         ASSERT_EQ(m->KanbenSolutionCount, 2) << c.name;
-        const Peak ref = BruteForceMaximum(Volume(c.kind, fm, c.basin, c.z), FirstDuration(fm.form), 1e6);
+        const Peak ref = BruteForceMaximum(Volume(c.kind, fm, c.basin, c.z), FirstDuration(fm.form), LastDuration(fm.form));
         EXPECT_NEAR(tool->v, ref.v, ref.v * 1e-3) << c.name;
         EXPECT_NEAR(tool->t, ref.t, ref.t * 1e-2) << c.name;
         const int other = 3 - m->KanbenValueChoice;
@@ -306,7 +307,7 @@ TEST(KanbenRequiredVolume, TheTwoZoneMethodTakesTheLocalMaximumOfEachZone)
             if (!r) return std::nullopt;
             return (*r - p) * f6 * t;
         };
-        const Peak ref = BruteForceMaximum(volume, 1, 1e12);
+        const Peak ref = BruteForceMaximum(volume, 1, LastDuration(kFormulaFormGeneral));
         EXPECT_NEAR(z == 1 ? m.KanbenV1 : m.KanbenV2, ref.v, ref.v * 1e-3) << z;
         EXPECT_NEAR(m.KanbenOffRootV(z, m.KanbenRootPick(z)), ref.v, ref.v * 1e-3) << z;
     }
@@ -409,7 +410,7 @@ TEST(KanbenRequiredVolume, EqualsTheBruteForceMaximumOverAGrid)
                         ++checked;
                         if (m->KanbenSolutionCount == 2) ++twoSolutions;
                         EXPECT_GE(tool->v, 0) << name;
-                        const double fa6 = kind == Kind::InfilPond ? basin.f * area / 6 : Thousandths(basin.f * area / 6);
+                        const double fa6 = basin.f * area / 6;
                         EXPECT_LE(tool->v, fm.r(tool->t).value_or(0) * tool->t * fa6 * (1 + 1e-9)) << name;
                         // the combined kind's net volume is a difference: 0.1 % of the pond's own volume
                         const double scale = kind == Kind::Combined ? ref.v : required;

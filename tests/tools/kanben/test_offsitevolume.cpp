@@ -167,22 +167,23 @@ TEST(OffsiteVolume, TheWorkedSiteNeedsAPondOfBothZoneVolumes)
     EXPECT_EQ(m.KanbenOffRootSign(1), "+");
     EXPECT_DOUBLE_EQ(m.KanbenOffRootT(1, 1), 17.926);
     EXPECT_DOUBLE_EQ(m.KanbenV1, 6.181);
-    // Zone 2: P = 7.823, F = 0.004, t = 25.753.
+    // Zone 2: P = 7.823, F = 0.5 x 0.05 / 6 = 0.0041667 (unrounded), t = 25.753:
+    // V2 = (1000 / 35.753 - 7.823) x 0.0041667 x 25.753 = 2.162.
     EXPECT_FLOAT_EQ(m.KanbenOffRcZFc(2), 7.823f);
-    EXPECT_FLOAT_EQ(m.KanbenOffFA6(2), 0.004f);
+    EXPECT_NEAR(m.KanbenOffFA6(2), 0.5 * 0.05 / 6, 1e-15);
     EXPECT_DOUBLE_EQ(m.KanbenOffRootT(2, 1), 25.753);
-    EXPECT_DOUBLE_EQ(m.KanbenV2, 2.075);
-    EXPECT_NEAR(m.KanbenVolumeRounded, 8.256, 1e-9);
+    EXPECT_DOUBLE_EQ(m.KanbenV2, 2.162);
+    EXPECT_NEAR(m.KanbenVolumeRounded, 8.343, 1e-9);
     EXPECT_EQ(m.RoughVolume, m.KanbenVolumeRounded);
-    // V0 = 0.019 * (1000 / 35.753 - 7.823) * 25.753
-    EXPECT_DOUBLE_EQ(m.KanbenOffRootV(3, 1), 9.858);
+    // V0 = 0.767 x 0.15 / 6 (0.019175) x (1000 / 35.753 - 7.823) x 25.753
+    EXPECT_DOUBLE_EQ(m.KanbenOffRootV(3, 1), 9.949);
     EXPECT_EQ(v.label42, "    0.013");
     EXPECT_EQ(v.label46, "   0.0050");
     EXPECT_EQ(v.label18, "     0.015");
     EXPECT_EQ(v.label21, "     0.016");
     EXPECT_EQ(v.label32, "     6.181");
-    EXPECT_EQ(v.label20, "     8.256");
-    EXPECT_EQ(v.label23, "     9.858");
+    EXPECT_EQ(v.label20, "     8.343");
+    EXPECT_EQ(v.label23, "     9.949");
 }
 
 TEST(OffsiteVolume, EachZoneVolumeIsTheMaximumOfAFineScan)
@@ -227,12 +228,12 @@ TEST(OffsiteVolume, AMaximumAfterTheDurationIsTakenAtTheDurationWhenThatIsTheBas
         OFFSIOTKEISAN(m);
         EXPECT_DOUBLE_EQ(m.KanbenV1, 6.181);
         if (basis == kKanbenTimeBasisDuration) {
-            // (1000 / 30 - 7.823) * 0.004 * 20 = 2.0408; V0 = 0.019 * 25.5103 * 20 = 9.6939
-            EXPECT_DOUBLE_EQ(m.KanbenV2, 2.041);
-            EXPECT_DOUBLE_EQ(m.KanbenOffRootV(3, 1), 9.694);
+            // (1000 / 30 - 7.823) * 0.0041667 * 20 = 2.1259; V0 = 0.019175 * 25.5103 * 20 = 9.7832
+            EXPECT_DOUBLE_EQ(m.KanbenV2, 2.126);
+            EXPECT_DOUBLE_EQ(m.KanbenOffRootV(3, 1), 9.783);
         } else {
-            EXPECT_DOUBLE_EQ(m.KanbenV2, 2.075);
-            EXPECT_DOUBLE_EQ(m.KanbenOffRootV(3, 1), 9.858);
+            EXPECT_DOUBLE_EQ(m.KanbenV2, 2.162);
+            EXPECT_DOUBLE_EQ(m.KanbenOffRootV(3, 1), 9.949);
         }
     }
 }
@@ -273,7 +274,8 @@ TEST(OffsiteVolume, TheZonesAndTheReferenceStandOnOneTimeBasisUnderEveryForm)
             const double tEnd = basis == kKanbenTimeBasisDuration ? c.duration : 5760;
             EXPECT_NEAR(m.KanbenV1, FineMaximum(m, m.KanbenOffRcZFc(1), m.KanbenOffFA6(1), tEnd), tolerance);
             EXPECT_NEAR(m.KanbenV2, FineMaximum(m, m.KanbenOffRcZFc(2), m.KanbenOffFA6(2), tEnd), tolerance);
-            const float fw = static_cast<float>(std::floor(m.KanbenOffCoefTotal * 0.15 / 6 * 1000 + 0.5) / 1000);
+            // Fw = f A / 6 of the whole area, unrounded (f as its decimal)
+            const double fw = std::round(static_cast<double>(m.KanbenOffCoefTotal) * 1000) / 1000 * 0.15 / 6;
             // V0 is taken at zone 2's time, which the scan of forms 1 and 2 holds to 0.1: 0.1 %.
             const double v0 = m.KanbenOffRootV(3, 1);
             const double v0Fine = FineMaximum(m, m.KanbenOffRcZFc(2), fw, tEnd);
@@ -333,9 +335,9 @@ TEST(OffsiteVolume, WithoutADirectZoneV0IsTheWholeAreasOwnMaximum)
         OFFSIOTKEISAN(m);
         ASSERT_FALSE(m.KanbenNoMaximum);
         EXPECT_EQ(m.KanbenV2, 0);
-        // P = rc/Z, Fw = f A / 6, both to 0.001.
+        // P = rc/Z to 0.001, Fw = f A / 6 unrounded (f as its decimal).
         const double p = std::floor(static_cast<double>(m.KanbenOffRc(1) / m.KanbenZ) * 1000 + 0.5) / 1000;
-        const float fw = static_cast<float>(std::floor(m.KanbenOffCoefTotal * 0.15 / 6 * 1000 + 0.5) / 1000);
+        const double fw = std::round(static_cast<double>(m.KanbenOffCoefTotal) * 1000) / 1000 * 0.15 / 6;
         const double v0 = m.KanbenOffRootV(3, 1);
         EXPECT_GT(v0, m.KanbenV1) << form;  // without infiltration the pond is larger
         EXPECT_NEAR(v0, FineMaximum(m, static_cast<float>(p), fw), 0.0015) << form;
@@ -383,7 +385,8 @@ TEST(OffsiteVolume, AZoneWithoutAMaximumStopsWithItsMessage)
 TEST(OffsiteVolume, AZeroDiscriminantGivesTheDoubleRoot)
 {
     // a 100, b -12.5, n/m = 1/2, P = 1: B = -25 - 50 = -75, C = (-12.5 - 100) * -12.5 = 1406.25,
-    // D = 75^2 - 4 * 1406.25 = 0; X = 37.5, t = 1406.25, V = (100 / 25 - 1) * 0.083 * 1406.25.
+    // D = 75^2 - 4 * 1406.25 = 0; X = 37.5, t = 1406.25, V = (100 / 25 - 1) * (0.5 / 6) * 1406.25
+    // = 351.5625.
     Model m = Site({{2, 10000, 0.5f}});
     m.KanbenA = 100;
     m.KanbenB = -12.5;
@@ -398,7 +401,7 @@ TEST(OffsiteVolume, AZeroDiscriminantGivesTheDoubleRoot)
     EXPECT_EQ(m.KanbenRootValid(2), 1);
     EXPECT_DOUBLE_EQ(m.KanbenOffRootX(2), 37.5);
     EXPECT_DOUBLE_EQ(m.KanbenOffRootT(2, 1), 1406.25);
-    EXPECT_DOUBLE_EQ(m.KanbenV2, 350.156);
+    EXPECT_DOUBLE_EQ(m.KanbenV2, 351.563);
 }
 
 TEST(OffsiteVolume, IncompleteInputsChangeNothing)

@@ -81,7 +81,10 @@ TEST(StorageVolume, ClosedFormMatchesAFineScan)
         CHORYUONLY(*m);
         ASSERT_FALSE(CHORYUKEISAN1(*m).message) << c.name;
         ASSERT_FALSE(CHORYUKEISAN2(*m).message) << c.name;
-        const KanbenPeak p = KanbenFineScan([&m](double t) { return KanbenStorageVolume(*m, t); }, 4 * m->KanbenTiMax + 10);
+        // over the durations the method admits: a maximum beyond the longest is taken there
+        const double tMax = std::min(4 * m->KanbenTiMax + 10, kKanbenLongestDuration);
+        const KanbenPeak p = KanbenFineScan(
+            [&m, tMax](double t) { return t <= tMax ? KanbenStorageVolume(*m, t) : std::nullopt; }, tMax);
         // t = X^(1/k) of a root X rounded to 0.001: t may be off by 0.0005 dt/dX besides its own
         // rounding to 0.001 (for k = 1 both are 0.0005).
         const double k = c.n / c.m, x = m->KanbenRootX;

@@ -131,7 +131,7 @@ TEST(ToolResultWalkKanben, OnSiteStorageStaysThroughAPrintAndVisitsAndFollowsAnE
     EXPECT_GT(w.previewPages, 0);
     EXPECT_NEAR(m.RoughVolume, StorageVolume(20), 1e-6);
     EXPECT_NEAR(m.RoughVolume, 108, 1e-6);
-    EXPECT_EQ(listed(), "       108 m3");
+    EXPECT_EQ(listed(), "108 m3");
     EXPECT_GT(w.menu().pagePreview().pageCount(), 0);
 
     // visits without an edit: left by "前画面" and the kind screen's "ﾒﾆｭｰ"; and through the print
@@ -145,7 +145,7 @@ TEST(ToolResultWalkKanben, OnSiteStorageStaysThroughAPrintAndVisitsAndFollowsAnE
               (std::vector<std::string>{kFileDialogScreen, kKanbenKindScreen, kKanbenInputScreen, kSimplifiedMenuScreen,
                                         kKanbenInputScreen, kKanbenKindScreen}));
     EXPECT_NEAR(m.RoughVolume, 108, 1e-6);
-    EXPECT_EQ(listed(), "       108 m3");
+    EXPECT_EQ(listed(), "108 m3");
     EXPECT_GT(w.menu().pagePreview().pageCount(), 0);
 
     // A 40 ha, then "前画面": calculated again before the chain is left
@@ -156,7 +156,7 @@ TEST(ToolResultWalkKanben, OnSiteStorageStaysThroughAPrintAndVisitsAndFollowsAnE
          }));
     EXPECT_NEAR(m.RoughVolume, StorageVolume(40), 0.01);
     EXPECT_NEAR(m.RoughVolume, 308.59, 0.01);
-    EXPECT_EQ(listed(), "       309 m3");
+    EXPECT_EQ(listed(), "309 m3");
 
     // A 20 ha again, the window closed by its close box (the tools menu's chain has no "ﾒﾆｭｰ" here):
     // calculated again before the chain ends
@@ -165,7 +165,7 @@ TEST(ToolResultWalkKanben, OnSiteStorageStaysThroughAPrintAndVisitsAndFollowsAnE
              h.pressEnter();  // and the step ends: the walk closes the window
          }));
     EXPECT_NEAR(m.RoughVolume, 108, 1e-6);
-    EXPECT_EQ(listed(), "       108 m3");
+    EXPECT_EQ(listed(), "108 m3");
     EXPECT_EQ(w.faults, std::vector<std::string>{});
     EXPECT_EQ(w.h.messages(), std::vector<std::string>{});
     EXPECT_EQ(w.h.messages(), std::vector<std::string>{});
@@ -205,10 +205,14 @@ TEST(ToolResultWalkKanben, ARefusedEditIsSaidOnceAndWithdrawsTheVolume)
             EnterStorageOnSite(m, c.drainData);
             h.click("Command21");
         };
-        first[kKanbenInputScreen] = [](ScreenHarness& h, int) { h.click("Command20"); };
+        // new data wait for "計算実行" (Command3), then "前画面" with the volume it found
+        first[kKanbenInputScreen] = [](ScreenHarness& h, int) {
+            h.click("Command3");
+            h.click("Command20");
+        };
         Walk(w, "Command8", first);
         EXPECT_NEAR(m.RoughVolume, 108, 1e-6);
-        EXPECT_EQ(w.h.text("Label11_0"), "       108 m3");
+        EXPECT_EQ(w.h.text("Label11_0"), "108 m3");
         EXPECT_EQ(w.h.messages(), std::vector<std::string>{});
 
         Walk(w, "Command8", StorageVisit([&c](ScreenHarness& h, int) {
@@ -245,6 +249,7 @@ TEST(ToolResultWalkKanben, OnSitePondingTimeStaysThroughAVisitAndFollowsAnEdit)
     std::string shown;  // the ponding time on the input screen after the side trip
     auto input = [&shown](ScreenHarness& h, int visit) {
         if (visit == 1) {
+            h.click("Command3");  // 計算実行: new data wait for it
             h.click("Command6");  // 排水時間の算定へ
             return;
         }
@@ -300,7 +305,7 @@ TEST(ToolResultWalkKanben, OnSitePondingTimeStaysThroughAVisitAndFollowsAnEdit)
     EXPECT_NEAR(m.DrainH1(2), PondingMinutes(2000), 0.005);
     EXPECT_EQ(shown, " 177.47");
     EXPECT_NEAR(m.RoughVolume, 108, 1e-6);
-    EXPECT_EQ(w.h.text("Label11_0"), "       108 m3");
+    EXPECT_EQ(w.h.text("Label11_0"), "108 m3");
     EXPECT_EQ(w.faults, std::vector<std::string>{});
     EXPECT_EQ(w.h.messages(), std::vector<std::string>{});
 }
@@ -351,11 +356,11 @@ TEST(ToolResultWalkKanben, OffSiteVolumeStaysThroughAVisitAndARefusedEditIsSaidO
               (std::vector<std::string>{kFileDialogScreen, kKanbenKindScreen, kKanbenSubAreaScreen, kKanbenOffSiteScreen,
                                         kKanbenOffSiteGraphScreen, kSimplifiedMenuScreen, kSaveStepScreen}));
     EXPECT_EQ(w.previewJob, kPrintJobKanben);
-    // the two-zone method's worked site: (4) 0.015472 m3/s > Qc, V 8.256 m3
+    // the two-zone method's worked site: (4) 0.015472 m3/s > Qc, V 6.181 + 2.162 = 8.343 m3 (F unrounded)
     const double volume = m.RoughVolume;
-    EXPECT_NEAR(volume, 8.256, 1e-9);
+    EXPECT_NEAR(volume, 8.343, 1e-9);
     const std::string listed = w.h.text("Label11_0");
-    EXPECT_EQ(listed, "         8 m3");
+    EXPECT_EQ(listed, "8 m3");
     EXPECT_GT(w.menu().pagePreview().pageCount(), 0);
 
     auto visit = [&w](std::function<void(ScreenHarness&)> offSite) {

@@ -5,6 +5,7 @@
 // the pane.
 #include <QCloseEvent>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -78,6 +79,7 @@ TEST(ToolsMenuForm, AToolsResultAndReportAreShownAndLaidOut)
     x.h.m.IntensityToolConvA = 51234.5, x.h.m.IntensityToolConvB = 1.234, x.h.m.ConvExpText = "0.75";
     x.h.m.TaisaPlanVolume = 4064;
     x.h.m.RoughVolume = 12345.6;
+    x.h.m.TocStoredTime = 63.2f;
     x.h.m.SintoQD = 437.660 / 3600000.0;  // QD 437.660 l/hr, kept in m3/s
     x.h.m.SpillwayL = 12.3f, x.h.m.SpillwayH = 0.45f, x.h.m.SpillwayS = 0.6f;
     x.h.m.SpillWeirL = 48.0f, x.h.m.SpillWeirH = 0.072f, x.h.m.SpillWeirS = 1.928f;
@@ -89,7 +91,16 @@ TEST(ToolsMenuForm, AToolsResultAndReportAreShownAndLaidOut)
     EXPECT_EQ(x.h.text("Label11_2"), "φ0.850");
     EXPECT_EQ(x.h.text("Label11_4"), "a=1234.500､b=12.300､\nn/m=3/4");
     EXPECT_EQ(x.h.text("Label11_6"), "437.660\n(l/hr)");
-    EXPECT_EQ(x.h.text("Label11_3"), "   4,064 m3");  // 堆砂量 in m3, as 簡便法's volume beside it
+    EXPECT_EQ(x.h.text("Label11_3"), "4,064 m3");  // 堆砂量 in m3, as 簡便法's volume beside it
+    // the volume and the arrival time beside it stand apart: the volume's text ends a blank before
+    // the time's label begins
+    EXPECT_EQ(x.h.text("Label11_0"), "12,346 m3");
+    EXPECT_EQ(x.h.text("Label11_1"), "63.2 (分)");
+    const auto& volume = x.h.find<QLabel>("Label11_0");
+    const QFontMetrics metrics = volume.fontMetrics();
+    EXPECT_LE(volume.x() + volume.contentsRect().left() + metrics.horizontalAdvance(volume.text()) +
+                  metrics.horizontalAdvance(QLatin1Char(' ')),
+              x.h.find<QLabel>("Label11_1").x());
     // The formulas' two lines each stand whole in their label, and neither begins with a comma.
     for (const char* name : {"Label11_4", "Label11_5"}) {
         const auto& label = x.h.find<QLabel>(name);

@@ -385,5 +385,25 @@ TEST(InfiltrationPondPage, HoursAddTheirFactors)
     EXPECT_TRUE(Contains(texts, "×60"));
 }
 
+TEST(InfiltrationPondPage, ALargestVolumeBeyondTheLongestDurationIsTakenThere)
+{
+    // a 81, b -0.841, n/m 2/5, A 30 ha, f 0.6, K 0.0002, a' 2000: the larger root lies at
+    // 9,106,797.5 min; V(5760) = 3 x 81 x 5760 / (5760^0.4 - 0.841) - 0.24 x 5760 = 43,642.498 m3
+    testing::PageBench bench;
+    Model& m = bench.model();
+    Pond(m, kFormulaFormGeneral, -0.841);
+    m.KanbenA = 81, m.KanbenN = 2, m.KanbenM = 5, m.KanbenArea = 30, m.KanbenCoefF = 0.6f;
+    m.KanbenInfilK = 0.0002f, m.KanbenInfilPondArea = 2000;
+    ASSERT_TRUE(KanbenCalculate(m).messages().empty());
+    PrintInfiltrationPondVolume(bench.printer());
+    const auto texts = Texts(bench);
+    const auto has = [&texts](const std::string& part) { return Contains(texts, part); };
+    // the root formula still gives the root's own time, the sentence names the duration taken
+    EXPECT_TRUE(has("= 9,106,79"));
+    EXPECT_TRUE(has("は本方法で扱う降雨継続時間の上限5,760.000　分を超えるため、t=5,760.000　分を採用する。"));
+    EXPECT_TRUE(has("5760.000"));
+    EXPECT_TRUE(has("43,642.498"));
+}
+
 }  // namespace
 }  // namespace kelvo::report
