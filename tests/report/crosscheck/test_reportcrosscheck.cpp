@@ -170,7 +170,7 @@ TEST(ReportCrossCheck, NamesAPlantedFaultOfAnyReportWithBothValues)
           "t 540: Qc 0.5572 ≠ Qo 0.2680 + Qok 0.2792"}},
         {"mainreport_three_stages_river", "pond3_1.dat 河川用",
          {"rain-total", "4 30 4.146 8.292 1.3820", "4 30 4.416 8.292 1.3820", "rain table p.39: ΣR 211.510 ≠ design rain 211.237"}},
-        {"kanben_mixed_area_portrait", "東谷団地.knb", {"tool-values", "(V1)5.252(11.198)", "(V1)5.352(11.198)", "V1 p.6 5.252 ≠ p.3 5.352"}},
+        {"kanben_mixed_area_portrait", "東谷団地.knb", {"tool-values", "(V1)5.390(10.920)", "(V1)5.490(10.920)", "V1 p.6 5.390 ≠ p.3 5.490"}},
         {"probrain_one_duration", "(report)",
          {"tool-values", "100 29.009 31.106", "100 29.009 31.206", "T 100 Gumbel 31.206 ≠ 14.590+3.590·Y = 31.105"}},
         {"probrain_one_duration", "(report)", {"tool-values", "下限値 B=8.567", "下限値 B=8.667", "X-8.57 ≠ 下限値 B=8.667"}},
