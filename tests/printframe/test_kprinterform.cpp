@@ -169,6 +169,9 @@ TEST(PreviewWindow, LayoutInEachState)
 // memory for the program unless it is handed back).
 TEST(PreviewWindow, AClosedReportGivesItsMemoryBack)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer's allocator holds freed memory in its quarantine";
+#endif
     // 計算書全体 → ﾌﾟﾚﾋﾞｭｰ, closed with キャンセル once its pages are drawn; returns the pages drawn and
     // the resident memory while they were shown
     auto previewAndClose = [](Model& m, long long& shown) {
