@@ -608,11 +608,12 @@ bool PasteBasinCell(Model& m, const BasinGridLayout& layout, int gridRow, int co
 
 // ---- Enter
 
-std::optional<GridCell> GuidelineEnterMove(int gridRow, int col)
+std::optional<GridCell> GuidelineEnterMove(int gridRow, int col, int cols)
 {
     const int lastRow = kGuidelineGridRows - 1;
-    if (col < kNameCol || gridRow < kGuidelineHeadingRows || gridRow >= lastRow) return std::nullopt;
-    return GridCell{gridRow + 1, col};
+    if (col >= 1 && col <= cols - 2) return GridCell{gridRow, col + 1};
+    if (col == cols - 1 && gridRow < lastRow) return GridCell{gridRow + 1, kNameCol};
+    return std::nullopt;
 }
 
 std::optional<GridCell> GeneralEnterMove(int gridRow, int col, int cols, int16_t zone)

@@ -222,10 +222,11 @@ struct GridCell {
     int col = 0;
     bool operator==(const GridCell&) const = default;
 };
-// Enter on the guideline grid at (gridRow, col): down to the same column of the next row, as Enter
-// moves on the other grids of a pond's input (Tab moves along the row); nullopt (no move) on the
-// last row (13) and outside the data rows and input columns (2..).
-std::optional<GridCell> GuidelineEnterMove(int gridRow, int col);
+// Enter on the guideline grid at (gridRow, col) of a grid of `cols` columns: one column right up
+// to the last column; from the last column to column 2 of the next row; nullopt (no move) at the
+// last column of the last row (13). Both basin grids move along the row, as a row of the basin is
+// entered (land use, area, coefficient, facilities) before the next.
+std::optional<GridCell> GuidelineEnterMove(int gridRow, int col, int cols);
 // The move after an edit ended by Enter on the general grid at (gridRow 0..9, col) of `cols`
 // columns, for a row of zone `zone`: the last input column is cols - 1 for zone 0 or 1 (and any
 // zone outside 0..2), 4 for zone 2; before it one column right; from it to column 1 of the next

@@ -440,7 +440,7 @@ void BasinInputForm::wireGeneralGrid()
     editGrid("fa", std::move(editing)).setFrame(false);  // the cell's height holds the text, not a frame as well
 }
 
-// The guideline grid: its own editor stores on afterEdit; Enter moves down; the headings are
+// The guideline grid: its own editor stores on afterEdit; Enter moves on; the headings are
 // coloured whenever it gets the focus and the rows recounted when it loses it.
 void BasinInputForm::wireGuidelineGrid()
 {
@@ -448,7 +448,7 @@ void BasinInputForm::wireGuidelineGrid()
     editing.commit = [this](int row, int col, const std::string& text) { storeGuidelineEdit(row, col, text); };
     editing.key = [this](int keyCode) {
         if (keyCode == kGridKeyEnter) {
-            if (const std::optional<GridCell> to = GuidelineEnterMove(grid_.Row(), grid_.Col())) {
+            if (const std::optional<GridCell> to = GuidelineEnterMove(grid_.Row(), grid_.Col(), grid_.Cols())) {
                 grid_.setRow(to->row);
                 grid_.setCol(to->col);
                 grid_.ShowCell(to->row, to->col);

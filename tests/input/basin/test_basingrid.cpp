@@ -439,15 +439,13 @@ TEST(BasinGridClipboard, NamesTakeTheirDefaultAndColumnsWithoutAFieldChangeNothi
     }
 }
 
-TEST(BasinGridEnter, GuidelineMovesDownItsColumn)
+TEST(BasinGridEnter, GuidelineMovesRightThenToTheNameOfTheNextRow)
 {
-    // down the column, as on the other grids, whatever the layout's width; the last row stays
-    EXPECT_EQ(GuidelineEnterMove(4, 2), (GridCell{5, 2}));
-    EXPECT_EQ(GuidelineEnterMove(4, 10), (GridCell{5, 10}));
-    EXPECT_EQ(GuidelineEnterMove(12, 16), (GridCell{13, 16}));
-    EXPECT_EQ(GuidelineEnterMove(13, 4), std::nullopt);
-    EXPECT_EQ(GuidelineEnterMove(3, 4), std::nullopt);  // a heading row
-    EXPECT_EQ(GuidelineEnterMove(5, 1), std::nullopt);  // the zone column
+    EXPECT_EQ(GuidelineEnterMove(4, 2, 11), (GridCell{4, 3}));
+    EXPECT_EQ(GuidelineEnterMove(4, 9, 11), (GridCell{4, 10}));
+    EXPECT_EQ(GuidelineEnterMove(4, 10, 11), (GridCell{5, 2}));
+    EXPECT_EQ(GuidelineEnterMove(12, 16, 17), (GridCell{13, 2}));
+    EXPECT_EQ(GuidelineEnterMove(13, 4, 5), std::nullopt);
 }
 
 TEST(BasinGridEnter, GeneralLastInputColumnDependsOnTheZoneAndRowsWrap)

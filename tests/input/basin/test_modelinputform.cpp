@@ -592,21 +592,25 @@ TEST(BasinInputWindow, CtrlVInAnOpenCellEditorPastesABlockAtTheCell)
     }
 }
 
-// Enter in the guideline grid moves down its column, as Enter does on the other grids.
-TEST(BasinInputWindow, EnterInTheGuidelineGridMovesDown)
+// Enter in the guideline grid stores the typed value and moves along the row, from the last
+// column to the land use of the next row, as on the general basin grid.
+TEST(BasinInputWindow, EnterInTheGuidelineGridMovesAlongTheRow)
 {
-    BasinWindow w(kGuideline, 9, 1, 3, 2);  // infiltration-type, 17 columns
-    ScreenHarness& h = w.h;
-    auto& grid = h.find<FlexGrid>("fa");
-    grid.setFocus();
-    ScreenHarness::settle();
-    grid.setRow(4);
-    grid.setCol(3);
-    h.pressKey(Qt::Key_2, QStringLiteral("2"));
-    h.pressEnter();
-    ScreenHarness::settle();
-    EXPECT_EQ(h.m.BasinRowArea(1, 1, 1), 2.0);
-    EXPECT_EQ(std::vector<int>({grid.Row(), grid.Col()}), std::vector<int>({5, 3}));
+    struct Case { int col; std::vector<int> to; };
+    for (const Case& c : {Case{3, {4, 4}}, Case{16, {5, 2}}}) {
+        BasinWindow w(kGuideline, 9, 1, 3, 2);  // infiltration-type, 17 columns
+        ScreenHarness& h = w.h;
+        auto& grid = h.find<FlexGrid>("fa");
+        grid.setFocus();
+        ScreenHarness::settle();
+        grid.setRow(4);
+        grid.setCol(c.col);
+        h.pressKey(Qt::Key_2, QStringLiteral("2"));
+        h.pressEnter();
+        ScreenHarness::settle();
+        if (c.col == 3) EXPECT_EQ(h.m.BasinRowArea(1, 1, 1), 2.0);
+        EXPECT_EQ(std::vector<int>({grid.Row(), grid.Col()}), c.to) << c.col;
+    }
 }
 
 // Qc: a text that is not a number is refused on Enter and the box shows the value kept again.
