@@ -250,8 +250,15 @@ void ResultFrameController::LayoutLevelGrids()
         if (areas) grid.cells[0][3] = kGridVolume;
         for (int r = 1; r < grid.rows(); ++r) grid.cells[static_cast<size_t>(r)][0] = std::to_string(r);
     };
-    layout(state_.fb, m_.LevelTableRowCount.get(st, p));
+    layout(state_.fb, AdoptedCaseTable() ? m_.CasePitchRowCount.get(st, p, 1) : m_.LevelTableRowCount.get(st, p));
     layout(state_.fa, m_.HvEntRowCount.get(st, p));
+}
+
+bool ResultFrameController::AdoptedCaseTable() const
+{
+    const int st = m_.CurStage, p = m_.CurPond;
+    return m_.SectionCaseCount.get(st, p) > 1 && m_.CasePitchRowCount.inBounds({st, p, 1}) &&
+           m_.CasePitchRowCount.get(st, p, 1) >= 1;
 }
 
 void ResultFrameController::fillGrid(LevelGrid& grid, int rows, const std::function<double(int row, int col)>& value)
@@ -268,6 +275,14 @@ void ResultFrameController::Hdisp()
 {
     const int st = m_.CurStage, p = m_.CurPond;
     const bool areas = m_.HvInputMode.get(st, p) == kHvLevelArea;
+    if (AdoptedCaseTable()) {
+        fillGrid(state_.fb, m_.CasePitchRowCount.get(st, p, 1), [&](int r, int c) {
+            if (c == 1) return m_.CasePitchH.get(st, p, 1, r);
+            if (c == 2 && areas) return m_.CasePitchA.get(st, p, 1, r);
+            return m_.CasePitchV.get(st, p, 1, r);
+        });
+        return;
+    }
     fillGrid(state_.fb, m_.LevelTableRowCount.get(st, p), [&](int r, int c) {
         if (c == 1) return m_.HvPitchH.get(st, p, r);
         if (c == 2 && areas) return m_.HvPitchA.get(st, p, r);

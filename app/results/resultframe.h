@@ -150,9 +150,13 @@ public:
     // Lays both grids out for the current pond's level tables (fb: LevelTableRowCount rows, fa:
     // HvEntRowCount rows): widths, headings, row numbers, empty data cells, the tinted volume column.
     void LayoutLevelGrids();
-    // Hdisp: the level table in use (HvPitch...) into fb; Hdisp2: the entered table into fa (a
-    // two-tank pond's used table, whose volumes from the areas are stored back into HvUsedV).
+    // Hdisp: the level table in use into fb, the one the adopted results (case 1) were routed
+    // through: case 1's kept refined table when the pond has more than one case (each case's
+    // facilities may add their own void storage), else HvPitch...; Hdisp2: the entered table into
+    // fa (a two-tank pond's used table, whose volumes from the areas are stored back into HvUsedV).
     void Hdisp();
+    // True when fb shows case 1's kept refined table (see Hdisp).
+    bool AdoptedCaseTable() const;
     void Hdisp2();
 
     // PondResultCaptions of the current pond from the labels, and back ("表示"); the values shown

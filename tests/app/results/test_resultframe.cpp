@@ -224,6 +224,60 @@ TEST(ResultFrame, TheFrameShowsTheResultsOfTheDataInForce)
     EXPECT_TRUE(s.noticeAlert);
 }
 
+// A pond of two cases whose trenches differ (10 m and 50 m of a 1 m square trench, 40 % voids):
+// the frame shows the adopted results, case 1's, and beside them the level table case 1 was routed
+// through, with its own 4 m3 of voids below the floor, not the 20 m3 of case 2, which the routing
+// prepared last.
+TEST(ResultFrame, TheLevelTableShownIsTheOneOfTheAdoptedCase)
+{
+    for (const int16_t routing : {kRoutingDirect, kRoutingTable}) {
+        Model m;
+        MakeCalculablePond(m, 0.5f, 0.3f);
+        m.RoutingOption = routing;
+        constexpr int kTrench = 2;
+        const float lengths[] = {10.0f, 50.0f};  // m, case 1 and case 2
+        m.OutletFacilityCount(1, 1) = kTrench;
+        m.SectionCaseCount(1, 1) = 2;
+        m.OutletSill(1, 1, kTrench) = 10.0;
+        for (int c = 1; c <= 2; ++c) {
+            for (int k : {1, kSpillway}) {
+                m.OutletShape(1, 1, k, c) = m.OutletShape(1, 1, k, 1);
+                m.OutletBL(1, 1, k, c) = m.OutletBL(1, 1, k, 1);
+                m.OutletDL(1, 1, k, c) = m.OutletDL(1, 1, k, 1);
+                m.OutletC1(1, 1, k, c) = m.OutletC1(1, 1, k, 1);
+                m.OutletC2(1, 1, k, c) = m.OutletC2(1, 1, k, 1);
+                m.OutletName(1, 1, k, c) = m.OutletName(1, 1, k, 1);
+            }
+            m.OutletShape(1, 1, kTrench, c) = kOutletTrench;
+            m.OutletBL(1, 1, kTrench, c) = 1.0f;  // m wide
+            m.OutletDL(1, 1, kTrench, c) = 1.0f;  // m high
+            m.OutletC1(1, 1, kTrench, c) = 0.0001f;  // m3/s a metre
+            m.OutletLenN(1, 1, kTrench, c) = lengths[c - 1];
+            m.OutletM2(1, 1, kTrench, c) = 0.4f;
+            m.OutletName(1, 1, kTrench, c) = "浸透ﾄﾚﾝﾁ";
+        }
+        OutletRoutingCopy(m, 1, 1);
+        Frame f(m);
+        f.results.Jidokeisan(1);
+        ASSERT_EQ(m.CasePitchRowCount(1, 1, 1), m.CasePitchRowCount(1, 1, 2)) << routing;
+        const int rows = m.CasePitchRowCount(1, 1, 1);
+        ASSERT_GT(rows, 1) << routing;
+        // the pond holds 10,000 m2 a metre from 10 m, a case's voids 1 x 1 x L x 0.4 below the floor
+        const double top = m.CasePitchH(1, 1, 1, rows);
+        ASSERT_GE(top, 13.0) << routing;
+        const double case1Top = 10000.0 * (top - 10.0) + 0.4 * lengths[0];
+        ASSERT_EQ(m.CasePitchV(1, 1, 1, rows), case1Top) << routing;
+        ASSERT_NE(m.HvPitchV(1, 1, rows), case1Top) << routing << ": the routing left case 2's table in place";
+
+        f.results.LayoutLevelGrids();
+        f.results.Hdisp();
+        const ResultFrameState& s = f.results.state();
+        ASSERT_EQ(s.fb.rows(), rows + 1) << routing;
+        EXPECT_EQ(s.fb.cell(rows, 1), FormatR(m.CasePitchH(1, 1, 1, rows), kGridLevelMask)) << routing;
+        EXPECT_EQ(s.fb.cell(rows, 3), FormatR(case1Top, kGridVolumeMask)) << routing;
+    }
+}
+
 // The same pond with a narrow orifice keeps Qc; the run after a wider one shows no stale mark.
 TEST(ResultFrame, AutomaticCalculationOfAPondWithinItsLimitsMarksNothing)
 {
