@@ -48,6 +48,36 @@ std::string PondLabel(const Model& m, int st, int p)
     return {};
 }
 
+// The one-pond fixture project, or the three-pond network, opened in the main window.
+void OpenProjectOf(Window& win, bool network)
+{
+    if (network) {
+        windowtest::OpenProject(win);
+    } else {
+        ASSERT_NO_FATAL_FAILURE(pondwalk::OpenOnePondProject(win, "one.kel", kDeltaT));
+    }
+    ASSERT_EQ(win.m.ReadStatus, 0);
+    win.w->activate();
+}
+
+// Pond (1, 1) entered again through its whole chain (a regulating pond with a basin, a rainfall
+// formula, an orifice and a spillway, a level table), saved, and back on the main window.
+void EnterTheFirstPondAgain(Window& win)
+{
+    pondwalk::EntryWalk walk(win, win.data + "/entered pond.dat");
+    ScreenHarness& drive = walk.drive;
+    walk.fill[kDesignTypeScreen] = pondwalk::RegulatingPond(drive);
+    walk.fill[kBasinScreen] = [&] { pondwalk::EnterBasin(drive); };
+    walk.fill[kRainfallScreen] = [&] { pondwalk::EnterRainfallFormula(drive); };
+    walk.fill[kOutletSheetScreen] = [&] { pondwalk::EnterOrificeAndSpillway(drive); };
+    walk.fill[kLevelTableScreen] = [&] { pondwalk::EnterLevelTable(drive); };
+    const std::string label = PondLabel(win.m, 1, 1);
+    ASSERT_FALSE(label.empty());
+    ASSERT_NO_FATAL_FAILURE(walk.walkFrom(label.c_str()));
+    ASSERT_EQ(walk.seen().back(), kPondMenuScreen);
+    win.w->activate();
+}
+
 // The report choice's count and the preview agree, and no page is blank, before a pond's chain and
 // twice after it: in a one-pond project, and in a network of three whose upper pond is entered again.
 TEST(ReportAfterChain, ThePreviewAfterAPondsChainShowsThePagesTheChoiceCounted)
@@ -55,13 +85,7 @@ TEST(ReportAfterChain, ThePreviewAfterAPondsChainShowsThePagesTheChoiceCounted)
     for (const bool network : {false, true}) {
         SCOPED_TRACE(network ? "three ponds" : "one pond");
         Window win;
-        if (network) {
-            windowtest::OpenProject(win);
-        } else {
-            ASSERT_NO_FATAL_FAILURE(pondwalk::OpenOnePondProject(win, "one.kel", kDeltaT));
-        }
-        ASSERT_EQ(win.m.ReadStatus, 0);
-        win.w->activate();
+        ASSERT_NO_FATAL_FAILURE(OpenProjectOf(win, network));
         win.m.PreviewScale = kPreviewScaleWindow;
 
         PreviewSeen before;
@@ -70,18 +94,7 @@ TEST(ReportAfterChain, ThePreviewAfterAPondsChainShowsThePagesTheChoiceCounted)
         ASSERT_EQ(saidBefore, kPagesCountedHead + std::to_string(before.pages) + kPagesCountedTail);
         ASSERT_TRUE(NoBlankPage(before));
 
-        pondwalk::EntryWalk walk(win, win.data + "/entered pond.dat");
-        ScreenHarness& drive = walk.drive;
-        walk.fill[kDesignTypeScreen] = pondwalk::RegulatingPond(drive);
-        walk.fill[kBasinScreen] = [&] { pondwalk::EnterBasin(drive); };
-        walk.fill[kRainfallScreen] = [&] { pondwalk::EnterRainfallFormula(drive); };
-        walk.fill[kOutletSheetScreen] = [&] { pondwalk::EnterOrificeAndSpillway(drive); };
-        walk.fill[kLevelTableScreen] = [&] { pondwalk::EnterLevelTable(drive); };
-        const std::string label = PondLabel(win.m, 1, 1);
-        ASSERT_FALSE(label.empty());
-        ASSERT_NO_FATAL_FAILURE(walk.walkFrom(label.c_str()));
-        ASSERT_EQ(walk.seen().back(), kPondMenuScreen);
-        win.w->activate();
+        ASSERT_NO_FATAL_FAILURE(EnterTheFirstPondAgain(win));
 
         for (int time = 1; time <= 2; ++time) {
             SCOPED_TRACE(time);
@@ -128,13 +141,7 @@ TEST(ReportAfterChain, TheWindowsPreviewAfterAPondsChainShowsThePagesTheChoiceCo
     for (const bool network : {false, true}) {
         SCOPED_TRACE(network ? "three ponds" : "one pond");
         Window win;
-        if (network) {
-            windowtest::OpenProject(win);
-        } else {
-            ASSERT_NO_FATAL_FAILURE(pondwalk::OpenOnePondProject(win, "one.kel", kDeltaT));
-        }
-        ASSERT_EQ(win.m.ReadStatus, 0);
-        win.w->activate();
+        ASSERT_NO_FATAL_FAILURE(OpenProjectOf(win, network));
         win.m.PreviewScale = kPreviewScaleSmall;
 
         PreviewSeen before;
@@ -142,16 +149,7 @@ TEST(ReportAfterChain, TheWindowsPreviewAfterAPondsChainShowsThePagesTheChoiceCo
         ASSERT_EQ(saidBefore, kPagesCountedHead + std::to_string(before.pages) + kPagesCountedTail);
         ASSERT_TRUE(NoBlankPage(before));
 
-        pondwalk::EntryWalk walk(win, win.data + "/entered pond.dat");
-        ScreenHarness& drive = walk.drive;
-        walk.fill[kDesignTypeScreen] = pondwalk::RegulatingPond(drive);
-        walk.fill[kBasinScreen] = [&] { pondwalk::EnterBasin(drive); };
-        walk.fill[kRainfallScreen] = [&] { pondwalk::EnterRainfallFormula(drive); };
-        walk.fill[kOutletSheetScreen] = [&] { pondwalk::EnterOrificeAndSpillway(drive); };
-        walk.fill[kLevelTableScreen] = [&] { pondwalk::EnterLevelTable(drive); };
-        const std::string label = PondLabel(win.m, 1, 1);
-        ASSERT_NO_FATAL_FAILURE(walk.walkFrom(label.c_str()));
-        win.w->activate();
+        ASSERT_NO_FATAL_FAILURE(EnterTheFirstPondAgain(win));
 
         for (int time = 1; time <= 2; ++time) {
             SCOPED_TRACE(time);

@@ -31,13 +31,24 @@ Model Basin()
     return m;
 }
 
-TEST(Gteigenryo, CommitShowsTheReductionAndTheRowIntensity)
-{
+// The screen loaded and shown on the basin above.
+struct Opened {
     Model m = Basin();
     ScriptedPrompt prompt;
-    Gteigenryo screen(m, prompt);
-    screen.load();
-    screen.activate();
+    Gteigenryo screen{m, prompt};
+    Opened()
+    {
+        screen.load();
+        screen.activate();
+    }
+};
+
+TEST(Gteigenryo, CommitShowsTheReductionAndTheRowIntensity)
+{
+    Opened opened;
+    Model& m = opened.m;
+    ScriptedPrompt& prompt = opened.prompt;
+    Gteigenryo& screen = opened.screen;
     FacilityGrid& grid = screen.grid();
     grid.commit(0, 2, "2", false);
     grid.commit(0, 3, "100", false);
@@ -57,11 +68,8 @@ TEST(Gteigenryo, TheDischargeCellShowsTheValueTheIntensityIsFormedWith)
     // Qcsi 0.0225 m3/s over Si 1 ha: rci = 0.0225 x 360 / 1 = 8.1 mm/hr (0.023 would give 8.28); the
     // cell shows 0.0225 after the commit and in the full redisplay, a value of three decimals stays
     // as it was shown
-    Model m = Basin();
-    ScriptedPrompt prompt;
-    Gteigenryo screen(m, prompt);
-    screen.load();
-    screen.activate();
+    Opened opened;
+    Gteigenryo& screen = opened.screen;
     FacilityGrid& grid = screen.grid();
     grid.commit(0, 2, "1", false);
     grid.commit(0, 4, "0.0225", false);
@@ -77,11 +85,10 @@ TEST(Gteigenryo, TheDischargeCellShowsTheValueTheIntensityIsFormedWith)
 
 TEST(Gteigenryo, AreasAboveTheBasinAreStoppedOnCommitAndNext)
 {
-    Model m = Basin();
-    ScriptedPrompt prompt;
-    Gteigenryo screen(m, prompt);
-    screen.load();
-    screen.activate();
+    Opened opened;
+    Model& m = opened.m;
+    ScriptedPrompt& prompt = opened.prompt;
+    Gteigenryo& screen = opened.screen;
     screen.grid().commit(0, 2, "2", false);
     screen.grid().commit(1, 2, "1.5", false);  // 3.5 ha > 3 ha
     EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message), std::vector<std::string>{kKanbenFacAreaOver});
@@ -102,11 +109,9 @@ TEST(Gteigenryo, AreasAboveTheBasinAreStoppedOnCommitAndNext)
 
 TEST(Gteigenryo, AReductionAboveThePondVolumeIsStoppedOnCommitAndNext)
 {
-    Model m = Basin();
-    ScriptedPrompt prompt;
-    Gteigenryo screen(m, prompt);
-    screen.load();
-    screen.activate();
+    Opened opened;
+    ScriptedPrompt& prompt = opened.prompt;
+    Gteigenryo& screen = opened.screen;
     screen.grid().commit(0, 2, "1", false);
     screen.grid().commit(0, 3, "6000", false);  // Vc 6000 m3 > V' 5000 m3
     ASSERT_EQ(prompt.texts(ScriptedPrompt::Kind::Message).size(), 1u);
