@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "anim/animlayout.h"
 #include "core/format/formatr.h"
 #include "core/format/pens.h"
 #include "core/model/model.h"
@@ -221,20 +222,27 @@ constexpr double kCurvePen = 2 * kTwipsPerPixel;
 
 using Trace = std::vector<std::pair<double, double>>;
 
-bool TraceEnters(const std::vector<Trace>& traces, double x1, double y1, double x2, double y2)
+// Whether DrawLevelCurves draws the level curves of the river's pond, and their legend.
+bool LevelCurvesShown(const AnimData& d)
 {
-    for (const Trace& t : traces)
-        for (std::size_t i = 0; i < t.size(); ++i) {
-            const auto [x, y] = t[i];
-            if (x >= x1 && x <= x2 && y >= y1 && y <= y2) return true;
-            // a segment that crosses the box between two points
-            if (i > 0) {
-                const auto [px, py] = t[i - 1];
-                if (std::max(px, x) >= x1 && std::min(px, x) <= x2 && std::max(py, y) >= y1 && std::min(py, y) <= y2)
-                    return true;
-            }
-        }
-    return false;
+    const PondFrames* f = d.pond(d.levelStage, d.levelPond);
+    return f && f->riverSteps >= 1;
+}
+
+// The legend's width for texts `textWidth` wide, and the width of the texts by the layout's measure
+// (the half-width pitch of the picture's gothic), which needs no drawing surface.
+double LegendWidth(double textWidth) { return kLegendPad + kLegendSample + kLegendPad + textWidth + kLegendPad; }
+double LegendTextWidth()
+{
+    return std::max(StaticLabelWidth(kPondLevelLegend, kTickLabelPt), StaticLabelWidth(kRiverLevelLegend, kTickLabelPt));
+}
+
+// The room the time axis leaves at its end for the legend, where the level curves are drawn: the
+// legend stands there, beyond the last time, so that neither the time cursor nor a curve ever runs
+// under it.
+double LegendRoom(const AnimData& d)
+{
+    return LevelCurvesShown(d) ? LegendWidth(LegendTextWidth()) + 2 * kLegendPad : 0;
 }
 
 // The mask of the level axis's top end, in the figures of its tick (0.1 m and more: those of the
@@ -269,8 +277,8 @@ std::vector<int> LevelLabelTicks(int ticks, double division, double textHeight)
 
 void DrawLevelCurves(const AnimData& d, const AnimLayout& layout, const AnimGraphState& g, DrawSurface& s)
 {
+    if (!LevelCurvesShown(d) || g.hoursPerDivision == 0.0f || g.panelDivisionLength <= 0) return;
     const PondFrames* f = d.pond(d.levelStage, d.levelPond);
-    if (!f || f->riverSteps < 1 || g.hoursPerDivision == 0.0f || g.panelDivisionLength <= 0) return;
     const int S = d.levelStage, P = d.levelPond;
     // the range of the two curves, from a whole metre
     double lo = d.pondLevelBottom.at(S, P), hi = lo;
@@ -329,23 +337,14 @@ void DrawLevelCurves(const AnimData& d, const AnimLayout& layout, const AnimGrap
         s.polyline(traces[i]);
     }
 
-    // the legend, at the first corner that no curve passes (the top right one when every corner is
-    // passed), white under it
+    // the legend, white under it, beyond the end of the time axis (the room graphkozi left there),
+    // under the time axis
     const char* names[] = {kPondLevelLegend, kRiverLevelLegend};
-    double textWidth = 0;
+    double textWidth = LegendTextWidth();
     for (const char* n : names) textWidth = std::max(textWidth, s.textWidth(n));
-    const double w = kLegendPad + kLegendSample + kLegendPad + textWidth + kLegendPad;
+    const double w = LegendWidth(textWidth);
     const double h = 2 * kLegendRow + kLegendPad;
-    const double left = layout.graphX0 + kTickLong + kLegendPad, right = xr - kLegendPad - w;
-    const double top = g.graphY0 + kTickLong + kLegendPad, bottom = yb - kLegendPad - h;
-    const std::pair<double, double> corners[] = {{right, top}, {right, bottom}, {(left + right) / 2, top},
-                                                 {(left + right) / 2, bottom}, {left, bottom}};
-    std::pair<double, double> at = corners[0];
-    for (const auto& c : corners)
-        if (!TraceEnters(traces, c.first, c.second, c.first + w, c.second + h)) {
-            at = c;
-            break;
-        }
+    const std::pair<double, double> at{layout.graphX0 + g.axisLength + kLegendPad, g.graphY0 + kTickLong + kLegendPad};
     s.setPenStyle(report::PenStyle::Solid);
     s.setPenWidth(kTwipsPerPixel);
     s.setPenColor(PaletteColor(0));
@@ -412,10 +411,14 @@ void graphkozi(const Model& m, const AnimData& d, AnimLayout& layout, AnimGraphS
     g.axisDivisionLength = static_cast<float>(g.panelDivisionLength);
     g.rainTickValue = g.axisTickValue;
     if (draw) DrawRainTicks(layout, g, *s, thickPen, printer);
-    // the time axis
+    // the time axis, short of the level curves' legend where they are drawn; there its divisions
+    // take whole twips, so that the tick loop, which rounds its step, reaches the axis's end
     g.axisDivisionsGiven = 0;
     g.axisDataRange = g.panelHours;
-    grjoken(g, layout.printPosX, layout.printPosY);
+    const double legendRoom = LegendRoom(d);
+    grjoken(g, layout.printPosX - legendRoom, layout.printPosY);
+    if (legendRoom > 0 && g.axisDivisions > 0 && g.panelDivisionLength >= 1)
+        grjoken(g, std::floor(g.panelDivisionLength) * g.axisDivisions, layout.printPosY);
     g.hoursPerDivision = g.axisTickValue;
     layout.graphHoursPerDivision = g.hoursPerDivision;
     layout.graphDivisionLength = g.panelDivisionLength;

@@ -75,9 +75,11 @@ void grjoken(AnimGraphState& g, double printPosX, double printPosY);
 // the two axes, TATE, YOKO, the rainfall curve and DrawLevelCurves) and the cursor at the time
 // origin. The rainfall labels end clear of the ticks, "R(mm)" stands under the rainfall axis's end
 // right of it and "T(hr)" inside the picture's right edge, so the whole panel lies inside the
-// picture and inside a video frame cut from it. `frameCount`
-// is the number of steps spread along the time axis and `rainPeak` the largest rainfall value (mm,
-// scaled as 1 when not positive). Sets layout.graphX0 (500). `s` may be null in kGraphScalesOnly.
+// picture and inside a video frame cut from it. The time axis spans PrintPosX, less the room of the
+// level curves' legend where DrawLevelCurves draws them (in both modes alike, so the cursor stands
+// where the drawn panel puts its time). `frameCount` is the number of steps spread along the time
+// axis and `rainPeak` the largest rainfall value (mm, scaled as 1 when not positive). Sets
+// layout.graphX0 (500). `s` may be null in kGraphScalesOnly.
 // The rainfall is read from the model: RainSeries and RainPitch of the graph pond
 // (d.graphStage, d.graphPond), values 1..d.rainSteps.
 void graphkozi(const Model& m, const AnimData& d, AnimLayout& layout, AnimGraphState& g, int frameCount,
@@ -107,8 +109,9 @@ inline constexpr int kRiverLevelColour = 9;
 // the right end of the time axis ("H(m)"; labels at its foot, a whole metre, and at its top end,
 // and between them every 10th tick, or every 20th, 50th, 100th ... where a short panel would set
 // them closer than a text's height of room), each point at its step's time on the time axis, and
-// a legend naming both in a white box at the first corner of the panel that no curve passes.
-// Drawn by graphkozi after the rainfall.
+// a legend naming both in a white box under the time axis, beyond its end: graphkozi fits the time
+// axis short of the level axis by the legend's room, so that the time cursor and the curves, which
+// never pass the last time, never run under the legend. Drawn by graphkozi after the rainfall.
 void DrawLevelCurves(const AnimData& d, const AnimLayout& layout, const AnimGraphState& g, report::DrawSurface& s);
 
 // The x (twips) of `hours` after the start on the panel's time axis, as graphkozi scaled it

@@ -2,7 +2,8 @@
 // of every other text, and the ponds' drawing above the graph panel. A text's ink is each run of
 // its non-blank characters, measured with the metrics the picture was drawn with, over the middle
 // four fifths of its line height (the glyphs' body: lines set closer than their height, as the
-// picture's labels are, do not touch).
+// picture's labels are, do not touch). And the check of the level curves' legend against the time
+// cursor and the curves.
 #pragma once
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include "anim/animgraph.h"
 #include "report/canvas/drawsurface.h"
 #include "tests/report/textlayout.h"
 
@@ -56,6 +58,45 @@ inline std::vector<std::string> PictureFaults(const std::vector<report::DrawOp>&
             const double dy = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
             if (dx > 1 && dy > 1) out.push_back("overlap: " + a.text + " / " + b.text);
         }
+    return out;
+}
+
+// The faults of the level curves' legend in the recorded picture `page` (drawn with `metrics`),
+// whose time cursor stands at each x of `cursorX` from `cursorTop` to `cursorBottom`: "no legend"
+// when no white box holds the legend's first name, "outside the legend: <name>" for a name whose
+// ink leaves the box, "cursor under the legend at <i>" for the cursor at cursorX[i] where it
+// crosses the box, "curve under the legend" for a point or a segment of a level curve in it.
+inline std::vector<std::string> LegendFaults(const std::vector<report::DrawOp>& page, const report::TextMetrics& metrics,
+                                             const std::vector<double>& cursorX, double cursorTop, double cursorBottom)
+{
+    std::vector<const report::TextOp*> names;
+    for (const auto& op : page)
+        if (const auto* t = std::get_if<report::TextOp>(&op))
+            if (t->text == kPondLevelLegend || t->text == kRiverLevelLegend) names.push_back(t);
+    const report::ShapeOp* box = nullptr;
+    for (const auto& op : page)
+        if (const auto* s = std::get_if<report::ShapeOp>(&op))
+            if (!names.empty() && s->kind == report::ShapeOp::Rect && s->brushStyle == report::BrushStyle::Solid &&
+                s->brush == report::Rgb{255, 255, 255} && names[0]->x > s->coords[0] && names[0]->x < s->coords[2] &&
+                names[0]->y > s->coords[1] && names[0]->y < s->coords[3])
+                box = s;
+    if (!box) return {"no legend"};
+    const double x1 = box->coords[0], y1 = box->coords[1], x2 = box->coords[2], y2 = box->coords[3];
+    std::vector<std::string> out;
+    for (const report::TextOp* t : names)
+        for (const auto& ink : kelvo::testing::textlayout::InkOf(*t, 1, metrics))
+            if (ink.x1 < x1 || ink.x2 > x2 || ink.y1 < y1 || ink.y2 > y2) out.push_back("outside the legend: " + t->text);
+    const bool across = cursorTop < y2 && cursorBottom > y1;
+    for (std::size_t i = 0; i < cursorX.size(); ++i)
+        if (across && cursorX[i] >= x1 && cursorX[i] <= x2) out.push_back("cursor under the legend at " + std::to_string(i));
+    for (const auto& op : page)
+        if (const auto* s = std::get_if<report::ShapeOp>(&op))
+            if (s->kind == report::ShapeOp::Polyline)
+                for (std::size_t k = 0; k + 1 < s->coords.size(); k += 2)
+                    if (s->coords[k] >= x1 && s->coords[k] <= x2 && s->coords[k + 1] >= y1 && s->coords[k + 1] <= y2) {
+                        out.push_back("curve under the legend");
+                        break;
+                    }
     return out;
 }
 

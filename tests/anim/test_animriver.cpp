@@ -1,6 +1,7 @@
 // The river level of a pond whose outflow the river level acts on: in the picture a dashed line at
 // its height on the pond's own scale with its value under "V=", and in the graph panel a second
-// curve beside the pond's level with a legend naming both.
+// curve beside the pond's level with a legend naming both, beyond the time the cursor and the
+// curves reach.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "anim/animpicture.h"
 #include "anim/animplayback.h"
 #include "anim/animpond.h"
+#include "tests/anim/animpicturecheck.h"
 #include "tests/anim/test_animpicture_scene.h"
 
 namespace kelvo::anim {
@@ -152,6 +154,33 @@ TEST(AnimRiver, TheCursorStandsOnTheCurvesPointAndTheTimeAxisAtEveryStep)
             EXPECT_NEAR(x, ticks[k] + (divisions - k) * (ticks[k + 1] - ticks[k]), 1e-6) << "the time axis";
         }
     }
+}
+
+TEST(AnimRiver, TheLegendStandsBeyondTheTimeCursorAndTheCurvesAtEveryFrame)
+{
+    // one day of 10-minute steps and the scene's twelve steps alone, in the scene's window and the
+    // narrowest one: the time axis ends short of the legend and its last tick stands at its end
+    for (const int frames : {144, testing::kSceneSteps})
+        for (const double width : {testing::kSceneWindowWidth, kAnimMinWindowWidth}) {
+            SCOPED_TRACE(std::to_string(frames) + " frames, width " + std::to_string(width));
+            AnimScene scene(AnimScene::Singles({1}));
+            scene.d.frameCount = frames;
+            scene.river(1, 1, RiverLevels());
+            ResizeLayout(scene.d, kAnimStateNormal, width, {}, scene.l);
+            const std::vector<report::DrawOp> page = scene.record({}).pages.at(0);
+            std::vector<double> cursor;
+            for (int t = 1; t <= frames; ++t) cursor.push_back(CursorX(scene.d, scene.l, t));
+            EXPECT_EQ(testing::LegendFaults(page, scene.metrics, cursor, CursorTop(scene.l), CursorBottom(scene.l)),
+                      std::vector<std::string>{});
+            const AnimGraphState& g = scene.st.graph;
+            double lastTick = 0;
+            for (const ShapeOp& s : OpsOf<ShapeOp>(page))
+                if (s.kind == ShapeOp::Line && s.coords[0] == s.coords[2] && s.coords[1] == g.graphY0 &&
+                    s.coords[3] < g.graphY0)
+                    lastTick = std::max(lastTick, s.coords[0]);
+            EXPECT_NEAR(lastTick, scene.l.graphX0 + g.axisLength, 1e-6);
+            EXPECT_LT(g.axisLength, scene.l.printPosX - 1000) << "room for the legend";
+        }
 }
 
 }  // namespace

@@ -1,15 +1,21 @@
 // The simulation window over a calculated pond whose outflow an entered river level acts on: the
-// load copies the river level of every step, and the picture and its video frames show it.
-// KELVO_SCREEN_SHOTS=<folder> keeps the window and two video frames there, to look at.
+// load copies the river level of every step, and the picture and its video frames show it, with the
+// legend of the graph's level curves beyond the time cursor's reach in the window's own fonts.
+// KELVO_SCREEN_SHOTS=<folder> keeps the window twice and two video frames there, to look at.
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "anim/animationwindow.h"
 #include "anim/animplayback.h"
 #include "anim/videocommand.h"
+#include "gui/print/qtmetrics.h"
+#include "report/canvas/pagecanvas.h"
+#include "tests/anim/animpicturecheck.h"
 #include "core/calc/network.h"
 #include "core/seams/calcview.h"
 #include "tests/calc/network_fixture.h"
@@ -93,7 +99,20 @@ TEST(AnimRiverWindow, LoadsTheRiverLevelOfEveryStepAndShowsItInThePictureAndTheF
     const int late = std::min(d.frameCount, above + 60);
     h.find<QScrollBar>("HScroll1").setValue(late);
     gui::ScreenHarness::settle();
-    if (shots) frame(late).save(QString::fromLocal8Bit(shots) + "/anim_river_frame_b.png");
+    if (shots) {
+        frame(late).save(QString::fromLocal8Bit(shots) + "/anim_river_frame_b.png");
+        w.grab().save(QString::fromLocal8Bit(shots) + "/anim_river_window_late.png");
+    }
+    // the picture as the window draws it, in its fonts: no frame's cursor crosses the legend
+    const gui::QtTextMetrics metrics;
+    report::RecordingCanvas canvas(metrics);
+    AnimLayout drawn = w.layout();
+    DefaultAnimDrawing(h.m).wholePicture(canvas, d, drawn);
+    std::vector<double> cursor;
+    for (int t = 1; t <= d.frameCount; ++t) cursor.push_back(CursorX(d, w.layout(), t));
+    EXPECT_EQ(testing::LegendFaults(canvas.takeDocument().pages.at(0), metrics, cursor, CursorTop(w.layout()),
+                                    CursorBottom(w.layout())),
+              std::vector<std::string>{});
     h.find<QScrollBar>("HScroll1").setValue(1);
     gui::ScreenHarness::settle();
     EXPECT_EQ(blueRows(w.picture()), 0) << "the river below the pond's bottom at the first step";

@@ -1,6 +1,7 @@
 // The lateral-overflow screens as a whole: a walk through the navigator from the channel inflow
 // screen over the side weir to the channel screen and from the rainfall over the rainfall
-// conditions, and the rule both windows share that a pond without lateral data is told so and left.
+// conditions, the channel inflow screen opened in every way without a word before the user acts,
+// and the rule both windows share that a pond without lateral data is told so and left.
 #include <QApplication>
 #include <QDialog>
 #include <gtest/gtest.h>
@@ -101,6 +102,62 @@ TEST(LateralPondChain, TheInflowFromTheRainfallGoesOverTheRainfallConditions)
     EXPECT_EQ(rainfallVisits, 2);
     EXPECT_EQ(m.InflowMethod(1, 1), kInflowFromRain);
     EXPECT_EQ(m.InflowFlows(1, 1, 2), 0);
+}
+
+// The channel inflow screen opened on a new pond, on a pond read with flows, on one read with the
+// flow data chosen and none entered, and again from the side weir and from the rainfall: it shows
+// its grid where the flows are entered and says nothing until the user acts; "次画面" over no
+// flows says "流入データがありません" once and stays.
+TEST(LateralPondChain, TheChannelInflowScreenSaysNothingBeforeTheUserActs)
+{
+    struct Case {
+        const char* name;
+        int16_t method;  // InflowMethod as read (0 a new pond)
+        int flows;       // flows read after the first value 0
+        std::vector<std::string> seen;
+    };
+    const Case cases[] = {
+        {"new pond", 0, 0, {kLateralInflowScreen, kLateralInflowScreen}},
+        {"read with flows", kInflowSeries, 2, {kLateralInflowScreen, kSideWeirScreen, kLateralInflowScreen}},
+        {"read as flows of the old record", kInflowSeriesAlt, 2,
+         {kLateralInflowScreen, kSideWeirScreen, kLateralInflowScreen}},
+        {"read with no flows", kInflowSeries, 0, {kLateralInflowScreen}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Model m;
+        LateralPond(m);
+        m.InflowMethod(1, 1) = c.method;
+        m.InflowPitch(1, 1) = c.method == 0 ? 0 : 10;
+        m.InflowFlows.growLast(kInflowMinValues);
+        for (int k = 2; k <= c.flows + 1; ++k) m.InflowFlows(1, 1, k) = k;
+        m.InflowCount(1, 1) = static_cast<int16_t>(c.flows == 0 ? 0 : c.flows + 1);
+        chainwalk::PondChainWalk walk(m);
+        walk.onlyStepped = true;
+        // the rainfall conditions lead back at once
+        walk.standIn(kRainfallScreen, Route::back(kLateralInflowScreen));
+        const bool series = c.method != 0;
+        walk.steps[kLateralInflowScreen] = [&](ScreenHarness& drive, int visit) {
+            ScreenHarness::settle();
+            EXPECT_EQ(walk.messages(), std::vector<std::string>{}) << "on opening, visit " << visit;
+            EXPECT_EQ(drive.shown("fa"), series) << visit;
+            EXPECT_EQ(drive.find<QWidget>("Option2").property("checked").toBool(), series) << visit;
+            if (visit > 1) {
+                drive.click("Command4");  // ﾒﾆｭｰ
+                return;
+            }
+            drive.click("Command21");  // 次画面
+            if (c.flows > 0 || !series) return;
+            // no flows: told once, and the screen stays until the user leaves it
+            EXPECT_EQ(walk.messages(), std::vector<std::string>{kNoChannelInflowMessage});
+            drive.click("Command4");
+        };
+        walk.steps[kSideWeirScreen] = [](ScreenHarness& drive, int) { drive.click("Command20"); };  // 前画面
+        walk.run(kLateralInflowScreen);
+        EXPECT_EQ(walk.seen(), c.seen);
+        EXPECT_EQ(walk.faults(), std::vector<std::string>{});
+        EXPECT_EQ(m.InflowCount(1, 1), c.flows == 0 ? 0 : c.flows + 1);
+    }
 }
 
 // A pond without the lateral-overflow tables (the first product mode): each screen says so and

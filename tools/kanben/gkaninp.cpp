@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "chains/pondchains.h"
-#include "core/files/newinput.h"
 #include "core/format/formatr.h"
 #include "core/vb/vbmath.h"
 #include "tools/kanben/infiltrationpondvolume.h"
@@ -192,18 +191,12 @@ void Gkaninp::showPonding()
     state_.setText("Label26", pondingRequired() ? FormatR(m_.DrainH1(2), kPondingMask) : "");
 }
 
-bool Gkaninp::awaitingFirstCalculation() const
-{
-    return m_.KanbenInputOrigin == kOriginNew && m_.KanbenSolutionCount == 0;
-}
-
 void Gkaninp::activate()
 {
     // The inputs held calculated again: a usable result is that of the inputs shown; one that is
     // not leaves the volume held alone (opening withdraws nothing). New data that no calculation
-    // has solved yet (typed, or taken over from the pond's own values, whose formula may be of
-    // another form) wait for "計算実行" or "次画面": the screen shows no volume nobody asked for.
-    if (m_.KanbenA != 0 && m_.KanbenM != 0 && !awaitingFirstCalculation()) {
+    // has solved yet wait for "計算実行" or "次画面".
+    if (m_.KanbenA != 0 && m_.KanbenM != 0 && !KanbenAwaitsFirstCalculation(m_, KanbenInputCalc::OneArea)) {
         m_.ToolCalcFresh = 1;
         runCalculation();
         if (calcUsable_) result_.resulted();

@@ -129,8 +129,6 @@ public:
     std::string takeFocus();
 
 private:
-    // New data that no calculation has solved yet: the activation leaves them uncalculated.
-    bool awaitingFirstCalculation() const;
     int16_t kind() const;
     bool storageKinds() const { return kind() != kKanbenKindInfilPond; }
     bool pondingShown() const;

@@ -78,7 +78,9 @@ void Gkaninpoff::load()
 
 void Gkaninpoff::activate()
 {
-    calculateHeld(false);  // opening withdraws nothing
+    // opening withdraws nothing; new data that no calculation has solved yet wait for "計算実行"
+    // or "次画面"
+    if (!KanbenAwaitsFirstCalculation(m_, KanbenInputCalc::TwoZones)) calculateHeld(false);
     focus_ = "Text4";
 }
 

@@ -1,9 +1,10 @@
 // The off-site input screen of the simplified method (Gkaninpoff) without widgets: the intensity
 // formula, the rainfall duration T, the flood arrival time Tpch, Qc, Z and the time rule for a
 // maximum after T of the two-zone calculation (kind 3 off-site, after the sub-area table), the
-// calculation OFFSIOTKEISAN (tools/kanben/offsitevolume.h) on activation and on "計算実行" with its
-// result frame Frame4, the check of the formula at the whole durations 1..1440, and "次画面" with
-// its ordered checks on to the result diagram. Every value lives in the simplified-method data block.
+// calculation OFFSIOTKEISAN (tools/kanben/offsitevolume.h) on activation (not of new data before
+// their first calculation) and on "計算実行" with its result frame Frame4, the check of the
+// formula at the whole durations 1..1440, and "次画面" with its ordered checks on to the result
+// diagram. Every value lives in the simplified-method data block.
 //
 // The fields store what is typed before they check it: a refused value stays stored and "次画面"
 // checks it again. Enter with a refused value beeps, tells and keeps the focus; leaving with one
@@ -65,7 +66,9 @@ public:
     // still 0, the ti unit and the time rule shown, ReturnContext 0; entered backwards (NavBackFlag
     // -1) the calculation runs at once, its messages left to the activation that follows.
     void load();
-    // The activation: "計算実行", then the focus to Text4.
+    // The activation: "計算実行", then the focus to Text4. New data (KanbenInputOrigin new) that no
+    // calculation has solved yet are not calculated: the screen opens with the inputs alone, as it
+    // would after typing them.
     void activate();
 
     // The fields Text4..Text10 and Text1.

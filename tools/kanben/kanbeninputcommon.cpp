@@ -1,8 +1,10 @@
 // What the simplified method's input controllers share (see kanbeninputcommon.h).
 #include "tools/kanben/kanbeninputcommon.h"
 
+#include "core/files/newinput.h"
 #include "core/model/entrymark.h"
 #include "tools/kanben/kanbencommon.h"
+#include "tools/kanben/offsitevolume.h"
 
 namespace kelvo::gui {
 
@@ -23,6 +25,15 @@ void KanbenChooseTiUnit(Model& m, int16_t unit)
         m.ToolEditedSinceResult = 1;
         MarkToolWorkUnsaved(m);
     }
+}
+
+bool KanbenAwaitsFirstCalculation(const Model& m, KanbenInputCalc calc)
+{
+    if (m.KanbenInputOrigin != kOriginNew) return false;
+    if (calc == KanbenInputCalc::OneArea) return m.KanbenSolutionCount == 0;
+    // the verdict is written before the zones are searched: a search that stopped leaves it set
+    const bool verdict = m.KanbenOffPondNeeded == kKanbenPondNeeded || m.KanbenOffPondNeeded == kKanbenPondNotNeeded;
+    return !verdict || m.KanbenNoMaximum != 0;
 }
 
 }  // namespace kelvo::gui

@@ -1,5 +1,6 @@
 // The off-site input window over its controller: laid out well empty, calculated with a pond and
-// without one, from the tools menu and with four decimals of b; the calculation on opening; a Z
+// without one, from the tools menu and with four decimals of b; the calculation on opening, and
+// new data waiting for "計算実行" or "次画面"; a Z
 // refused by Enter keeps the focus; the keyboard choice of an option acts as a click; "次画面"
 // leads to the result diagram.
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "chains/pondchains.h"
 #include "chains/screennames.h"
+#include "core/files/newinput.h"
 #include "core/model/projectvalues.h"
 #include "tests/gui/screenharness.h"
 #include "tools/kanben/gkaninpoff.h"
@@ -58,6 +60,7 @@ struct OffWindow {
     }
     void open()
     {
+        form.reset();
         screen = std::make_unique<Gkaninpoff>(h.m, h.prompt);
         form = std::make_unique<GkaninpoffForm>(*screen, h.prompt, ScreenExit([this](const Route& r) { left = r; }));
         h.open(*form);
@@ -110,6 +113,48 @@ TEST(GkaninpoffWindow, OpensCalculatedWithTheFocusOnA)
     EXPECT_EQ(w.h.text("Label50"), "調整池が必要");
     EXPECT_EQ(w.h.text("Text1"), " 10");
     EXPECT_EQ(w.h.focused(), "Text4");
+    EXPECT_TRUE(w.h.messages().empty());
+}
+
+TEST(GkaninpoffWindow, NewDataWaitForTheCalculationAndDataOfAFileOpenCalculated)
+{
+    // the worked site as new data: nothing is calculated, shown or told until "計算実行"; once
+    // solved the screen opens calculated. The same values read from a file open calculated.
+    OffWindow w;
+    w.h.m.KanbenInputOrigin = kOriginNew;
+    w.open();
+    EXPECT_EQ(w.h.text("Label20"), "");
+    EXPECT_EQ(w.h.text("Label44"), "");
+    EXPECT_FALSE(w.h.shown("Label50"));
+    EXPECT_FALSE(w.h.shown("Label51"));
+    EXPECT_EQ(w.h.m.ToolCalcFresh, 0);
+    EXPECT_DOUBLE_EQ(w.h.m.RoughVolume, 0);
+    EXPECT_TRUE(w.h.messages().empty());
+    EXPECT_EQ(w.h.focused(), "Text4");
+    w.h.click("Command3");
+    EXPECT_EQ(w.h.text("Label20"), "     8.343");
+    EXPECT_TRUE(w.h.shown("Label50"));
+    w.open();
+    EXPECT_EQ(w.h.text("Label20"), "     8.343");
+    EXPECT_NEAR(w.h.m.RoughVolume, 8.343, 0.0005);
+
+    OffWindow file;
+    file.h.m.KanbenInputOrigin = kOriginFile;
+    file.open();
+    EXPECT_EQ(file.h.text("Label20"), "     8.343");
+    EXPECT_EQ(file.h.m.ToolCalcFresh, 1);
+    EXPECT_TRUE(file.h.messages().empty());
+}
+
+TEST(GkaninpoffWindow, NewDataAreCalculatedByNext)
+{
+    // "次画面" on new data left uncalculated calculates them before it leads on
+    OffWindow w;
+    w.h.m.KanbenInputOrigin = kOriginNew;
+    w.open();
+    w.h.click("Command21");
+    EXPECT_EQ(w.left, Route::next(kKanbenOffSiteGraphScreen));
+    EXPECT_NEAR(w.h.m.RoughVolume, 8.343, 0.0005);
     EXPECT_TRUE(w.h.messages().empty());
 }
 
