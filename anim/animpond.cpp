@@ -197,6 +197,240 @@ void LateralGate(const Model& m, AnimPictureState& st, const PondBox& b, int S, 
     }
 }
 
+// Whether the pond's water is drawn: a single-tank pond with a level table, a two-tank pond.
+bool PondDrawn(const Model& m, const AnimData& d, int S, int P)
+{
+    const int kind = Kind(m, S, P);
+    return (kind == kPondKindSingle && d.pondTopRow.at(S, P) > 0) || kind == kPondKindTwoTank;
+}
+
+// Pond (S, P) at frame F as the steps of the frame read it.
+struct PondFrame {
+    int S = 0, P = 0, F = 0;
+    PondBox b;
+    int kind = 0;
+    bool lateral = false;           // second product mode
+    bool drawn = false;             // see PondDrawn
+    double bottom = 0, top = 0;     // the levels at the bottom and the top of the pond's scale
+    double crest = 0;               // the drawn height of the weir crest
+    double level = 0, tank = 0;     // the pond's and its inflow tank's level at the frame
+    double tankBottom = 0;          // the inflow tank's bottom level
+    float pondLevel = 0;            // PondLevelSeries at the frame
+    float riverLevel = 0;           // ChanDownLevelSeries at the frame
+    double xw() const { return b.L + b.W / 3; }  // the x of the side weir or the two-tank gate
+};
+
+PondFrame ReadPondFrame(const Model& m, const AnimData& d, const AnimPictureState& st, const PondBox& b, int S, int P,
+                        int F)
+{
+    PondFrame fr;
+    fr.S = S;
+    fr.P = P;
+    fr.F = F;
+    fr.b = b;
+    fr.kind = Kind(m, S, P);
+    fr.lateral = d.productMode == kProductLateral;
+    fr.drawn = PondDrawn(m, d, S, P);
+    fr.bottom = d.pondLevelBottom.at(S, P);
+    fr.top = d.pondLevelTop.at(S, P);
+    fr.crest = st.crestDrawHeight.at(S, P);
+    fr.level = d.frameLevel(S, P, F);
+    fr.tank = d.frameTankLevel(S, P, F);
+    fr.tankBottom = m.TankHvH.get(S, P, 1, 1);
+    fr.pondLevel = m.PondLevelSeries.get(S, P, F);
+    fr.riverLevel = m.ChanDownLevelSeries.get(S, P, F);
+    return fr;
+}
+
+// Step 5.1: water flows out of the pond (the lateral pond's always, once it is drawn).
+bool Flowing(const AnimData& d, const PondFrame& fr)
+{
+    bool aboveBottom = false;
+    if (fr.kind == kPondKindSingle) aboveBottom = fr.level > fr.bottom;
+    else if (fr.kind == kPondKindTwoTank) aboveBottom = fr.tank > fr.tankBottom || fr.level > fr.bottom;
+    return fr.drawn && (fr.lateral || (d.pondDischargeSeen.at(fr.S, fr.P) == 1 && aboveBottom));
+}
+
+// Step 5.2: the two-tank gate's strokes cleared.
+void ClearTwoTankGate(const PondFrame& fr, DrawSurface& s)
+{
+    const double xw = fr.xw(), B = fr.b.B;
+    Line(s, xw, B - 80, xw - 130, B - 50, kAnimBackground);
+    Line(s, xw, B - 80, xw, B - 30, kAnimBackground);
+}
+
+// The heights of the water above the base line: f of the pond, e of the inflow tank or channel.
+struct WaterHeights {
+    double e = 0, f = 0;
+};
+
+// Step 5.3.
+WaterHeights Heights(const Model& m, const AnimPictureState& st, const PondFrame& fr)
+{
+    WaterHeights h;
+    if (!fr.drawn) return h;
+    const double Hd = fr.b.Hd, bottom = fr.bottom, top = fr.top;
+    if (fr.kind == kPondKindSingle && !fr.lateral) {
+        if (top != bottom) h.f = (fr.level - bottom) * Hd / (top - bottom);
+    } else if (fr.kind == kPondKindTwoTank) {
+        if (top != bottom) {
+            h.f = (fr.level - bottom) * Hd / (top - bottom);
+            h.e = (fr.tank - fr.tankBottom) * Hd / (top - bottom);
+        }
+    } else if (fr.kind == kPondKindSingle) {
+        if (fr.pondLevel > static_cast<float>(bottom) && st.sectionDepth != 0)
+            h.f = (fr.pondLevel - st.drawBaseLevel) * Hd / st.sectionDepth;
+        if (fr.riverLevel > m.RiverBedLevel.get(fr.S, fr.P) && st.sectionDepth != 0)
+            h.e = (fr.riverLevel - st.drawBaseLevel) * Hd / st.sectionDepth;
+        h.f = Round5001(h.f, 10000.0);
+        h.e = Round5001(h.e, 10000.0);
+    }
+    return h;
+}
+
+// Step 5.4: the warnings, left on the picture outside the cleared areas.
+void Warnings(const Model& m, const AnimData& d, const AnimLayout& layout, const PondFrame& fr, DrawSurface& s)
+{
+    const int S = fr.S, P = fr.P;
+    const double L = fr.b.L, W = fr.b.W, T = fr.b.T, C = fr.b.C;
+    if (fr.lateral) {
+        if (m.CaseHMax.get(m.CurStage, m.CurPond, 1) > m.StartSectionHWL.get(S, P))
+            Warning(s, L + W + 1900, T - 300, kPondLevelOverText, layout.labelFontSize);
+        if (m.LatOutletPresent.get(S, P) == 1 && static_cast<float>(m.LatOutletQMax.get(S, P, 1)) > m.AllowableQc.get(S, P))
+            Warning(s, L + W + 2000, T - 100, kDischargeOverText, layout.labelFontSize);
+        return;
+    }
+    if (!(fr.drawn && fr.level >= m.PondHWL.get(S, P))) return;
+    const double pt = layout.pondBoxSize > kWarningLargeAbove ? kWarningPtLarge : kWarningPtSmall;
+    // Above the captions; lower, on the captions' line, in a deep network's bottom row and where
+    // the rows stand so close that it would lie on the collector of the row above, but only where
+    // it passes between the captions (a narrow pond's leave it no room).
+    const bool deepBottom = d.lastStage >= kDeepNetworkStages && S == d.lastStage;
+    bool onCollectorAbove = false;
+    if (S > d.firstStage) {
+        const double U = layout.pondBoxSize;
+        const double floorAbove = Int(1.5 * U + layout.pondRowTop.at(S - 1, 1) + 40) + Int(U / 3);
+        onCollectorAbove = T - 300 < floorAbove + kLabelGap;
+    }
+    double y = T - 300;
+    if ((deepBottom || onCollectorAbove) && WarningPassesCaptions(d, layout, s, L, W, C - 500, pt)) y = T - 180;
+    Warning(s, C - 500, y, kPondLevelOverText, pt);
+}
+
+// Step 5.5: the water and the gates.
+void WaterAndGates(const Model& m, AnimPictureState& st, const PondFrame& fr, const WaterHeights& h, DrawSurface& s)
+{
+    const double L = fr.b.L, W = fr.b.W, B = fr.b.B, xw = fr.xw(), crest = fr.crest, e = h.e, f = h.f;
+    const float weirCrest = m.WeirCrest.get(fr.S, fr.P);
+    if (fr.kind == kPondKindSingle && !fr.lateral) {
+        if (f > 0) Fill(s, L, B - 30, L + W, B - 30 - f, Water());
+    } else if (fr.kind == kPondKindSingle) {
+        if (e > 0) Fill(s, L, B - e - 30, xw - 60, B - st.bedDrawHeight - 30, Water());
+        if (f > 0) Fill(s, xw + 80, B - 30 - f, L + W, B - st.bottomDrawHeight - 30, Water());
+        if (fr.riverLevel > weirCrest && fr.pondLevel > weirCrest && e > 0)
+            Fill(s, xw - 80, B - e - 30, xw + 80, B - crest - 90, Water());
+        LateralGate(m, st, fr.b, fr.S, fr.P, fr.F, fr.riverLevel, s);
+    } else if (fr.kind == kPondKindTwoTank) {
+        if (e > 0) Fill(s, L, B - 30, xw - 30, B - 30 - e, Water());
+        if (f > 0) Fill(s, xw + 30, B - 30, L + W, B - 30 - f, Water());
+        if (static_cast<float>(fr.tank) >= weirCrest && static_cast<float>(fr.level) >= weirCrest)
+            Fill(s, xw, B - crest, xw, B - 30 - e, Water());
+        if (fr.tank >= fr.level) {
+            Line(s, xw, B - 80, xw, B - 30, Black());
+        } else {
+            Line(s, xw, B - 80, xw, B - 30, Water());
+            Line(s, xw, B - 80, xw - 130, B - 50, Black());
+        }
+    }
+}
+
+// The river level at the outlet, on the pond's scale, across the pond (for a two-tank pond its
+// regulating pond), while it stands above the pond's bottom.
+void RiverLine(const AnimData& d, const PondFrame& fr, DrawSurface& s)
+{
+    const double yRiver = RiverLevelY(d, fr.b, fr.S, fr.P, fr.F);
+    if (!(fr.drawn && !fr.lateral && yRiver > 0)) return;
+    s.setPenStyle(report::PenStyle::Dash);
+    Line(s, fr.kind == kPondKindTwoTank ? fr.xw() + 30 : fr.b.L, yRiver, fr.b.L + fr.b.W, yRiver, PaletteColor(kRiverColour));
+    s.setPenStyle(report::PenStyle::Solid);
+}
+
+// Step 5.6: the water in the outlet column and the collector segment.
+void PipeWater(const Model& m, const AnimData& d, const AnimLayout& layout, AnimPictureState& st, const PondFrame& fr,
+               bool flowing, DrawSurface& s)
+{
+    const int S = fr.S, P = fr.P, F = fr.F;
+    const PondBox& b = fr.b;
+    const double B = b.B, C = b.C, U3 = b.U3;
+    double A1 = 0, A2 = 0;
+    const bool column = OutletColumn(m, d, b, S, P, A1, A2);
+    if (fr.lateral || !column) return;
+    if (b.slot >= 1 && b.slot <= kLastLeftSlot) {
+        const int r = HORYUL(m, d, S, P, F);
+        // the neighbour is pond P + 1, and only a pond of the stage is one
+        if ((flowing || r == 1) && SlotPond(m, S, b.slot + 1) > 0 && P + 1 <= d.pondsOfStage(S)) {
+            st.lateralX1X2 = YOKOHORYU_1_X1X2(m, layout, S, P, st.lateralX1X2);
+            Fill(s, C + st.lateralX1X2[0], B + U3 - 50, C + st.lateralX1X2[1], B + U3 - 30, Water());
+        }
+    } else if (b.slot > kCentreSlot && b.slot <= kLastSlot) {
+        const int r = HORYUR(m, d, S, P, F);
+        if ((flowing || r == 1) && (SlotPond(m, S, b.slot - 1) > 0 || r == 1)) {
+            st.lateralX1X2 = YOKOHORYU_2_X1X2(m, layout, S, P, st.lateralX1X2);
+            Fill(s, A1 + st.lateralX1X2[0], B + U3 - 50, A1 + st.lateralX1X2[1], B + U3 - 30, Water());
+        }
+    }
+    if (b.slot != kCentreSlot && flowing) Fill(s, A1, B - 10, A2, B + U3 - 80, Water());
+    if (b.slot == kCentreSlot) {
+        int state = 0;
+        if (HORYUR(m, d, S, P, F) == 1 || HORYUL(m, d, S, P, F) == 1) state = 1;
+        if (flowing) state = 2;
+        if (fr.drawn && state == 1) Fill(s, A1, B + U3 - 80, A2, B + U3 + 150, Water());
+        else if (fr.drawn && state == 2) Fill(s, A1, B - 10, A2, B + U3 + 150, Water());
+        else if (!fr.drawn && state == 1) Fill(s, A1, B + U3, A2, B + U3 + 150, Water());
+    }
+}
+
+// Step 5.7: the infiltration band.
+void InfiltrationBand(const Model& m, const AnimData& d, const PondFrame& fr, DrawSurface& s)
+{
+    const int S = fr.S, P = fr.P;
+    if (fr.lateral || !(m.OutletMix.get(S, P) == 0 || d.pondInfilSeen.at(S, P) == 1)) return;
+    const double L = fr.b.L, W = fr.b.W, B = fr.b.B, C = fr.b.C;
+    const bool infil = d.pondInfilSeen.at(S, P) == 1, discharge = d.pondDischargeSeen.at(S, P) == 1;
+    const bool infiltrating = fr.F < d.lastPitchStep.at(S, P);
+    if (fr.drawn && infil && discharge) {
+        Band(s, L, B + 30, C - 70, B + 120, infiltrating);
+        Band(s, C + 70, B + 30, L + W + 30, B + 120, infiltrating);
+    } else if ((fr.kind == kPondKindSingle && d.pondTopRow.at(S, P) == 0) || (infil && !discharge)) {
+        Band(s, L, B + 30, L + W + 30, B + 120, infiltrating);
+    }
+}
+
+// Step 6: the labels "H=", "V=", the river level's "Hr=" and the lateral pond's "Ho=".
+void Labels(const Model& m, const AnimData& d, const AnimLayout& layout, const AnimPictureState& st,
+            const PondFrame& fr, DrawSurface& s)
+{
+    const int S = fr.S, P = fr.P, F = fr.F;
+    const double L = fr.b.L, W = fr.b.W, B = fr.b.B, T = fr.b.T;
+    const PondLabelLayout labels = PondLabelLayoutFor(W);
+    double x = L + W / 3 + 30;
+    if (fr.lateral && fr.kind == kPondKindSingle) x = L + W / 3 + 100;
+    else if (fr.kind == kPondKindSingle) x = L + labels.shift;
+    s.setTextColor(Black());
+    s.setFontSize(layout.labelFontSize);
+    s.text(x, T + 100, "H=" + VbFormat(d.frameLevel(S, P, F), labels.levelMask));
+    s.text(x, T + 250, "V=" + VbFormat(d.frameStorage(S, P, F), labels.volumeMask));
+    // the river level's value, in the river's colour, where the pond's cleared area has room for it
+    if (!fr.lateral && d.riverShown(S, P) && T + kRiverLabelBelowTop + s.textHeight() <= B - 30) {
+        s.setTextColor(PaletteColor(kRiverColour));
+        s.text(x, T + kRiverLabelBelowTop, kRiverLabel + VbFormat(d.frameRiverLevel(S, P, F), labels.levelMask));
+        s.setTextColor(Black());
+    }
+    if (fr.lateral)
+        s.text(L + 50, B - st.sectionDrawValues[3] + 100,
+               "Ho=" + VbFormat(m.ChanDownLevelSeries.get(S, P, F), labels.levelMask));
+}
+
 }  // namespace
 
 double RiverLevelY(const AnimData& d, const PondBox& b, int stage, int pond, int frame)
@@ -291,168 +525,21 @@ void MakeAnimeData(const Model& m, const AnimData& d, const AnimLayout& layout, 
     s.setPenStyle(report::PenStyle::Solid);
     const PondBox b = AnimPondBox(m, layout, S, P);
     st.pondBoxThird = b.U3;
-    const double L = b.L, W = b.W, B = b.B, T = b.T, C = b.C, U3 = b.U3, Hd = b.Hd;
-    const int kind = Kind(m, S, P);
-    const bool lateral = d.productMode == kProductLateral;
-    const bool drawn = (kind == kPondKindSingle && d.pondTopRow.at(S, P) > 0) || kind == kPondKindTwoTank;
-    const double bottom = d.pondLevelBottom.at(S, P), top = d.pondLevelTop.at(S, P);
-    const double crest = st.crestDrawHeight.at(S, P);
-    const int ponds = d.pondsOfStage(S);
-
+    const bool drawn = PondDrawn(m, d, S, P);
     ClearPond(m, d, st, b, S, P, s);
     ClearPipes(m, d, layout, st, b, drawn, S, P, s);
-
-    if (F > 0) {
-        const double level = d.frameLevel(S, P, F), tank = d.frameTankLevel(S, P, F);
-        const double tankBottom = m.TankHvH.get(S, P, 1, 1);
-        // 5.1 flowing
-        bool aboveBottom = false;
-        if (kind == kPondKindSingle) aboveBottom = level > bottom;
-        else if (kind == kPondKindTwoTank) aboveBottom = tank > tankBottom || level > bottom;
-        const bool flowing = drawn && (lateral || (d.pondDischargeSeen.at(S, P) == 1 && aboveBottom));
-        const double xw = L + W / 3;
-        // 5.2 the two-tank gate's strokes
-        if (kind == kPondKindTwoTank) {
-            Line(s, xw, B - 80, xw - 130, B - 50, kAnimBackground);
-            Line(s, xw, B - 80, xw, B - 30, kAnimBackground);
-        }
-        // 5.3 water heights above the base line: f of the pond, e of the inflow tank or channel
-        double e = 0, f = 0;
-        const float pondLevel = m.PondLevelSeries.get(S, P, F);
-        const float riverLevel = m.ChanDownLevelSeries.get(S, P, F);
-        if (drawn) {
-            if (kind == kPondKindSingle && !lateral) {
-                if (top != bottom) f = (level - bottom) * Hd / (top - bottom);
-            } else if (kind == kPondKindTwoTank) {
-                if (top != bottom) {
-                    f = (level - bottom) * Hd / (top - bottom);
-                    e = (tank - tankBottom) * Hd / (top - bottom);
-                }
-            } else if (kind == kPondKindSingle) {
-                if (pondLevel > static_cast<float>(bottom) && st.sectionDepth != 0)
-                    f = (pondLevel - st.drawBaseLevel) * Hd / st.sectionDepth;
-                if (riverLevel > m.RiverBedLevel.get(S, P) && st.sectionDepth != 0)
-                    e = (riverLevel - st.drawBaseLevel) * Hd / st.sectionDepth;
-                f = Round5001(f, 10000.0);
-                e = Round5001(e, 10000.0);
-            }
-        }
-        // 5.4 warnings, left on the picture outside the cleared areas
-        if (!lateral) {
-            if (drawn && level >= m.PondHWL.get(S, P)) {
-                const double pt = layout.pondBoxSize > kWarningLargeAbove ? kWarningPtLarge : kWarningPtSmall;
-                // Above the captions; lower, on the captions' line, in a deep network's bottom row and
-                // where the rows stand so close that it would lie on the collector of the row above,
-                // but only where it passes between the captions (a narrow pond's leave it no room).
-                const bool deepBottom = d.lastStage >= kDeepNetworkStages && S == d.lastStage;
-                bool onCollectorAbove = false;
-                if (S > d.firstStage) {
-                    const double U = layout.pondBoxSize;
-                    const double floorAbove = Int(1.5 * U + layout.pondRowTop.at(S - 1, 1) + 40) + Int(U / 3);
-                    onCollectorAbove = T - 300 < floorAbove + kLabelGap;
-                }
-                double y = T - 300;
-                if ((deepBottom || onCollectorAbove) && WarningPassesCaptions(d, layout, s, L, W, C - 500, pt)) y = T - 180;
-                Warning(s, C - 500, y, kPondLevelOverText, pt);
-            }
-        } else {
-            if (m.CaseHMax.get(m.CurStage, m.CurPond, 1) > m.StartSectionHWL.get(S, P))
-                Warning(s, L + W + 1900, T - 300, kPondLevelOverText, layout.labelFontSize);
-            if (m.LatOutletPresent.get(S, P) == 1 &&
-                static_cast<float>(m.LatOutletQMax.get(S, P, 1)) > m.AllowableQc.get(S, P))
-                Warning(s, L + W + 2000, T - 100, kDischargeOverText, layout.labelFontSize);
-        }
-        // 5.5 water and gates
-        const float weirCrest = m.WeirCrest.get(S, P);
-        if (kind == kPondKindSingle && !lateral) {
-            if (f > 0) Fill(s, L, B - 30, L + W, B - 30 - f, Water());
-        } else if (kind == kPondKindSingle) {
-            if (e > 0) Fill(s, L, B - e - 30, xw - 60, B - st.bedDrawHeight - 30, Water());
-            if (f > 0) Fill(s, xw + 80, B - 30 - f, L + W, B - st.bottomDrawHeight - 30, Water());
-            if (riverLevel > weirCrest && pondLevel > weirCrest && e > 0)
-                Fill(s, xw - 80, B - e - 30, xw + 80, B - crest - 90, Water());
-            LateralGate(m, st, b, S, P, F, riverLevel, s);
-        } else if (kind == kPondKindTwoTank) {
-            if (e > 0) Fill(s, L, B - 30, xw - 30, B - 30 - e, Water());
-            if (f > 0) Fill(s, xw + 30, B - 30, L + W, B - 30 - f, Water());
-            if (static_cast<float>(tank) >= weirCrest && static_cast<float>(level) >= weirCrest)
-                Fill(s, xw, B - crest, xw, B - 30 - e, Water());
-            if (tank >= level) {
-                Line(s, xw, B - 80, xw, B - 30, Black());
-            } else {
-                Line(s, xw, B - 80, xw, B - 30, Water());
-                Line(s, xw, B - 80, xw - 130, B - 50, Black());
-            }
-        }
-        // the river level at the outlet, on the pond's scale, across the pond (for a two-tank pond
-        // its regulating pond), while it stands above the pond's bottom
-        const double yRiver = RiverLevelY(d, b, S, P, F);
-        if (drawn && !lateral && yRiver > 0) {
-            s.setPenStyle(report::PenStyle::Dash);
-            Line(s, kind == kPondKindTwoTank ? xw + 30 : L, yRiver, L + W, yRiver, PaletteColor(kRiverColour));
-            s.setPenStyle(report::PenStyle::Solid);
-        }
-        // 5.6 pipes
-        double A1 = 0, A2 = 0;
-        const bool column = OutletColumn(m, d, b, S, P, A1, A2);
-        if (!lateral && column) {
-            if (b.slot >= 1 && b.slot <= kLastLeftSlot) {
-                const int r = HORYUL(m, d, S, P, F);
-                // the neighbour is pond P + 1, and only a pond of the stage is one
-                if ((flowing || r == 1) && SlotPond(m, S, b.slot + 1) > 0 && P + 1 <= ponds) {
-                    st.lateralX1X2 = YOKOHORYU_1_X1X2(m, layout, S, P, st.lateralX1X2);
-                    Fill(s, C + st.lateralX1X2[0], B + U3 - 50, C + st.lateralX1X2[1], B + U3 - 30, Water());
-                }
-            } else if (b.slot > kCentreSlot && b.slot <= kLastSlot) {
-                const int r = HORYUR(m, d, S, P, F);
-                if ((flowing || r == 1) && (SlotPond(m, S, b.slot - 1) > 0 || r == 1)) {
-                    st.lateralX1X2 = YOKOHORYU_2_X1X2(m, layout, S, P, st.lateralX1X2);
-                    Fill(s, A1 + st.lateralX1X2[0], B + U3 - 50, A1 + st.lateralX1X2[1], B + U3 - 30, Water());
-                }
-            }
-            if (b.slot != kCentreSlot && flowing) Fill(s, A1, B - 10, A2, B + U3 - 80, Water());
-            if (b.slot == kCentreSlot) {
-                int state = 0;
-                if (HORYUR(m, d, S, P, F) == 1 || HORYUL(m, d, S, P, F) == 1) state = 1;
-                if (flowing) state = 2;
-                if (drawn && state == 1) Fill(s, A1, B + U3 - 80, A2, B + U3 + 150, Water());
-                else if (drawn && state == 2) Fill(s, A1, B - 10, A2, B + U3 + 150, Water());
-                else if (!drawn && state == 1) Fill(s, A1, B + U3, A2, B + U3 + 150, Water());
-            }
-        }
-        // 5.7 the infiltration band
-        if (!lateral && (m.OutletMix.get(S, P) == 0 || d.pondInfilSeen.at(S, P) == 1)) {
-            const bool infil = d.pondInfilSeen.at(S, P) == 1, discharge = d.pondDischargeSeen.at(S, P) == 1;
-            const bool infiltrating = F < d.lastPitchStep.at(S, P);
-            if (drawn && infil && discharge) {
-                Band(s, L, B + 30, C - 70, B + 120, infiltrating);
-                Band(s, C + 70, B + 30, L + W + 30, B + 120, infiltrating);
-            } else if ((kind == kPondKindSingle && d.pondTopRow.at(S, P) == 0) || (infil && !discharge)) {
-                Band(s, L, B + 30, L + W + 30, B + 120, infiltrating);
-            }
-        }
-    }
-
-    // 6 labels
-    if (!drawn) return;
-    const PondLabelLayout labels = PondLabelLayoutFor(W);
     if (F <= 0) return;
-    double x = L + W / 3 + 30;
-    if (lateral && kind == kPondKindSingle) x = L + W / 3 + 100;
-    else if (kind == kPondKindSingle) x = L + labels.shift;
-    s.setTextColor(Black());
-    s.setFontSize(layout.labelFontSize);
-    s.text(x, T + 100, "H=" + VbFormat(d.frameLevel(S, P, F), labels.levelMask));
-    s.text(x, T + 250, "V=" + VbFormat(d.frameStorage(S, P, F), labels.volumeMask));
-    // the river level's value, in the river's colour, where the pond's cleared area has room for it
-    if (!lateral && d.riverShown(S, P) && T + kRiverLabelBelowTop + s.textHeight() <= B - 30) {
-        s.setTextColor(PaletteColor(kRiverColour));
-        s.text(x, T + kRiverLabelBelowTop, kRiverLabel + VbFormat(d.frameRiverLevel(S, P, F), labels.levelMask));
-        s.setTextColor(Black());
-    }
-    if (lateral)
-        s.text(L + 50, B - st.sectionDrawValues[3] + 100,
-               "Ho=" + VbFormat(m.ChanDownLevelSeries.get(S, P, F), labels.levelMask));
+
+    const PondFrame fr = ReadPondFrame(m, d, st, b, S, P, F);
+    const bool flowing = Flowing(d, fr);
+    if (fr.kind == kPondKindTwoTank) ClearTwoTankGate(fr, s);
+    const WaterHeights h = Heights(m, st, fr);
+    Warnings(m, d, layout, fr, s);
+    WaterAndGates(m, st, fr, h, s);
+    RiverLine(d, fr, s);
+    PipeWater(m, d, layout, st, fr, flowing, s);
+    InfiltrationBand(m, d, fr, s);
+    if (fr.drawn) Labels(m, d, layout, st, fr, s);
 }
 
 }  // namespace kelvo::anim

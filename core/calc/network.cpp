@@ -340,44 +340,147 @@ std::string MarkDownstreamPondsNotCalculated(Model& m, int st, const std::vector
     return names.empty() ? std::string() : kDownstreamNotCalculatedHead + names + kCalcLineBreak + kDownstreamNotCalculatedTail;
 }
 
-void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
+namespace {
+
+// What is refused before anything of a run happens: a pitch below 0.1 minute, and a network whose
+// shape does not fit its tables (a damaged or hand-edited project), before any of its tables is
+// indexed.
+bool RefusedBeforeRun(Model& m, Prompt& prompt)
 {
-    if (m.CurStage == 0 || m.CurPond == 0) return;
-    // A pitch below 0.1 minute is refused before anything is calculated.
     if (!(m.DeltaT >= kMinCalcPitch)) {
         prompt.beep();
         prompt.message(kPitchBelowMinimum, "");
-        return;
+        return true;
     }
-    // A network whose shape does not fit its tables (a damaged or hand-edited project) is refused
-    // before any of its tables is indexed.
     if (!NetworkShapeFits(m)) {
         prompt.refuse(kNetworkShapeFault);
         m.ReadStatus = kReadStatusOtherKind;
-        return;
+        return true;
     }
+    return false;
+}
+
+// Step 2 of a whole run: the page tabs and the pitch checks, the pitch box showing the pitch a check
+// changed. False when either check was cancelled: the results on show are of the network as it
+// was, and none of them is shown or printed.
+bool TabsAndPitchChecks(Model& m, CalcView& view, Prompt& prompt)
+{
+    LabelPageTabs(m, view);
+    const float before = m.DeltaT;
+    const bool pitchCancel = PitchCheck(m, prompt, 1).cancel;
+    if (m.DeltaT != before) view.setPitchText(RightAlignText(FormatR(m.DeltaT, kPitchMask), kPitchBoxLength));
+    const bool linkCancel = DownstreamPitchCheck(m, prompt);
+    if (!pitchCancel && !linkCancel) return true;
+    MarkEveryPondNotCalculated(m, prompt);
+    return false;
+}
+
+// The pointers of pond (s, p) and what its calculation must not inherit from the pond before.
+void StartPond(Model& m, int s, int p, bool all)
+{
+    m.CurPond = static_cast<int16_t>(p);
+    m.DataFileName = m.PondFilePath(s, p);
+    m.StageCombinedFlag(s) = 0;
+    m.CurSectionCase = 0;
+    m.RoutingDoneMark = 0;
+    m.ToolCalcFresh = 0;
+    m.HdgName.clear();
+    if (!all) m.StageFloodName(p).clear();
+}
+
+// A receiving pond takes the stage's combined inflow; in a whole run its arrival time must be a
+// multiple of the pitch, or the run stops there (true), neither this pond nor any after it keeping
+// results of the network as it was.
+bool ArrivalRefused(Model& m, int s, int p, bool all, Prompt& prompt)
+{
+    m.StageCombinedFlag(s) = kFlagOn;
+    const float arrival = m.ArrivalTime(s, p);
+    if (!all || IsNotMultiple(arrival, m.DeltaT) != 1) return false;
+    prompt.message(kArrivalText1 + NumText(arrival) + kArrivalText2 + kCalcLineBreak + kArrivalText3 +
+                   NumText(m.DeltaT) + kArrivalText4);
+    const int16_t status = m.ReadStatus;
+    MarkPondNotCalculated(m, s, p);
+    m.ReadStatus = status;
+    MarkLaterPondsNotCalculated(m, s, p, prompt);
+    return true;
+}
+
+// The calculation of pond (s, p) of a calculated stage. False when the run stops at it: a refused
+// pond, a stopped routing or a result that is not a number leave it and every pond after it without
+// results (a stopped whole run's progress at 0), and so does a whole run whose routing refused
+// the pond, the pond itself keeping what the routing left.
+bool CalculatePond(Model& m, CalcView& view, int calcMode, int startStage, int startPond, int s, int p,
+                   Prompt& prompt)
+{
+    const bool all = calcMode == kCalcAll;
+    const NodeOutcome outcome = NodeCalcPond(m, view, calcMode, startStage, startPond, prompt);
+    const bool refused = outcome == NodeOutcome::ArrivalRefused || outcome == NodeOutcome::CountRefused;
+    if (!refused && m.ReadStatus != kReadStatusOtherKind) {
+        // a result that is not a number is never shown, written or passed on
+        if (auto fault = CheckPondResults(m, s, p)) {
+            MarkPondNotCalculated(m, s, p);
+            prompt.refuse(PondFaultText(m, *fault));
+            MarkLaterPondsNotCalculated(m, s, p, prompt);
+            return false;
+        }
+    }
+    if (refused || outcome == NodeOutcome::RoutingStopped) {
+        // its old results are not this run's, and a stopped routing's are none: nothing of them is
+        // shown, written or passed on
+        MarkPondNotCalculated(m, s, p);
+        MarkLaterPondsNotCalculated(m, s, p, prompt);
+        if (all) view.progress().setValue(0);
+        return false;
+    }
+    if (all) {
+        view.setHydroCaseReleaseVisible(m.MultiCaseNetwork == kYesCode && m.HydroCaseAnyMismatch == kHydroCaseDiffers);
+        if (m.ReadStatus == kReadStatusOtherKind) {
+            MarkLaterPondsNotCalculated(m, s, p, prompt);
+            return false;
+        }
+    }
+    return true;
+}
+
+// What pond (s, p) keeps of the run: its flood's name, its diagram values and "Over" marks, and
+// the result file of a calculated pond.
+void KeepPondResults(Model& m, int s, int p, bool calculated)
+{
+    m.HdgName = m.StageFloodName(p);
+    if (calculated) m.HydroFloodName(s, p) = m.HdgName;
+    SetDiagramValues(m, s, p);
+    SetOverMarks(m, s, p);
+    if (calculated) StageResultWrite(m);
+}
+
+// Step 6 for pond (s, p), which has a data file; false when the run stops at it.
+bool RunPond(Model& m, CalcView& view, int calcMode, int startStage, int startPond, int s, int p, Prompt& prompt)
+{
+    const bool all = calcMode == kCalcAll;
+    StartPond(m, s, p, all);
+    if (IsReceivingPond(m, s, p) && ArrivalRefused(m, s, p, all, prompt)) return false;
+    const bool calculated = StageIsCalculated(m, s);
+    if (calculated && !CalculatePond(m, view, calcMode, startStage, startPond, s, p, prompt)) return false;
+    KeepPondResults(m, s, p, calculated);
+    return true;
+}
+
+}  // namespace
+
+void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
+{
+    if (m.CurStage == 0 || m.CurPond == 0) return;
+    if (RefusedBeforeRun(m, prompt)) return;
     const bool all = calcMode == kCalcAll;
 
     // 1. and 2. the pointers, the page tabs and the pitch checks
     m.PrintChoiceMade = 0;
     view.setBusy(true);
     m.ReadStatus = kReadStatusOk;  // a run starts afresh: no stop of an earlier run carries over
-    if (all) {
-        LabelPageTabs(m, view);
-        const float before = m.DeltaT;
-        const bool pitchCancel = PitchCheck(m, prompt, 1).cancel;
-        if (m.DeltaT != before) view.setPitchText(RightAlignText(FormatR(m.DeltaT, kPitchMask), kPitchBoxLength));
-        const bool linkCancel = DownstreamPitchCheck(m, prompt);
-        if (pitchCancel || linkCancel) {
-            // the results on show are of the network as it was: none of them is shown or printed
-            MarkEveryPondNotCalculated(m, prompt);
-            view.setBusy(false);
-            return;
-        }
-    }
     // No pond is calculated from data its input screens would refuse; every count of the run
     // within its limit and the run within the memory budget, before any sizing.
-    if (RefuseFaultyPonds(m, all, prompt) || !CalcCountsCheck(m, calcMode, prompt)) {
+    if ((all && !TabsAndPitchChecks(m, view, prompt)) || RefuseFaultyPonds(m, all, prompt) ||
+        !CalcCountsCheck(m, calcMode, prompt)) {
         view.setBusy(false);
         return;
     }
@@ -389,71 +492,9 @@ void MainCalc(Model& m, CalcView& view, int calcMode, Prompt& prompt)
     for (int s = all ? 1 : startStage; s <= StageCountOf(m); ++s) {
         m.CurStage = static_cast<int16_t>(s);
         for (int p = 1; p <= PondsOf(m, s); ++p) {
-            if (!m.PondFilePath(s, p).empty()) {
-                m.CurPond = static_cast<int16_t>(p);
-                m.DataFileName = m.PondFilePath(s, p);
-                m.StageCombinedFlag(s) = 0;
-                m.CurSectionCase = 0;
-                m.RoutingDoneMark = 0;
-                m.ToolCalcFresh = 0;
-                m.HdgName.clear();
-                if (!all) m.StageFloodName(p).clear();
-
-                if (IsReceivingPond(m, s, p)) {
-                    m.StageCombinedFlag(s) = kFlagOn;
-                    const float arrival = m.ArrivalTime(s, p);
-                    if (all && IsNotMultiple(arrival, m.DeltaT) == 1) {
-                        prompt.message(kArrivalText1 + NumText(arrival) + kArrivalText2 + kCalcLineBreak +
-                                       kArrivalText3 + NumText(m.DeltaT) + kArrivalText4);
-                        // neither this pond nor any after it keeps results of the network as it was
-                        const int16_t status = m.ReadStatus;
-                        MarkPondNotCalculated(m, s, p);
-                        m.ReadStatus = status;
-                        MarkLaterPondsNotCalculated(m, s, p, prompt);
-                        view.setBusy(false);
-                        return;
-                    }
-                }
-
-                const bool calculated = StageIsCalculated(m, s);
-                if (calculated) {
-                    const NodeOutcome outcome = NodeCalcPond(m, view, calcMode, startStage, startPond, prompt);
-                    const bool refused = outcome == NodeOutcome::ArrivalRefused || outcome == NodeOutcome::CountRefused;
-                    if (!refused && m.ReadStatus != kReadStatusOtherKind) {
-                        // a result that is not a number is never shown, written or passed on
-                        if (auto fault = CheckPondResults(m, s, p)) {
-                            MarkPondNotCalculated(m, s, p);
-                            prompt.refuse(PondFaultText(m, *fault));
-                            MarkLaterPondsNotCalculated(m, s, p, prompt);
-                            view.setBusy(false);
-                            return;
-                        }
-                    }
-                    if (refused || outcome == NodeOutcome::RoutingStopped) {
-                        // its old results are not this run's, and a stopped routing's are none: nothing
-                        // of them is shown, written or passed on
-                        MarkPondNotCalculated(m, s, p);
-                        MarkLaterPondsNotCalculated(m, s, p, prompt);
-                        if (all) view.progress().setValue(0);
-                        view.setBusy(false);
-                        return;
-                    }
-                    if (all) {
-                        view.setHydroCaseReleaseVisible(m.MultiCaseNetwork == kYesCode &&
-                                                        m.HydroCaseAnyMismatch == kHydroCaseDiffers);
-                        if (m.ReadStatus == kReadStatusOtherKind) {
-                            MarkLaterPondsNotCalculated(m, s, p, prompt);
-                            view.setBusy(false);
-                            return;
-                        }
-                    }
-                }
-
-                m.HdgName = m.StageFloodName(p);
-                if (calculated) m.HydroFloodName(s, p) = m.HdgName;
-                SetDiagramValues(m, s, p);
-                SetOverMarks(m, s, p);
-                if (calculated) StageResultWrite(m);
+            if (!m.PondFilePath(s, p).empty() && !RunPond(m, view, calcMode, startStage, startPond, s, p, prompt)) {
+                view.setBusy(false);
+                return;
             }
             if (all) view.progress().setValue(Progress(m, s, p));
         }

@@ -523,7 +523,7 @@ DirectPieces DirectCasePieces(const DirectRun& run, const StepCase& sc)
         const StepSlot& d = sc.slots[static_cast<std::size_t>(f)];
         if (SlotMayFall(sc, d)) return pc;
         // every level at which one of the slot's rules switches
-        for (double x : {d.lf, sc.L1 + d.off, sc.L1 + d.top, sc.L1 + d.wl, sc.L1 + d.ol, sc.L1 + d.wl2, sc.L1 + d.ol2,
+        for (double x : {d.level, sc.L1 + d.off, sc.L1 + d.top, sc.L1 + d.wl, sc.L1 + d.ol, sc.L1 + d.wl2, sc.L1 + d.ol2,
                          sc.L1 + d.circleTop, sc.L1 + d.circleOl}) {
             add(x, margin(x));
         }

@@ -43,7 +43,7 @@ struct StepView {
 // Pump in slot f: C1 between its start and stop levels.
 double PumpDischarge(Model& m, TableRunState& w, const StepView& s, int f)
 {
-    const TableSlot& slot = w.slots[static_cast<std::size_t>(f)];
+    const RoutingFacility& slot = w.slots[static_cast<std::size_t>(f)];
     if (s.h < slot.level) return 0;
     // A stop level DL of 0 or less with facility 1 at or above 0 means no stop level.
     const bool noStopLevel = slot.dl <= 0 && w.l1 >= 0;
@@ -58,7 +58,7 @@ double PumpDischarge(Model& m, TableRunState& w, const StepView& s, int f)
 // Kinds 3, 5, 6 (not holding water above its level) and 9..13: the facility's rate from its sill up.
 double RateDischarge(const TableRunState& w, const StepView& s, int f)
 {
-    const TableSlot& slot = w.slots[static_cast<std::size_t>(f)];
+    const RoutingFacility& slot = w.slots[static_cast<std::size_t>(f)];
     if (s.h < slot.level) return 0;
     double q;
     if (slot.kind == kOutletTrench) {
@@ -174,7 +174,7 @@ void FacilityDischarges(Model& m, TableRunState& w)
     w.DryFacilityCount = 0;
     w.OutflowCut = false;
     for (int f = 1; f <= n + 1; ++f) {
-        const TableSlot& slot = w.slots[static_cast<std::size_t>(f)];
+        const RoutingFacility& slot = w.slots[static_cast<std::size_t>(f)];
         double qf = 0;
         if (slot.kind == kOutletBottom && s.v != 0 && s.h >= slot.level) {
             qf = slot.c1;  // a pond bottom holding water drains at its rate

@@ -9,6 +9,7 @@
 #include "core/routing/infilformulas.h"
 #include "core/routing/leveltable.h"
 #include "core/routing/outletdischarge.h"
+#include "core/routing/routingfacility.h"
 #include "core/routing/stacksort.h"
 #include "core/vb/vbmath.h"
 
@@ -50,13 +51,9 @@ struct TableFrame {
 };
 
 // One slot of the routing copy with its limits (m from L1).
-struct Slot {
+struct Slot : RoutingFacility {
     int l;
     bool spillway;
-    int16_t kind;
-    float bl, dl, m2, lenN, c2;
-    double c1;
-    double level;        // OutletRtLevel (m)
     double off, top, wl, ol, wl2, ol2;
 };
 
@@ -240,16 +237,9 @@ int BuildLevels(Model& m, const TableFrame& f, int rows)
 Slot SlotOf(Model& m, const TableFrame& f, int l)
 {
     Slot s{};
+    static_cast<RoutingFacility&>(s) = ReadRoutingFacility(m, f.st, f.p, l, f.c);
     s.l = l;
     s.spillway = l == f.n + 1;
-    s.kind = m.OutletRtShape(f.st, f.p, l, f.c);
-    s.bl = m.OutletRtBL(f.st, f.p, l, f.c);
-    s.dl = m.OutletRtDL(f.st, f.p, l, f.c);
-    s.m2 = m.OutletRtM2(f.st, f.p, l, f.c);
-    s.lenN = m.OutletRtLenN(f.st, f.p, l, f.c);
-    s.c1 = m.OutletRtC1(f.st, f.p, l, f.c);
-    s.c2 = m.OutletRtC2(f.st, f.p, l, f.c);
-    s.level = m.OutletRtLevel(f.st, f.p, l, f.c);
     s.off = s.level - f.l1;
     s.top = s.dl + s.off;
     s.wl = kWeirLimitFactor * s.dl + s.off;

@@ -284,83 +284,118 @@ void Refuse(Run& r)
     r.m.StartBelowCritical = StartBelowCritical(r);
 }
 
-// The channel part of step k (k > 1): a dry step while the gate stands, else the overflow balance.
-// Returns false, the step counted in NonConvergeCount, when the balance has no solution: a bracket
-// that closes on a march without a level, on an end no trial reached, or on a step wider than the
-// march's rounding beside a march that turned supercritical; or more than 200 updates.
-bool ChannelStep(Run& r, int k)
+// Whether the weir overflows at step k: always without a gate or once the gate has tilted; a
+// standing gate tilts (GateTiltState 1) at the step whose inflow reaches its trip level.
+bool WeirOverflows(Run& r, int k)
 {
     Model& m = r.m;
-    const int st = r.st, p = r.p, prev = k - 1;
-    m.OverflowIterCount = 0;
-    bool overflows = m.GatePresent(st, p) == kGateNone || m.GateTiltState >= 2;
-    if (!overflows && GateTiltCheck(r.gateH, r.gateQ, r.Qi(k), m.GateTripLevel(st, p, r.w), r.gateKept)) {
-        m.GateTiltState = 1;
-        overflows = true;
+    if (m.GatePresent(r.st, r.p) == kGateNone || m.GateTiltState >= 2) return true;
+    if (!GateTiltCheck(r.gateH, r.gateQ, r.Qi(k), m.GateTripLevel(r.st, r.p, r.w), r.gateKept)) return false;
+    m.GateTiltState = 1;
+    return true;
+}
+
+// Step k while the gate stands: nothing overflows, the channel passes its inflow downstream at
+// the start section's level for it, and the pond and the rest of the channel keep the step before's.
+void GateStandingStep(Run& r, int k)
+{
+    Model& m = r.m;
+    const int prev = k - 1;
+    r.points[0].flow = r.Qi(k);
+    r.StartLevel(k);
+    r.Overflow(k) = 0;
+    r.Qd(k) = r.Qi(k);
+    m.ChanDownLevelSeries(r.st, r.p, k) = r.ChanLevel(k, 1);
+    r.PondLevel(k) = r.PondLevel(prev);
+    m.ResStorage(k, kCase1) = m.ResStorage(prev, kCase1);
+    for (int j = 2; j <= r.n; ++j) r.ChanLevel(k, j) = r.ChanLevel(prev, j);
+}
+
+// One trial of the overflow balance: what it found, and what the march at it found.
+struct Trial {
+    double q = 0;              // the overflow along the weir the march found
+    double v = 0;              // the pond's storage for the trial's own overflow
+    bool marched = false;      // the march found its levels
+    bool subcritical = false;  // its levels, and no section turned supercritical
+};
+
+// The trial of step k at the downstream discharge qd: the rest of the inflow qi overflows, the pond
+// stands at the level of the storage that overflow gives, and the march up the reach at that pond
+// level finds the overflow along the weir.
+Trial TryDownstreamFlow(Run& r, int k, double qi, double qd, bool outlets)
+{
+    Model& m = r.m;
+    const int prev = k - 1;
+    r.points[0].flow = qd;
+    r.points[0].unitOverflow = 0;
+    r.StartLevel(k);
+    const double q = qi - qd;
+    Trial t;
+    t.v = (r.Overflow(prev) + q) * 0.5 * m.DeltaT * units::kSecondsPerMinute + m.ResStorage(prev, kCase1);
+    if (t.v < 0) t.v = 0;
+    r.PondFromVolume(t.v, k);
+    // A pond that drains stands lower by the step's outflow: above the crest, where its level
+    // acts on the overflow, the weir sees the level the pond step gives for this overflow.
+    if (outlets && r.PondLevel(k) > m.WeirCrest(r.st, r.p)) r.PondLevel(k) = CoupledPondLevel(r, k, q);
+    r.reach.pondLevel = r.PondLevel(k);
+    t.q = TrackWaterSurface(r.sections, r.reach, r.points, r.tracking);
+    // a march that finds no level along the weir (the overflow it would need drains the
+    // channel, or the level leaves the section) says the trial discharge is too large
+    t.marched = !r.tracking.failed && std::isfinite(t.q);
+    t.subcritical = t.marched && !r.tracking.supercritical;
+    return t;
+}
+
+// What the march of the trial at an end of the bracket found (an end no trial reached: nothing).
+struct BracketEnd {
+    bool marched = false;      // its levels
+    bool subcritical = false;  // its levels, and no section turned supercritical
+};
+
+// The bracket of step k closed on the trial t at qd without the balance met (target: the discharge
+// the trial's overflow leaves): the balance steps between this trial and the bracket's other end.
+// Between two marches that found their levels the step is taken, with the overflow the closed
+// discharge leaves: at any width where both stayed subcritical (the overflow changes its regime
+// where a level passes the crest, or the weir drowns), else no wider than the march's own rounding
+// (its level tolerance at every section). A step to a march without a level (the channel drained,
+// or a level outside the section) or to an end of the bracket no trial reached, or a wider one
+// beside a march that turned supercritical (the channel chokes), is no solution: refused.
+bool TakeClosedBracket(Run& r, int k, double qi, double qd, double target, double tol, const Trial& t,
+                       const BracketEnd& other)
+{
+    const bool rounding = std::fabs(qd - target) <= kRoundingStep * tol;
+    if (!t.marched || !other.marched || !((t.subcritical && other.subcritical) || rounding)) {
+        Refuse(r);
+        return false;
     }
-    if (!overflows) {
-        r.points[0].flow = r.Qi(k);
-        r.StartLevel(k);
-        r.Overflow(k) = 0;
-        r.Qd(k) = r.Qi(k);
-        m.ChanDownLevelSeries(st, p, k) = r.ChanLevel(k, 1);
-        r.PondLevel(k) = r.PondLevel(prev);
-        m.ResStorage(k, kCase1) = m.ResStorage(prev, kCase1);
-        for (int j = 2; j <= r.n; ++j) r.ChanLevel(k, j) = r.ChanLevel(prev, j);
-        return true;
-    }
+    r.Overflow(k) = qi - qd;
+    r.Qd(k) = qd;
+    r.m.ResStorage(k, kCase1) = t.v;
+    return true;
+}
+
+// The overflow balance of step k: the downstream discharge bisected between 0 and kUpperFlow, from
+// the step before's, until a trial's overflow leaves that discharge within the tolerance; the
+// accepted trial's discharge, overflow and storage kept. False, the step refused, when no
+// discharge balances it (see ChannelStep).
+bool BalanceOverflow(Run& r, int k)
+{
+    Model& m = r.m;
+    const int prev = k - 1;
     const double qi = r.Qi(k);
     double hi = kUpperFlow, lo = 0;
     double tol = m.OverflowTolFactor * qi;
     if (!(tol > 0)) tol = m.OverflowTolFactor;
     const double half = tol * 0.5;
     double qd = r.Qd(prev);
-    // what the march of the trial at each end of the bracket found (an end no trial reached: nothing)
-    struct End {
-        bool marched = false;      // its levels
-        bool subcritical = false;  // its levels, and no section turned supercritical
-    } below, above;
+    BracketEnd below, above;
     r.tracking.pondHoldsWater = m.ResStorage(prev, kCase1) > 0;
-    const bool outlets = m.LatOutletPresent(st, p) == kYesCode;
+    const bool outlets = m.LatOutletPresent(r.st, r.p) == kYesCode;
     for (;;) {
-        r.points[0].flow = qd;
-        r.points[0].unitOverflow = 0;
-        r.StartLevel(k);
-        double q = qi - qd;
-        double v = (r.Overflow(prev) + q) * 0.5 * m.DeltaT * units::kSecondsPerMinute + m.ResStorage(prev, kCase1);
-        if (v < 0) v = 0;
-        r.PondFromVolume(v, k);
-        // A pond that drains stands lower by the step's outflow: above the crest, where its level
-        // acts on the overflow, the weir sees the level the pond step gives for this overflow.
-        if (outlets && r.PondLevel(k) > m.WeirCrest(st, p)) r.PondLevel(k) = CoupledPondLevel(r, k, q);
-        r.reach.pondLevel = r.PondLevel(k);
-        q = TrackWaterSurface(r.sections, r.reach, r.points, r.tracking);
-        // a march that finds no level along the weir (the overflow it would need drains the
-        // channel, or the level leaves the section) says the trial discharge is too large
-        const bool marched = !r.tracking.failed && std::isfinite(q);
-        const bool subcritical = marched && !r.tracking.supercritical;
-        const double target = marched ? qi - q : -std::numeric_limits<double>::infinity();
-        bool converged = marched && std::fabs(qd - target) <= tol;
-        if (!converged && hi - lo - half <= 0) {
-            // The bracket closed without the balance met: the balance steps between this trial and
-            // the bracket's other end. Between two marches that found their levels the step is
-            // taken, with the overflow the closed discharge leaves: at any width where both stayed
-            // subcritical (the overflow changes its regime where a level passes the crest, or the
-            // weir drowns), else no wider than the march's own rounding (its level tolerance at
-            // every section). A step to a march without a level (the channel drained, or a level
-            // outside the section) or to an end of the bracket no trial reached, or a wider one
-            // beside a march that turned supercritical (the channel chokes), is no solution.
-            const End& other = qd > target ? below : above;
-            const bool rounding = std::fabs(qd - target) <= kRoundingStep * tol;
-            if (!marched || !other.marched || !((subcritical && other.subcritical) || rounding)) {
-                Refuse(r);
-                return false;
-            }
-            r.Overflow(k) = qi - qd;
-            r.Qd(k) = qd;
-            m.ResStorage(k, kCase1) = v;
-            break;
-        }
+        const Trial t = TryDownstreamFlow(r, k, qi, qd, outlets);
+        const double target = t.marched ? qi - t.q : -std::numeric_limits<double>::infinity();
+        bool converged = t.marched && std::fabs(qd - target) <= tol;
+        if (!converged && hi - lo - half <= 0) return TakeClosedBracket(r, k, qi, qd, target, tol, t, qd > target ? below : above);
         // too many updates: no discharge balances the step, and no trial of it stands for one
         if (!converged && ++m.OverflowIterCount > kMaxBracketUpdates) {
             Refuse(r);
@@ -369,26 +404,33 @@ bool ChannelStep(Run& r, int k)
         if (!converged && qd == target) converged = true;
         if (converged) {
             r.Qd(k) = qd;
-            r.Overflow(k) = q;
-            m.ResStorage(k, kCase1) = v;
-            break;
+            r.Overflow(k) = t.q;
+            m.ResStorage(k, kCase1) = t.v;
+            return true;
         }
         if (qd > target) {
             hi = qd;
-            above = End{marched, subcritical};
+            above = BracketEnd{t.marched, t.subcritical};
             const double mid = (qd + lo) * 0.5;
             qd = mid >= target ? mid : target;
         } else {
             lo = qd;
-            below = End{marched, subcritical};
+            below = BracketEnd{t.marched, t.subcritical};
             const double mid = (qd + hi) * 0.5;
             qd = mid >= target ? target : mid;
         }
     }
-    // The step's row balances as printed: what leaves downstream is the inflow less the overflow
-    // (Qo = Qi - Σq), a back-flow from the pond counting negative, so that without channel inflow
-    // the discharge downstream is what flows back over the weir. The accepted trial's discharge
-    // differs from it by the balance's tolerance at most; no discharge is below 0.
+}
+
+// The balanced step's row and channel levels. The row balances as printed: what leaves downstream
+// is the inflow less the overflow (Qo = Qi - Σq), a back-flow from the pond counting negative, so
+// that without channel inflow the discharge downstream is what flows back over the weir. The
+// accepted trial's discharge differs from it by the balance's tolerance at most; no discharge is
+// below 0.
+void KeepBalancedStep(Run& r, int k)
+{
+    Model& m = r.m;
+    const double qi = r.Qi(k);
     r.Overflow(k) = r.RoundF(r.Overflow(k));
     r.Qd(k) = qi - r.Overflow(k);
     if (r.Qd(k) < 0) {
@@ -400,11 +442,26 @@ bool ChannelStep(Run& r, int k)
     // march set it to its critical level (a start the entered table puts below the critical
     // depth), the start section stands there too, so that one place prints one level.
     if (r.n >= 2 && r.tracking.weirDownPoint == 2 && r.sections[1].dx == 0) r.ChanLevel(k, 1) = r.ChanLevel(k, 2);
-    m.ChanDownLevelSeries(st, p, k) = r.ChanLevel(k, 1);
+    m.ChanDownLevelSeries(r.st, r.p, k) = r.ChanLevel(k, 1);
     if (m.GateTiltState == 1) m.GateTiltState = 2;
     // the supercritical sections of the accepted trial only
     r.supercriticalCount += r.tracking.supercriticalCount;
     r.froudeMax = std::max(r.froudeMax, r.tracking.froudeMax);
+}
+
+// The channel part of step k (k > 1): a dry step while the gate stands, else the overflow balance.
+// Returns false, the step counted in NonConvergeCount, when the balance has no solution: a bracket
+// that closes on a march without a level, on an end no trial reached, or on a step wider than the
+// march's rounding beside a march that turned supercritical; or more than 200 updates.
+bool ChannelStep(Run& r, int k)
+{
+    r.m.OverflowIterCount = 0;
+    if (!WeirOverflows(r, k)) {
+        GateStandingStep(r, k);
+        return true;
+    }
+    if (!BalanceOverflow(r, k)) return false;
+    KeepBalancedStep(r, k);
     return true;
 }
 

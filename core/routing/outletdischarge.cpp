@@ -90,39 +90,51 @@ OpeningLimits ComputeOpeningLimits(double level, double l1, double bl, double dl
 
 FacilityView PondFacility(const Model& m, int st, int p, int slot, int c, int16_t kind)
 {
+    return PondFacility(m, st, p, ReadRoutingFacility(m, st, p, slot, c), m.OutletRtLevel(st, p, 1, c), kind);
+}
+
+namespace {
+
+// The view of a slot read beforehand: facility 1 of its pond or tank at level `datum`, the high
+// water level `hwl`, the rim `perimeter` long.
+FacilityView ViewOf(const Model& m, int st, int p, const RoutingFacility& slot, double datum, double hwl,
+                    double perimeter, int16_t kind)
+{
     FacilityView f;
-    f.bl = m.OutletRtBL(st, p, slot, c);
-    f.dl = m.OutletRtDL(st, p, slot, c);
-    f.c1 = m.OutletRtC1(st, p, slot, c);
-    f.c2 = m.OutletRtC2(st, p, slot, c);
-    f.m2 = m.OutletRtM2(st, p, slot, c);
-    f.datum = m.OutletRtLevel(st, p, 1, c);
-    f.hwl = m.PondHWL(st, p);
-    f.perimeter = m.PondCircumference(st, p);
+    f.bl = slot.bl;
+    f.dl = slot.dl;
+    f.c1 = slot.c1;
+    f.c2 = slot.c2;
+    f.m2 = slot.m2;
+    f.datum = datum;
+    f.hwl = hwl;
+    f.perimeter = perimeter;
     f.circle = kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircularAsCircle;
     f.mie = f.c1 >= kMieCoefCode && m.MieFlowFormula == kMieFormulaOn;
     f.direct = !RoutedThroughTable(m, st, p);
     return f;
 }
 
+}  // namespace
+
+FacilityView PondFacility(const Model& m, int st, int p, const RoutingFacility& slot, double datum, int16_t kind)
+{
+    return ViewOf(m, st, p, slot, datum, m.PondHWL(st, p), m.PondCircumference(st, p), kind);
+}
+
 FacilityView TankFacility(const Model& m, int st, int p, int slot, int16_t kind)
 {
     constexpr int kTankCase = 1;  // the inflow tank's tables use case index 1
-    FacilityView f;
-    f.bl = m.TankCalcBL(st, p, slot, kTankCase);
-    f.dl = m.TankCalcDL(st, p, slot, kTankCase);
-    f.c1 = m.TankCalcC1(st, p, slot, kTankCase);
-    f.c2 = m.TankCalcC2(st, p, slot, kTankCase);
-    f.m2 = m.TankCalcM2(st, p, slot, kTankCase);
-    f.datum = m.TankCalcSill(st, p, 1, kTankCase);
+    return TankFacility(m, st, p, ReadTankFacility(m, st, p, slot), m.TankCalcSill(st, p, 1, kTankCase), kind);
+}
+
+FacilityView TankFacility(const Model& m, int st, int p, const RoutingFacility& slot, double datum, int16_t kind)
+{
+    constexpr int kTankCase = 1;
     // the tank's high water level: the sill of its overflow crest, slot TankOutletCount + 1
-    f.hwl = m.TankCalcSill(st, p, m.TankOutletCount(st, p, kTankCase) + 1, kTankCase);
-    f.perimeter = m.PondCircumference(st, p);
-    if (f.perimeter == 0.0) f.perimeter = kTankDefaultPerimeter;
-    f.circle = kind == kOutletCircOrifice && m.CircularOrificeCalc == kCircularAsCircle;
-    f.mie = f.c1 >= kMieCoefCode && m.MieFlowFormula == kMieFormulaOn;
-    f.direct = !RoutedThroughTable(m, st, p);
-    return f;
+    const double hwl = m.TankCalcSill(st, p, m.TankOutletCount(st, p, kTankCase) + 1, kTankCase);
+    const double rim = m.PondCircumference(st, p);
+    return ViewOf(m, st, p, slot, datum, hwl, rim == 0.0 ? kTankDefaultPerimeter : rim, kind);
 }
 
 bool FacilityDischarge(const FacilityView& f, int16_t regime, double level, double sill, float& q)

@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "core/model/model.h"
+#include "core/routing/routingfacility.h"
 
 namespace kelvo {
 
@@ -46,8 +47,12 @@ struct FacilityView {
 
 // Slot `slot` of the routing copy of pond (st, p), case c, as OutletDischarge reads it.
 FacilityView PondFacility(const Model& m, int st, int p, int slot, int c, int16_t kind);
+// The same of a slot read beforehand, facility 1 of its case at level `datum`.
+FacilityView PondFacility(const Model& m, int st, int p, const RoutingFacility& slot, double datum, int16_t kind);
 // Slot `slot` of the inflow tank of two-tank pond (st, p), as OutletDischarge2 reads it.
 FacilityView TankFacility(const Model& m, int st, int p, int slot, int16_t kind);
+// The same of a slot read beforehand, the tank's facility 1 at level `datum`.
+FacilityView TankFacility(const Model& m, int st, int p, const RoutingFacility& slot, double datum, int16_t kind);
 
 // The discharge (m3/s, the single FacilityQ takes) of `f` in regime `regime` at `level` over the
 // sill offset `sill` (RtLevel and RtSillOffset); false, and `q` untouched, for a regime outside 1..6.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/routing/miecoef.h"
+#include "core/routing/routingfacility.h"
 #include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 
@@ -19,28 +20,17 @@ constexpr double kOrificeLimitFactor = 1.8;     // orifice limit: sill + 1.8 DL
 constexpr double kLimitRoundFactor = 1000.0;    // limits of formula 2 kept to 0.001 m
 constexpr double kMieWeirCoef = 0.6;            // formula 3 below the top: C fixed at 0.6
 
-// Slot values that every formula reads.
-struct GateView {
-    int16_t kind = 0;
-    double lf = 0;  // level of the facility (m)
-    double l1 = 0;  // level of facility 1 (m)
-    double bl = 0;  // width BL (m)
-    double dl = 0;  // opening height DL (m)
-    double c2 = 0;  // weir coefficient C2
-    double m2 = 0;  // side slope of a trapezoidal weir
+// Slot values that every formula reads: the slot's columns and the level of facility 1 (m).
+struct GateView : RoutingFacility {
+    double l1 = 0;
 };
 
 GateView ReadGate(const Model& m, int16_t slot)
 {
     const int st = m.CurStage, p = m.CurPond, c = m.CurSectionCase;
     GateView g;
-    g.kind = m.OutletRtShape(st, p, slot, c);
-    g.lf = m.OutletRtLevel(st, p, slot, c);
+    static_cast<RoutingFacility&>(g) = ReadRoutingFacility(m, st, p, slot, c);
     g.l1 = m.OutletRtLevel(st, p, 1, c);
-    g.bl = m.OutletRtBL(st, p, slot, c);
-    g.dl = m.OutletRtDL(st, p, slot, c);
-    g.c2 = m.OutletRtC2(st, p, slot, c);
-    g.m2 = m.OutletRtM2(st, p, slot, c);
     return g;
 }
 
@@ -52,13 +42,13 @@ double PositivePower(double x) { return x > 0.0 ? std::pow(x, kWeirExponent) : 0
 double GateHydraulicRadius(const GateView& g, double H)
 {
     if (g.kind == kOutletTrapWeir) {
-        const double h = H - g.lf + g.l1;
+        const double h = H - g.level + g.l1;
         // top width T = 2 h m + BL; perimeter P = BL + T + 2 sqrt(h^2 + (h m)^2); Rh = (BL + T) h / 2 / P
         const double top = 2.0 * h * g.m2 + g.bl;
         const double perimeter = g.bl + top + 2.0 * std::sqrt(h * h + (h * g.m2) * (h * g.m2));
         return perimeter != 0.0 ? (g.bl + top) * h / 2.0 / perimeter : 0.0;
     }
-    const double depth = std::min(H - g.lf, g.dl);
+    const double depth = std::min(H - g.level, static_cast<double>(g.dl));
     // Rh = BL h' / (2 h' + BL)
     const double perimeter = 2.0 * depth + g.bl;
     return perimeter != 0.0 ? g.bl * depth / perimeter : 0.0;
@@ -94,9 +84,9 @@ double SluiceGateDischarge(Model& m, int16_t slot, double H, double R)
     const double k = 1.0 + entryLoss + fr;
     if (k <= 0.0) return 0.0;  // no loss coefficient to divide by: no discharge
 
-    const double h1 = std::max(0.0, H - g.lf);  // pond side above the sill
-    const double h2 = std::max(0.0, R - g.lf);  // river side above the sill
-    const double d = std::max(0.0, g.dl);       // opening height
+    const double h1 = std::max(0.0, H - g.level);  // pond side above the sill
+    const double h2 = std::max(0.0, R - g.level);  // river side above the sill
+    const double d = std::max(0.0, static_cast<double>(g.dl));  // opening height
     const double delta = std::max(0.0, h1 - h2);
     const double delta1 = std::max(0.0, h1 - d);
     const double root2g = std::sqrt(2.0 * units::kGravity);
@@ -128,8 +118,8 @@ double SubmergedOrificeDischarge(Model& m, int16_t slot, double H, double R)
 {
     const GateView g = ReadGate(m, slot);
     const double coef = RiverGateCoefficient(m, slot, H, R);
-    const double top = g.lf + g.dl;
-    m.RtSillOffset = Round5001(g.lf - g.l1, kLimitRoundFactor);
+    const double top = g.level + g.dl;
+    m.RtSillOffset = Round5001(g.level - g.l1, kLimitRoundFactor);
     m.RtWeirLimit = Round5001(kWeirLimitFactor * g.dl + m.RtSillOffset, kLimitRoundFactor);
     m.RtOrificeLimit = Round5001(kOrificeLimitFactor * g.dl + m.RtSillOffset, kLimitRoundFactor);
 
@@ -162,7 +152,7 @@ double MieRiverDischarge(Model& m, int16_t slot, double H, double R)
 {
     const GateView g = ReadGate(m, slot);
     // top' = Lf + DL - L1, rounded as Int(FlowRoundFactor x + 0.5) / FlowRoundFactor
-    const double topRel = Round5(g.lf + g.dl - g.l1, m.FlowRoundFactor);
+    const double topRel = Round5(g.level + g.dl - g.l1, m.FlowRoundFactor);
     double upper = H, lower = R;
     int16_t f = slot;
     const double coef = LevelToDischarge(m, upper, lower, f);

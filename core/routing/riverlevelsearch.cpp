@@ -93,7 +93,7 @@ double RiverGateDischarge(Model& m, TableRunState& w, int16_t f, double H, doubl
         w.BackflowFlag = kFlagOn;  // the river stands at or above the pond: the gate stays shut
         return 0;
     }
-    const TableSlot& slot = w.slots[static_cast<std::size_t>(f)];
+    const RoutingFacility& slot = w.slots[static_cast<std::size_t>(f)];
     // An orifice raised after the rain (kind 0) is an opening as any other under the river, as the
     // direct routing takes it: as entered during the rain and, by the submerged orifice, with its
     // raised height after it (the table's set of that height). On the guideline sheet without the

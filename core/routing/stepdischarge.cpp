@@ -108,8 +108,8 @@ void SetHeads(const StepView& v, Slot& s)
     s.hh = v.H >= sc.hwl ? sc.hwl - sc.L1 : s.h;
     if (sc.guideline) {
         // hs = Int((H - Lf) x 1000 + 0.5001) / 1000 as a single; at and above the HWL the head there
-        const float hs = static_cast<float>(Round5001(v.H - s.d->lf, kHeadRoundFactor));
-        s.hi = v.H < sc.hwl ? hs : static_cast<float>(sc.hwl - s.d->lf);
+        const float hs = static_cast<float>(Round5001(v.H - s.d->level, kHeadRoundFactor));
+        s.hi = v.H < sc.hwl ? hs : static_cast<float>(sc.hwl - s.d->level);
     }
 }
 
@@ -233,7 +233,7 @@ SlotQ SimpleRule(Model& m, const StepView& v, Slot& s)
         break;
     case kOutletTrench:
         // LenN x C1 + C2 x (H - Lf)
-        q.q1 = s.h >= d.off && v.H >= d.lf ? d.lenN * d.c1 + d.c2 * (v.H - d.lf) : 0.0;
+        q.q1 = s.h >= d.off && v.H >= d.level ? d.lenN * d.c1 + d.c2 * (v.H - d.level) : 0.0;
         break;
     default:
         break;  // 6 and 8 and above: nothing
@@ -308,7 +308,7 @@ SlotQ GuidelineRule(Model& m, const StepView& v, Slot& s)
 void RiverInfluence(Model& m, const StepView& v, const Slot& s, SlotQ& q)
 {
     const StepCase& sc = v.sc;
-    if (!sc.river || !(v.fr.rv > s.d->lf)) return;
+    if (!sc.river || !(v.fr.rv > s.d->level)) return;
     // the river changes the outlets' flow, not what a full pond holds: held at the HWL, the spillway
     // passes what the pond cannot hold, as the table routing's hold passes it, whatever the river
     // (a river above the crest would otherwise shut it while the held pond keeps its top volume, the
@@ -624,23 +624,16 @@ StepCase PrepareStepCase(const Model& m)
     sc.slots.assign(static_cast<std::size_t>(sc.n) + 2, StepSlot{});
     for (int f = 1; f <= sc.n + 1; ++f) {
         StepSlot& d = sc.slots[static_cast<std::size_t>(f)];
-        d.kind = m.OutletRtShape(sc.st, sc.p, f, sc.c);
+        static_cast<RoutingFacility&>(d) = ReadRoutingFacility(m, sc.st, sc.p, f, sc.c);
         if (f == sc.n + 1) d.kind = SpillwayRuleKind(d.kind, sc.guideline);
-        d.lf = m.OutletRtLevel(sc.st, sc.p, f, sc.c);
-        d.bl = m.OutletRtBL(sc.st, sc.p, f, sc.c);
-        d.dl = m.OutletRtDL(sc.st, sc.p, f, sc.c);
-        d.c1 = m.OutletRtC1(sc.st, sc.p, f, sc.c);
-        d.c2 = m.OutletRtC2(sc.st, sc.p, f, sc.c);
-        d.lenN = m.OutletRtLenN(sc.st, sc.p, f, sc.c);
-        d.m2 = m.OutletRtM2(sc.st, sc.p, f, sc.c);
-        d.fv = PondFacility(m, sc.st, sc.p, f, sc.c, d.kind);
+        d.fv = PondFacility(m, sc.st, sc.p, d, sc.L1, d.kind);
         // after the rain a kind-0 orifice is an opening of its raised height DL2, in its orifice
         // flow as in its limits
         d.fvRaised = d.fv;
         if (d.kind == kOutletRaisedOrifice && sc.raise) d.fvRaised.dl = d.m2;
         // the opening's limits; a circular orifice's as a circle on the guideline sheet
         static_cast<OpeningLimits&>(d) =
-            ComputeOpeningLimits(d.lf, sc.L1, d.bl, d.dl, d.m2, sc.F, sc.raise, sc.guideline && d.kind == kOutletCircOrifice);
+            ComputeOpeningLimits(d.level, sc.L1, d.bl, d.dl, d.m2, sc.F, sc.raise, sc.guideline && d.kind == kOutletCircOrifice);
         d.infilTotal = IsInfiltrationKind(d.kind);
         d.formula = RuleEvaluatesFormula(sc, d);
         d.circleLimits = sc.guideline && d.kind == kOutletCircOrifice;
@@ -661,7 +654,7 @@ unsigned StepWorkWrites(const StepCase& sc, double H)
     unsigned writes = 0;
     for (int f = 1; f <= sc.n + 1; ++f) {
         const StepSlot& d = sc.slots[static_cast<std::size_t>(f)];
-        if (H < d.lf) continue;  // as InfiltrationRouting skips the slot
+        if (H < d.level) continue;  // as InfiltrationRouting skips the slot
         writes |= kStepWritesSlot;
         if (d.circleLimits) writes |= kStepWritesCircle;
         if (d.formula && SillReached(sc, d, f, H)) writes |= kStepWritesFormula;
@@ -737,7 +730,7 @@ StepView ViewOfStep(const StepCase& sc, const StepFrame& fr)
 }
 
 // A slot at or below the level tried; one above it has a column of 0 and adds nothing to the totals.
-bool SlotReached(const StepCase& sc, double H, int f) { return !(H < sc.slots[static_cast<std::size_t>(f)].lf); }
+bool SlotReached(const StepCase& sc, double H, int f) { return !(H < sc.slots[static_cast<std::size_t>(f)].level); }
 
 // A double's bits (levels are matched by them, totals compared).
 uint64_t LevelBits(double H)
@@ -760,7 +753,7 @@ void FacilityColumns(Model& m, const StepView& v)
     // cannot alias them
     const StepSlot* const slots = sc.slots.data();
     const double H = v.H;
-    auto reached = [slots, H](int f) { return !(H < slots[f].lf); };
+    auto reached = [slots, H](int f) { return !(H < slots[f].level); };
     // Where only the spillway reads the columns before it, the facilities' columns hold their whole
     // numbers of 1/F until it comes: their divisions then run side by side instead of each ending
     // its slot. A single facility has nothing to run beside.
@@ -788,7 +781,7 @@ void SpillwayAndTotals(Model& m, const StepView& v)
     const int n = sc.n;
     const StepSlot* const slots = sc.slots.data();
     const double H = v.H;
-    auto reached = [slots, H](int f) { return !(H < slots[f].lf); };
+    auto reached = [slots, H](int f) { return !(H < slots[f].level); };
     if (reached(n + 1)) SlotDischarge(m, v, static_cast<int16_t>(n + 1), false);
     else v.col[n] = 0.0;
     if (n != 1 || reached(n + 1)) {

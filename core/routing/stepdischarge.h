@@ -17,6 +17,7 @@
 
 #include "core/model/model.h"
 #include "core/routing/outletdischarge.h"
+#include "core/routing/routingfacility.h"
 
 namespace kelvo {
 
@@ -49,10 +50,7 @@ int HeldTopRow(const Model& m);
 // once (PrepareStepCase) instead of at every trial level.
 // The limits (OpeningLimits) are above facility 1: the after-rain ones under OrificeRaiseRule 1, a
 // circle's for a circular orifice on the guideline sheet.
-struct StepSlot : OpeningLimits {
-    int16_t kind = 0;
-    double lf = 0;                                   // level of the slot (m)
-    double bl = 0, dl = 0, c1 = 0, c2 = 0, lenN = 0, m2 = 0;
+struct StepSlot : OpeningLimits, RoutingFacility {
     FacilityView fv;                                 // the slot as the discharge formulas read it
     FacilityView fvRaised;                           // a kind-0 orifice after the rain: its height DL2
     bool infilTotal = false;                         // it adds to the in-pond infiltration (column n+4)

@@ -60,7 +60,7 @@ double GiveDifference(Model& m, const TableRunState& w, double delta, GiveRule r
         double infiltrated = 0;
         bool atLevel = false;  // an infiltration facility takes the inflow at the pond's level
         for (int f = 1; f <= n && delta > 0; ++f) {
-            const TableSlot& slot = w.slots[static_cast<std::size_t>(f)];
+            const RoutingFacility& slot = w.slots[static_cast<std::size_t>(f)];
             const bool rate = slot.kind == kOutletConstInfil || (slot.kind == kOutletTrench && !w.guideline);
             if (!rate || h < slot.level) continue;
             atLevel = true;

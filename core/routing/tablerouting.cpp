@@ -665,16 +665,8 @@ TableRunState::TableRunState(const Model& m)
     spillAtEntryLevel1 = m.PondType(st, p) == kPondTypeInfiltration && m.OutletEntryLevel(st, p, 1) == m.OutletEntryLevel(st, p, n + 1);
     guideline = m.GuidelineInfiltration == kGuidelineSheet;
 
-    slots.assign(static_cast<std::size_t>(n + 2), TableSlot{});
-    for (int f = 1; f <= n + 1; ++f) {
-        TableSlot& s = slots[static_cast<std::size_t>(f)];
-        s.kind = m.OutletRtShape(st, p, f, c);
-        s.level = m.OutletRtLevel(st, p, f, c);
-        s.c1 = m.OutletRtC1(st, p, f, c);
-        s.c2 = m.OutletRtC2(st, p, f, c);
-        s.dl = m.OutletRtDL(st, p, f, c);
-        s.lenN = m.OutletRtLenN(st, p, f, c);
-    }
+    slots.assign(static_cast<std::size_t>(n + 2), RoutingFacility{});
+    for (int f = 1; f <= n + 1; ++f) slots[static_cast<std::size_t>(f)] = ReadRoutingFacility(m, st, p, f, c);
 
     // The table of the case; a set or row the driver did not size reads as 0.
     hqRows = m.HqRowCount(st, p);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/model/model.h"
+#include "core/routing/routingfacility.h"
 #include "core/seams/progresssink.h"
 
 namespace kelvo {
@@ -32,16 +33,6 @@ inline bool RiverActsOnOutlets(const Model& m, int st, int p)
 // storage table: the orifices (0, 1, 2), the trapezoidal weir (7) and the rectangular spillway weir
 // (8), which the table builder computes as the direct routing does (weir formula and rim overflow).
 inline bool IsTableDischargeKind(int16_t kind) { return IsOrificeOrWeirKind(kind); }
-
-// One slot of the routing copy of the case, as the table routing reads it (slot n+1 the spillway).
-struct TableSlot {
-    int16_t kind = 0;  // kind code (OutletKind)
-    double level = 0;  // OutletRtLevel: sill, pump start or pond-bottom level (m)
-    double c1 = 0;     // C1: orifice coefficient, pump or infiltration rate (m3/s)
-    float c2 = 0;      // C2: weir coefficient or infiltration slope
-    float dl = 0;      // DL: opening height, pump stop level or upper level (m)
-    float lenN = 0;    // LenN: trench length (m)
-};
 
 // State of one table-routing run: the frame read from the model when the run starts (fixed for the
 // run) and the work values that the run's procedures hand each other from step to step. Nothing in
@@ -62,7 +53,7 @@ struct TableRunState {
     double hwl = 0;            // PondHWL (m)
     bool spillAtEntryLevel1 = false;  // PondType 9 whose entry level 1 equals entry level n+1
     bool guideline = false;           // the infiltration guideline's rules (else the simple outlet sheet)
-    std::vector<TableSlot> slots;     // 1..n+1 (element 0 unused)
+    std::vector<RoutingFacility> slots;  // 1..n+1 (element 0 unused)
     int hqRows = 0;                   // rows of the level-discharge-storage table
     std::vector<double> hqLevel;      // 1..hqRows: level (m) of each row
     std::vector<double> hqVolume;     // 1..hqRows: storage (m3) at each row

@@ -14,6 +14,7 @@
 #include "core/routing/outflowcut.h"
 #include "core/routing/outletdischarge.h"
 #include "core/routing/pondempty.h"
+#include "core/routing/routingfacility.h"
 #include "core/routing/stepdischarge.h"
 #include "core/routing/twotankprep.h"
 #include "core/vb/units.h"
@@ -98,12 +99,9 @@ struct LevelTable {
 // orifice: the step reads them only there.
 using Limits = OpeningLimits;
 
-// One slot of a tank as the step reads it (the tables' singles widened).
-struct TankSlot {
-    int16_t kind = 0;
-    double level = 0;  // Ls: sill, pump start, weir crest or spillway level (m)
-    double bl = 0, dl = 0, m2 = 0, c2 = 0;
-    double c1 = 0;     // C1 as stored (double)
+// One slot of a tank as the step reads it: its columns (level Ls: sill, pump start, weir crest or
+// spillway level) and what the frame derives from them.
+struct TankSlot : RoutingFacility {
     float c1s = 0;     // C1 taken as a single
     Limits lim;        // its limits, which depend on the frame only
     FacilityView view; // the slot as the tank's discharge routine reads it
@@ -259,23 +257,7 @@ TankFrame ReadTankFrame(const Model& m, int16_t t)
     f.slots.assign(static_cast<std::size_t>(f.n) + 2, TankSlot{});
     for (int s = 1; s <= f.n + 1; ++s) {
         TankSlot& d = f.slots[static_cast<std::size_t>(s)];
-        if (tank) {
-            d.kind = m.TankCalcKind(st, p, s, 1);
-            d.level = m.TankCalcSill(st, p, s, 1);
-            d.bl = m.TankCalcBL(st, p, s, 1);
-            d.dl = m.TankCalcDL(st, p, s, 1);
-            d.m2 = m.TankCalcM2(st, p, s, 1);
-            d.c1 = m.TankCalcC1(st, p, s, 1);
-            d.c2 = m.TankCalcC2(st, p, s, 1);
-        } else {
-            d.kind = m.OutletRtShape(st, p, s, c);
-            d.level = m.OutletRtLevel(st, p, s, c);
-            d.bl = m.OutletRtBL(st, p, s, c);
-            d.dl = m.OutletRtDL(st, p, s, c);
-            d.m2 = m.OutletRtM2(st, p, s, c);
-            d.c1 = m.OutletRtC1(st, p, s, c);
-            d.c2 = m.OutletRtC2(st, p, s, c);
-        }
+        static_cast<RoutingFacility&>(d) = tank ? ReadTankFacility(m, st, p, s) : ReadRoutingFacility(m, st, p, s, c);
         d.c1s = static_cast<float>(d.c1);
     }
     f.table = ReadTankTable(m, st, p, t);
@@ -321,7 +303,7 @@ TankFrame ReadTankFrame(const Model& m, int16_t t)
         TankSlot& d = f.slots[static_cast<std::size_t>(s)];
         d.lim = SlotLimits(f, d);
         if (!f.viewed) continue;
-        d.view = tank ? TankFacility(m, st, p, s, d.kind) : PondFacility(m, st, p, s, c, d.kind);
+        d.view = tank ? TankFacility(m, st, p, d, f.L1, d.kind) : PondFacility(m, st, p, d, f.L1, d.kind);
     }
     return f;
 }

@@ -256,7 +256,7 @@ TEST(DirectSearch, TakenOnlyWhereTheLevelOfAStorageNeverFalls)
         sc.hwl = 12.0;
         sc.slots.resize(2);  // the spillway alone
         sc.slots[1].kind = kOutletRectWeir;
-        sc.slots[1].lf = 11.5;
+        sc.slots[1].level = 11.5;
         EXPECT_EQ(DirectCasePieces(run, sc).usable, c.usable) << c.volumes[0] << " " << c.volumes[1];
     }
 }
@@ -300,7 +300,7 @@ TEST(StepLevelMemo, ALevelEvaluatedAgainLeavesWhatItsFormulasLeave)
         std::vector<double> levels = {sc.L1 - 0.5, sc.hwl + 0.3};
         for (int f = 1; f <= n + 1; ++f) {
             const StepSlot& d = sc.slots[static_cast<std::size_t>(f)];
-            for (double x : {d.lf, sc.L1 + d.wl, sc.L1 + d.ol, sc.L1 + d.top}) levels.push_back(x);
+            for (double x : {d.level, sc.L1 + d.wl, sc.L1 + d.ol, sc.L1 + d.top}) levels.push_back(x);
         }
         while (levels.size() < 24) levels.push_back(dice.real(sc.L1 - 0.2, sc.hwl + 0.5));
         // steps 2 and 3: nearly empty before, and well filled, each with its own inflows

@@ -145,34 +145,27 @@ double GuidelineWeirQs(float hh, float b0, float b1)
                    3);
 }
 
-GuidelineResult Gkeisan(Model& m)
+namespace {
+
+// The allowable discharge Qc: the inflow of the whole basin at r2 less the direct runoff at r1.
+void AllowableDischarge(KanbenTool& t)
 {
-    KanbenTool& t = m;
-    if (t.KanbenA50 == 0 || t.KanbenM50 == 0) return {};
-    m.ToolCalcFresh = 1;
-    if (const std::optional<std::string> failed = FailedCheck(t)) return Refused(*failed);
-    const KanbenTool before = t;
-
-    // intensities
-    const int16_t form = m.KanbenFormulaForm;
-    if (form != kFormulaFormGeneral && form != kFormulaFormNagano && form != kFormulaFormKinki)
-        return Refused(kGuideStandardMessage);
-    if (!Intensities(t, form)) return Refused(kKanbenIntensityBracket);
-
-    // allowable discharge
     const double a1 = t.KanbenAreaInside, a2 = t.KanbenAreaOutside, a3 = t.KanbenAreaDirect;
     const double f1 = t.KanbenCoefF1, f2 = t.KanbenCoefF2;
-    const double r1 = t.KanbenR1, r2 = t.KanbenR2, r3 = t.KanbenR3;
+    const double r1 = t.KanbenR1, r2 = t.KanbenR2;
     t.KanbenArea = a1 + a2;
     const double area = t.KanbenArea;
     t.KanbenGuideQf2r2 = static_cast<float>(RoundTo(1.0 / 360 * f2 * r2 * (area + a3), 4));
     t.KanbenGuideQDirect = static_cast<float>(RoundTo(1.0 / 360 * f1 * r1 * a3, 4));
     t.KanbenQc = static_cast<float>(
         RoundTo(static_cast<double>(t.KanbenGuideQf2r2) - static_cast<double>(t.KanbenGuideQDirect), 4));
-    const float qc = t.KanbenQc;
-    if (qc < 0) return Refused(GuideNegativeQcMessage(qc));
+}
 
-    // square orifice
+// The square orifice that passes Qc at the head H: the side of the exact area, then narrowed by
+// 1 mm until its discharge is no more than Qc.
+void SquareOrifice(KanbenTool& t)
+{
+    const float qc = t.KanbenQc;
     const double head = std::sqrt(2 * kGravity * static_cast<double>(t.KanbenHeadH));
     t.KanbenQuadA = RoundTo(qc / (kOrificeCoef * head), 5);
     t.KanbenQuadB = t.KanbenQuadA >= 0 ? RoundTo(std::sqrt(t.KanbenQuadA), 3) : 0.0;
@@ -185,13 +178,25 @@ GuidelineResult Gkeisan(Model& m)
     }
     t.KanbenQuadC = side;
     t.KanbenOrificeQ = q;
+}
 
-    // intensity of the orifice (the orifice coefficient, as the guideline states it)
-    t.KanbenRcZFc = static_cast<float>(RoundTo(static_cast<double>(q) / (1.0 / 360 * kOrificeCoef * area), 3));
+// The intensity of the orifice's discharge over the basin (with the orifice coefficient, as the
+// guideline states it).
+void OrificeIntensity(KanbenTool& t)
+{
+    const double area = t.KanbenArea;
+    t.KanbenRcZFc = static_cast<float>(RoundTo(static_cast<double>(t.KanbenOrificeQ) / (1.0 / 360 * kOrificeCoef * area), 3));
     t.KanbenFA6 = static_cast<float>(RoundTo(static_cast<double>(t.KanbenRcZFc), 1));
-    const double rc = t.KanbenFA6;
+}
 
-    // storage
+// The storage the pond needs: V1 of the developed area and V2 of the outside area, over k times
+// the rain's duration.
+void RequiredStorage(KanbenTool& t)
+{
+    const double a1 = t.KanbenAreaInside, a2 = t.KanbenAreaOutside, a3 = t.KanbenAreaDirect;
+    const double f1 = t.KanbenCoefF1, f2 = t.KanbenCoefF2;
+    const double r1 = t.KanbenR1;
+    const double rc = t.KanbenFA6;
     const float k = a1 + a3 >= kGuideDoublingArea ? 2.0f : 1.0f;
     t.KanbenDiscriminant(1) = k;
     const double seconds = static_cast<double>(k) * static_cast<double>(t.KanbenGuideTi) * 60.0;
@@ -199,27 +204,39 @@ GuidelineResult Gkeisan(Model& m)
     t.KanbenRootV(1) = std::floor((f1 * r1 - rc / 2 * f2) * seconds * a1 / 360 * u + 0.5);
     t.KanbenRootV(2) = std::floor((f2 * r1 - rc / 2 * f2) * seconds * a2 / 360 * u + 0.5);
     t.KanbenVolume = t.KanbenRootV(1) + t.KanbenRootV(2);
+}
 
-    // spillway
+// The spillway's inflow Qp of the 1/100-year rain and its discharge Qs at the overflow depth.
+void SpillwayDischarges(KanbenTool& t)
+{
+    const double a1 = t.KanbenAreaInside, a2 = t.KanbenAreaOutside;
+    const double f1 = t.KanbenCoefF1, f2 = t.KanbenCoefF2;
+    const double r3 = t.KanbenR3;
     t.KanbenRootX1 = RoundTo(f1 * r3 * a1 * kSpillFactor / 360 + f2 * r3 * a2 * kSpillFactor / 360, 2);
     t.KanbenRootX2 = GuidelineWeirQs(t.KanbenOverflowHh, t.KanbenSpillB0, t.KanbenSpillB1);
+}
 
-    // every result the screen shows and the report prints is a number, or none is taken
-    if (const auto bad = FirstNonFiniteResult({{"Qc", t.KanbenQc},
-                                               {"オリフィス断面", t.KanbenQuadC},
-                                               {"オリフィス放流量", t.KanbenOrificeQ},
-                                               {"rc", t.KanbenFA6},
-                                               {"必要調節容量", t.KanbenRootV(1)},
-                                               {"必要調節容量", t.KanbenRootV(2)},
-                                               {"必要調節容量", t.KanbenVolume},
-                                               {"Qp", t.KanbenRootX1},
-                                               {"Qs", t.KanbenRootX2}})) {
-        t = before;
-        return Refused(NonFiniteResultMessage(*bad));
-    }
+// The first result the screen shows and the report prints that is not a number.
+std::optional<std::string> NonFiniteResult(const KanbenTool& t)
+{
+    return FirstNonFiniteResult({{"Qc", t.KanbenQc},
+                                 {"オリフィス断面", t.KanbenQuadC},
+                                 {"オリフィス放流量", t.KanbenOrificeQ},
+                                 {"rc", t.KanbenFA6},
+                                 {"必要調節容量", t.KanbenRootV(1)},
+                                 {"必要調節容量", t.KanbenRootV(2)},
+                                 {"必要調節容量", t.KanbenVolume},
+                                 {"Qp", t.KanbenRootX1},
+                                 {"Qs", t.KanbenRootX2}});
+}
 
+// The end of a calculation that took its results: a spillway too small for Qp (the widths that
+// pass it searched 0.01 m at a time), an intensity below the least (the volume not adopted), or
+// the volume adopted.
+GuidelineResult Outcome(Model& m, KanbenTool& t)
+{
     GuidelineResult result;
-    result.qcLine = FormatR(qc, kGuideQcMask);
+    result.qcLine = FormatR(t.KanbenQc, kGuideQcMask);
     result.rcLine = FormatR(t.KanbenFA6, kGuideRcMask);
     result.volumeLine = FormatR(t.KanbenVolume, kGuideVolumeMask);
 
@@ -247,6 +264,34 @@ GuidelineResult Gkeisan(Model& m)
     result.end = GuidelineEnd::LowIntensity;
     result.message = KanbenMessage{kGuideLowIntensityMessage, true};
     return result;
+}
+
+}  // namespace
+
+GuidelineResult Gkeisan(Model& m)
+{
+    KanbenTool& t = m;
+    if (t.KanbenA50 == 0 || t.KanbenM50 == 0) return {};
+    m.ToolCalcFresh = 1;
+    if (const std::optional<std::string> failed = FailedCheck(t)) return Refused(*failed);
+    const KanbenTool before = t;
+
+    const int16_t form = m.KanbenFormulaForm;
+    if (form != kFormulaFormGeneral && form != kFormulaFormNagano && form != kFormulaFormKinki)
+        return Refused(kGuideStandardMessage);
+    if (!Intensities(t, form)) return Refused(kKanbenIntensityBracket);
+    AllowableDischarge(t);
+    if (t.KanbenQc < 0) return Refused(GuideNegativeQcMessage(t.KanbenQc));
+    SquareOrifice(t);
+    OrificeIntensity(t);
+    RequiredStorage(t);
+    SpillwayDischarges(t);
+    // every result the screen shows and the report prints is a number, or none is taken
+    if (const auto bad = NonFiniteResult(t)) {
+        t = before;
+        return Refused(NonFiniteResultMessage(*bad));
+    }
+    return Outcome(m, t);
 }
 
 bool GuidelineAdoptWidths(Model& m)
