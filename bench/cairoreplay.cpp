@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-#include "gui/print/pagepainter.h"
+#include "gui/print/pagerules.h"
 #include "gui/print/qtmetrics.h"
 
 namespace kelvo::bench {

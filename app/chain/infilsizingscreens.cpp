@@ -1,7 +1,7 @@
 // The registration of the infiltration-facility sizing tool's screen (see infilsizingscreens.h).
 #include "app/chain/infilsizingscreens.h"
 
-#include "app/chain/toolscreens.h"
+#include "app/chain/toolprinting.h"
 #include "gui/registerscreen.h"
 #include "tools/infilsizing/usuisinkanbenform.h"
 #include "tools/menu/zsonotakeisan.h"

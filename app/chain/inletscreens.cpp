@@ -1,7 +1,7 @@
 // The registration of the inlet-section tool's screen (see inletscreens.h).
 #include "app/chain/inletscreens.h"
 
-#include "app/chain/toolscreens.h"
+#include "app/chain/toolprinting.h"
 #include "chains/screennames.h"
 #include "gui/registerscreen.h"
 #include "tools/inlet/oorfisform.h"

@@ -1,7 +1,7 @@
 // The registration of the intensity-formula tools' screens (see intensityformulascreens.h).
 #include "app/chain/intensityformulascreens.h"
 
-#include "app/chain/toolscreens.h"
+#include "app/chain/toolprinting.h"
 #include "chains/screennames.h"
 #include "gui/registerscreen.h"
 #include "tools/intensityformula/ikyodo1form.h"

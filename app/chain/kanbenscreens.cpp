@@ -1,7 +1,7 @@
 // The registration of the simplified method's screens (see kanbenscreens.h).
 #include "app/chain/kanbenscreens.h"
 
-#include "app/chain/toolscreens.h"
+#include "app/chain/toolprinting.h"
 #include "chains/screennames.h"
 #include "gui/registerscreen.h"
 #include "tools/kanben/gatomenuform.h"

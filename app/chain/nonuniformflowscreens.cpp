@@ -1,7 +1,7 @@
 // The registration of the non-uniform flow tool's screen (see nonuniformflowscreens.h).
 #include "app/chain/nonuniformflowscreens.h"
 
-#include "app/chain/toolscreens.h"
+#include "app/chain/toolprinting.h"
 #include "chains/screennames.h"
 #include "gui/registerscreen.h"
 #include "tools/nonuniformflow/futoryukeisanform.h"

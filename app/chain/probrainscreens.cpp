@@ -1,7 +1,7 @@
 // The registration of the probability-rainfall tool's screens (see probrainscreens.h).
 #include "app/chain/probrainscreens.h"
 
-#include "app/chain/toolscreens.h"
+#include "app/chain/toolprinting.h"
 #include "chains/screennames.h"
 #include "gui/registerscreen.h"
 #include "tools/probrain/ritinputform.h"

@@ -1,7 +1,7 @@
 // The registration of the design infiltration amount's screens (see sintoscreens.h).
 #include "app/chain/sintoscreens.h"
 
-#include "app/chain/toolscreens.h"
+#include "app/chain/toolprinting.h"
 #include "chains/screennames.h"
 #include "gui/registerscreen.h"
 #include "tools/sinto/ssintokeisuform.h"

@@ -1,7 +1,7 @@
 // The registration of the spillway and overflow-weir tools' screens (see spillwayscreens.h).
 #include "app/chain/spillwayscreens.h"
 
-#include "app/chain/toolscreens.h"
+#include "app/chain/toolprinting.h"
 #include "chains/screennames.h"
 #include "gui/registerscreen.h"
 #include "tools/spillway/spilltoolforms.h"

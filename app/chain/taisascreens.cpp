@@ -1,7 +1,7 @@
 // The planned sediment volume's screens (see taisascreens.h).
 #include "app/chain/taisascreens.h"
 
-#include "app/chain/toolscreens.h"
+#include "app/chain/toolprinting.h"
 #include "chains/screennames.h"
 #include "gui/registerscreen.h"
 #include "tools/taisa/ptaisajokyoform.h"

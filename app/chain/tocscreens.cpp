@@ -1,7 +1,7 @@
 // The registration of the concentration-time tool's screens (see tocscreens.h).
 #include "app/chain/tocscreens.h"
 
-#include "app/chain/toolscreens.h"
+#include "app/chain/toolprinting.h"
 #include "chains/screennames.h"
 #include "gui/registerscreen.h"
 #include "tools/toc/tdokenform.h"

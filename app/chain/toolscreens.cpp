@@ -1,7 +1,5 @@
-// The shared parts of the tools' registrations (see toolscreens.h).
+// The registration of every tool's screens (see toolscreens.h).
 #include "app/chain/toolscreens.h"
-
-#include <QProgressBar>
 
 #include "app/chain/guidelinescreens.h"
 #include "app/chain/infilsizingscreens.h"
@@ -15,28 +13,8 @@
 #include "app/chain/taisascreens.h"
 #include "app/chain/tocscreens.h"
 #include "app/chain/unitinfilscreens.h"
-#include "gui/print/printers.h"
-#include "gui/registerscreen.h"
-#include "printframe/kprinterform.h"
-#include "report/pages/reportpages.h"
 
 namespace kelvo::gui {
-
-std::vector<std::string> InstalledPrinters()
-{
-    std::vector<std::string> printers;
-    for (const QString& name : PrinterNames()) printers.push_back(name.toStdString());
-    return printers;
-}
-
-std::string DefaultPrinter() { return DefaultPrinterName().toStdString(); }
-
-ReportPreview PreviewOver(const ScreenWidget& self, Model& m, Prompt& prompt, FileChooser& files)
-{
-    return [&m, &prompt, &files, self](const ReportJob& job) {
-        ShowPreviewWindow(self.get(), m, job, report::ReportPages(), prompt, files);
-    };
-}
 
 void RegisterToolScreens(ScreenRegistry& screens, Model& m, Prompt& prompt, FileChooser& files)
 {

@@ -1,7 +1,7 @@
 // The registration of the unit design infiltration tool's screen (see unitinfilscreens.h).
 #include "app/chain/unitinfilscreens.h"
 
-#include "app/chain/toolscreens.h"
+#include "app/chain/toolprinting.h"
 #include "gui/registerscreen.h"
 #include "tools/menu/zsonotakeisan.h"
 #include "tools/unitinfil/usuisintaniform.h"

@@ -3,11 +3,11 @@
 // bits of WriteFileAtomically, and its rename over that file. Only those two files use this.
 #pragma once
 
-#include "core/files/atomicfile.h"
-
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "core/files/writefailure.h"
 
 namespace kelvo::files_detail {
 

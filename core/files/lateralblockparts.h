@@ -13,7 +13,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "core/files/lateralblock.h"
+#include "core/files/laterallimits.h"
 #include "core/files/lateralsectioncopy.h"
 #include "core/files/recordfields.h"
 #include "core/model/model.h"

@@ -78,16 +78,6 @@ struct ReadRefusal {
 // The model is then partly read and must be discarded.
 void PondRecordRead(Model& m, RecordReader& r, int st, int p, float v, const PondReadContext& ctx);
 
-// The rows 1..`rows` of a recorded rainfall of pond (st, p), one line each: the rainfall (mm), its
-// date and its time. The pond's own rows (G6) and the river basin's (G21) have this layout.
-template <class IO>
-void RecordedRainRowFields(IO& io, SeriesArray<double, 3>& values, SeriesArray<std::string, 3>& dates,
-                           SeriesArray<std::string, 3>& times, int st, int p, int rows)
-{
-    for (int j = 1; j <= rows; ++j)
-        io.field(values(st, p, j)).field(dates(st, p, j)).field(times(st, p, j)).endLine();
-}
-
 // One line of a project-file record whose values are checked against the layout's element types
 // at compile time: each method takes exactly the type the layout names (integer = int16_t,
 // long = int32_t, single = float, double = double), so a table declared with another type cannot

@@ -11,7 +11,6 @@
 #include "core/files/hydrograph.h"
 #include "core/files/oldversions.h"
 #include "core/files/paths.h"
-#include "core/files/riverlevel.h"
 #include "core/model/modelalloc.h"
 #include "core/vb/units.h"
 #include "core/vb/utf8.h"

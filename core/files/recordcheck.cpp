@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "core/files/paths.h"
-#include "core/files/toolblocks.h"
 
 namespace kelvo {
 

@@ -39,6 +39,9 @@ RecordValue HeadedValue(const std::string& head, RecordValue value);
 // The message of the first value its field refuses; none when the record holds.
 std::optional<std::string> FirstRefusal(const RecordValues& values);
 
+// What follows the name of a tool's refused file, before its sentence.
+inline const std::string kToolRefusalHead = "'は､";
+
 // The head of a tool's refused file: "'" + the file's name + `sentenceHead` + CR LF ("'a.usi'は､").
 // `path` may be a bare file name.
 std::string RecordRefusalHead(const std::string& path, const std::string& sentenceHead);

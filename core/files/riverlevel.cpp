@@ -9,7 +9,7 @@
 
 #include "core/vb/calendarclock.h"
 #include "core/files/atomicfile.h"
-#include "core/files/pondrecord.h"
+#include "core/files/recordedrainfields.h"
 #include "core/files/recordfields.h"
 #include "core/files/toolblocks.h"
 #include "core/vb/units.h"

@@ -65,9 +65,9 @@ inline constexpr const char* kKyod1SettingsFile = "KE-KYOD1.$dt";
 inline constexpr const char* kKyod2SettingsFile = "KE-KYOD2.$dt";
 
 // Messages. A refused data file is reported as "'" + file name + "'は､" + CR LF + the sentence
-// of its kind (for "Rit" the full path stands in place of the file name).
+// of its kind (for "Rit" the full path stands in place of the file name; the head is
+// kToolRefusalHead, recordcheck.h).
 inline const std::string kToolFileSaveFailed = "ファイルの登録ができません";
-inline const std::string kToolRefusalHead = "'は､";
 inline const std::string kKanbenNotData = "簡便法の計算データではありません";
 inline const std::string kTaisaNotData = "堆砂量の計算データではありません";
 inline const std::string kSintoNotData = "設計浸透量の計算データではありません";

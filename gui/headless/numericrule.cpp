@@ -11,7 +11,7 @@
 #include "core/vb/utf8.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
-#include "gui/headless/gridcellrule.h"
+#include "gui/headless/gridnumber.h"
 
 namespace kelvo::gui {
 

@@ -23,7 +23,7 @@
 #include <tuple>
 
 #include "core/vb/utf8.h"
-#include "gui/print/pagepainter.h"
+#include "gui/print/pagerules.h"
 #include "gui/print/pdfgeometry.h"
 #include "gui/print/pdfnumbers.h"
 #include "gui/print/qtmetrics.h"

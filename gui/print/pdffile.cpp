@@ -7,7 +7,9 @@
 #include <ctime>
 
 #include "core/vb/utf8.h"
+#include "gui/print/pdffilewriter.h"
 #include "gui/print/pdffontobjects.h"
+#include "gui/print/pdfnumbers.h"
 
 namespace kelvo::gui::pdf {
 

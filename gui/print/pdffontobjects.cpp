@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "gui/print/pagepainter.h"
+#include "gui/print/pagerules.h"
 #include "gui/print/pdfnumbers.h"
 
 namespace kelvo::gui::pdf {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/print/pdffile.h"
+#include "gui/print/pdffilewriter.h"
 #include "gui/print/pdfinternal.h"
 #include "report/canvas/pagecanvas.h"
 

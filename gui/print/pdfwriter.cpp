@@ -1,8 +1,9 @@
 // The program's own PDF writer (see pdfwriter.h).
 //
 // The writer's parts: the numbers it prints (pdfnumbers), the shapes' geometry (pdfgeometry), each
-// page's content stream (pdfcontent), the faces and their embedding (pdffont, pdffontobjects) and
-// the file's objects, cross-reference table and trailer (pdffile).
+// page's content stream (pdfcontent) with the line styles, hatches and footer the Qt replay draws
+// too (pagerules), the faces and their embedding (pdffont, pdffontobjects), the file's objects,
+// cross-reference table and trailer (pdffilewriter) and the whole file of the document (pdffile).
 #include "gui/print/pdfwriter.h"
 
 #include <vector>

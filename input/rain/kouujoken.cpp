@@ -25,8 +25,6 @@ using namespace rainscreen;
 
 namespace {
 
-constexpr std::string_view kMaskB3 = "####0.000";
-constexpr std::string_view kMaskB4 = "####0.0000";
 constexpr int kLevelRowsCleared = 30;   // rows of the level-area-volume tables the forward step clears
 constexpr int kRrlRowsCleared = 50;     // rows of the modified-RRL surface storage
 
@@ -38,53 +36,6 @@ constexpr Names kCoefFields = {"Label4", "Label5", "Label6", "Label7", "Text10",
 }  // namespace
 
 RainfallConditions::RainfallConditions(Model& m, Prompt& prompt) : RainfallScreen(m, prompt, Kind::Pond) {}
-
-// --- helpers -------------------------------------------------------------------------------------
-
-std::string FormulaBMask(const Model& m)
-{
-    if (!m.FormulaBFormat.empty()) return m.FormulaBFormat;
-    return std::string(m.FormulaBDecimals == 2 ? kMaskB4 : kMaskB3);
-}
-
-void ShowFormulaValues(ScreenState& s, const Model& m, double a, double b, float n, float mm)
-{
-    s.setText("Label39", NumText(a));
-    s.setText("Label43", FormatR(std::fabs(b), FormulaBMask(m)) + m.WorkSuffix);
-    s.setText("Label30", b > 0 ? "＋" : "－");
-    s.setText("Label40", NumText(n));
-    s.setText("Label42", NumText(mm));
-}
-
-void LayOutFormulaValues(ScreenState& s, Model& m)
-{
-    const int form = m.FormulaForm;
-    const bool four = m.FormulaBDecimals == 2;
-    s.setPlace("Text11", {kBFieldLeft, kBFieldTop, four ? kBFieldWidth4 : kBFieldWidth3, kFieldHeight});
-    const int bWidth = four ? kBLabelWidth4 : kBLabelWidth3;
-    if (form < kFormulaFormGeneral || form > kFormulaFormKinki) return;
-    const int y = kFormulaTop;
-    const int d = four ? 200 : 120;  // the wider b of four decimals moves the exponent right
-    s.show("Frame11", form == kFormulaFormGeneral);
-    s.show("Frame10", form == kFormulaFormNagano);
-    s.show("Frame9", form == kFormulaFormKinki);
-    // The exponents stand just below the fraction bar (y + 140), the denominator's row below them.
-    if (form == kFormulaFormGeneral) {
-        m.WorkSuffix.clear();
-        s.setPlace("Label30", {7600, y + kDenominatorTop, kSignLabelWidth, kValueLabelHeight});
-        s.setPlace("Label43", {8000, y + kDenominatorTop, bWidth, kValueLabelHeight});
-        s.setPlace("Label40", {6790, y + kExponentTop, kExponentLabelWidth, kExponentLabelHeight});
-        s.setPlace("Label42", {7490, y + kExponentTop, kExponentLabelWidth, kExponentLabelHeight});
-        s.setPlace("Line4", {7400, y + kExponentTop, 7280 - 7400, 120});
-        return;
-    }
-    m.WorkSuffix = ")";
-    s.setPlace("Label30", {7200, y + kDenominatorTop, kSignLabelWidth, kValueLabelHeight});
-    s.setPlace("Label43", {7400, y + kDenominatorTop, bWidth, kValueLabelHeight});
-    s.setPlace("Label40", {8020 + d, y + kExponentTop, kExponentLabelWidth, kExponentLabelHeight});
-    s.setPlace("Label42", {8620 + d, y + kExponentTop + 90, kExponentLabelWidth, kExponentLabelHeight});
-    s.setPlace("Line4", {8620 + d, y + kExponentTop, -120, 240});
-}
 
 // --- choices -------------------------------------------------------------------------------------
 

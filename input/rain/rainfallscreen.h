@@ -23,6 +23,60 @@
 
 namespace kelvo::gui {
 
+// --- Places the screen state sets (twips, relative to the window's client area) -----------------
+// The formula with the pond's values is laid out by FormulaForm and FormulaBDecimals: the state
+// gives the places of Label30 (sign of b), Label43 (|b|), Label40 (n), Label42 (m), Line4 (the slash
+// of n/m: from (left, top) to (left + width, top + height), width negative) and the width of Text11.
+// The form's table uses these sizes and the designed places below.
+inline constexpr int kFormulaTop = 6450;           // top of Label24 "Ii=" (y of the layout)
+inline constexpr int kFormulaFrameLeft = 5060;     // Frame6, Frame7, Frame8: left, top kFormulaTop - 150
+inline constexpr int kValueFrameLeft = 6600;       // Frame9, Frame10, Frame11: left, top kFormulaTop + 220
+// Below kFormulaTop: the fraction bar Line3 at 140, the exponents' top (n; m of the diagonal n/m 90
+// lower) just below it, and the denominator's row (ti, the sign, b) below the exponents.
+inline constexpr int kExponentTop = 170;
+inline constexpr int kDenominatorTop = 340;
+inline constexpr int kSignLabelWidth = 200;        // Label30
+inline constexpr int kValueLabelHeight = 255;      // Label30, Label43
+inline constexpr int kExponentLabelWidth = 400;    // Label40, Label42
+inline constexpr int kExponentLabelHeight = 165;
+inline constexpr int kBLabelWidth3 = 1095;         // Label43 with three decimals of b
+inline constexpr int kBLabelWidth4 = 1195;         // with four
+inline constexpr int kBFieldLeft = 11160;          // Text11's designed place; its width by the decimals of b
+inline constexpr int kBFieldTop = 6360;
+inline constexpr int kBFieldWidth3 = 1060;
+inline constexpr int kBFieldWidth4 = 1160;
+inline constexpr int kFieldHeight = 315;
+// Places the load gives (the table may hold them as designed places): Label3 and Text9 on the
+// first row of section 3 for the Ishiguro shape (the negative-intensity listing's are in kouujoken.h).
+// (Label3 wide enough for its caption in the screen font, Text9 after it.)
+inline constexpr TwipsPlace kPeakLabelPlace{5760, 5520, 2700, 240};           // Label3
+inline constexpr TwipsPlace kPeakFieldPlace{8520, 5475, 640, kFieldHeight};   // Text9
+
+// Back colour of the formula button being entered (bright green of the 16-colour palette); the
+// other takes kWindowBackColour.
+inline constexpr int kEnteredFormulaColour = 10;
+
+// --- Texts both screens show ------------------------------------------------------------------
+inline const std::string kRainHoursMessage = "降雨継続時間の範囲を確認のこと";
+inline const std::string kReturnPeriodMessage = "確率年は､0より大きい整数値を入力のこと";
+inline const std::string kPeakMessage = "ピークの位置は､0から１までの数値を入力のこと";
+inline const std::string kJunctionHead = "Rは､";                 // + RainMinutes + tail
+inline const std::string kJunctionTail = "より小さな値を入力";
+// R beyond the 16-bit range of FormulaJunction: refused, nothing stored.
+inline const std::string kJunctionRangeMessage = "Rは､32767以下の数値を入力のこと";
+inline const std::string kJunctionHint = "Ｒの値：２式の接合部の継続時間､9999は単純平均強度で計算";
+
+// --- The formula with values --------------------------------------------------------------------
+// The mask of b: FormulaBFormat, or "####0.000" / "####0.0000" by FormulaBDecimals when it is unset.
+std::string FormulaBMask(const Model& m);
+// Label39 a, Label43 |b| (mask of b) followed by WorkSuffix, Label30 "＋" for b > 0 else "－",
+// Label40 n and Label42 m, as plain number texts.
+void ShowFormulaValues(ScreenState& s, const Model& m, double a, double b, float n, float mm);
+// The places of Text11, Label30, Label43, Label40, Label42 and Line4 and the value frame (Frame9,
+// Frame10 or Frame11) shown for FormulaForm and FormulaBDecimals; sets WorkSuffix ("" for form 0,
+// ")" for 1 and 2). An unknown form changes only Text11.
+void LayOutFormulaValues(ScreenState& s, Model& m);
+
 // One row of the negative-intensity listing: column 0 ti, column 1 the intensity, both formatted.
 using ListingRow = std::pair<std::string, std::string>;
 

@@ -82,13 +82,6 @@ void PumpCapacity(FacilitySketch& k, float a, float b, double qo)
 
 }  // namespace
 
-float FacilitySheetTextMm(float scale)
-{
-    if (scale <= 1.0f) return 2.0f;
-    if (scale <= 2.0f) return 3.0f;
-    return 4.0f;
-}
-
 std::string_view FacilitySheetHeading(int kind)
 {
     if (kind < 0 || kind >= static_cast<int>(kSheetHeadings.size())) return "";

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "report/pages/outlet/facilitypages.h"
+#include "report/pages/outlet/facilitypageargs.h"
 
 namespace kelvo {
 struct Model;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gui/headless/gridcellrule.h"
+#include "gui/headless/gridnumber.h"
 
 namespace {
 
