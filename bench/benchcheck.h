@@ -1,0 +1,96 @@
+// The checks that a benchmark's work gave a result worth timing. A calculation that told the user
+// anything (a refusal, ponds left uncalculated), a pond left without its results or with a result
+// that is not a number, a missing or empty file: each check returns the fault as a plain text, empty
+// when there is none, and Failed() fails the benchmark with it. A benchmark that failed inside its
+// loop leaves it at once (break), as the benchmark library requires; one that failed before its loop
+// does not enter it.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "core/files/resultfile.h"
+#include "core/model/model.h"
+#include "core/seams/prompt.h"
+
+namespace kelvo::bench {
+
+// Fails the benchmark with `fault` when there is one; true when it did.
+inline bool Failed(benchmark::State& state, const std::string& fault)
+{
+    if (fault.empty()) return false;
+    state.SkipWithError(fault.c_str());
+    return true;
+}
+
+// Inside the benchmark's loop: runs `check` (which returns a fault text) with the timing paused, so
+// that its cost stays out of the time, and fails the benchmark with its fault; true when it did.
+template <class Check>
+bool FailedUntimed(benchmark::State& state, Check&& check)
+{
+    state.PauseTiming();
+    const std::string fault = check();
+    state.ResumeTiming();
+    return Failed(state, fault);
+}
+
+// What `what` (e.g. "the network calculation") told the user through `prompt`: every message's and
+// question's text, a beep as "(beep)"; empty when it told nothing.
+inline std::string ToldFault(const ScriptedPrompt& prompt, const std::string& what)
+{
+    if (prompt.events.empty()) return {};
+    std::string told = what + " told the user:";
+    for (const ScriptedPrompt::Event& e : prompt.events)
+        told += " " + (e.kind == ScriptedPrompt::Kind::Beep ? std::string("(beep)") : e.text);
+    return told;
+}
+
+// `what` at `path`: a fault when the file is missing or empty.
+inline std::string FileFault(const std::string& path, const std::string& what)
+{
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return what + " was not written (" + path + ")";
+    if (size == 0) return what + " is empty (" + path + ")";
+    return {};
+}
+
+// "pond <st>-<p>", as the faults name a pond.
+inline std::string PondName(int st, int p) { return "pond " + std::to_string(st) + "-" + std::to_string(p); }
+
+// Cases (or tanks) 1..`cases` of pond (st, p) after a routing: a fault when a case routed no step or
+// its peak level, outflow or storage is not a finite number.
+inline std::string CaseFault(const Model& m, int st, int p, int cases)
+{
+    for (int c = 1; c <= cases; ++c) {
+        const std::string name = PondName(st, p) + " case " + std::to_string(c);
+        if (m.CaseStepCount(st, p, c) <= 0) return name + " routed no step";
+        if (!std::isfinite(m.CaseHMax(st, p, c)) || !std::isfinite(m.CaseQoMax(st, p, c)) ||
+            !std::isfinite(m.CaseVMax(st, p, c)))
+            return name + ": a peak level, outflow or storage that is not a number";
+    }
+    return {};
+}
+
+// Every pond of stages 1..`stages`, ponds 1..`ponds` after a network calculation: a fault naming the
+// first pond the run marked not calculated, one with a case CaseFault finds, or one whose result file
+// is missing or empty; empty when every pond was calculated.
+inline std::string NetworkFault(const Model& m, int stages, int ponds)
+{
+    for (int st = 1; st <= stages; ++st)
+        for (int p = 1; p <= ponds; ++p) {
+            if (m.PondNotCalculated(st, p) != 0) return PondName(st, p) + " was left uncalculated";
+            const std::string fault = CaseFault(m, st, p, std::max<int>(1, m.SectionCaseCount(st, p)));
+            if (!fault.empty()) return fault;
+            const std::string file = FileFault(StageResultPath(m, st, p), "the result file of " + PondName(st, p));
+            if (!file.empty()) return file;
+        }
+    return {};
+}
+
+}  // namespace kelvo::bench
