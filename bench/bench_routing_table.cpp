@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 
+#include "bench/benchcheck.h"
 #include "core/model/model.h"
 #include "core/routing/tablerouting.h"
 #include "tests/routing/pond_fixture.h"
@@ -13,6 +15,15 @@ namespace {
 using namespace kelvo;
 
 constexpr int kSteps = 100000;
+
+// The case's results, every one of its kSteps steps routed; the fault, else empty.
+std::string EveryStepFault(const Model& m)
+{
+    const std::string fault = bench::CaseFault(m, 1, 1, 1);
+    if (!fault.empty() || m.CaseStepCount(1, 1, 1) == kSteps) return fault;
+    return "the routing ended after " + std::to_string(m.CaseStepCount(1, 1, 1)) + " of " + std::to_string(kSteps) +
+           " steps";
+}
 
 void BM_TableRouting(benchmark::State& state)
 {
@@ -25,6 +36,7 @@ void BM_TableRouting(benchmark::State& state)
     for (auto _ : state) {
         TableRouting(m, progress);
         benchmark::DoNotOptimize(m.CaseHMax(1, 1, 1));
+        if (bench::FailedUntimed(state, [&] { return EveryStepFault(m); })) break;
     }
     state.counters["routed_steps"] = m.CaseStepCount(1, 1, 1);
     // Seconds per routed step.

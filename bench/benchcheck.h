@@ -63,16 +63,23 @@ inline std::string FileFault(const std::string& path, const std::string& what)
 // "pond <st>-<p>", as the faults name a pond.
 inline std::string PondName(int st, int p) { return "pond " + std::to_string(st) + "-" + std::to_string(p); }
 
-// Cases (or tanks) 1..`cases` of pond (st, p) after a routing: a fault when a case routed no step or
-// its peak level, outflow or storage is not a finite number.
+// Case (or tank) `c` of pond (st, p) after a routing: a fault when its peak level, outflow or
+// storage is not a finite number.
+inline std::string PeakFault(const Model& m, int st, int p, int c)
+{
+    if (std::isfinite(m.CaseHMax(st, p, c)) && std::isfinite(m.CaseQoMax(st, p, c)) && std::isfinite(m.CaseVMax(st, p, c)))
+        return {};
+    return PondName(st, p) + " case " + std::to_string(c) + ": a peak level, outflow or storage that is not a number";
+}
+
+// Cases 1..`cases` of pond (st, p) after a routing: a fault when a case routed no step or PeakFault
+// finds one.
 inline std::string CaseFault(const Model& m, int st, int p, int cases)
 {
     for (int c = 1; c <= cases; ++c) {
-        const std::string name = PondName(st, p) + " case " + std::to_string(c);
-        if (m.CaseStepCount(st, p, c) <= 0) return name + " routed no step";
-        if (!std::isfinite(m.CaseHMax(st, p, c)) || !std::isfinite(m.CaseQoMax(st, p, c)) ||
-            !std::isfinite(m.CaseVMax(st, p, c)))
-            return name + ": a peak level, outflow or storage that is not a number";
+        if (m.CaseStepCount(st, p, c) <= 0) return PondName(st, p) + " case " + std::to_string(c) + " routed no step";
+        const std::string fault = PeakFault(m, st, p, c);
+        if (!fault.empty()) return fault;
     }
     return {};
 }
