@@ -100,4 +100,16 @@ inline std::string NetworkFault(const Model& m, int stages, int ponds)
     return {};
 }
 
+// The automatic search of pond (1, 1) just run, with `routings` trials routed and `noSolution` when
+// its notice said that no trial kept the limits: a fault when it told the user anything, routed no
+// trial, found no solution or left the pond without its results (NetworkFault).
+inline std::string SearchFault(const Model& m, const ScriptedPrompt& prompt, int routings, bool noSolution)
+{
+    const std::string told = ToldFault(prompt, "the automatic search");
+    if (!told.empty()) return told;
+    if (routings <= 0) return "the automatic search routed no trial";
+    if (noSolution) return "the automatic search found no value that keeps the limits";
+    return NetworkFault(m, 1, 1);
+}
+
 }  // namespace kelvo::bench
