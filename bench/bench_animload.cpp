@@ -53,8 +53,7 @@ std::string CalculatedNetwork(Model& m, const bench::BenchFolder& folder)
     NullCalcView view;
     ScriptedPrompt prompt;
     MainCalc(m, view, kCalcAll, prompt);
-    const std::string told = bench::ToldFault(prompt, "the network calculation");
-    return told.empty() ? bench::NetworkFault(m, kStages, kPonds) : told;
+    return bench::CalculationFault(m, prompt, kStages, kPonds);
 }
 
 // A load of the calculated network: the fault when it named a pond without results or left one

@@ -59,8 +59,7 @@ struct SearchPond {
         NullCalcView view;
         ScriptedPrompt prompt;
         MainCalc(m, view, kCalcAll, prompt);
-        fault = bench::ToldFault(prompt, "the design pond's calculation");
-        if (fault.empty()) fault = bench::NetworkFault(m, 1, 1);
+        fault = bench::CalculationFault(m, prompt, 1, 1);
         m.CurStage = m.CurPond = 1;
         m.AutoCalcMode(1, 1) = mode;
         m.AutoOrificeLimit = kAutoLimitBoth;

@@ -85,8 +85,7 @@ void BM_AutoCalcButton(benchmark::State& state)
         NullCalcView quiet;
         MainCalc(m, quiet, kCalcAll, prompt);
     }
-    const std::string told = bench::ToldFault(prompt, "the design pond's calculation");
-    if (bench::Failed(state, told.empty() ? bench::NetworkFault(m, 1, 1) : told)) return;
+    if (bench::Failed(state, bench::CalculationFault(m, prompt, 1, 1))) return;
     m.CurStage = m.CurPond = 1;
     m.AutoCalcMode(1, 1) = mode;
     m.AutoOrificeLimit = kAutoLimitBoth;

@@ -35,14 +35,6 @@ using bench::BenchFolder;
 constexpr int kStages = 9;
 constexpr int kPonds = 10;
 
-// What the network calculation of `stages` x `ponds` just run gave: the fault when it told the user
-// anything or left a pond without its results; empty when every pond was calculated.
-std::string CalculationFault(const Model& m, int stages, int ponds, const ScriptedPrompt& prompt)
-{
-    const std::string told = bench::ToldFault(prompt, "the network calculation");
-    return told.empty() ? bench::NetworkFault(m, stages, ponds) : told;
-}
-
 // range(0): step in tenths of a minute; range(1): RoutingOption; range(2): cases per pond.
 void BM_NetworkCalculation(benchmark::State& state)
 {
@@ -58,7 +50,7 @@ void BM_NetworkCalculation(benchmark::State& state)
     for (auto _ : state) {
         prompt.events.clear();
         MainCalc(m, view, kCalcAll, prompt);
-        if (bench::FailedUntimed(state, [&] { return CalculationFault(m, kStages, kPonds, prompt); })) break;
+        if (bench::FailedUntimed(state, [&] { return bench::CalculationFault(m, prompt, kStages, kPonds); })) break;
         benchmark::DoNotOptimize(m.StageInflowTotals(kStages, 2));
     }
     state.counters["steps_per_pond"] = m.PondStepCount(1, 1);
@@ -107,7 +99,7 @@ void BM_NetworkPerPondStep(benchmark::State& state)
     for (auto _ : state) {
         prompt.events.clear();
         MainCalc(m, view, kCalcAll, prompt);
-        if (bench::FailedUntimed(state, [&] { return CalculationFault(m, stages, ponds, prompt); })) break;
+        if (bench::FailedUntimed(state, [&] { return bench::CalculationFault(m, prompt, stages, ponds); })) break;
         benchmark::DoNotOptimize(m.StageInflowTotals(stages, 2));
     }
     state.counters["pond_steps"] = PondSteps(m, stages, ponds);
@@ -152,7 +144,7 @@ void BM_NetworkRouting(benchmark::State& state)
     NullCalcView view;
     ScriptedPrompt prompt;
     MainCalc(m, view, kCalcAll, prompt);
-    if (bench::Failed(state, CalculationFault(m, stages, ponds, prompt))) return;
+    if (bench::Failed(state, bench::CalculationFault(m, prompt, stages, ponds))) return;
     const std::vector<double> calculated = CasePeaks(m, stages, ponds);
     auto routingFault = [&]() -> std::string {
         const std::string told = bench::ToldFault(prompt, "the routing");

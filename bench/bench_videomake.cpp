@@ -31,10 +31,8 @@ using namespace kelvo;
 // left no video; empty when it made one.
 std::string VideoFault(const anim::AnimationWindow& w, const ScriptedPrompt& prompt)
 {
-    const bool madeOnly = prompt.events.size() == 1 && prompt.events[0].kind == ScriptedPrompt::Kind::Message &&
-                          prompt.events[0].text.rfind(anim::kVideoMadeText, 0) == 0;
-    if (!madeOnly) return bench::ToldFault(prompt, "the video's making");
-    return bench::FileFault(w.videoPath(), "the video");
+    const std::string told = bench::ToldBesidesFault(prompt, "the video's making", anim::kVideoMadeText);
+    return told.empty() ? bench::FileFault(w.videoPath(), "the video") : told;
 }
 
 void BM_VideoMake(benchmark::State& state)
@@ -47,8 +45,7 @@ void BM_VideoMake(benchmark::State& state)
     NullCalcView view;
     ScriptedPrompt prompt;
     MainCalc(m, view, kCalcAll, prompt);
-    const std::string told = bench::ToldFault(prompt, "the network calculation");
-    if (bench::Failed(state, told.empty() ? bench::NetworkFault(m, 5, 5) : told)) return;
+    if (bench::Failed(state, bench::CalculationFault(m, prompt, 5, 5))) return;
     m.MainWindowState = anim::kAnimStateNormal;
     m.RepeatCount = 1;
     anim::AnimationWindow w(m, prompt);

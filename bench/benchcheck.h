@@ -28,6 +28,12 @@ inline bool Failed(benchmark::State& state, const std::string& fault)
     return true;
 }
 
+// Fails the benchmark with `fault` when `failed`; true when it did.
+inline bool Failed(benchmark::State& state, bool failed, const std::string& fault)
+{
+    return failed && Failed(state, fault);
+}
+
 // Inside the benchmark's loop: runs `check` (which returns a fault text) with the timing paused, so
 // that its cost stays out of the time, and fails the benchmark with its fault; true when it did.
 template <class Check>
@@ -48,6 +54,16 @@ inline std::string ToldFault(const ScriptedPrompt& prompt, const std::string& wh
     for (const ScriptedPrompt::Event& e : prompt.events)
         told += " " + (e.kind == ScriptedPrompt::Kind::Beep ? std::string("(beep)") : e.text);
     return told;
+}
+
+// What `what` told the user beside the one message, beginning with `done`, that says it succeeded: a
+// fault (as ToldFault) unless that message is all `prompt` holds.
+inline std::string ToldBesidesFault(const ScriptedPrompt& prompt, const std::string& what, const std::string& done)
+{
+    const bool doneOnly = prompt.events.size() == 1 && prompt.events[0].kind == ScriptedPrompt::Kind::Message &&
+                          prompt.events[0].text.rfind(done, 0) == 0;
+    if (doneOnly) return {};
+    return prompt.events.empty() ? what + " told the user nothing" : ToldFault(prompt, what);
 }
 
 // `what` at `path`: a fault when the file is missing or empty.
@@ -98,6 +114,15 @@ inline std::string NetworkFault(const Model& m, int stages, int ponds)
             if (!file.empty()) return file;
         }
     return {};
+}
+
+// The network calculation of stages 1..`stages`, ponds 1..`ponds` just run, telling the user through
+// `prompt`: a fault when it told anything (ToldFault) or left a pond without its results
+// (NetworkFault); empty when every pond was calculated.
+inline std::string CalculationFault(const Model& m, const ScriptedPrompt& prompt, int stages, int ponds)
+{
+    const std::string told = ToldFault(prompt, "the network calculation");
+    return told.empty() ? NetworkFault(m, stages, ponds) : told;
 }
 
 // The automatic search of pond (1, 1) just run, with `routings` trials routed and `noSolution` when
