@@ -94,8 +94,8 @@ void RunOnSearchPond(benchmark::State& state, Calc calc)
         view = CountingCalcView();
         calc(pond.m, view, prompt);
         benchmark::DoNotOptimize(pond.m.CaseHMax(1, 1, 1));
-        if (bench::FailedUntimed(state, [&] { return bench::SearchFault(pond.m, prompt, view.routings, view.noSolution); }))
-            break;
+        const auto searchFault = [&] { return bench::SearchFault(pond.m, prompt, view.routings, view.noSolution); };
+        if (bench::FailedUntimed(state, searchFault)) break;
     }
     Report(state, pond.m, view, mode);
 }

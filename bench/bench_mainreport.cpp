@@ -46,7 +46,8 @@ struct Network {
         const std::string root = dir.path().toStdString() + "/";
         fixture::FillBenchNetwork(m, stages, ponds, 1.0f, kRoutingDirect, root);
         const std::vector<std::string> told = fixture::CalculateForWholeReport(m, root + "data", "2026/12/18");
-        fault = told.empty() ? bench::NetworkFault(m, stages, ponds) : "the network calculation told the user: " + told.front();
+        fault = told.empty() ? bench::NetworkFault(m, stages, ponds)
+                             : "the network calculation told the user: " + told.front();
         m.PrintEveryStage = 1;
         m.PrintPitch = 10.0f;  // the time tables print every 10 minutes (every step near the peak)
     }
@@ -109,8 +110,7 @@ void DrawAndWrite(benchmark::State& state, Writer write, const char* suffix)
         pages = drawn ? drawn->doc.pages.size() : 0;
         if (bench::Failed(state, pages == 0, "the report drew no page")) break;
         if (!write(state, drawn->doc, path)) break;
-        if (bench::FailedUntimed(state, [&] { return bench::FileFault(path.toStdString(), "the report's PDF file"); }))
-            break;
+        if (bench::NoFile(state, path.toStdString(), "the report's PDF file")) break;
     }
     state.counters["pages"] = static_cast<double>(pages);
     state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
@@ -129,8 +129,7 @@ void WriteDrawn(benchmark::State& state, Writer write, const char* suffix)
     const QString path = PdfPath(state, n, suffix);
     for (auto _ : state) {
         if (!write(state, drawn->doc, path)) break;
-        if (bench::FailedUntimed(state, [&] { return bench::FileFault(path.toStdString(), "the report's PDF file"); }))
-            break;
+        if (bench::NoFile(state, path.toStdString(), "the report's PDF file")) break;
     }
     state.counters["pages"] = static_cast<double>(drawn->doc.pages.size());
     state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());

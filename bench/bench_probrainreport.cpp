@@ -128,10 +128,12 @@ std::string PreviewAndWrite(benchmark::State& state, const Model& record, Writer
     return bench::ToldBesidesFault(prompt, "the preview's PDF output", gui::kPdfWritten);
 }
 
-// The PDF file at `path` just written, checked untimed; true when the benchmark failed.
-bool NoPdf(benchmark::State& state, const QString& path)
+
+// PreviewAndWrite, then the written file checked untimed; false when the benchmark failed.
+bool Written(benchmark::State& state, const Model& record, Writer write, const QString& path, std::size_t& pages)
 {
-    return bench::FailedUntimed(state, [&] { return bench::FileFault(path.toStdString(), "the report's PDF file"); });
+    return !bench::Failed(state, PreviewAndWrite(state, record, write, path, pages)) &&
+           !bench::NoFile(state, path.toStdString(), "the report's PDF file");
 }
 
 void ProbRainReport(benchmark::State& state, Writer write, const QString& name)
@@ -142,7 +144,7 @@ void ProbRainReport(benchmark::State& state, Writer write, const QString& name)
     FillRecord(record);
     std::size_t pages = 0;
     for (auto _ : state)
-        if (bench::Failed(state, PreviewAndWrite(state, record, write, path, pages)) || NoPdf(state, path)) break;
+        if (!Written(state, record, write, path, pages)) break;
     state.counters["pages"] = static_cast<double>(pages);
     state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
 }
@@ -167,8 +169,8 @@ void BM_ProbRainReportPdfSizes(benchmark::State& state)
     FillRecord(record);
     std::size_t pages = 0;
     for (auto _ : state)
-        if (bench::Failed(state, PreviewAndWrite(state, record, WritePdfOrFail, ours, pages)) || NoPdf(state, ours) ||
-            bench::Failed(state, PreviewAndWrite(state, record, WriteCairoOrFail, cairo, pages)) || NoPdf(state, cairo))
+        if (!Written(state, record, WritePdfOrFail, ours, pages) ||
+            !Written(state, record, WriteCairoOrFail, cairo, pages))
             break;
     const auto oursBytes = static_cast<double>(QFileInfo(ours).size());
     const auto cairoBytes = static_cast<double>(QFileInfo(cairo).size());

@@ -76,6 +76,13 @@ inline std::string FileFault(const std::string& path, const std::string& what)
     return {};
 }
 
+// Inside the benchmark's loop: the file `what` at `path` just written, checked untimed (FileFault);
+// true when the benchmark failed.
+inline bool NoFile(benchmark::State& state, const std::string& path, const std::string& what)
+{
+    return FailedUntimed(state, [&] { return FileFault(path, what); });
+}
+
 // "pond <st>-<p>", as the faults name a pond.
 inline std::string PondName(int st, int p) { return "pond " + std::to_string(st) + "-" + std::to_string(p); }
 
@@ -83,7 +90,8 @@ inline std::string PondName(int st, int p) { return "pond " + std::to_string(st)
 // storage is not a finite number.
 inline std::string PeakFault(const Model& m, int st, int p, int c)
 {
-    if (std::isfinite(m.CaseHMax(st, p, c)) && std::isfinite(m.CaseQoMax(st, p, c)) && std::isfinite(m.CaseVMax(st, p, c)))
+    if (std::isfinite(m.CaseHMax(st, p, c)) && std::isfinite(m.CaseQoMax(st, p, c)) &&
+        std::isfinite(m.CaseVMax(st, p, c)))
         return {};
     return PondName(st, p) + " case " + std::to_string(c) + ": a peak level, outflow or storage that is not a number";
 }
