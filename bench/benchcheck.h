@@ -3,10 +3,10 @@
 // that is not a number, a missing or empty file: each check returns the fault as a plain text, empty
 // when there is none, and Failed() fails the benchmark with it. A benchmark that failed inside its
 // loop leaves it at once (break), as the benchmark library requires; one that failed before its loop
-// does not enter it.
+// does not enter it. The header needs no benchmark library of its own (the functions that fail a
+// benchmark take its benchmark::State as a template argument), so that the checks are tested
+// where the benchmarks are not built.
 #pragma once
-
-#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
@@ -20,8 +20,9 @@
 
 namespace kelvo::bench {
 
-// Fails the benchmark with `fault` when there is one; true when it did.
-inline bool Failed(benchmark::State& state, const std::string& fault)
+// Fails the benchmark of `state` (a benchmark::State) with `fault` when there is one; true when it did.
+template <class State>
+bool Failed(State& state, const std::string& fault)
 {
     if (fault.empty()) return false;
     state.SkipWithError(fault.c_str());
@@ -29,15 +30,16 @@ inline bool Failed(benchmark::State& state, const std::string& fault)
 }
 
 // Fails the benchmark with `fault` when `failed`; true when it did.
-inline bool Failed(benchmark::State& state, bool failed, const std::string& fault)
+template <class State>
+bool Failed(State& state, bool failed, const std::string& fault)
 {
     return failed && Failed(state, fault);
 }
 
 // Inside the benchmark's loop: runs `check` (which returns a fault text) with the timing paused, so
 // that its cost stays out of the time, and fails the benchmark with its fault; true when it did.
-template <class Check>
-bool FailedUntimed(benchmark::State& state, Check&& check)
+template <class State, class Check>
+bool FailedUntimed(State& state, Check&& check)
 {
     state.PauseTiming();
     const std::string fault = check();
@@ -78,7 +80,8 @@ inline std::string FileFault(const std::string& path, const std::string& what)
 
 // Inside the benchmark's loop: the file `what` at `path` just written, checked untimed (FileFault);
 // true when the benchmark failed.
-inline bool NoFile(benchmark::State& state, const std::string& path, const std::string& what)
+template <class State>
+bool NoFile(State& state, const std::string& path, const std::string& what)
 {
     return FailedUntimed(state, [&] { return FileFault(path, what); });
 }
