@@ -46,8 +46,9 @@ struct Network {
         const std::string root = dir.path().toStdString() + "/";
         fixture::FillBenchNetwork(m, stages, ponds, 1.0f, kRoutingDirect, root);
         const std::vector<std::string> told = fixture::CalculateForWholeReport(m, root + "data", "2026/12/18");
-        fault = told.empty() ? bench::NetworkFault(m, stages, ponds)
-                             : "the network calculation told the user: " + told.front();
+        fault = "the network calculation told the user:";
+        for (const std::string& text : told) fault += " " + (text.empty() ? std::string("(beep)") : text);
+        if (told.empty()) fault = bench::NetworkFault(m, stages, ponds);
         m.PrintEveryStage = 1;
         m.PrintPitch = 10.0f;  // the time tables print every 10 minutes (every step near the peak)
     }

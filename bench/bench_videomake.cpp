@@ -51,7 +51,9 @@ void BM_VideoMake(benchmark::State& state)
     anim::AnimationWindow w(m, prompt);
     w.show();
     QApplication::processEvents();
-    if (bench::Failed(state, bench::ToldFault(prompt, "the simulation window"))) return;
+    // the ponds without results, which the window tells once it shows
+    const std::string missing = w.missingResultsText();
+    if (bench::Failed(state, !missing.empty(), "the simulation window found ponds without results: " + missing)) return;
     int frames = 0;
     double seconds = 0;
     for (auto _ : state) {
