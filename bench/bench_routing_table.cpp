@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <string>
 
 #include "bench/benchcheck.h"
 #include "core/model/model.h"
@@ -16,15 +15,6 @@ using namespace kelvo;
 
 constexpr int kSteps = 100000;
 
-// The case's results, every one of its kSteps steps routed; the fault, else empty.
-std::string EveryStepFault(const Model& m)
-{
-    const std::string fault = bench::CaseFault(m, 1, 1, 1);
-    if (!fault.empty() || m.CaseStepCount(1, 1, 1) == kSteps) return fault;
-    return "the routing ended after " + std::to_string(m.CaseStepCount(1, 1, 1)) + " of " + std::to_string(kSteps) +
-           " steps";
-}
-
 void BM_TableRouting(benchmark::State& state)
 {
     Model m;
@@ -36,7 +26,7 @@ void BM_TableRouting(benchmark::State& state)
     for (auto _ : state) {
         TableRouting(m, progress);
         benchmark::DoNotOptimize(m.CaseHMax(1, 1, 1));
-        if (bench::FailedUntimed(state, [&] { return EveryStepFault(m); })) break;
+        if (bench::FailedUntimed(state, [&] { return bench::EveryStepFault(m, kSteps); })) break;
     }
     state.counters["routed_steps"] = m.CaseStepCount(1, 1, 1);
     // Seconds per routed step.

@@ -25,10 +25,10 @@ void BM_DirectRouting2(benchmark::State& state)
     for (auto _ : state) {
         DirectRouting2(m, progress);
         benchmark::DoNotOptimize(m.CaseHMax(1, 1, 2));
-        // the run's steps (counted on the inflow tank) and both tanks' peaks: the inflow tank (1) and
-        // the regulating pond (2)
+        // every step routed (counted on the inflow tank) and both tanks' peaks: the inflow tank (1)
+        // and the regulating pond (2)
         if (bench::FailedUntimed(state, [&] {
-                const std::string fault = bench::CaseFault(m, 1, 1, 1);
+                const std::string fault = bench::EveryStepFault(m, kSteps);
                 return fault.empty() ? bench::PeakFault(m, 1, 1, 2) : fault;
             }))
             break;

@@ -111,6 +111,16 @@ inline std::string CaseFault(const Model& m, int st, int p, int cases)
     return {};
 }
 
+// Pond (1, 1) of a routing benchmark whose fixture routes every one of its `steps` steps: a fault when
+// case 1 has no results (CaseFault) or its routing ended before the last step.
+inline std::string EveryStepFault(const Model& m, int steps)
+{
+    const std::string fault = CaseFault(m, 1, 1, 1);
+    if (!fault.empty() || m.CaseStepCount(1, 1, 1) == steps) return fault;
+    return "the routing ended after " + std::to_string(m.CaseStepCount(1, 1, 1)) + " of " + std::to_string(steps) +
+           " steps";
+}
+
 // Every pond of stages 1..`stages`, ponds 1..`ponds` after a network calculation: a fault naming the
 // first pond the run marked not calculated, one with a case CaseFault finds, or one whose result file
 // is missing or empty; empty when every pond was calculated.
