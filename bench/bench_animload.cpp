@@ -26,6 +26,7 @@
 #include <sys/resource.h>
 
 #include "anim/animload.h"
+#include "bench/benchcheck.h"
 #include "bench/benchfolder.h"
 #include "core/calc/network.h"
 #include "core/files/resultfile.h"
@@ -42,8 +43,9 @@ constexpr int kStages = 5;
 constexpr int kPonds = 5;
 
 // The benchmark network, calculated: its result files stand in `folder`. The heap keeps freed
-// memory as the program's start sets it (KeepFreedMemory).
-void CalculatedNetwork(Model& m, const bench::BenchFolder& folder)
+// memory as the program's start sets it (KeepFreedMemory). The fault when the calculation told the
+// user anything or left a pond without its results, else empty.
+std::string CalculatedNetwork(Model& m, const bench::BenchFolder& folder)
 {
     KeepFreedMemory();
     fixture::FillBenchNetwork(m, kStages, kPonds, 1.0f, kRoutingDirect, folder.path(), 1);
@@ -51,6 +53,18 @@ void CalculatedNetwork(Model& m, const bench::BenchFolder& folder)
     NullCalcView view;
     ScriptedPrompt prompt;
     MainCalc(m, view, kCalcAll, prompt);
+    return bench::CalculationFault(m, prompt, kStages, kPonds);
+}
+
+// A load of the calculated network: the fault when it named a pond without results or left one
+// without frames, else empty.
+std::string LoadFault(const anim::AnimData& d)
+{
+    if (!d.missingResults.empty()) return "the load found no results: " + d.missingResults.front();
+    for (int s = 1; s <= kStages; ++s)
+        for (int p = 1; p <= kPonds; ++p)
+            if (d.frames[s][p].steps <= 0) return "the load left " + bench::PondName(s, p) + " without frames";
+    return {};
 }
 
 // The result files the load reads, in the order it reads them.
@@ -162,7 +176,7 @@ void BM_AnimationLoad(benchmark::State& state)
 {
     bench::BenchFolder folder("animload");
     Model m;
-    CalculatedNetwork(m, folder);
+    if (bench::Failed(state, CalculatedNetwork(m, folder))) return;
     int frames = 0;
     auto minorFaults = [] {
         rusage u{};
@@ -174,6 +188,7 @@ void BM_AnimationLoad(benchmark::State& state)
         const anim::AnimData d = anim::LoadAnimation(m);
         frames = d.frameCount;
         benchmark::DoNotOptimize(d.frameLevel(5, 5, frames));
+        if (bench::FailedUntimed(state, [&] { return LoadFault(d); })) break;
     }
     state.counters["frames"] = frames;
     state.counters["faults_per_load"] =
@@ -191,7 +206,7 @@ void BM_ResultFilesPlainParse(benchmark::State& state)
 {
     bench::BenchFolder folder("animplain");
     Model m;
-    CalculatedNetwork(m, folder);
+    if (bench::Failed(state, CalculatedNetwork(m, folder))) return;
     const std::vector<std::string> files = ResultFiles(m);
     std::string buf;
     std::vector<double> values;
@@ -207,7 +222,9 @@ void BM_ResultFilesPlainParse(benchmark::State& state)
         const anim::AnimData d = anim::LoadAnimation(m);
         benchmark::DoNotOptimize(d.frameCount);
         const auto t2 = Clock::now();
+        const std::string fault = count == 0 ? "the plain reading found no value" : LoadFault(d);
         state.ResumeTiming();
+        if (bench::Failed(state, fault)) break;
         plainTimes.push_back(std::chrono::duration<double>(t1 - t0).count());
         loadTimes.push_back(std::chrono::duration<double>(t2 - t1).count());
     }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "bench/benchcheck.h"
 #include "bench/benchfolder.h"
 #include "core/calc/autocalc.h"
 #include "core/calc/network.h"
@@ -26,21 +27,26 @@ constexpr float kArrival = 10.0f;     // min
 constexpr float kOrificeQc = 1.0f;    // m3/s, the allowable discharge of the orifice search
 constexpr float kVolumeQc = 1.2f;     // m3/s, the allowable discharge of the volume search
 
-// Counts the routings of the search (each shows "計算中"), the values shown and the trial graphs drawn.
+// Counts the routings of the search (each shows "計算中"), the values shown and the trial graphs drawn,
+// and keeps whether the search ended in the light red of no solution.
 class CountingCalcView : public NullCalcView {
 public:
     int routings = 0;
     int shown = 0;
     int volumeTrials = 0;
+    bool noSolution = false;
+    void setNoticeAlert(bool alert) override { noSolution = alert; }
     void setCalculatingVisible(bool visible) override { routings += visible ? 1 : 0; }
     void setResultValues(const std::string&, const std::string&, const std::string&, const std::string&) override { ++shown; }
     void drawVolumeTrial(const Model&, int) override { ++volumeTrials; }
 };
 
-// The design pond calculated once, as before the button is pressed, with the search mode set.
+// The design pond calculated once, as before the button is pressed, with the search mode set; `fault`
+// when that calculation told the user anything or left the pond without its results.
 struct SearchPond {
     BenchFolder folder{"autocalc"};
     Model m;
+    std::string fault;
 
     // `orifice` (m): the pond's square orifice before the search
     SearchPond(float deltaT, int16_t mode, float orifice)
@@ -53,6 +59,7 @@ struct SearchPond {
         NullCalcView view;
         ScriptedPrompt prompt;
         MainCalc(m, view, kCalcAll, prompt);
+        fault = bench::CalculationFault(m, prompt, 1, 1);
         m.CurStage = m.CurPond = 1;
         m.AutoCalcMode(1, 1) = mode;
         m.AutoOrificeLimit = kAutoLimitBoth;
@@ -80,12 +87,15 @@ void RunOnSearchPond(benchmark::State& state, Calc calc)
 {
     const auto mode = static_cast<int16_t>(state.range(1));
     SearchPond pond(static_cast<float>(state.range(0)) / 10.0f, mode, static_cast<float>(state.range(2)) / 1000.0f);
+    if (bench::Failed(state, pond.fault)) return;
     ScriptedPrompt prompt;
     CountingCalcView view;
     for (auto _ : state) {
         view = CountingCalcView();
         calc(pond.m, view, prompt);
         benchmark::DoNotOptimize(pond.m.CaseHMax(1, 1, 1));
+        const auto searchFault = [&] { return bench::SearchFault(pond.m, prompt, view.routings, view.noSolution); };
+        if (bench::FailedUntimed(state, searchFault)) break;
     }
     Report(state, pond.m, view, mode);
 }

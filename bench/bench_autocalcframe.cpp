@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/results/mainprint.h"
+#include "bench/benchcheck.h"
 #include "core/calc/network.h"
 #include "core/routing/dispatch.h"
 #include "core/seams/calcview.h"
@@ -32,12 +33,16 @@ constexpr float kVolumeQc = 1.2f;  // m3/s
 constexpr int kScreenDpi = 96;
 
 // The result frame's outputs as the main window shows them: four value labels and the picture box
-// of the volume trial.
+// of the volume trial; whether the search ended in the light red of no solution, and the trial
+// graphs that drew no page.
 class FrameCalcView : public NullCalcView {
 public:
     explicit FrameCalcView(Model& m) : m_(m) {}
     int routings = 0;
     int drawn = 0;
+    int blank = 0;
+    bool noSolution = false;
+    void setNoticeAlert(bool alert) override { noSolution = alert; }
     void setCalculatingVisible(bool visible) override { routings += visible ? 1 : 0; }
     void setResultValues(const std::string& outflow, const std::string& outflowMark, const std::string& level,
                          const std::string& levelMark) override
@@ -51,7 +56,8 @@ public:
     {
         ++drawn;
         const report::PageDocument doc = gui::RenderVolumeTrial(m_, trial, report::ReportPages(), metrics_);
-        if (!doc.pages.empty()) benchmark::DoNotOptimize(gui::PageImage(doc, 1, kScreenDpi));
+        if (doc.pages.empty()) ++blank;
+        else benchmark::DoNotOptimize(gui::PageImage(doc, 1, kScreenDpi));
     }
 
 private:
@@ -79,6 +85,7 @@ void BM_AutoCalcButton(benchmark::State& state)
         NullCalcView quiet;
         MainCalc(m, quiet, kCalcAll, prompt);
     }
+    if (bench::Failed(state, bench::CalculationFault(m, prompt, 1, 1))) return;
     m.CurStage = m.CurPond = 1;
     m.AutoCalcMode(1, 1) = mode;
     m.AutoOrificeLimit = kAutoLimitBoth;
@@ -88,6 +95,11 @@ void BM_AutoCalcButton(benchmark::State& state)
         MainCalc(m, view, kCalcFromCurrentStage, prompt);
         routings = view.routings;
         drawn = view.drawn;
+        if (bench::FailedUntimed(state, [&] {
+                if (view.blank > 0) return std::to_string(view.blank) + " volume trials drew no page";
+                return bench::SearchFault(m, prompt, view.routings, view.noSolution);
+            }))
+            break;
     }
     state.counters["routings"] = routings;
     state.counters["drawn"] = drawn;

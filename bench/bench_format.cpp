@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/benchcheck.h"
 #include "core/format/formatr.h"
 #include "core/vb/record.h"
 #include "core/vb/vbtext.h"
@@ -16,6 +17,7 @@ namespace {
 void BM_FormatR(benchmark::State& state)
 {
     double v = 1234.56789;
+    if (kelvo::bench::Failed(state, kelvo::FormatR(v, "#,###,##0.000").empty(), "FormatR gave an empty text")) return;
     for (auto _ : state) {
         benchmark::DoNotOptimize(kelvo::FormatR(v, "#,###,##0.000"));
         v += 0.001;
@@ -28,6 +30,17 @@ void BM_RecordRoundTrip(benchmark::State& state)
     kelvo::RecordWriter w;
     for (int i = 0; i < 1000; ++i) w.num(i * 0.125).num(static_cast<float>(i) / 3).str("調節池").endLine();
     const std::string bytes = w.bytes();
+    // one reading untimed: every record read back, its name whole
+    {
+        kelvo::RecordReader r(bytes);
+        int named = 0;
+        while (!r.eof()) {
+            (void)r.num();
+            (void)r.numF();
+            named += r.str() == "調節池" ? 1 : 0;
+        }
+        if (kelvo::bench::Failed(state, named != 1000 || !r.decodeOk(), "the records did not read back")) return;
+    }
     for (auto _ : state) {
         kelvo::RecordReader r(bytes);
         double sum = 0;
@@ -51,6 +64,15 @@ struct NumTextValues {
     std::vector<float> singles = std::vector<float>(kCount);
     bool single = false;
 
+    // True when `text` (NumText or NumTextGeneral) gives every value a text.
+    template <class Text>
+    bool everyText(Text text) const
+    {
+        for (int i = 0; i < kCount; ++i)
+            if (text(i).empty()) return false;
+        return true;
+    }
+
     explicit NumTextValues(int64_t kind) : single(kind == 0 || kind == 3)
     {
         for (int i = 0; i < kCount; ++i) {
@@ -70,6 +92,10 @@ void BM_NumText(benchmark::State& state)
 {
     const NumTextValues v(state.range(0));
     kelvo::NumTextBuffer buf;
+    const auto text = [&](int i) {
+        return v.single ? kelvo::NumText(v.singles[i], buf) : kelvo::NumText(v.doubles[i], buf);
+    };
+    if (kelvo::bench::Failed(state, !v.everyText(text), "NumText gave a value no text")) return;
     std::size_t bytes = 0;
     for (auto _ : state) {
         for (int i = 0; i < NumTextValues::kCount; ++i)
@@ -87,6 +113,10 @@ void BM_NumTextGeneral(benchmark::State& state)
     const NumTextValues v(state.range(0));
     const int digits = v.single ? kelvo::kSingleDigits : kelvo::kDoubleDigits;
     kelvo::NumTextBuffer buf;
+    const auto text = [&](int i) {
+        return kelvo::NumTextGeneral(v.single ? static_cast<double>(v.singles[i]) : v.doubles[i], digits, buf);
+    };
+    if (kelvo::bench::Failed(state, !v.everyText(text), "NumTextGeneral gave a value no text")) return;
     std::size_t bytes = 0;
     for (auto _ : state) {
         for (int i = 0; i < NumTextValues::kCount; ++i) {

@@ -11,13 +11,16 @@
 #include <benchmark/benchmark.h>
 
 #include <QFileInfo>
+#include <QImage>
 #include <QGuiApplication>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "bench/benchcheck.h"
 #include "bench/pdfwriters.h"
 #include "app/results/mainprint.h"
 #include "core/model/model.h"
@@ -31,17 +34,21 @@ namespace {
 
 using namespace kelvo;
 
-// The benchmark network calculated once, with the report settings of a whole report.
+// The benchmark network calculated once, with the report settings of a whole report; `fault` when
+// the calculation told the user anything or left a pond without its results.
 struct Network {
     QTemporaryDir dir;
     Model m;
-    bool ok = false;
+    std::string fault;
 
     Network(int stages, int ponds)
     {
         const std::string root = dir.path().toStdString() + "/";
         fixture::FillBenchNetwork(m, stages, ponds, 1.0f, kRoutingDirect, root);
-        ok = fixture::CalculateForWholeReport(m, root + "data", "2026/12/18").empty();
+        const std::vector<std::string> told = fixture::CalculateForWholeReport(m, root + "data", "2026/12/18");
+        fault = "the network calculation told the user:";
+        for (const std::string& text : told) fault += " " + (text.empty() ? std::string("(beep)") : text);
+        if (told.empty()) fault = bench::NetworkFault(m, stages, ponds);
         m.PrintEveryStage = 1;
         m.PrintPitch = 10.0f;  // the time tables print every 10 minutes (every step near the peak)
     }
@@ -59,10 +66,7 @@ Network& CalculatedNetwork(int which)
 void BM_MainReportRecord(benchmark::State& state)
 {
     Network& n = CalculatedNetwork(static_cast<int>(state.range(0)));
-    if (!n.ok) {
-        state.SkipWithError("the network did not calculate");
-        return;
-    }
+    if (bench::Failed(state, n.fault)) return;
     const gui::QtTextMetrics metrics;
     std::size_t pages = 0;
     for (auto _ : state) {
@@ -70,6 +74,7 @@ void BM_MainReportRecord(benchmark::State& state)
         Model m = n.m;
         const auto drawn = gui::RenderMainView(m, 1, report::ReportPages(), metrics, progress);
         pages = drawn ? drawn->doc.pages.size() : 0;
+        if (bench::Failed(state, pages == 0, "the report drew no page")) break;
     }
     state.counters["pages"] = static_cast<double>(pages);
 }
@@ -95,10 +100,7 @@ QString PdfPath(benchmark::State& state, Network& n, const char* suffix)
 void DrawAndWrite(benchmark::State& state, Writer write, const char* suffix)
 {
     Network& n = CalculatedNetwork(static_cast<int>(state.range(0)));
-    if (!n.ok) {
-        state.SkipWithError("the network did not calculate");
-        return;
-    }
+    if (bench::Failed(state, n.fault)) return;
     const gui::QtTextMetrics metrics;
     const QString path = PdfPath(state, n, suffix);
     std::size_t pages = 0;
@@ -106,12 +108,10 @@ void DrawAndWrite(benchmark::State& state, Writer write, const char* suffix)
         NullProgress progress;
         Model m = n.m;  // every print starts from the calculated project
         const auto drawn = gui::RenderMainView(m, 1, report::ReportPages(), metrics, progress);
-        if (!drawn) {
-            state.SkipWithError("nothing drawn");
-            return;
-        }
-        pages = drawn->doc.pages.size();
+        pages = drawn ? drawn->doc.pages.size() : 0;
+        if (bench::Failed(state, pages == 0, "the report drew no page")) break;
         if (!write(state, drawn->doc, path)) break;
+        if (bench::NoFile(state, path.toStdString(), "the report's PDF file")) break;
     }
     state.counters["pages"] = static_cast<double>(pages);
     state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
@@ -121,21 +121,17 @@ void DrawAndWrite(benchmark::State& state, Writer write, const char* suffix)
 void WriteDrawn(benchmark::State& state, Writer write, const char* suffix)
 {
     Network& n = CalculatedNetwork(static_cast<int>(state.range(0)));
-    if (!n.ok) {
-        state.SkipWithError("the network did not calculate");
-        return;
-    }
+    if (bench::Failed(state, n.fault)) return;
     const gui::QtTextMetrics metrics;
     NullProgress progress;
     Model m = n.m;
     const auto drawn = gui::RenderMainView(m, 1, report::ReportPages(), metrics, progress);
-    if (!drawn) {
-        state.SkipWithError("nothing drawn");
-        return;
-    }
+    if (bench::Failed(state, !drawn || drawn->doc.pages.empty(), "the report drew no page")) return;
     const QString path = PdfPath(state, n, suffix);
-    for (auto _ : state)
+    for (auto _ : state) {
         if (!write(state, drawn->doc, path)) break;
+        if (bench::NoFile(state, path.toStdString(), "the report's PDF file")) break;
+    }
     state.counters["pages"] = static_cast<double>(drawn->doc.pages.size());
     state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
 }
@@ -164,21 +160,17 @@ BENCHMARK(BM_MainReportWritePdf_Cairo)->Arg(0)->Arg(1)->ArgName("net9x10")->Unit
 void BM_CompactGraphRedraw(benchmark::State& state)
 {
     Network& n = CalculatedNetwork(0);
-    if (!n.ok) {
-        state.SkipWithError("the network did not calculate");
-        return;
-    }
+    if (bench::Failed(state, n.fault)) return;
     const gui::QtTextMetrics metrics;
     Model m = n.m;
     m.PrintLoopLimit = 4;
     for (auto _ : state) {
         NullProgress progress;
         const auto drawn = gui::RenderMainView(m, 3, report::ReportPages(), metrics, progress);
-        if (!drawn) {
-            state.SkipWithError("nothing drawn");
-            return;
-        }
-        benchmark::DoNotOptimize(gui::PageImage(drawn->doc, 1, 96));
+        if (bench::Failed(state, !drawn || drawn->doc.pages.empty(), "the compact graph drew no page")) break;
+        const QImage image = gui::PageImage(drawn->doc, 1, 96);
+        benchmark::DoNotOptimize(image);
+        if (bench::Failed(state, image.isNull(), "the compact graph's page painted no picture")) break;
     }
 }
 BENCHMARK(BM_CompactGraphRedraw)->Unit(benchmark::kMillisecond);

@@ -9,14 +9,17 @@
 // (RoutingDispatch of each pond's case, as MainCalc calls it, on the inflow and the set-up the
 // calculation left).
 //
-// A calculation that tells the user anything (a refused pond, ponds left uncalculated) is no
-// result to time: the benchmark fails with what it was told.
+// A calculation that tells the user anything (a refused pond, ponds left uncalculated) or leaves a
+// pond without its results (a case not routed, a peak that is not a number, no result file) is no
+// result to time: the benchmark fails with what it was told or what is missing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "bench/benchcheck.h"
 #include "bench/benchfolder.h"
 #include "core/calc/network.h"
 #include "core/routing/dispatch.h"
@@ -32,20 +35,6 @@ using bench::BenchFolder;
 constexpr int kStages = 9;
 constexpr int kPonds = 10;
 
-// MainCalc of the filled network; false, with the benchmark failed on what the calculation told the
-// user, when it told anything.
-bool Calculate(benchmark::State& state, Model& m, NullCalcView& view, ScriptedPrompt& prompt)
-{
-    prompt.events.clear();
-    MainCalc(m, view, kCalcAll, prompt);
-    if (prompt.events.empty()) return true;
-    std::string told = "the network did not calculate:";
-    for (const auto& e : prompt.events)
-        if (!e.text.empty()) told += " " + e.text;
-    state.SkipWithError(told.c_str());
-    return false;
-}
-
 // range(0): step in tenths of a minute; range(1): RoutingOption; range(2): cases per pond.
 void BM_NetworkCalculation(benchmark::State& state)
 {
@@ -59,7 +48,9 @@ void BM_NetworkCalculation(benchmark::State& state)
     NullCalcView view;
     ScriptedPrompt prompt;
     for (auto _ : state) {
-        if (!Calculate(state, m, view, prompt)) break;
+        prompt.events.clear();
+        MainCalc(m, view, kCalcAll, prompt);
+        if (bench::FailedUntimed(state, [&] { return bench::CalculationFault(m, prompt, kStages, kPonds); })) break;
         benchmark::DoNotOptimize(m.StageInflowTotals(kStages, 2));
     }
     state.counters["steps_per_pond"] = m.PondStepCount(1, 1);
@@ -106,7 +97,9 @@ void BM_NetworkPerPondStep(benchmark::State& state)
     NullCalcView view;
     ScriptedPrompt prompt;
     for (auto _ : state) {
-        if (!Calculate(state, m, view, prompt)) break;
+        prompt.events.clear();
+        MainCalc(m, view, kCalcAll, prompt);
+        if (bench::FailedUntimed(state, [&] { return bench::CalculationFault(m, prompt, stages, ponds); })) break;
         benchmark::DoNotOptimize(m.StageInflowTotals(stages, 2));
     }
     state.counters["pond_steps"] = PondSteps(m, stages, ponds);
@@ -122,9 +115,23 @@ BENCHMARK(BM_NetworkPerPondStep)
     ->Args({1, 10, 2})
     ->Unit(benchmark::kMillisecond);
 
+// The peaks of every case of every pond of stages 1..`stages`, ponds 1..`ponds`, in the network's
+// order: steps routed, level, outflow and storage.
+std::vector<double> CasePeaks(const Model& m, int stages, int ponds)
+{
+    std::vector<double> peaks;
+    for (int st = 1; st <= stages; ++st)
+        for (int p = 1; p <= ponds; ++p)
+            for (int c = 1; c <= std::max<int>(1, m.SectionCaseCount(st, p)); ++c)
+                peaks.insert(peaks.end(), {static_cast<double>(m.CaseStepCount(st, p, c)), m.CaseHMax(st, p, c),
+                                           m.CaseQoMax(st, p, c), m.CaseVMax(st, p, c)});
+    return peaks;
+}
+
 // range(0): stages; range(1): ponds a stage; range(2): RoutingOption. The routing part of the same
 // calculations: after one whole calculation, every pond's case routed again in the network's order
-// as MainCalc routes it, and nothing else timed.
+// as MainCalc routes it, and nothing else timed. The routing must tell the user nothing and give
+// every case the calculation's own peaks again, bit for bit.
 void BM_NetworkRouting(benchmark::State& state)
 {
     const int stages = static_cast<int>(state.range(0));
@@ -136,12 +143,15 @@ void BM_NetworkRouting(benchmark::State& state)
     m.DataFolder = folder.path() + "data";
     NullCalcView view;
     ScriptedPrompt prompt;
-    if (!Calculate(state, m, view, prompt)) {
-        for (auto _ : state) {
-        }  // a failed benchmark passes its loop without running it
-        return;
-    }
-    const double qo = m.PondQoDiagram(stages, ponds);
+    MainCalc(m, view, kCalcAll, prompt);
+    if (bench::Failed(state, bench::CalculationFault(m, prompt, stages, ponds))) return;
+    const std::vector<double> calculated = CasePeaks(m, stages, ponds);
+    auto routingFault = [&]() -> std::string {
+        const std::string told = bench::ToldFault(prompt, "the routing");
+        if (!told.empty()) return told;
+        return CasePeaks(m, stages, ponds) == calculated ? std::string()
+                                                         : "the routing gave other peaks than the calculation";
+    };
     for (auto _ : state) {
         for (int st = 1; st <= stages; ++st) {
             m.CurStage = static_cast<int16_t>(st);
@@ -154,11 +164,10 @@ void BM_NetworkRouting(benchmark::State& state)
             }
         }
         benchmark::DoNotOptimize(m.CaseQoMax(stages, ponds, 1));
+        if (bench::FailedUntimed(state, routingFault)) break;
     }
     state.counters["pond_steps"] = PondSteps(m, stages, ponds);
     state.counters["per_pond_step"] = PerPondStep(PondSteps(m, stages, ponds));
-    // the routing again gives the calculation's own peak outflow: 1 when it does
-    state.counters["same_qo"] = m.CaseQoMax(stages, ponds, 1) == qo ? 1 : 0;
     state.counters["messages"] = static_cast<double>(prompt.events.size());
 }
 BENCHMARK(BM_NetworkRouting)

@@ -2,8 +2,11 @@
 // sections 100 m apart from a uniform-flow start (goal: well under 0.1 s a calculation).
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
+#include <string>
 
+#include "bench/benchcheck.h"
 #include "core/calc/nonuniformflow.h"
 #include "core/model/toolrecords.h"
 
@@ -33,10 +36,29 @@ std::unique_ptr<kelvo::FutoTool> Channel(int n)
     return c;
 }
 
+// The levels of sections 1..n of the last calculation: the fault when one is not a finite level
+// above its bed.
+std::string LevelFault(const kelvo::FutoTool& c, int n)
+{
+    for (int i = 1; i <= n; ++i)
+        if (!std::isfinite(c.FutoSecLevel(i)) || !(c.FutoSecLevel(i) > c.FutoSecBedLevel(i)))
+            return "section " + std::to_string(i) + " has no level above its bed";
+    return {};
+}
+
 void BM_NonUniformFlow200Sections(benchmark::State& state)
 {
-    auto c = Channel(200);
-    for (auto _ : state) benchmark::DoNotOptimize(kelvo::ComputeNonUniformFlow(*c, 0).ok);
+    constexpr int kSections = 200;
+    auto c = Channel(kSections);
+    for (auto _ : state) {
+        const kelvo::NonUniformFlowRun run = kelvo::ComputeNonUniformFlow(*c, 0);
+        benchmark::DoNotOptimize(run.ok);
+        if (!run.ok) {
+            kelvo::bench::Failed(state, "the calculation was refused: " + run.refusal);
+            break;
+        }
+    }
+    if (!state.error_occurred()) kelvo::bench::Failed(state, LevelFault(*c, kSections));
 }
 BENCHMARK(BM_NonUniformFlow200Sections)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <string>
 
+#include "bench/benchcheck.h"
 #include "bench/pdfwriters.h"
 #include "core/calc/ritfit.h"
 #include "core/model/model.h"
@@ -104,8 +105,10 @@ QString PdfPath(const QTemporaryDir& dir, const QString& name)
 }
 
 // The record's report previewed and written to `path` with `write`, as "PDF" of the preview
-// window does it; the page count (0 when the preview did not open).
-std::size_t PreviewAndWrite(benchmark::State& state, const Model& record, Writer write, const QString& path)
+// window does it, its page count in `pages`: the fault when the preview did not open, drew no page or
+// told the user anything but that the file was written; empty when it was.
+std::string PreviewAndWrite(benchmark::State& state, const Model& record, Writer write, const QString& path,
+                            std::size_t& pages)
 {
     Model m = record;
     ScriptedPrompt prompt;
@@ -115,12 +118,22 @@ std::size_t PreviewAndWrite(benchmark::State& state, const Model& record, Writer
     NullProgress progress;
     gui::KPrinter window(m, prompt, files, output, report::ReportPages(), progress);
     if (!window.load()) {
-        state.SkipWithError("the preview did not open");
-        return 0;
+        const std::string told = bench::ToldFault(prompt, "the preview");
+        return told.empty() ? "the preview did not open" : told;
     }
     window.activate();
+    pages = window.document().pages.size();
+    if (pages == 0) return "the preview drew no page";
     window.exportPdf();
-    return window.document().pages.size();
+    return bench::ToldBesidesFault(prompt, "the preview's PDF output", gui::kPdfWritten);
+}
+
+
+// PreviewAndWrite, then the written file checked untimed; false when the benchmark failed.
+bool Written(benchmark::State& state, const Model& record, Writer write, const QString& path, std::size_t& pages)
+{
+    return !bench::Failed(state, PreviewAndWrite(state, record, write, path, pages)) &&
+           !bench::NoFile(state, path.toStdString(), "the report's PDF file");
 }
 
 void ProbRainReport(benchmark::State& state, Writer write, const QString& name)
@@ -131,7 +144,7 @@ void ProbRainReport(benchmark::State& state, Writer write, const QString& name)
     FillRecord(record);
     std::size_t pages = 0;
     for (auto _ : state)
-        if ((pages = PreviewAndWrite(state, record, write, path)) == 0) return;
+        if (!Written(state, record, write, path, pages)) break;
     state.counters["pages"] = static_cast<double>(pages);
     state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
 }
@@ -156,9 +169,9 @@ void BM_ProbRainReportPdfSizes(benchmark::State& state)
     FillRecord(record);
     std::size_t pages = 0;
     for (auto _ : state)
-        if ((pages = PreviewAndWrite(state, record, WritePdfOrFail, ours)) == 0 ||
-            PreviewAndWrite(state, record, WriteCairoOrFail, cairo) == 0)
-            return;
+        if (!Written(state, record, WritePdfOrFail, ours, pages) ||
+            !Written(state, record, WriteCairoOrFail, cairo, pages))
+            break;
     const auto oursBytes = static_cast<double>(QFileInfo(ours).size());
     const auto cairoBytes = static_cast<double>(QFileInfo(cairo).size());
     state.counters["pages"] = static_cast<double>(pages);

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <string>
 
+#include "bench/benchcheck.h"
 #include "bench/pdfwriters.h"
 #include "core/format/formatr.h"
 #include "core/format/pens.h"
@@ -114,6 +115,8 @@ report::PageDocument RecordPages(const report::TextMetrics& metrics, Model& m)
     return canvas.takeDocument();
 }
 
+constexpr const char* kNotHundredPages = "the table did not fill exactly 100 pages";
+
 // Where the benchmark writes its file: in `dir`, or in the folder KELVO_BENCH_KEEP_PDF names.
 QString PdfPath(const QTemporaryDir& dir, const QString& name)
 {
@@ -134,8 +137,8 @@ void BM_RecordTablePages(benchmark::State& state)
     SetUpModel(m);
     for (auto _ : state) {
         report::PageDocument doc = RecordPages(metrics, m);
-        if (doc.pages.size() != kPages) state.SkipWithError("the table did not fill exactly 100 pages");
         benchmark::DoNotOptimize(doc);
+        if (bench::Failed(state, doc.pages.size() != kPages, kNotHundredPages)) break;
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kPages);
 }
@@ -148,10 +151,11 @@ void WriteTables(benchmark::State& state, Writer write, const QString& name)
     Model m;
     SetUpModel(m);
     const report::PageDocument doc = RecordPages(metrics, m);
+    if (bench::Failed(state, doc.pages.size() != kPages, kNotHundredPages)) return;
     QTemporaryDir dir;
     const QString path = PdfPath(dir, name);
     for (auto _ : state)
-        if (!write(state, doc, path)) break;
+        if (!write(state, doc, path) || bench::NoFile(state, path.toStdString(), "the tables' PDF file")) break;
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kPages);
     state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());
 }
@@ -166,7 +170,9 @@ void RecordAndWriteTables(benchmark::State& state, Writer write, const QString& 
     const QString path = PdfPath(dir, name);
     for (auto _ : state) {
         const report::PageDocument doc = RecordPages(metrics, m);
-        if (!write(state, doc, path)) break;
+        if (bench::Failed(state, doc.pages.size() != kPages, kNotHundredPages) || !write(state, doc, path) ||
+            bench::NoFile(state, path.toStdString(), "the tables' PDF file"))
+            break;
     }
     state.SetItemsProcessed(static_cast<int64_t>(state.iterations()) * kPages);
     state.counters["bytes"] = static_cast<double>(QFileInfo(path).size());

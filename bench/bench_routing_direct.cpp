@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/benchcheck.h"
 #include "bench/benchfolder.h"
 #include "core/routing/directrouting.h"
 #include "core/seams/progresssink.h"
@@ -48,6 +49,7 @@ void BM_DirectRouting1TenFacilities(benchmark::State& state)
     for (auto _ : state) {
         DirectRouting1(m, progress);
         benchmark::DoNotOptimize(m.CaseHMax(1, 1, 1));
+        if (bench::FailedUntimed(state, [&] { return bench::EveryStepFault(m, kSteps); })) break;
     }
     // time per routed step (shown in s, e.g. "12u")
     state.counters["per_step"] = benchmark::Counter(static_cast<double>(m.CaseStepCount(1, 1, 1)),

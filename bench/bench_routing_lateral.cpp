@@ -4,7 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
+#include "bench/benchcheck.h"
 #include "core/routing/dispatch.h"
 #include "core/seams/progresssink.h"
 #include "core/seams/prompt.h"
@@ -34,6 +36,15 @@ void RouteLateral(benchmark::State& state, int16_t option)
     for (auto _ : state) {
         RoutingDispatch(m, progress, prompt);
         benchmark::DoNotOptimize(m.CaseHMax(1, 1, 1));
+        // A routing that stopped (ReadStatus) is refused; the notice that the pond's level passed the
+        // weir's sill leaves the results standing.
+        if (bench::FailedUntimed(state, [&] {
+                if (m.ReadStatus == kReadStatusOk) return bench::CaseFault(m, 1, 1, 1);
+                const std::string told = bench::ToldFault(prompt, "the lateral routing");
+                return told.empty() ? std::string("the lateral routing stopped without a word") : told;
+            }))
+            break;
+        prompt.events.clear();
     }
     // time per routed step (shown in s, e.g. "320u")
     state.counters["per_step"] = benchmark::Counter(static_cast<double>(m.CaseStepCount(1, 1, 1)),

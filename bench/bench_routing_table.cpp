@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "bench/benchcheck.h"
 #include "core/model/model.h"
 #include "core/routing/tablerouting.h"
 #include "tests/routing/pond_fixture.h"
@@ -25,6 +26,7 @@ void BM_TableRouting(benchmark::State& state)
     for (auto _ : state) {
         TableRouting(m, progress);
         benchmark::DoNotOptimize(m.CaseHMax(1, 1, 1));
+        if (bench::FailedUntimed(state, [&] { return bench::EveryStepFault(m, kSteps); })) break;
     }
     state.counters["routed_steps"] = m.CaseStepCount(1, 1, 1);
     // Seconds per routed step.

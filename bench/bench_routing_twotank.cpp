@@ -4,7 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <string>
 
+#include "bench/benchcheck.h"
 #include "core/routing/twotankrouting.h"
 #include "core/seams/progresssink.h"
 #include "tests/routing/pond_fixture.h"
@@ -23,6 +25,13 @@ void BM_DirectRouting2(benchmark::State& state)
     for (auto _ : state) {
         DirectRouting2(m, progress);
         benchmark::DoNotOptimize(m.CaseHMax(1, 1, 2));
+        // every step routed (counted on the inflow tank) and both tanks' peaks: the inflow tank (1)
+        // and the regulating pond (2)
+        if (bench::FailedUntimed(state, [&] {
+                const std::string fault = bench::EveryStepFault(m, kSteps);
+                return fault.empty() ? bench::PeakFault(m, 1, 1, 2) : fault;
+            }))
+            break;
     }
     // time per routed step (shown in s, e.g. "12u")
     state.counters["per_step"] = benchmark::Counter(static_cast<double>(m.CaseStepCount(1, 1, 1)),

@@ -4,8 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 
+#include "bench/benchcheck.h"
 #include "core/routing/runningtotals.h"
 #include "core/vb/vbmath.h"
 
@@ -31,10 +33,24 @@ std::array<std::array<double, kSlots>, kSets> Columns()
 
 bool Flagged(int k) { return k == 2 || k == 5; }  // two infiltration facilities
 
+// True when both forms give every set the same finite totals, as the comparison of their speeds
+// assumes.
+bool SameTotals(const std::array<std::array<double, kSlots>, kSets>& sets)
+{
+    auto all = [](int) { return true; };
+    for (const auto& q : sets) {
+        const RunningTotalValues a = RunningTotalsChained(q.data(), kSlots, kFactor, all, Flagged);
+        const RunningTotalValues b = RunningTotals(q.data(), kSlots, kFactor, all, Flagged);
+        if (!std::isfinite(a.all) || !std::isfinite(a.flagged) || a.all != b.all || a.flagged != b.flagged) return false;
+    }
+    return true;
+}
+
 template <bool kChained>
 void BM_RunningTotals(benchmark::State& state)
 {
     const auto sets = Columns();
+    if (bench::Failed(state, !SameTotals(sets), "the two forms gave other totals")) return;
     std::size_t s = 0;
     for (auto _ : state) {
         const double* q = sets[s].data();

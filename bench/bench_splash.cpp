@@ -34,7 +34,10 @@ void BM_SplashStays(benchmark::State& state)
         shown.start();
         const int result = splash.exec();
         const double seconds = static_cast<double>(shown.nsecsElapsed()) / 1e9;
-        if (result != QDialog::Accepted) state.SkipWithError("the splash was refused");
+        if (result != QDialog::Accepted) {
+            state.SkipWithError("the splash was refused");
+            break;
+        }
         state.SetIterationTime(seconds);
         longest = std::max(longest, seconds);
         shortest = std::min(shortest, seconds);

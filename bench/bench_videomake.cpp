@@ -10,9 +10,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include "anim/animationwindow.h"
 #include "anim/videoplan.h"
+#include "bench/benchcheck.h"
 #include "bench/benchfolder.h"
 #include "core/calc/network.h"
 #include "core/seams/calcview.h"
@@ -25,6 +27,14 @@ namespace {
 
 using namespace kelvo;
 
+// The making just run: the fault when it told the user anything but that the video was made, or
+// left no video; empty when it made one.
+std::string VideoFault(const anim::AnimationWindow& w, const ScriptedPrompt& prompt)
+{
+    const std::string told = bench::ToldBesidesFault(prompt, "the video's making", anim::kVideoMadeText);
+    return told.empty() ? bench::FileFault(w.videoPath(), "the video") : told;
+}
+
 void BM_VideoMake(benchmark::State& state)
 {
     bench::BenchFolder folder("videomake");
@@ -35,19 +45,26 @@ void BM_VideoMake(benchmark::State& state)
     NullCalcView view;
     ScriptedPrompt prompt;
     MainCalc(m, view, kCalcAll, prompt);
+    if (bench::Failed(state, bench::CalculationFault(m, prompt, 5, 5))) return;
     m.MainWindowState = anim::kAnimStateNormal;
     m.RepeatCount = 1;
     anim::AnimationWindow w(m, prompt);
     w.show();
     QApplication::processEvents();
+    // the ponds without results, which the window tells once it shows
+    const std::string missing = w.missingResultsText();
+    if (bench::Failed(state, !missing.empty(), "the simulation window found ponds without results: " + missing)) return;
     int frames = 0;
     double seconds = 0;
     for (auto _ : state) {
+        prompt.events.clear();
         const auto start = std::chrono::steady_clock::now();
         w.VideoCommand(anim::kVideoMake);
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         frames = w.videoFrameTotal() + 1;
+        if (bench::FailedUntimed(state, [&] { return VideoFault(w, prompt); })) break;
     }
+    if (state.error_occurred()) return;
     const auto bytes = std::filesystem::file_size(w.videoPath());
     // KELVO_BENCH_KEEP_VIDEO=<file> keeps a copy of the video to be looked at
     if (const char* keep = std::getenv("KELVO_BENCH_KEEP_VIDEO"))
