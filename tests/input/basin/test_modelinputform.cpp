@@ -608,7 +608,9 @@ TEST(BasinInputWindow, EnterInTheGuidelineGridMovesAlongTheRow)
         h.pressKey(Qt::Key_2, QStringLiteral("2"));
         h.pressEnter();
         ScreenHarness::settle();
-        if (c.col == 3) EXPECT_EQ(h.m.BasinRowArea(1, 1, 1), 2.0);
+        if (c.col == 3) {
+            EXPECT_EQ(h.m.BasinRowArea(1, 1, 1), 2.0);
+        }
         EXPECT_EQ(std::vector<int>({grid.Row(), grid.Col()}), c.to) << c.col;
     }
 }
