@@ -19,7 +19,6 @@ namespace kelvo::gui {
 namespace {
 
 constexpr float kPondSketchTextMm = 3.0f;  // the two-tank pages' text height asked for on the sheet
-constexpr int16_t kInletRect = 1;          // InletSectionShape of a rectangular section
 
 constexpr const char* kLevelMask = "###0.000";
 constexpr const char* kSizeMask = "#0.000";
@@ -206,7 +205,7 @@ void PondOutletSheet::load()
     state_.setText("Command20", "前画面");
     // Back from the inlet-section tool, the section it computed beside its button.
     if (m_.ReturnContext == kSintoReturnInlet) {
-        const bool rect = m_.InletSectionShape == kInletRect;
+        const bool rect = m_.InletSectionShape == kInletRectangle;
         state_.setText("Label34", (rect ? "縦" : "φ") + FormatR(m_.InletHeight, "##0.000"));
         state_.show("Label34");
         state_.setText("Label36", "横" + FormatR(m_.InletWidth, "##0.000"));
