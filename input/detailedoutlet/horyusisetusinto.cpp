@@ -549,7 +549,7 @@ Route DetailedOutletSheet::menu() const { return PondChainMenuRoute(m_); }
 
 Route DetailedOutletSheet::inletTool()
 {
-    SintoFillInletTool(m_);
+    FillInletToolInputs(m_);
     m_.ReturnContext = kSintoReturnInlet;
     return Route::to(kInletToolScreen);
 }

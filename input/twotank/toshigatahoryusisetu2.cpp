@@ -8,6 +8,7 @@
 #include "input/detailedoutlet/horyusisetusinto.h"
 #include "input/detailedoutlet/sheetfields.h"
 #include "input/detailedoutlet/sheetpage.h"
+#include "input/outlet/outletsheet.h"
 #include "report/pages/infiltration/infilpages.h"
 #include "report/pages/outlet/facilitypages.h"
 #include "report/pages/outlet/inflowtankpage.h"
@@ -392,7 +393,7 @@ Route PondOutletSheet::back() const { return Route::back(kTankSheetScreen); }
 
 Route PondOutletSheet::inletTool()
 {
-    SintoFillInletTool(m_);
+    FillInletToolInputs(m_);
     m_.ReturnContext = kSintoReturnInlet;
     return Route::to(kInletToolScreen);
 }
