@@ -14,8 +14,6 @@ constexpr std::array<int16_t, 6> kToolReturnContexts = {3, 4, 5, 7, 61, 62};
 
 }  // namespace
 
-ReportJob JobInForce(const Model& m) { return ReportJob{m.PrintJobKind, m.PrintJobSubKind, false}; }
-
 void TakeReportJob(Model& m, const ReportJob& job)
 {
     if (job.keepsCaller) {

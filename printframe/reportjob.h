@@ -24,9 +24,6 @@ struct ReportJob {
 // The report preview a screen opens: shows the report of `job` and returns when the window closed.
 using ReportPreview = std::function<void(const ReportJob& job)>;
 
-// The job in force in the model (a tool of the tools menu prints its chain's job).
-ReportJob JobInForce(const Model& m);
-
 // Puts `job` into the model for the preview to draw; with keepsCaller the job in force goes to
 // PrintJobKindSaved and PrintJobSubKindSaved first.
 void TakeReportJob(Model& m, const ReportJob& job);

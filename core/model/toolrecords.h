@@ -91,6 +91,11 @@ struct TocTool {
     FixedTable<double, 1> TocKadoyaRFormulaTrial{{kKadoyaTrials}};  // the formula's r at ti = tp (mm/hr)
 };
 
+// InletSectionShape (and the project's OrificeToolShape): 1 a rectangle; 2, and every other code a
+// sheet hands over (a facility's kind), a circle; 0 not yet chosen.
+inline constexpr int16_t kInletRectangle = 1;
+inline constexpr int16_t kInletCircle = 2;
+
 // Inlet (orifice) section tool (settings file "Orifis.$dt").
 struct InletTool {
     int16_t InletSectionShape = 0;  // 1 rectangle, 2 circle, 0 not yet chosen

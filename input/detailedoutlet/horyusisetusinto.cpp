@@ -99,7 +99,7 @@ void DetailedOutletSheet::load()
     state_.hide("Label37");
     if (m_.ReturnContext == kSintoReturnInlet) {
         state_.show("Label34");
-        if (m_.InletSectionShape == 1) {
+        if (m_.InletSectionShape == kInletRectangle) {
             state_.setText("Label34", "縦" + FormatR(m_.InletHeight, "#0.000"));
             state_.setText("Label36", "横" + FormatR(m_.InletWidth, "#0.000"));
             state_.show("Label36");
@@ -549,7 +549,7 @@ Route DetailedOutletSheet::menu() const { return PondChainMenuRoute(m_); }
 
 Route DetailedOutletSheet::inletTool()
 {
-    SintoFillInletTool(m_);
+    FillInletToolInputs(m_);
     m_.ReturnContext = kSintoReturnInlet;
     return Route::to(kInletToolScreen);
 }

@@ -681,20 +681,6 @@ SintoCheck CheckSintoSheet(Model& m)
 
 std::string SintoPreviousScreen(const Model& m) { return PreviousOutletScreen(m); }
 
-void SintoFillInletTool(Model& m)
-{
-    const int16_t st = St(m), p = Pd(m);
-    if (m.InletHHL == 0) m.InletHHL = m.OutletSill(st, p, kSintoSpillwaySlot);
-    if (m.InletHL == 0) m.InletHL = m.OutletSill(st, p, 1);
-    if (m.InletQc == 0) m.InletQc = m.AllowableQc(st, p);
-    const double c1 = m.OutletC1(st, p, 1, 1);
-    if (m.InletC1 == 0 && c1 < kSintoMieC1Varying) m.InletC1 = c1;
-    if (m.InletSectionShape == 0) {
-        const int k = m.OutletShape(st, p, 1, 1);
-        m.InletSectionShape = k == kOutletCircOrifice ? 2 : 1;
-    }
-}
-
 bool OtherPondHasCircularOrifice(const Model& m)
 {
     const int stages = m.stageBound();

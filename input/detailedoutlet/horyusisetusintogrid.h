@@ -222,9 +222,6 @@ SintoCheck CheckSintoSheet(Model& m);
 // The screen "前画面" goes back to (the lateral pond's channel screen, modified RRL, recorded
 // rainfall, or the rainfall screen).
 std::string SintoPreviousScreen(const Model& m);
-// "呑口断面概略計算": the tool's inputs that are 0 from the pond; the shape as the tool reads it (1
-// rectangle for kinds 0 and 1, 2 circle) and no 三重県 code as C1.
-void SintoFillInletTool(Model& m);
 // Whether a pond other than the current one holds a circular orifice (in a row in use).
 bool OtherPondHasCircularOrifice(const Model& m);
 

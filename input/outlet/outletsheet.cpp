@@ -298,7 +298,7 @@ OutletSheetLoad LoadOutletSheet(Model& m)
     if (!out.lateral) m.LatOutletPresent(st, p) = 0;
 
     if (m.ReturnContext == kReturnFromInletTool) {
-        if (m.InletSectionShape == 1) {
+        if (m.InletSectionShape == kInletRectangle) {
             out.label34 = std::string(kInletVerticalMark) + FormatR(m.InletHeight, "#0.000");
             out.label36 = std::string(kInletHorizontalMark) + FormatR(m.InletWidth, "#0.000");
         } else {

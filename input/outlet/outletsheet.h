@@ -294,9 +294,12 @@ OutletNextCheck CheckOutletSheet(Model& m);
 // modified RRL method (RunoffMethod 2); else Kouujoken.
 std::string PreviousOutletScreen(const Model& m);
 
-// "呑口断面概略計算": fills the inlet-section tool's inputs that are 0 from the pond: InletHHL the
-// spillway crest, InletHL facility 1's sill, InletQc AllowableQc, InletC1 and InletSectionShape
-// facility 1's C1 and kind in section 1.
+// "呑口断面概略計算" of every outlet sheet (the simple and the detailed one, the two-tank pond's
+// regulating sheet): fills the inlet-section tool's inputs that are 0 from the current pond:
+// InletHHL the spillway crest, InletHL facility 1's sill, InletQc AllowableQc, InletC1 and
+// InletSectionShape facility 1's C1 and kind code in section 1, each as it stands. The tool takes
+// a shape of 0 as the rectangle and any code but the rectangle's as the circle, and judges the
+// values handed over by its boxes' ranges.
 void FillInletToolInputs(Model& m);
 
 }  // namespace kelvo::gui

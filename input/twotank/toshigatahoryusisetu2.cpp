@@ -8,6 +8,7 @@
 #include "input/detailedoutlet/horyusisetusinto.h"
 #include "input/detailedoutlet/sheetfields.h"
 #include "input/detailedoutlet/sheetpage.h"
+#include "input/outlet/outletsheet.h"
 #include "report/pages/infiltration/infilpages.h"
 #include "report/pages/outlet/facilitypages.h"
 #include "report/pages/outlet/inflowtankpage.h"
@@ -19,7 +20,6 @@ namespace kelvo::gui {
 namespace {
 
 constexpr float kPondSketchTextMm = 3.0f;  // the two-tank pages' text height asked for on the sheet
-constexpr int16_t kInletRect = 1;          // InletSectionShape of a rectangular section
 
 constexpr const char* kLevelMask = "###0.000";
 constexpr const char* kSizeMask = "#0.000";
@@ -206,7 +206,7 @@ void PondOutletSheet::load()
     state_.setText("Command20", "前画面");
     // Back from the inlet-section tool, the section it computed beside its button.
     if (m_.ReturnContext == kSintoReturnInlet) {
-        const bool rect = m_.InletSectionShape == kInletRect;
+        const bool rect = m_.InletSectionShape == kInletRectangle;
         state_.setText("Label34", (rect ? "縦" : "φ") + FormatR(m_.InletHeight, "##0.000"));
         state_.show("Label34");
         state_.setText("Label36", "横" + FormatR(m_.InletWidth, "##0.000"));
@@ -393,7 +393,7 @@ Route PondOutletSheet::back() const { return Route::back(kTankSheetScreen); }
 
 Route PondOutletSheet::inletTool()
 {
-    SintoFillInletTool(m_);
+    FillInletToolInputs(m_);
     m_.ReturnContext = kSintoReturnInlet;
     return Route::to(kInletToolScreen);
 }

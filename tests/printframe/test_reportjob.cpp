@@ -39,13 +39,14 @@ TEST(ReportJobHandOver, ADesignScreensJobComesBackOnCancelOnlyToAToolOpenedFromI
     }
 }
 
-TEST(ReportJobHandOver, TheJobInForceChangesNothing)
+TEST(ReportJobHandOver, AJobThatKeepsNoCallerLeavesTheKeptJobAlone)
 {
     Model m;
-    m.PrintJobKind = 8, m.PrintJobSubKind = 1;
+    m.PrintJobKind = 1, m.PrintJobSubKind = 1;
     m.PrintJobKindSaved = 2, m.PrintJobSubKindSaved = 5;
-    TakeReportJob(m, JobInForce(m));
-    EXPECT_EQ(JobInForce(m), (ReportJob{8, 1, false}));
+    TakeReportJob(m, ReportJob{8, 1, false});
+    EXPECT_EQ(m.PrintJobKind, 8);
+    EXPECT_EQ(m.PrintJobSubKind, 1);
     EXPECT_EQ(m.PrintJobKindSaved, 2);
     EXPECT_EQ(m.PrintJobSubKindSaved, 5);
 }

@@ -281,8 +281,6 @@ void ToolPrintHost::showPreview(const ReportJob& job) const
     if (preview_) preview_(job);
 }
 
-void ToolPrintHost::showPreview() const { showPreview(JobInForce(panel_->model())); }
-
 // ---- the form side ----
 
 namespace {

@@ -149,7 +149,6 @@ public:
     // reference to the state stays valid (see ToolPrintHost below).
     ToolPrintPanel(Model& m, ScreenState& state, ToolPrintPanelSetup setup);
 
-    Model& model() { return m_; }
     const ToolPrintPanelNames& names() const { return setup_.names; }
     bool fromRainfall() const;
 
@@ -245,9 +244,8 @@ protected:
 
     // The panel's part of the screen's load (ToolPrintPanel::load with the printers given).
     void loadPrintPanel();
-    // The preview of `job` when one was given; without a job, of the job in force.
+    // The preview of `job`, when the host was given a preview.
     void showPreview(const ReportJob& job) const;
-    void showPreview() const;
     const Preview& preview() const { return preview_; }
 
 private:

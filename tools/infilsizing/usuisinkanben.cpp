@@ -346,7 +346,7 @@ std::optional<Route> UsuiSinKanben::next()
     rule_.resulted();
     SizingEmptyRowsAfterCount(m_);
     if (m_.KanbnIntensity != 0 && m_.ResultPrintOn != kResultPrintOff && m_.KanbnRowCount != 0 && preview_)
-        preview_(JobInForce(m_));
+        preview_({kPrintJobInfilSizing, kPrintSubInfilSizing});
     return Route::done();
 }
 

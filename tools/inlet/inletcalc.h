@@ -16,9 +16,8 @@
 
 namespace kelvo {
 
-// InletSectionShape: 1 rectangle; every other value is calculated as a circle.
-inline constexpr int16_t kInletRectangle = 1;
-inline constexpr int16_t kInletCircle = 2;
+// InletSectionShape (kInletRectangle, core/model/toolrecords.h): 1 rectangle; every other value is
+// calculated as a circle.
 // The constants of the formulas.
 inline constexpr double kInletGravity = 9.8;  // g (m/s2)
 inline constexpr double kInletPi = 3.14159;

@@ -51,7 +51,7 @@ std::optional<Route> PrintStepMenu::leave(KanbenButton button)
         if (m_.ColorPrint == kColour) SetPenSetColor(m_);
         else SetPenSetMono(m_);
         m_.HeadingNumber = 0;
-        if (m_.ResultPrintOn == kPrinting) showPreview();
+        if (m_.ResultPrintOn == kPrinting) showPreview({kPrintJobKanben, kPrintSubKanben});
     }
     return KanbenNavigatorRoute(r);
 }

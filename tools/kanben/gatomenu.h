@@ -55,7 +55,7 @@ inline const std::string kPrintStepColourFrame = "Frame4";
 class PrintStepMenu : public ToolPrintHost {
 public:
     // `m` and `prompt` must outlive the controller; `preview` shows the report preview of the
-    // model's print job (PrintJobKind 2, the simplified method); `printers` (the installed
+    // job it is given (here the simplified method's); `printers` (the installed
     // printers' device names) and `defaultPrinter` fill the printer list.
     PrintStepMenu(Model& m, Prompt& prompt, Preview preview = {}, std::vector<std::string> printers = {},
                   std::string defaultPrinter = {});

@@ -12,7 +12,6 @@ namespace kelvo::gui {
 
 namespace {
 
-constexpr int16_t kRectangle = 1;       // InletSectionShape / OrificeToolShape
 constexpr int16_t kSedimentByArea = 1;  // SedimentMethod
 constexpr int16_t kKimijima = 1, kKunoIshiguro = 2, kSherman = 3, kTalbot = 4;  // IntensityFormulaType
 
@@ -90,7 +89,7 @@ std::optional<std::string> SummaryItem(const Model& m, int item)
         return VbFormat(SummaryTocMinutes(m), kTocTimeMask) + kTocTimeUnit;
     case 2:
         if (m.InletHeight == 0) return std::nullopt;
-        if (m.OrificeToolShape == kRectangle)
+        if (m.OrificeToolShape == kInletRectangle)
             return "縦" + VbFormat(m.InletHeight, "#0.00") + "･横" + VbFormat(m.InletWidth, "#0.00");
         return "φ" + VbFormat(m.InletHeight, "##0.000");
     case 3:

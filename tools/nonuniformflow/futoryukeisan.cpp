@@ -96,7 +96,7 @@ std::optional<Route> FutoCase::calculateAndPrint()
     rule_.resulted();
     if (m_.ResultPrintOn == kPrintOn && m_.PreviewScale == kPreviewScaleWindow) {
         m_.SkipToolPrint = 1;
-        showPreview();
+        showPreview({kPrintJobNonUniformFlow, kPrintSubNonUniformFlow});
         m_.SkipToolPrint = 0;
         return std::nullopt;
     }

@@ -215,7 +215,7 @@ std::optional<Route> RitPrint::print()
     report::SetRitPensForPrint(m_, m_.RitColorPrint == kYes);
     m_.HeadingNumber = 0;
     leave();
-    if (printing() && preview_) preview_(JobInForce(m_));
+    if (printing() && preview_) preview_({kPrintJobRit, kPrintSubRit});
     return Route::next(kSaveStepScreen);
 }
 

@@ -56,7 +56,7 @@ inline constexpr int kRitFirstFormulaItem = 7;  // items 7..9 need two durations
 
 class RitPrint {
 public:
-    // Shows the report preview of the print job it is given (the model's, PrintJobKind 9).
+    // Shows the report preview of the print job it is given (here the tool's own).
     using Preview = ReportPreview;
     // `m` and `prompt` must outlive the controller; `printers` (the installed printers' device
     // names) and `defaultPrinter` fill the printer list.

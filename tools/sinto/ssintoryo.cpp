@@ -531,7 +531,7 @@ std::optional<Route> SintoAmount::leaveMain()
         if (printing()) showPreview({kPrintJobSinto, kPrintSubSinto, true});
         return Route::to(SintoReturnSheet(m_));
     }
-    if (printing() && m_.PreviewScale == kPreviewScaleWindow) showPreview();
+    if (printing() && m_.PreviewScale == kPreviewScaleWindow) showPreview({kPrintJobSinto, kPrintSubSinto});
     return Route::next(kSaveStepScreen);
 }
 

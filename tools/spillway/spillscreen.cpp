@@ -500,11 +500,9 @@ std::optional<Route> SpillScreen::leavePrint()
         prompt_.refuse(kToolFileSaveFailed);
     }
     if (m_.ResultPrintOn != kOff && m_.PreviewScale == kPreviewScaleWindow) {
-        m_.PrintJobKind = setup_.printJobKind;
-        m_.PrintJobSubKind = 0;
         if (m_.JobKind == setup_.jobKind) m_.SkipToolPrint = 1;
         // The report reads the adopted candidate as closing would hand it on.
-        showPreview();
+        showPreview({setup_.printJobKind, setup_.printJobSubKind});
         if (m_.JobKind == setup_.jobKind) m_.SkipToolPrint = 0;
         activated();
         return std::nullopt;

@@ -79,6 +79,7 @@ struct SpillScreenSetup {
     std::string screen;          // the registered name
     int16_t jobKind = 0;         // JobKind the tools menu sets
     int16_t printJobKind = 0;    // the report's print job
+    int16_t printJobSubKind = 0; // and its sub-kind
     float defaultCoefficient = 0;  // the law's C (μ) when it is 0
     const char* freeboardMask = "#0.0000";
     int freeboardChars = 8;

@@ -114,7 +114,7 @@ std::optional<Route> TaisaFrame::leaveMain(const Calculate& calculate)
         if (printing()) showPreview({kPrintJobTaisa, kPrintSubTaisa, true});
         return Route::to(kLevelTableScreen);
     }
-    if (printing()) showPreview();
+    if (printing()) showPreview({kPrintJobTaisa, kPrintSubTaisa});
     return Route::next(kSaveStepScreen);
 }
 

@@ -131,7 +131,7 @@ std::optional<Route> TaniFiles::preview()
     screen_.leave();
     const bool found = hasResult();
     if (m_.ResultPrintOn != kResultPrintOff || found) {
-        if (preview_) preview_(JobInForce(m_));
+        if (preview_) preview_({kPrintJobUnitInfiltration, kPrintSubUnitInfiltration});
         return std::nullopt;
     }
     return Route::done();

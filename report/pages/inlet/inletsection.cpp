@@ -17,7 +17,6 @@ namespace kelvo::report {
 namespace {
 
 constexpr float kTitleMm = 5.0f;
-constexpr int16_t kShapeRectangle = 1;  // InletSectionShape of a rectangular section
 constexpr int kTaskIndent = 2;          // the task's second line, in half-width places
 // The rectangle's recalculation down to its final size, and the final statement: the page ends
 // before either when it does not fit, the block's first +2 step landing on line 0 of the next.
@@ -59,7 +58,7 @@ public:
                 F(m_.InletQc, "##0.000"));
         areaResult(m_.InletAo);
         step(1);
-        const bool rectangle = m_.InletSectionShape == kShapeRectangle;
+        const bool rectangle = m_.InletSectionShape == kInletRectangle;
         if (rectangle)
             rectangleSection();
         else

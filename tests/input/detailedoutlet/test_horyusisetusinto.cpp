@@ -292,14 +292,17 @@ TEST(DetailedOutletSheetEvents, ToolsAndBackRoutes)
     EXPECT_EQ(m.InletHHL, 5.0);
     EXPECT_EQ(m.InletHL, 0.7);
     EXPECT_EQ(m.InletQc, 0.8f);
-    EXPECT_EQ(m.InletC1, 0.0);            // no 三重県 code as a coefficient
-    EXPECT_EQ(m.InletSectionShape, 1);    // a rectangle
-    Model c;
-    Pond(c, 1);
-    c.OutletShape(1, 1, 1, 1) = kOutletCircOrifice;
-    DetailedOutletSheet circle(c, prompt);
-    circle.inletTool();
-    EXPECT_EQ(c.InletSectionShape, 2);
+    EXPECT_EQ(m.InletC1, 9.9);            // as it stands: the tool's box judges it
+    EXPECT_EQ(m.InletSectionShape, kInletRectangle);
+    // the kind code as it stands, as the simple sheet hands it over
+    for (const int16_t kind : {kOutletCircOrifice, kOutletTrench}) {
+        Model c;
+        Pond(c, 1);
+        c.OutletShape(1, 1, 1, 1) = kind;
+        DetailedOutletSheet other(c, prompt);
+        other.inletTool();
+        EXPECT_EQ(c.InletSectionShape, kind);
+    }
     EXPECT_EQ(sheet.sintoTool(), Route::to(kSintoKindScreen));
     EXPECT_EQ(m.ReturnContext, kSintoReturnInfil);
     EXPECT_EQ(sheet.back(), Route::back(kRainfallScreen));

@@ -689,5 +689,31 @@ TEST(OutletSheetLeaving, InletToolKeepsItsOwnInputsAndTakesZerosFromThePond)
     EXPECT_EQ(m.InletSectionShape, kOutletRectOrifice);
 }
 
+// Every sheet hands facility 1 over by this one filler: its kind code and C1 as they stand, of
+// whatever kind (an orifice's shape is the tool's own code, 1 rectangle and 2 circle; the tool
+// calculates any other code as a circle), the 三重県 codes in C1 included; a shape the tool holds
+// stays.
+TEST(OutletSheetLeaving, InletToolTakesFacilityOnesKindAndC1AsTheyStandOfEveryKind)
+{
+    static_assert(kOutletRectOrifice == kInletRectangle && kOutletCircOrifice == kInletCircle);
+    for (int kind = kOutletRaisedOrifice; kind <= kOutletTankWeir; ++kind)
+        for (const double c1 : {0.6, 9.0, 9.9}) {
+            SCOPED_TRACE(testing::Message() << "kind " << kind << ", C1 " << c1);
+            Model m;
+            Pond(m);
+            SoundPond(m);
+            m.OutletShape(1, 1, 1, 1) = static_cast<int16_t>(kind);
+            m.OutletC1(1, 1, 1, 1) = c1;
+            m.OutletShape(1, 1, 1, 2) = kOutletCircOrifice;  // another section's kind is not read
+            FillInletToolInputs(m);
+            EXPECT_EQ(m.InletSectionShape, kind);
+            EXPECT_EQ(m.InletC1, c1);
+            m.InletSectionShape = kInletCircle;
+            m.OutletShape(1, 1, 1, 1) = kOutletRectOrifice;
+            FillInletToolInputs(m);
+            EXPECT_EQ(m.InletSectionShape, kInletCircle);
+        }
+}
+
 }  // namespace
 }  // namespace kelvo::gui

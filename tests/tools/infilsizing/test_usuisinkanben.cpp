@@ -58,7 +58,10 @@ protected:
     ScriptedPrompt prompt;
     ScriptedFileChooser files;
     int previews = 0;
-    UsuiSinKanben screen{*m, prompt, files, [this](const ReportJob&) { ++previews; }};
+    UsuiSinKanben screen{*m, prompt, files, [this](const ReportJob& job) {
+        ++previews;
+        EXPECT_EQ(job, (ReportJob{kPrintJobInfilSizing, kPrintSubInfilSizing}));  // the model holds no job
+    }};
 };
 
 TEST_F(SizingScreen, GridShowsTheRowsUpToTheLastWithDataAndTheTotals)

@@ -43,7 +43,10 @@ TEST(PrintStepMenu, NextPreviewsWhenPrintingThenGoesOnToTheSaveStep)
         m.JobKind = kJobKanbenTool;
         m.HeadingNumber = 5;
         int previews = 0;
-        PrintStepMenu menu(m, prompt, [&previews](const ReportJob&) { ++previews; });
+        PrintStepMenu menu(m, prompt, [&previews](const ReportJob& job) {
+            ++previews;
+            EXPECT_EQ(job, (ReportJob{kPrintJobKanben, kPrintSubKanben}));  // the model holds no job
+        });
         menu.load();
         menu.panel().chooseResultPrint(print);
         EXPECT_EQ(menu.state().text("Command21"), print == 1 ? "印刷" : "次画面");

@@ -21,7 +21,10 @@ struct Screen {
     explicit Screen(int durations = 4, int16_t type = kRitFormulaTalbot)
     {
         PutRitRecord(m, durations, type);
-        s = std::make_unique<RitPrint>(m, prompt, [this](const ReportJob&) { ++previews; });
+        s = std::make_unique<RitPrint>(m, prompt, [this](const ReportJob& job) {
+            ++previews;
+            EXPECT_EQ(job, (ReportJob{kPrintJobRit, kPrintSubRit}));  // the model holds no job
+        });
         s->load();
         s->activate();
     }

@@ -506,7 +506,7 @@ TEST(SintoAmount, TheButtonsAndTheWayOnByContextAndPrintChoice)
         x.m.PreviewScale = c.scale;
         x.m.ReturnContext = c.context;
         x.m.JobKind = c.job;
-        x.m.PrintJobKind = c.context == kSintoFromSheet ? 1 : kPrintJobSinto;
+        x.m.PrintJobKind = 1;  // whatever job the model holds, the screen names its own report
         x.m.PageNumberOn = 2;  // the user's "無"
         SintoAmount s = x.screen();
         s.load();

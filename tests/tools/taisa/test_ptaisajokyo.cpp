@@ -61,34 +61,39 @@ TEST(TaisaRemoval, CalculateRefusesInTheOrderOfItsChecks)
 }
 
 // For the level-area-volume screen the print kinds are saved before the preview and the way
-// leads back to it; the removal screen previews only with the large preview window.
-TEST(TaisaRemoval, BackToTheLevelTableWithTheReportPreviewedOnlyInTheLargeWindow)
+// leads back to it; from the tools menu it goes on to the save step. Either way the tool names its
+// own report, whatever job the model holds, and the removal screen previews only with the large
+// preview window.
+TEST(TaisaRemoval, TheReportPreviewedOnlyInTheLargeWindowThenBackToTheLevelTableOrOnToTheSaveStep)
 {
-    for (int16_t scale : {kPreviewScaleWindow, kPreviewScaleSmall}) {
-        Model m;
-        OpenBy(m, Opened::LevelTable);
-        m.PrintJobKind = 1, m.PrintJobSubKind = 1;
-        m.ResultPrintOn = 1;
-        m.PreviewScale = scale;
-        m.SedimentItemCount = 1;
-        m.TaisaArea(1, 1) = 1;
-        ScriptedPrompt prompt;
-        int previews = 0;
-        SedimentRemoval s(m, prompt, [&](const ReportJob& job) {
-            TakeReportJob(m, job);
-            ++previews;
-            EXPECT_EQ(m.PrintJobKind, kPrintJobTaisa);
-        });
-        s.load();
-        m.PreviewScale = scale;  // the printer settings file may have set it
-        EXPECT_EQ(s.leaveMain(), Route::to(kLevelTableScreen));
-        EXPECT_EQ(previews, scale == kPreviewScaleWindow ? 1 : 0);
-        if (scale == kPreviewScaleWindow) {
-            EXPECT_EQ(m.PrintJobKindSaved, 1);
+    for (const Opened how : {Opened::LevelTable, Opened::Menu})
+        for (int16_t scale : {kPreviewScaleWindow, kPreviewScaleSmall}) {
+            const bool levelTable = how == Opened::LevelTable;
+            Model m;
+            OpenBy(m, how);
+            m.PrintJobKind = 1, m.PrintJobSubKind = 1;
+            m.ResultPrintOn = 1;
+            m.PreviewScale = scale;
+            m.SedimentItemCount = 1;
+            m.TaisaArea(1, 1) = 1;
+            ScriptedPrompt prompt;
+            int previews = 0;
+            SedimentRemoval s(m, prompt, [&](const ReportJob& job) {
+                TakeReportJob(m, job);
+                ++previews;
+                EXPECT_EQ(job, (ReportJob{kPrintJobTaisa, kPrintSubTaisa, levelTable}));
+            });
+            s.load();
+            m.PreviewScale = scale;  // the printer settings file may have set it
+            EXPECT_EQ(s.leaveMain(), levelTable ? Route::to(kLevelTableScreen) : Route::next(kSaveStepScreen));
+            EXPECT_EQ(previews, scale == kPreviewScaleWindow ? 1 : 0);
+            if (scale == kPreviewScaleWindow) {
+                EXPECT_EQ(m.PrintJobKind, kPrintJobTaisa);
+                EXPECT_EQ(m.PrintJobKindSaved, levelTable ? 1 : 0);
+            }
+            EXPECT_EQ(TaisaMethodResult(m), 291);  // 150 · 1 · 1.9375 = 290.625
+            EXPECT_EQ(m.HeadingNumber, 0);
         }
-        EXPECT_EQ(TaisaMethodResult(m), 291);  // 150 · 1 · 1.9375 = 290.625
-        EXPECT_EQ(m.HeadingNumber, 0);
-    }
 }
 
 }  // namespace

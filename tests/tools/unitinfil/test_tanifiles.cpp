@@ -41,7 +41,10 @@ struct Files {
         m.ResultPrintOn = 1;
         if (beforeLoad) beforeLoad(*this);
         screen = std::make_unique<UsuiSinTani>(m, prompt);
-        files = std::make_unique<TaniFiles>(m, prompt, chooser, *screen, [this](const ReportJob&) { ++previews; });
+        files = std::make_unique<TaniFiles>(m, prompt, chooser, *screen, [this](const ReportJob& job) {
+            ++previews;
+            EXPECT_EQ(job, (ReportJob{kPrintJobUnitInfiltration, kPrintSubUnitInfiltration}));  // the model holds none
+        });
         screen->load([this] { files->readRemembered(); });
     }
     // Distinct inputs in every cell of the sixteen combinations.
