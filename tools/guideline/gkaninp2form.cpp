@@ -4,9 +4,9 @@
 #include <string>
 
 #include "gui/busycursor.h"
+#include "gui/calculateonceshown.h"
 #include "gui/fonts.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 #include "gui/sketchpicture.h"
 #include "tools/kanben/kanbenscreencommon.h"
 
@@ -151,10 +151,7 @@ const ControlRow kControls[] = {
 Gkaninp2Form::Gkaninp2Form(Gkaninp2& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kKanbenShizuokaScreen));
-    setWindowIcon(ProgramIcon());
-    setWindowTitle(QString::fromStdString(screen_.model().ToolCaption));
+    OpenKanbenWindow(*this, exit, kKanbenShizuokaScreen, screen_.model());
     setFont(UiFont(kGothicFace, kScreenPoints));
     build(kControls, [this](const ControlRow&, QWidget& parent) -> QWidget* {
         formula_ = new SketchPicture(&parent);
@@ -177,14 +174,7 @@ Gkaninp2Form::Gkaninp2Form(Gkaninp2& screen, Prompt& prompt, const ScreenExit& e
     WireKanbenInputWays(*this, screen_);
     refreshForm();
     centre();
-    onFirstShown(
-        [this] {
-            run("計算実行", [this] {
-                const BusyCursor busy;
-                screen_.activate();
-            });
-        },
-        FirstShown::OnceStanding);
+    CalculateOnceShown(*this, "計算実行", [this] { screen_.activate(); });
 }
 
 void Gkaninp2Form::refresh()

@@ -5,6 +5,7 @@
 
 #include "chains/screennames.h"
 #include "gui/busycursor.h"
+#include "gui/calculateonceshown.h"
 #include "gui/fonts.h"
 #include "gui/optiongroup.h"
 #include "gui/programicon.h"
@@ -127,14 +128,7 @@ OorfisForm::OorfisForm(Oorfis& screen, Prompt& prompt, const ScreenExit& exit, Q
     centre();
     focusLater("Text1");
     // The first activation calculates once the window stands, so its message comes over it.
-    onFirstShown(
-        [this] {
-            run("計算実行", [this] {
-                const BusyCursor busy;
-                screen_.activated();
-            });
-        },
-        FirstShown::OnceStanding);
+    CalculateOnceShown(*this, "計算実行", [this] { screen_.activated(); });
 }
 
 void OorfisForm::refresh()

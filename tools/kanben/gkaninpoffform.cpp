@@ -7,10 +7,10 @@
 #include <utility>
 
 #include "gui/busycursor.h"
+#include "gui/calculateonceshown.h"
 #include "gui/fonts.h"
 #include "gui/headless/palette.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 #include "gui/sketchpicture.h"
 #include "tools/kanben/kanbenscreencommon.h"
 
@@ -168,10 +168,7 @@ void DrawFlowSketch(report::DrawSurface& s)
 GkaninpoffForm::GkaninpoffForm(Gkaninpoff& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kKanbenOffSiteScreen));
-    setWindowIcon(ProgramIcon());
-    setWindowTitle(QString::fromStdString(screen_.model().ToolCaption));
+    OpenKanbenWindow(*this, exit, kKanbenOffSiteScreen, screen_.model());
     setFont(UiFont(kGothicFace, kScreenPoints));
     build(kControls, [this](const ControlRow& row, QWidget& parent) -> QWidget* {
         auto* picture = new SketchPicture(&parent);
@@ -203,14 +200,7 @@ GkaninpoffForm::GkaninpoffForm(Gkaninpoff& screen, Prompt& prompt, const ScreenE
     drawFormula();
     refreshForm();
     centre();
-    onFirstShown(
-        [this] {
-            run("計算実行", [this] {
-                const BusyCursor busy;
-                screen_.activate();
-            });
-        },
-        FirstShown::OnceStanding);
+    CalculateOnceShown(*this, "計算実行", [this] { screen_.activate(); });
 }
 
 void GkaninpoffForm::closeEvent(QCloseEvent* event)

@@ -5,8 +5,8 @@
 #include <QLabel>
 
 #include "chains/screennames.h"
+#include "gui/calculateonceshown.h"
 #include "gui/flexgrid.h"
-#include "gui/programicon.h"
 #include "tools/kanben/facilitygridwiring.h"
 #include "tools/kanben/kanbenscreencommon.h"
 #include "tools/kanben/kanbentablelayout.h"
@@ -137,10 +137,7 @@ void PlaceExponent(QLabel& label, QLabel& exponent)
 GteigenryoForm::GteigenryoForm(Gteigenryo& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kKanbenReductionScreen));
-    setWindowIcon(ProgramIcon());
-    setWindowTitle(QString::fromStdString(screen_.model().ToolCaption));
+    OpenKanbenWindow(*this, exit, kKanbenReductionScreen, screen_.model());
     build(kControls);
     setClientSize(kClientWidth, kKanbenTableClientHeight);
     for (const char* heading : {"Label6", "Label7"}) {
@@ -154,14 +151,7 @@ GteigenryoForm::GteigenryoForm(Gteigenryo& screen, Prompt& prompt, const ScreenE
     refreshForm();
     centre();
     focusLater("fa");
-    onFirstShown(
-        [this] {
-            run("計算実行", [this] {
-                const BusyCursor busy;
-                screen_.activate();
-            });
-        },
-        FirstShown::OnceStanding);
+    CalculateOnceShown(*this, "計算実行", [this] { screen_.activate(); });
 }
 
 void GteigenryoForm::placeExponents()

@@ -3,7 +3,6 @@
 
 #include "chains/screennames.h"
 #include "gui/flexgrid.h"
-#include "gui/programicon.h"
 #include "tools/kanben/facilitygridwiring.h"
 #include "tools/kanben/kanbenscreencommon.h"
 #include "tools/kanben/kanbentablelayout.h"
@@ -63,10 +62,7 @@ const ControlRow kControls[] = {
 GteigenryosForm::GteigenryosForm(Gteigenryos& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kKanbenInfilTableScreen));
-    setWindowIcon(ProgramIcon());
-    setWindowTitle(QString::fromStdString(screen_.model().ToolCaption));
+    OpenKanbenWindow(*this, exit, kKanbenInfilTableScreen, screen_.model());
     build(kControls);
     setClientSize(kClientWidth, kKanbenTableClientHeight);
 

@@ -3,7 +3,17 @@
 
 #include <utility>
 
+#include "gui/programicon.h"
+
 namespace kelvo::gui {
+
+void OpenKanbenWindow(Form& form, const ScreenExit& exit, const std::string& name, const Model& m)
+{
+    form.setExit(exit);
+    form.setObjectName(QString::fromStdString(name));
+    form.setWindowIcon(ProgramIcon());
+    form.setWindowTitle(QString::fromStdString(m.ToolCaption));
+}
 
 void DrawIntensityFraction(report::DrawSurface& s, const std::string& denominator, double points, int left, int barLeft,
                            int barTop, int barWidth)

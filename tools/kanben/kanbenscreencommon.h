@@ -1,6 +1,6 @@
-// The wiring the simplified method's windows share: the four ways out of the input screens and of
-// the facility-table screens, the facility grid `fa` of the table screens, the calculation that
-// runs once a window first stands, and the intensity formula drawn in the input screens' picture.
+// The wiring the simplified method's windows share: how a window opens, the four ways out of the
+// input screens and of the facility-table screens, the facility grid `fa` of the table screens, and
+// the intensity formula drawn in the input screens' picture.
 #pragma once
 
 #include <functional>
@@ -18,6 +18,10 @@
 #include "tools/kanben/kanbentablelayout.h"
 
 namespace kelvo::gui {
+
+// Opens a window of the simplified method: its way out `exit`, its registered name `name`, the
+// program's icon, and the tool's caption (ToolCaption of `m`) as its title.
+void OpenKanbenWindow(Form& form, const ScreenExit& exit, const std::string& name, const Model& m);
 
 // Wires "次画面" (Command21, under the busy cursor), "前画面" (Command20), "当初" (Command1) and
 // "ﾒﾆｭｰ" (Command4) of an input screen to its controller's next(), back(), first() and menu().

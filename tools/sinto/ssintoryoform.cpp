@@ -11,6 +11,7 @@
 
 #include "chains/screennames.h"
 #include "gui/busycursor.h"
+#include "gui/calculateonceshown.h"
 #include "gui/fonts.h"
 #include "gui/optiongroup.h"
 #include "gui/programicon.h"
@@ -188,14 +189,7 @@ SintoAmountForm::SintoAmountForm(SintoAmount& screen, Prompt& prompt, const Scre
     centre();
     focusLater(screen_.firstField());
     // The first activation calculates once the window stands; it tells nothing.
-    onFirstShown(
-        [this] {
-            run(kSintoCalcButton, [this] {
-                const BusyCursor busy;
-                screen_.activated();
-            });
-        },
-        FirstShown::OnceStanding);
+    CalculateOnceShown(*this, kSintoCalcButton, [this] { screen_.activated(); });
 }
 
 void SintoAmountForm::refresh()

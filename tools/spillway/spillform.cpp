@@ -5,6 +5,7 @@
 #include <QShowEvent>
 
 #include "gui/busycursor.h"
+#include "gui/calculateonceshown.h"
 #include "gui/flexgrid.h"
 #include "gui/headless/palette.h"
 #include "gui/optiongroup.h"
@@ -205,14 +206,7 @@ SpillForm::SpillForm(SpillScreen& screen, Prompt& prompt, const ScreenExit& exit
     centre();
     focusLater("Text1");
     // The first activation calculates once the window stands, so its message comes over it.
-    onFirstShown(
-        [this] {
-            run("計算実行", [this] {
-                const BusyCursor busy;
-                screen_.activated();
-            });
-        },
-        FirstShown::OnceStanding);
+    CalculateOnceShown(*this, "計算実行", [this] { screen_.activated(); });
 }
 
 // The picture boxes: the graph (Picture3) and the sketches of the second diagram.

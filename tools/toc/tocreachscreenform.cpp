@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "chains/screennames.h"
-#include "gui/busycursor.h"
+#include "gui/calculateonceshown.h"
 #include "gui/flexgrid.h"
 #include "gui/grideditor.h"
 #include "tools/toc/tocframeform.h"
@@ -144,14 +144,7 @@ TocReachForm::TocReachForm(TocReachScreen& screen, Prompt& prompt, const ScreenE
 
     screen_.load();
     ShowTocMethodForm(*this, screen_.caption(), "Text1");
-    onFirstShown(
-        [this] {
-            run("計算実行", [this] {
-                const BusyCursor busy;
-                screen_.activate();
-            });
-        },
-        FirstShown::OnceStanding);
+    CalculateOnceShown(*this, "計算実行", [this] { screen_.activate(); });
 }
 
 void TocReachForm::showGrid()
