@@ -110,16 +110,8 @@ void TaisaApplyDefaults(Model& m);
 void TaisaDefaultItems(Model& m);
 
 // The print panel's names on the method screens Ptaisakouku and Ptaisajokyo.
-inline const ToolPrintPanelNames kSedimentPrintPanelNames = [] {
-    ToolPrintPanelNames n;
-    n.resultOn = "Option1";
-    n.resultOff = "Option2";
-    n.startFrame = "Frame15";
-    n.startBox = "Text7";
-    n.fromPageFrame = "Frame14";
-    n.fromPageBox = "Text8";
-    return n;
-}();
+inline const ToolPrintPanelNames kSedimentPrintPanelNames{.resultOn = "Option1", .resultOff = "Option2",
+    .startBox = "Text7", .fromPageBox = "Text8"};
 
 class TaisaFrame : public ToolPrintHost {
 public:
