@@ -23,7 +23,7 @@ constexpr int kBWidthThree = 1060, kBWidthFour = 1160;
 // The formula columns: the label of column i stands at kColumnLeft + i * kColumnStep, its fields
 // kColumnFieldOffset to the right; rows a, b, n, m from kCoefTop down.
 constexpr int kColumnLeft = 1100, kColumnStep = 2340, kColumnFieldOffset = 460, kCoefTop = 4050, kCoefStep = 360;
-constexpr int kFormulaBarLeft = 720, kFormulaBarTop = 330, kFormulaBarWidth = 1500;
+constexpr int kFormulaBarLeft = 720;
 
 const std::string kColumnHeads[] = {"調整池検討:1/50", "下流流下能力検討", "余水吐検討:1/100"};
 const std::string kALabels[] = {"a1=", "a2=", "a3="};
@@ -153,10 +153,7 @@ Gkaninp2Form::Gkaninp2Form(Gkaninp2& screen, Prompt& prompt, const ScreenExit& e
 {
     OpenKanbenWindow(*this, exit, kKanbenShizuokaScreen, screen_.model());
     setFont(UiFont(kGothicFace, kScreenPoints));
-    build(kControls, [this](const ControlRow&, QWidget& parent) -> QWidget* {
-        formula_ = new SketchPicture(&parent);
-        return formula_;
-    });
+    formula_ = &BuildKanbenInput(*this, kControls);
     setClientSize(kClientWidth, kClientHeight);
 
     screen_.load();
@@ -180,11 +177,7 @@ Gkaninp2Form::Gkaninp2Form(Gkaninp2& screen, Prompt& prompt, const ScreenExit& e
 void Gkaninp2Form::refresh()
 {
     apply(screen_.state());
-    const GkFormulaDisplay f = screen_.formula();
-    formula_->setSketch([f](report::DrawSurface& s) {
-        DrawKanbenFormula(s, f, kScreenPoints, kSuperscriptPoints + 1, 0, kFormulaBarLeft, kFormulaBarTop, kFormulaBarWidth);
-    });
-    formula_->update();
+    ShowKanbenFormula(*formula_, screen_.formula(), 0, kFormulaBarLeft);
     if (const std::string focus = screen_.takeFocus(); !focus.empty()) focusLater(focus);
 }
 

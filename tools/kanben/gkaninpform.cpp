@@ -24,7 +24,7 @@ constexpr int kBWidthThree = 1060, kBWidthFour = 1160;
 // Frame7 and its grid (twips).
 constexpr int kFbColWidths[kGkFbCols] = {1400, 1700};
 // The formula display: the fraction's bar and the places of its texts in the picture.
-constexpr int kFormulaBarLeft = 720, kFormulaBarTop = 330, kFormulaBarWidth = 1500;
+constexpr int kFormulaBarLeft = 720;
 
 constexpr ControlRow kControls[] = {
     Styled({"Label1", ControlKind::Label, "", {240, 120, 7200, 360}}, {.points = 12, .bold = true}),
@@ -143,10 +143,7 @@ GkaninpForm::GkaninpForm(Gkaninp& screen, Prompt& prompt, const ScreenExit& exit
 {
     OpenKanbenWindow(*this, exit, kKanbenInputScreen, screen_.model());
     setFont(UiFont(kGothicFace, kScreenPoints));
-    build(kControls, [this](const ControlRow&, QWidget& parent) -> QWidget* {
-        formula_ = new SketchPicture(&parent);
-        return formula_;
-    });
+    formula_ = &BuildKanbenInput(*this, kControls);
     setClientSize(kClientWidth, kClientHeight);
     setCaption("Option11_1", "Fc=Q/(10・f・A)  防災調節池等技術基準");
     setCaption("Option11_0", "Fc=Q/(10・A)　　雨水浸透施設技術指針");
@@ -218,11 +215,7 @@ void GkaninpForm::refresh()
     const bool covered = state.shown("Frame7");
     for (const char* name : kCovered) setShown(name, !covered && state.shown(name));
     if (screen_.takeGridRefill()) fillGrid();
-    const GkFormulaDisplay f = screen_.formula();
-    formula_->setSketch([f](report::DrawSurface& s) {
-        DrawKanbenFormula(s, f, kScreenPoints, kSuperscriptPoints + 1, 0, kFormulaBarLeft, kFormulaBarTop, kFormulaBarWidth);
-    });
-    formula_->update();
+    ShowKanbenFormula(*formula_, screen_.formula(), 0, kFormulaBarLeft);
     if (const std::string focus = screen_.takeFocus(); !focus.empty()) focusLater(focus);
 }
 

@@ -26,7 +26,7 @@ constexpr int kCaptionW = 2700, kFieldLeft = 2880, kFieldW = 1200, kUnitLeft = 4
 constexpr int kCoefLabelLeft = 3480, kCoefLeft = 3840;
 constexpr int kBWidthThree = 1060, kBWidthFour = 1160;
 // The formula display: the fraction's bar and the places of its texts in the picture.
-constexpr int kFormulaLeft = 90, kFormulaBarLeft = 810, kFormulaBarTop = 330, kFormulaBarWidth = 1500;
+constexpr int kFormulaLeft = 90, kFormulaBarLeft = 810;
 
 // Frame4's flow sketch (twips from the frame's corner): the two funnels, the facility box, the
 // join, the pond with the arrow out of it, and the table "調整池概要".
@@ -197,7 +197,7 @@ GkaninpoffForm::GkaninpoffForm(Gkaninpoff& screen, Prompt& prompt, const ScreenE
         screen_.calculate();
     });
     WireKanbenInputWays(*this, screen_);
-    drawFormula();
+    ShowKanbenFormula(*formula_, screen_.formula(), kFormulaLeft, kFormulaBarLeft);
     refreshForm();
     centre();
     CalculateOnceShown(*this, "計算実行", [this] { screen_.activate(); });
@@ -208,15 +208,6 @@ void GkaninpoffForm::closeEvent(QCloseEvent* event)
     // without "ﾒﾆｭｰ" the close box just ends the chain: the tool is left as by a way out first
     if (!screen_.state().shown("Command4")) screen_.closed();
     Form::closeEvent(event);
-}
-
-void GkaninpoffForm::drawFormula()
-{
-    const GkFormulaDisplay f = screen_.formula();
-    formula_->setSketch([f](report::DrawSurface& s) {
-        DrawKanbenFormula(s, f, kScreenPoints, kSuperscriptPoints + 1, kFormulaLeft, kFormulaBarLeft, kFormulaBarTop,
-                          kFormulaBarWidth);
-    });
 }
 
 void GkaninpoffForm::refresh()

@@ -7,6 +7,14 @@
 
 namespace kelvo::gui {
 
+namespace {
+
+// The input screens' font and the formula's bar in their picture (twips).
+constexpr double kInputPoints = 9, kExponentPoints = 7;
+constexpr int kFormulaBarTop = 330, kFormulaBarWidth = 1500;
+
+}  // namespace
+
 void OpenKanbenWindow(Form& form, const ScreenExit& exit, const std::string& name, const Model& m)
 {
     form.setExit(exit);
@@ -37,6 +45,24 @@ void DrawKanbenFormula(report::DrawSurface& s, const GkFormulaDisplay& f, double
     double x = barLeft + f.exponentLeft + s.textWidth(f.exponent.substr(0, f.exponent.size() - exponent.size()));
     if (!f.denominator.empty() && f.denominator.back() == ')' && x < bracketEnd) x = bracketEnd;
     s.text(x, barTop + 15, exponent);
+}
+
+SketchPicture& BuildKanbenInput(Form& form, std::span<const ControlRow> rows)
+{
+    SketchPicture* picture = nullptr;
+    form.build(rows, [&picture](const ControlRow&, QWidget& parent) -> QWidget* {
+        picture = new SketchPicture(&parent);
+        return picture;
+    });
+    return *picture;
+}
+
+void ShowKanbenFormula(SketchPicture& picture, const GkFormulaDisplay& f, int left, int barLeft)
+{
+    picture.setSketch([f, left, barLeft](report::DrawSurface& s) {
+        DrawKanbenFormula(s, f, kInputPoints, kExponentPoints, left, barLeft, kFormulaBarTop, kFormulaBarWidth);
+    });
+    picture.update();
 }
 
 }  // namespace kelvo::gui

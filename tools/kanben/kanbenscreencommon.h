@@ -5,12 +5,14 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "gui/busycursor.h"
 #include "gui/flexgrid.h"
 #include "gui/form.h"
 #include "gui/navigator.h"
+#include "gui/sketchpicture.h"
 #include "report/canvas/drawsurface.h"
 #include "tools/kanben/facilitygridwiring.h"
 #include "tools/kanben/gkaninp.h"
@@ -81,5 +83,13 @@ void DrawIntensityFraction(report::DrawSurface& s, const std::string& denominato
 // closing bracket of a bracketed denominator, whatever the font's widths.
 void DrawKanbenFormula(report::DrawSurface& s, const GkFormulaDisplay& f, double points, double exponentPoints,
                        int left, int barLeft, int barTop, int barWidth);
+
+// Builds an input screen's `rows`, whose one Custom row is the formula's picture; returns it.
+SketchPicture& BuildKanbenInput(Form& form, std::span<const ControlRow> rows);
+
+// Shows `f` in an input screen's formula picture as DrawKanbenFormula draws it: "ri" at `left` and
+// the bar from `barLeft` (twips), 330 twips down and 1500 long, in the screens' 9 points with the
+// exponent in 7.
+void ShowKanbenFormula(SketchPicture& picture, const GkFormulaDisplay& f, int left, int barLeft);
 
 }  // namespace kelvo::gui
