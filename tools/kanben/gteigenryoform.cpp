@@ -93,14 +93,10 @@ const ControlRow kControls[] = {
            kResult),
     {"Label30", ControlKind::Label, kGteigenryoUnit.c_str(), {kUnitLeft, kVolumeTop + 2 * kVolumeStep, kUnitWidth, 300}},
     Styled({"Label44", ControlKind::Label, "3", {0, 0, kExponentWidth, kExponentHeight}, "Label30"}, kExponent),
-    {"Command1", ControlKind::CommandButton, kKanbenFirstCaption.c_str(),
-     {kNavRight - 3 * kKanbenTableNavStep, kKanbenTableNavTop, kKanbenTableNavWidth, kKanbenTableNavHeight}, "", kAllLayouts, 4},
-    {"Command4", ControlKind::CommandButton, kKanbenMenuCaption.c_str(),
-     {kNavRight - 2 * kKanbenTableNavStep, kKanbenTableNavTop, kKanbenTableNavWidth, kKanbenTableNavHeight}, "", kAllLayouts, 3},
-    {"Command20", ControlKind::CommandButton, kKanbenBackCaption.c_str(),
-     {kNavRight - kKanbenTableNavStep, kKanbenTableNavTop, kKanbenTableNavWidth, kKanbenTableNavHeight}, "", kAllLayouts, 2},
-    {"Command21", ControlKind::CommandButton, kKanbenNextCaption.c_str(),
-     {kNavRight, kKanbenTableNavTop, kKanbenTableNavWidth, kKanbenTableNavHeight}, "", kAllLayouts, 1},
+    KanbenTableNavButton("Command1", kKanbenFirstCaption.c_str(), kNavRight, 3, 4),
+    KanbenTableNavButton("Command4", kKanbenMenuCaption.c_str(), kNavRight, 2, 3),
+    KanbenTableNavButton("Command20", kKanbenBackCaption.c_str(), kNavRight, 1, 2),
+    KanbenTableNavButton("Command21", kKanbenNextCaption.c_str(), kNavRight, 0, 1),
 };
 
 // The unit texts break at their blanks before "(" as the old labels wrapped them: the unit on a line
