@@ -10,6 +10,7 @@
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
 #include "gui/grideditor.h"
+#include "gui/gridtexts.h"
 #include "gui/programicon.h"
 #include "tools/menu/zsonotakeisan.h"
 
@@ -202,11 +203,8 @@ void UsuiSinKanbenForm::refresh()
     control<QLabel>(kSizingFileLabel).setToolTip(QString::fromStdString(screen_.path()));
 
     grid_->setRedraw(false);
-    for (int r = kSizingHeadRows; r < kSizingGridRows; ++r)
-        for (int c = 1; c < kSizingGridCols; ++c) {
-            const QString text = QString::fromStdString(screen_.cellText(r, c));
-            if (grid_->TextMatrix(r, c) != text) grid_->setTextMatrix(r, c, text);
-        }
+    ShowGridTexts(*grid_, kSizingHeadRows, kSizingGridRows, 1, kSizingGridCols,
+        [&](int r, int c) { return screen_.cellText(r, c); });
     grid_->setRedraw(true);
     if (const auto move = screen_.takeGridMove()) {
         grid_->setRow(move->first);

@@ -11,6 +11,7 @@
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
 #include "gui/grideditor.h"
+#include "gui/gridtexts.h"
 #include "gui/namefield.h"
 #include "gui/optiongroup.h"
 #include "gui/programicon.h"
@@ -302,11 +303,7 @@ void NonUniformFlowForm::refresh()
         grid_->setFixedRows(1);
     }
     const int lastGreen = case_.lastEnterCol() == kFutoLastCompoundCol ? kFutoLastCompoundCol : kFutoLastSingleCol;
-    for (int r = 0; r < grid_->Rows(); ++r)
-        for (int c = 0; c < kFutoGridCols; ++c) {
-            const QString text = QString::fromStdString(case_.cellText(r, c));
-            if (grid_->TextMatrix(r, c) != text) grid_->setTextMatrix(r, c, text);
-        }
+    ShowGridTexts(*grid_, 0, grid_->Rows(), 0, kFutoGridCols, [&](int r, int c) { return case_.cellText(r, c); });
     for (int c = 1; c < kFutoGridCols; ++c)
         grid_->setCellBackColor(0, c, c <= lastGreen ? kLightGreen : palette().color(QPalette::Window));
     grid_->setRedraw(true);

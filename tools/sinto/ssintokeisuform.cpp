@@ -5,6 +5,7 @@
 
 #include "gui/flexgrid.h"
 #include "gui/grideditor.h"
+#include "gui/gridtexts.h"
 #include "gui/programicon.h"
 #include "tools/sinto/ssintoshurui.h"
 
@@ -143,11 +144,7 @@ void SsintokeisuForm::showGrid()
 {
     const bool redraw = fa_->Redraw();
     fa_->setRedraw(false);
-    for (int row = 0; row < screen_.rows(); ++row)
-        for (int col = 0; col < screen_.cols(); ++col) {
-            const QString text = QString::fromStdString(screen_.cell(row, col));
-            if (fa_->TextMatrix(row, col) != text) fa_->setTextMatrix(row, col, text);
-        }
+    ShowGridTexts(*fa_, 0, screen_.rows(), 0, screen_.cols(), [&](int row, int col) { return screen_.cell(row, col); });
     fa_->setRedraw(redraw);
     if (const std::optional<std::pair<int, int>> c = screen_.takeCursor()) {
         if (c->first >= fa_->FixedRows() && c->first < fa_->Rows() && c->second >= fa_->FixedCols() && c->second < fa_->Cols()) {

@@ -7,6 +7,7 @@
 #include "gui/calculateonceshown.h"
 #include "gui/flexgrid.h"
 #include "gui/grideditor.h"
+#include "gui/gridtexts.h"
 #include "tools/toc/tocframeform.h"
 
 namespace kelvo::gui {
@@ -152,11 +153,7 @@ void TocReachForm::showGrid()
     TocReachTable& table = screen_.table();
     const bool redraw = fa_->Redraw();
     fa_->setRedraw(false);
-    for (int row = 0; row < table.rows(); ++row)
-        for (int col = 0; col < table.cols(); ++col) {
-            const QString text = QString::fromStdString(table.cell(row, col));
-            if (fa_->TextMatrix(row, col) != text) fa_->setTextMatrix(row, col, text);
-        }
+    ShowGridTexts(*fa_, 0, table.rows(), 0, table.cols(), [&](int row, int col) { return table.cell(row, col); });
     fa_->setRedraw(redraw);
     if (const std::optional<std::pair<int, int>> c = table.takeCursor()) {
         fa_->setRow(c->first);
