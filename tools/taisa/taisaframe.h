@@ -236,6 +236,9 @@ protected:
     bool refuse(const std::string& message);
     // The row of the count Text1, whose Enter leads to Text2.
     FieldRow countRow();
+    // The row of the years Text2 bound to `years` (three digits within kTaisaYearsRange, `message`
+    // when outside), whose Enter leads to Text3_0.
+    FieldRow yearsRow(int16_t& years, const std::string& message);
     // The row of Vt of item i (Text4_<i-1>) typed to `typingLimit` characters; Enter leads to the
     // next item's Vt, after the last item to `after`.
     FieldRow unitVolumeRow(int item, int typingLimit, const std::string& after);
