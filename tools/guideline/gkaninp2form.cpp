@@ -4,8 +4,6 @@
 #include <string>
 
 #include "gui/busycursor.h"
-#include "gui/calculateonceshown.h"
-#include "gui/fonts.h"
 #include "gui/optiongroup.h"
 #include "gui/sketchpicture.h"
 #include "tools/kanben/kanbenscreencommon.h"
@@ -15,7 +13,6 @@ namespace kelvo::gui {
 namespace {
 
 constexpr int kClientWidth = 13200, kClientHeight = 9720;
-constexpr double kScreenPoints = 9;
 constexpr double kSuperscriptPoints = 6, kVolumeSuperscriptPoints = 7;
 constexpr int kField = 330, kLabelH = 270, kOptionH = 270;
 constexpr int kAreaFieldLeft = 3000, kFieldW = 1200, kAreaUnitLeft = 4260;
@@ -151,10 +148,7 @@ const ControlRow kControls[] = {
 Gkaninp2Form::Gkaninp2Form(Gkaninp2& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    OpenKanbenWindow(*this, exit, kKanbenShizuokaScreen, screen_.model());
-    setFont(UiFont(kGothicFace, kScreenPoints));
-    formula_ = &BuildKanbenInput(*this, kControls);
-    setClientSize(kClientWidth, kClientHeight);
+    formula_ = &OpenKanbenInput(*this, exit, kKanbenShizuokaScreen, screen_.model(), kControls, kClientWidth, kClientHeight);
 
     screen_.load();
     // the b fields are as wide as their decimals
@@ -168,10 +162,7 @@ Gkaninp2Form::Gkaninp2Form(Gkaninp2& screen, Prompt& prompt, const ScreenExit& e
         const BusyCursor busy;
         screen_.calculate();
     });
-    WireKanbenInputWays(*this, screen_);
-    refreshForm();
-    centre();
-    CalculateOnceShown(*this, "計算実行", [this] { screen_.activate(); });
+    FinishKanbenInput(*this, screen_);
 }
 
 void Gkaninp2Form::refresh()

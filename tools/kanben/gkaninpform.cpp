@@ -4,9 +4,7 @@
 #include <QCloseEvent>
 
 #include "gui/busycursor.h"
-#include "gui/calculateonceshown.h"
 #include "gui/flexgrid.h"
-#include "gui/fonts.h"
 #include "gui/optiongroup.h"
 #include "gui/sketchpicture.h"
 #include "tools/kanben/kanbenscreencommon.h"
@@ -16,7 +14,6 @@ namespace kelvo::gui {
 namespace {
 
 constexpr int kClientWidth = 13200, kClientHeight = 9720;
-constexpr double kScreenPoints = 9;
 constexpr double kSuperscriptPoints = 6, kVolumeSuperscriptPoints = 7;
 constexpr int kField = 330, kLabelH = 270, kOptionH = 270;
 constexpr int kCaptionW = 2700, kFieldLeft = 2880, kFieldW = 1200, kUnitLeft = 4140;
@@ -141,10 +138,7 @@ constexpr const char* kCovered[] = {"Label36", "Frame8", "Label33", "Frame5", "F
 GkaninpForm::GkaninpForm(Gkaninp& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    OpenKanbenWindow(*this, exit, kKanbenInputScreen, screen_.model());
-    setFont(UiFont(kGothicFace, kScreenPoints));
-    formula_ = &BuildKanbenInput(*this, kControls);
-    setClientSize(kClientWidth, kClientHeight);
+    formula_ = &OpenKanbenInput(*this, exit, kKanbenInputScreen, screen_.model(), kControls, kClientWidth, kClientHeight);
     setCaption("Option11_1", "Fc=Q/(10・f・A)  防災調節池等技術基準");
     setCaption("Option11_0", "Fc=Q/(10・A)　　雨水浸透施設技術指針");
     setCaption("Label41", kGkFrame7Note);
@@ -169,12 +163,9 @@ GkaninpForm::GkaninpForm(Gkaninp& screen, Prompt& prompt, const ScreenExit& exit
     });
     onClick("Command2", [this] { screen_.recalculate(); });
     onClick("Command5", [this] { screen_.reenter(); });
-    WireKanbenInputWays(*this, screen_);
     onRoute("Command6", [this] { return screen_.target(KanbenButton::Drain); },
             [this] { return std::optional<Route>(screen_.ponding()); });
-    refreshForm();
-    centre();
-    CalculateOnceShown(*this, "計算実行", [this] { screen_.activate(); });
+    FinishKanbenInput(*this, screen_);
 }
 
 void GkaninpForm::closeEvent(QCloseEvent* event)

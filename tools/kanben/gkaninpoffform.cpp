@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "gui/busycursor.h"
-#include "gui/calculateonceshown.h"
 #include "gui/fonts.h"
 #include "gui/headless/palette.h"
 #include "gui/optiongroup.h"
@@ -196,11 +195,8 @@ GkaninpoffForm::GkaninpoffForm(Gkaninpoff& screen, Prompt& prompt, const ScreenE
         const BusyCursor busy;
         screen_.calculate();
     });
-    WireKanbenInputWays(*this, screen_);
     ShowKanbenFormula(*formula_, screen_.formula(), kFormulaLeft, kFormulaBarLeft);
-    refreshForm();
-    centre();
-    CalculateOnceShown(*this, "計算実行", [this] { screen_.activate(); });
+    FinishKanbenInput(*this, screen_);
 }
 
 void GkaninpoffForm::closeEvent(QCloseEvent* event)

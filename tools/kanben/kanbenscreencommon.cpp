@@ -3,6 +3,7 @@
 
 #include <utility>
 
+#include "gui/fonts.h"
 #include "gui/programicon.h"
 
 namespace kelvo::gui {
@@ -47,13 +48,17 @@ void DrawKanbenFormula(report::DrawSurface& s, const GkFormulaDisplay& f, double
     s.text(x, barTop + 15, exponent);
 }
 
-SketchPicture& BuildKanbenInput(Form& form, std::span<const ControlRow> rows)
+SketchPicture& OpenKanbenInput(Form& form, const ScreenExit& exit, const std::string& name, const Model& m,
+                               std::span<const ControlRow> rows, int width, int height)
 {
+    OpenKanbenWindow(form, exit, name, m);
+    form.setFont(UiFont(kGothicFace, kInputPoints));
     SketchPicture* picture = nullptr;
     form.build(rows, [&picture](const ControlRow&, QWidget& parent) -> QWidget* {
         picture = new SketchPicture(&parent);
         return picture;
     });
+    form.setClientSize(width, height);
     return *picture;
 }
 

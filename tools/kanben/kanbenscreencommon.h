@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gui/busycursor.h"
+#include "gui/calculateonceshown.h"
 #include "gui/flexgrid.h"
 #include "gui/form.h"
 #include "gui/navigator.h"
@@ -84,8 +85,23 @@ void DrawIntensityFraction(report::DrawSurface& s, const std::string& denominato
 void DrawKanbenFormula(report::DrawSurface& s, const GkFormulaDisplay& f, double points, double exponentPoints,
                        int left, int barLeft, int barTop, int barWidth);
 
-// Builds an input screen's `rows`, whose one Custom row is the formula's picture; returns it.
-SketchPicture& BuildKanbenInput(Form& form, std::span<const ControlRow> rows);
+// Opens an input window (OpenKanbenWindow) in the screens' 9-point Gothic font and builds its
+// `rows`, whose one Custom row is the formula's picture, on a client area of `width` × `height`
+// twips; returns the picture.
+SketchPicture& OpenKanbenInput(Form& form, const ScreenExit& exit, const std::string& name, const Model& m,
+                               std::span<const ControlRow> rows, int width, int height);
+
+// The end of an input window's set-up: its four ways out (WireKanbenInputWays), the controller's
+// state shown, the window centred, and the controller's activate() run once the window stands.
+// `screen` must outlive the form.
+template <class Screen>
+void FinishKanbenInput(Form& form, Screen& screen)
+{
+    WireKanbenInputWays(form, screen);
+    form.refreshForm();
+    form.centre();
+    CalculateOnceShown(form, "計算実行", [&screen] { screen.activate(); });
+}
 
 // Shows `f` in an input screen's formula picture as DrawKanbenFormula draws it: "ri" at `left` and
 // the bar from `barLeft` (twips), 330 twips down and 1500 long, in the screens' 9 points with the
