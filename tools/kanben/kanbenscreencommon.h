@@ -44,6 +44,27 @@ void WireKanbenInputWays(Form& form, Screen& screen)
                  [&screen] { return std::optional<Route>(screen.menu()); });
 }
 
+// Wires the four ways out "次画面" (Command21), "前画面" (Command20), "ﾒﾆｭｰ" (Command4) and "当初"
+// (`first`: Command1, Command3 on the print step) to the controller's target() and leave(); with
+// `storeEdits` each first stores the open edit of the form's grids. `screen` must outlive the form.
+template <class Screen>
+void WireKanbenWays(Form& form, Screen& screen, bool storeEdits, const char* first = "Command1")
+{
+    struct Way {
+        const char* name;
+        KanbenButton button;
+    };
+    for (const Way w : {Way{"Command21", KanbenButton::Next}, Way{"Command20", KanbenButton::Back},
+                        Way{"Command4", KanbenButton::Menu}, Way{first, KanbenButton::First}}) {
+        const KanbenButton b = w.button;
+        form.onRoute(w.name, [&screen, b] { return screen.target(b); },
+                     [&form, &screen, b, storeEdits] {
+                         if (storeEdits) form.storeGridEdits();
+                         return screen.leave(b);
+                     });
+    }
+}
+
 // Shapes and wires the facility grid "fa" of a table screen (its rows at the table's height) and
 // its four ways out, each storing the grid's open edit before the controller's leave(). Returns
 // the grid. `screen` must outlive the form.
@@ -54,20 +75,7 @@ FlexGrid& SetUpKanbenTable(Form& form, Screen& screen)
     SetUpFacilityGrid(fa, screen.grid());
     for (int row = 0; row < fa.Rows(); ++row) fa.setRowHeight(row, kKanbenTableRowHeight);
     WireFacilityGrid(form.form(), screen.grid());
-
-    struct Way {
-        const char* name;
-        KanbenButton button;
-    };
-    for (const Way w : {Way{"Command21", KanbenButton::Next}, Way{"Command20", KanbenButton::Back},
-                        Way{"Command4", KanbenButton::Menu}, Way{"Command1", KanbenButton::First}}) {
-        const KanbenButton b = w.button;
-        form.onRoute(w.name, [&screen, b] { return screen.target(b); },
-                     [&form, &screen, b] {
-                         form.storeGridEdits();
-                         return screen.leave(b);
-                     });
-    }
+    WireKanbenWays(form, screen, true);
     return fa;
 }
 
