@@ -11,7 +11,7 @@
 #include "gui/fonts.h"
 #include "gui/grideditor.h"
 #include "gui/gridtexts.h"
-#include "gui/programicon.h"
+#include "gui/openform.h"
 #include "tools/menu/zsonotakeisan.h"
 
 namespace kelvo::gui {
@@ -107,9 +107,7 @@ constexpr ControlRow kControls[] = {
 UsuiSinKanbenForm::UsuiSinKanbenForm(UsuiSinKanben& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kInfilSizingToolScreen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, kInfilSizingToolScreen);
     setWindowTitle(QString::fromStdString(kSizingCaption));
     setFont(UiFont(kGothicFace, kScreenPoints));
     build(kControls);

@@ -7,8 +7,8 @@
 #include "gui/busycursor.h"
 #include "gui/calculateonceshown.h"
 #include "gui/fonts.h"
+#include "gui/openform.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 #include "tools/inlet/inletcalc.h"
 #include "tools/common/toolprintpanelform.h"
 
@@ -98,9 +98,7 @@ std::vector<ControlRow> Rows()
 OorfisForm::OorfisForm(Oorfis& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kInletToolScreen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, kInletToolScreen);
     build(Rows());
     build(ToolPrintPanelRows(screen_.panel().names(), kPanelLeft, kPanelTop, kPanelFirstTab));
     setClientSize(kClientWidth, kClientHeight);

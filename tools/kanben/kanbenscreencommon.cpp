@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "gui/fonts.h"
-#include "gui/programicon.h"
+#include "gui/openform.h"
 
 namespace kelvo::gui {
 
@@ -18,9 +18,7 @@ constexpr int kFormulaBarTop = 330, kFormulaBarWidth = 1500;
 
 void OpenKanbenWindow(Form& form, const ScreenExit& exit, const std::string& name, const Model& m)
 {
-    form.setExit(exit);
-    form.setObjectName(QString::fromStdString(name));
-    form.setWindowIcon(ProgramIcon());
+    OpenForm(form, exit, name);
     form.setWindowTitle(QString::fromStdString(m.ToolCaption));
 }
 

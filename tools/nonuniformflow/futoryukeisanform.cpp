@@ -13,8 +13,8 @@
 #include "gui/grideditor.h"
 #include "gui/gridtexts.h"
 #include "gui/namefield.h"
+#include "gui/openform.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 #include "gui/sketchpicture.h"
 #include "tools/common/toolprintpanelform.h"
 #include "report/figures/channelsection.h"
@@ -151,9 +151,7 @@ constexpr const char* kStartItems[] = {"常流水深", "限界水深", "任意�
 NonUniformFlowForm::NonUniformFlowForm(FutoCase& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), case_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kNonUniformFlowScreen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, kNonUniformFlowScreen);
     setWindowTitle(QString::fromStdString(kFutoTitle));
     setFont(UiFont(kGothicFace, kScreenPoints));
     build(kControls, [](const ControlRow& row, QWidget& parent) -> QWidget* {

@@ -7,8 +7,8 @@
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
 #include "gui/gridtexts.h"
+#include "gui/openform.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 #include "gui/sketchpicture.h"
 #include "report/figures/ritformula.h"
 
@@ -101,9 +101,7 @@ constexpr ControlRow kControls[] = {
 RitInputForm::RitInputForm(RitInput& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kRitInputScreen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, kRitInputScreen);
     setWindowTitle(QString::fromStdString(screen_.model().RitFormCaption));
     setFont(UiFont(kGothicFace, kScreenPoints));
     build(kControls, [](const ControlRow&, QWidget& parent) -> QWidget* {

@@ -6,7 +6,7 @@
 #include "gui/flexgrid.h"
 #include "gui/grideditor.h"
 #include "gui/gridtexts.h"
-#include "gui/programicon.h"
+#include "gui/openform.h"
 #include "tools/sinto/ssintoshurui.h"
 
 namespace kelvo::gui {
@@ -76,9 +76,7 @@ void SetUpGrid(FlexGrid& grid)
 SsintokeisuForm::SsintokeisuForm(Ssintokeisu& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kSintoEvalScreen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, kSintoEvalScreen);
     build(kControls);
     setClientSize(kClientWidth, kClientHeight);
 

@@ -13,8 +13,8 @@
 #include "gui/busycursor.h"
 #include "gui/calculateonceshown.h"
 #include "gui/fonts.h"
+#include "gui/openform.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 #include "tools/common/toolprintpanelform.h"
 #include "tools/sinto/ssintoshurui.h"
 
@@ -154,9 +154,7 @@ const std::vector<ControlRow>& Rows()
 SintoAmountForm::SintoAmountForm(SintoAmount& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kInfiltrationScreen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, kInfiltrationScreen);
     build(Rows());
     build(ToolPrintPanelRows(screen_.panel().names(), kRightLeft - 120, kPanelTop, kPanelFirstTab));
     setClientSize(kClientWidth, kClientHeight);

@@ -8,8 +8,8 @@
 #include "gui/calculateonceshown.h"
 #include "gui/flexgrid.h"
 #include "gui/headless/palette.h"
+#include "gui/openform.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 #include "gui/sketchpicture.h"
 #include "tools/common/toolprintpanelform.h"
 #include "tools/spillway/spillsketch.h"
@@ -142,9 +142,7 @@ SpillForm::SpillForm(SpillScreen& screen, Prompt& prompt, const ScreenExit& exit
                      QWidget* parent)
     : Form(prompt, parent), screen_(screen), floodName_(setup.captions.floodName)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(screen_.setup().screen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, screen_.setup().screen);
     setWindowTitle(QString::fromUtf8(setup.title));
     const auto pictures = [this](const ControlRow& row, QWidget& parent) { return makePicture(row, parent); };
     build(CommonRows(setup.captions), pictures);
