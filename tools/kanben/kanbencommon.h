@@ -1,5 +1,6 @@
 // Steps that the storage kinds and the infiltration pond share: the set-up defaults, the scan of ti,
-// the choice of the adopted root and the candidate solutions of the volume step. Used by
+// the search of the maximum by formula form, the choice of the adopted root and the candidate
+// solutions of the volume step. Used by
 // storagevolume.cpp and infiltrationpondvolume.cpp only; the screens call the public procedures.
 #pragma once
 
