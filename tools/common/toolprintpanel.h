@@ -48,8 +48,8 @@ namespace kelvo::gui {
 
 // The old names of the panel's controls on one tool screen, and of the screen's three buttons the
 // print choice governs. The defaults are the names most screens share; each tool sets the page boxes
-// and their frames (and any name of its own) in a table beside its screen, and hands it to the panel
-// in its ToolPrintPanelSetup.
+// (and any name of its own) in a table beside its screen, and hands it to the panel in its
+// ToolPrintPanelSetup. Every member has an initializer, so that a table names only what it changes.
 struct ToolPrintPanelNames {
     // "計算結果の印刷"
     std::string resultFrame = "Frame2";
@@ -63,10 +63,10 @@ struct ToolPrintPanelNames {
     std::string pageFrame = "Frame4";
     std::string pageOn = "Option5";           // 有: PageNumberOn 1
     std::string pageOff = "Option6";          // 無: PageNumberOn 2
-    std::string startFrame;                   // "開始番号" frame holding startBox
-    std::string startBox;                     // PageNumberStart
-    std::string fromPageFrame;                // "開始ﾍﾟｰｼﾞ" frame holding fromPageBox
-    std::string fromPageBox;                  // PageNumberFromPage
+    std::string startFrame = "Frame15";       // "開始番号" frame holding startBox
+    std::string startBox{};                   // PageNumberStart
+    std::string fromPageFrame = "Frame14";    // "開始ﾍﾟｰｼﾞ" frame holding fromPageBox
+    std::string fromPageBox{};                // PageNumberFromPage
     // "Ａ４用紙の方向"
     std::string paperFrame = "Frame5";
     std::string portrait = "Option9";         // 縦: PaperOrientation 1
@@ -76,11 +76,11 @@ struct ToolPrintPanelNames {
     std::string previewOn = "Option11";       // 有: PreviewMode 1
     std::string previewOff = "Option12";      // 無: PreviewMode 2
     // "カラー印刷" (the print step only, where it is hidden; "" on the other screens)
-    std::string colourLabel;
-    std::string colourOn;                     // 有: ColorPrint 1
-    std::string colourOff;                    // 無: ColorPrint 2
+    std::string colourLabel{};
+    std::string colourOn{};                   // 有: ColorPrint 1
+    std::string colourOff{};                  // 無: ColorPrint 2
     // The cover-date button "表紙の日付あり" / "表紙の日付なし" (the print step only).
-    std::string coverDateButton;
+    std::string coverDateButton{};
     // The screen's buttons.
     std::string backButton = "Command20";     // "前画面" (or "戻る"/"ﾒﾆｭｰ" after print 無)
     std::string mainButton = "Command21";     // "戻る", "印刷" or "ﾒﾆｭｰ": store, print, leave

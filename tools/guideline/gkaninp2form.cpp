@@ -4,9 +4,7 @@
 #include <string>
 
 #include "gui/busycursor.h"
-#include "gui/fonts.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 #include "gui/sketchpicture.h"
 #include "tools/kanben/kanbenscreencommon.h"
 
@@ -15,7 +13,6 @@ namespace kelvo::gui {
 namespace {
 
 constexpr int kClientWidth = 13200, kClientHeight = 9720;
-constexpr double kScreenPoints = 9;
 constexpr double kSuperscriptPoints = 6, kVolumeSuperscriptPoints = 7;
 constexpr int kField = 330, kLabelH = 270, kOptionH = 270;
 constexpr int kAreaFieldLeft = 3000, kFieldW = 1200, kAreaUnitLeft = 4260;
@@ -23,7 +20,7 @@ constexpr int kBWidthThree = 1060, kBWidthFour = 1160;
 // The formula columns: the label of column i stands at kColumnLeft + i * kColumnStep, its fields
 // kColumnFieldOffset to the right; rows a, b, n, m from kCoefTop down.
 constexpr int kColumnLeft = 1100, kColumnStep = 2340, kColumnFieldOffset = 460, kCoefTop = 4050, kCoefStep = 360;
-constexpr int kFormulaBarLeft = 720, kFormulaBarTop = 330, kFormulaBarWidth = 1500;
+constexpr int kFormulaBarLeft = 720;
 
 const std::string kColumnHeads[] = {"調整池検討:1/50", "下流流下能力検討", "余水吐検討:1/100"};
 const std::string kALabels[] = {"a1=", "a2=", "a3="};
@@ -151,16 +148,7 @@ const ControlRow kControls[] = {
 Gkaninp2Form::Gkaninp2Form(Gkaninp2& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kKanbenShizuokaScreen));
-    setWindowIcon(ProgramIcon());
-    setWindowTitle(QString::fromStdString(screen_.model().ToolCaption));
-    setFont(UiFont(kGothicFace, kScreenPoints));
-    build(kControls, [this](const ControlRow&, QWidget& parent) -> QWidget* {
-        formula_ = new SketchPicture(&parent);
-        return formula_;
-    });
-    setClientSize(kClientWidth, kClientHeight);
+    formula_ = &OpenKanbenInput(*this, exit, kKanbenShizuokaScreen, screen_.model(), kControls, kClientWidth, kClientHeight);
 
     screen_.load();
     // the b fields are as wide as their decimals
@@ -174,27 +162,13 @@ Gkaninp2Form::Gkaninp2Form(Gkaninp2& screen, Prompt& prompt, const ScreenExit& e
         const BusyCursor busy;
         screen_.calculate();
     });
-    WireKanbenInputWays(*this, screen_);
-    refreshForm();
-    centre();
-    onFirstShown(
-        [this] {
-            run("計算実行", [this] {
-                const BusyCursor busy;
-                screen_.activate();
-            });
-        },
-        FirstShown::OnceStanding);
+    FinishKanbenInput(*this, screen_);
 }
 
 void Gkaninp2Form::refresh()
 {
     apply(screen_.state());
-    const GkFormulaDisplay f = screen_.formula();
-    formula_->setSketch([f](report::DrawSurface& s) {
-        DrawKanbenFormula(s, f, kScreenPoints, kSuperscriptPoints + 1, 0, kFormulaBarLeft, kFormulaBarTop, kFormulaBarWidth);
-    });
-    formula_->update();
+    ShowKanbenFormula(*formula_, screen_.formula(), 0, kFormulaBarLeft);
     if (const std::string focus = screen_.takeFocus(); !focus.empty()) focusLater(focus);
 }
 

@@ -10,7 +10,8 @@
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
 #include "gui/grideditor.h"
-#include "gui/programicon.h"
+#include "gui/gridtexts.h"
+#include "gui/openform.h"
 #include "tools/menu/zsonotakeisan.h"
 
 namespace kelvo::gui {
@@ -106,9 +107,7 @@ constexpr ControlRow kControls[] = {
 UsuiSinKanbenForm::UsuiSinKanbenForm(UsuiSinKanben& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kInfilSizingToolScreen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, kInfilSizingToolScreen);
     setWindowTitle(QString::fromStdString(kSizingCaption));
     setFont(UiFont(kGothicFace, kScreenPoints));
     build(kControls);
@@ -202,11 +201,8 @@ void UsuiSinKanbenForm::refresh()
     control<QLabel>(kSizingFileLabel).setToolTip(QString::fromStdString(screen_.path()));
 
     grid_->setRedraw(false);
-    for (int r = kSizingHeadRows; r < kSizingGridRows; ++r)
-        for (int c = 1; c < kSizingGridCols; ++c) {
-            const QString text = QString::fromStdString(screen_.cellText(r, c));
-            if (grid_->TextMatrix(r, c) != text) grid_->setTextMatrix(r, c, text);
-        }
+    ShowGridTexts(*grid_, kSizingHeadRows, kSizingGridRows, 1, kSizingGridCols,
+        [&](int r, int c) { return screen_.cellText(r, c); });
     grid_->setRedraw(true);
     if (const auto move = screen_.takeGridMove()) {
         grid_->setRow(move->first);

@@ -59,19 +59,10 @@ inline constexpr const char* kInletMainButton = "Command21";
 inline const std::vector<std::string> kInletRatioRow = {"Label12", "Text5", "Label6", "Text6"};
 
 // The print panel's names on this screen.
-inline const ToolPrintPanelNames kInletPrintPanelNames = [] {
-    ToolPrintPanelNames n;
-    n.startFrame = "Frame15";
-    n.startBox = "Text7";
-    n.fromPageFrame = "Frame14";
-    n.fromPageBox = "Text8";
-    // The button rule is the screen's own (Oorfis::applyButtons); the panel's writes to these are
-    // overwritten by it.
-    n.backButton = kInletBackButton;
-    n.mainButton = kInletMainButton;
-    n.menuButton = kInletBackButton;
-    return n;
-}();
+// The button rule is the screen's own (Oorfis::applyButtons): it overwrites the panel's writes to the
+// three buttons.
+inline const ToolPrintPanelNames kInletPrintPanelNames{.startBox = "Text7", .fromPageBox = "Text8",
+    .backButton = kInletBackButton, .mainButton = kInletMainButton, .menuButton = kInletBackButton};
 
 // The outlet sheet the tool goes back to, as the pond chain chooses it: horyusisetu for the simple
 // sheet (GuidelineInfiltration 1), else horyusisetuSinto for a single-tank pond, else the two-tank

@@ -5,9 +5,10 @@
 
 #include "chains/screennames.h"
 #include "gui/busycursor.h"
+#include "gui/calculateonceshown.h"
 #include "gui/fonts.h"
+#include "gui/openform.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 #include "tools/inlet/inletcalc.h"
 #include "tools/common/toolprintpanelform.h"
 
@@ -97,9 +98,7 @@ std::vector<ControlRow> Rows()
 OorfisForm::OorfisForm(Oorfis& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kInletToolScreen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, kInletToolScreen);
     build(Rows());
     build(ToolPrintPanelRows(screen_.panel().names(), kPanelLeft, kPanelTop, kPanelFirstTab));
     setClientSize(kClientWidth, kClientHeight);
@@ -127,14 +126,7 @@ OorfisForm::OorfisForm(Oorfis& screen, Prompt& prompt, const ScreenExit& exit, Q
     centre();
     focusLater("Text1");
     // The first activation calculates once the window stands, so its message comes over it.
-    onFirstShown(
-        [this] {
-            run("計算実行", [this] {
-                const BusyCursor busy;
-                screen_.activated();
-            });
-        },
-        FirstShown::OnceStanding);
+    CalculateOnceShown(*this, "計算実行", [this] { screen_.activated(); });
 }
 
 void OorfisForm::refresh()

@@ -2,8 +2,8 @@
 #include "tools/intensityformula/ikyodo1form.h"
 
 #include "core/calc/intensitytools.h"
+#include "gui/openform.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 
 namespace kelvo::gui {
 
@@ -29,9 +29,7 @@ constexpr ControlRow kControls[] = {
 SynthMethodForm::SynthMethodForm(SynthMethodChoice& choice, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), choice_(choice)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kSynthMethodScreen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, kSynthMethodScreen);
     build(kControls);
     setClientSize(kClientWidth, kClientHeight);
 

@@ -61,14 +61,7 @@ inline constexpr double kHourPitchLimit = 10;
 enum class SynthInputField { MaxDuration, Split, A1, B1, N1, M1, A2, B2, N2, M2, Pitch };
 
 // The print panel's names on this screen: the conversion screen's, but the start-page box is Text12.
-inline const ToolPrintPanelNames kSynthPrintPanelNames = [] {
-    ToolPrintPanelNames n;
-    n.startFrame = "Frame15";
-    n.startBox = "Text10";
-    n.fromPageFrame = "Frame14";
-    n.fromPageBox = "Text12";
-    return n;
-}();
+inline const ToolPrintPanelNames kSynthPrintPanelNames{.startBox = "Text10", .fromPageBox = "Text12"};
 
 // The grid's heading rows and columns.
 inline constexpr int kSynthGridHeadRows = 2;

@@ -5,9 +5,9 @@
 
 #include "core/files/optionfile.h"
 #include "gui/flexgrid.h"
+#include "gui/openform.h"
 #include "gui/optiongroup.h"
 #include "gui/palette16.h"
-#include "gui/programicon.h"
 #include "tools/intensityformula/resultformulaform.h"
 #include "tools/common/toolprintpanelform.h"
 
@@ -116,9 +116,7 @@ constexpr int kColWidths[kSynthGridCols] = {1300, 1200, 1200, 1200};
 SynthEntryForm::SynthEntryForm(SynthEntry& entry, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), entry_(entry)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kSynthScreen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, kSynthScreen);
     build(kControls);
     build(ToolPrintPanelRows(kSynthPrintPanelNames, kPanelLeft, kPanelTop, kPanelFirstTab));
     setClientSize(kClientWidth, kClientHeight);

@@ -56,14 +56,7 @@ inline constexpr int kConvGridNarrow = 5100;
 inline constexpr int kConvGridScrollRows = 11;
 
 // The print panel's names on this screen.
-inline const ToolPrintPanelNames kConvPrintPanelNames = [] {
-    ToolPrintPanelNames n;
-    n.startFrame = "Frame15";
-    n.startBox = "Text10";
-    n.fromPageFrame = "Frame14";
-    n.fromPageBox = "Text11";
-    return n;
-}();
+inline const ToolPrintPanelNames kConvPrintPanelNames{.startBox = "Text10", .fromPageBox = "Text11"};
 
 class UnitConversion : public ToolPrintHost {
 public:

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "gui/flexgrid.h"
+#include "gui/openform.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 #include "tools/intensityformula/resultformulaform.h"
 #include "tools/common/toolprintpanelform.h"
 
@@ -87,9 +87,7 @@ constexpr ControlRow kControls[] = {
 UnitConversionForm::UnitConversionForm(UnitConversion& conv, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), conv_(conv)
 {
-    setExit(exit);
-    setObjectName(QStringLiteral("Ikyodo2"));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, "Ikyodo2");
     build(kControls);
     build(ToolPrintPanelRows(conv_.panel().names(), kPanelLeft, kPanelTop, kPanelFirstTab));
     setClientSize(kClientWidth, kClientHeight);

@@ -4,6 +4,7 @@
 #include <QColor>
 
 #include "gui/grideditor.h"
+#include "gui/gridtexts.h"
 
 namespace kelvo::gui {
 
@@ -31,11 +32,7 @@ void ShowFacilityGrid(FlexGrid& grid, FacilityGrid& rows)
 {
     const bool redraw = grid.Redraw();
     grid.setRedraw(false);
-    for (int row = 0; row < rows.rows(); ++row)
-        for (int col = 0; col < rows.cols(); ++col) {
-            const QString text = QString::fromStdString(rows.cell(row, col));
-            if (grid.TextMatrix(row, col) != text) grid.setTextMatrix(row, col, text);
-        }
+    ShowGridTexts(grid, 0, rows.rows(), 0, rows.cols(), [&](int row, int col) { return rows.cell(row, col); });
     grid.setRedraw(redraw);
     if (const std::optional<std::pair<int, int>> c = rows.takeCursor()) {
         if (c->first >= 0 && c->first < grid.Rows() && c->second >= grid.FixedCols() && c->second < grid.Cols()) {

@@ -26,28 +26,11 @@ inline const std::string kPrintStepColourCaption = "カラー印刷";
 inline const std::string kPrintStepPreviewYes = "あり";
 inline const std::string kPrintStepPreviewNo = "なし";
 // The print panel's names on this screen, whose choices stand under labels.
-inline const ToolPrintPanelNames kPrintStepPanelNames = [] {
-    ToolPrintPanelNames n;
-    n.resultFrame = "Label1";
-    n.resultOn = "Option1";
-    n.resultOff = "Option2";
-    n.printerFrame = "Label2";
-    n.pageFrame = "Label4";
-    n.startFrame = "Frame15";
-    n.startBox = "Text3";
-    n.fromPageFrame = "Frame14";
-    n.fromPageBox = "Text4";
-    n.paperFrame = "Label5";
-    n.portrait = "Option3";
-    n.landscape = "Option4";
-    n.previewOn = "Option9";
-    n.previewOff = "Option10";
-    n.colourLabel = "Label6";
-    n.colourOn = "Option7";
-    n.colourOff = "Option8";
-    n.coverDateButton = "Command1";
-    return n;
-}();
+inline const ToolPrintPanelNames kPrintStepPanelNames{.resultFrame = "Label1", .resultOn = "Option1",
+    .resultOff = "Option2", .printerFrame = "Label2", .pageFrame = "Label4", .startBox = "Text3",
+    .fromPageBox = "Text4", .paperFrame = "Label5", .portrait = "Option3", .landscape = "Option4",
+    .previewOn = "Option9", .previewOff = "Option10", .colourLabel = "Label6", .colourOn = "Option7",
+    .colourOff = "Option8", .coverDateButton = "Command1"};
 
 // The frame of the (hidden) colour options.
 inline const std::string kPrintStepColourFrame = "Frame4";

@@ -3,8 +3,8 @@
 
 #include "chains/screennames.h"
 #include "gui/fonts.h"
-#include "gui/programicon.h"
 #include "tools/common/toolprintpanelform.h"
+#include "tools/kanben/kanbenscreencommon.h"
 
 namespace kelvo::gui {
 
@@ -82,24 +82,13 @@ const std::vector<ControlRow>& Rows()
 PrintStepForm::PrintStepForm(PrintStepMenu& menu, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), menu_(menu)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kSimplifiedMenuScreen));
-    setWindowIcon(ProgramIcon());
-    setWindowTitle(QString::fromStdString(menu_.model().ToolCaption));
+    OpenKanbenWindow(*this, exit, kSimplifiedMenuScreen, menu_.model());
     build(Rows());
     setClientSize(kClientWidth, kClientHeight);
 
     WireToolPrintPanel(form(), menu_.panel());
     onClick(kPrintStepPanelNames.coverDateButton, [this] { menu_.toggleCoverDate(); });
-    struct Way {
-        const char* name;
-        KanbenButton button;
-    };
-    for (const Way w : {Way{"Command21", KanbenButton::Next}, Way{"Command20", KanbenButton::Back},
-                        Way{"Command4", KanbenButton::Menu}, Way{"Command3", KanbenButton::First}}) {
-        const KanbenButton b = w.button;
-        onRoute(w.name, [this, b] { return menu_.target(b); }, [this, b] { return menu_.leave(b); });
-    }
+    WireKanbenWays(*this, menu_, false, "Command3");
 
     menu_.load();
     refreshForm();

@@ -4,6 +4,7 @@
 #include "chains/pondchains.h"
 #include "core/format/formatr.h"
 #include "tools/common/toolresult.h"
+#include "tools/kanben/kanbenchainscreen.h"
 
 namespace kelvo::gui {
 
@@ -45,7 +46,7 @@ void Ghaisui::load()
 
 KanbenRouteContext Ghaisui::routeContext() const
 {
-    return {m_.JobKind, m_.KanbenFromHfv, m_.KanbenKind, m_.KanbenSite, m_.KanbenStd};
+    return KanbenRouteContextOf(m_);
 }
 
 FieldRows Ghaisui::fields()

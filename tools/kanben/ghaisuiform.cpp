@@ -2,8 +2,8 @@
 #include "tools/kanben/ghaisuiform.h"
 
 #include "gui/fonts.h"
-#include "gui/programicon.h"
 #include "gui/sketchpicture.h"
+#include "tools/kanben/kanbenscreencommon.h"
 
 namespace kelvo::gui {
 
@@ -101,10 +101,7 @@ void DrawStorageSketch(report::DrawSurface& s)
 GhaisuiForm::GhaisuiForm(Ghaisui& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kKanbenPondingScreen));
-    setWindowIcon(ProgramIcon());
-    setWindowTitle(QString::fromStdString(screen_.model().ToolCaption));
+    OpenKanbenWindow(*this, exit, kKanbenPondingScreen, screen_.model());
     setFont(UiFont(kGothicFace, kScreenPoints));
     build(kControls, [](const ControlRow&, QWidget& parent) -> QWidget* {
         auto* picture = new SketchPicture(&parent);

@@ -5,9 +5,7 @@
 
 #include "gui/busycursor.h"
 #include "gui/flexgrid.h"
-#include "gui/fonts.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 #include "gui/sketchpicture.h"
 #include "tools/kanben/kanbenscreencommon.h"
 
@@ -16,7 +14,6 @@ namespace kelvo::gui {
 namespace {
 
 constexpr int kClientWidth = 13200, kClientHeight = 9720;
-constexpr double kScreenPoints = 9;
 constexpr double kSuperscriptPoints = 6, kVolumeSuperscriptPoints = 7;
 constexpr int kField = 330, kLabelH = 270, kOptionH = 270;
 constexpr int kCaptionW = 2700, kFieldLeft = 2880, kFieldW = 1200, kUnitLeft = 4140;
@@ -24,7 +21,7 @@ constexpr int kBWidthThree = 1060, kBWidthFour = 1160;
 // Frame7 and its grid (twips).
 constexpr int kFbColWidths[kGkFbCols] = {1400, 1700};
 // The formula display: the fraction's bar and the places of its texts in the picture.
-constexpr int kFormulaBarLeft = 720, kFormulaBarTop = 330, kFormulaBarWidth = 1500;
+constexpr int kFormulaBarLeft = 720;
 
 constexpr ControlRow kControls[] = {
     Styled({"Label1", ControlKind::Label, "", {240, 120, 7200, 360}}, {.points = 12, .bold = true}),
@@ -141,16 +138,7 @@ constexpr const char* kCovered[] = {"Label36", "Frame8", "Label33", "Frame5", "F
 GkaninpForm::GkaninpForm(Gkaninp& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kKanbenInputScreen));
-    setWindowIcon(ProgramIcon());
-    setWindowTitle(QString::fromStdString(screen_.model().ToolCaption));
-    setFont(UiFont(kGothicFace, kScreenPoints));
-    build(kControls, [this](const ControlRow&, QWidget& parent) -> QWidget* {
-        formula_ = new SketchPicture(&parent);
-        return formula_;
-    });
-    setClientSize(kClientWidth, kClientHeight);
+    formula_ = &OpenKanbenInput(*this, exit, kKanbenInputScreen, screen_.model(), kControls, kClientWidth, kClientHeight);
     setCaption("Option11_1", "Fc=Q/(10・f・A)  防災調節池等技術基準");
     setCaption("Option11_0", "Fc=Q/(10・A)　　雨水浸透施設技術指針");
     setCaption("Label41", kGkFrame7Note);
@@ -175,19 +163,9 @@ GkaninpForm::GkaninpForm(Gkaninp& screen, Prompt& prompt, const ScreenExit& exit
     });
     onClick("Command2", [this] { screen_.recalculate(); });
     onClick("Command5", [this] { screen_.reenter(); });
-    WireKanbenInputWays(*this, screen_);
     onRoute("Command6", [this] { return screen_.target(KanbenButton::Drain); },
             [this] { return std::optional<Route>(screen_.ponding()); });
-    refreshForm();
-    centre();
-    onFirstShown(
-        [this] {
-            run("計算実行", [this] {
-                const BusyCursor busy;
-                screen_.activate();
-            });
-        },
-        FirstShown::OnceStanding);
+    FinishKanbenInput(*this, screen_);
 }
 
 void GkaninpForm::closeEvent(QCloseEvent* event)
@@ -228,11 +206,7 @@ void GkaninpForm::refresh()
     const bool covered = state.shown("Frame7");
     for (const char* name : kCovered) setShown(name, !covered && state.shown(name));
     if (screen_.takeGridRefill()) fillGrid();
-    const GkFormulaDisplay f = screen_.formula();
-    formula_->setSketch([f](report::DrawSurface& s) {
-        DrawKanbenFormula(s, f, kScreenPoints, kSuperscriptPoints + 1, 0, kFormulaBarLeft, kFormulaBarTop, kFormulaBarWidth);
-    });
-    formula_->update();
+    ShowKanbenFormula(*formula_, screen_.formula(), 0, kFormulaBarLeft);
     if (const std::string focus = screen_.takeFocus(); !focus.empty()) focusLater(focus);
 }
 

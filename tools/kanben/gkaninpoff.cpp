@@ -6,6 +6,7 @@
 
 #include "core/model/projectvalues.h"
 #include "tools/kanben/kanbenblock.h"
+#include "tools/kanben/kanbenchainscreen.h"
 #include "tools/kanben/kanbeninputcommon.h"
 #include "tools/kanben/storagevolume.h"
 
@@ -37,7 +38,7 @@ Gkaninpoff::Gkaninpoff(Model& m, Prompt& prompt)
 
 KanbenRouteContext Gkaninpoff::routeContext() const
 {
-    return {m_.JobKind, m_.KanbenFromHfv, m_.KanbenKind, m_.KanbenSite, m_.KanbenStd};
+    return KanbenRouteContextOf(m_);
 }
 
 // ---- load and activation ------------------------------------------------------------------------

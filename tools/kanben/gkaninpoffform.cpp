@@ -10,7 +10,6 @@
 #include "gui/fonts.h"
 #include "gui/headless/palette.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 #include "gui/sketchpicture.h"
 #include "tools/kanben/kanbenscreencommon.h"
 
@@ -26,7 +25,7 @@ constexpr int kCaptionW = 2700, kFieldLeft = 2880, kFieldW = 1200, kUnitLeft = 4
 constexpr int kCoefLabelLeft = 3480, kCoefLeft = 3840;
 constexpr int kBWidthThree = 1060, kBWidthFour = 1160;
 // The formula display: the fraction's bar and the places of its texts in the picture.
-constexpr int kFormulaLeft = 90, kFormulaBarLeft = 810, kFormulaBarTop = 330, kFormulaBarWidth = 1500;
+constexpr int kFormulaLeft = 90, kFormulaBarLeft = 810;
 
 // Frame4's flow sketch (twips from the frame's corner): the two funnels, the facility box, the
 // join, the pond with the arrow out of it, and the table "調整池概要".
@@ -168,10 +167,7 @@ void DrawFlowSketch(report::DrawSurface& s)
 GkaninpoffForm::GkaninpoffForm(Gkaninpoff& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kKanbenOffSiteScreen));
-    setWindowIcon(ProgramIcon());
-    setWindowTitle(QString::fromStdString(screen_.model().ToolCaption));
+    OpenKanbenWindow(*this, exit, kKanbenOffSiteScreen, screen_.model());
     setFont(UiFont(kGothicFace, kScreenPoints));
     build(kControls, [this](const ControlRow& row, QWidget& parent) -> QWidget* {
         auto* picture = new SketchPicture(&parent);
@@ -199,18 +195,8 @@ GkaninpoffForm::GkaninpoffForm(Gkaninpoff& screen, Prompt& prompt, const ScreenE
         const BusyCursor busy;
         screen_.calculate();
     });
-    WireKanbenInputWays(*this, screen_);
-    drawFormula();
-    refreshForm();
-    centre();
-    onFirstShown(
-        [this] {
-            run("計算実行", [this] {
-                const BusyCursor busy;
-                screen_.activate();
-            });
-        },
-        FirstShown::OnceStanding);
+    ShowKanbenFormula(*formula_, screen_.formula(), kFormulaLeft, kFormulaBarLeft);
+    FinishKanbenInput(*this, screen_);
 }
 
 void GkaninpoffForm::closeEvent(QCloseEvent* event)
@@ -218,15 +204,6 @@ void GkaninpoffForm::closeEvent(QCloseEvent* event)
     // without "ﾒﾆｭｰ" the close box just ends the chain: the tool is left as by a way out first
     if (!screen_.state().shown("Command4")) screen_.closed();
     Form::closeEvent(event);
-}
-
-void GkaninpoffForm::drawFormula()
-{
-    const GkFormulaDisplay f = screen_.formula();
-    formula_->setSketch([f](report::DrawSurface& s) {
-        DrawKanbenFormula(s, f, kScreenPoints, kSuperscriptPoints + 1, kFormulaLeft, kFormulaBarLeft, kFormulaBarTop,
-                          kFormulaBarWidth);
-    });
 }
 
 void GkaninpoffForm::refresh()

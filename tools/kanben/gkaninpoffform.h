@@ -22,8 +22,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void drawFormula();
-
     Gkaninpoff& screen_;
     SketchPicture* formula_ = nullptr;
     SketchPicture* frame_ = nullptr;

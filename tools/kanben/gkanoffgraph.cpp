@@ -2,6 +2,7 @@
 #include "tools/kanben/gkanoffgraph.h"
 
 #include "chains/screennames.h"
+#include "tools/kanben/kanbenchainscreen.h"
 #include "tools/kanben/offsitevolume.h"
 
 namespace kelvo::gui {
@@ -10,7 +11,7 @@ Gkanoffgraph::Gkanoffgraph(Model& m, Prompt&) : m_(m) {}
 
 KanbenRouteContext Gkanoffgraph::routeContext() const
 {
-    return {m_.JobKind, m_.KanbenFromHfv, m_.KanbenKind, m_.KanbenSite, m_.KanbenStd};
+    return KanbenRouteContextOf(m_);
 }
 
 report::RunoffSystemValues Gkanoffgraph::diagram() const { return report::KanbenRunoffSystemValues(m_); }

@@ -4,8 +4,8 @@
 #include "chains/screennames.h"
 #include "gui/busycursor.h"
 #include "gui/fonts.h"
-#include "gui/programicon.h"
 #include "gui/sketchpicture.h"
+#include "tools/kanben/kanbenscreencommon.h"
 
 namespace kelvo::gui {
 
@@ -31,10 +31,7 @@ constexpr ControlRow kControls[] = {
 GkanoffgraphForm::GkanoffgraphForm(Gkanoffgraph& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kKanbenOffSiteGraphScreen));
-    setWindowIcon(ProgramIcon());
-    setWindowTitle(QString::fromStdString(screen_.model().ToolCaption));
+    OpenKanbenWindow(*this, exit, kKanbenOffSiteGraphScreen, screen_.model());
     setFont(UiFont(kGothicFace, kScreenPoints));
     build(kControls, [this](const ControlRow&, QWidget& parent) -> QWidget* {
         picture_ = new SketchPicture(&parent);

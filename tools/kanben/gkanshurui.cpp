@@ -16,12 +16,7 @@ constexpr int16_t kNoSite = 0;
 
 }  // namespace
 
-KanbenKindChoice::KanbenKindChoice(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}
-
-KanbenRouteContext KanbenKindChoice::context() const
-{
-    return {m_.JobKind, m_.KanbenFromHfv, m_.KanbenKind, m_.KanbenSite, m_.KanbenStd};
-}
+KanbenKindChoice::KanbenKindChoice(Model& m, Prompt& prompt) : KanbenChainScreen(m, kKanbenKindScreen), prompt_(prompt) {}
 
 void KanbenKindChoice::load()
 {
@@ -30,9 +25,7 @@ void KanbenKindChoice::load()
     CheckHeldTool<KanbenTool>(m_, prompt_, kHeldToolKanben, KanbenRecordValues(m_));
     if (m_.KanbenKind == 0) m_.KanbenKind = kKindStorage;
     chooseKind(m_.KanbenKind);
-    const KanbenRouteContext c = context();
-    state_.show("Command1", KanbenFirstShown(kKanbenKindScreen, c));
-    state_.show("Command4", KanbenMenuShown(kKanbenKindScreen, c));
+    showFirstAndMenu();
 }
 
 void KanbenKindChoice::chooseKind(int kind)
@@ -64,14 +57,9 @@ void KanbenKindChoice::chooseSite(int site)
 
 std::optional<Route> KanbenKindChoice::leave(KanbenButton button)
 {
-    const KanbenRoute r = KanbenRouteOf(kKanbenKindScreen, button, context());
+    const KanbenRoute r = route(button);
     if (!r.exists) return std::nullopt;
     return KanbenNavigatorRoute(r);
-}
-
-RouteTarget KanbenKindChoice::target(KanbenButton button) const
-{
-    return KanbenRouteTarget(kKanbenKindScreen, button, context());
 }
 
 }  // namespace kelvo::gui

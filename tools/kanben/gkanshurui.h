@@ -12,6 +12,7 @@
 #include "core/seams/prompt.h"
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
+#include "tools/kanben/kanbenchainscreen.h"
 #include "tools/kanben/kanbenroutes.h"
 
 namespace kelvo::gui {
@@ -33,13 +34,10 @@ inline const std::string kKanbenOffSiteCaption = "オフサイト";
 // The option of kind k (1..5) and the site options of the two frames.
 inline const std::string kKanbenKindOptions[5] = {"Option1", "Option2", "Option3", "Option4", "Option5"};
 
-class KanbenKindChoice {
+class KanbenKindChoice : public KanbenChainScreen {
 public:
     // `m` must outlive the controller.
     KanbenKindChoice(Model& m, Prompt& prompt);
-
-    Model& model() { return m_; }
-    const ScreenState& state() const { return state_; }
 
     // The load: first the tool's values held in the model against its screens' fields
     // (KanbenRecordValues): values a project or pond file brought that a field refuses set the
@@ -55,16 +53,11 @@ public:
     // The click of a site option: 1 (Option6, Option8) on-site, 2 (Option7, Option9) off-site.
     void chooseSite(int site);
 
-    // The four buttons' routes (nothing: the screen stays) and where they lead now.
+    // The four buttons' routes (nothing: the screen stays); where they lead now is target().
     std::optional<Route> leave(KanbenButton button);
-    RouteTarget target(KanbenButton button) const;
 
 private:
-    KanbenRouteContext context() const;
-
-    Model& m_;
     Prompt& prompt_;
-    ScreenState state_;
 };
 
 }  // namespace kelvo::gui

@@ -3,7 +3,7 @@
 
 #include "chains/screennames.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
+#include "tools/kanben/kanbenscreencommon.h"
 
 namespace kelvo::gui {
 
@@ -51,10 +51,7 @@ const ControlRow kControls[] = {
 KanbenKindForm::KanbenKindForm(KanbenKindChoice& choice, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), choice_(choice)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kKanbenKindScreen));
-    setWindowIcon(ProgramIcon());
-    setWindowTitle(QString::fromStdString(choice_.model().ToolCaption));
+    OpenKanbenWindow(*this, exit, kKanbenKindScreen, choice_.model());
     build(kControls);
     setClientSize(kClientWidth, kClientHeight);
 
@@ -68,15 +65,7 @@ KanbenKindForm::KanbenKindForm(KanbenKindChoice& choice, Prompt& prompt, const S
     OptionGroup& combinedSite = optionGroup({{"Option8", 1}, {"Option9", 2}});
     onChoice(combinedSite, [this](int v) { choice_.chooseSite(v); });
 
-    struct Way {
-        const char* name;
-        KanbenButton button;
-    };
-    for (const Way w : {Way{"Command21", KanbenButton::Next}, Way{"Command20", KanbenButton::Back},
-                        Way{"Command4", KanbenButton::Menu}, Way{"Command1", KanbenButton::First}}) {
-        const KanbenButton b = w.button;
-        onRoute(w.name, [this, b] { return choice_.target(b); }, [this, b] { return choice_.leave(b); });
-    }
+    WireKanbenWays(*this, choice_, false);
 
     choice_.load();
     refreshForm();

@@ -19,21 +19,14 @@ void Tell(Prompt& prompt, const KanbenMessage& message)
 }  // namespace
 
 Gteigenryo::Gteigenryo(Model& m, Prompt& prompt)
-    : m_(m), prompt_(prompt), grid_(m, prompt, KanbenGridMember::Storage)
+    : KanbenChainScreen(m, kKanbenReductionScreen), prompt_(prompt), grid_(m, prompt, KanbenGridMember::Storage)
 {
-}
-
-KanbenRouteContext Gteigenryo::context() const
-{
-    return {m_.JobKind, m_.KanbenFromHfv, m_.KanbenKind, m_.KanbenSite, m_.KanbenStd};
 }
 
 void Gteigenryo::load()
 {
     grid_.setTotals([this] { totals(); });
-    const KanbenRouteContext c = context();
-    state_.show("Command1", KanbenFirstShown(kKanbenReductionScreen, c));
-    state_.show("Command4", KanbenMenuShown(kKanbenReductionScreen, c));
+    showFirstAndMenu();
     grid_.clearCells();
     grid_.writeRowNumbers();
     grid_.setCursor(0, 1);
@@ -54,7 +47,7 @@ void Gteigenryo::totals()
 
 std::optional<Route> Gteigenryo::leave(KanbenButton button)
 {
-    const KanbenRoute r = KanbenRouteOf(kKanbenReductionScreen, button, context());
+    const KanbenRoute r = route(button);
     if (!r.exists) return std::nullopt;
     if (button == KanbenButton::Next) {
         grid_.recount();
@@ -67,11 +60,6 @@ std::optional<Route> Gteigenryo::leave(KanbenButton button)
         grid_.emptyRowsAfterCount();
     }
     return KanbenNavigatorRoute(r);
-}
-
-RouteTarget Gteigenryo::target(KanbenButton button) const
-{
-    return KanbenRouteTarget(kKanbenReductionScreen, button, context());
 }
 
 }  // namespace kelvo::gui

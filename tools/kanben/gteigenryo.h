@@ -17,6 +17,7 @@
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "tools/kanben/facilitygrid.h"
+#include "tools/kanben/kanbenchainscreen.h"
 #include "tools/kanben/kanbenroutes.h"
 
 namespace kelvo::gui {
@@ -41,13 +42,11 @@ inline const std::string kGteigenryoUnit = "(m )";
 inline const std::string kGteigenryoResultLabels[9] = {"Label8", "Label9", "Label10", "Label18", "Label19",
                                                        "Label20", "Label21", "Label22", "Label24"};
 
-class Gteigenryo {
+class Gteigenryo : public KanbenChainScreen {
 public:
     // `m` and `prompt` must outlive the controller.
     Gteigenryo(Model& m, Prompt& prompt);
 
-    Model& model() { return m_; }
-    const ScreenState& state() const { return state_; }
     FacilityGrid& grid() { return grid_; }
 
     // The load: "当初" and "ﾒﾆｭｰ" by the chain's rule, the grid cleared with its row numbers, the
@@ -59,19 +58,14 @@ public:
     // rows, and its refusal (beep, message) when the areas exceed A.
     void totals();
 
-    // The four buttons' routes (nothing: the screen stays) and where they lead now. "次画面" counts
-    // the rows; a table whose areas exceed A stays with the refusal; otherwise the rows after the
-    // count are emptied and the print step follows (with the results of the last teikeisan); a
+    // The four buttons' routes (nothing: the screen stays); where they lead now is target(). "次画面"
+    // counts the rows; a table whose areas exceed A stays with the refusal; otherwise the rows after
+    // the count are emptied and the print step follows (with the results of the last teikeisan); a
     // reduction above V' stays with its refusal as well.
     std::optional<Route> leave(KanbenButton button);
-    RouteTarget target(KanbenButton button) const;
 
 private:
-    KanbenRouteContext context() const;
-
-    Model& m_;
     Prompt& prompt_;
-    ScreenState state_;
     FacilityGrid grid_;
 };
 

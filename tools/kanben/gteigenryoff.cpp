@@ -20,13 +20,8 @@ constexpr const char* kDirectSketch[] = {"Label32"};
 }  // namespace
 
 Gteigenryoff::Gteigenryoff(Model& m, Prompt& prompt)
-    : m_(m), prompt_(prompt), grid_(m, prompt, KanbenGridMember::SubArea)
+    : KanbenChainScreen(m, kKanbenSubAreaScreen), prompt_(prompt), grid_(m, prompt, KanbenGridMember::SubArea)
 {
-}
-
-KanbenRouteContext Gteigenryoff::context() const
-{
-    return {m_.JobKind, m_.KanbenFromHfv, m_.KanbenKind, m_.KanbenSite, m_.KanbenStd};
 }
 
 void Gteigenryoff::load()
@@ -34,9 +29,7 @@ void Gteigenryoff::load()
     loaded_ = false;
     grid_.setTotals([this] { totals(); });
     KanbenTool& t = m_;
-    const KanbenRouteContext c = context();
-    state_.show("Command1", KanbenFirstShown(kKanbenSubAreaScreen, c));
-    state_.show("Command4", KanbenMenuShown(kKanbenSubAreaScreen, c));
+    showFirstAndMenu();
     m_.ToolCalcDone = 0;
     if (t.KanbenFacilityRows == 0) t.KanbenFacilityRows = 1;
     showSite();
@@ -124,7 +117,7 @@ void Gteigenryoff::emptyRowResults(int r)
 
 std::optional<Route> Gteigenryoff::leave(KanbenButton button)
 {
-    const KanbenRoute r = KanbenRouteOf(kKanbenSubAreaScreen, button, context());
+    const KanbenRoute r = route(button);
     if (!r.exists) return std::nullopt;
     if (button == KanbenButton::Next) {
         KanbenTool& t = m_;
@@ -148,11 +141,6 @@ std::optional<Route> Gteigenryoff::leave(KanbenButton button)
         }
     }
     return KanbenNavigatorRoute(r);
-}
-
-RouteTarget Gteigenryoff::target(KanbenButton button) const
-{
-    return KanbenRouteTarget(kKanbenSubAreaScreen, button, context());
 }
 
 }  // namespace kelvo::gui

@@ -17,6 +17,7 @@
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "tools/kanben/facilitygrid.h"
+#include "tools/kanben/kanbenchainscreen.h"
 #include "tools/kanben/kanbenroutes.h"
 
 namespace kelvo::gui {
@@ -49,13 +50,11 @@ inline constexpr const char* kGtoFacilityHeads[] = {"Label8",  "Label10", "Label
                                                     "Label16", "Label17", "Label18", "Label19", "Label20",
                                                     "Label22", "Label23", "Label24"};
 
-class Gteigenryoff {
+class Gteigenryoff : public KanbenChainScreen {
 public:
     // `m` and `prompt` must outlive the controller.
     Gteigenryoff(Model& m, Prompt& prompt);
 
-    Model& model() { return m_; }
-    const ScreenState& state() const { return state_; }
     FacilityGrid& grid() { return grid_; }
     bool offSite() const { return m_.KanbenSite != kKanbenOnSite; }
 
@@ -70,20 +69,16 @@ public:
     // The Fc options (Option11_0: 0, Option11_1: 1): FcFormula, then the sums.
     void chooseFcFormula(int16_t formula);
 
-    // The four buttons' routes (nothing: the screen stays) and where they lead now.
+    // The four buttons' routes (nothing: the screen stays); where they lead now is target().
     std::optional<Route> leave(KanbenButton button);
-    RouteTarget target(KanbenButton button) const;
 
 private:
-    KanbenRouteContext context() const;
     void showSite();
     void colourFacilityHeads(bool entered);
     bool rowStays(int r, int count) const;
     void emptyRowResults(int r);
 
-    Model& m_;
     Prompt& prompt_;
-    ScreenState state_;
     FacilityGrid grid_;
     bool loaded_ = false;
 };

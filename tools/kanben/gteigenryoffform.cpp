@@ -6,9 +6,9 @@
 #include "gui/fonts.h"
 #include "gui/headless/palette.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 #include "gui/sketchpicture.h"
 #include "tools/kanben/facilitygridwiring.h"
+#include "tools/kanben/kanbenscreencommon.h"
 #include "tools/kanben/kanbentablelayout.h"
 
 namespace kelvo::gui {
@@ -135,10 +135,7 @@ void DrawSketch(report::DrawSurface& s, bool offSite)
 GteigenryoffForm::GteigenryoffForm(Gteigenryoff& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kKanbenSubAreaScreen));
-    setWindowIcon(ProgramIcon());
-    setWindowTitle(QString::fromStdString(screen_.model().ToolCaption));
+    OpenKanbenWindow(*this, exit, kKanbenSubAreaScreen, screen_.model());
     setFont(UiFont(kGothicFace, kScreenPoints));
     build(kControls, [this](const ControlRow&, QWidget& parent) -> QWidget* {
         sketch_ = new SketchPicture(&parent);
@@ -153,19 +150,7 @@ GteigenryoffForm::GteigenryoffForm(Gteigenryoff& screen, Prompt& prompt, const S
     auto& fc = optionGroup({{"Option11_0", 1}, {"Option11_1", 2}});
     onChoice(fc, [this](int v) { screen_.chooseFcFormula(static_cast<int16_t>(v - 1)); });
 
-    struct Way {
-        const char* name;
-        KanbenButton button;
-    };
-    for (const Way w : {Way{"Command21", KanbenButton::Next}, Way{"Command20", KanbenButton::Back},
-                        Way{"Command4", KanbenButton::Menu}, Way{"Command1", KanbenButton::First}}) {
-        const KanbenButton b = w.button;
-        onRoute(w.name, [this, b] { return screen_.target(b); },
-                [this, b] {
-                    storeGridEdits();
-                    return screen_.leave(b);
-                });
-    }
+    WireKanbenWays(*this, screen_, true);
 
     screen_.load();
     const bool offSite = screen_.offSite();

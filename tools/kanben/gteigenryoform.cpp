@@ -5,8 +5,8 @@
 #include <QLabel>
 
 #include "chains/screennames.h"
+#include "gui/calculateonceshown.h"
 #include "gui/flexgrid.h"
-#include "gui/programicon.h"
 #include "tools/kanben/facilitygridwiring.h"
 #include "tools/kanben/kanbenscreencommon.h"
 #include "tools/kanben/kanbentablelayout.h"
@@ -93,14 +93,10 @@ const ControlRow kControls[] = {
            kResult),
     {"Label30", ControlKind::Label, kGteigenryoUnit.c_str(), {kUnitLeft, kVolumeTop + 2 * kVolumeStep, kUnitWidth, 300}},
     Styled({"Label44", ControlKind::Label, "3", {0, 0, kExponentWidth, kExponentHeight}, "Label30"}, kExponent),
-    {"Command1", ControlKind::CommandButton, kKanbenFirstCaption.c_str(),
-     {kNavRight - 3 * kKanbenTableNavStep, kKanbenTableNavTop, kKanbenTableNavWidth, kKanbenTableNavHeight}, "", kAllLayouts, 4},
-    {"Command4", ControlKind::CommandButton, kKanbenMenuCaption.c_str(),
-     {kNavRight - 2 * kKanbenTableNavStep, kKanbenTableNavTop, kKanbenTableNavWidth, kKanbenTableNavHeight}, "", kAllLayouts, 3},
-    {"Command20", ControlKind::CommandButton, kKanbenBackCaption.c_str(),
-     {kNavRight - kKanbenTableNavStep, kKanbenTableNavTop, kKanbenTableNavWidth, kKanbenTableNavHeight}, "", kAllLayouts, 2},
-    {"Command21", ControlKind::CommandButton, kKanbenNextCaption.c_str(),
-     {kNavRight, kKanbenTableNavTop, kKanbenTableNavWidth, kKanbenTableNavHeight}, "", kAllLayouts, 1},
+    KanbenTableNavButton("Command1", kKanbenFirstCaption.c_str(), kNavRight, 3, 4),
+    KanbenTableNavButton("Command4", kKanbenMenuCaption.c_str(), kNavRight, 2, 3),
+    KanbenTableNavButton("Command20", kKanbenBackCaption.c_str(), kNavRight, 1, 2),
+    KanbenTableNavButton("Command21", kKanbenNextCaption.c_str(), kNavRight, 0, 1),
 };
 
 // The unit texts break at their blanks before "(" as the old labels wrapped them: the unit on a line
@@ -137,10 +133,7 @@ void PlaceExponent(QLabel& label, QLabel& exponent)
 GteigenryoForm::GteigenryoForm(Gteigenryo& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kKanbenReductionScreen));
-    setWindowIcon(ProgramIcon());
-    setWindowTitle(QString::fromStdString(screen_.model().ToolCaption));
+    OpenKanbenWindow(*this, exit, kKanbenReductionScreen, screen_.model());
     build(kControls);
     setClientSize(kClientWidth, kKanbenTableClientHeight);
     for (const char* heading : {"Label6", "Label7"}) {
@@ -154,14 +147,7 @@ GteigenryoForm::GteigenryoForm(Gteigenryo& screen, Prompt& prompt, const ScreenE
     refreshForm();
     centre();
     focusLater("fa");
-    onFirstShown(
-        [this] {
-            run("計算実行", [this] {
-                const BusyCursor busy;
-                screen_.activate();
-            });
-        },
-        FirstShown::OnceStanding);
+    CalculateOnceShown(*this, "計算実行", [this] { screen_.activate(); });
 }
 
 void GteigenryoForm::placeExponents()

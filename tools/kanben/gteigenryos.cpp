@@ -31,19 +31,15 @@ void KanbenInfilFacilityTotals(KanbenTool& t)
     }
 }
 
-Gteigenryos::Gteigenryos(Model& m, Prompt& prompt) : m_(m), grid_(m, prompt, KanbenGridMember::Infiltration) {}
-
-KanbenRouteContext Gteigenryos::context() const
+Gteigenryos::Gteigenryos(Model& m, Prompt& prompt)
+    : KanbenChainScreen(m, kKanbenInfilTableScreen), grid_(m, prompt, KanbenGridMember::Infiltration)
 {
-    return {m_.JobKind, m_.KanbenFromHfv, m_.KanbenKind, m_.KanbenSite, m_.KanbenStd};
 }
 
 void Gteigenryos::load()
 {
     grid_.setTotals([this] { totals(); });
-    const KanbenRouteContext c = context();
-    state_.show("Command1", KanbenFirstShown(kKanbenInfilTableScreen, c));
-    state_.show("Command4", KanbenMenuShown(kKanbenInfilTableScreen, c));
+    showFirstAndMenu();
     grid_.clearCells();
     grid_.writeRowNumbers();
     grid_.display(1);
@@ -59,18 +55,13 @@ void Gteigenryos::totals()
 
 std::optional<Route> Gteigenryos::leave(KanbenButton button)
 {
-    const KanbenRoute r = KanbenRouteOf(kKanbenInfilTableScreen, button, context());
+    const KanbenRoute r = route(button);
     if (!r.exists) return std::nullopt;
     if (button == KanbenButton::Next) {
         grid_.recount();
         grid_.emptyRowsAfterCount();
     }
     return KanbenNavigatorRoute(r);
-}
-
-RouteTarget Gteigenryos::target(KanbenButton button) const
-{
-    return KanbenRouteTarget(kKanbenInfilTableScreen, button, context());
 }
 
 }  // namespace kelvo::gui

@@ -14,6 +14,7 @@
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "tools/kanben/facilitygrid.h"
+#include "tools/kanben/kanbenchainscreen.h"
 #include "tools/kanben/kanbenroutes.h"
 
 namespace kelvo::gui {
@@ -33,13 +34,11 @@ inline constexpr const char* kGteigenryosTotalMask = "####0.000";
 //   with Ai 0 keeps its rci); KanbenVcr = sum Int(rci Ai * 1000 + 0.5) / 1000; KanbenSumQcs = sum L.
 void KanbenInfilFacilityTotals(KanbenTool& t);
 
-class Gteigenryos {
+class Gteigenryos : public KanbenChainScreen {
 public:
     // `m` and `prompt` must outlive the controller.
     Gteigenryos(Model& m, Prompt& prompt);
 
-    Model& model() { return m_; }
-    const ScreenState& state() const { return state_; }
     FacilityGrid& grid() { return grid_; }
 
     // The load: "当初" and "ﾒﾆｭｰ" by the chain's rule, the grid cleared with its row numbers, the
@@ -49,16 +48,11 @@ public:
     // The totals of every commit and full display: KanbenInfilFacilityTotals and the two labels.
     void totals();
 
-    // The four buttons' routes (nothing: the screen stays) and where they lead now. "次画面" counts
-    // the rows and empties the rows after the count first (their rci stays).
+    // The four buttons' routes (nothing: the screen stays); where they lead now is target().
+    // "次画面" counts the rows and empties the rows after the count first (their rci stays).
     std::optional<Route> leave(KanbenButton button);
-    RouteTarget target(KanbenButton button) const;
 
 private:
-    KanbenRouteContext context() const;
-
-    Model& m_;
-    ScreenState state_;
     FacilityGrid grid_;
 };
 

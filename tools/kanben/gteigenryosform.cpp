@@ -3,7 +3,6 @@
 
 #include "chains/screennames.h"
 #include "gui/flexgrid.h"
-#include "gui/programicon.h"
 #include "tools/kanben/facilitygridwiring.h"
 #include "tools/kanben/kanbenscreencommon.h"
 #include "tools/kanben/kanbentablelayout.h"
@@ -48,14 +47,10 @@ const ControlRow kControls[] = {
     {"Command9", ControlKind::CommandButton, kKanbenDeleteCaption.c_str(),
      {kGridLeft + 2 * (kRowButtonWidth + 240), kRowButtonTop, kRowButtonWidth, kRowButtonHeight}, "", kAllLayouts,
      kNoTab, kKanbenDeleteTip.c_str()},
-    {"Command1", ControlKind::CommandButton, kKanbenFirstCaption.c_str(),
-     {kNavRight - 3 * kKanbenTableNavStep, kKanbenTableNavTop, kKanbenTableNavWidth, kKanbenTableNavHeight}, "", kAllLayouts, 4},
-    {"Command4", ControlKind::CommandButton, kKanbenMenuCaption.c_str(),
-     {kNavRight - 2 * kKanbenTableNavStep, kKanbenTableNavTop, kKanbenTableNavWidth, kKanbenTableNavHeight}, "", kAllLayouts, 3},
-    {"Command20", ControlKind::CommandButton, kKanbenBackCaption.c_str(),
-     {kNavRight - kKanbenTableNavStep, kKanbenTableNavTop, kKanbenTableNavWidth, kKanbenTableNavHeight}, "", kAllLayouts, 2},
-    {"Command21", ControlKind::CommandButton, kKanbenNextCaption.c_str(),
-     {kNavRight, kKanbenTableNavTop, kKanbenTableNavWidth, kKanbenTableNavHeight}, "", kAllLayouts, 1},
+    KanbenTableNavButton("Command1", kKanbenFirstCaption.c_str(), kNavRight, 3, 4),
+    KanbenTableNavButton("Command4", kKanbenMenuCaption.c_str(), kNavRight, 2, 3),
+    KanbenTableNavButton("Command20", kKanbenBackCaption.c_str(), kNavRight, 1, 2),
+    KanbenTableNavButton("Command21", kKanbenNextCaption.c_str(), kNavRight, 0, 1),
 };
 
 }  // namespace
@@ -63,10 +58,7 @@ const ControlRow kControls[] = {
 GteigenryosForm::GteigenryosForm(Gteigenryos& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kKanbenInfilTableScreen));
-    setWindowIcon(ProgramIcon());
-    setWindowTitle(QString::fromStdString(screen_.model().ToolCaption));
+    OpenKanbenWindow(*this, exit, kKanbenInfilTableScreen, screen_.model());
     build(kControls);
     setClientSize(kClientWidth, kKanbenTableClientHeight);
 

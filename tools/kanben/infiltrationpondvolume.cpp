@@ -114,9 +114,7 @@ KanbenSearchResult SINTOKEISAN1(Model& m)
     KanbenSearchResult result;
     if (!PondGuard(m)) return result;
     result.ran = true;
-    m.KanbenNoMaximum = 0;
-    m.KanbenRootX1 = 0;
-    m.KanbenRootX2 = 0;
+    KanbenClearRoots(m);
     m.KanbenTFormula = static_cast<double>(m.KanbenDuration / KanbenFactor(m));
     // qo = K a' / 100, from K as entered
     m.KanbenInfilQo = SingleValue(m.KanbenInfilK) * m.KanbenInfilPondArea / kKanbenInfilCmPerM;
@@ -126,39 +124,15 @@ KanbenSearchResult SINTOKEISAN1(Model& m)
         return result;
     }
     const auto volumeAt = [&m](double ti) { return KanbenInfilPondVolume(m, ti); };
-    bool atPole = false;
-    switch (m.KanbenFormulaForm) {
-    case kFormulaFormGeneral:
-        result.message = QuadraticMaximum(m);
-        // without a stationary point V of a formula with a pole falls from it all the way
-        if (!result.message)
-            atPole = KanbenLargestAtShortest(volumeAt, KanbenStationaryMaximum(m, volumeAt, KanbenExponentExact(m)));
-        else if (m.KanbenB < 0)
-            atPole = KanbenLargestAtShortest(volumeAt, std::nullopt);
-        break;
-    case kFormulaFormNagano:
-    case kFormulaFormKinki:
-        atPole = KanbenScanMaximum(m, volumeAt);
-        atPole = atPole || KanbenLargestAtShortest(volumeAt, m.KanbenTiMax > 0 ? volumeAt(m.KanbenTiMax) : std::nullopt);
-        break;
-    default: break;
-    }
-    // A volume that only the formula's pole gives is no design value: nothing of it is handed on.
-    if (atPole) result.message = KanbenRefuseAtPole(m);
+    result.message = KanbenSearchMaximum(m, volumeAt, QuadraticMaximum, m.KanbenB < 0);
     return result;
 }
 
 KanbenVolumeResult SINTOKEISAN2(Model& m)
 {
-    KanbenVolumeResult result;
-    if (!PondGuard(m)) return result;
-    result.ran = true;
-    const auto volumeAt = [&m](double t) { return KanbenInfilPondVolume(m, t); };
-    if (auto refused = KanbenSetSolutions(m, volumeAt, 1.0 / KanbenExponentExact(m))) {
-        result.message = refused;
-        return result;
-    }
-    result.view = KanbenResultRows(m);
+    if (!PondGuard(m)) return {};
+    KanbenVolumeResult result = KanbenVolumeRowsOf(m, [&m](double t) { return KanbenInfilPondVolume(m, t); });
+    if (result.message) return result;
     KanbenFinishVolumeStep(m, result.view);
     if (result.view.count > 0) m.KanbenTAdopted = m.KanbenSolutionT(KanbenChoice(m));
     return result;

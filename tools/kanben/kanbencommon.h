@@ -1,5 +1,6 @@
 // Steps that the storage kinds and the infiltration pond share: the set-up defaults, the scan of ti,
-// the choice of the adopted root and the candidate solutions of the volume step. Used by
+// the search of the maximum by formula form, the choice of the adopted root and the candidate
+// solutions of the volume step. Used by
 // storagevolume.cpp and infiltrationpondvolume.cpp only; the screens call the public procedures.
 #pragma once
 
@@ -200,6 +201,60 @@ std::optional<KanbenMessage> KanbenSetSolutions(KanbenTool& t, VolumeAt volumeAt
         t.KanbenRootVAdopted(i) = KanbenAdoptedVolume(volumes[i - 1]);
     }
     return std::nullopt;
+}
+
+// The start of a search: no "no maximum" mark and both roots at 0.
+inline void KanbenClearRoots(KanbenTool& t)
+{
+    t.KanbenNoMaximum = 0;
+    t.KanbenRootX1 = 0;
+    t.KanbenRootX2 = 0;
+}
+
+// The maximum of the search by formula form, V(ti) = volumeAt(ti): form 0 by its closed form
+// `quadratic` (a KanbenTool& -> optional message, the message when there is none), forms 1 and 2 by
+// the scan. Without a stationary point V of a formula with a pole falls from it all the way, so form
+// 0 without a maximum is still checked at the pole when `poleWithoutMaximum`. A volume that only the
+// formula's pole gives is no design value: such a search is refused (KanbenRefuseAtPole) and nothing
+// of it is handed on. Returns the message to show.
+template <class VolumeAt, class Quadratic>
+std::optional<KanbenMessage> KanbenSearchMaximum(Model& m, VolumeAt volumeAt, Quadratic quadratic,
+                                                 bool poleWithoutMaximum)
+{
+    std::optional<KanbenMessage> message;
+    bool atPole = false;
+    switch (m.KanbenFormulaForm) {
+    case kFormulaFormGeneral:
+        message = quadratic(m);
+        if (!message)
+            atPole = KanbenLargestAtShortest(volumeAt, KanbenStationaryMaximum(m, volumeAt, KanbenExponentExact(m)));
+        else if (poleWithoutMaximum)
+            atPole = KanbenLargestAtShortest(volumeAt, std::nullopt);
+        break;
+    case kFormulaFormNagano:
+    case kFormulaFormKinki:
+        atPole = KanbenScanMaximum(m, volumeAt);
+        atPole = atPole || KanbenLargestAtShortest(volumeAt, m.KanbenTiMax > 0 ? volumeAt(m.KanbenTiMax) : std::nullopt);
+        break;
+    default: break;
+    }
+    if (atPole) message = KanbenRefuseAtPole(m);
+    return message;
+}
+
+// The volume step past its guard, V(t) = volumeAt(t): the solutions (KanbenSetSolutions) and their
+// rows, or the bracket message with nothing written. `ran` is set.
+template <class VolumeAt>
+KanbenVolumeResult KanbenVolumeRowsOf(Model& m, VolumeAt volumeAt)
+{
+    KanbenVolumeResult result;
+    result.ran = true;
+    if (auto refused = KanbenSetSolutions(m, volumeAt, 1.0 / KanbenExponentExact(m))) {
+        result.message = refused;
+        return result;
+    }
+    result.view = KanbenResultRows(m);
+    return result;
 }
 
 // The end of the volume step: the time change back at "なし"; with two candidates the default choice

@@ -1,16 +1,19 @@
-// The wiring the simplified method's windows share: the four ways out of the input screens and of
-// the facility-table screens, the facility grid `fa` of the table screens, the calculation that
-// runs once a window first stands, and the intensity formula drawn in the input screens' picture.
+// The wiring the simplified method's windows share: how a window opens, the four ways out of the
+// input screens and of the facility-table screens, the facility grid `fa` of the table screens, and
+// the intensity formula drawn in the input screens' picture.
 #pragma once
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "gui/busycursor.h"
+#include "gui/calculateonceshown.h"
 #include "gui/flexgrid.h"
 #include "gui/form.h"
 #include "gui/navigator.h"
+#include "gui/sketchpicture.h"
 #include "report/canvas/drawsurface.h"
 #include "tools/kanben/facilitygridwiring.h"
 #include "tools/kanben/gkaninp.h"
@@ -18,6 +21,10 @@
 #include "tools/kanben/kanbentablelayout.h"
 
 namespace kelvo::gui {
+
+// Opens a window of the simplified method: its way out `exit`, its registered name `name`, the
+// program's icon, and the tool's caption (ToolCaption of `m`) as its title.
+void OpenKanbenWindow(Form& form, const ScreenExit& exit, const std::string& name, const Model& m);
 
 // Wires "次画面" (Command21, under the busy cursor), "前画面" (Command20), "当初" (Command1) and
 // "ﾒﾆｭｰ" (Command4) of an input screen to its controller's next(), back(), first() and menu().
@@ -37,6 +44,27 @@ void WireKanbenInputWays(Form& form, Screen& screen)
                  [&screen] { return std::optional<Route>(screen.menu()); });
 }
 
+// Wires the four ways out "次画面" (Command21), "前画面" (Command20), "ﾒﾆｭｰ" (Command4) and "当初"
+// (`first`: Command1, Command3 on the print step) to the controller's target() and leave(); with
+// `storeEdits` each first stores the open edit of the form's grids. `screen` must outlive the form.
+template <class Screen>
+void WireKanbenWays(Form& form, Screen& screen, bool storeEdits, const char* first = "Command1")
+{
+    struct Way {
+        const char* name;
+        KanbenButton button;
+    };
+    for (const Way w : {Way{"Command21", KanbenButton::Next}, Way{"Command20", KanbenButton::Back},
+                        Way{"Command4", KanbenButton::Menu}, Way{first, KanbenButton::First}}) {
+        const KanbenButton b = w.button;
+        form.onRoute(w.name, [&screen, b] { return screen.target(b); },
+                     [&form, &screen, b, storeEdits] {
+                         if (storeEdits) form.storeGridEdits();
+                         return screen.leave(b);
+                     });
+    }
+}
+
 // Shapes and wires the facility grid "fa" of a table screen (its rows at the table's height) and
 // its four ways out, each storing the grid's open edit before the controller's leave(). Returns
 // the grid. `screen` must outlive the form.
@@ -47,20 +75,7 @@ FlexGrid& SetUpKanbenTable(Form& form, Screen& screen)
     SetUpFacilityGrid(fa, screen.grid());
     for (int row = 0; row < fa.Rows(); ++row) fa.setRowHeight(row, kKanbenTableRowHeight);
     WireFacilityGrid(form.form(), screen.grid());
-
-    struct Way {
-        const char* name;
-        KanbenButton button;
-    };
-    for (const Way w : {Way{"Command21", KanbenButton::Next}, Way{"Command20", KanbenButton::Back},
-                        Way{"Command4", KanbenButton::Menu}, Way{"Command1", KanbenButton::First}}) {
-        const KanbenButton b = w.button;
-        form.onRoute(w.name, [&screen, b] { return screen.target(b); },
-                     [&form, &screen, b] {
-                         form.storeGridEdits();
-                         return screen.leave(b);
-                     });
-    }
+    WireKanbenWays(form, screen, true);
     return fa;
 }
 
@@ -77,5 +92,28 @@ void DrawIntensityFraction(report::DrawSurface& s, const std::string& denominato
 // closing bracket of a bracketed denominator, whatever the font's widths.
 void DrawKanbenFormula(report::DrawSurface& s, const GkFormulaDisplay& f, double points, double exponentPoints,
                        int left, int barLeft, int barTop, int barWidth);
+
+// Opens an input window (OpenKanbenWindow) in the screens' 9-point Gothic font and builds its
+// `rows`, whose one Custom row is the formula's picture, on a client area of `width` × `height`
+// twips; returns the picture.
+SketchPicture& OpenKanbenInput(Form& form, const ScreenExit& exit, const std::string& name, const Model& m,
+                               std::span<const ControlRow> rows, int width, int height);
+
+// The end of an input window's set-up: its four ways out (WireKanbenInputWays), the controller's
+// state shown, the window centred, and the controller's activate() run once the window stands.
+// `screen` must outlive the form.
+template <class Screen>
+void FinishKanbenInput(Form& form, Screen& screen)
+{
+    WireKanbenInputWays(form, screen);
+    form.refreshForm();
+    form.centre();
+    CalculateOnceShown(form, "計算実行", [&screen] { screen.activate(); });
+}
+
+// Shows `f` in an input screen's formula picture as DrawKanbenFormula draws it: "ri" at `left` and
+// the bar from `barLeft` (twips), 330 twips down and 1500 long, in the screens' 9 points with the
+// exponent in 7.
+void ShowKanbenFormula(SketchPicture& picture, const GkFormulaDisplay& f, int left, int barLeft);
 
 }  // namespace kelvo::gui

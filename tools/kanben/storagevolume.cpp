@@ -136,9 +136,7 @@ KanbenSearchResult CHORYUKEISAN1(Model& m)
     KanbenSearchResult result;
     if (!StorageGuard(m)) return result;
     result.ran = true;
-    m.KanbenNoMaximum = 0;
-    m.KanbenRootX1 = 0;
-    m.KanbenRootX2 = 0;
+    KanbenClearRoots(m);
     // Without the facilities' area there is no Fc: no maximum either, so no volume of an earlier
     // run is carried on.
     if (!SetFc(m)) {
@@ -154,39 +152,15 @@ KanbenSearchResult CHORYUKEISAN1(Model& m)
     // to 0.0005 / F6 of every volume, several per cent on the small sites this method serves
     m.KanbenFA6 = SingleValue(m.KanbenCoefF) * m.KanbenArea / kF6Divisor;
     const auto volumeAt = [&m](double ti) { return KanbenStorageVolume(m, ti); };
-    bool atPole = false;
-    switch (m.KanbenFormulaForm) {
-    case kFormulaFormGeneral:
-        result.message = QuadraticMaximum(m);
-        // without a stationary point V of a formula with a pole falls from it all the way
-        if (!result.message)
-            atPole = KanbenLargestAtShortest(volumeAt, KanbenStationaryMaximum(m, volumeAt, KanbenExponentExact(m)));
-        else if (m.KanbenB < 0 && m.KanbenRcZFc > 0)
-            atPole = KanbenLargestAtShortest(volumeAt, std::nullopt);
-        break;
-    case kFormulaFormNagano:
-    case kFormulaFormKinki:
-        atPole = KanbenScanMaximum(m, volumeAt);
-        atPole = atPole || KanbenLargestAtShortest(volumeAt, m.KanbenTiMax > 0 ? volumeAt(m.KanbenTiMax) : std::nullopt);
-        break;
-    default: break;
-    }
-    // A volume that only the formula's pole gives is no design value: nothing of it is handed on.
-    if (atPole) result.message = KanbenRefuseAtPole(m);
+    result.message = KanbenSearchMaximum(m, volumeAt, QuadraticMaximum, m.KanbenB < 0 && m.KanbenRcZFc > 0);
     return result;
 }
 
 KanbenVolumeResult CHORYUKEISAN2(Model& m)
 {
-    KanbenVolumeResult result;
-    if (!StorageGuard(m)) return result;
-    result.ran = true;
-    const auto volumeAt = [&m](double t) { return KanbenStorageVolume(m, t); };
-    if (auto refused = KanbenSetSolutions(m, volumeAt, 1.0 / KanbenExponentExact(m))) {
-        result.message = refused;
-        return result;
-    }
-    result.view = KanbenResultRows(m);
+    if (!StorageGuard(m)) return {};
+    KanbenVolumeResult result = KanbenVolumeRowsOf(m, [&m](double t) { return KanbenStorageVolume(m, t); });
+    if (result.message) return result;
     result.view.showValueChoice = m.KanbenSolutionCount == 2;
     // Both change options back at "なし"; Text1 shows the rc in use.
     m.KanbenRcChange = kKanbenChangeNo;

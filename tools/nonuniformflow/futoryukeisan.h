@@ -43,32 +43,10 @@ inline const std::string kFutoDefaultFile = "Dumy";
 inline const std::string kFutoExtension = "fut";
 
 // The print panel's controls on this screen.
-inline const ToolPrintPanelNames kFutoPrintPanelNames = [] {
-    ToolPrintPanelNames n;
-    n.resultFrame = "Frame13";
-    n.resultOn = "Option7";
-    n.resultOff = "Option8";
-    n.printerFrame = "Frame10";
-    n.printerList = "Combo3";
-    n.fontList = "Combo4";
-    n.pageFrame = "Frame8";
-    n.pageOn = "Option5";
-    n.pageOff = "Option6";
-    n.startFrame = "Frame6";
-    n.startBox = "Text5";
-    n.fromPageFrame = "Frame14";
-    n.fromPageBox = "Text3";
-    n.paperFrame = "Frame9";
-    n.portrait = "Option9";
-    n.landscape = "Option10";
-    n.previewFrame = "Frame16";
-    n.previewOn = "Option11";
-    n.previewOff = "Option12";
-    n.backButton = "Command20";
-    n.mainButton = "Command21";
-    n.menuButton = "Command20";
-    return n;
-}();
+inline const ToolPrintPanelNames kFutoPrintPanelNames{.resultFrame = "Frame13", .resultOn = "Option7",
+    .resultOff = "Option8", .printerFrame = "Frame10", .printerList = "Combo3", .fontList = "Combo4",
+    .pageFrame = "Frame8", .startFrame = "Frame6", .startBox = "Text5", .fromPageBox = "Text3", .paperFrame = "Frame9",
+    .previewFrame = "Frame16", .menuButton = "Command20"};
 
 // The grid: 17 columns (0 the row numbers), the heading row fixed.
 inline constexpr int kFutoGridCols = 17;

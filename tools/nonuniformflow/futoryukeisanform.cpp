@@ -11,9 +11,10 @@
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
 #include "gui/grideditor.h"
+#include "gui/gridtexts.h"
 #include "gui/namefield.h"
+#include "gui/openform.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 #include "gui/sketchpicture.h"
 #include "tools/common/toolprintpanelform.h"
 #include "report/figures/channelsection.h"
@@ -150,9 +151,7 @@ constexpr const char* kStartItems[] = {"常流水深", "限界水深", "任意�
 NonUniformFlowForm::NonUniformFlowForm(FutoCase& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), case_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kNonUniformFlowScreen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, kNonUniformFlowScreen);
     setWindowTitle(QString::fromStdString(kFutoTitle));
     setFont(UiFont(kGothicFace, kScreenPoints));
     build(kControls, [](const ControlRow& row, QWidget& parent) -> QWidget* {
@@ -302,11 +301,7 @@ void NonUniformFlowForm::refresh()
         grid_->setFixedRows(1);
     }
     const int lastGreen = case_.lastEnterCol() == kFutoLastCompoundCol ? kFutoLastCompoundCol : kFutoLastSingleCol;
-    for (int r = 0; r < grid_->Rows(); ++r)
-        for (int c = 0; c < kFutoGridCols; ++c) {
-            const QString text = QString::fromStdString(case_.cellText(r, c));
-            if (grid_->TextMatrix(r, c) != text) grid_->setTextMatrix(r, c, text);
-        }
+    ShowGridTexts(*grid_, 0, grid_->Rows(), 0, kFutoGridCols, [&](int r, int c) { return case_.cellText(r, c); });
     for (int c = 1; c < kFutoGridCols; ++c)
         grid_->setCellBackColor(0, c, c <= lastGreen ? kLightGreen : palette().color(QPalette::Window));
     grid_->setRedraw(true);

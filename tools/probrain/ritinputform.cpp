@@ -6,8 +6,9 @@
 
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
+#include "gui/gridtexts.h"
+#include "gui/openform.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 #include "gui/sketchpicture.h"
 #include "report/figures/ritformula.h"
 
@@ -100,9 +101,7 @@ constexpr ControlRow kControls[] = {
 RitInputForm::RitInputForm(RitInput& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kRitInputScreen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, kRitInputScreen);
     setWindowTitle(QString::fromStdString(screen_.model().RitFormCaption));
     setFont(UiFont(kGothicFace, kScreenPoints));
     build(kControls, [](const ControlRow&, QWidget& parent) -> QWidget* {
@@ -228,11 +227,8 @@ void RitInputForm::fillGrid(FlexGrid& grid, int rows, int cols, bool durations)
         grid.setRows(rows);
         grid.setFixedRows(1);
     }
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) {
-            const QString text = QString::fromStdString(durations ? screen_.faCell(r, c) : screen_.fbCell(r, c));
-            if (grid.TextMatrix(r, c) != text) grid.setTextMatrix(r, c, text);
-        }
+    ShowGridTexts(grid, 0, rows, 0, cols,
+        [&](int r, int c) { return durations ? screen_.faCell(r, c) : screen_.fbCell(r, c); });
 }
 
 void RitInputForm::sizeGrids()

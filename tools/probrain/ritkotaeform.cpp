@@ -6,7 +6,7 @@
 
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
-#include "gui/programicon.h"
+#include "gui/openform.h"
 #include "gui/sketchpicture.h"
 #include "report/figures/ritexceedance.h"
 
@@ -83,9 +83,7 @@ private:
 RitKotaeForm::RitKotaeForm(RitKotae& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), kotae_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kRitResultsScreen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, kRitResultsScreen);
     setWindowTitle(QString::fromStdString(kotae_.model().RitFormCaption));
     setFont(UiFont(kGothicFace, kScreenPoints));
     build(kControls, [this](const ControlRow& row, QWidget& parent) -> QWidget* {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "gui/fonts.h"
+#include "gui/openform.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 #include "core/vb/vbformat.h"
 
 namespace kelvo::gui {
@@ -133,9 +133,7 @@ const std::vector<ControlRow>& Rows()
 RitPrintForm::RitPrintForm(RitPrint& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), print_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kRitPrintScreen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, kRitPrintScreen);
     setWindowTitle(QString::fromStdString(print_.model().RitFormCaption));
     setFont(UiFont(kGothicFace, kScreenPoints));
     build(Rows());

@@ -5,7 +5,8 @@
 
 #include "gui/flexgrid.h"
 #include "gui/grideditor.h"
-#include "gui/programicon.h"
+#include "gui/gridtexts.h"
+#include "gui/openform.h"
 #include "tools/sinto/ssintoshurui.h"
 
 namespace kelvo::gui {
@@ -75,9 +76,7 @@ void SetUpGrid(FlexGrid& grid)
 SsintokeisuForm::SsintokeisuForm(Ssintokeisu& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kSintoEvalScreen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, kSintoEvalScreen);
     build(kControls);
     setClientSize(kClientWidth, kClientHeight);
 
@@ -143,11 +142,7 @@ void SsintokeisuForm::showGrid()
 {
     const bool redraw = fa_->Redraw();
     fa_->setRedraw(false);
-    for (int row = 0; row < screen_.rows(); ++row)
-        for (int col = 0; col < screen_.cols(); ++col) {
-            const QString text = QString::fromStdString(screen_.cell(row, col));
-            if (fa_->TextMatrix(row, col) != text) fa_->setTextMatrix(row, col, text);
-        }
+    ShowGridTexts(*fa_, 0, screen_.rows(), 0, screen_.cols(), [&](int row, int col) { return screen_.cell(row, col); });
     fa_->setRedraw(redraw);
     if (const std::optional<std::pair<int, int>> c = screen_.takeCursor()) {
         if (c->first >= fa_->FixedRows() && c->first < fa_->Rows() && c->second >= fa_->FixedCols() && c->second < fa_->Cols()) {

@@ -91,27 +91,11 @@ inline const std::vector<std::string> kSintoK1Region = {"Label51", "Label40", "L
                                                         "Label46", "Label8",  "Text2",   "Label9", "Text3"};
 
 // The print panel's names on this screen.
-inline const ToolPrintPanelNames kSintoPrintPanelNames = [] {
-    ToolPrintPanelNames n;
-    n.resultFrame = "Frame1";
-    n.resultOn = "Option1";
-    n.resultOff = "Option2";
-    n.pageFrame = "Frame7";
-    n.startFrame = "Frame15";
-    n.startBox = "Text1";
-    n.fromPageFrame = "Frame14";
-    n.fromPageBox = "Text19";
-    n.paperFrame = "Frame4";
-    n.portrait = "Option11";
-    n.landscape = "Option12";
-    n.previewOn = "Option13";
-    n.previewOff = "Option14";
-    // The button rule is the screen's own (SintoAmount::applyButtons), which overwrites the panel's.
-    n.backButton = kSintoBackButtonName;
-    n.mainButton = kSintoMainButton;
-    n.menuButton = kSintoMenuButtonName;
-    return n;
-}();
+// The button rule is the screen's own (SintoAmount::applyButtons), which overwrites the panel's.
+inline const ToolPrintPanelNames kSintoPrintPanelNames{.resultFrame = "Frame1", .resultOn = "Option1",
+    .resultOff = "Option2", .pageFrame = "Frame7", .startBox = "Text1", .fromPageBox = "Text19", .paperFrame = "Frame4",
+    .portrait = "Option11", .landscape = "Option12", .previewOn = "Option13", .previewOff = "Option14",
+    .backButton = kSintoBackButtonName, .mainButton = kSintoMainButton, .menuButton = kSintoMenuButtonName};
 
 class SintoAmount : public ToolPrintHost {
 public:

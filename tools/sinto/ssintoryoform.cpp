@@ -11,9 +11,10 @@
 
 #include "chains/screennames.h"
 #include "gui/busycursor.h"
+#include "gui/calculateonceshown.h"
 #include "gui/fonts.h"
+#include "gui/openform.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 #include "tools/common/toolprintpanelform.h"
 #include "tools/sinto/ssintoshurui.h"
 
@@ -153,9 +154,7 @@ const std::vector<ControlRow>& Rows()
 SintoAmountForm::SintoAmountForm(SintoAmount& screen, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), screen_(screen)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kInfiltrationScreen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, kInfiltrationScreen);
     build(Rows());
     build(ToolPrintPanelRows(screen_.panel().names(), kRightLeft - 120, kPanelTop, kPanelFirstTab));
     setClientSize(kClientWidth, kClientHeight);
@@ -188,14 +187,7 @@ SintoAmountForm::SintoAmountForm(SintoAmount& screen, Prompt& prompt, const Scre
     centre();
     focusLater(screen_.firstField());
     // The first activation calculates once the window stands; it tells nothing.
-    onFirstShown(
-        [this] {
-            run(kSintoCalcButton, [this] {
-                const BusyCursor busy;
-                screen_.activated();
-            });
-        },
-        FirstShown::OnceStanding);
+    CalculateOnceShown(*this, kSintoCalcButton, [this] { screen_.activated(); });
 }
 
 void SintoAmountForm::refresh()

@@ -5,8 +5,8 @@
 
 #include "chains/screennames.h"
 #include "gui/fonts.h"
+#include "gui/openform.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 #include "tools/sinto/sintocalc.h"
 
 namespace kelvo::gui {
@@ -43,9 +43,7 @@ const std::vector<ControlRow>& Rows()
 SintoKindForm::SintoKindForm(SintoKindChoice& choice, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), choice_(choice)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kSintoKindScreen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, kSintoKindScreen);
     build(Rows());
     setClientSize(kClientWidth, kClientHeight);
 

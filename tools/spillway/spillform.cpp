@@ -5,10 +5,11 @@
 #include <QShowEvent>
 
 #include "gui/busycursor.h"
+#include "gui/calculateonceshown.h"
 #include "gui/flexgrid.h"
 #include "gui/headless/palette.h"
+#include "gui/openform.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 #include "gui/sketchpicture.h"
 #include "tools/common/toolprintpanelform.h"
 #include "tools/spillway/spillsketch.h"
@@ -141,9 +142,7 @@ SpillForm::SpillForm(SpillScreen& screen, Prompt& prompt, const ScreenExit& exit
                      QWidget* parent)
     : Form(prompt, parent), screen_(screen), floodName_(setup.captions.floodName)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(screen_.setup().screen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, screen_.setup().screen);
     setWindowTitle(QString::fromUtf8(setup.title));
     const auto pictures = [this](const ControlRow& row, QWidget& parent) { return makePicture(row, parent); };
     build(CommonRows(setup.captions), pictures);
@@ -205,14 +204,7 @@ SpillForm::SpillForm(SpillScreen& screen, Prompt& prompt, const ScreenExit& exit
     centre();
     focusLater("Text1");
     // The first activation calculates once the window stands, so its message comes over it.
-    onFirstShown(
-        [this] {
-            run("計算実行", [this] {
-                const BusyCursor busy;
-                screen_.activated();
-            });
-        },
-        FirstShown::OnceStanding);
+    CalculateOnceShown(*this, "計算実行", [this] { screen_.activated(); });
 }
 
 // The picture boxes: the graph (Picture3) and the sketches of the second diagram.

@@ -139,13 +139,7 @@ private:
 
 ToolPrintPanelNames SpillPrintPanelNames()
 {
-    ToolPrintPanelNames n;
-    n.startFrame = "Frame15";
-    n.startBox = "Text13";
-    n.fromPageFrame = "Frame14";
-    n.fromPageBox = "Text14";
-    n.menuButton = "Command20";
-    return n;
+    return {.startBox = "Text13", .fromPageBox = "Text14", .menuButton = "Command20"};
 }
 
 SpillScreen::SpillScreen(Model& m, Prompt& prompt, SpillScreenSetup setup, Preview preview,

@@ -53,10 +53,7 @@ FieldRows SedimentRemoval::fields()
     Model& m = model();
     FieldRows rows;
     rows.push_back(countRow());
-    NumericRule years("##0");
-    years.setTypingLimit(3).refuseOutside(kTaisaYearsRange, kTaisaYearsMessage);
-    rows.push_back(
-        FieldRow{"Text2", std::move(years), ToolEdits(BindValue(m.SedimentYears), [this] { stored(); })}.enterTo("Text3_0"));
+    rows.push_back(yearsRow(m.SedimentYears, kTaisaYearsMessage));
     for (int i = 1; i <= kTaisaMethodItems; ++i) rows.push_back(unitVolumeRow(i, 11, "Text5_0"));
     for (int i = 1; i <= kTaisaMethodItems; ++i) {
         NumericRule area(TaisaAreaMask(m));

@@ -76,10 +76,7 @@ FieldRows SedimentSchedule::fields()
     Model& m = model();
     FieldRows rows;
     rows.push_back(countRow());
-    NumericRule dev("##0");
-    dev.setTypingLimit(3).refuseOutside(kTaisaYearsRange, kTaisaDevYearsMessage);
-    rows.push_back(
-        FieldRow{"Text2", std::move(dev), ToolEdits(BindValue(m.SedimentDevYears), [this] { stored(); })}.enterTo("Text3_0"));
+    rows.push_back(yearsRow(m.SedimentDevYears, kTaisaDevYearsMessage));
     for (int i = 1; i <= kTaisaMethodItems; ++i) rows.push_back(unitVolumeRow(i, 15, "fa"));
     // a value refused on leaving is told, and the focus goes where the user sent it
     for (FieldRow& row : rows) row.refocus = false;

@@ -4,6 +4,7 @@
 #include "chains/screennames.h"
 #include "gui/flexgrid.h"
 #include "gui/grideditor.h"
+#include "gui/gridtexts.h"
 #include "tools/taisa/ptaisashurui.h"
 #include "tools/taisa/taisaframeform.h"
 
@@ -127,18 +128,10 @@ void SedimentScheduleForm::refresh()
     if (screen_.takeColumnsChanged()) shapeAreaTable();
     const bool redraw = fa_->Redraw();
     fa_->setRedraw(false);
-    for (int r = 0; r < kTaisaFaRows; ++r)
-        for (int c = 0; c < fa_->Cols(); ++c) {
-            const QString text = QString::fromStdString(screen_.faCell(r, c));
-            if (fa_->TextMatrix(r, c) != text) fa_->setTextMatrix(r, c, text);
-        }
+    ShowGridTexts(*fa_, 0, kTaisaFaRows, 0, fa_->Cols(), [&](int r, int c) { return screen_.faCell(r, c); });
     fa_->setRedraw(redraw);
     fb_->setRedraw(false);
-    for (int r = 0; r < kTaisaFbRows; ++r)
-        for (int c = 0; c < kTaisaFbCols; ++c) {
-            const QString text = QString::fromStdString(screen_.fbCell(r, c));
-            if (fb_->TextMatrix(r, c) != text) fb_->setTextMatrix(r, c, text);
-        }
+    ShowGridTexts(*fb_, 0, kTaisaFbRows, 0, kTaisaFbCols, [&](int r, int c) { return screen_.fbCell(r, c); });
     fb_->setRedraw(true);
     if (const auto cell = screen_.takeCursor()) {
         fa_->setRow(cell->first);

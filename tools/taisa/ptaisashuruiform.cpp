@@ -3,8 +3,8 @@
 
 #include "chains/screennames.h"
 #include "gui/fonts.h"
+#include "gui/openform.h"
 #include "gui/optiongroup.h"
-#include "gui/programicon.h"
 #include "tools/taisa/taisaframe.h"
 #include "tools/taisa/taisaframeform.h"
 
@@ -38,9 +38,7 @@ SedimentMethodForm::SedimentMethodForm(SedimentMethodChoice& choice, Prompt& pro
                                        QWidget* parent)
     : Form(prompt, parent), choice_(choice)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kTaisaKindScreen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, kTaisaKindScreen);
     setFont(UiFont(kGothicFace, kTaisaScreenPoints));
     build(Rows());
     setClientSize(kTaisaClientWidth, kTaisaClientHeight);

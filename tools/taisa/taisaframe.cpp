@@ -253,6 +253,13 @@ FieldRow SedimentMethodScreen::countRow()
         .onLeft([this] { rebuildItems(); });
 }
 
+FieldRow SedimentMethodScreen::yearsRow(int16_t& years, const std::string& message)
+{
+    NumericRule rule("##0");
+    rule.setTypingLimit(3).refuseOutside(kTaisaYearsRange, message);
+    return FieldRow{"Text2", std::move(rule), ToolEdits(BindValue(years), [this] { stored(); })}.enterTo("Text3_0");
+}
+
 FieldRow SedimentMethodScreen::unitVolumeRow(int item, int typingLimit, const std::string& after)
 {
     NumericRule vt("###0.000");

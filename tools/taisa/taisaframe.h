@@ -110,16 +110,8 @@ void TaisaApplyDefaults(Model& m);
 void TaisaDefaultItems(Model& m);
 
 // The print panel's names on the method screens Ptaisakouku and Ptaisajokyo.
-inline const ToolPrintPanelNames kSedimentPrintPanelNames = [] {
-    ToolPrintPanelNames n;
-    n.resultOn = "Option1";
-    n.resultOff = "Option2";
-    n.startFrame = "Frame15";
-    n.startBox = "Text7";
-    n.fromPageFrame = "Frame14";
-    n.fromPageBox = "Text8";
-    return n;
-}();
+inline const ToolPrintPanelNames kSedimentPrintPanelNames{.resultOn = "Option1", .resultOff = "Option2",
+    .startBox = "Text7", .fromPageBox = "Text8"};
 
 class TaisaFrame : public ToolPrintHost {
 public:
@@ -244,6 +236,9 @@ protected:
     bool refuse(const std::string& message);
     // The row of the count Text1, whose Enter leads to Text2.
     FieldRow countRow();
+    // The row of the years Text2 bound to `years` (three digits within kTaisaYearsRange, `message`
+    // when outside), whose Enter leads to Text3_0.
+    FieldRow yearsRow(int16_t& years, const std::string& message);
     // The row of Vt of item i (Text4_<i-1>) typed to `typingLimit` characters; Enter leads to the
     // next item's Vt, after the last item to `after`.
     FieldRow unitVolumeRow(int item, int typingLimit, const std::string& after);

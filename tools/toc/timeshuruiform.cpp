@@ -1,7 +1,7 @@
 // The concentration-time tool's formula-choice window (see timeshuruiform.h).
 #include "tools/toc/timeshuruiform.h"
 
-#include "gui/programicon.h"
+#include "gui/openform.h"
 #include "tools/toc/tocframe.h"
 
 namespace kelvo::gui {
@@ -46,9 +46,7 @@ constexpr ControlRow kControls[] = {
 TimeshuruiForm::TimeshuruiForm(Timeshurui& choice, Prompt& prompt, const ScreenExit& exit, QWidget* parent)
     : Form(prompt, parent), choice_(choice)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kTocToolScreen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, kTocToolScreen);
     build(kControls);
     setClientSize(kClientWidth, kClientHeight);
 

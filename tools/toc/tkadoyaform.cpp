@@ -1,7 +1,7 @@
 // The Kadoya-formula screen's window (see tkadoyaform.h).
 #include "tools/toc/tkadoyaform.h"
 
-#include "gui/busycursor.h"
+#include "gui/calculateonceshown.h"
 #include "gui/optiongroup.h"
 #include "tools/toc/tocframeform.h"
 
@@ -115,14 +115,7 @@ TkadoyaForm::TkadoyaForm(Tkadoya& screen, Prompt& prompt, const ScreenExit& exit
 
     screen_.load();
     ShowTocMethodForm(*this, screen_.caption(), "Option30");
-    onFirstShown(
-        [this] {
-            run("計算実行", [this] {
-                const BusyCursor busy;
-                screen_.calculate();
-            });
-        },
-        FirstShown::OnceStanding);
+    CalculateOnceShown(*this, "計算実行", [this] { screen_.calculate(); });
 }
 
 void TkadoyaForm::refresh()

@@ -93,16 +93,8 @@ enum class TocOutcome {
 
 // The print panel's names on the screens Ttokraben, Truciha and Tdoken (Tkadoya's differ in one box,
 // tkadoya.h).
-inline const ToolPrintPanelNames kTocPrintPanelNames = [] {
-    ToolPrintPanelNames n;
-    n.resultOn = "Option1";
-    n.resultOff = "Option2";
-    n.startFrame = "Frame15";
-    n.startBox = "Text3";
-    n.fromPageFrame = "Frame14";
-    n.fromPageBox = "Text4";
-    return n;
-}();
+inline const ToolPrintPanelNames kTocPrintPanelNames{.resultOn = "Option1", .resultOff = "Option2", .startBox = "Text3",
+    .fromPageBox = "Text4"};
 
 class TocFrame : public ToolPrintHost {
 public:

@@ -4,9 +4,10 @@
 #include <QWidget>
 
 #include "chains/screennames.h"
-#include "gui/busycursor.h"
+#include "gui/calculateonceshown.h"
 #include "gui/flexgrid.h"
 #include "gui/grideditor.h"
+#include "gui/gridtexts.h"
 #include "tools/toc/tocframeform.h"
 
 namespace kelvo::gui {
@@ -144,14 +145,7 @@ TocReachForm::TocReachForm(TocReachScreen& screen, Prompt& prompt, const ScreenE
 
     screen_.load();
     ShowTocMethodForm(*this, screen_.caption(), "Text1");
-    onFirstShown(
-        [this] {
-            run("計算実行", [this] {
-                const BusyCursor busy;
-                screen_.activate();
-            });
-        },
-        FirstShown::OnceStanding);
+    CalculateOnceShown(*this, "計算実行", [this] { screen_.activate(); });
 }
 
 void TocReachForm::showGrid()
@@ -159,11 +153,7 @@ void TocReachForm::showGrid()
     TocReachTable& table = screen_.table();
     const bool redraw = fa_->Redraw();
     fa_->setRedraw(false);
-    for (int row = 0; row < table.rows(); ++row)
-        for (int col = 0; col < table.cols(); ++col) {
-            const QString text = QString::fromStdString(table.cell(row, col));
-            if (fa_->TextMatrix(row, col) != text) fa_->setTextMatrix(row, col, text);
-        }
+    ShowGridTexts(*fa_, 0, table.rows(), 0, table.cols(), [&](int row, int col) { return table.cell(row, col); });
     fa_->setRedraw(redraw);
     if (const std::optional<std::pair<int, int>> c = table.takeCursor()) {
         fa_->setRow(c->first);

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "gui/fonts.h"
+#include "gui/openform.h"
 #include "gui/optiongroup.h"
 #include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
-#include "gui/programicon.h"
 #include "gui/scrollpicture.h"
 #include "tools/menu/zsonotakeisan.h"
 #include "tools/unitinfil/tanidisplay.h"
@@ -198,9 +198,7 @@ UsuiSinTaniForm::UsuiSinTaniForm(UnitInfilParts& parts, Prompt& prompt, const Sc
       screen_(*parts_.m, *parts_.prompt, [this](int16_t c, float s) { drawSketch(c, s); }),
       files_(*parts_.m, *parts_.prompt, *parts_.files, screen_, parts_.preview)
 {
-    setExit(exit);
-    setObjectName(QString::fromStdString(kUnitInfilToolScreen));
-    setWindowIcon(ProgramIcon());
+    OpenForm(*this, exit, kUnitInfilToolScreen);
     setWindowTitle(QString::fromStdString(kTaniScreenCaption));
     setFont(UiFont(kGothicFace, kScreenPoints));
     build(kFixedRows);

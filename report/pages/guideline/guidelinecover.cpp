@@ -28,8 +28,6 @@ constexpr CoverLayout kLandscape{50, 2, 125, 60, 23, 50};
 constexpr float kFrameRightExtraMm = 5;
 
 constexpr float kHeadingIndentMm = 30, kInfoIndentMm = 25;
-constexpr float kRowsTopMm = 20;  // row n at PrintTopMm + 20 + 5 n
-constexpr float kHeadingMm = 6;
 // The office name is centred as if every character were full width, the date as if half width.
 constexpr float kOfficeMmPerChar = 1.875f, kDateMmPerChar = 1.0f, kDateBelowMm = 10;
 constexpr float kFrameWidthMm = 0.4f;
@@ -58,27 +56,11 @@ void PrintGuidelineCover(PagePrinter& pp)
 {
     Model& m = pp.model();
     const CoverLayout& lay = m.PaperOrientation == kPaperLandscape ? kLandscape : kPortrait;
-    const auto text = [&](float indent, const std::string& s) {
-        m.PrintText = s;
-        pp.prnText({.x = m.PrintLeftMm + lay.indent + indent,
-                    .y = m.PrintTopMm + kRowsTopMm + kReportLineMm * static_cast<float>(m.PrintLineNo),
-                    .text = s});
-    };
-
-    m.PrintLineNo = 0;
-    m.PrintText = "簡便法による洪水調節容量計算";
-    pp.prnText({.x = m.PrintLeftMm + lay.indent + kHeadingIndentMm, .y = m.PrintTopMm + kRowsTopMm,
-                .text = m.PrintText, .height = kHeadingMm});
-
-    m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + lay.firstRowStep);
-    if (!m.KanbenTitle.empty()) text(kInfoIndentMm, "【タイトル】　" + m.KanbenTitle);
-    m.PrintLineNo += 2;
-    text(kInfoIndentMm, "【データファイル名】　" + m.ToolFileName);
-    m.PrintLineNo += 2;
-    text(kInfoIndentMm, "【プリントアウト内容】");
+    const float left = m.PrintLeftMm + lay.indent;
+    PrintKanbenCoverHead(pp, left, kHeadingIndentMm, kInfoIndentMm, lay.firstRowStep, m.ToolFileName);
     for (const ContentsLine& line : kContents) {
         m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + line.step);
-        text(line.indent, line.text);
+        PrintKanbenCoverRow(pp, left, line.indent, line.text);
     }
 
     const float centre = (m.PrintLeftMm + m.PrintRightMm) / 2;

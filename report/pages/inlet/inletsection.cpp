@@ -11,6 +11,7 @@
 #include "core/vb/vbformat.h"
 #include "core/vb/vbtext.h"
 #include "report/print/formulatext.h"
+#include "report/print/pagelines.h"
 #include "report/print/pageprinter.h"
 
 namespace kelvo::report {
@@ -31,16 +32,13 @@ constexpr float kListPortraitMm = 90.0f;
 constexpr float kListLandscapeMm = 130.0f;
 constexpr float kListCircleMm = 30.0f;
 constexpr double kGravity = 9.8;
-// The lead of a root fraction stands this many text heights below the fraction's y: the line of
-// the text that follows the fraction.
-constexpr float kRootLeadDrop = 0.8f;
 
 std::string F(double v, std::string_view mask) { return VbFormat(v, mask); }
 std::string R(double v, std::string_view mask) { return FormatR(v, mask); }
 
-class InletPage {
+class InletPage : PageLines {
 public:
-    explicit InletPage(PagePrinter& pp) : pp_(pp), m_(pp.model()) {}
+    using PageLines::PageLines;
 
     void print()
     {
@@ -68,29 +66,6 @@ public:
     }
 
 private:
-    float left() const { return m_.PrintLeftMm; }
-    float y() const { return pp_.lineY(); }
-    void step(int lines) { m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + lines); }
-    void text(float x, std::string s, float height = kBodyTextMm)
-    {
-        m_.PrintText = std::move(s);
-        pp_.prnText({.x = x, .y = y(), .text = m_.PrintText, .height = height});
-    }
-    void unitText(float x, float at, std::string s)
-    {
-        m_.PrintText = std::move(s);
-        pp_.prnUnitText({.x = x, .y = at, .text = m_.PrintText});
-    }
-    void line(int advance, std::string s)
-    {
-        step(advance);
-        text(left(), std::move(s));
-    }
-    void fraction(float x, std::string lead, std::string numerator, std::string denominator)
-    {
-        pp_.prnFormula({.x = x, .y = y(), .lead = std::move(lead), .numerator = std::move(numerator),
-                        .denominator = std::move(denominator)});
-    }
     // `lead`, then the root over the fraction upper over lower.
     void rootOfFraction(float x, std::string lead, std::string upper, std::string lower)
     {
@@ -106,8 +81,7 @@ private:
     // " = " + the area after the orifice formula, on the line of the formula's lead.
     void areaResult(double area)
     {
-        const float leadY = y() + kRootLeadDrop * static_cast<float>(pp_.canvas().textHeight()) * m_.MmPerTwip;
-        unitText(m_.PrintPosX, leadY, " = " + F(area, "#0.000 ") + "(m2)");
+        unitText(m_.PrintPosX, rootLeadY(y()), " = " + F(area, "#0.000 ") + "(m2)");
     }
     // The orifice formula with the head down to the centre of the first section of height or
     // diameter InletH1, and its area.
@@ -206,9 +180,6 @@ private:
         m_.PrintText = std::move(s);
         pp_.prnText({.x = x, .y = at, .text = m_.PrintText});
     }
-
-    PagePrinter& pp_;
-    Model& m_;
 };
 
 }  // namespace

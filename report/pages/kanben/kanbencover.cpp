@@ -27,8 +27,6 @@ constexpr CoverLayout kPortrait{0, 6, 190, 25, 40, 22, 105};
 constexpr CoverLayout kLandscape{40, 2, 125, 65, 30, 65, 55};
 
 constexpr float kHeadingIndentMm = 35, kInfoIndentMm = 30, kContentsIndentMm = 35;
-constexpr float kRowsTopMm = 20;         // row n at PrintTopMm + 20 + 5 n
-constexpr float kHeadingMm = 6;
 constexpr float kOfficeMmPerChar = 1.875f, kDateMmPerChar = 1.0f, kDateBelowMm = 10;
 constexpr float kFrameWidthMm = 0.4f;
 constexpr int kReductionStorageOnly = 1, kReductionInfilOnly = 2;
@@ -81,27 +79,12 @@ void PrintKanbenCover(PagePrinter& pp)
 {
     Model& m = pp.model();
     const CoverLayout& lay = m.PaperOrientation == kPaperLandscape ? kLandscape : kPortrait;
-    const auto rowY = [&] { return m.PrintTopMm + kRowsTopMm + kReportLineMm * static_cast<float>(m.PrintLineNo); };
-    const auto text = [&](float indent, const std::string& s) {
-        m.PrintText = s;
-        pp.prnText({.x = m.PrintLeftMm + lay.indent + indent, .y = rowY(), .text = s});
-    };
-
-    m.PrintLineNo = 0;
-    m.PrintText = "簡便法による洪水調節容量計算";
-    pp.prnText({.x = m.PrintLeftMm + lay.indent + kHeadingIndentMm, .y = m.PrintTopMm + kRowsTopMm,
-                .text = m.PrintText, .height = kHeadingMm});
-
-    m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + lay.firstRowStep);
-    if (!m.KanbenTitle.empty()) text(kInfoIndentMm, "【タイトル】　" + m.KanbenTitle);
-    m.PrintLineNo += 2;
-    text(kInfoIndentMm, "【データファイル名】　" + KanbenFileName(m));
-    m.PrintLineNo += 2;
-    text(kInfoIndentMm, "【プリントアウト内容】");
+    const float left = m.PrintLeftMm + lay.indent;
+    PrintKanbenCoverHead(pp, left, kHeadingIndentMm, kInfoIndentMm, lay.firstRowStep, KanbenFileName(m));
     m.PrintLineNo += 1;
     for (const std::string& line : ContentsLines(m)) {
         m.PrintLineNo += 1;
-        text(kContentsIndentMm, line);
+        PrintKanbenCoverRow(pp, left, kContentsIndentMm, line);
     }
 
     const float centre = (m.PrintLeftMm + m.PrintRightMm) / 2;

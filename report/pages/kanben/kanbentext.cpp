@@ -15,6 +15,10 @@
 namespace kelvo::report {
 namespace {
 
+// The cover's rows: row n at PrintTopMm + 20 + 5 n mm; its heading 6 mm high.
+constexpr float kCoverRowsTopMm = 20;
+constexpr float kCoverHeadingMm = 6;
+
 constexpr int kKindStorage = 1;
 constexpr int kKindWithInfil = 3;
 constexpr int kKindWithStorage = 4;
@@ -155,6 +159,30 @@ void KanbenEndPage(PagePrinter& pp, bool anotherPageFollows, int restart)
         pp.breakPage(restart);
     else
         pp.prnPageNo(1);
+}
+
+void PrintKanbenCoverRow(PagePrinter& pp, float left, float indent, const std::string& s)
+{
+    Model& m = pp.model();
+    m.PrintText = s;
+    const float y = m.PrintTopMm + kCoverRowsTopMm + kReportLineMm * static_cast<float>(m.PrintLineNo);
+    pp.prnText({.x = left + indent, .y = y, .text = s});
+}
+
+void PrintKanbenCoverHead(PagePrinter& pp, float left, float headingIndent, float infoIndent, int firstRowStep,
+                          const std::string& fileName)
+{
+    Model& m = pp.model();
+    m.PrintLineNo = 0;
+    m.PrintText = "簡便法による洪水調節容量計算";
+    pp.prnText({.x = left + headingIndent, .y = m.PrintTopMm + kCoverRowsTopMm, .text = m.PrintText,
+                .height = kCoverHeadingMm});
+    m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + firstRowStep);
+    if (!m.KanbenTitle.empty()) PrintKanbenCoverRow(pp, left, infoIndent, "【タイトル】　" + m.KanbenTitle);
+    m.PrintLineNo += 2;
+    PrintKanbenCoverRow(pp, left, infoIndent, "【データファイル名】　" + fileName);
+    m.PrintLineNo += 2;
+    PrintKanbenCoverRow(pp, left, infoIndent, "【プリントアウト内容】");
 }
 
 std::string KanbenFileName(const Model& m) { return SplitPath(m.ToolFilePath).file; }

@@ -116,6 +116,18 @@ float KanbenLineY(const Model& m, int line);
 // follows, so that a report that ends here has no empty last page.
 void KanbenEndPage(PagePrinter& pp, bool anotherPageFollows, int restart = 0);
 
+// --- the cover
+
+// A row of a simplified-method cover: `s` at left + indent mm on row PrintLineNo, row n standing at
+// PrintTopMm + 20 + 5 n mm; kept in PrintText.
+void PrintKanbenCoverRow(PagePrinter& pp, float left, float indent, const std::string& s);
+// The head of a simplified-method cover, `left` mm from the paper's edge: on row 0 the heading
+// "簡便法による洪水調節容量計算" 6 mm high, `headingIndent` further right; then, `infoIndent` right
+// of `left`, `firstRowStep` rows on the title line (when there is a title), two rows on the data
+// file's line with `fileName` and two rows on "【プリントアウト内容】", where PrintLineNo stays.
+void PrintKanbenCoverHead(PagePrinter& pp, float left, float headingIndent, float infoIndent, int firstRowStep,
+                          const std::string& fileName);
+
 // --- file names
 
 // The file-name part of ToolFilePath (SplitPath): never a folder; "" for a path without a separator

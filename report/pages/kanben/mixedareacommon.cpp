@@ -131,6 +131,10 @@ private:
 
 }  // namespace
 
+float Y(const Model& m) { return LineTopMm(m, m.PrintLineNo); }
+void Step(Model& m, int n) { m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + n); }
+bool Landscape(const Model& m) { return m.PaperOrientation == kPaperLandscape; }
+
 Shape ShapeOf(const Model& m)
 {
     switch (m.KanbenFormulaForm) {

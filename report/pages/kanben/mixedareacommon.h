@@ -33,6 +33,13 @@ struct Texts {
 };
 Texts TextsOf(const Model& m);
 
+// The top (mm) of the current print line PrintLineNo.
+float Y(const Model& m);
+// Moves the current print line `n` lines on.
+void Step(Model& m, int n);
+// Whether the paper lies in landscape.
+bool Landscape(const Model& m);
+
 // n blanks.
 std::string Blanks(int n);
 

@@ -30,9 +30,6 @@ constexpr const char* kHaMask = " ###0.0000";
 // The land-use column is as wide as its longest total, "浸透処理区域計", at the table's size.
 constexpr const char* kLandUseHead = "   土地利用   ";
 
-float Y(const Model& m) { return LineTopMm(m, m.PrintLineNo); }
-void Step(Model& m, int n) { m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + n); }
-bool Landscape(const Model& m) { return m.PaperOrientation == kPaperLandscape; }
 
 bool Listed(const Model& m, int i)
 {

@@ -40,9 +40,6 @@ constexpr const char* kRcMask = "##0.000";
 constexpr const char* kF6Mask = "##0.000######";
 constexpr const char* kAMask = "#####0.000";
 
-float Y(const Model& m) { return LineTopMm(m, m.PrintLineNo); }
-void Step(Model& m, int n) { m.PrintLineNo = static_cast<int16_t>(m.PrintLineNo + n); }
-bool Landscape(const Model& m) { return m.PaperOrientation == kPaperLandscape; }
 std::string Times60(const Model& m) { return m.KanbenTiUnit == kTiHours ? "× 60" : ""; }
 
 // The zone being printed: its digit, its deduction of Fc, its coefficient and area.

@@ -21,18 +21,24 @@ constexpr const char* kUnitVolumeMask = "###0.000";
 constexpr const char* kTotalAreaMask = "###0.000";
 constexpr const char* kVolumeMask = "#,###,##0";
 
-void ConditionsTable(Model& m, int n)
+// Rows 1 to 3 of the columns of items 1..n: the name, Vt and the area.
+void ItemColumns(Model& m, int n)
 {
-    ClearTableBuffer(m);
-    m.PageText(1, 1) = "      土地利用        ";
-    m.PageText(2, 1) = "単位堆砂量Vt(m3/ha･年)";
-    m.PageText(3, 1) = "集水域内面積A(ha)     ";
     const std::string area = SedimentAreaMask(m);
     for (int i = 1; i <= n; ++i) {
         m.PageText(1, i + 1) = SedimentNameCell(m.TaisaAreaName(i));
         m.PageText(2, i + 1) = FormatR(m.TaisaUnitVolume(i), kUnitVolumeMask);
         m.PageText(3, i + 1) = FormatR(m.TaisaArea(i, 1), area);
     }
+}
+
+void ConditionsTable(Model& m, int n)
+{
+    ClearTableBuffer(m);
+    m.PageText(1, 1) = "      土地利用        ";
+    m.PageText(2, 1) = "単位堆砂量Vt(m3/ha･年)";
+    m.PageText(3, 1) = "集水域内面積A(ha)     ";
+    ItemColumns(m, n);
 }
 
 void ResultTable(Model& m, int n)
@@ -42,13 +48,8 @@ void ResultTable(Model& m, int n)
     m.PageText(2, 1) = "設計単位堆砂量Vt(m3/ha･年)";
     m.PageText(3, 1) = "集水域内造成面積A(ha)     ";
     m.PageText(4, 1) = "設計堆積土砂量V(m3)       ";
-    const std::string area = SedimentAreaMask(m);
-    for (int i = 1; i <= n; ++i) {
-        m.PageText(1, i + 1) = SedimentNameCell(m.TaisaAreaName(i));
-        m.PageText(2, i + 1) = FormatR(m.TaisaUnitVolume(i), kUnitVolumeMask);
-        m.PageText(3, i + 1) = FormatR(m.TaisaArea(i, 1), area);
-        m.PageText(4, i + 1) = FormatR(m.TaisaVolume(i, 1), kVolumeMask);
-    }
+    ItemColumns(m, n);
+    for (int i = 1; i <= n; ++i) m.PageText(4, i + 1) = FormatR(m.TaisaVolume(i, 1), kVolumeMask);
     m.PageText(1, n + 2) = "計画堆砂量(計)";
     m.PageText(3, n + 2) = FormatR(m.TaisaYearArea(1), kTotalAreaMask);
     m.PageText(4, n + 2) = FormatR(m.TaisaYearVolume(1), kVolumeMask);

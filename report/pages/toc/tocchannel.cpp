@@ -10,6 +10,7 @@
 #include "core/vb/vbformat.h"
 #include "core/vb/vbtext.h"
 #include "report/print/formulatext.h"
+#include "report/print/pagelines.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
 
@@ -53,14 +54,14 @@ MethodText TextOf(Method method)
     return {"ルチハ式による洪水到達時間算定表", "3.洪水到達時間 t1 + t2= ", 2};
 }
 
-class ChannelReport {
+class ChannelReport : PageLines {
 public:
-    ChannelReport(PagePrinter& pp, Method method) : pp_(pp), m_(pp.model()), method_(method), text_(TextOf(method)) {}
+    ChannelReport(PagePrinter& pp, Method method) : PageLines(pp), method_(method), text_(TextOf(method)) {}
 
     void print()
     {
         m_.PrintLineNo = 0;
-        pp_.prnText({.x = left(), .y = y(), .text = text_.title, .height = kTitleMm});
+        title(text_.title, kTitleMm);
         line(3, inflowLine());
         line(2, "2.流下時間 t2(分)");
         step(2);
@@ -74,24 +75,6 @@ public:
     }
 
 private:
-    float left() const { return m_.PrintLeftMm; }
-    float y() const { return pp_.lineY(); }
-    void step(int lines) { m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + lines); }
-    void text(float x, std::string s)
-    {
-        m_.PrintText = std::move(s);
-        pp_.prnText({.x = x, .y = y(), .text = m_.PrintText});
-    }
-    void line(int advance, std::string s)
-    {
-        step(advance);
-        text(left(), std::move(s));
-    }
-    void fraction(float x, std::string lead, std::string numerator, std::string denominator)
-    {
-        pp_.prnFormula({.x = x, .y = y(), .lead = std::move(lead), .numerator = std::move(numerator),
-                        .denominator = std::move(denominator)});
-    }
 
     std::string inflowLine() const
     {
@@ -255,8 +238,6 @@ private:
         header();
     }
 
-    PagePrinter& pp_;
-    Model& m_;
     Method method_;
     MethodText text_;
     int block_ = 0;

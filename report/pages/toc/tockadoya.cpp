@@ -12,6 +12,7 @@
 #include "core/vb/vbformat.h"
 #include "core/vb/vbtext.h"
 #include "report/print/formulatext.h"
+#include "report/print/pagelines.h"
 #include "report/print/pageprinter.h"
 #include "report/print/pagetable.h"
 
@@ -41,61 +42,11 @@ constexpr double kDokenKMin = 4000.0;
 constexpr float kDokenKMax = 400000.0f;
 constexpr int kBasinNatural = 1;
 constexpr int kBasinUrban = 2;
-// The lead of a root fraction stands this many text heights below the fraction's y.
-constexpr float kRootLeadDrop = 0.8f;
 
 std::string R(double v, std::string_view mask) { return FormatR(v, mask); }
 std::string R(float v, std::string_view mask) { return FormatR(v, mask); }
 std::string F(double v, std::string_view mask) { return VbFormat(v, mask); }
 std::string F(float v, std::string_view mask) { return VbFormat(v, mask); }
-
-// What the two pages share: the current line and its texts.
-class PageLines {
-public:
-    explicit PageLines(PagePrinter& pp) : pp_(pp), m_(pp.model()) {}
-
-protected:
-    float left() const { return m_.PrintLeftMm; }
-    float y() const { return pp_.lineY(); }
-    void step(int lines) { m_.PrintLineNo = static_cast<int16_t>(m_.PrintLineNo + lines); }
-    void text(float x, std::string s)
-    {
-        m_.PrintText = std::move(s);
-        pp_.prnText({.x = x, .y = y(), .text = m_.PrintText});
-    }
-    void lineAt(int line, std::string s)
-    {
-        m_.PrintLineNo = static_cast<int16_t>(line);
-        text(left(), std::move(s));
-    }
-    void line(int advance, std::string s)
-    {
-        step(advance);
-        text(left(), std::move(s));
-    }
-    void title(const char* s) { pp_.prnText({.x = left(), .y = y(), .text = s, .height = kTitleMm}); }
-    void fraction(float x, std::string lead, std::string numerator, std::string denominator)
-    {
-        pp_.prnFormula({.x = x, .y = y(), .lead = std::move(lead), .numerator = std::move(numerator),
-                        .denominator = std::move(denominator)});
-    }
-    // `lead`, then `numerator` over `before` √`root` `after` (the root in the denominator), at (x, at).
-    void rootFraction(float x, float at, std::string lead, std::string before, std::string root, std::string after,
-                      std::string numerator)
-    {
-        pp_.prnFormulaMulti({.x = x, .y = at, .lead = std::move(lead), .b = before, .r = std::move(root),
-                             .a = std::move(after), .o1 = std::move(numerator), .rootSize = 1, .rowOrder = 2});
-    }
-    // The y of the lead of a root fraction drawn at `at`, where the text that continues its line
-    // belongs: the y the primitive leaves in PrintPosY lies on the numerator's row.
-    float rootLeadY(float at) const
-    {
-        return at + kRootLeadDrop * static_cast<float>(pp_.canvas().textHeight()) * m_.MmPerTwip;
-    }
-
-    PagePrinter& pp_;
-    Model& m_;
-};
 
 class KadoyaPage : PageLines {
 public:
@@ -106,7 +57,7 @@ public:
         steps_ = std::clamp<int>(m_.KadoyaConvergedStep, 0, kKadoyaTrials);
         const std::string unit = m_.KadoyaTiUnitText;
         m_.PrintLineNo = 0;
-        title("角屋式による洪水到達時間算定表");
+        title("角屋式による洪水到達時間算定表", kTitleMm);
         lineAt(3, Blanks(2) + "1.流域条件");
         lineAt(5, areaLine());
         lineAt(7, coefficientLine());
@@ -262,7 +213,7 @@ public:
         const std::string l = F(m_.DokenL, "####0.00");
         const std::string s = F(m_.DokenS, "0.00000");
         m_.PrintLineNo = 0;
-        title("土研式による洪水到達時間算定表");
+        title("土研式による洪水到達時間算定表", kTitleMm);
         lineAt(3, "1.懸案地点から流域最遠点までの距離(m)  L= " + l + " (m)");
         lineAt(5, "2.懸案地点と流域最遠点の標高差(m)      H= " + F(m_.DokenH, "###0.00") + " (m)");
         lineAt(7, "3.流域平均勾配 S");
