@@ -97,7 +97,7 @@ void DetailedOutletSheet::load()
     state_.hide("Label34");
     state_.hide("Label36");
     state_.hide("Label37");
-    if (m_.ReturnContext == kSintoReturnInlet) {
+    if (m_.ReturnContext == kReturnFromInletTool) {
         state_.show("Label34");
         if (m_.InletSectionShape == 1) {
             state_.setText("Label34", "縦" + FormatR(m_.InletHeight, "#0.000"));
@@ -106,7 +106,7 @@ void DetailedOutletSheet::load()
         } else {
             state_.setText("Label34", "φ" + FormatR(m_.InletHeight, "##0.000"));
         }
-    } else if (m_.ReturnContext == kSintoReturnInfil && !lateral_) {
+    } else if (m_.ReturnContext == kReturnFromInfilTool && !lateral_) {
         state_.setText("Label37", FormatR(m_.SintoQD, "###0.000"));
         state_.show("Label37");
     }
@@ -550,13 +550,13 @@ Route DetailedOutletSheet::menu() const { return PondChainMenuRoute(m_); }
 Route DetailedOutletSheet::inletTool()
 {
     SintoFillInletTool(m_);
-    m_.ReturnContext = kSintoReturnInlet;
+    m_.ReturnContext = kReturnFromInletTool;
     return Route::to(kInletToolScreen);
 }
 
 Route DetailedOutletSheet::sintoTool()
 {
-    m_.ReturnContext = kSintoReturnInfil;
+    m_.ReturnContext = kReturnFromInfilTool;
     return Route::to(kSintoKindScreen);
 }
 

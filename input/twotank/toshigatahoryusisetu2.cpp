@@ -205,7 +205,7 @@ void PondOutletSheet::load()
     state_.show("Frame3");
     state_.setText("Command20", "前画面");
     // Back from the inlet-section tool, the section it computed beside its button.
-    if (m_.ReturnContext == kSintoReturnInlet) {
+    if (m_.ReturnContext == kReturnFromInletTool) {
         const bool rect = m_.InletSectionShape == kInletRect;
         state_.setText("Label34", (rect ? "縦" : "φ") + FormatR(m_.InletHeight, "##0.000"));
         state_.show("Label34");
@@ -394,7 +394,7 @@ Route PondOutletSheet::back() const { return Route::back(kTankSheetScreen); }
 Route PondOutletSheet::inletTool()
 {
     SintoFillInletTool(m_);
-    m_.ReturnContext = kSintoReturnInlet;
+    m_.ReturnContext = kReturnFromInletTool;
     return Route::to(kInletToolScreen);
 }
 
