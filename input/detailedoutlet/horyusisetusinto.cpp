@@ -78,11 +78,11 @@ void DetailedOutletSheet::load()
 
     // the circular-orifice mode (forced to the equivalent rectangle under the river level's influence)
     const bool forced = LoadSintoSheet(m_);
-    state_.setChecked("Option31", m_.CircularOrificeCalc != 2);
-    state_.setChecked("Option32", m_.CircularOrificeCalc == 2);
+    state_.setChecked("Option31", m_.CircularOrificeCalc != kCircularAsCircle);
+    state_.setChecked("Option32", m_.CircularOrificeCalc == kCircularAsCircle);
     state_.enable("Option31", !forced);
     state_.enable("Option32", !forced);
-    state_.setText("Label64", std::string(m_.CircularOrificeCalc == 2 ? kSintoC2Small : kSintoC2Weir));
+    state_.setText("Label64", std::string(m_.CircularOrificeCalc == kCircularAsCircle ? kSintoC2Small : kSintoC2Weir));
 
     state_.hide("Frame1");
     state_.hide("Frame3");
@@ -266,8 +266,9 @@ void DetailedOutletSheet::printerprint()
     if (k < 0 || k >= kSintoKindCount) return;
     state_.show(SintoKindFrames()[static_cast<std::size_t>(k)].name);
     ShowSintoMieFrame(state_, m_, k);
-    if (k == kOutletCircOrifice && (m_.CircularOrificeCalc == 1 || m_.CircularOrificeCalc == 2))
-        state_.setText("Label64", std::string(m_.CircularOrificeCalc == 2 ? kSintoC2Small : kSintoC2Weir));
+    const int16_t mode = m_.CircularOrificeCalc;
+    if (k == kOutletCircOrifice && (mode == kCircularAsSquare || mode == kCircularAsCircle))
+        state_.setText("Label64", std::string(mode == kCircularAsCircle ? kSintoC2Small : kSintoC2Weir));
     const bool infil = IsStoringInfiltrationKind(k);
     state_.show("Frame19", infil);
     state_.show("Frame20", infil);
@@ -434,14 +435,14 @@ void DetailedOutletSheet::chooseCircularMode(int mode)
 {
     if (mode == m_.CircularOrificeCalc) return;
     if (OtherPondHasCircularOrifice(m_) && !prompt_.askYesNo(std::string(kSintoModeQuestion), "")) {
-        state_.setChecked("Option31", m_.CircularOrificeCalc != 2);
-        state_.setChecked("Option32", m_.CircularOrificeCalc == 2);
+        state_.setChecked("Option31", m_.CircularOrificeCalc != kCircularAsCircle);
+        state_.setChecked("Option32", m_.CircularOrificeCalc == kCircularAsCircle);
         return;
     }
     m_.CircularOrificeCalc = static_cast<int16_t>(mode);
-    state_.setChecked("Option31", mode != 2);
-    state_.setChecked("Option32", mode == 2);
-    state_.setText("Label64", std::string(mode == 2 ? kSintoC2Small : kSintoC2Weir));
+    state_.setChecked("Option31", mode != kCircularAsCircle);
+    state_.setChecked("Option32", mode == kCircularAsCircle);
+    state_.setText("Label64", std::string(mode == kCircularAsCircle ? kSintoC2Small : kSintoC2Weir));
 }
 
 void DetailedOutletSheet::chooseAddHead(bool on)

@@ -168,7 +168,7 @@ FieldRows PondOutletSheet::fields()
             };
             auto message = [this, positive, keptMessage, circularC1, circularC2](double v) -> std::string {
                 if (!positive.empty() && !(v > 0)) {
-                    if (circularC2 && m_.CircularOrificeCalc == 2)
+                    if (circularC2 && m_.CircularOrificeCalc == kCircularAsCircle)
                         return "微小オリフィスの流量係数(C2)＞0の範囲の数値を入力のこと";
                     return positive;
                 }
@@ -244,7 +244,7 @@ void PondOutletSheet::printerprint()
     state_.setText("Label54", "No" + std::to_string(pos_));
     for (const PondKindFrame& f : PondKindFrames()) state_.hide(f.name);
     state_.hide("Frame1");
-    state_.setText("Label64", std::string(m_.CircularOrificeCalc == 2 ? kSintoC2Small : kSintoC2Weir));
+    state_.setText("Label64", std::string(m_.CircularOrificeCalc == kCircularAsCircle ? kSintoC2Small : kSintoC2Weir));
     const int k = m_.OutletShape(m_.CurStage, m_.CurPond, slot_, kPondSheetCase);
     fillDefaults(k);
     const auto index = PondKindIndex(k);

@@ -124,7 +124,7 @@ void PrintCircOrificePage(PagePrinter& pp, FacilityPageArgs& a)
     Model& m = k.m();
     OrificeSketch(k, true);
     const bool rep = k.report();
-    const bool square = m.CircularOrificeCalc == 1;  // computed as the rectangle of equal area
+    const bool square = m.CircularOrificeCalc == kCircularAsSquare;  // computed as the rectangle of equal area
     if (rep) {
         const double sill = square ? m.OutletEntryLevel(m.CurStage, m.CurPond, a.facility) : k.printLevel();
         const float diameter = square ? m.OutletRepDiameter(m.CurStage, m.CurPond, a.facility, kCase) : k.repBL();
