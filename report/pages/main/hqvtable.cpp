@@ -10,6 +10,7 @@
 #include "core/format/formatr.h"
 #include "core/model/facilitymatch.h"
 #include "core/model/model.h"
+#include "core/model/orificediameter.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
@@ -387,7 +388,7 @@ private:
     {
         const float bl = m_.OutletRtBL.get(st_, p_, i, c_);
         const float dl = m_.OutletRtDL.get(st_, p_, i, c_);
-        const float diameter = m_.CircularOrificeCalc == kCircularAsSquare ? m_.OutletRtDiameter.get(st_, p_, i, c_) : bl;
+        const float diameter = RoutingCopyDiameter(m_, st_, p_, i, c_);
         const char* width = spillway ? "##0.000" : "0.000";
         const bool rect = spillway ? (kind == kOutletRectOrifice || kind == kOutletRectWeir)
                                    : (kind == kOutletRaisedOrifice || kind == kOutletRectOrifice);

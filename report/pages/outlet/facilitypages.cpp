@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/model/model.h"
+#include "core/model/orificediameter.h"
 #include "core/vb/vbformat.h"
 #include "report/pages/outlet/facilitysketch.h"
 #include "report/print/formulatext.h"
@@ -127,7 +128,7 @@ void PrintCircOrificePage(PagePrinter& pp, FacilityPageArgs& a)
     const bool square = m.CircularOrificeCalc == kCircularAsSquare;  // computed as the rectangle of equal area
     if (rep) {
         const double sill = square ? m.OutletEntryLevel(m.CurStage, m.CurPond, a.facility) : k.printLevel();
-        const float diameter = square ? m.OutletRepDiameter(m.CurStage, m.CurPond, a.facility, kCase) : k.repBL();
+        const float diameter = PrintedDiameter(m, m.OutletRepDiameter(m.CurStage, m.CurPond, a.facility, kCase), k.repBL());
         k.label(40, 14, "", "敷高HL=" + SketchLevel(sill) + "(m)");
         k.label(40, 11.5f, "", "直径R=" + SketchLength(diameter) + "(m)");
     } else {
