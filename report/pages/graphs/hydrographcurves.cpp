@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/calc/network.h"
-#include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/format/pens.h"
 #include "core/model/facilitymatch.h"
 #include "core/model/model.h"

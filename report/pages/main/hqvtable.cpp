@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/format/formatr.h"
 #include "core/model/facilitymatch.h"
 #include "core/model/model.h"
@@ -265,7 +265,7 @@ private:
         m_.PrintLineNo += 1;
         if (stages > 1) {
             m_.PrintLineNo += 1;
-            line(std::string(kCaptionBlanks, ' ') + FormatR(st_, "#0") + kStageResultStageWord +
+            line(std::string(kCaptionBlanks, ' ') + FormatR(st_, "#0") + "段目" +
                  kCircledNumerals[static_cast<std::size_t>(std::clamp(p_, 1, 10) - 1)] + "(" +
                  m_.PondFileName.get(st_, p_) + ")");
         }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/format/formatr.h"
 #include "core/model/emptylevel.h"
 #include "core/model/facilitymatch.h"

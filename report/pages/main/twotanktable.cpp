@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/format/formatr.h"
 #include "core/model/emptylevel.h"
 #include "core/model/model.h"

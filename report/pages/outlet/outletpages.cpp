@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/model/model.h"
 #include "core/vb/vbformat.h"
 #include "report/pages/outlet/facilitypages.h"
