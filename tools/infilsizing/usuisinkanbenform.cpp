@@ -7,11 +7,11 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "chains/screennames.h"
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
 #include "gui/grideditor.h"
 #include "gui/programicon.h"
-#include "tools/menu/zsonotakeisan.h"
 
 namespace kelvo::gui {
 
