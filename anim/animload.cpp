@@ -9,6 +9,7 @@
 #include "core/calc/network.h"
 #include "core/files/pitch.h"
 #include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/model/currentpond.h"
 #include "core/model/model.h"
 #include "core/vb/vbmath.h"

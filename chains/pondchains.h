@@ -17,9 +17,6 @@ namespace kelvo::gui {
 // (kPrintJobMainReport) and the stand-alone tools' (kPrintJobKanben, kPrintJobTaisa, kPrintJobSinto,
 // kPrintJobRit).
 
-// ReturnContext and KanbenFromHfv when the simplified method runs from the level-area-volume screen.
-inline constexpr int16_t kFromLevelTable = 9;
-
 // A pond's input chain, entered through the per-pond menu.
 inline Chain PondMenuChain() { return Chain{{kPondMenuScreen}, kJobPondChain, false}; }
 // The second mode's pond chain, entered through its start screen.

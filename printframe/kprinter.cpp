@@ -22,8 +22,6 @@ const std::array<std::string, kSectionLabels> kSectionCaptions = {
     "表紙", "計算条件", "計算結果（ピーク値）", "雨量･降雨強度･流出量", "水位･放流量･貯留量",
     "洪水調節計算結果", kOrificeSectionLabel, "結果曲線グラフ"};
 
-constexpr int kMainReport = 1;
-constexpr int kRateReport = 9;  // the probability-rainfall report, whose print screen chooses its pens
 constexpr int16_t kAbortClosable = -1;
 constexpr int16_t kPreviewOn = kPreviewModeOn;
 constexpr int16_t kPreviewOff = kPreviewModeOff;
@@ -382,7 +380,6 @@ void KPrinter::printerprint()
     m_.PrinterOutputFlag = 1;
     // The probability-rainfall report's own colour choice is not kept yet; its pens follow
     // ColorPrint as every other report's do.
-    (void)kRateReport;
     if (m_.ColorPrint == 1)
         SetPenSetColor(m_);
     else

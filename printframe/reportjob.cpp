@@ -8,9 +8,10 @@ namespace kelvo::gui {
 
 namespace {
 
-constexpr int16_t kMainReport = 1;
 // The print steps of the tools that hand a design screen's job back when the preview is cancelled.
-constexpr std::array<int16_t, 6> kToolReturnContexts = {3, 4, 5, 7, 61, 62};
+constexpr std::array<int16_t, 6> kToolReturnContexts = {kReturnFromTocTool,      kReturnFromInletTool,
+                                                        kReturnFromSedimentTool, kReturnFromInfilTool,
+                                                        kReturnFromSynthTool,    kReturnFromConvTool};
 
 }  // namespace
 
@@ -28,7 +29,7 @@ void GiveBackCallerJob(Model& m)
 {
     const bool toolReturn = std::find(kToolReturnContexts.begin(), kToolReturnContexts.end(), m.ReturnContext) !=
                             kToolReturnContexts.end();
-    if (m.PrintJobKind != kMainReport && toolReturn) {
+    if (m.PrintJobKind != kPrintJobMainReport && toolReturn) {
         m.PrintJobKind = m.PrintJobKindSaved;
         m.PrintJobSubKind = m.PrintJobSubKindSaved;
     }

@@ -56,7 +56,7 @@ bool FileDialogController::enabled(const std::string& name) const
 
 void FileDialogController::load()
 {
-    if (m_.ReturnContext == kFromLevelTable) m_.KanbenFromHfv = kFromLevelTable;
+    if (m_.ReturnContext == kReturnFromRoughVolume) m_.KanbenFromHfv = kReturnFromRoughVolume;
 }
 
 void FileDialogController::activate()
@@ -93,7 +93,7 @@ void FileDialogController::activate()
         if (m_.DataFileName.empty() && !PondHoldsInput(m_)) emptyForNewInput();
         else if (m_.DataFileName.empty() && m_.InputOrigin == kOriginNew) mark_ = InputMark::New;
         focus_ = "Command21";
-    } else if (kind != kPrintJobMainReport && m_.KanbenFromHfv == kFromLevelTable) {
+    } else if (kind != kPrintJobMainReport && m_.KanbenFromHfv == kReturnFromRoughVolume) {
         emptyForNewInput();
         focus_ = "Command7";
     }
@@ -290,14 +290,14 @@ RouteTarget FileDialogController::nextTarget() const
 
 RouteTarget FileDialogController::menuTarget() const
 {
-    if (m_.KanbenFromHfv == kFromLevelTable || m_.ReturnContext == kFromLevelTable) return kLevelTableScreen;
+    if (m_.KanbenFromHfv == kReturnFromRoughVolume || m_.ReturnContext == kReturnFromRoughVolume) return kLevelTableScreen;
     return {};
 }
 
 Route FileDialogController::menu()
 {
-    if (m_.KanbenFromHfv == kFromLevelTable) m_.ReturnContext = kFromLevelTable;
-    if (m_.ReturnContext == kFromLevelTable) {
+    if (m_.KanbenFromHfv == kReturnFromRoughVolume) m_.ReturnContext = kReturnFromRoughVolume;
+    if (m_.ReturnContext == kReturnFromRoughVolume) {
         if (secondMode()) m_.SkipMainRefresh = 1;
         return Route::to(kLevelTableScreen);
     }

@@ -29,6 +29,6 @@ bool ToolFileWriters::write(int chain, Model& m, const std::string& path, Prompt
     }
 }
 
-bool ToolFileWriters::roughVolume(const Model& m) const { return m.KanbenFromHfv == kFromLevelTable; }
+bool ToolFileWriters::roughVolume(const Model& m) const { return m.KanbenFromHfv == kReturnFromRoughVolume; }
 
 }  // namespace kelvo::gui

@@ -16,7 +16,7 @@
 #include "core/calc/rrlcurve.h"
 #include "core/calc/riverrainformula.h"
 #include "core/files/pitch.h"
-#include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/model/columnranges.h"
 #include "core/model/pondrouting.h"
 #include "core/vb/vbmath.h"

@@ -9,7 +9,7 @@
 #include "core/calc/network.h"
 #include "core/calc/pondcheck.h"
 #include "core/files/pitch.h"
-#include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/model/pondrouting.h"
 #include "core/routing/tablerouting.h"
 #include "core/vb/vbmath.h"
@@ -170,7 +170,7 @@ void CheckAutoSearch(PondCheck& c)
 void CheckLinkTime(PondCheck& c, int up, int pond)
 {
     const Model& m = c.m;
-    const std::string where = std::to_string(up) + kStageResultStageWord + CircledNumeral(pond) + "の池の";
+    const std::string where = std::to_string(up) + "段目" + CircledNumeral(pond) + "の池の";
     const float link = m.PondLinkTime(up, pond);
     if (c.range(link, kPondLinkTimeRange, where) && m.DeltaT > 0 && IsNotMultiple(link, m.DeltaT) == 1)
         c.fail(where + std::string(kPondLinkTimeRange.caption),

@@ -17,7 +17,6 @@ constexpr int kOutletFacilities = 11;
 constexpr int kOutletCases = 5;
 constexpr int kLateralClearPart = 3;  // LateralDataClear: the lateral inputs and sections
 constexpr float kMinutesPerHour = 60.0f;
-constexpr int16_t kHfvOpened = 9;    // KanbenFromHfv: opened from the level-area-volume screen
 constexpr int16_t kOnSitePondTypes[] = {6, 7};
 
 // The (stage, pond, inner...) cells of each table given to `cell`: per table, or per row 1..rows,
@@ -168,7 +167,7 @@ void KanbenNewInput(Model& m, NewInputScreen screen)
     const int16_t site = m.KanbenSite;
     FirstStartRecord<KanbenTool>(m);
     m.KanbenSite = site;
-    if (screen != NewInputScreen::ConditionStart || m.KanbenFromHfv != kHfvOpened) return;
+    if (screen != NewInputScreen::ConditionStart || m.KanbenFromHfv != kReturnFromRoughVolume) return;
 
     // Pre-filled from the current pond, so that a rough volume can be estimated from its data.
     const int st = m.CurStage, p = m.CurPond;

@@ -18,6 +18,7 @@
 #include "core/files/paths.h"
 #include "core/files/staletemporaries.h"
 #include "core/files/toolblocks.h"
+#include "core/format/circlednumeral.h"
 #include "core/model/model.h"
 #include "core/model/pondrouting.h"
 #include "core/vb/record.h"
@@ -350,12 +351,6 @@ void Commit(Model& m, const Shape& s, FileContent& fc)
 }
 
 }  // namespace
-
-std::string CircledNumeral(int pond)
-{
-    if (pond < 1 || pond > static_cast<int>(kCircledNumerals.size())) return {};
-    return kCircledNumerals[static_cast<std::size_t>(pond - 1)];
-}
 
 std::string PondName(const Model& m, int st, int p)
 {

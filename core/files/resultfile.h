@@ -28,16 +28,12 @@
 // pond, 1).
 #pragma once
 
-#include <array>
 #include <string>
 
 namespace kelvo {
 
 struct Model;
 
-// The circled numerals that name ponds 1..10 of a stage ("①".."⑩").
-inline constexpr std::array<const char*, 10> kCircledNumerals = {"①", "②", "③", "④", "⑤",
-                                                                "⑥", "⑦", "⑧", "⑨", "⑩"};
 inline constexpr const char* kStageResultStageWord = "段目";
 inline constexpr const char* kStageResultSuffix = "$$$";
 inline constexpr const char* kStageResultFolder = "SystemData";
@@ -66,9 +62,6 @@ enum class StageResultStatus {
     Missing,  // no file: nothing read, nothing changed
     Refused,  // a file that does not fit the current data, or is damaged: nothing changed
 };
-
-// The circled numeral of pond `pond` (1..10); empty outside that range.
-std::string CircledNumeral(int pond);
 
 // How a pond is named to the user: "2段目⑩の池" and, when it has one, its data file's name
 // ("2段目⑩の池(pond2_10.dat)").

@@ -65,12 +65,16 @@ inline constexpr int16_t kPrintSubUnitInfiltration = 0;
 inline constexpr int16_t kPrintJobOverflowWeir = 13;     // the overflow-weir tool's design report
 inline constexpr int16_t kPrintSubOverflowWeir = 0;
 
-// ReturnContext when the rainfall screen called one of the intensity-formula tools.
-inline constexpr int16_t kReturnFromSynthTool = 61;
-inline constexpr int16_t kReturnFromConvTool = 62;
-// ReturnContext when the level-area-volume screen called a tool that hands a value back to it.
-inline constexpr int16_t kReturnFromSedimentTool = 5;  // the planned-sediment tool ("計画堆砂量計算m3")
-inline constexpr int16_t kReturnFromRoughVolume = 9;   // the simplified method ("概略容量m3")
+// ReturnContext: the screen that opened a tool and takes its result back; 0 none. The numbers are
+// stored and compared as they are.
+inline constexpr int16_t kReturnFromTocTool = 3;       // a basin screen's "洪水到達時間計算"
+inline constexpr int16_t kReturnFromInletTool = 4;     // an outlet sheet's "呑口断面概略計算"
+inline constexpr int16_t kReturnFromSedimentTool = 5;  // the level-area-volume screen's "計画堆砂量計算m3"
+inline constexpr int16_t kReturnFromInfilTool = 7;     // an outlet sheet's "浸透量計算 (m3/s)"
+inline constexpr int16_t kReturnFromPondingTime = 8;   // the simplified method's input screen, to the ponding time
+inline constexpr int16_t kReturnFromRoughVolume = 9;   // the level-area-volume screen's "概略容量m3" (also KanbenFromHfv)
+inline constexpr int16_t kReturnFromSynthTool = 61;    // the rainfall screen's "2強度式の合成"
+inline constexpr int16_t kReturnFromConvTool = 62;     // the rainfall screen's "分･時間式の変換"
 
 // NavBackFlag.
 inline constexpr int16_t kNavForward = 0;    // left forwards ("次画面", "完了")
@@ -110,8 +114,9 @@ struct RunValues {
     int16_t SkipMainRefresh = 0;  // 1 tells the main window not to reload after a modal screen returns
     int16_t SkipToolPrint = 0;    // 1 while the user moves between a stand-alone tool's screens; 0 lets the
                                   // tools menu preview the tool's report when it is activated again
-    int16_t ReturnContext = 0;    // which screen opened a shared sub-screen (e.g. 8: drainage-time from input)
-    int16_t KanbenFromHfv = 0;    // 9 while the simplified method runs from the level-area-volume screen
+    int16_t ReturnContext = 0;    // which screen opened a tool that hands its result back (kReturnFrom*)
+    int16_t KanbenFromHfv = 0;    // kReturnFromRoughVolume while the simplified method runs from the
+                                  // level-area-volume screen, else 0
     int16_t ToolCalcDone = 0;     // 1 when the basin totals of the current pond were last computed with a basin
                                   // area (AreaTotal not 0), else 0; 0 also marks them stale after a row edit
     std::string InputCaption;     // window caption of the input screens

@@ -29,9 +29,6 @@
 
 namespace kelvo::gui {
 
-// ReturnContext while the concentration-time tool runs for a basin screen.
-inline constexpr int16_t kReturnFromTocTool = 3;
-
 // DtChangeChoice, the screen's own choice beside "４．計算時間ピッチ(Δt)の変更".
 inline constexpr int kDtChangeYes = 1;  // "あり": the Δt and print-pitch fields shown
 inline constexpr int kDtChangeNo = 2;   // "なし"

@@ -78,11 +78,11 @@ void DetailedOutletSheet::load()
 
     // the circular-orifice mode (forced to the equivalent rectangle under the river level's influence)
     const bool forced = LoadSintoSheet(m_);
-    state_.setChecked("Option31", m_.CircularOrificeCalc != 2);
-    state_.setChecked("Option32", m_.CircularOrificeCalc == 2);
+    state_.setChecked("Option31", m_.CircularOrificeCalc != kCircularAsCircle);
+    state_.setChecked("Option32", m_.CircularOrificeCalc == kCircularAsCircle);
     state_.enable("Option31", !forced);
     state_.enable("Option32", !forced);
-    state_.setText("Label64", std::string(m_.CircularOrificeCalc == 2 ? kSintoC2Small : kSintoC2Weir));
+    state_.setText("Label64", std::string(m_.CircularOrificeCalc == kCircularAsCircle ? kSintoC2Small : kSintoC2Weir));
 
     state_.hide("Frame1");
     state_.hide("Frame3");
@@ -97,7 +97,7 @@ void DetailedOutletSheet::load()
     state_.hide("Label34");
     state_.hide("Label36");
     state_.hide("Label37");
-    if (m_.ReturnContext == kSintoReturnInlet) {
+    if (m_.ReturnContext == kReturnFromInletTool) {
         state_.show("Label34");
         if (m_.InletSectionShape == kInletRectangle) {
             state_.setText("Label34", "縦" + FormatR(m_.InletHeight, "#0.000"));
@@ -106,7 +106,7 @@ void DetailedOutletSheet::load()
         } else {
             state_.setText("Label34", "φ" + FormatR(m_.InletHeight, "##0.000"));
         }
-    } else if (m_.ReturnContext == kSintoReturnInfil && !lateral_) {
+    } else if (m_.ReturnContext == kReturnFromInfilTool && !lateral_) {
         state_.setText("Label37", FormatR(m_.SintoQD, "###0.000"));
         state_.show("Label37");
     }
@@ -266,8 +266,9 @@ void DetailedOutletSheet::printerprint()
     if (k < 0 || k >= kSintoKindCount) return;
     state_.show(SintoKindFrames()[static_cast<std::size_t>(k)].name);
     ShowSintoMieFrame(state_, m_, k);
-    if (k == kOutletCircOrifice && (m_.CircularOrificeCalc == 1 || m_.CircularOrificeCalc == 2))
-        state_.setText("Label64", std::string(m_.CircularOrificeCalc == 2 ? kSintoC2Small : kSintoC2Weir));
+    const int16_t mode = m_.CircularOrificeCalc;
+    if (k == kOutletCircOrifice && (mode == kCircularAsSquare || mode == kCircularAsCircle))
+        state_.setText("Label64", std::string(mode == kCircularAsCircle ? kSintoC2Small : kSintoC2Weir));
     const bool infil = IsStoringInfiltrationKind(k);
     state_.show("Frame19", infil);
     state_.show("Frame20", infil);
@@ -434,14 +435,14 @@ void DetailedOutletSheet::chooseCircularMode(int mode)
 {
     if (mode == m_.CircularOrificeCalc) return;
     if (OtherPondHasCircularOrifice(m_) && !prompt_.askYesNo(std::string(kSintoModeQuestion), "")) {
-        state_.setChecked("Option31", m_.CircularOrificeCalc != 2);
-        state_.setChecked("Option32", m_.CircularOrificeCalc == 2);
+        state_.setChecked("Option31", m_.CircularOrificeCalc != kCircularAsCircle);
+        state_.setChecked("Option32", m_.CircularOrificeCalc == kCircularAsCircle);
         return;
     }
     m_.CircularOrificeCalc = static_cast<int16_t>(mode);
-    state_.setChecked("Option31", mode != 2);
-    state_.setChecked("Option32", mode == 2);
-    state_.setText("Label64", std::string(mode == 2 ? kSintoC2Small : kSintoC2Weir));
+    state_.setChecked("Option31", mode != kCircularAsCircle);
+    state_.setChecked("Option32", mode == kCircularAsCircle);
+    state_.setText("Label64", std::string(mode == kCircularAsCircle ? kSintoC2Small : kSintoC2Weir));
 }
 
 void DetailedOutletSheet::chooseAddHead(bool on)
@@ -550,13 +551,13 @@ Route DetailedOutletSheet::menu() const { return PondChainMenuRoute(m_); }
 Route DetailedOutletSheet::inletTool()
 {
     FillInletToolInputs(m_);
-    m_.ReturnContext = kSintoReturnInlet;
+    m_.ReturnContext = kReturnFromInletTool;
     return Route::to(kInletToolScreen);
 }
 
 Route DetailedOutletSheet::sintoTool()
 {
-    m_.ReturnContext = kSintoReturnInfil;
+    m_.ReturnContext = kReturnFromInfilTool;
     return Route::to(kSintoKindScreen);
 }
 

@@ -25,10 +25,6 @@
 
 namespace kelvo::gui {
 
-// ReturnContext while a tool opened from the sheet runs.
-inline constexpr int16_t kSintoReturnInlet = 4;
-inline constexpr int16_t kSintoReturnInfil = 7;
-
 // The window's client area (twips).
 inline constexpr int kSintoSheetWidth = 15300, kSintoSheetHeight = 9720;
 

@@ -331,7 +331,7 @@ void DetailedOutletSheetForm::wireTop()
     onChosen("Combo1", [this](int index) { sheet_.chooseSectionCount(index); });
     for (int n = 1; n <= kSectionCases; ++n)
         onClick("Label" + std::to_string(6 + n), [this, n] { sheet_.chooseSection(n); });
-    OptionGroup& mode = optionGroup({{"Option31", 1}, {"Option32", 2}});
+    OptionGroup& mode = optionGroup({{"Option31", kCircularAsSquare}, {"Option32", kCircularAsCircle}});
     chooseOnChange(mode, sheet_.state(), [this](int v) { sheet_.chooseCircularMode(v); });
 }
 

@@ -54,7 +54,7 @@ SheetKeptRanges SintoKeptRanges(const Model& m)
 {
     return {kKeptRaisedOrificeC1, kKeptWeirC2, kKeptRaisedOrificeSize,
             kKeptRectOrificeC1, kKeptWeirC2, kKeptRectOrificeSize,
-            kKeptCircOrificeDiameter, kKeptCircOrificeC1, m.CircularOrificeCalc == 2 ? kKeptSmallOrificeC2 : kKeptWeirC2,
+            kKeptCircOrificeDiameter, kKeptCircOrificeC1, m.CircularOrificeCalc == kCircularAsCircle ? kKeptSmallOrificeC2 : kKeptWeirC2,
             kKeptTrenchWidth, kKeptTrenchHeight,
             kKeptTrapWeirWidth, kKeptTrapWeirHeight, kKeptTrapWeirSlope, kKeptTrapWeirC2,
             kKeptRectWeirWidth, kKeptRectWeirHeight, kKeptWeirC2,
@@ -324,10 +324,10 @@ void SintoDefaultNames(Model& m, int sec)
 bool LoadSintoSheet(Model& m)
 {
     const int16_t st = St(m), p = Pd(m);
-    if (m.CircularOrificeCalc == 0) m.CircularOrificeCalc = m.CircularOrificeCalcDefault;
+    if (m.CircularOrificeCalc == kCodeUnset) m.CircularOrificeCalc = m.CircularOrificeCalcDefault;
     bool forced = false;
     if (m.RiverLevelInfluence(st, p) == 1 && m.RiverConditions == kRiverConditionsOn) {
-        m.CircularOrificeCalc = 1;
+        m.CircularOrificeCalc = kCircularAsSquare;
         forced = true;
     }
     if (!IsLateralOutletSheet(m)) m.LatOutletPresent(st, p) = 0;

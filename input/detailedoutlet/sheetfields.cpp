@@ -181,7 +181,7 @@ FieldRows SheetFields::fields()
     // The values of the facility shown, read when a check runs.
     auto bl = [this] { return m_.OutletBL(st(), p(), slot(), sec()); };
     auto c1 = [this] { return m_.OutletC1(st(), p(), slot(), sec()); };
-    auto circularAsOrifice = [this] { return m_.CircularOrificeCalc == 2; };
+    auto circularAsOrifice = [this] { return m_.CircularOrificeCalc == kCircularAsCircle; };
 
     FieldRows rows;
     // A numeric box: its rule, its cell (stored only when changed), Enter to the next field of its

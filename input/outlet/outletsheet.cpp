@@ -293,7 +293,7 @@ OutletSheetLoad LoadOutletSheet(Model& m)
 {
     const int16_t st = St(m), p = Pd(m);
     OutletSheetLoad out;
-    m.CircularOrificeCalc = 1;
+    m.CircularOrificeCalc = kCircularAsSquare;
     out.lateral = IsLateralOutletSheet(m);
     if (!out.lateral) m.LatOutletPresent(st, p) = 0;
 

@@ -31,9 +31,6 @@ inline constexpr int kOutletGridCols = 10;  // column 0 the row number, 1..9 the
 inline constexpr int kSpillwaySlot = 11;
 inline constexpr int kMaxFacilities = 10;
 inline constexpr int kOutletWindowHeight = 9720;  // twips, set on every activation
-// ReturnContext while a tool opened from the sheet runs; the sheet's load shows its result once.
-inline constexpr int16_t kReturnFromInletTool = 4;  // "呑口断面概略計算" (Oorfis)
-inline constexpr int16_t kReturnFromInfilTool = 7;  // "浸透量計算 (m3/s)" (Ssintoshurui)
 
 // Defaults of the load and of a commit.
 inline constexpr double kDefaultOrificeC1 = 0.6;     // C1 of kinds 0..2 when 0; also the reset of a refused C1

@@ -106,7 +106,7 @@ FieldRows TankOutletSheet::fields()
             const std::string asCircle(range->message);
             rule.refuseUnless([kept](double v) { return kept.kept.contains(v); },
                               NumericRule::Composer([this, asCircle](double) {
-                                  return m_.CircularOrificeCalc == 1 ? std::string(kTankCircWeirC2Message) : asCircle;
+                                  return m_.CircularOrificeCalc == kCircularAsSquare ? std::string(kTankCircWeirC2Message) : asCircle;
                               }));
         } else if (range) {
             const SheetKeptRange kept = *range->kept;
@@ -161,10 +161,10 @@ void TankOutletSheet::load()
 {
     state_.setText("Label1", std::string(kTankSheetTitle));
     state_.setText("Label2", std::string(kTankSheetSection));
-    if (m_.CircularOrificeCalc == 0) m_.CircularOrificeCalc = m_.CircularOrificeCalcDefault;
-    state_.setChecked("Option31", m_.CircularOrificeCalc == 1);
-    state_.setChecked("Option32", m_.CircularOrificeCalc != 1);
-    state_.setText("Label64", std::string(m_.CircularOrificeCalc == 1 ? kSintoC2Weir : kSintoC2Small));
+    if (m_.CircularOrificeCalc == kCodeUnset) m_.CircularOrificeCalc = m_.CircularOrificeCalcDefault;
+    state_.setChecked("Option31", m_.CircularOrificeCalc == kCircularAsSquare);
+    state_.setChecked("Option32", m_.CircularOrificeCalc != kCircularAsSquare);
+    state_.setText("Label64", std::string(m_.CircularOrificeCalc == kCircularAsSquare ? kSintoC2Weir : kSintoC2Small));
     state_.hide("Frame1");
     state_.hide("Frame3");
     state_.setText("Command20", "前画面");
@@ -310,10 +310,10 @@ void TankOutletSheet::chooseScale(int index) { scale_ = std::clamp(index + 1, 1,
 
 void TankOutletSheet::chooseCircularMode(int mode)
 {
-    m_.CircularOrificeCalc = static_cast<int16_t>(mode == 2 ? 2 : 1);
-    state_.setChecked("Option31", mode != 2);
-    state_.setChecked("Option32", mode == 2);
-    state_.setText("Label64", std::string(mode == 2 ? kSintoC2Small : kSintoC2Weir));
+    m_.CircularOrificeCalc = static_cast<int16_t>(mode == kCircularAsCircle ? kCircularAsCircle : kCircularAsSquare);
+    state_.setChecked("Option31", mode != kCircularAsCircle);
+    state_.setChecked("Option32", mode == kCircularAsCircle);
+    state_.setText("Label64", std::string(mode == kCircularAsCircle ? kSintoC2Small : kSintoC2Weir));
 }
 
 // --- Row commands ---------------------------------------------------------------------------------

@@ -129,7 +129,7 @@ TankOutletSheetForm::TankOutletSheetForm(TankOutletSheet& sheet, Prompt& prompt,
 {
     onChosen("Combo3", [this](int index) { sheet_.chooseFacilityCount(index); });
     swallowEnter("Combo3");
-    OptionGroup& mode = optionGroup({{"Option31", 1}, {"Option32", 2}});
+    OptionGroup& mode = optionGroup({{"Option31", kCircularAsSquare}, {"Option32", kCircularAsCircle}});
     chooseOnChange(mode, sheet_.state(), [this](int v) { sheet_.chooseCircularMode(v); });
     start({{"Combo3", sheet_.countItems()}});
 }

@@ -168,7 +168,7 @@ FieldRows PondOutletSheet::fields()
             };
             auto message = [this, positive, keptMessage, circularC1, circularC2](double v) -> std::string {
                 if (!positive.empty() && !(v > 0)) {
-                    if (circularC2 && m_.CircularOrificeCalc == 2)
+                    if (circularC2 && m_.CircularOrificeCalc == kCircularAsCircle)
                         return "微小オリフィスの流量係数(C2)＞0の範囲の数値を入力のこと";
                     return positive;
                 }
@@ -205,7 +205,7 @@ void PondOutletSheet::load()
     state_.show("Frame3");
     state_.setText("Command20", "前画面");
     // Back from the inlet-section tool, the section it computed beside its button.
-    if (m_.ReturnContext == kSintoReturnInlet) {
+    if (m_.ReturnContext == kReturnFromInletTool) {
         const bool rect = m_.InletSectionShape == kInletRectangle;
         state_.setText("Label34", (rect ? "縦" : "φ") + FormatR(m_.InletHeight, "##0.000"));
         state_.show("Label34");
@@ -244,7 +244,7 @@ void PondOutletSheet::printerprint()
     state_.setText("Label54", "No" + std::to_string(pos_));
     for (const PondKindFrame& f : PondKindFrames()) state_.hide(f.name);
     state_.hide("Frame1");
-    state_.setText("Label64", std::string(m_.CircularOrificeCalc == 2 ? kSintoC2Small : kSintoC2Weir));
+    state_.setText("Label64", std::string(m_.CircularOrificeCalc == kCircularAsCircle ? kSintoC2Small : kSintoC2Weir));
     const int k = m_.OutletShape(m_.CurStage, m_.CurPond, slot_, kPondSheetCase);
     fillDefaults(k);
     const auto index = PondKindIndex(k);
@@ -394,7 +394,7 @@ Route PondOutletSheet::back() const { return Route::back(kTankSheetScreen); }
 Route PondOutletSheet::inletTool()
 {
     FillInletToolInputs(m_);
-    m_.ReturnContext = kSintoReturnInlet;
+    m_.ReturnContext = kReturnFromInletTool;
     return Route::to(kInletToolScreen);
 }
 

@@ -36,7 +36,7 @@ void TwoTankSheet::cursorToFirst() { cursor_ = std::pair{kFirstRow, 1}; }
 
 std::pair<int, int> TwoTankSheet::weirFigureShapes() const
 {
-    const bool asCircles = m_.CircularOrificeCalc == 2;
+    const bool asCircles = m_.CircularOrificeCalc == kCircularAsCircle;
     auto shape = [asCircles](int code) {
         return asCircles && code == kOutletCircOrifice ? report::kTankShapeCircle : report::kTankShapeRect;
     };

@@ -339,7 +339,7 @@ TEST_F(LevelTableTest, LoadTakesToolResults)
     EXPECT_EQ(m.SedimentVolume(1, 1), 120);
     // Back from the simplified method with no volume: nothing shown, print job reset.
     m.ReturnContext = kReturnFromRoughVolume;
-    m.KanbenFromHfv = 9;
+    m.KanbenFromHfv = kReturnFromRoughVolume;
     m.RoughVolume = 0;
     shown = HvLoadDefaults(m);
     EXPECT_FALSE(shown.showRoughVolume);

@@ -85,9 +85,9 @@ TEST(KanbenNewInput, PrefillsFromThePondOnlyFromTheLevelTableScreen)
     const KanbenCase cases[] = {
         // from the level-area-volume screen: on-site for design types 6 and 7, else off-site;
         // a duration of 2.5 hours gives 150 minutes
-        {NewInputScreen::ConditionStart, 9, 6, 1, 30, 150},
-        {NewInputScreen::ConditionStart, 9, 7, 1, 30, 150},
-        {NewInputScreen::ConditionStart, 9, 1, 2, 30, 150},
+        {NewInputScreen::ConditionStart, kReturnFromRoughVolume, 6, 1, 30, 150},
+        {NewInputScreen::ConditionStart, kReturnFromRoughVolume, 7, 1, 30, 150},
+        {NewInputScreen::ConditionStart, kReturnFromRoughVolume, 1, 2, 30, 150},
         // from the tools menu: KanbenSite as it was, nothing taken over
         {NewInputScreen::ConditionStart, 0, 6, 3, 30, 0},
         // the pond chain's start screen also empties the pond's arrival time

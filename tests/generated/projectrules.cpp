@@ -26,6 +26,7 @@
 #include "core/files/projectread.h"
 #include "core/files/projectwrite.h"
 #include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/model/model.h"
 #include "core/model/outlettables.h"
 #include "core/model/pondrouting.h"

@@ -24,9 +24,15 @@
 //                   `*grid.h`/`.cpp`) includes no Qt header and no gui/ header outside gui/headless,
 //                   neither itself nor through a project header it includes: controllers are built
 //                   without Qt (kelvo_controllers) and tested headless
-//   job-code        a JobKind, PrintJobKind or PrintJobSubKind code (an integer constant named kJob*,
-//                   kPrintJob* or kPrintSub*) is declared once, in core/model/runvalues.h beside the
-//                   fields that hold them: no tool, chain or test keeps a copy of its own
+//   code-home       a code of the run's coded fields is declared once, beside the fields that hold
+//                   it: JobKind, PrintJobKind, PrintJobSubKind (and their saved copies), ReturnContext
+//                   and KanbenFromHfv in core/model/runvalues.h, CircularOrificeCalc (and its default)
+//                   in core/model/projectvalues.h. Refused: an integer constant named kJob*, kPrintJob*
+//                   or kPrintSub* anywhere else, and any other integer constant, not 0, declared outside
+//                   the home of a field that some file of the tree compares it with or gives it to; no
+//                   tool, chain, page or test keeps a copy of its own
+//   code-number     those fields are compared with a code's name, never with its number (0, which
+//                   stands for "none" or "not chosen yet", excepted)
 //   inline-rounding the rounding forms are written once, in core/vb, and called by name elsewhere:
 //                   no Int(x * F + 0.5) / F or Int(x * F + 0.5001) / F (nor with floor) and no whole
 //                   count of a power of ten such as Int(x * 1000 + 0.5001) written out
@@ -37,6 +43,7 @@
 #include <iostream>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -86,9 +93,13 @@ const char* const kHintCoreLine =
 const char* const kHintSpec =
     "write as this system's own developer: name the behaviour, not the document or its Parts";
 const char* const kHintUi = "screens are built in code from their control table: remove the .ui file";
-const char* const kHintJobCode =
-    "job and print-job codes are named once, in core/model/runvalues.h beside JobKind and PrintJobKind: "
-    "use the name there (a new tool adds its codes there)";
+const char* const kHintCodeHome =
+    "a code of JobKind, PrintJobKind, PrintJobSubKind, ReturnContext or KanbenFromHfv is named once, in "
+    "core/model/runvalues.h, a code of CircularOrificeCalc in core/model/projectvalues.h: use the name there "
+    "(a new code adds its name there)";
+const char* const kHintCodeNumber =
+    "compare the field with the code's name from its header (core/model/runvalues.h, "
+    "core/model/projectvalues.h), not with its number";
 const char* const kHintRounding =
     "call the rounding form by name from core/vb/vbmath.h (Round5, Round5001 and their To3 and single "
     "forms; Count5, Count5001, Thousandths5 and Thousandths5001 for the whole counts)";
@@ -251,8 +262,55 @@ const std::regex kBareWidgetRe(
 const std::regex kIntConstantRe(
     R"(\b(?:const|constexpr)\s+(?:std::)?(?:u?int(?:8|16|32|64)?_t|int|short|long|unsigned|auto)\b)");
 const std::regex kJobCodeNameRe(R"((?:^|[\s,*&])k(?:PrintJob|PrintSub|Job)[A-Z0-9]\w*\s*=(?!=))");
+// Every constant a declaration gives a value, with the start of that value.
+const std::regex kConstantNameRe(R"((?:^|[\s,*&])(k[A-Z0-9]\w*)\s*=(?!=)\s*([^,;]*))");
 // The one file that declares the job codes.
 const char* const kJobCodeHome = "core/model/runvalues.h";
+
+// The coded fields and the header that names their codes.
+struct CodedField {
+    const char* name;
+    const char* home;
+};
+const CodedField kCodedFields[] = {
+    {"JobKind", kJobCodeHome},
+    {"PrintJobKind", kJobCodeHome},
+    {"PrintJobSubKind", kJobCodeHome},
+    {"PrintJobKindSaved", kJobCodeHome},
+    {"PrintJobSubKindSaved", kJobCodeHome},
+    {"ReturnContext", kJobCodeHome},
+    {"KanbenFromHfv", kJobCodeHome},
+    {"CircularOrificeCalc", "core/model/projectvalues.h"},
+    {"CircularOrificeCalcDefault", "core/model/projectvalues.h"},
+};
+// The coded fields' names as one alternation of a pattern.
+std::string CodedFieldNames()
+{
+    std::string names;
+    for (const CodedField& f : kCodedFields) names += (names.empty() ? "" : "|") + std::string(f.name);
+    return "(" + names + ")";
+}
+const std::string kFieldNames = CodedFieldNames();
+// A coded field compared with or given a constant's name, a constant's name compared with a coded
+// field, a coded field compared with a number other than 0 and a number compared with one.
+const std::regex kFieldNameRe(R"(\b)" + kFieldNames + R"(\s*(?:[!=]=|=)\s*(k[A-Z0-9]\w*))");
+const std::regex kNameFieldRe(R"(\b(k[A-Z0-9]\w*)\s*[!=]=\s*[\w.>()-]*?\b)" + kFieldNames + R"(\b)");
+const std::regex kFieldNumberRe(R"(\b)" + kFieldNames + R"(\s*[!=]=\s*-?0*[1-9][0-9]*\b(?!\.))");
+const std::regex kNumberFieldRe(R"((?:^|[^\w.])-?0*[1-9][0-9]*\s*[!=]=\s*[\w.>()-]*?\b)" + kFieldNames + R"(\b)");
+
+const char* HomeOf(const std::string& field)
+{
+    for (const CodedField& f : kCodedFields)
+        if (field == f.name) return f.home;
+    return nullptr;
+}
+
+// Whether a line of code may name a coded field at all (the cheap test before the patterns).
+bool NamesCodedField(const std::string& code)
+{
+    return code.find("Kind") != std::string::npos || code.find("ReturnContext") != std::string::npos ||
+           code.find("KanbenFromHfv") != std::string::npos || code.find("CircularOrificeCalc") != std::string::npos;
+}
 
 // A product plus the half, divided back: Int(x * F + 0.5) / F, floor(... * F + 0.5001) / F.
 const std::regex kRoundBackRe(R"(\b(floor|Int)\s*\(.*\*\s*[\w.]+\s*\+\s*0\.5(001)?\s*\)\s*/)");
@@ -277,6 +335,16 @@ public:
         collect(root_, files);
         std::sort(files.begin(), files.end());
         for (const std::string& rel : files) checkFile(rel);
+        addCodeCopies();
+        std::stable_sort(faults_.begin(), faults_.end(), [](const Fault& a, const Fault& b) {
+            return a.file != b.file ? a.file < b.file : a.line < b.line;
+        });
+        // a job code's copy that a coded field is also given is one fault
+        faults_.erase(std::unique(faults_.begin(), faults_.end(),
+                                  [](const Fault& a, const Fault& b) {
+                                      return a.file == b.file && a.line == b.line && a.rule == b.rule;
+                                  }),
+                      faults_.end());
         return faults_;
     }
 
@@ -387,7 +455,52 @@ private:
             add(rel, n, "bare-widget", kHintBareWidget);
         if (isInclude && inc[1] == "\"") checkInclude(rel, place, inc[2].str(), line, n);
         checkJobCode(rel, code, line, n);
+        noteConstants(rel, code, line, n);
+        checkCodedField(rel, code, line, n);
         checkRounding(rel, place, line, code, n);
+    }
+
+    // The integer constants a line declares (outside the job codes' own rule), with a value other
+    // than 0, kept until the whole tree has shown which of them a coded field is given.
+    void noteConstants(const std::string& rel, const std::string& code, const std::string& line, int n)
+    {
+        if (code.find('k') == std::string::npos) return;
+        std::smatch type;
+        if (!std::regex_search(code, type, kIntConstantRe)) return;
+        const std::string rest = type.suffix().str();
+        for (auto it = std::sregex_iterator(rest.begin(), rest.end(), kConstantNameRe); it != std::sregex_iterator(); ++it) {
+            std::string value = (*it)[2].str();
+            while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back()))) value.pop_back();
+            if (value == "0") continue;
+            declared_.push_back(Declared{(*it)[1].str(), rel, n, Allowed(line, "code-home")});
+        }
+    }
+
+    // A coded field compared with a number; the names that coded fields are compared with or given.
+    void checkCodedField(const std::string& rel, const std::string& code, const std::string& line, int n)
+    {
+        if (!NamesCodedField(code)) return;
+        if ((std::regex_search(code, kFieldNumberRe) || std::regex_search(code, kNumberFieldRe)) &&
+            !Allowed(line, "code-number"))
+            add(rel, n, "code-number", kHintCodeNumber);
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), kFieldNameRe); it != std::sregex_iterator(); ++it)
+            given_[(*it)[2].str()].insert(HomeOf((*it)[1].str()));
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), kNameFieldRe); it != std::sregex_iterator(); ++it)
+            given_[(*it)[1].str()].insert(HomeOf((*it)[2].str()));
+    }
+
+    // A constant that a coded field is compared with or given, declared outside that field's home.
+    void addCodeCopies()
+    {
+        for (const Declared& d : declared_) {
+            const auto homes = given_.find(d.name);
+            if (homes == given_.end() || d.allowed) continue;
+            for (const std::string& home : homes->second)
+                if (d.file != home) {
+                    add(d.file, d.line, "code-home", kHintCodeHome);
+                    break;
+                }
+        }
     }
 
     // A job code declared anywhere but in its home.
@@ -398,7 +511,7 @@ private:
         std::smatch type;
         if (!std::regex_search(code, type, kIntConstantRe)) return;
         const std::string rest = type.suffix().str();
-        if (std::regex_search(rest, kJobCodeNameRe) && !Allowed(line, "job-code")) add(rel, n, "job-code", kHintJobCode);
+        if (std::regex_search(rest, kJobCodeNameRe) && !Allowed(line, "code-home")) add(rel, n, "code-home", kHintCodeHome);
     }
 
     // The rounding arithmetic written out anywhere but core/vb (comments may show it).
@@ -427,8 +540,17 @@ private:
         }
     }
 
+    // An integer constant declared with a value other than 0.
+    struct Declared {
+        std::string name, file;
+        int line;
+        bool allowed;  // the line carries the code-home escape
+    };
+
     fs::path root_;
     std::vector<Fault> faults_;
+    std::vector<Declared> declared_;
+    std::map<std::string, std::set<std::string>> given_;  // constant -> homes of the fields given it
     std::map<std::string, std::string> ways_;  // widgetWay of each header followed
 };
 

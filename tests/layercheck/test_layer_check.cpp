@@ -199,8 +199,8 @@ TEST(LayerCheck, IncludesPointDownTheFloors)
     }
 }
 
-// A JobKind, PrintJobKind or PrintJobSubKind code is declared in core/model/runvalues.h only: one
-// file with one line is planted in an otherwise empty tree. The names are split in the source so
+// A JobKind, PrintJobKind or PrintJobSubKind code, named kJob*, kPrintJob* or kPrintSub*, is declared
+// in core/model/runvalues.h only: one file with one line is planted in an otherwise empty tree. The names are split in the source so
 // that this file does not declare them itself.
 TEST(LayerCheck, JobCodesAreDeclaredOnlyBesideTheirFields)
 {
@@ -212,14 +212,14 @@ TEST(LayerCheck, JobCodesAreDeclaredOnlyBesideTheirFields)
         std::vector<std::string> faults;
     } cases[] = {
         {"core/model/runvalues.h", "inline constexpr int16_t " + job + "InletTool = 6;", {}},
-        {"tools/inlet/oorfis.h", "inline constexpr int16_t " + job + "InletTool = 6;", {"tools/inlet/oorfis.h:1: job-code"}},
+        {"tools/inlet/oorfis.h", "inline constexpr int16_t " + job + "InletTool = 6;", {"tools/inlet/oorfis.h:1: code-home"}},
         {"tools/menu/zsonotakeisan.cpp", "constexpr int16_t kAreaFourDecimals = 1, " + print + "Inlet = 4;",
-         {"tools/menu/zsonotakeisan.cpp:1: job-code"}},
-        {"tools/toc/tocframe.h", "inline constexpr int16_t " + sub + "Toc = 0;", {"tools/toc/tocframe.h:1: job-code"}},
-        {"chains/pondchains.h", "static const int " + print + "Rit =", {"chains/pondchains.h:1: job-code"}},
+         {"tools/menu/zsonotakeisan.cpp:1: code-home"}},
+        {"tools/toc/tocframe.h", "inline constexpr int16_t " + sub + "Toc = 0;", {"tools/toc/tocframe.h:1: code-home"}},
+        {"chains/pondchains.h", "static const int " + print + "Rit =", {"chains/pondchains.h:1: code-home"}},
         {"tests/pdf/test_inletreportpdf.cpp", "constexpr auto " + job + "Tool = 6;",
-         {"tests/pdf/test_inletreportpdf.cpp:1: job-code"}},
-        {"tools/inlet/oorfis.h", "inline constexpr int16_t " + job + "InletTool = 6;  // layer-check: allow job-code — kept while it moves",
+         {"tests/pdf/test_inletreportpdf.cpp:1: code-home"}},
+        {"tools/inlet/oorfis.h", "inline constexpr int16_t " + job + "InletTool = 6;  // layer-check: allow code-home — kept while it moves",
          {}},
         // uses of the codes, and constants that are no codes
         {"tools/menu/zsonotakeisan.cpp", "    m_.JobKind = " + job + "InletTool;", {}},
@@ -234,6 +234,59 @@ TEST(LayerCheck, JobCodesAreDeclaredOnlyBesideTheirFields)
         const CheckRun r = RunCheck(tree.root());
         EXPECT_EQ(r.status, c.faults.empty() ? 0 : 1) << c.file << ": " << c.line;
         EXPECT_EQ(r.faults, c.faults) << c.file << ": " << c.line;
+    }
+}
+
+// A code of the coded fields (JobKind, PrintJobKind, ReturnContext, CircularOrificeCalc ...) under
+// another name: a constant that a field is compared with or given anywhere in the tree is a code of
+// that field, refused where it is declared outside the field's header; 0 ("none") is no code. The
+// field compared with a number is refused wherever it stands. The field names are split in the source
+// so that this file neither declares a code nor compares one.
+TEST(LayerCheck, CodesAreNamedInTheirFieldsHeaderAndComparedByName)
+{
+    const std::string ret = "Return" "Context", circ = "Circular" "OrificeCalc", print = "Print" "JobKind";
+    const std::string use = "printframe/reportjob.cpp";
+    const struct {
+        std::string what, file, declaration, useLine;
+        std::vector<std::string> faults;
+    } cases[] = {
+        {"a print job's code under a name of its own", use, "constexpr int16_t kMainReport = 1;",
+         "    if (m." + print + " != kMainReport) return;", {use + ":1: code-home"}},
+        {"the same code given to the field elsewhere", "printframe/kprinter.cpp", "constexpr int kMainReport = 1;",
+         "    m." + print + " = kMainReport;", {"printframe/kprinter.cpp:1: code-home"}},
+        {"a way back's code beside its screen", "input/outlet/outletsheet.h", "inline constexpr int16_t kFromInletTool = 4;",
+         "    const bool back = kFromInletTool == m_." + ret + ";", {"input/outlet/outletsheet.h:1: code-home"}},
+        {"a circular orifice's way in a page", "report/pages/outlet/inflowtankpage.cpp", "constexpr int kAsRect = 1;",
+         "    const bool asRect = m." + circ + " == kAsRect;", {"report/pages/outlet/inflowtankpage.cpp:1: code-home"}},
+        {"the code in its field's header", "core/model/runvalues.h", "inline constexpr int16_t k" "ReturnFromInletTool = 4;",
+         "    if (m." + ret + " == k" "ReturnFromInletTool) return;", {}},
+        {"the circular orifice's code in its header", "core/model/projectvalues.h",
+         "inline constexpr int16_t k" "CircularAsSquare = 1;", "    if (m." + circ + " != k" "CircularAsSquare) return;", {}},
+        {"a constant no coded field is given", use, "constexpr int16_t kPages = 4;", "    if (m.PageCount == kPages) return;", {}},
+        {"nothing chosen yet", use, "constexpr int16_t kNone = 0;", "    m." + ret + " = kNone;", {}},
+        {"a copy kept on purpose", use, "constexpr int16_t kMainReport = 1;  // layer-check: allow code-home — until the job moves",
+         "    if (m." + print + " != kMainReport) return;", {}},
+        // compared by number
+        {"a way back compared by number", use, "", "    if (m." + ret + " == 61) return;", {use + ":2: code-number"}},
+        {"the number first", use, "", "    const bool circle = 2 != m_." + circ + ";", {use + ":2: code-number"}},
+        {"in a choice", use, "", "    const float d = m." + circ + " == 1 ? kept : bl;", {use + ":2: code-number"}},
+        {"a field compared with 0", use, "", "    if (m." + circ + " == 0) m." + circ + " = kCircularAsCircle;", {}},
+        {"a number in a comment", use, "", "    m." + ret + " = 0;  // the load sets " + ret + " == 5 back", {}},
+        {"a comparison by number kept on purpose", use, "",
+         "    if (m." + ret + " == 61) return;  // layer-check: allow code-number — the old file's value", {}},
+    };
+    for (const auto& c : cases) {
+        TinyTree tree;
+        // the declaration on line 1 of its file, the use on line 2 of the job's hand-over
+        if (c.file == use) {
+            tree.write(use, c.declaration + "\n" + c.useLine + "\n");
+        } else {
+            tree.write(c.file, c.declaration + "\n");
+            tree.write(use, "\n" + c.useLine + "\n");
+        }
+        const CheckRun r = RunCheck(tree.root());
+        EXPECT_EQ(r.status, c.faults.empty() ? 0 : 1) << c.what;
+        EXPECT_EQ(r.faults, c.faults) << c.what;
     }
 }
 

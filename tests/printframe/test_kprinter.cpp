@@ -498,7 +498,7 @@ TEST(PreviewButtons, ClosesOnlyByPrintAllOrCancel)
     g.m.PrintJobKind = 4;
     g.m.PrintJobKindSaved = 1;
     g.m.PrintJobSubKindSaved = 3;
-    g.m.ReturnContext = 61;
+    g.m.ReturnContext = kReturnFromSynthTool;
     g.open();
     g.printer.cancel();
     EXPECT_TRUE(g.printer.canClose());

@@ -17,11 +17,11 @@ TEST(ReportJobHandOver, ADesignScreensJobComesBackOnCancelOnlyToAToolOpenedFromI
         int16_t kindAfterCancel, subAfterCancel;
     };
     const Case cases[] = {
-        {"an outlet sheet's tool", true, 7, 1, 3},
-        {"the level table's tool", true, 5, 1, 3},
-        {"the rainfall screen's conversion tool", true, 62, 1, 3},
+        {"an outlet sheet's tool", true, kReturnFromInfilTool, 1, 3},
+        {"the level table's tool", true, kReturnFromSedimentTool, 1, 3},
+        {"the rainfall screen's conversion tool", true, kReturnFromConvTool, 1, 3},
         {"a tool of the tools menu", false, 0, 4, 2},
-        {"kept, but not opened by a tool's way back", true, 9, 4, 2},
+        {"kept, but not opened by a tool's way back", true, kReturnFromRoughVolume, 4, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/model/facilitymatch.h"
+#include "core/model/orificediameter.h"
 #include "core/routing/leveltable.h"
 #include "tests/routing/pond_fixture.h"
 
@@ -157,6 +158,33 @@ TEST(RoutingCopyRefresh, CircularOrificeAsSquareOrAsCircle)
         EXPECT_EQ(m.OutletRtDiameter(1, 1, 1, 1), cs.diameter) << cs.calc;
         EXPECT_NEAR(m.OutletRtLevel(1, 1, 1, 1), cs.level, kTol) << cs.calc;
         EXPECT_EQ(m.OutletRepDiameter(1, 1, 1, 1), cs.diameter) << cs.calc;
+    }
+}
+
+// The pages print a circular orifice's diameter from the copies the routing made, whichever way it
+// was calculated: the entered 0.3 m of the pond's orifice, 2.5 m of a circular spillway (never turned
+// into a square) and 0.35 m of the inflow tank's orifice, where the square's side 0.265868 (0.310179
+// for the tank) or a kept-aside 0 (the tank's copy computed as a circle) stands beside it.
+TEST(RoutingCopyRefresh, ThePrintedDiameterIsTheEnteredOneEitherWay)
+{
+    for (const int16_t calc : {kCircularAsSquare, kCircularAsCircle}) {
+        Model model;
+        Model& m = SingleTankPond(model);
+        m.CircularOrificeCalc = calc;
+        SetUsed(m, kPondTable);
+        SetSheet(m, 1, {Facility{2, 10.0, 0.3f, 0, 0.6, 1.8f}}, Facility{2, 12.0, 2.5f, 0, 0.6, 1.8f});
+        m.PondKind(1, 1) = kPondKindTwoTank;
+        m.TankCaseCount(1, 1) = 1;
+        m.TankOutletCount(1, 1, 1) = 1;
+        m.TankOutletKind(1, 1, 1, 1) = kOutletCircOrifice;
+        m.TankOutletBL(1, 1, 1, 1) = 0.35f;
+        m.TankOutletSill(1, 1, 1, 1) = 10.0;
+        RoutingCopyRefresh(m);
+        EXPECT_EQ(RoutingCopyDiameter(m, 1, 1, 1, 1), 0.3f) << calc;
+        EXPECT_EQ(RoutingCopyDiameter(m, 1, 1, 2, 1), 2.5f) << calc << ": the spillway";
+        EXPECT_EQ(TankCopyDiameter(m, 1, 1, 1, 1), 0.35f) << calc << ": the inflow tank";
+        EXPECT_NEAR(m.OutletRtBL(1, 1, 1, 1), calc == kCircularAsSquare ? 0.265868f : 0.3f, kTolF) << calc;
+        EXPECT_NEAR(m.TankCalcBL(1, 1, 1, 1), calc == kCircularAsSquare ? 0.310179f : 0.35f, kTolF) << calc;
     }
 }
 

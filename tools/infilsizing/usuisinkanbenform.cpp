@@ -7,12 +7,12 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "chains/screennames.h"
 #include "gui/flexgrid.h"
 #include "gui/fonts.h"
 #include "gui/grideditor.h"
 #include "gui/gridtexts.h"
 #include "gui/openform.h"
-#include "tools/menu/zsonotakeisan.h"
 
 namespace kelvo::gui {
 

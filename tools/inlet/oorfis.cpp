@@ -45,7 +45,7 @@ std::string InletReturnSheet(const Model& m)
 
 Oorfis::Oorfis(Model& m, Prompt& prompt, Preview preview, std::vector<std::string> printers,
                std::string defaultPrinter)
-    : ToolPrintHost(m, ToolPrintPanelSetup{kInletPrintPanelNames, ToolButtonRule::ConcentrationTime, kInletFromSheet,
+    : ToolPrintHost(m, ToolPrintPanelSetup{kInletPrintPanelNames, ToolButtonRule::ConcentrationTime, kReturnFromInletTool,
                                            kJobInletTool},
                     std::move(preview), std::move(printers), std::move(defaultPrinter)),
       m_(m),

@@ -32,10 +32,6 @@
 
 namespace kelvo::gui {
 
-// The ReturnContext of an outlet sheet that opened the tool (from the tools menu it runs as
-// kJobInletTool and prints as kPrintJobInlet).
-inline constexpr int16_t kInletFromSheet = 4;
-
 // Captions.
 inline const std::string kInletMenuCaption = "呑口（オリフィス）断面計算";
 inline const std::string kInletSubtitle = "厳密解法等でおおよその呑口断面を決めるための計算";
@@ -77,7 +73,7 @@ public:
            std::string defaultPrinter = {});
 
     Model& model() { return m_; }
-    bool fromSheet() const { return m_.ReturnContext == kInletFromSheet; }
+    bool fromSheet() const { return m_.ReturnContext == kReturnFromInletTool; }
     std::string caption() const;
 
     // The load: ToolCalcFresh 0; from the menu, the inputs a project or pond file brought against

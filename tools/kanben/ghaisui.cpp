@@ -34,7 +34,7 @@ Ghaisui::Ghaisui(Model& m, Prompt& prompt)
 void Ghaisui::load()
 {
     // Inputs taken from the current pond are new inputs of the ponding time.
-    if (m_.KanbenFromHfv == kFromLevelTable && TakeDrainFromPond(m_)) result_.edited();
+    if (m_.KanbenFromHfv == kReturnFromRoughVolume && TakeDrainFromPond(m_)) result_.edited();
     result_.loading([this] { DefaultDrainInputs(m_); });
     // The ponding time stands until an input of it is stored.
     state_.setText("Label47", m_.DrainH1(2) > 0 && !result_.editedSinceResult() ? FormatR(m_.DrainH1(2), kPondingTimeMask) : "");

@@ -16,7 +16,7 @@ constexpr int16_t kKindStorage = 1, kKindInfiltration = 2, kKindCombined = 3, kK
 constexpr int16_t kSkipOn = 1, kSkipOff = 0;
 
 bool MenuJob(const KanbenRouteContext& c) { return c.jobKind == kJobKanbenTool; }
-bool ForLevelTable(const KanbenRouteContext& c) { return c.fromHfv == kFromLevelTable; }
+bool ForLevelTable(const KanbenRouteContext& c) { return c.fromHfv == kReturnFromRoughVolume; }
 
 // The common form of a button towards `target`.
 KanbenRoute Common(KanbenButton b, const KanbenRouteContext& c, std::string target)
@@ -108,7 +108,7 @@ KanbenRoute KanbenRouteOf(const std::string& screen, KanbenButton b, const Kanbe
         if (b == KanbenButton::Drain) {
             KanbenRoute r;
             r.exists = true;
-            r.returnContext = kReturnFromKanbenInput;
+            r.returnContext = kReturnFromPondingTime;
             r.target = kKanbenPondingScreen;
             return r;
         }

@@ -21,8 +21,6 @@
 namespace kelvo::gui {
 
 // JobKind of the simplified method started from the tools menu: kJobKanbenTool (chains/pondchains.h).
-// ReturnContext while the ponding-time screen is open from the on-site input screen.
-inline constexpr int16_t kReturnFromKanbenInput = 8;
 
 // The captions of the navigation buttons.
 inline const std::string kKanbenFirstCaption = "当初";

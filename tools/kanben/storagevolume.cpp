@@ -122,7 +122,7 @@ std::optional<KanbenResultView> CHORYUONLY(Model& m)
     m.KanbenRcChangeArmed(1) = 0;
     m.KanbenRcChangeArmed(2) = 0;
     std::optional<KanbenResultView> refill;
-    if (m.KanbenSite == kKanbenOnSite && m.ReturnContext == kKanbenReturnFromPonding) {
+    if (m.KanbenSite == kKanbenOnSite && m.ReturnContext == kReturnFromPondingTime) {
         refill = KanbenResultRows(m);
         refill->showSecondRow = false;
         refill->showValueChoice = false;

@@ -33,9 +33,6 @@ inline constexpr int16_t kKanbenKindCombinedInfil = 5;  // combined with infiltr
 inline constexpr int kKanbenScanSteps = 57601;
 inline constexpr double kKanbenScanStep = 0.1;
 
-// ReturnContext while the ponding-time screen is open over the input screen.
-inline constexpr int16_t kKanbenReturnFromPonding = 8;
-
 // Messages of the maximum search.
 inline const std::string kKanbenNoMaximum = "最大値は存在しません";
 inline const std::string kKanbenQcMustBePositive = "-許容放流量は０より大きい値です";  // follows kKanbenNoMaximum when Qc = 0

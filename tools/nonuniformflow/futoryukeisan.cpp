@@ -24,9 +24,8 @@ constexpr const char* kMasks[kFutoGridCols] = {"",       "",       "###0.000", "
                                                "###0.000", "#0.000", "#0.000", "#0.000", "#0.000", "##0.000",
                                                "##0.000", "#0.000", "#0.000", "##0.000", "##0.000"};
 constexpr float kDefaultTolerance = 0.001f;
-constexpr int kClearedSections = 50;
+constexpr int kClearedSections = 50;  // the calculation clears the sections after N up to here
 constexpr int16_t kPrintOn = 1;         // ResultPrintOn: print the results
-constexpr int16_t kFutoReturnFour = 4;  // ReturnContext that captions the single button "戻る"  // the calculation clears the sections after N up to here
 
 // The results of every section cleared: nothing of them is handed on.
 void WithdrawLevels(FutoTool& c)
@@ -77,7 +76,7 @@ void FutoCase::applyButtons()
         s.show("Command20", large);
         s.setText("Command20", kToolButtonMenu);
         s.show("Command21");
-        s.setText("Command21", large ? kToolButtonPrint : m_.ReturnContext == kFutoReturnFour ? kToolButtonReturn : kToolButtonMenu);
+        s.setText("Command21", large ? kToolButtonPrint : m_.ReturnContext == kReturnFromInletTool ? kToolButtonReturn : kToolButtonMenu);
     } else {
         s.show("Command20");
         s.setText("Command20", kToolButtonMenu);

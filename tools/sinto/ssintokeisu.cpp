@@ -29,7 +29,7 @@ Ssintokeisu::Ssintokeisu(Model& m, Prompt& prompt)
 {
 }
 
-bool Ssintokeisu::fromSheet() const { return m_.ReturnContext == kSintoFromSheet; }
+bool Ssintokeisu::fromSheet() const { return m_.ReturnContext == kReturnFromInfilTool; }
 
 std::string Ssintokeisu::caption() const { return fromSheet() ? m_.InputCaption : kSintoEvalCaption; }
 

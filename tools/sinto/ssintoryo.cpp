@@ -179,7 +179,7 @@ RecordValues SintoRecordValues(const SintoTool& t)
 
 SintoAmount::SintoAmount(Model& m, Prompt& prompt, Preview preview, std::vector<std::string> printers,
                          std::string defaultPrinter)
-    : ToolPrintHost(m, ToolPrintPanelSetup{kSintoPrintPanelNames, ToolButtonRule::Sediment, kSintoFromSheet,
+    : ToolPrintHost(m, ToolPrintPanelSetup{kSintoPrintPanelNames, ToolButtonRule::Sediment, kReturnFromInfilTool,
                                            kJobSintoTool},
                     std::move(preview), std::move(printers), std::move(defaultPrinter)),
       m_(m),

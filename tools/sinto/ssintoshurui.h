@@ -24,9 +24,6 @@
 
 namespace kelvo::gui {
 
-// The ReturnContext of an outlet sheet that opened the chain.
-inline constexpr int16_t kSintoFromSheet = 7;
-
 // Captions.
 inline const std::string kSintoToolCaption = "設計浸透量";              // the window, from the menu
 inline const std::string kSintoSheetCaption = "設計浸透量の計算";       // the window, from a sheet
@@ -48,7 +45,7 @@ inline const std::string kSintoMenuButton = "ﾒﾆｭｰ";
 // horyusisetuSinto.
 std::string SintoReturnSheet(const Model& m);
 // Whether the chain was opened by an outlet sheet.
-inline bool SintoFromSheet(const Model& m) { return m.ReturnContext == kSintoFromSheet; }
+inline bool SintoFromSheet(const Model& m) { return m.ReturnContext == kReturnFromInfilTool; }
 
 class SintoKindChoice {
 public:

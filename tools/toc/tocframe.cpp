@@ -12,7 +12,7 @@ constexpr int16_t kPrintOn = 1;
 
 }  // namespace
 
-bool TocFromBasin(const Model& m) { return m.ReturnContext == kTocFromBasin; }
+bool TocFromBasin(const Model& m) { return m.ReturnContext == kReturnFromTocTool; }
 
 std::string TocCaption(const Model& m) { return TocFromBasin(m) ? m.InputCaption : kTocMenuCaption; }
 
@@ -57,7 +57,7 @@ bool TocSaveSettings(Model& m) { return ToolSettingsSave(m, ToolFile::Time); }
 
 TocFrame::TocFrame(Model& m, Prompt& prompt, ScreenState& state, const ToolPrintPanelNames& names, Preview preview,
                    std::vector<std::string> printers, std::string defaultPrinter)
-    : ToolPrintHost(m, state, ToolPrintPanelSetup{names, ToolButtonRule::ConcentrationTime, kTocFromBasin, kJobTocTool},
+    : ToolPrintHost(m, state, ToolPrintPanelSetup{names, ToolButtonRule::ConcentrationTime, kReturnFromTocTool, kJobTocTool},
                     std::move(preview), std::move(printers), std::move(defaultPrinter)),
       m_(m),
       prompt_(prompt),

@@ -40,9 +40,6 @@
 
 namespace kelvo::gui {
 
-// ReturnContext while the tool runs for a basin screen (the basin screens' kReturnFromTocTool).
-inline constexpr int16_t kTocFromBasin = 3;
-
 // KadoyaTimeUnit.
 inline constexpr int16_t kKadoyaMinutes = 1;
 inline constexpr int16_t kKadoyaHours = 2;

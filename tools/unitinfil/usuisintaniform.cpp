@@ -12,13 +12,13 @@
 #include <deque>
 #include <vector>
 
+#include "chains/screennames.h"
 #include "gui/fonts.h"
 #include "gui/openform.h"
 #include "gui/optiongroup.h"
 #include "gui/print/pagepainter.h"
 #include "gui/print/qtmetrics.h"
 #include "gui/scrollpicture.h"
-#include "tools/menu/zsonotakeisan.h"
 #include "tools/unitinfil/tanidisplay.h"
 #include "tools/unitinfil/tanisketch.h"
 #include "tools/unitinfil/teikeisan.h"

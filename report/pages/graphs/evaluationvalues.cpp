@@ -7,7 +7,7 @@
 
 #include "core/calc/network.h"
 #include "core/files/paths.h"
-#include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/format/formatr.h"
 #include "core/model/model.h"
 #include "core/routing/lateralrouting.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/format/formatr.h"
 #include "core/format/pens.h"
 #include "core/model/model.h"

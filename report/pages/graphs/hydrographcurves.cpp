@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "core/calc/network.h"
-#include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/format/pens.h"
 #include "core/model/facilitymatch.h"
 #include "core/model/model.h"
+#include "core/model/orificediameter.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "report/print/pageprinter.h"
@@ -382,9 +383,7 @@ std::string OutletLegendText(const Model& m, int st, int p, int j, int c, bool w
                       VbFormat(m.OutletRtDL.get(st, p, slot, c), "0.000");
         break;
     case kOutletCircOrifice:
-        description = "φ" + VbFormat(m.CircularOrificeCalc == 1 ? m.OutletRtDiameter.get(st, p, slot, c)
-                                                                 : m.OutletRtBL.get(st, p, slot, c),
-                                     "0.000");
+        description = "φ" + VbFormat(RoutingCopyDiameter(m, st, p, slot, c), "0.000");
         break;
     case kOutletConstInfil: description = "浸 透"; break;
     case kOutletPump: description = "ﾎﾟﾝﾌﾟ"; break;
@@ -436,8 +435,7 @@ std::string InflowTankText(const Model& m, int st, int p, int j)
     const int kind = m.TankCalcKind.get(st, p, j, 1);
     if (kind == kOutletTankWeir) return StageText(j, "越流堰");
     const float bl = m.TankCalcBL.get(st, p, j, 1);
-    const float d = m.CircularOrificeCalc == kCircularAsSquare ? m.TankCalcDiameter.get(st, p, j, 1) : bl;
-    return StageText(j, OpeningText(kind, bl, m.TankCalcDL.get(st, p, j, 1), d));
+    return StageText(j, OpeningText(kind, bl, m.TankCalcDL.get(st, p, j, 1), TankCopyDiameter(m, st, p, j, 1)));
 }
 
 // Facility j of case c of the regulating pond; "" for the weir from the tank.

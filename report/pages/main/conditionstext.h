@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/model/model.h"
 #include "core/vb/vbmath.h"
 #include "report/print/pageprinter.h"

@@ -11,6 +11,7 @@
 
 #include "core/files/paths.h"
 #include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
 #include "core/vb/utf8.h"

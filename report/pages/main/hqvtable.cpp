@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/format/formatr.h"
 #include "core/model/facilitymatch.h"
 #include "core/model/model.h"
+#include "core/model/orificediameter.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
@@ -264,7 +265,7 @@ private:
         m_.PrintLineNo += 1;
         if (stages > 1) {
             m_.PrintLineNo += 1;
-            line(std::string(kCaptionBlanks, ' ') + FormatR(st_, "#0") + kStageResultStageWord +
+            line(std::string(kCaptionBlanks, ' ') + FormatR(st_, "#0") + "段目" +
                  kCircledNumerals[static_cast<std::size_t>(std::clamp(p_, 1, 10) - 1)] + "(" +
                  m_.PondFileName.get(st_, p_) + ")");
         }
@@ -387,7 +388,7 @@ private:
     {
         const float bl = m_.OutletRtBL.get(st_, p_, i, c_);
         const float dl = m_.OutletRtDL.get(st_, p_, i, c_);
-        const float diameter = m_.CircularOrificeCalc == kCircularAsSquare ? m_.OutletRtDiameter.get(st_, p_, i, c_) : bl;
+        const float diameter = RoutingCopyDiameter(m_, st_, p_, i, c_);
         const char* width = spillway ? "##0.000" : "0.000";
         const bool rect = spillway ? (kind == kOutletRectOrifice || kind == kOutletRectWeir)
                                    : (kind == kOutletRaisedOrifice || kind == kOutletRectOrifice);

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/model/model.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"

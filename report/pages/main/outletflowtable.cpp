@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/format/formatr.h"
 #include "core/model/facilitymatch.h"
 #include "core/model/model.h"
+#include "core/model/orificediameter.h"
 #include "core/model/pagetablevalues.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
@@ -186,22 +187,20 @@ std::string CrestSection(const FacilityDims& f)
 
 FacilityDims PondSlotDims(const Model& m, int st, int p, int slot, int c)
 {
-    const float bl = m.OutletRtBL.get(st, p, slot, c);
     return {.kind = m.OutletRtShape.get(st, p, slot, c),
-            .bl = bl,
+            .bl = m.OutletRtBL.get(st, p, slot, c),
             .dl = m.OutletRtDL.get(st, p, slot, c),
             .m2 = m.OutletRtM2.get(st, p, slot, c),
-            .diameter = m.CircularOrificeCalc == 1 ? m.OutletRtDiameter.get(st, p, slot, c) : bl};
+            .diameter = RoutingCopyDiameter(m, st, p, slot, c)};
 }
 
 FacilityDims TankSlotDims(const Model& m, int st, int p, int slot)
 {
-    const float bl = m.TankCalcBL.get(st, p, slot, 1);
     return {.kind = m.TankCalcKind.get(st, p, slot, 1),
-            .bl = bl,
+            .bl = m.TankCalcBL.get(st, p, slot, 1),
             .dl = m.TankCalcDL.get(st, p, slot, 1),
             .m2 = m.TankCalcM2.get(st, p, slot, 1),
-            .diameter = m.CircularOrificeCalc == 1 ? m.TankCalcDiameter.get(st, p, slot, 1) : bl};
+            .diameter = TankCopyDiameter(m, st, p, slot, 1)};
 }
 
 // What both tables share: the pond, the case, the title lines and the row rule.

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/calc/network.h"
-#include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/format/formatr.h"
 #include "core/model/emptylevel.h"
 #include "core/model/model.h"
@@ -655,7 +655,7 @@ int LayoutRows(const Model& m, int st, int p)
 
 std::string PondCaption(const Model& m, int st, int p)
 {
-    std::string text = std::string(kCaptionBlanks, ' ') + FormatR(st, "#0") + kStageResultStageWord +
+    std::string text = std::string(kCaptionBlanks, ' ') + FormatR(st, "#0") + "段目" +
                        kCircledNumerals[static_cast<std::size_t>(std::clamp(p, 1, 10) - 1)] + "(" +
                        m.PondFileName.get(st, p) + ")";
     if (st == m.stageBound()) text += kFinalPondMark;

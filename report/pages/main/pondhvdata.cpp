@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/format/formatr.h"
 #include "core/model/model.h"
 #include "core/vb/vbformat.h"

@@ -7,7 +7,7 @@
 
 #include "core/calc/hyetograph.h"
 #include "core/calc/recordedrain.h"
-#include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/format/formatr.h"
 #include "core/model/model.h"
 #include "core/vb/vbformat.h"

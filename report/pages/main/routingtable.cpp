@@ -7,11 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/format/formatr.h"
 #include "core/model/emptylevel.h"
 #include "core/model/facilitymatch.h"
 #include "core/model/model.h"
+#include "core/model/orificediameter.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
@@ -408,12 +409,11 @@ std::string LevelMask(int decimals)
 std::string RoutingFacilityText(const Model& m, int st, int p, int c, int facility, bool spillway)
 {
     const int slot = RoutingSlotOf(m, st, p, c, facility);
-    const float bl = m.OutletRtBL.get(st, p, slot, c);
     const FacilityDims f{.kind = m.OutletRtShape.get(st, p, slot, c),
-                         .bl = bl,
+                         .bl = m.OutletRtBL.get(st, p, slot, c),
                          .dl = m.OutletRtDL.get(st, p, slot, c),
                          .m2 = m.OutletRtM2.get(st, p, slot, c),
-                         .diameter = m.CircularOrificeCalc == 1 ? m.OutletRtDiameter.get(st, p, slot, c) : bl};
+                         .diameter = RoutingCopyDiameter(m, st, p, slot, c)};
     return spillway ? SpillwayListPiece(f, "(HW)") : FacilityListPiece(facility, f);
 }
 

@@ -8,7 +8,7 @@
 
 #include "core/calc/hyetograph.h"
 #include "core/files/pitch.h"
-#include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/model/model.h"
 #include "core/model/pagetablevalues.h"
 #include "core/vb/cp932.h"

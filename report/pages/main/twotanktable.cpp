@@ -8,10 +8,11 @@
 #include <utility>
 #include <vector>
 
-#include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/format/formatr.h"
 #include "core/model/emptylevel.h"
 #include "core/model/model.h"
+#include "core/model/orificediameter.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
@@ -70,7 +71,7 @@ FacilityDims TankSlot(const Model& m, int which, int st, int p, int c, int slot)
         f.m2 = m.OutletRtM2.get(st, p, slot, c);
         diameter = m.OutletRtDiameter.get(st, p, slot, c);
     }
-    f.diameter = m.CircularOrificeCalc == 1 ? diameter : f.bl;
+    f.diameter = PrintedDiameter(m, diameter, f.bl);
     return f;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/model/model.h"
+#include "core/model/orificediameter.h"
 #include "core/vb/vbformat.h"
 #include "report/pages/outlet/facilitysketch.h"
 #include "report/print/formulatext.h"
@@ -117,10 +118,10 @@ void PrintCircOrificePage(PagePrinter& pp, FacilityPageArgs& a)
     Model& m = k.m();
     OrificeSketch(k, true);
     const bool rep = k.report();
-    const bool square = m.CircularOrificeCalc == 1;  // computed as the rectangle of equal area
+    const bool square = m.CircularOrificeCalc == kCircularAsSquare;  // computed as the rectangle of equal area
     if (rep) {
         const double sill = square ? m.OutletEntryLevel(m.CurStage, m.CurPond, a.facility) : k.printLevel();
-        const float diameter = square ? m.OutletRepDiameter(m.CurStage, m.CurPond, a.facility, kCase) : k.repBL();
+        const float diameter = PrintedDiameter(m, m.OutletRepDiameter(m.CurStage, m.CurPond, a.facility, kCase), k.repBL());
         k.label(40, 14, "", "敷高HL=" + SketchLevel(sill) + "(m)");
         k.label(40, 11.5f, "", "直径R=" + SketchLength(diameter) + "(m)");
     } else {

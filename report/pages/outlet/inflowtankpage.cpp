@@ -126,7 +126,6 @@ void ReferenceFigure(PagePrinter& pp, int pageKind, float u, float x, float y, f
 // --- the facility pages of a two-tank pond
 
 constexpr int kSideBelow = 2;
-constexpr int kCircularAsRect = 1;   // CircularOrificeCalc: a circular orifice routed as its rectangle
 constexpr float kTankFormulaLines = 1;  // the formula blocks stand one unit below the single-tank pages'
 constexpr float kRectLastB = 28, kCircAsRectLastB = 29;
 
@@ -267,7 +266,7 @@ void TankOrificeFormulas(FacilitySketch& k, int shape, const TankValues& v)
         else
             RectFormulasSheet(k, kTankFormulaLines);
     } else if (shape == kTankShapeCircle) {
-        const bool asRect = m.CircularOrificeCalc == kCircularAsRect;
+        const bool asRect = m.CircularOrificeCalc == kCircularAsSquare;
         if (rep && asRect)
             RectFormulasReport(k, kTankFormulaLines, v.c1, v.c2, kCircAsRectLastB);
         else if (rep)

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/model/model.h"
 #include "core/vb/vbformat.h"
 #include "report/pages/outlet/facilitypages.h"
@@ -31,7 +31,6 @@ constexpr int kCase = 1;
 constexpr int kFigurePage = 2;             // PrintInflowTankPage's figure kind of a facility page
 constexpr int kTankWeirPage = 3;           // its page kind of the inflow tank's overflow weir
 constexpr int kShapeSquare = 1, kShapeRound = 2;
-constexpr int kCircularAsCircle = 2;       // CircularOrificeCalc: circular orifices routed as circles
 
 // The pages' heights in 5 mm lines at the natural size (a 1 mm sketch unit), by kind; the
 // infiltration pages' with their formula lines at the report's full text size.

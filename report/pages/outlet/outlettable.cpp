@@ -11,6 +11,7 @@
 #include "core/format/formatr.h"
 #include "core/model/facilitymatch.h"
 #include "core/model/model.h"
+#include "core/model/orificediameter.h"
 #include "core/vb/cp932.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
@@ -426,8 +427,7 @@ void TankCompactCells(Model& m, int c, int slot, int row)
         cells.push_back({8 + shift, c2Text});
         break;
     case kOutletCircOrifice: {
-        const bool asSquare = m.CircularOrificeCalc == kCircularAsSquare;
-        cells = {{5, "φ"}, {6, R(asSquare ? m.TankCalcDiameter(st, p, slot, c) : bl, "#0.000")}};
+        cells = {{5, "φ"}, {6, R(PrintedDiameter(m, m.TankCalcDiameter(st, p, slot, c), bl), "#0.000")}};
         if (!manual) cells.push_back({7 + shift, c1Text});
         cells.push_back({8 + shift, c2Text});
         break;
@@ -827,12 +827,10 @@ int PrintFacilityListShort(Model& m, int c, int slot, int row)
         o.kind = kind;
         o.bl = m.TankCalcBL(st, p, slot, c);
         o.dl = m.TankCalcDL(st, p, slot, c);
-        o.diameter = m.TankCalcDiameter(st, p, slot, c);
+        o.diameter = PrintedDiameter(m, m.TankCalcDiameter(st, p, slot, c), o.bl);
         o.c1 = m.TankOutletC1(st, p, slot, c);
         o.c2 = c2;
         o.m2 = m2;
-        // In the circle's mode the calculation copy holds the diameter as its width.
-        if (kind == kOutletCircOrifice && !square) o.diameter = o.bl;
         b = OrificeBlock(m, o, square);
         break;
     }

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/files/resultfile.h"
+#include "core/format/circlednumeral.h"
 #include "core/format/formatr.h"
 #include "core/model/model.h"
 #include "core/vb/cp932.h"

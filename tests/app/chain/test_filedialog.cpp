@@ -148,7 +148,7 @@ TEST(FileDialogController, SimplifiedMethodFromTheLevelTableScreen)
 {
     Model m;
     Chain(m, kPrintJobKanben);
-    m.ReturnContext = kFromLevelTable;
+    m.ReturnContext = kReturnFromRoughVolume;
     m.PondType(1, 1) = 6;
     m.RainHours(1, 1) = 2.5f;
     ScriptedPrompt prompt;

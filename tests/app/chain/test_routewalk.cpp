@@ -106,8 +106,8 @@ const Setting kSettings[] = {
     {"riverConditions", [](Model& m) { m.RiverConditions = kRiverConditionsOn; }},
     {"roughVolumeTool", [](Model& m) {
          m.PrintJobKind = kPrintJobKanben;
-         m.ReturnContext = kFromLevelTable;
-         m.KanbenFromHfv = kFromLevelTable;
+         m.ReturnContext = kReturnFromRoughVolume;
+         m.KanbenFromHfv = kReturnFromRoughVolume;
      }},
     {"sedimentTool", [](Model& m) { m.PrintJobKind = kPrintJobTaisa; }},
     {"toolsFromRainfall", [](Model& m) { m.ReturnContext = kReturnFromConvTool; }},

@@ -152,7 +152,7 @@ TEST(ToolFileWriters, RoughVolumeWhileTheSimplifiedMethodRunsFromTheLevelTable)
     auto m = std::make_unique<Model>();
     ToolFileWriters tools;
     EXPECT_FALSE(tools.roughVolume(*m));
-    m->KanbenFromHfv = 9;
+    m->KanbenFromHfv = kReturnFromRoughVolume;
     EXPECT_TRUE(tools.roughVolume(*m));
     ScriptedPrompt prompt;
     EXPECT_FALSE(tools.write(kPrintJobMainReport, *m, "/tmp/x.dat", prompt));

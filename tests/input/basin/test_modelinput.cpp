@@ -137,7 +137,7 @@ TEST(BasinLoad, RowsZonesAndScreenValues)
     // No rows yet: one row, and the load's own values.
     Screen g(false, kPondTypeRegulatingInfil);
     g.m.ToolCalcDone = 1;
-    g.m.ReturnContext = 7;
+    g.m.ReturnContext = kReturnFromInfilTool;
     g.m.PrintPitch = 0;
     g.c.load();
     EXPECT_EQ(g.m.BasinRowCount(1, 1), 1);
@@ -731,7 +731,7 @@ TEST(BasinRoutes, EveryWayOfLeaving)
     }
     Screen t(true);
     EXPECT_EQ(t.c.concentrationTool(), Route::to("Timeshurui"));
-    EXPECT_EQ(t.m.ReturnContext, 3);
+    EXPECT_EQ(t.m.ReturnContext, kReturnFromTocTool);
     EXPECT_EQ(t.c.done(), Route::done());
 
     Screen n(false);

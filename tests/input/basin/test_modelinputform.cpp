@@ -283,7 +283,7 @@ TEST(BasinInputWindow, WalkThroughNotesChoicesAndRefusals)
             m.InputCaption = "厳密解法データ入力  池.dat";
             m.InfilTableKind(2, 1) = 1;
             m.InfilModel(2, 1) = 3;
-            m.ReturnContext = 3;
+            m.ReturnContext = kReturnFromTocTool;
             m.TocFormula = kTocKraven;
             m.TocResult = 22.6f;
             m.ArrivalTime(2, 1) = 30;

@@ -74,7 +74,7 @@ TEST(DetailedOutletLoad, ToolResultShowsOnlyOnTheLoadRightAfterTheTool)
 {
     Model m;
     Pond(m);
-    m.ReturnContext = kSintoReturnInlet;
+    m.ReturnContext = kReturnFromInletTool;
     m.InletSectionShape = 1;
     m.InletHeight = 0.5;  // 縦
     m.InletWidth = 0.25;  // 横
@@ -288,7 +288,7 @@ TEST(DetailedOutletSheetEvents, ToolsAndBackRoutes)
     ScriptedPrompt prompt;
     DetailedOutletSheet sheet(m, prompt);
     EXPECT_EQ(sheet.inletTool(), Route::to("Oorfis"));
-    EXPECT_EQ(m.ReturnContext, kSintoReturnInlet);
+    EXPECT_EQ(m.ReturnContext, kReturnFromInletTool);
     EXPECT_EQ(m.InletHHL, 5.0);
     EXPECT_EQ(m.InletHL, 0.7);
     EXPECT_EQ(m.InletQc, 0.8f);
@@ -304,7 +304,7 @@ TEST(DetailedOutletSheetEvents, ToolsAndBackRoutes)
         EXPECT_EQ(c.InletSectionShape, kind);
     }
     EXPECT_EQ(sheet.sintoTool(), Route::to(kSintoKindScreen));
-    EXPECT_EQ(m.ReturnContext, kSintoReturnInfil);
+    EXPECT_EQ(m.ReturnContext, kReturnFromInfilTool);
     EXPECT_EQ(sheet.back(), Route::back(kRainfallScreen));
     m.HyetoShape(1, 1) = kHyetoShapeRecorded;
     EXPECT_EQ(sheet.back(), Route::back(kRecordedRainfallScreen));

@@ -305,7 +305,7 @@ TEST(TankOutletSheetWindow, EnterMovesThroughThePanelAndTheCircularOrificeIsChec
 TEST(TankOutletSheetWindow, TheInletToolIsCalledFromThePondSheetAndTheTankSelectorHidden)
 {
     SheetWindow w([](Model& m) {
-        m.ReturnContext = 4;
+        m.ReturnContext = kReturnFromInletTool;
         m.InletSectionShape = 1;
     });
     ScreenHarness& h = w.h;

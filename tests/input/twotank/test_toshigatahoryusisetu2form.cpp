@@ -56,8 +56,8 @@ TEST(PondOutletSheetWindow, TheInletToolsSectionIsShownOnceBack)
         std::string label34, label36;  // "" hidden
     };
     const Case cases[] = {
-        {4, 1, "縦  0.800", "横  0.500"},
-        {4, 2, "φ  0.800", ""},
+        {kReturnFromInletTool, 1, "縦  0.800", "横  0.500"},
+        {kReturnFromInletTool, 2, "φ  0.800", ""},
         {0, 1, "", ""},
     };
     for (const Case& c : cases) {

@@ -228,21 +228,20 @@ TEST_P(ToolPanelExitCaptions, PrintChoiceCaptionsTheExitButton)
 constexpr auto Toc = ToolButtonRule::ConcentrationTime;
 constexpr auto Sediment = ToolButtonRule::Sediment;
 constexpr auto Step = ToolButtonRule::PrintStep;
-constexpr int16_t kFromBasin = 3, kTocJob = 5, kFromLevels = 5, kSedimentJob = 7;
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ToolPanelExitCaptions,
     ::testing::Values(
         // the concentration-time screens: from a basin screen, from the tools menu
-        ExitCase{"toc", Toc, kFromBasin, kTocJob, kFromBasin, 14, {1}, "印刷", false},
-        ExitCase{"toc", Toc, kFromBasin, kTocJob, kFromBasin, 14, {2}, "戻る", false},
-        ExitCase{"toc", Toc, kFromBasin, kTocJob, 0, kTocJob, {2}, "ﾒﾆｭｰ", false},
-        ExitCase{"toc", Toc, kFromBasin, kTocJob, 0, kTocJob, {2, 1}, "印刷", true},
+        ExitCase{"toc", Toc, kReturnFromTocTool, kJobTocTool, kReturnFromTocTool, 14, {1}, "印刷", false},
+        ExitCase{"toc", Toc, kReturnFromTocTool, kJobTocTool, kReturnFromTocTool, 14, {2}, "戻る", false},
+        ExitCase{"toc", Toc, kReturnFromTocTool, kJobTocTool, 0, kJobTocTool, {2}, "ﾒﾆｭｰ", false},
+        ExitCase{"toc", Toc, kReturnFromTocTool, kJobTocTool, 0, kJobTocTool, {2, 1}, "印刷", true},
         // the sediment screens: from the level table, in the tool's chain, elsewhere
-        ExitCase{"sediment", Sediment, kFromLevels, kSedimentJob, kFromLevels, 14, {2}, "戻る", false},
-        ExitCase{"sediment", Sediment, kFromLevels, kSedimentJob, 0, kSedimentJob, {2}, "次画面", false},
-        ExitCase{"sediment", Sediment, kFromLevels, kSedimentJob, 0, 14, {2}, "実行", false},
-        ExitCase{"sediment", Sediment, kFromLevels, kSedimentJob, 0, kSedimentJob, {2, 1}, "印刷", false},
+        ExitCase{"sediment", Sediment, kReturnFromSedimentTool, kJobTaisaTool, kReturnFromSedimentTool, 14, {2}, "戻る", false},
+        ExitCase{"sediment", Sediment, kReturnFromSedimentTool, kJobTaisaTool, 0, kJobTaisaTool, {2}, "次画面", false},
+        ExitCase{"sediment", Sediment, kReturnFromSedimentTool, kJobTaisaTool, 0, 14, {2}, "実行", false},
+        ExitCase{"sediment", Sediment, kReturnFromSedimentTool, kJobTaisaTool, 0, kJobTaisaTool, {2, 1}, "印刷", false},
         // the simplified method's print step
         ExitCase{"printstep", Step, 0, 0, 0, 4, {1}, "印刷", false},
         ExitCase{"printstep", Step, 0, 0, 0, 4, {1, 2}, "次画面", false}),
@@ -255,9 +254,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ToolPrintPanel, WithoutASettingsFileEveryScreenOpensOnItsDefaults)
 {
     for (const ToolPrintPanelSetup& setup :
-         {ToolPrintPanelSetup{kTocPrintPanelNames, Toc, kFromBasin, kTocJob},
-          ToolPrintPanelSetup{kKadoyaPrintPanelNames, Toc, kFromBasin, kTocJob},
-          ToolPrintPanelSetup{kSedimentPrintPanelNames, Sediment, kFromLevels, kSedimentJob},
+         {ToolPrintPanelSetup{kTocPrintPanelNames, Toc, kReturnFromTocTool, kJobTocTool},
+          ToolPrintPanelSetup{kKadoyaPrintPanelNames, Toc, kReturnFromTocTool, kJobTocTool},
+          ToolPrintPanelSetup{kSedimentPrintPanelNames, Sediment, kReturnFromSedimentTool, kJobTaisaTool},
           ToolPrintPanelSetup{kPrintStepPanelNames, Step}}) {
         SettingsFixture f;
         Model& m = f.h.m;

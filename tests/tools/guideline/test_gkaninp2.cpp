@@ -168,7 +168,7 @@ TEST(Gkaninp2Screen, FirstAndMenuHideForTheToolsMenuAndTheLevelTable)
         int16_t jobKind, fromHfv;
         bool shown;
     };
-    for (const Case c : {Case{0, 0, true}, Case{kJobKanbenTool, 0, false}, Case{0, kFromLevelTable, false}}) {
+    for (const Case c : {Case{0, 0, true}, Case{kJobKanbenTool, 0, false}, Case{0, kReturnFromRoughVolume, false}}) {
         GuideScreen s;
         s.m.JobKind = c.jobKind;
         s.m.KanbenFromHfv = c.fromHfv;

@@ -50,7 +50,7 @@ struct InletFixture {
     }
     void fromSheet()
     {
-        m.ReturnContext = kInletFromSheet;
+        m.ReturnContext = kReturnFromInletTool;
         m.JobKind = 14;
         m.PrintJobKind = 1;
         m.InputCaption = "厳密解法データ入力 [池1]";
@@ -349,7 +349,7 @@ TEST(OorfisExits, FromASheetThePrintPreviewsThenGoesBackToTheSheetWithTheSetting
     EXPECT_EQ(f.previewJob, kPrintJobInlet);
     EXPECT_EQ(f.m.PrintJobKindSaved, 1);
     EXPECT_EQ(f.settings(), "1,1,1,1,0.6,8,10\r\n");
-    EXPECT_EQ(f.m.ReturnContext, kInletFromSheet);  // the sheet clears it
+    EXPECT_EQ(f.m.ReturnContext, kReturnFromInletTool);  // the sheet clears it
 }
 
 TEST(OorfisExits, AnInputChangedSinceTheLastCalculationIsCalculatedBeforeTheSheetSeesIt)

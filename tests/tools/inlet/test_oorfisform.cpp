@@ -39,7 +39,7 @@ struct OpenedOorfis {
     {
         h.m.DataFolder = folder / "data";
         std::filesystem::create_directories(h.m.DataFolder + "/SystemData");
-        h.m.ReturnContext = way.sheet ? kInletFromSheet : 0;
+        h.m.ReturnContext = way.sheet ? kReturnFromInletTool : 0;
         h.m.JobKind = way.sheet ? 14 : kJobInletTool;
         h.m.InputCaption = "厳密解法データ入力";
         h.m.GuidelineInfiltration = 1;

@@ -156,7 +156,7 @@ TEST(OorfisSettingsRead, EachInputASheetHandsOverAtExtremeValuesIsRefusedAsItsBo
             SettingsRead f("");
             std::filesystem::remove(f.path());
             fixture::ChainPond(f.m, kGuidelineSimpleSheet);
-            f.m.ReturnContext = kInletFromSheet;
+            f.m.ReturnContext = kReturnFromInletTool;
             f.m.OutletSill(1, 1, kSpillwaySlot) = 10;
             f.m.OutletSill(1, 1, 1) = 8;
             f.m.AllowableQc(1, 1) = 1;
@@ -172,7 +172,7 @@ TEST(OorfisSettingsRead, EachInputASheetHandsOverAtExtremeValuesIsRefusedAsItsBo
             std::optional<std::string> message;
             if (v != 0) {
                 SettingsRead typed("");
-                typed.m.ReturnContext = kInletFromSheet;
+                typed.m.ReturnContext = kReturnFromInletTool;
                 typed.m.InletHHL = 10, typed.m.InletHL = 8;
                 Oorfis s(typed.m, typed.prompt, [](const ReportJob&) {});
                 message = FindField(s.fields(), in.box)->rule.refusal(v, NumericRule::Occasion::Enter);
@@ -281,7 +281,7 @@ TEST(OorfisSettingsRead, AProjectsValueASheetTakesIsStillJudgedWhenTheMenuOpensT
     t.InletSectionShape = kInletRectangle;
     t.InletAlpha = t.InletBeta = 1, t.InletQc = 1, t.InletC1 = 0.6, t.InletHL = 8, t.InletHHL = 10000;
     ASSERT_TRUE(trip.saveAndOpen(saved, f.m, f.prompt));
-    f.m.ReturnContext = kInletFromSheet;
+    f.m.ReturnContext = kReturnFromInletTool;
     for (int opening = 1; opening <= 2; ++opening) {
         Oorfis fromSheet(f.m, f.prompt, [](const ReportJob&) {});
         fromSheet.load();

@@ -20,7 +20,7 @@ TEST(PrintStepMenu, FirstAndMenuHideForTheToolsMenuAndTheLevelTable)
         int16_t job, hfv;
         bool shown;
     };
-    for (const Case c : {Case{kJobKanbenTool, 0, false}, Case{kJobPondChain, kFromLevelTable, false},
+    for (const Case c : {Case{kJobKanbenTool, 0, false}, Case{kJobPondChain, kReturnFromRoughVolume, false},
                          Case{kJobPondChain, 0, true}}) {
         Model m;
         ScriptedPrompt prompt;

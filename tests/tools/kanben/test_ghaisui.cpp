@@ -51,13 +51,13 @@ TEST(GhaisuiScreen, OpensWithTheDefaultsAndTheButtonsOfItsStart)
     const Case cases[] = {
         {0, 0, true, "ﾒﾆｭｰ"},
         {kJobKanbenTool, 0, false, "Cancel"},
-        {0, kFromLevelTable, false, "Cancel"},
+        {0, kReturnFromRoughVolume, false, "Cancel"},
     };
     for (const Case& c : cases) {
         GhaisuiScreen s;
         s.m.JobKind = c.jobKind;
         s.m.KanbenFromHfv = c.fromHfv;
-        if (c.fromHfv == kFromLevelTable) {  // a pond without levels: its inputs stay
+        if (c.fromHfv == kReturnFromRoughVolume) {  // a pond without levels: its inputs stay
             s.m.StageCount = 1;
             s.m.MaxPondsPerStage = 1;
             ModelAllocReset(s.m);
@@ -84,7 +84,7 @@ TEST(GhaisuiScreen, AStartFromTheLevelTableTakesThePondsStorage)
     s.m.MaxPondsPerStage = 1;
     ModelAllocReset(s.m);
     s.m.CurStage = s.m.CurPond = 1;
-    s.m.KanbenFromHfv = kFromLevelTable;
+    s.m.KanbenFromHfv = kReturnFromRoughVolume;
     s.m.RoughVolume = 901;
     s.m.OutletSill(1, 1, 1) = 1;
     s.m.OutletSill(1, 1, 11) = 3.5;

@@ -556,7 +556,7 @@ TEST(GkaninpScreen, TheWaysOutFollowTheChain)
     EXPECT_EQ(s.screen.next(), Route::next(kKanbenReductionScreen));
     EXPECT_EQ(s.screen.back(), Route::back(kKanbenKindScreen));
     EXPECT_EQ(s.screen.ponding().screen, kKanbenPondingScreen);
-    EXPECT_EQ(s.m.ReturnContext, 8);
+    EXPECT_EQ(s.m.ReturnContext, kReturnFromPondingTime);
     GkScreen tool;
     tool.m.JobKind = kJobKanbenTool;
     tool.screen.load();

@@ -366,7 +366,7 @@ TEST(GkaninpoffScreen, EnteredBackwardsItCalculatesOnLoadingAndTheWaysBack)
 {
     OffScreen s;
     s.m.NavBackFlag = -1;
-    s.m.ReturnContext = 8;
+    s.m.ReturnContext = kReturnFromPondingTime;
     s.screen.load();
     EXPECT_EQ(s.m.ToolCalcFresh, 1);
     EXPECT_EQ(s.st().text("Label20"), "     8.343");

@@ -83,7 +83,7 @@ TEST(KanbenKindChoice, ALoadedKindIsShownWithItsSite)
 TEST(KanbenKindChoice, LevelTableHidesFirstAndMenuAndKeepsTheBackFlag)
 {
     Model m;
-    m.KanbenFromHfv = kFromLevelTable;
+    m.KanbenFromHfv = kReturnFromRoughVolume;
     ScriptedPrompt prompt;
     KanbenKindChoice c(m, prompt);
     c.load();

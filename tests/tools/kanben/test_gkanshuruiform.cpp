@@ -59,7 +59,7 @@ TEST(KanbenKindForm, KeyboardChoiceActsAsAClick)
 TEST(KanbenKindForm, LevelTableHidesFirstAndMenuAndNextLeaves)
 {
     ScreenHarness h;
-    h.m.KanbenFromHfv = kFromLevelTable;
+    h.m.KanbenFromHfv = kReturnFromRoughVolume;
     h.m.KanbenKind = 5;
     std::vector<Route> left;
     KanbenKindChoice choice(h.m, h.prompt);

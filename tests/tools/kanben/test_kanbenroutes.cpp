@@ -16,7 +16,6 @@ namespace {
 
 constexpr int16_t kMenuJob = kJobKanbenTool;  // JobKind 4
 constexpr int16_t kOtherJob = kJobPondChain;
-constexpr int16_t kHfv = kFromLevelTable;
 constexpr int kUnchanged = 99;  // the case's "flag not set"
 
 using B = KanbenButton;
@@ -87,10 +86,10 @@ const RouteCase kCases[] = {
     {"Gkanshurui", B::First, kMenuJob, 0, 1, 1, 0, 1, -1, "FileDialog"},
     {"Gkanshurui", B::First, kOtherJob, 0, 1, 1, 0, kUnchanged, -1, "FileDialog"},
     {"Gkanshurui", B::Back, kMenuJob, 0, 1, 1, 0, 1, -1, "FileDialog"},
-    {"Gkanshurui", B::Back, kOtherJob, kHfv, 1, 1, 0, kUnchanged, kUnchanged, "FileDialog"},
+    {"Gkanshurui", B::Back, kOtherJob, kReturnFromRoughVolume, 1, 1, 0, kUnchanged, kUnchanged, "FileDialog"},
     {"Gkanshurui", B::Next, kMenuJob, 0, 1, 1, 0, 1, 0, "Gkaninp"},
     {"Gkanshurui", B::Next, kMenuJob, 0, 2, 0, 0, 1, 0, "Gkaninp"},
-    {"Gkanshurui", B::Next, kOtherJob, kHfv, 4, 0, 0, kUnchanged, 0, "Gkaninp"},
+    {"Gkanshurui", B::Next, kOtherJob, kReturnFromRoughVolume, 4, 0, 0, kUnchanged, 0, "Gkaninp"},
     {"Gkanshurui", B::Next, kMenuJob, 0, 3, 1, 0, 1, 0, "Gteigenryoff"},
     {"Gkanshurui", B::Next, kMenuJob, 0, 3, 2, 0, 1, 0, "Gteigenryoff"},
     {"Gkanshurui", B::Next, kMenuJob, 0, 5, 0, 0, 1, 0, "Gteigenryos"},
@@ -124,7 +123,7 @@ const RouteCase kCases[] = {
     {"Ghaisui", B::Back, kMenuJob, 0, 1, 1, 0, 1, -1, "Gkaninp"},
     {"Ghaisui", B::Back, kOtherJob, 0, 1, 1, 0, kUnchanged, -1, "Gkaninp"},
     {"Ghaisui", B::Menu, kMenuJob, 0, 1, 1, 0, 1, -1, "Gkaninp"},
-    {"Ghaisui", B::Menu, kOtherJob, kHfv, 1, 1, 0, kUnchanged, -1, "Gkaninp"},
+    {"Ghaisui", B::Menu, kOtherJob, kReturnFromRoughVolume, 1, 1, 0, kUnchanged, -1, "Gkaninp"},
     {"Ghaisui", B::Menu, kOtherJob, 0, 1, 1, 0, kUnchanged, -1, ""},
     // the sub-area table (kind 3)
     {"Gteigenryoff", B::First, kMenuJob, 0, 3, 1, 0, 1, -1, "FileDialog"},
@@ -146,10 +145,10 @@ const RouteCase kCases[] = {
     {"Gatomenu", B::Back, kMenuJob, 0, 3, 2, 0, 1, -1, "Gkanoffgraph"},
     {"Gatomenu", B::Back, kMenuJob, 0, 3, 1, 0, 1, -1, "Gkaninp"},
     {"Gatomenu", B::Back, kMenuJob, 0, 5, 0, 0, 1, -1, "Gkaninp"},
-    {"Gatomenu", B::Back, kOtherJob, kHfv, 4, 0, 0, kUnchanged, -1, "Gteigenryo"},
+    {"Gatomenu", B::Back, kOtherJob, kReturnFromRoughVolume, 4, 0, 0, kUnchanged, -1, "Gteigenryo"},
     {"Gatomenu", B::First, kOtherJob, 0, 1, 1, 0, kUnchanged, -1, "FileDialog"},
     {"Gatomenu", B::Next, kMenuJob, 0, 1, 1, 0, 1, 0, "fileout"},
-    {"Gatomenu", B::Next, kOtherJob, kHfv, 1, 1, 0, kUnchanged, 0, "fileout"},
+    {"Gatomenu", B::Next, kOtherJob, kReturnFromRoughVolume, 1, 1, 0, kUnchanged, 0, "fileout"},
     {"Gatomenu", B::Menu, kMenuJob, 0, 1, 1, 0, 0, -1, ""},
 };
 
@@ -224,15 +223,15 @@ TEST(KanbenRoutes, FirstAndMenuShownByScreenJobAndLevelTable)
     };
     const Shown cases[] = {
         {"Gkanshurui", kMenuJob, 0, true, true, "ﾒﾆｭｰ"},
-        {"Gkanshurui", kOtherJob, kHfv, false, false, "ﾒﾆｭｰ"},
+        {"Gkanshurui", kOtherJob, kReturnFromRoughVolume, false, false, "ﾒﾆｭｰ"},
         {"Gkaninp", kMenuJob, 0, false, false, "ﾒﾆｭｰ"},
         {"Gkaninp", kOtherJob, 0, true, true, "ﾒﾆｭｰ"},
-        {"Gkaninp", kOtherJob, kHfv, false, false, "ﾒﾆｭｰ"},
+        {"Gkaninp", kOtherJob, kReturnFromRoughVolume, false, false, "ﾒﾆｭｰ"},
         {"Gteigenryo", kMenuJob, 0, false, false, "ﾒﾆｭｰ"},
         {"Gatomenu", kMenuJob, 0, false, false, "ﾒﾆｭｰ"},
         {"Gatomenu", kOtherJob, 0, true, true, "ﾒﾆｭｰ"},
         {"Ghaisui", kMenuJob, 0, false, true, "Cancel"},
-        {"Ghaisui", kOtherJob, kHfv, false, true, "Cancel"},
+        {"Ghaisui", kOtherJob, kReturnFromRoughVolume, false, true, "Cancel"},
         {"Ghaisui", kOtherJob, 0, true, true, "ﾒﾆｭｰ"},
         {"Gkanoffgraph", kOtherJob, 0, false, false, "ﾒﾆｭｰ"},
     };

@@ -443,7 +443,7 @@ TEST(StorageVolume, SetUpDefaultsAndRefillFromThePondingScreen)
     // Back from the ponding-time screen: the stored solutions, the second row hidden.
     auto m = TwoRootCase();
     KanbenCalculate(*m);
-    m->ReturnContext = kKanbenReturnFromPonding;
+    m->ReturnContext = kReturnFromPondingTime;
     const auto refill = CHORYUONLY(*m);
     ASSERT_TRUE(refill);
     EXPECT_EQ(refill->count, 2);

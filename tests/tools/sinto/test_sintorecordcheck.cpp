@@ -195,7 +195,7 @@ TEST(SintoRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOr
             ScriptedPrompt prompt;
             Model m;
             ASSERT_TRUE(trip.saveAndOpen(saved, m, prompt));
-            m.ReturnContext = kSintoFromSheet;
+            m.ReturnContext = kReturnFromInfilTool;
             SintoKindChoice first(m, prompt);
             first.load();
             const std::vector<std::string> said = prompt.texts(ScriptedPrompt::Kind::Message);

@@ -65,7 +65,7 @@ TEST(Ssintokeisu, CaptionsOfTheModelTestAndFromASheet)
 {
     EvalFixture f;
     f.m.InfilTestKind = kSintoTestModel;
-    f.m.ReturnContext = kSintoFromSheet;
+    f.m.ReturnContext = kReturnFromInfilTool;
     f.m.InputCaption = "厳密解法データ入力 [池1]";
     Ssintokeisu s(f.m, f.prompt);
     s.load();

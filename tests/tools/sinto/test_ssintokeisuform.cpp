@@ -40,7 +40,7 @@ struct OpenedEval {
 
     explicit OpenedEval(const Way& way)
     {
-        h.m.ReturnContext = way.sheet ? kSintoFromSheet : 0;
+        h.m.ReturnContext = way.sheet ? kReturnFromInfilTool : 0;
         h.m.JobKind = way.sheet ? 14 : kJobSintoTool;
         h.m.InputCaption = "厳密解法データ入力";
         h.m.InfilTestKind = way.kind;

@@ -436,7 +436,7 @@ TEST(SintoAmount, NoStaleQDLeavesTheScreen)
 {
     AmountFixture x;
     x.m.InfilTestKind = kSintoTestCylinder;
-    x.m.ReturnContext = kSintoFromSheet;
+    x.m.ReturnContext = kReturnFromInfilTool;
     x.m.ResultPrintOn = 1;
     x.m.SintoQD = 0.25;  // an earlier run's, maybe of another facility
     SintoAmount s = x.screen();
@@ -451,7 +451,7 @@ TEST(SintoAmount, NoStaleQDLeavesTheScreen)
     EXPECT_EQ(x.messages(), std::vector<std::string>(3, "D＞0かつλ＞0のこと"));
     EXPECT_EQ(x.previews, 0);
     EXPECT_EQ(x.m.SintoQD, 0.25);
-    EXPECT_EQ(x.m.ReturnContext, kSintoFromSheet);
+    EXPECT_EQ(x.m.ReturnContext, kReturnFromInfilTool);
 
     // the diameter given: the button calculates again and hands the new QD back
     FieldRows rows = s.fields();
@@ -491,11 +491,11 @@ TEST(SintoAmount, TheButtonsAndTheWayOnByContextAndPrintChoice)
         {"tool, print off", 2, 2, 0, kJobSintoTool, "次画面", false, kSintoNextIcon, Route::next(kSaveStepScreen), 0},
         {"tool, print, preview window", 1, 1, 0, kJobSintoTool, "印刷", true, kSintoPrintIcon, Route::next(kSaveStepScreen), 1},
         {"tool, print, small preview", 1, 2, 0, kJobSintoTool, "次画面", false, kSintoPrintIcon, Route::next(kSaveStepScreen), 0},
-        {"sheet, print, preview window", 1, 1, kSintoFromSheet, kJobPondChain, "印刷", false, kSintoPrintIcon,
+        {"sheet, print, preview window", 1, 1, kReturnFromInfilTool, kJobPondChain, "印刷", false, kSintoPrintIcon,
          Route::to(kOutletSheetScreen), 1},
-        {"sheet, print, small preview", 1, 2, kSintoFromSheet, kJobPondChain, "戻る", false, kSintoPrintIcon,
+        {"sheet, print, small preview", 1, 2, kReturnFromInfilTool, kJobPondChain, "戻る", false, kSintoPrintIcon,
          Route::to(kOutletSheetScreen), 1},
-        {"sheet, print off", 2, 1, kSintoFromSheet, kJobPondChain, "戻る", false, kSintoNextIcon, Route::to(kOutletSheetScreen), 0},
+        {"sheet, print off", 2, 1, kReturnFromInfilTool, kJobPondChain, "戻る", false, kSintoNextIcon, Route::to(kOutletSheetScreen), 0},
         {"start screen's chain, print off", 2, 1, 0, kJobPondChain, "実行", true, kSintoNextIcon, Route::next(kSaveStepScreen), 0},
     };
     for (const Case& c : cases) {
@@ -506,7 +506,7 @@ TEST(SintoAmount, TheButtonsAndTheWayOnByContextAndPrintChoice)
         x.m.PreviewScale = c.scale;
         x.m.ReturnContext = c.context;
         x.m.JobKind = c.job;
-        x.m.PrintJobKind = 1;  // whatever job the model holds, the screen names its own report
+        x.m.PrintJobKind = kPrintJobMainReport;  // whatever job the model holds, the screen names its own report
         x.m.PageNumberOn = 2;  // the user's "無"
         SintoAmount s = x.screen();
         s.load();
@@ -523,7 +523,7 @@ TEST(SintoAmount, TheButtonsAndTheWayOnByContextAndPrintChoice)
         if (c.previews > 0) {
             EXPECT_EQ(x.previewJob, kPrintJobSinto);
         }
-        if (c.context == kSintoFromSheet && c.previews > 0) {
+        if (c.context == kReturnFromInfilTool && c.previews > 0) {
             EXPECT_EQ(x.m.PrintJobKindSaved, 1);
         }
         EXPECT_EQ(x.m.PageNumberOn, 2);  // the page-number choice stands

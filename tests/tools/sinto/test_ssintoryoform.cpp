@@ -40,7 +40,7 @@ struct OpenedAmount {
         Model& m = h.m;
         m.DataFolder = folder / "data";
         std::filesystem::create_directories(m.DataFolder + "/SystemData");
-        m.ReturnContext = way.sheet ? kSintoFromSheet : 0;
+        m.ReturnContext = way.sheet ? kReturnFromInfilTool : 0;
         m.JobKind = way.sheet ? kJobPondChain : kJobSintoTool;
         m.InputCaption = "厳密解法データ入力";
         m.GuidelineInfiltration = 1;

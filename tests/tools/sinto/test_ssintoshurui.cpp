@@ -49,8 +49,8 @@ TEST(SintoKindChoice, CaptionsAndTheWayBackFollowTheContext)
         int16_t contextAfter;
     };
     const Case cases[] = {
-        {"simple sheet", kSintoFromSheet, kJobPondChain, 1, "設計浸透量の計算", "戻る", false, Route::to(kOutletSheetScreen), 0},
-        {"guideline sheet", kSintoFromSheet, kJobPondChain, 2, "設計浸透量の計算", "戻る", false,
+        {"simple sheet", kReturnFromInfilTool, kJobPondChain, 1, "設計浸透量の計算", "戻る", false, Route::to(kOutletSheetScreen), 0},
+        {"guideline sheet", kReturnFromInfilTool, kJobPondChain, 2, "設計浸透量の計算", "戻る", false,
          Route::to(kOutletInfilSheetScreen), 0},
         {"tools menu", 0, kJobSintoTool, 1, "設計浸透量", "戻る", true, Route::menu(), 0},
         {"pond chain's start screen", 0, kJobPondChain, 1, "設計浸透量", "前画面", true, Route::back(kZInputScreen), 0},

@@ -23,7 +23,7 @@ struct OpenedKind {
 
     OpenedKind(bool sheet, int16_t mode)
     {
-        h.m.ReturnContext = sheet ? kSintoFromSheet : 0;
+        h.m.ReturnContext = sheet ? kReturnFromInfilTool : 0;
         h.m.JobKind = sheet ? kJobPondChain : kJobSintoTool;
         h.m.GuidelineInfiltration = 2;
         h.m.A15Mode = mode;

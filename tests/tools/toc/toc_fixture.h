@@ -44,7 +44,7 @@ struct TocFixture {
     // Opened from a basin screen (ReturnContext 3) with its data-input caption.
     void fromBasin()
     {
-        m.ReturnContext = kTocFromBasin;
+        m.ReturnContext = kReturnFromTocTool;
         m.JobKind = 14;
         m.InputCaption = "厳密解法データ入力 [池1]";
         m.GuidelineInfiltration = 1;

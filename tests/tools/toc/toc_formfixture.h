@@ -39,7 +39,7 @@ struct Opened {
     explicit Opened(const Way& way)
     {
         h.m.DataFolder = folder / "data";
-        h.m.ReturnContext = way.basin ? kTocFromBasin : 0;
+        h.m.ReturnContext = way.basin ? kReturnFromTocTool : 0;
         h.m.JobKind = way.basin ? 14 : kJobTocTool;
         h.m.InputCaption = "厳密解法データ入力";
         h.m.GuidelineInfiltration = 1;
