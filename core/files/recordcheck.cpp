@@ -5,6 +5,7 @@
 
 #include "core/files/paths.h"
 #include "core/files/toolblocks.h"
+#include "core/model/rangetext.h"
 
 namespace kelvo {
 
@@ -12,7 +13,7 @@ RecordValue RangeValue(const FieldRange& range, double value)
 {
     return {value, [&range](double v) -> std::optional<std::string> {
                 if (range.holds(v)) return std::nullopt;
-                return std::string(range.message);
+                return RefusalNamingRange(range);
             }};
 }
 
@@ -20,7 +21,7 @@ RecordValue GivenValue(const FieldRange& range, double value)
 {
     return {value, [&range](double v) -> std::optional<std::string> {
                 if (v == 0 || range.holds(v)) return std::nullopt;
-                return std::string(range.message);
+                return RefusalNamingRange(range);
             }};
 }
 

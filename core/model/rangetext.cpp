@@ -36,10 +36,11 @@ std::string RangeText(const NumericRange& range)
     return text;
 }
 
-std::string RefusalNamingRange(const FieldRange& field)
+std::string RefusalNamingRange(const FieldRange& field) { return RefusalNamingRange(field.message, field.accepted); }
+
+std::string RefusalNamingRange(std::string_view said, const NumericRange& r)
 {
-    std::string message(field.message);
-    const NumericRange& r = field.accepted;
+    std::string message(said);
     if (!r.min && !r.max) return message;
     auto named = [&](double bound) { return message.find(BoundText(bound)) != std::string::npos; };
     if ((!r.min || named(*r.min)) && (!r.max || named(*r.max))) return message;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/model/rangetext.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 #include "tools/common/toolfinite.h"
@@ -125,7 +126,8 @@ std::optional<std::string> SizingCellRefusal(int col, double value)
 std::optional<std::string> SizingTargetRefusal(double value)
 {
     if (kSizingTargetAccepted.contains(value) && std::isfinite(value)) return std::nullopt;
-    return value > 0 ? kSizingTargetTooLarge : kSizingTargetMessage;
+    // the box's words name one bound each: a file's refusal names the range
+    return RefusalNamingRange(value > 0 ? kSizingTargetTooLarge : kSizingTargetMessage, kSizingTargetAccepted);
 }
 
 std::string SizingAreaMask(const std::string& areaFormat)

@@ -46,8 +46,9 @@ std::string SizingColumnCaption(int col);
 // basins that is not whole kSizingCountMessage; a value outside kSizingCellAccepted the column's
 // caption and kSizingCellRangeTail.
 std::optional<std::string> SizingCellRefusal(int col, double value);
-// What the target field says of `value` read from a file (none when it takes it); typed, a value
-// above the range is refused by the box as too wide, and the field judges the foot only.
+// What the target field says of `value` read from a file (none when it takes it), with the range;
+// typed, a value above the range is refused by the box as too wide, and the field judges the foot
+// only.
 std::optional<std::string> SizingTargetRefusal(double value);
 
 // The verdict texts and signs of the screen's result line.

@@ -33,8 +33,10 @@ inline constexpr FieldRange kRitRainRange{"雨量", NumericRange{-1e9, false, 1e
 
 // The values of a record just read, in the order the screen shows them: the counts, the top N
 // (when the largest N count), each duration and each rainfall of the counts (its duration's and
-// year's numbers before the message). A count or a duration still 0 is one not given yet (the
-// screen asks for it before it calculates); the method line's choices are put right by the screen.
+// year's numbers before the message). A count or the top N is told the message of the bound it
+// passes and the whole range (1 to 30 durations, 10 to 200 years, 1 to the year count). A count or
+// a duration still 0 is one not given yet (the screen asks for it before it calculates); the method
+// line's choices are put right by the screen.
 RecordValues RitRecordValues(const RitTool& t);
 
 }  // namespace kelvo

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/files/infiltools.h"
+#include "core/model/rangetext.h"
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
 #include "report/pages/infilsizing/infilsizing.h"
@@ -115,7 +116,9 @@ TEST(SizingRecordCheck, EachHostileValueIsRefusedAsTheScreenRefusesItTypedOrCalc
             // a cell is named by its row; a target too wide for its box by the field
             const bool wide = typed[0].rfind("この欄には ", 0) == 0;
             const std::string row = line != 0 ? "No.2の" : wide ? "浸透量の目標値は\r\n" : "";
-            EXPECT_EQ(s.messages(), std::vector<std::string>{"'hostile.ukn'は､\r\n" + row + typed[0]});
+            // the target's words name one bound: the file's refusal names its range
+            const std::string said = line == 0 ? RefusalNamingRange(row + typed[0], kSizingTargetAccepted) : row + typed[0];
+            EXPECT_EQ(s.messages(), std::vector<std::string>{"'hostile.ukn'は､\r\n" + said});
             EXPECT_EQ(s.m.KanbnRowCount, before.KanbnRowCount);
             EXPECT_EQ(s.m.KanbnTarget, before.KanbnTarget);
             EXPECT_EQ(s.screen->path(), "");
