@@ -74,7 +74,9 @@ bool SizingCalculate(UsuiKanbnTool& t);
 
 // What the stored results lack to be a result, as the message that refuses to show or print one:
 // a result that is no finite number (a row's design infiltration, a total, the intensity) is none,
-// told by NonFiniteResultMessage naming it; otherwise
+// told by NonFiniteResultMessage naming it; a row's design infiltration below 0, or a total of the
+// areas or of the facilities' quantities below 0, is none either, told naming it (the first row,
+// then the totals in the columns' order); otherwise
 // "" when the total area and the total design infiltration are both above 0; else the message
 // naming the missing inputs (the area of the land-use rows, the facilities' quantities with
 // their unit design infiltration, or both) and asking for them.

@@ -289,5 +289,20 @@ TEST(RitRecordCheck, ATopNAboveTheYearsIsRefused)
                  "top N 21");
 }
 
+// A rainfall of 2.1E+9 mm, which ten typed digits make: beyond what the cell writes in its ten
+// characters ("######0.00", 9999999.99 mm), refused typed and read with the cell and its range
+// named; the widest the cell writes is taken, a negative rainfall is not.
+TEST(RitRecordCheck, ARainfallWiderThanItsCellIsRefusedTypedAndRead)
+{
+    const std::string words = "雨量は\r\n0以上10000000以下の数値を入力のこと";
+    Entries entries;
+    EXPECT_EQ(entries.rain(2.1e9), words);
+    EXPECT_EQ(entries.rain(-1), words);
+    EXPECT_EQ(entries.rain(9999999.99), std::nullopt);
+    fixture::TempFolder folder;
+    ExpectReadOf(JoinRecord(WithField(Seed(folder), kFirstRain, 1, "2.1E+09")), {"継続時間No.1のNo.1の" + words},
+                 "rainfall 2.1E+9");
+}
+
 }  // namespace
 }  // namespace kelvo::gui
