@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/files/paths.h"
+#include "core/model/rangetext.h"
 
 namespace kelvo {
 
@@ -11,7 +12,7 @@ RecordValue RangeValue(const FieldRange& range, double value)
 {
     return {value, [&range](double v) -> std::optional<std::string> {
                 if (range.holds(v)) return std::nullopt;
-                return std::string(range.message);
+                return RefusalNamingRange(range);
             }};
 }
 
@@ -19,7 +20,7 @@ RecordValue GivenValue(const FieldRange& range, double value)
 {
     return {value, [&range](double v) -> std::optional<std::string> {
                 if (v == 0 || range.holds(v)) return std::nullopt;
-                return std::string(range.message);
+                return RefusalNamingRange(range);
             }};
 }
 

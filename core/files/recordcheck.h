@@ -1,7 +1,8 @@
 // The check of a tool's record or settings read from a file: the tool declares the values of its
 // record once, each with the range of the field that shows it, and one function judges them before
-// the tool calculates or prints. A value outside is refused with its field's own message, so that a
-// damaged or hand-edited file never brings a value the screen would refuse.
+// the tool calculates or prints. A value outside is refused with its field's own message and the
+// range the message leaves unsaid, so that a damaged or hand-edited file never brings a value the
+// screen would refuse, and is told what the field takes.
 #pragma once
 
 #include <functional>
@@ -26,7 +27,9 @@ struct RecordValue {
 using RecordValues = std::vector<RecordValue>;
 
 // A value judged by a declared field range (a table entry, which outlives the value), refused
-// with the range's message.
+// with the range's message and, where the message leaves a bound unsaid, the range on a line of
+// its own (RefusalNamingRange): a value from a file may lie beyond a bound the box's own words
+// never needed to say, as a box does not take more characters than it holds.
 RecordValue RangeValue(const FieldRange& range, double value);
 
 // As RangeValue, but a 0 is a value not given yet and is taken (the screen asks for it, or fills

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/model/fieldrange.h"
 
@@ -16,5 +17,10 @@ std::string RangeText(const NumericRange& range);
 // The message a refused value of `field` is told: the field's own message, followed on a line of its
 // own by "(入力範囲：" + RangeText + ")" unless the message already names every bound of the range.
 std::string RefusalNamingRange(const FieldRange& field);
+
+// The same for a refusal whose words are not a declared field's: `message` is told with `range`
+// where it leaves a bound of it unsaid (a value above a box's width told only "以下", a count told
+// only its lower bound).
+std::string RefusalNamingRange(std::string_view message, const NumericRange& range);
 
 }  // namespace kelvo

@@ -146,6 +146,9 @@ TEST(RefusalText, NamesTheWholeRange)
     EXPECT_EQ(RangeText(NumericRange::Between(-10000, 10000)), "-10000≦値≦10000");
     EXPECT_EQ(RangeText(NumericRange::AtLeast(0.1f)), "0.1≦値");
     EXPECT_EQ(RangeText(NumericRange::Below(9.0)), "値＜9");
+    // a box's least value written out as it shows it, not with an exponent
+    EXPECT_EQ(RangeText(NumericRange{0.00001f, true, 1e6, false}), "0.00001≦値＜1000000");
+    EXPECT_EQ(RangeText(NumericRange{0.0, false, 999.99945, false}), "0＜値＜999.99945");
     EXPECT_EQ(RefusalNamingRange(kOrificeWidthRange), std::string(kOrificeWidthRange.message) + "\r\n(入力範囲：0＜値≦1000)");
     EXPECT_EQ(RefusalNamingRange(kRectBasinLengthRange), std::string(kRectBasinLengthRange.message));
 

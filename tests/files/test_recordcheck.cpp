@@ -32,8 +32,10 @@ TEST(RecordCheck, EachValueIsJudgedByItsFieldAndAZeroIsTakenOnlyWhereItIsAValueN
         SCOPED_TRACE(c.value);
         const std::optional<std::string> range = FirstRefusal({RangeValue(kPositive, c.value)});
         const std::optional<std::string> given = FirstRefusal({GivenValue(kPositive, c.value)});
-        EXPECT_EQ(range, c.rangeTakes ? std::nullopt : std::optional<std::string>("A＞0の数値を入力のこと"));
-        EXPECT_EQ(given, c.givenTakes ? std::nullopt : std::optional<std::string>("A＞0の数値を入力のこと"));
+        // the message names the lower bound only: the range follows on a line of its own
+        const std::optional<std::string> refused("A＞0の数値を入力のこと\r\n(入力範囲：0＜値＜1000000000)");
+        EXPECT_EQ(range, c.rangeTakes ? std::nullopt : refused);
+        EXPECT_EQ(given, c.givenTakes ? std::nullopt : refused);
     }
 }
 

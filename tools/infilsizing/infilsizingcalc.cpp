@@ -1,9 +1,13 @@
 // The calculation of the infiltration-facility sizing tool (see infilsizingcalc.h).
 #include "tools/infilsizing/infilsizingcalc.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "core/model/rangetext.h"
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 #include "tools/common/toolfinite.h"
@@ -95,6 +99,21 @@ std::string SizingMissingInput(const UsuiKanbnTool& t)
                                    {"流域面積の計", t.KanbnTotalArea},
                                    {"設計浸透強度", t.KanbnIntensity}});
     if (const auto bad = FirstNonFiniteResult(results)) return NonFiniteResultMessage(*bad);
+    // A negative value of a row is stored and summed as typed, but the guideline's amounts are
+    // never below 0: the water a row's facilities infiltrate, and the areas and the facilities'
+    // quantities the totals count. A result below 0 (a pavement area of -99999999 m2) is refused
+    // naming it, and nothing of it is shown or printed.
+    for (int k = 1; k <= std::min<int>(t.KanbnRowCount, kUsuiKanbnRows); ++k)
+        if (t.KanbnRowQ(k) < 0)
+            return "No." + std::to_string(k) + "の設計浸透量(m3/hr)が0より小さいため計算できません｡\r\n" +
+                   "その行の浸透施設数量と単位設計浸透量を確認して下さい｡";
+    for (const auto& [name, total] : {std::pair<const char*, double>{"無処理区域(ha)の計", t.KanbnTotalUntreated},
+                                      {"浸透処理区域(ha)の計", t.KanbnTotalTreated},
+                                      {"浸透ﾄﾚﾝﾁ(m)の計", t.KanbnTotalTrench},
+                                      {"浸透ます(個)の計", t.KanbnTotalBasins},
+                                      {"透水性舗装(㎡)の計", t.KanbnTotalPavement}})
+        if (total < 0)
+            return std::string(name) + "が0より小さいため計算できません｡\r\n各行の値を確認して下さい｡";
     const bool area = t.KanbnTotalArea > 0, infiltration = t.KanbnTotalQ > 0;
     if (area && infiltration) return {};
     const std::string lack = !area && !infiltration ? "流域面積(S)と浸透施設数量(A)･単位設計浸透量(B)"
@@ -125,7 +144,8 @@ std::optional<std::string> SizingCellRefusal(int col, double value)
 std::optional<std::string> SizingTargetRefusal(double value)
 {
     if (kSizingTargetAccepted.contains(value) && std::isfinite(value)) return std::nullopt;
-    return value > 0 ? kSizingTargetTooLarge : kSizingTargetMessage;
+    // the box's words name one bound each: a file's refusal names the range
+    return RefusalNamingRange(value > 0 ? kSizingTargetTooLarge : kSizingTargetMessage, kSizingTargetAccepted);
 }
 
 std::string SizingAreaMask(const std::string& areaFormat)

@@ -46,8 +46,9 @@ std::string SizingColumnCaption(int col);
 // basins that is not whole kSizingCountMessage; a value outside kSizingCellAccepted the column's
 // caption and kSizingCellRangeTail.
 std::optional<std::string> SizingCellRefusal(int col, double value);
-// What the target field says of `value` read from a file (none when it takes it); typed, a value
-// above the range is refused by the box as too wide, and the field judges the foot only.
+// What the target field says of `value` read from a file (none when it takes it), with the range;
+// typed, a value above the range is refused by the box as too wide, and the field judges the foot
+// only.
 std::optional<std::string> SizingTargetRefusal(double value);
 
 // The verdict texts and signs of the screen's result line.
@@ -73,7 +74,9 @@ bool SizingCalculate(UsuiKanbnTool& t);
 
 // What the stored results lack to be a result, as the message that refuses to show or print one:
 // a result that is no finite number (a row's design infiltration, a total, the intensity) is none,
-// told by NonFiniteResultMessage naming it; otherwise
+// told by NonFiniteResultMessage naming it; a row's design infiltration below 0, or a total of the
+// areas or of the facilities' quantities below 0, is none either, told naming it (the first row,
+// then the totals in the columns' order); otherwise
 // "" when the total area and the total design infiltration are both above 0; else the message
 // naming the missing inputs (the area of the land-use rows, the facilities' quantities with
 // their unit design infiltration, or both) and asking for them.

@@ -6,6 +6,7 @@
 #include "chains/chainroutes.h"
 #include "chains/pondchains.h"
 #include "chains/screennames.h"
+#include "tools/infilsizing/infilsizingcalc.h"
 #include "tools/nonuniformflow/futoryukeisan.h"
 #include "tools/taisa/taisaframe.h"
 #include "tools/toc/tocframe.h"
@@ -38,7 +39,8 @@ double KeyValue(const Model& m, KeyResult key)
     case KeyResult::RitFormula: return m.RitAdoptA;
     case KeyResult::SynthFormula: return m.IntensityToolA;
     case KeyResult::ConvFormula: return m.IntensityToolConvA;
-    case KeyResult::SizingIntensity: return m.KanbnIntensity;
+    // an intensity of results the sizing refuses (a row's design infiltration below 0) is none
+    case KeyResult::SizingIntensity: return SizingMissingInput(m).empty() ? m.KanbnIntensity : 0;
     case KeyResult::None: break;
     }
     return 1;

@@ -5,19 +5,37 @@
 #include <optional>
 #include <string>
 
+#include "core/model/rangetext.h"
+
 namespace kelvo {
+
+namespace {
+
+// A count judged by its box's two bounds, each with its own message (`low`, `high`), refused with
+// the message of the bound it passes and the whole range; 0 is a count not given yet.
+RecordValue CountValue(const FieldRange& low, const FieldRange& high, double value)
+{
+    return {value, [&low, &high](double v) -> std::optional<std::string> {
+                if (v == 0 || (low.holds(v) && high.holds(v))) return std::nullopt;
+                const NumericRange both = NumericRange::Between(*low.accepted.min, *high.accepted.max);
+                return RefusalNamingRange(low.holds(v) ? high.message : low.message, both);
+            }};
+}
+
+}  // namespace
 
 RecordValues RitRecordValues(const RitTool& t)
 {
-    RecordValues values{GivenValue(kRitCountRange, t.RitDurationCount),
-                        GivenValue(kRitCountLimitRange, t.RitDurationCount),
-                        GivenValue(kRitYearsRange, t.RitYearCount), GivenValue(kRitYearsLimitRange, t.RitYearCount)};
+    RecordValues values{CountValue(kRitCountRange, kRitCountLimitRange, t.RitDurationCount),
+                        CountValue(kRitYearsRange, kRitYearsLimitRange, t.RitYearCount)};
     if (t.RitThomasPoints == 2) {
-        values.push_back(GivenValue(kRitTopNRange, t.RitThomasTopN));
-        // judged against a year count given
+        // judged against a year count given: from 1 to the year count
         values.push_back({double(t.RitThomasTopN), [years = t.RitYearCount](double v) -> std::optional<std::string> {
-                              if (v == 0 || years == 0 || v <= years) return std::nullopt;
-                              return std::string(kRitTopNLimitText);
+                              const bool above = years != 0 && v > years;
+                              if (v == 0 || (kRitTopNRange.holds(v) && !above)) return std::nullopt;
+                              const std::string_view said = above ? kRitTopNLimitText : kRitTopNRange.message;
+                              if (years <= 0) return RefusalNamingRange(kRitTopNRange);
+                              return RefusalNamingRange(said, NumericRange::Between(*kRitTopNRange.accepted.min, years));
                           }});
     }
     const int durations = std::clamp<int>(t.RitDurationCount, 0, kRitDurations);

@@ -26,15 +26,19 @@ inline constexpr FieldRange kRitTopNRange{"上位点数", NumericRange::AtLeast(
 inline constexpr std::string_view kRitTopNLimitText = "上位点数は\r\n継続年数以下の数値を入力のこと";
 inline constexpr FieldRange kRitDurationRange{"継続時間", NumericRange::Between(1, 32767),
                                               "継続時間は\r\n1以上32767以下の数値を入力のこと"};
-// A rainfall cell takes what its ten characters ("######0.00") write; kept in single precision,
-// the widest (9999999999) is stored as 1e10.
-inline constexpr FieldRange kRitRainRange{"雨量", NumericRange{-1e9, false, 1e10, true},
-                                          "雨量は\r\n10桁迄の数値を入力のこと"};
+// A rainfall cell shows its value as "######0.00": an annual maximum of 0 (not given yet) up to the
+// widest it writes in its ten characters, 9999999.99 mm, which a single keeps as 1e7; a rainfall is
+// never below 0. A wider one (2.1E+9 mm typed, or from a file) is refused, not calculated.
+inline constexpr double kRitLargestRain = 1e7;
+inline constexpr FieldRange kRitRainRange{"雨量", NumericRange::Between(0.0, kRitLargestRain),
+                                          "雨量は\r\n0以上10000000以下の数値を入力のこと"};
 
 // The values of a record just read, in the order the screen shows them: the counts, the top N
 // (when the largest N count), each duration and each rainfall of the counts (its duration's and
-// year's numbers before the message). A count or a duration still 0 is one not given yet (the
-// screen asks for it before it calculates); the method line's choices are put right by the screen.
+// year's numbers before the message). A count or the top N is told the message of the bound it
+// passes and the whole range (1 to 30 durations, 10 to 200 years, 1 to the year count). A count or
+// a duration still 0 is one not given yet (the screen asks for it before it calculates); the method
+// line's choices are put right by the screen.
 RecordValues RitRecordValues(const RitTool& t);
 
 }  // namespace kelvo

@@ -11,6 +11,7 @@
 #include "chains/screennames.h"
 #include "core/format/formatr.h"
 #include "core/model/mainwindowvalues.h"
+#include "core/model/rangetext.h"
 #include "core/vb/vbtext.h"
 #include "tools/sinto/ssintoshurui.h"
 
@@ -149,18 +150,23 @@ RecordValues SintoRecordValues(const SintoTool& t)
         judged.push_back({values[i], [&f](double v) -> std::optional<std::string> {
                               // a 0 is a value not entered: the calculation asks for it where it needs it
                               if (v == 0 || (f.accepted.contains(v) && std::isfinite(v))) return std::nullopt;
-                              if (Below(f, v)) return f.message;
-                              return std::string(f.symbol) + "は\r\nこの欄には " + Trim(FormatR(*f.accepted.max, f.mask)) +
-                                     " 以下の数値を入力してください";
+                              // the box's words name one bound: the file's refusal names its range
+                              if (Below(f, v)) return RefusalNamingRange(f.message, f.accepted);
+                              return RefusalNamingRange(std::string(f.symbol) + "は\r\nこの欄には " +
+                                                            Trim(FormatR(*f.accepted.max, f.mask)) +
+                                                            " 以下の数値を入力してください",
+                                                        f.accepted);
                           }});
     }
     // a15 typed on the kind screen ("入力する"); evaluated from the test points it is calculated
     if (t.A15Mode == kSintoA15Typed)
         judged.push_back({t.SintoA15, [](double v) -> std::optional<std::string> {
                               if (v == 0 || (kSintoA15Accepted.contains(v) && std::isfinite(v))) return std::nullopt;
-                              if (!(v > *kSintoA15Accepted.min)) return kSintoA15Message;
-                              return "a15は\r\nこの欄には " + Trim(FormatR(*kSintoA15Accepted.max, kA15ShownMask)) +
-                                     " 以下の数値を入力してください";
+                              if (!(v > *kSintoA15Accepted.min)) return RefusalNamingRange(kSintoA15Message, kSintoA15Accepted);
+                              return RefusalNamingRange("a15は\r\nこの欄には " +
+                                                            Trim(FormatR(*kSintoA15Accepted.max, kA15ShownMask)) +
+                                                            " 以下の数値を入力してください",
+                                                        kSintoA15Accepted);
                           }});
     // the test points in use, each input as its grid column takes it, named by its point
     const int points = std::clamp<int>(t.InfilTestRows, 0, kSintoTestRows);

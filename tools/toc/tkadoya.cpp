@@ -190,6 +190,10 @@ TocOutcome Tkadoya::run()
         refuse(kKadoyaBracketMessage);
         clearResult();
         return TocOutcome::Refused;
+    case KadoyaEnd::TooLong:
+        refuse(kKadoyaTooLongMessage);
+        clearResult();
+        return TocOutcome::Refused;
     case KadoyaEnd::NotComputable:
         state_->setText("Label13", kKadoyaNotComputable);
         state_->setText("Label24", "");

@@ -75,6 +75,8 @@ KadoyaEnd KadoyaCalculate(Model& m)
                 m.KadoyaNotComputable = 1;
                 return KadoyaEnd::NotComputable;
             }
+            // tp is in the unit of ti: times the divisor (60 for hours) it is in minutes
+            if (tp * divisor > kKadoyaLongestMinutes) return KadoyaEnd::TooLong;
             m.KadoyaConvergedStep = static_cast<int16_t>(k);
             return KadoyaEnd::Converged;
         }

@@ -10,6 +10,7 @@
 
 #include "core/files/recordcheck.h"
 #include "core/model/fieldrange.h"
+#include "core/model/identitytables.h"
 #include "core/model/model.h"
 
 namespace kelvo {
@@ -51,11 +52,21 @@ inline constexpr FieldRange kKadoyaMRange{"m", NumericRange{0.0, false, 100000.0
 // value 0 is one not given yet. None for the other formulas.
 RecordValues KadoyaSettingsValues(const TocTool& t);
 
+// The longest concentration time the formula's result may be (min): the result becomes the pond's
+// arrival time, whose field takes at most a whole day (kLongestArrivalMin). A basin no box refuses
+// with a formula of a near 0 (a = 1E-300) agrees on an intensity near 0 and a time of 1E+59 min or
+// more, which no basin has; it is refused, the time named, and nothing of it shown, handed on or
+// printed.
+inline constexpr double kKadoyaLongestMinutes = kLongestArrivalMin;
+inline const std::string kKadoyaTooLongMessage =
+    "洪水到達時間 tpが1440分(24時間)を超えるため計算できません。\r\n流域条件と降雨強度の定数(a､b､n､m)を確認のこと";
+
 enum class KadoyaEnd {
     NoInput,        // CA = 0 or m = 0: nothing computed
     Bracket,        // forms 1, 2: the bracket of a trial is not above 0 (kKadoyaBracketMessage)
     NotComputable,  // a trial with re <= 0, an intensity the formula cannot give, or no
                     // agreement within kKadoyaTrials trials
+    TooLong,        // the trials agreed on a tp above kKadoyaLongestMinutes: KadoyaConvergedStep 0
     Converged,      // KadoyaConvergedStep is the trial that agreed
 };
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/model/rangetext.h"
 #include "core/vb/vbmath.h"
 #include "tools/common/toolfinite.h"
 
@@ -83,6 +84,13 @@ bool TocDropAccepted(int formula, double drop)
     return kTocReachDropRange.holds(drop);
 }
 
+std::string TocDropRefusal(int formula)
+{
+    if (formula != kTocKraven) return RefusalNamingRange(kTocReachDropRange);
+    return kTocReachDropRule + "\r\n(入力範囲：" + RangeText(kKravenLevelDropAccepted) + " または " +
+           RangeText(kTocReachDropRange.accepted) + ")";
+}
+
 RecordValues TocReachSettingsValues(const TocTool& t)
 {
     const int formula = t.TocFormula;
@@ -99,7 +107,7 @@ RecordValues TocReachSettingsValues(const TocTool& t)
         else
             values.push_back(HeadedValue(reach, {t.TocSectionDrop(i), [formula](double v) -> std::optional<std::string> {
                                                      if (v == 0 || TocDropAccepted(formula, v)) return std::nullopt;
-                                                     return kTocReachDropRule;
+                                                     return TocDropRefusal(formula);
                                                  }}));
         if (formula == kTocRziha)
             values.push_back(HeadedValue(reach, {static_cast<double>(t.TocRowCode(i)), [](double code) -> std::optional<std::string> {

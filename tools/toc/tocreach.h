@@ -104,6 +104,10 @@ std::optional<TocReachStop> TocReachRefusal(const TocTool& t, int formula);
 // kKravenLevelDropAccepted).
 bool TocDropAccepted(int formula, double drop);
 
+// The refusal of a drop read from a file that the method of `formula` does not take: the drop's
+// message with the range the method takes (the Kraven formula also a level or rising reach).
+std::string TocDropRefusal(int formula);
+
 // The values of the reach settings just read (TocFormula 1, 2 or 3: t1 and the counted reaches),
 // each judged as the reach screen judges it, a reach's refusal naming the reach; a reach value 0 is
 // one not given yet (the screen asks for it when calculating). None for the other formulas.

@@ -6,6 +6,7 @@
 #include "core/format/formatr.h"
 #include "core/vb/vbtext.h"
 #include "core/format/reporttext.h"
+#include "core/model/rangetext.h"
 #include "core/vb/utf8.h"
 #include "tools/unitinfil/tanicombination.h"
 #include "tools/unitinfil/teikeisan.h"
@@ -173,9 +174,11 @@ std::optional<std::string> TaniBelowRange(const TaniField& f, double value)
 std::optional<std::string> TaniRefusal(const TaniField& f, double value)
 {
     if (f.accepted.contains(value) && std::isfinite(value)) return std::nullopt;
-    if (std::optional<std::string> below = TaniBelowRange(f, value)) return below;
+    // the field's words name one bound each: a file's refusal names the range
+    if (std::optional<std::string> below = TaniBelowRange(f, value)) return RefusalNamingRange(*below, f.accepted);
     const std::string item = f.accept == A::Conductivity ? kTaniConductivityItem : std::string(f.item);
-    return item + kLineBreak + kTaniWidthHead + Trim(FormatR(*f.accepted.max, f.mask)) + kTaniWidthTail;
+    return RefusalNamingRange(item + kLineBreak + kTaniWidthHead + Trim(FormatR(*f.accepted.max, f.mask)) + kTaniWidthTail,
+                              f.accepted);
 }
 
 const std::vector<TaniField>& TaniFrameFields(int kind)

@@ -65,7 +65,8 @@ struct TaniField {
 // below its first line. Typed, a value above the range is refused by the box, too wide for it.
 std::optional<std::string> TaniBelowRange(const TaniField& f, double value);
 // The refusal of `value` read from a file (none when the field takes it): below its range as
-// TaniBelowRange, above it the field's first line and the box's words of its widest value.
+// TaniBelowRange, above it the field's first line and the box's words of its widest value; each
+// followed by the range (RefusalNamingRange), which the words name only one bound of.
 std::optional<std::string> TaniRefusal(const TaniField& f, double value);
 
 // The fields of kind 1..6's frame in table order (also the order Hyoji1 fills them, the tab order

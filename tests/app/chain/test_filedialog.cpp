@@ -14,6 +14,7 @@
 
 #include "core/files/optionfile.h"
 #include "core/files/toolblocks.h"
+#include "core/model/rangetext.h"
 #include "tests/app/chain/filedialog_fixture.h"
 #include "tests/files/model_fixture.h"
 #include "tests/tools/probrain/ritrecord_fixture.h"
@@ -252,7 +253,7 @@ TEST(FileDialogController, ARainfallRecordHoldingAValueNoCellTakesIsRefusedNamin
     f.activate();
     f.openFile();
     EXPECT_EQ(prompt.texts(ScriptedPrompt::Kind::Message),
-              std::vector<std::string>{"'" + path + "'は､\r\n継続時間No.1のNo.1の" + std::string(kRitRainRange.message)});
+              std::vector<std::string>{"'" + path + "'は､\r\n継続時間No.1のNo.1の" + RefusalNamingRange(kRitRainRange)});
     EXPECT_EQ(m.RitDurationCount, 0);
     EXPECT_EQ(m.RitRain(1, 1), 0);
     EXPECT_EQ(bytes(), before);

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "core/files/infiltools.h"
+#include "core/model/rangetext.h"
+#include "core/model/runvalues.h"
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
 #include "report/pages/infilsizing/infilsizing.h"
@@ -21,6 +23,7 @@
 #include "tests/tools/recordsweep.h"
 #include "tools/infilsizing/infilsizingcalc.h"
 #include "tools/infilsizing/usuisinkanben.h"
+#include "tools/menu/zsonotakeisan.h"
 
 namespace kelvo::gui {
 namespace {
@@ -115,7 +118,9 @@ TEST(SizingRecordCheck, EachHostileValueIsRefusedAsTheScreenRefusesItTypedOrCalc
             // a cell is named by its row; a target too wide for its box by the field
             const bool wide = typed[0].rfind("この欄には ", 0) == 0;
             const std::string row = line != 0 ? "No.2の" : wide ? "浸透量の目標値は\r\n" : "";
-            EXPECT_EQ(s.messages(), std::vector<std::string>{"'hostile.ukn'は､\r\n" + row + typed[0]});
+            // the target's words name one bound: the file's refusal names its range
+            const std::string said = line == 0 ? RefusalNamingRange(row + typed[0], kSizingTargetAccepted) : row + typed[0];
+            EXPECT_EQ(s.messages(), std::vector<std::string>{"'hostile.ukn'は､\r\n" + said});
             EXPECT_EQ(s.m.KanbnRowCount, before.KanbnRowCount);
             EXPECT_EQ(s.m.KanbnTarget, before.KanbnTarget);
             EXPECT_EQ(s.screen->path(), "");
@@ -154,6 +159,40 @@ TEST(SizingRecordCheck, TheHostileFileIsRefusedNamingThePavementAreaOfItsRow)
                                                      "No.2の透水性舗装(㎡)は\r\n-99999999以上999999999以下の数値を入力のこと"});
     EXPECT_EQ(s.m.KanbnRowCount, 0);
     EXPECT_EQ(FileBytes(path), kept);
+}
+
+// A pavement area of -99999999 m2, which the grid's cells take (a negative value is stored and
+// summed as typed), read from a file: the row's design infiltration, 20 x 0.2 + 2 x 0.4 - 99999999 x
+// 0.6 = -59999994.6 m3/hr, is no infiltration, and with no unit infiltration of the pavement the
+// area's total, -99999999 + 100.5 + 301.5 m2, no area: each is refused naming it, with no result line
+// and nothing handed to the report.
+TEST(SizingRecordCheck, ANegativeDesignInfiltrationOrTotalIsRefusedNamingIt)
+{
+    struct Case {
+        const char* what;
+        std::size_t line;     // the row's line in kSeed
+        const char* qoPavement;  // the row's unit infiltration of the pavement
+        std::string told;
+    };
+    const Case cases[] = {
+        {"row 2's design infiltration", 2, "0.6",
+         "No.2の設計浸透量(m3/hr)が0より小さいため計算できません｡\r\nその行の浸透施設数量と単位設計浸透量を確認して下さい｡"},
+        {"the pavement's total", 2, "0", "透水性舗装(㎡)の計が0より小さいため計算できません｡\r\n各行の値を確認して下さい｡"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixture::TempFolder folder;
+        const std::string path = folder / "negative.ukn";
+        WriteCase(path, WithField(WithField(kSeed, c.line, 5, "-99999999"), c.line, 8, c.qoPavement));
+        Sizing s(folder);
+        ASSERT_TRUE(s.open(path)) << (s.messages().empty() ? "" : s.messages()[0]);
+        EXPECT_EQ(SizingMissingInput(s.m), c.told);
+        EXPECT_EQ(s.screen->resultLine(), "");
+        // the other-calculations menu, left to without "次画面", lists and previews none of it
+        EXPECT_TRUE(KeyResultMissing(s.m, kJobInfilSizingTool));
+        EXPECT_EQ(s.screen->next(), std::nullopt);
+        EXPECT_EQ(s.messages(), std::vector<std::string>{c.told});
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/files/optionfile.h"
 #include "core/files/toolblocks.h"
 #include "core/model/model.h"
+#include "core/model/rangetext.h"
 #include "core/seams/prompt.h"
 #include "report/pages/intensityformula/intensityreports.h"
 #include "tests/files/model_fixture.h"
@@ -111,14 +112,37 @@ void ExpectReadOf(const Tool& tool, const std::string& text, const std::optional
     ExpectReportFinite(tool, f.m, label);
 }
 
-// What the box `name` of the tool says of `v` typed over the worked inputs.
+// The field behind box `name` of the tool; none for the split duration, whose words name both its
+// bounds (0 and the longest duration), and for b, which takes any value.
+const FieldRange* BoxField(const Tool& tool, const std::string& name)
+{
+    const std::pair<std::string, const FieldRange*> synth[] = {
+        {"Text1", &kToolTkRange}, {"Text2", &kToolA1Range}, {"Text4", &kToolN1Range},     {"Text5", &kToolM1Range},
+        {"Text6", &kToolA2Range}, {"Text8", &kToolN2Range}, {"Text9", &kToolM2Range},     {"Text14", &kToolPitchRange}};
+    const std::pair<std::string, const FieldRange*> conv[] = {
+        {kConvFieldTk, &kToolTkRange}, {kConvFieldA, &kToolA1Range},        {kConvFieldN, &kToolNRange},
+        {kConvFieldM, &kToolMRange},   {kConvFieldPitch, &kToolPitchRange}};
+    if (tool.file == ToolFile::Kyod1) {
+        for (const auto& [box, field] : synth)
+            if (box == name) return field;
+    } else {
+        for (const auto& [box, field] : conv)
+            if (box == name) return field;
+    }
+    return nullptr;
+}
+
+// What a file's refusal says of `v` in box `name` of the tool over the worked inputs: the box's own
+// words, and the field's range where they leave a bound of it unsaid.
 std::optional<std::string> BoxRefusal(const Tool& tool, const std::string& name, double v)
 {
     SettingsRead f(tool, JoinRecord(*tool.seed));
     const FieldRows rows = f.open();
     const FieldRow* row = FindField(rows, name);
     EXPECT_NE(row, nullptr) << name;
-    return row ? row->rule.refusal(v, NumericRule::Occasion::Enter) : std::nullopt;
+    std::optional<std::string> said = row ? row->rule.refusal(v, NumericRule::Occasion::Enter) : std::nullopt;
+    if (const FieldRange* field = BoxField(tool, name); said && field) said = RefusalNamingRange(*said, field->accepted);
+    return said;
 }
 
 struct Input {

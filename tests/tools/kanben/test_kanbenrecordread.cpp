@@ -21,22 +21,23 @@
 #include "core/files/readprep.h"
 #include "core/files/toolblocks.h"
 #include "core/model/model.h"
+#include "core/model/rangetext.h"
 #include "core/seams/prompt.h"
 #include "core/vb/cp932.h"
 #include "report/pages/guideline/guidelinepond.h"
+#include "report/pages/kanben/combinedreduction.h"
 #include "report/pages/kanben/infiltrationpondpage.h"
 #include "tests/files/model_fixture.h"
 #include "tests/report/pagebench.h"
 #include "tests/tools/projectroundtrip.h"
 #include "tests/tools/recordsweep.h"
-#include "report/pages/kanben/combinedreduction.h"
 #include "tools/guideline/guidelinecalc.h"
 #include "tools/kanben/combinedvolume.h"
-#include "tools/kanben/kanbencalc.h"
-#include "tools/kanben/offsitevolume.h"
 #include "tools/kanben/gkaninp.h"
 #include "tools/kanben/gkanshurui.h"
+#include "tools/kanben/kanbencalc.h"
 #include "tools/kanben/kanbenranges.h"
+#include "tools/kanben/offsitevolume.h"
 #include "tools/kanben/pondingtime.h"
 #include "tools/kanben/storagevolume.h"
 
@@ -124,13 +125,13 @@ TEST(KanbenRecordRead, EachInputAtExtremeValuesIsRefusedWithItsFieldMessageOrTak
         bool single;  // kept in single precision: ±1E+308 does not read
     };
     const Field fields[] = {
-        {2, kGkAreaMessage, {"1E-300", "0", "99999999"}, false},   // 0 < A < 1e9 (nine characters)
-        {3, kGkCoefMessage, {"1E-300", "0"}, true},                // 0 < f < 2
-        {4, kGkAMessage, {"1E-300", "0"}, false},                  // 0 < a < 1000000
-        {5, kGkBMessage, {"1E-300", "0", "-1", "-32768"}, false},  // -100000 < b < 100000
-        {6, kGkNMessage, {"1E-300", "0"}, true},                   // n x 1000: 0 < n < 10000
-        {7, kGkTMessage, {"1E-300", "0", "99999999"}, true},       // 0 < T < 1e9 (nine characters)
-        {8, kGkQcMessage, {"1E-300", "0"}, true},                  // 0 <= Qc < 10000
+        {2, RefusalNamingRange(kKanbenAreaRange), {"1E-300", "0", "99999999"}, false},   // 0 < A < 1e9 (nine characters)
+        {3, RefusalNamingRange(kKanbenCoefRange), {"1E-300", "0"}, true},                // 0 < f < 2
+        {4, RefusalNamingRange(kKanbenARange), {"1E-300", "0"}, false},                  // 0 < a < 1000000
+        {5, RefusalNamingRange(kKanbenBRange), {"1E-300", "0", "-1", "-32768"}, false},  // -100000 < b < 100000
+        {6, RefusalNamingRange(kKanbenNRange), {"1E-300", "0"}, true},                   // n x 1000: 0 < n < 10000
+        {7, RefusalNamingRange(kKanbenTRange), {"1E-300", "0", "99999999"}, true},       // 0 < T < 1e9 (nine characters)
+        {8, RefusalNamingRange(kKanbenQcRange), {"1E-300", "0"}, true},                  // 0 <= Qc < 10000
     };
     for (const Field& f : fields)
         for (const std::string& v : kHostileValues) {
@@ -221,25 +222,25 @@ TEST(KanbenRecordRead, ZTheGuidelineAndThePondingTimeAtExtremeValuesAreRefusedWi
     auto in = [](const FieldRange& range) { return [&range](double v) { return range.holds(v); }; };
     const Field fields[] = {
         {0, 11, [](double z) { return KanbenZAccepted(static_cast<float>(z)); }, kKanbenZMessage, true},
-        {4, 1, in(kGuideA1Range), kGuideA1Message, false},
-        {4, 2, in(kGuideA2Range), kGuideA2Message, false},
-        {4, 3, in(kGuideA3Range), kGuideA3Message, false},
-        {3, 0, in(kGuideCoefRange), kGuideCoefMessage, true},
-        {3, 1, in(kGuideCoefRange), kGuideCoefMessage, true},
-        {4, 4, in(kGuideTiRange), kGuideTiMessage, true},
-        {4, 5, in(kGuideARange), std::string(kGuideARange.message), false},   // a of 1/50
-        {4, 9, in(kGuideBRange), std::string(kGuideBRange.message), false},   // b of 1/1
-        {4, 13, in(kGuideNRange), std::string(kGuideNRange.message), true},   // n of 1/100
-        {4, 14, in(kGuideMRange), std::string(kGuideMRange.message), true},   // m of 1/50
-        {4, 17, in(kGuideHRange), kGuideHMessage, true},
-        {4, 18, in(kGuideHhRange), kGuideHhMessage, true},
-        {4, 19, in(kGuideB0Range), kGuideB0Message, true},
-        {4, 20, in(kGuideB1Range), kGuideB1Message, true},
-        {5, 0, in(kDrainAreaRange), kDrainAreaMessage, true},
-        {5, 1, in(kDrainCoefRange), kDrainCoefMessage, true},
-        {5, 2, in(kDrainOrificeRange), kDrainOrificeMessage, true},
-        {5, 3, in(kDrainH1Range), kDrainH1Message, true},
-        {5, 4, in(kDrainH2Range), kDrainH2Message, true},
+        {4, 1, in(kGuideA1Range), RefusalNamingRange(kGuideA1Range), false},
+        {4, 2, in(kGuideA2Range), RefusalNamingRange(kGuideA2Range), false},
+        {4, 3, in(kGuideA3Range), RefusalNamingRange(kGuideA3Range), false},
+        {3, 0, in(kGuideCoefRange), RefusalNamingRange(kGuideCoefRange), true},
+        {3, 1, in(kGuideCoefRange), RefusalNamingRange(kGuideCoefRange), true},
+        {4, 4, in(kGuideTiRange), RefusalNamingRange(kGuideTiRange), true},
+        {4, 5, in(kGuideARange), RefusalNamingRange(kGuideARange), false},   // a of 1/50
+        {4, 9, in(kGuideBRange), RefusalNamingRange(kGuideBRange), false},   // b of 1/1
+        {4, 13, in(kGuideNRange), RefusalNamingRange(kGuideNRange), true},   // n of 1/100
+        {4, 14, in(kGuideMRange), RefusalNamingRange(kGuideMRange), true},   // m of 1/50
+        {4, 17, in(kGuideHRange), RefusalNamingRange(kGuideHRange), true},
+        {4, 18, in(kGuideHhRange), RefusalNamingRange(kGuideHhRange), true},
+        {4, 19, in(kGuideB0Range), RefusalNamingRange(kGuideB0Range), true},
+        {4, 20, in(kGuideB1Range), RefusalNamingRange(kGuideB1Range), true},
+        {5, 0, in(kDrainAreaRange), RefusalNamingRange(kDrainAreaRange), true},
+        {5, 1, in(kDrainCoefRange), RefusalNamingRange(kDrainCoefRange), true},
+        {5, 2, in(kDrainOrificeRange), RefusalNamingRange(kDrainOrificeRange), true},
+        {5, 3, in(kDrainH1Range), RefusalNamingRange(kDrainH1Range), true},
+        {5, 4, in(kDrainH2Range), RefusalNamingRange(kDrainH2Range), true},
     };
     int refused = 0, taken = 0;
     for (const Field& f : fields)
@@ -368,8 +369,8 @@ TEST(KanbenRecordRead, ACOrATooSmallForItsBoxIsRefusedWithItsMessage)
 {
     fixture::TempFolder folder;
     const RecordLines seed = CurrentSeed(folder);
-    ExpectCurrentOpenOf(WithField(seed, 5, 1, "1E-38"), kDrainCoefMessage, "C = 1E-38");
-    ExpectCurrentOpenOf(WithField(seed, 5, 2, "1E-38"), kDrainOrificeMessage, "a = 1E-38");
+    ExpectCurrentOpenOf(WithField(seed, 5, 1, "1E-38"), RefusalNamingRange(kDrainCoefRange), "C = 1E-38");
+    ExpectCurrentOpenOf(WithField(seed, 5, 2, "1E-38"), RefusalNamingRange(kDrainOrificeRange), "a = 1E-38");
     ExpectCurrentOpenOf(WithField(seed, 5, 2, "0.00001"), std::nullopt, "a = 0.00001");
 }
 
@@ -412,7 +413,7 @@ TEST(KanbenRecordRead, TheDamagedFileOfA1e308IsRefusedNamingA)
 {
     const std::string bytes = FileBytes(std::string(KELVO_TEST_DATA) + "/damaged/tools/kanben_221_a_1e308.dat");
     ASSERT_FALSE(bytes.empty());
-    ExpectOpenOf(bytes, kGkAMessage, "damaged file");
+    ExpectOpenOf(bytes, RefusalNamingRange(kKanbenARange), "damaged file");
 }
 
 // The tool's values a project brings (the area, a and Z of an infiltration pond), each set in turn
@@ -428,8 +429,8 @@ TEST(KanbenRecordRead, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOr
         std::function<bool(KanbenTool&, double)> set;  // false when the record cannot keep the number
     };
     const Value values[] = {
-        {kGkAreaMessage, {"1E-300", "0", "99999999"}, [](KanbenTool& t, double v) { return (t.KanbenArea = v), true; }},
-        {kGkAMessage, {"1E-300", "0"}, [](KanbenTool& t, double v) { return (t.KanbenA = v), true; }},
+        {RefusalNamingRange(kKanbenAreaRange), {"1E-300", "0", "99999999"}, [](KanbenTool& t, double v) { return (t.KanbenArea = v), true; }},
+        {RefusalNamingRange(kKanbenARange), {"1E-300", "0"}, [](KanbenTool& t, double v) { return (t.KanbenA = v), true; }},
         {kKanbenZMessage, {"1E-300", "0"},
          [](KanbenTool& t, double v) {
              t.KanbenZ = static_cast<float>(v);

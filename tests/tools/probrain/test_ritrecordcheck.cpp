@@ -14,6 +14,7 @@
 
 #include "core/files/toolblocks.h"
 #include "core/model/model.h"
+#include "core/model/rangetext.h"
 #include "core/seams/prompt.h"
 #include "report/pages/probrain/ritconstants.h"
 #include "report/pages/probrain/ritdatatables.h"
@@ -125,13 +126,23 @@ struct Entries {
         EXPECT_NE(row, nullptr) << name;
         return row ? row->rule.refusal(v, NumericRule::Occasion::Enter) : std::nullopt;
     }
+    // The top N's words with the range a file's refusal names: 1 to the worked record's year count.
+    std::optional<std::string> topN(double v)
+    {
+        std::optional<std::string> said = box("Text3", v);
+        if (said) said = RefusalNamingRange(*said, NumericRange::Between(1, m.RitYearCount));
+        return said;
+    }
     std::optional<std::string> duration(double v)
     {
         return screen.faRule(1, 1)->rule.refusal(v, NumericRule::Occasion::Enter);
     }
+    // A rainfall cell's words, with the cell's range where they leave a bound of it unsaid.
     std::optional<std::string> rain(double v)
     {
-        return screen.fbRule(1, 2)->rule.refusal(v, NumericRule::Occasion::Enter);
+        std::optional<std::string> said = screen.fbRule(1, 2)->rule.refusal(v, NumericRule::Occasion::Enter);
+        if (said) said = RefusalNamingRange(*said, kRitRainRange.accepted);
+        return said;
     }
 };
 
@@ -149,7 +160,7 @@ TEST(RitRecordCheck, TheTopNADurationAndRainfallsAtExtremeValuesAreRefusedAsThei
         bool integer;  // kept as an Integer: beyond it does not read
     };
     const Input inputs[] = {
-        {"top N", kMethodLine, 3, "", [&](double v) { return entries.box("Text3", v); }, true},
+        {"top N", kMethodLine, 3, "", [&](double v) { return entries.topN(v); }, true},
         {"duration 1", kFirstDuration, 0, "No.1の", [&](double v) { return entries.duration(v); }, true},
         {"rainfall 1, 1", kFirstRain, 1, "継続時間No.1のNo.1の", [&](double v) { return entries.rain(v); }, false},
         {"rainfall 4, 20", kLastRain, 1, "継続時間No.4のNo.20の", [&](double v) { return entries.rain(v); }, false},
@@ -188,7 +199,7 @@ TEST(RitRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOrTa
         std::function<double(RitTool&, double)> set;  // the value as the block keeps it, NaN when it cannot
     };
     const Input inputs[] = {
-        {"top N", "", [&](double v) { return entries.box("Text3", v); },
+        {"top N", "", [&](double v) { return entries.topN(v); },
          [](RitTool& t, double v) { return testing::KeptAs(t.RitThomasTopN, v); }},
         {"duration 1", "No.1の", [&](double v) { return entries.duration(v); },
          [](RitTool& t, double v) { return testing::KeptAs(t.RitDurations(1), v); }},
@@ -274,7 +285,23 @@ TEST(RitRecordCheck, TheSeedIsTakenWhole)
 TEST(RitRecordCheck, ATopNAboveTheYearsIsRefused)
 {
     fixture::TempFolder folder;
-    ExpectReadOf(JoinRecord(WithField(Seed(folder), kMethodLine, 3, "21")), {kRitTopNLimitMessage}, "top N 21");
+    ExpectReadOf(JoinRecord(WithField(Seed(folder), kMethodLine, 3, "21")), {kRitTopNLimitMessage + "\r\n(入力範囲：1≦値≦20)"},
+                 "top N 21");
+}
+
+// A rainfall of 2.1E+9 mm, which ten typed digits make: beyond what the cell writes in its ten
+// characters ("######0.00", 9999999.99 mm), refused typed and read with the cell and its range
+// named; the widest the cell writes is taken, a negative rainfall is not.
+TEST(RitRecordCheck, ARainfallWiderThanItsCellIsRefusedTypedAndRead)
+{
+    const std::string words = "雨量は\r\n0以上10000000以下の数値を入力のこと";
+    Entries entries;
+    EXPECT_EQ(entries.rain(2.1e9), words);
+    EXPECT_EQ(entries.rain(-1), words);
+    EXPECT_EQ(entries.rain(9999999.99), std::nullopt);
+    fixture::TempFolder folder;
+    ExpectReadOf(JoinRecord(WithField(Seed(folder), kFirstRain, 1, "2.1E+09")), {"継続時間No.1のNo.1の" + words},
+                 "rainfall 2.1E+9");
 }
 
 }  // namespace

@@ -39,6 +39,14 @@ struct Place {
     std::string below;
 };
 
+// Whether `said` tells `words`, followed by the field's range where the words leave a bound unsaid
+// (the exact ranges are checked over the damaged files below).
+bool Tells(const std::string& said, const std::string& words)
+{
+    const std::string ranged = words + "\r\n(入力範囲：";
+    return said == words || (said.rfind(ranged, 0) == 0 && said.back() == ')');
+}
+
 // The refusal of a test point's input: "測点" i "の" and its column's message.
 std::string PointRefusal(int point, const FieldRange& range) { return "測点" + std::to_string(point) + "の" + std::string(range.message); }
 
@@ -114,7 +122,8 @@ TEST(SintoRecordCheck, EachHostileValueIsRefusedWithItsFieldsMessageOrCalculates
                 continue;
             }
             const std::string above = head + p.symbol + "は\r\nこの欄には ";
-            EXPECT_TRUE(messages[0] == head + p.below || (*p.symbol && messages[0].rfind(above, 0) == 0)) << messages[0];
+            EXPECT_TRUE(Tells(messages[0], head + p.below) || (*p.symbol && messages[0].rfind(above, 0) == 0))
+                << messages[0];
             EXPECT_EQ(m.SintoTitle, "前の題");  // the tool's data as they were
             EXPECT_EQ(FileBytes(path), bytes);
         }
@@ -216,7 +225,8 @@ TEST(SintoRecordCheck, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOr
             ++refused;
             ASSERT_EQ(said.size(), 1u);
             const std::string above = head + value.symbol + "は\r\nこの欄には ";
-            EXPECT_TRUE(said[0] == head + value.below || (*value.symbol && said[0].rfind(above, 0) == 0)) << said[0];
+            EXPECT_TRUE(Tells(said[0], head + value.below) || (*value.symbol && said[0].rfind(above, 0) == 0))
+                << said[0];
             // the tool at its defaults: nothing of the project's values left
             EXPECT_EQ(m.SintoTitle, "");
             EXPECT_EQ(m.SintoServiceLife, 0);
@@ -234,8 +244,11 @@ TEST(SintoRecordCheck, TheHostileFilesAreRefusedNamingTheirField)
         std::string message;
     };
     const Case cases[] = {
-        {"sinto_service_life_-32768.dat", "'sinto_service_life_-32768.dat'は､\r\n" + kSintoServiceLifeMessage},
-        {"sinto_trench_width_1e-300.dat", "'sinto_trench_width_1e-300.dat'は､\r\n" + kSintoTrenchWidthLeft},
+        // T's box takes 1 to 999 years, L's (cm) 0.001 to 999999.999: the words name one bound
+        {"sinto_service_life_-32768.dat",
+         "'sinto_service_life_-32768.dat'は､\r\n" + kSintoServiceLifeMessage + "\r\n(入力範囲：1≦値≦999)"},
+        {"sinto_trench_width_1e-300.dat",
+         "'sinto_trench_width_1e-300.dat'は､\r\n" + kSintoTrenchWidthLeft + "\r\n(入力範囲：0.001≦値≦999999.999)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);

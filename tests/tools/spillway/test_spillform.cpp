@@ -13,6 +13,7 @@
 #include <QPoint>
 #include <QRect>
 
+#include "core/model/rangetext.h"
 #include "gui/flexgrid.h"
 #include "gui/headless/palette.h"
 #include "tests/files/model_fixture.h"
@@ -265,7 +266,7 @@ TEST(SpillForm, TheWeirJudgesTheSpillwaysLevelByItsOwnBoxAndTheSpillwaysLineFoll
 
     x.h.m.SpillWeirL = 5;  // a width of earlier inputs
     x.open(false);
-    EXPECT_EQ(x.h.messages(), std::vector<std::string>{std::string(kWeirTopRange.message)});
+    EXPECT_EQ(x.h.messages(), std::vector<std::string>{RefusalNamingRange(kWeirTopRange)});
     EXPECT_EQ(x.h.m.ToolCalcDone, 0);
     EXPECT_EQ(x.h.layoutFaults(), std::vector<std::string>{});
     x.h.type("Text10", "101");

@@ -15,6 +15,7 @@
 
 #include "core/files/toolblocks.h"
 #include "core/model/model.h"
+#include "core/model/rangetext.h"
 #include "core/seams/prompt.h"
 #include "tests/files/model_fixture.h"
 #include "tools/menu/menusummary.h"
@@ -412,12 +413,12 @@ TEST(SpillScreenRun, TheWeirJudgesWhatTheSpillwayTookByItsOwnBoxes)
     struct Case {
         const char* box;
         const char* typed;        // in the spillway's box
-        std::string_view message;  // the weir's box's
+        std::string message;       // the weir's box's, with the range its words leave unsaid
         const char* weirTakes;    // the largest the weir's box shows
         const char* weirRefuses;  // the first it cannot show
     };
-    for (const Case& c : {Case{"Text10", "999.9999", kWeirTopRange.message, "999.999", "999.9995"},
-                          Case{"Text8", "99.9999", kWeirFreeboardRange.message, "99.999", "99.9995"}}) {
+    for (const Case& c : {Case{"Text10", "999.9999", RefusalNamingRange(kWeirTopRange), "999.999", "999.9995"},
+                          Case{"Text8", "99.9999", RefusalNamingRange(kWeirFreeboardRange), "99.999", "99.9995"}}) {
         SCOPED_TRACE(c.box);
         SpillFixture x;
         x.worked();

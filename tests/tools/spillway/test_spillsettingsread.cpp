@@ -14,6 +14,7 @@
 
 #include "core/files/toolblocks.h"
 #include "core/model/model.h"
+#include "core/model/rangetext.h"
 #include "core/seams/prompt.h"
 #include "report/pages/spillway/spillwayreport.h"
 #include "tests/files/model_fixture.h"
@@ -108,7 +109,24 @@ void ExpectReadOf(bool spillway, const std::string& text, const std::optional<st
     ExpectCalculatedFinite(spillway, *s, f.m, label);
 }
 
-// What the box `name` of the tool says of `v` typed over the worked inputs, once calculated.
+// The field behind box `name` of the spillway's or the weir's screen; none for b, which the file's
+// check leaves to the box.
+const FieldRange* BoxField(bool spillway, const std::string& name)
+{
+    const SpillFormula law = spillway ? SpillFormula::Spillway : SpillFormula::Weir;
+    const std::pair<std::string, const FieldRange*> fields[] = {
+        {"Text15", &kSpillYearsRange},         {"Text16", &kSpillRainFactorRange}, {"Text19", &kSpillQFactorRange},
+        {"Text7", &kSpillTimeRange},           {"Text1", &kSpillAreaRange},        {"Text6", &kSpillRunoffRange},
+        {"Text2", &kSpillARange},              {"Text4", &kSpillNRange},           {"Text5", &kSpillMRange},
+        {"Text8", &SpillFreeboardRange(law)},  {"Text9", &kSpillCoefRange},        {"Text10", &SpillTopRange(law)},
+        {"Text11", &SpillCrestRange(law)}};
+    for (const auto& [box, field] : fields)
+        if (box == name) return field;
+    return nullptr;
+}
+
+// What a file's refusal says of `v` in box `name` of the tool over the worked inputs, once
+// calculated: the box's own words, and the field's range where they leave a bound of it unsaid.
 std::optional<std::string> BoxRefusal(bool spillway, const std::string& name, double v)
 {
     SettingsRead f(JoinRecord(kSeed));
@@ -117,7 +135,10 @@ std::optional<std::string> BoxRefusal(bool spillway, const std::string& name, do
     const FieldRows rows = s->fields();
     const FieldRow* row = FindField(rows, name);
     EXPECT_NE(row, nullptr) << name;
-    return row ? row->rule.refusal(v, NumericRule::Occasion::Enter) : std::nullopt;
+    std::optional<std::string> said = row ? row->rule.refusal(v, NumericRule::Occasion::Enter) : std::nullopt;
+    if (const FieldRange* field = BoxField(spillway, name); said && field)
+        said = RefusalNamingRange(*said, field->accepted);
+    return said;
 }
 
 TEST(SpillSettingsRead, EachInputAtExtremeValuesIsRefusedAsItsBoxRefusesItOrCalculatedFinite)
@@ -268,7 +289,9 @@ TEST(SpillSettingsRead, TheWeirJudgesAProjectsValuesTheSpillwayTook)
     EXPECT_TRUE(f.messages().empty());
     EXPECT_EQ(f.m.SpillFreeboard, 2e6f);
     f.open(false);
-    const std::string refusal = testing::SavedProjectRoundTrip::kHead + std::string(kWeirFreeboardRange.message);
+    // the weir's box takes a freeboard below what its three decimals show in six characters
+    const std::string refusal = testing::SavedProjectRoundTrip::kHead + std::string(kWeirFreeboardRange.message) +
+                                "\r\n(入力範囲：0≦値＜99.999495)";
     EXPECT_EQ(f.messages(), std::vector<std::string>{refusal});
     ExpectAtDefaults(false, f.m, "weir");
     EXPECT_EQ(f.m.SpillFreeboard, 0);
@@ -296,7 +319,7 @@ TEST(SpillSettingsRead, TheSeedIsTakenWhole)
 TEST(SpillSettingsRead, EachToolJudgesTheLevelsByItsOwnBox)
 {
     const std::string text = JoinRecord(WithField(WithField(kSeed, 0, 15, "20000001"), 0, 16, "20000000"));
-    ExpectReadOf(false, text, std::string(kSpillTopMessage), "weir EL 20000001");
+    ExpectReadOf(false, text, RefusalNamingRange(kWeirTopRange), "weir EL 20000001");
     ExpectReadOf(true, text, std::nullopt, "spillway EL 20000001");
 }
 

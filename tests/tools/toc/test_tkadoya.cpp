@@ -198,6 +198,50 @@ TEST(Tkadoya, ARunThatDoesNotConvergeIsAFailure)
     }
 }
 
+// A formula of a near 0, which the a box takes, agrees on an intensity near 0 and a tp far beyond
+// any basin's (over the worked basin: a 0.001 gives 6892 min, in hours 100 h; a 1E-300 6E+107
+// min); the result becomes the pond's arrival time, whose field takes at most 1440 min: refused
+// with tp named, nothing shown, stored, written, handed over or printed. a 1 still gives a result,
+// 614.2 min (trial 2: r 300, re 180, tp 19.916; r(i) 1/(19.916 + 40) = 0.016689, re 0.010013,
+// tp = 0.81743 x 150 x 0.010013^-0.35 = 614.23).
+TEST(Tkadoya, AConcentrationTimeBeyondADayIsRefusedNamingIt)
+{
+    struct Case {
+        const char* what;
+        int16_t unit;
+        double a;
+    };
+    for (const Case k : {Case{"minutes, a 1E-300", 1, 1e-300}, Case{"minutes, a 0.001", 1, 0.001},
+                         Case{"hours, a 0.001", 2, 0.001}}) {
+        SCOPED_TRACE(k.what);
+        Screen s;
+        s.enterWorked();
+        s.x.m.ResultPrintOn = 1;
+        s.c.load();
+        ASSERT_EQ(s.c.calculate(), TocOutcome::Result);
+        std::filesystem::remove(s.x.settingsPath());
+        s.c.chooseUnit(k.unit);
+        s.x.m.KadoyaA = k.a;
+        EXPECT_EQ(s.c.calculate(), TocOutcome::Refused);
+        EXPECT_EQ(s.x.messages(), std::vector<std::string>{"洪水到達時間 tpが1440分(24時間)を超えるため計算できません。"
+                                                           "\r\n流域条件と降雨強度の定数(a､b､n､m)を確認のこと"});
+        EXPECT_EQ(s.text("Label19"), "");
+        EXPECT_EQ(s.x.m.KadoyaConvergedStep, 0);
+        EXPECT_EQ(s.x.m.TocStoredTime, 0.0f);
+        EXPECT_FALSE(s.x.settingsWritten());
+        EXPECT_FALSE(TocHandOverMinutes(s.x.m).has_value());
+        EXPECT_EQ(s.c.leaveMain(), std::nullopt);  // told again, the screen kept
+        EXPECT_EQ(s.x.previews, 0);
+    }
+    Screen s;
+    s.enterWorked();
+    s.x.m.KadoyaA = 1;
+    s.c.load();
+    EXPECT_EQ(s.c.calculate(), TocOutcome::Result);
+    EXPECT_NEAR(s.x.m.TocStoredTime, 614.23f, 0.01f);
+    EXPECT_TRUE(s.x.messages().empty());
+}
+
 TEST(Tkadoya, EnterMovesByTheChoices)
 {
     Screen s;

@@ -15,6 +15,7 @@
 #include "core/files/projectread.h"
 #include "core/files/projectwrite.h"
 #include "core/files/readprep.h"
+#include "core/model/rangetext.h"
 #include "report/pages/toc/tocchannel.h"
 #include "report/pages/toc/tockadoya.h"
 #include "tests/files/model_fixture.h"
@@ -96,11 +97,11 @@ TEST(TocSettingsRead, EachValueAtExtremesIsRefusedWithItsFieldMessageOrCalculate
     };
     const Field fields[] = {
         {kTocVelocity, 1, kTocInflowTimeMessage},
-        {kTocVelocity, 2, "河道区間No.1" + kTocReachLengthRule},
-        {kTocVelocity, 12, "河道区間No.1" + kTocReachVelocityRule},
+        {kTocVelocity, 2, "河道区間No.1" + RefusalNamingRange(kTocReachLengthRange)},
+        {kTocVelocity, 12, "河道区間No.1" + RefusalNamingRange(kTocReachVelocityRange)},
         {kTocKraven, 1, kTocInflowTimeMessage},
-        {kTocKraven, 11, "河道区間No.10" + kTocReachLengthRule},
-        {kTocKraven, 14, "河道区間No.3" + kTocReachDropRule},
+        {kTocKraven, 11, "河道区間No.10" + RefusalNamingRange(kTocReachLengthRange)},
+        {kTocKraven, 14, "河道区間No.3" + TocDropRefusal(kTocKraven)},
     };
     for (const Field& f : fields)
         for (const std::string& v : kHostileValues) {
@@ -124,7 +125,7 @@ TEST(TocSettingsRead, EachValueAtExtremesIsRefusedWithItsFieldMessageOrCalculate
 // The PWRI formula's settings: a natural basin, L 1000 m, H 10 m.
 TEST(TocSettingsRead, PwriLAndHAtExtremesAreRefusedWithTheirFieldMessageOrCalculatedFinite)
 {
-    const std::string messages[] = {kDokenLRange.message.data(), kDokenHRange.message.data()};
+    const std::string messages[] = {RefusalNamingRange(kDokenLRange), RefusalNamingRange(kDokenHRange)};
     const RecordLines seed = {{"4"}, {"2", "1000", "10"}};
     for (int place : {1, 2})
         for (const std::string& v : kHostileValues) {
@@ -160,13 +161,13 @@ TEST(TocSettingsRead, KadoyaValuesAtExtremesAreRefusedWithTheirFieldMessageOrCal
         bool single;  // kept in single precision: ±1E+308 does not read
     };
     const Field fields[] = {
-        {3, kKadoyaAreaMessage, {"1E-300", "0", "99999999"}, false},  // 0 <= CA < 1e9 (nine characters)
-        {5, kKadoyaCoefMessage, {"1E-300", "0"}, true},               // 0 <= F < 2
-        {1, kKadoyaCMessage, {"1E-300", "0"}, true},                  // 0 < C < 500
-        {7, kKadoyaAMessage, {"1E-300", "0"}, false},                 // 0 < a < 1000000
-        {8, kKadoyaBMessage, {"1E-300", "0", "-1", "-32768"}, false}, // -100000 < b < 100000
-        {9, kKadoyaNMessage, {"1E-300", "0"}, false},                 // 0 < n <= 100000
-        {10, kKadoyaMMessage, {"1E-300", "0"}, false},                // 0 < m <= 100000
+        {3, RefusalNamingRange(kKadoyaAreaRange), {"1E-300", "0", "99999999"}, false},  // 0 <= CA < 1e9 (nine characters)
+        {5, RefusalNamingRange(kKadoyaCoefRange), {"1E-300", "0"}, true},               // 0 <= F < 2
+        {1, RefusalNamingRange(kKadoyaCRange), {"1E-300", "0"}, true},                  // 0 < C < 500
+        {7, RefusalNamingRange(kKadoyaARange), {"1E-300", "0"}, false},                 // 0 < a < 1000000
+        {8, RefusalNamingRange(kKadoyaBRange), {"1E-300", "0", "-1", "-32768"}, false}, // -100000 < b < 100000
+        {9, RefusalNamingRange(kKadoyaNRange), {"1E-300", "0"}, false},                 // 0 < n <= 100000
+        {10, RefusalNamingRange(kKadoyaMRange), {"1E-300", "0"}, false},                // 0 < m <= 100000
     };
     int printed = 0;
     for (const Field& f : fields)
@@ -232,9 +233,9 @@ TEST(TocSettingsRead, TheDamagedFilesAreRefusedNamingTheField)
         std::string message;
     };
     const Case cases[] = {
-        {"toc_time_settings_reach_length_1e308.txt", "河道区間No.1" + kTocReachLengthRule},
-        {"toc_time_settings_velocity_1e-300.txt", "河道区間No.1" + kTocReachVelocityRule},
-        {"toc_time_settings_kraven_drop_1e-45.txt", "河道区間No.6" + kTocReachDropRule},
+        {"toc_time_settings_reach_length_1e308.txt", "河道区間No.1" + RefusalNamingRange(kTocReachLengthRange)},
+        {"toc_time_settings_velocity_1e-300.txt", "河道区間No.1" + RefusalNamingRange(kTocReachVelocityRange)},
+        {"toc_time_settings_kraven_drop_1e-45.txt", "河道区間No.6" + TocDropRefusal(kTocKraven)},
     };
     for (const Case& c : cases) {
         const std::string text = FileBytes(std::string(KELVO_TEST_DATA) + "/damaged/tools/" + c.file);
@@ -265,11 +266,11 @@ TEST(TocSettingsRead, EachHostileValueAProjectBringsIsRefusedWhenTheToolOpensOrC
              t.TocInflowTime = static_cast<float>(v);
              return std::isfinite(t.TocInflowTime);
          }},
-        {kTocVelocity, "河道区間No.1" + kTocReachLengthRule, {"0"}, dbl([](TocTool& t) -> double& { return t.TocSectionLength(1); })},
-        {kTocVelocity, "河道区間No.1" + kTocReachVelocityRule, {"0"},
+        {kTocVelocity, "河道区間No.1" + RefusalNamingRange(kTocReachLengthRange), {"0"}, dbl([](TocTool& t) -> double& { return t.TocSectionLength(1); })},
+        {kTocVelocity, "河道区間No.1" + RefusalNamingRange(kTocReachVelocityRange), {"0"},
          dbl([](TocTool& t) -> double& { return t.TocSectionVelocity(1); })},
-        {kTocPwri, std::string(kDokenLRange.message), {"0"}, dbl([](TocTool& t) -> double& { return t.DokenL; })},
-        {kTocKadoya, kKadoyaAMessage, {"1E-300", "0"}, dbl([](TocTool& t) -> double& { return t.KadoyaA; })},
+        {kTocPwri, RefusalNamingRange(kDokenLRange), {"0"}, dbl([](TocTool& t) -> double& { return t.DokenL; })},
+        {kTocKadoya, RefusalNamingRange(kKadoyaARange), {"1E-300", "0"}, dbl([](TocTool& t) -> double& { return t.KadoyaA; })},
     };
     const std::string head = testing::SavedProjectRoundTrip::kHead;
     int refused = 0, taken = 0;

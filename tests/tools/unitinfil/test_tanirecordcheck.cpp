@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/files/infiltools.h"
+#include "core/model/rangetext.h"
 #include "core/seams/filechooser.h"
 #include "core/seams/prompt.h"
 #include "report/pages/unitinfil/unitinfilreport.h"
@@ -141,7 +142,9 @@ TEST(TaniRecordCheck, EachHostileValueOfEachFieldIsRefusedAsTheFieldRefusesItOrC
                     // the field's words; where the box says the value is too wide, the field first
                     const std::string item = f.accept == TaniAccept::Conductivity ? kTaniConductivityItem : f.item;
                     const bool wide = typed->rfind(kTaniWidthHead, 0) == 0;
-                    EXPECT_EQ(messages[0], "'hostile.usi'は､\r\n" + (wide ? item + "\r\n" : "") + *typed);
+                    // then the field's range, which the words name one bound of
+                    EXPECT_EQ(messages[0], "'hostile.usi'は､\r\n" +
+                                               RefusalNamingRange((wide ? item + "\r\n" : "") + *typed, f.accepted));
                 } else {
                     // beyond a single: the reader refuses the file as no data of the tool, naming
                     // the line of the value (the only one on it)
@@ -202,7 +205,8 @@ TEST(TaniRecordCheck, TheHostileFileIsRefusedNamingItsFirstValueOutOfRange)
     const std::string kept = FileBytes(path);
     EXPECT_FALSE(o.open(path));
     EXPECT_EQ(o.prompt.texts(ScriptedPrompt::Kind::Message),
-              std::vector<std::string>{"'unitinfil_D_3.4e38.usi'は､\r\n幅W(m)は\r\nこの欄には 99.999 以下の数値を入力してください"});
+              std::vector<std::string>{"'unitinfil_D_3.4e38.usi'は､\r\n幅W(m)は\r\nこの欄には 99.999 以下の数値を入力してください"
+                                       "\r\n(入力範囲：0＜値≦99.999)"});
     EXPECT_EQ(o.m.TaniD(kTaniTrench, 1), 0.0f);
     EXPECT_EQ(FileBytes(path), kept);
     EXPECT_EQ(o.nonFinitePrinted(), std::vector<std::string>{});
