@@ -5,14 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "core/calc/calcbudget.h"
-#include "core/calc/pondrun.h"
 #include "core/calc/pondcheck.h"
+#include "core/calc/pondrun.h"
 #include "core/files/pitch.h"
 #include "core/files/resultfile.h"
 #include "core/model/currentpond.h"
