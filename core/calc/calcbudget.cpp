@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/calc/network.h"
+#include "core/calc/pondrun.h"
 #include "core/calc/recordedrain.h"
 #include "core/routing/directrouting.h"
 #include "core/routing/dispatch.h"

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdint>
 
+#include "core/calc/hvtables.h"
 #include "core/calc/sediment.h"
 #include "core/format/formatr.h"
 #include "core/model/entrymark.h"
@@ -16,10 +17,9 @@ namespace kelvo {
 
 namespace {
 
-constexpr double kMm = 1000.0;                 // millimetres per metre: level differences rounded to 1 mm
 constexpr float kSedimentLevelVersion = 2.225f;  // data versions below it reset SedimentLevel on loading
 constexpr double kDefaultPitch = 1.0;          // HvRecalcPitch when unset (m)
-constexpr int kLowestSill = 1, kCrestSlot = 11;  // OutletSill slots: lowest facility, spillway crest (HWL)
+constexpr int kCrestSlot = 11;                 // OutletSill slot of the spillway crest (HWL)
 constexpr int16_t kLatOutletsYes = 1, kLatOutletsNo = 2;
 constexpr int16_t kRiverHeadSluice = 1;        // RiverHeadFormula 1: the river-influenced outlet sheet follows
 constexpr double kConduitLength = 5.0;         // m
@@ -27,47 +27,14 @@ constexpr float kConduitEntryLoss = 0.5f;
 constexpr float kConduitRoughness = 0.025f;
 constexpr double kAutoTopRise = 1.0;           // row 3 of the automatic table stands 1 m above the top
 
-// One table of the pond with its count and its grid's data rows.
-struct Tab {
-    PondTable<double, 1>& H;
-    PondTable<double, 1>& A;
-    PondTable<double, 1>& V;
-    PondTable<int16_t>& count;
-    int16_t gridRows;
-};
-
-Tab TabOf(Model& m, HvTable t)
-{
-    if (t == HvTable::Entered) return {m.HvEntH, m.HvEntA, m.HvEntV, m.HvEntRowCount, m.HvGridFaRows};
-    return {m.HvUsedH, m.HvUsedA, m.HvUsedV, m.HvUsedRowCount, m.HvGridFbRows};
-}
-// Const access through the same struct.
-Tab TabOf(const Model& m, HvTable t) { return TabOf(const_cast<Model&>(m), t); }
-
-int Rows(const Tab& tab) { return tab.H.ubound(3); }
-
-double Sill(const Model& m) { return m.OutletSill.get(m.CurStage, m.CurPond, kLowestSill); }
 double Crest(const Model& m) { return m.OutletSill.get(m.CurStage, m.CurPond, kCrestSlot); }
 bool AreaMode(const Model& m) { return m.HvInputMode.get(m.CurStage, m.CurPond) != kHvLevelVolume; }
 
-void ZeroRow(const Tab& tab, int st, int p, int r)
-{
-    tab.H(st, p, r) = 0;
-    tab.A(st, p, r) = 0;
-    tab.V(st, p, r) = 0;
-}
-
-void MoveRow(const Tab& tab, int st, int p, int to, int from)
+void MoveRow(const HvTab& tab, int st, int p, int to, int from)
 {
     tab.H(st, p, to) = tab.H.get(st, p, from);
     tab.A(st, p, to) = tab.A.get(st, p, from);
     tab.V(st, p, to) = tab.V.get(st, p, from);
-}
-
-// Zeroes rows from..last row of the table.
-void ZeroFrom(const Tab& tab, int st, int p, int from)
-{
-    for (int r = std::max(from, 1); r <= Rows(tab); ++r) ZeroRow(tab, st, p, r);
 }
 
 std::string LastLevelMessage(const Model& m)
@@ -134,34 +101,14 @@ std::string HvCrestAtFloorMessage(double crest, double floor)
            std::string(kHvCrestAtFloorText3);
 }
 
-// ---- volume rule, copy, row counts
-
-double HvRuleVolume(double h, double a, double hPrev, double aPrev, double vPrev, double sill)
-{
-    if (h == sill && a == 0) return 0;
-    // V(i) = Int((H(i) - H(i-1)) x 1000 + 0.5) / 1000 x (A(i) + A(i-1)) x 0.5 + V(i-1)
-    return Round5(h - hPrev, kMm) * (a + aPrev) * 0.5 + vPrev;
-}
-
-void HvRecomputeVolumes(Model& m, HvTable t, int rows)
-{
-    const Tab tab = TabOf(m, t);
-    const int st = m.CurStage, p = m.CurPond;
-    const double sill = Sill(m);
-    rows = std::min(rows, Rows(tab));
-    for (int r = 1; r <= rows; ++r) {
-        tab.V(st, p, r) = r == 1 ? 0.0
-                                 : HvRuleVolume(tab.H.get(st, p, r), tab.A.get(st, p, r), tab.H.get(st, p, r - 1),
-                                                tab.A.get(st, p, r - 1), tab.V.get(st, p, r - 1), sill);
-    }
-}
+// ---- row counts
 
 int16_t HvLastFilledRow(const Model& m, HvTable t)
 {
-    const Tab tab = TabOf(m, t);
+    const HvTab tab = HvTabOf(m, t);
     const int st = m.CurStage, p = m.CurPond;
     const auto& col = AreaMode(m) ? tab.A : tab.V;
-    for (int r = std::min<int>(tab.gridRows, Rows(tab)); r >= 1; --r) {
+    for (int r = std::min<int>(tab.gridRows, HvTabRows(tab)); r >= 1; --r) {
         if (col.get(st, p, r) > 0) return static_cast<int16_t>(r);
     }
     return 0;
@@ -170,42 +117,22 @@ int16_t HvLastFilledRow(const Model& m, HvTable t)
 void HvRecountRows(Model& m, HvTable t)
 {
     const int16_t last = HvLastFilledRow(m, t);
-    if (last > 0) TabOf(m, t).count(m.CurStage, m.CurPond) = last;
-}
-
-void HvCopyEnteredToUsed(Model& m)
-{
-    const int st = m.CurStage, p = m.CurPond;
-    const Tab ent = TabOf(m, HvTable::Entered), used = TabOf(m, HvTable::Used);
-    const int n = std::clamp<int>(ent.count.get(st, p), 0, Rows(ent));
-    ZeroFrom(ent, st, p, n + 1);
-    if (Rows(used) < n) {
-        used.H.redimPreserve(n);
-        used.A.redimPreserve(n);
-        used.V.redimPreserve(n);
-    }
-    used.count(st, p) = static_cast<int16_t>(n);
-    ZeroFrom(used, st, p, 1);
-    for (int r = 1; r <= n; ++r) {
-        used.H(st, p, r) = ent.H.get(st, p, r);
-        used.A(st, p, r) = ent.A.get(st, p, r);
-        used.V(st, p, r) = ent.V.get(st, p, r);
-    }
+    if (last > 0) HvTabOf(m, t).count(m.CurStage, m.CurPond) = last;
 }
 
 void HvDisplayPrepare(Model& m, HvTable t, int k)
 {
     if (k == 2) HvRecountRows(m, t);
-    if (AreaMode(m)) HvRecomputeVolumes(m, t, TabOf(m, t).count.get(m.CurStage, m.CurPond));
+    if (AreaMode(m)) HvRecomputeVolumes(m, t, HvTabOf(m, t).count.get(m.CurStage, m.CurPond));
 }
 
 int HvGridColumns(const Model& m) { return AreaMode(m) ? 3 : 2; }
 
 std::string HvCellText(const Model& m, HvTable t, int row, int col)
 {
-    const Tab tab = TabOf(m, t);
+    const HvTab tab = HvTabOf(m, t);
     const int st = m.CurStage, p = m.CurPond;
-    if (row < 1 || row > Rows(tab)) return {};
+    if (row < 1 || row > HvTabRows(tab)) return {};
     if (col == 1) return FormatR(tab.H.get(st, p, row), kHvLevelMask);
     if (col == 2 && AreaMode(m)) return FormatR(tab.A.get(st, p, row), kHvAreaMask);
     if (col == 2 || (col == 3 && AreaMode(m))) return FormatR(tab.V.get(st, p, row), kHvVolumeMask);
@@ -251,7 +178,7 @@ HvToolReturn HvLoadDefaults(Model& m)
     if (mode != kHvLevelArea && mode != kHvLevelVolume) m.HvInputMode(st, p) = kHvLevelArea;
     if (m.HvEntRowCount.get(st, p) == 0) m.HvEntRowCount(st, p) = 1;
     const bool noOutlets = HvLateralWithoutOutlets(m);
-    const double sill = Sill(m);
+    const double sill = HvLowestSill(m);
     if (!noOutlets) m.HvEntH(st, p, 1) = sill;
     if (m.SedimentRecalcAt.get(st, p) == 0) m.SedimentRecalcAt(st, p) = kSedimentAtEntered;
     if (m.HvRecalcPitch.get(st, p) == 0) m.HvRecalcPitch(st, p) = static_cast<float>(kDefaultPitch);
@@ -276,11 +203,11 @@ double HvCellNumber(std::string_view text)
 
 int16_t HvReadBack(Model& m, HvTable t, const std::vector<HvRowTexts>& rows)
 {
-    const Tab tab = TabOf(m, t);
+    const HvTab tab = HvTabOf(m, t);
     const int st = m.CurStage, p = m.CurPond;
     const bool area = AreaMode(m);
-    const double sill = Sill(m);
-    const int n = std::min<int>(static_cast<int>(rows.size()), Rows(tab));
+    const double sill = HvLowestSill(m);
+    const int n = std::min<int>(static_cast<int>(rows.size()), HvTabRows(tab));
     for (int k = 1; k <= n; ++k) tab.H(st, p, k) = HvCellNumber(rows[static_cast<std::size_t>(k - 1)].level);
     int count = n;
     for (int k = 1; k <= n; ++k) {
@@ -304,8 +231,8 @@ int16_t HvReadBack(Model& m, HvTable t, const std::vector<HvRowTexts>& rows)
 
 bool HvStoreCell(Model& m, HvTable t, int row, int col, std::string_view text)
 {
-    const Tab tab = TabOf(m, t);
-    if (row < 1 || row > Rows(tab) || (col != 1 && col != 2)) return false;
+    const HvTab tab = HvTabOf(m, t);
+    if (row < 1 || row > HvTabRows(tab) || (col != 1 && col != 2)) return false;
     const double v = HvCellNumber(text);
     auto& field = col == 1 ? tab.H : AreaMode(m) ? tab.A : tab.V;
     field(m.CurStage, m.CurPond, row) = v;
@@ -314,9 +241,9 @@ bool HvStoreCell(Model& m, HvTable t, int row, int col, std::string_view text)
 
 HvCellCheckResult HvCheckCommittedTable(const Model& m, HvTable t, int committedRow)
 {
-    const Tab tab = TabOf(m, t);
+    const HvTab tab = HvTabOf(m, t);
     const int st = m.CurStage, p = m.CurPond;
-    const int n = std::min<int>(tab.count.get(st, p), Rows(tab));
+    const int n = std::min<int>(tab.count.get(st, p), HvTabRows(tab));
     if (n <= 0) return {};
     for (int i = 2; i <= n; ++i) {
         if (tab.H.get(st, p, i - 1) > tab.H.get(st, p, i)) {
@@ -324,9 +251,9 @@ HvCellCheckResult HvCheckCommittedTable(const Model& m, HvTable t, int committed
             return {HvCellCheck::LevelsFalling, beep, std::string(kHvLevelsFalling)};
         }
     }
-    if (!HvLateralWithoutOutlets(m) && tab.H.get(st, p, 1) != Sill(m)) {
+    if (!HvLateralWithoutOutlets(m) && tab.H.get(st, p, 1) != HvLowestSill(m)) {
         return {HvCellCheck::FirstLevel, true,
-                std::string(kHvFirstLevelText1) + NumText(Sill(m)) + std::string(kHvFirstLevelText2)};
+                std::string(kHvFirstLevelText1) + NumText(HvLowestSill(m)) + std::string(kHvFirstLevelText2)};
     }
     return {};
 }
@@ -336,7 +263,7 @@ HvCellCheckResult HvCheckCommittedTable(const Model& m, HvTable t, int committed
 HvNextResult HvNextChecks(Model& m, bool lastLevelShownBefore)
 {
     const int st = m.CurStage, p = m.CurPond;
-    const Tab ent = TabOf(m, HvTable::Entered), used = TabOf(m, HvTable::Used);
+    const HvTab ent = HvTabOf(m, HvTable::Entered), used = HvTabOf(m, HvTable::Used);
     const bool recalc = m.SedimentRecalc.get(st, p) == 1;
 
     // 1. The used table.
@@ -351,8 +278,8 @@ HvNextResult HvNextChecks(Model& m, bool lastLevelShownBefore)
         return Fail(m, HvNextCheck::FirstVolume, std::string(kHvFirstVolumeNotZero), HvFocus::GridSecond);
     // 3. The entered rows.
     HvRecountRows(m, HvTable::Entered);
-    const int n = std::min<int>(ent.count.get(st, p), Rows(ent));
-    ZeroFrom(ent, st, p, n + 1);
+    const int n = std::min<int>(ent.count.get(st, p), HvTabRows(ent));
+    HvZeroFrom(ent, st, p, n + 1);
     // 4. Last level at or above the crest; an empty table always fails. A table whose rows hold no
     // area or volume (a new pond's one row at the sill) is empty too, whatever its row count says.
     if (n <= 0 || HvLastFilledRow(m, HvTable::Entered) == 0)
@@ -369,7 +296,7 @@ HvNextResult HvNextChecks(Model& m, bool lastLevelShownBefore)
     if (!recalc) HvCopyEnteredToUsed(m);
     // 6. The used rows.
     HvRecountRows(m, HvTable::Used);
-    ZeroFrom(used, st, p, used.count.get(st, p) + 1);
+    HvZeroFrom(used, st, p, used.count.get(st, p) + 1);
     // 7. The sediment inputs.
     if (recalc) {
         if (m.PitArea.get(st, p) < 0)
@@ -377,7 +304,7 @@ HvNextResult HvNextChecks(Model& m, bool lastLevelShownBefore)
         const double s = m.SedimentVolume.get(st, p);
         if (s > m.HvEntV.get(st, p, n) || !(s > 0))
             return Fail(m, HvNextCheck::SedimentVolume, std::string(kHvSedimentVolumeMessage), HvFocus::SedimentVolume);
-        const double floor = HvLateralWithoutOutlets(m) ? m.HvEntH.get(st, p, 1) : Sill(m);
+        const double floor = HvLateralWithoutOutlets(m) ? m.HvEntH.get(st, p, 1) : HvLowestSill(m);
         if (m.SedimentLevel.get(st, p) < floor)
             return Fail(m, HvNextCheck::BottomLevel, std::string(kHvBottomLevelMessage), HvFocus::BottomLevel);
     }
@@ -428,20 +355,20 @@ void HvConduitDefaults(Model& m)
 bool HvInsertDelete(Model& m, int16_t& selRow, bool insert, bool del)
 {
     const int st = m.CurStage, p = m.CurPond;
-    const Tab ent = TabOf(m, HvTable::Entered);
+    const HvTab ent = HvTabOf(m, HvTable::Entered);
     const int n = ent.count.get(st, p);
     if (selRow > n) return false;
     if (selRow == 0) selRow = 1;
     if (insert) {
-        if (n >= std::min<int>(m.HvGridFaRows, Rows(ent))) return false;
+        if (n >= std::min<int>(m.HvGridFaRows, HvTabRows(ent))) return false;
         ent.count(st, p) = static_cast<int16_t>(n + 1);
         for (int k = n + 1; k >= selRow + 1; --k) MoveRow(ent, st, p, k, k - 1);
-        ZeroRow(ent, st, p, selRow);
+        HvZeroRow(ent, st, p, selRow);
     } else if (del) {
         if (n < 1) return false;
         for (int k = selRow; k <= n - 1; ++k) MoveRow(ent, st, p, k, k + 1);
         ent.count(st, p) = static_cast<int16_t>(n - 1);
-        ZeroRow(ent, st, p, n);
+        HvZeroRow(ent, st, p, n);
     } else {
         return false;
     }
@@ -452,16 +379,16 @@ bool HvInsertDelete(Model& m, int16_t& selRow, bool insert, bool del)
 void HvClearEntered(Model& m)
 {
     const int st = m.CurStage, p = m.CurPond;
-    const Tab ent = TabOf(m, HvTable::Entered);
-    const int n = std::min<int>(ent.count.get(st, p), Rows(ent));
-    for (int r = 1; r <= n; ++r) ZeroRow(ent, st, p, r);
+    const HvTab ent = HvTabOf(m, HvTable::Entered);
+    const int n = std::min<int>(ent.count.get(st, p), HvTabRows(ent));
+    for (int r = 1; r <= n; ++r) HvZeroRow(ent, st, p, r);
 }
 
 HvAutoResult HvAutoTable(Model& m, Prompt& prompt)
 {
     const int st = m.CurStage, p = m.CurPond;
     const bool lateralBottom = m.LatOutletPresent.get(st, p) == kLatOutletsNo && m.ProductMode == kProductLateral;
-    const double bottom = lateralBottom ? m.RiverBedLevel.get(st, p) : Sill(m);
+    const double bottom = lateralBottom ? m.RiverBedLevel.get(st, p) : HvLowestSill(m);
     const double top = lateralBottom ? static_cast<double>(m.WeirCrest.get(st, p)) : Crest(m);
     const double d = top - bottom;
     if (!(d > 0)) {
@@ -479,10 +406,10 @@ HvAutoResult HvAutoTable(Model& m, Prompt& prompt)
     m.HvEntV(st, p, 1) = 0;
     m.HvEntH(st, p, 2) = top;
     m.HvEntA(st, p, 2) = area;
-    m.HvEntV(st, p, 2) = Round5001(d * area, kMm);
+    m.HvEntV(st, p, 2) = Round5001(d * area, kHvMillimetre);
     m.HvEntH(st, p, 3) = top + kAutoTopRise;
     m.HvEntA(st, p, 3) = area;
-    m.HvEntV(st, p, 3) = Round5001(area * kAutoTopRise + rough, kMm);
+    m.HvEntV(st, p, 3) = Round5001(area * kAutoTopRise + rough, kHvMillimetre);
     HvCopyEnteredToUsed(m);
     HvDisplayPrepare(m, HvTable::Entered, 1);
     return {true, lateralBottom};
@@ -550,7 +477,7 @@ bool HvFieldValid(const Model& m, HvField f)
         const int n = std::clamp<int>(m.HvEntRowCount.get(st, p), 1, m.HvEntV.ubound(3));
         return v > 0 && v <= m.HvEntV.get(st, p, n);
     }
-    case HvField::BottomLevel: return v >= (HvLateralWithoutOutlets(m) ? m.HvEntH.get(st, p, 1) : Sill(m));
+    case HvField::BottomLevel: return v >= (HvLateralWithoutOutlets(m) ? m.HvEntH.get(st, p, 1) : HvLowestSill(m));
     case HvField::Pitch: break;
     }
     return v > 0;
@@ -577,8 +504,8 @@ bool HvBlockStartValid(int col, int row) { return col >= 1 && row >= 1; }
 void HvCutCells(Model& m, HvTable t, int c1, int c2, int r1, int r2)
 {
     if (!HvBlockStartValid(c1, r1)) return;
-    const Tab tab = TabOf(m, t);
-    const int lastRow = std::min<int>(r2, std::min<int>(tab.gridRows, Rows(tab)));
+    const HvTab tab = HvTabOf(m, t);
+    const int lastRow = std::min<int>(r2, std::min<int>(tab.gridRows, HvTabRows(tab)));
     for (int r = r1; r <= lastRow; ++r) {
         for (int c = c1; c <= c2; ++c) HvStoreCell(m, t, r, c, "0");
     }
@@ -587,7 +514,7 @@ void HvCutCells(Model& m, HvTable t, int c1, int c2, int r1, int r2)
 
 void HvPasteStore(Model& m, HvTable t, int row, int col, std::string_view text)
 {
-    const Tab tab = TabOf(m, t);
+    const HvTab tab = HvTabOf(m, t);
     if (row > tab.gridRows) return;
     HvStoreCell(m, t, row, col, text);
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/calc/hvtables.h"
 #include "core/model/model.h"
 
 namespace kelvo {
@@ -22,9 +23,6 @@ class Prompt;
 
 // Data rows of each grid and rows of each table as the screen fills them.
 inline constexpr int kHvRowsMax = 100;
-
-// The two tables of the screen (grid number 1 = fa = Entered, 2 = fb = Used).
-enum class HvTable { Entered, Used };
 
 // Masks of the grid cells and of the four fields.
 inline constexpr std::string_view kHvLevelMask = "###0.000";
@@ -74,21 +72,13 @@ bool HvCrestAtFloor(double crest, double floor);
 // plain numbers.
 std::string HvCrestAtFloorMessage(double crest, double floor);
 
-// ---- volume rule, copy, row counts
+// ---- row counts (the volume rule and the copy: hvtables.h)
 
-// The volume rule of row `row` (> 1): 0 when h equals `sill` (OutletSill of facility 1) and a is 0,
-// else Int((h - hPrev) x 1000 + 0.5) / 1000 x (a + aPrev) x 0.5 + vPrev. Row 1 has volume 0.
-double HvRuleVolume(double h, double a, double hPrev, double aPrev, double vPrev, double sill);
-// Recomputes the volumes of rows 1..rows of the table by the volume rule, in ascending order.
-void HvRecomputeVolumes(Model& m, HvTable t, int rows);
 // The last filled row: the highest row, from the grid's data rows (HvGridFaRows / HvGridFbRows)
 // down, whose area (HvInputMode 1) or volume (2) is above 0; 0 when none.
 int16_t HvLastFilledRow(const Model& m, HvTable t);
 // Re-derives the table's row count as its last filled row; keeps the count when no row is filled.
 void HvRecountRows(Model& m, HvTable t);
-// HFVHSO_HFVHS: zeroes the entered rows after HvEntRowCount, sets HvUsedRowCount to it, zeroes
-// the used table and copies rows 1..HvUsedRowCount of the entered table into it.
-void HvCopyEnteredToUsed(Model& m);
 // The model part of Hdisp (Entered) and Hdisp2 (Used) with argument k (1 or 2): with k = 2 the row
 // count is re-derived (HvRecountRows); in level-and-area mode the volumes of rows 1..count are
 // recomputed by the volume rule.

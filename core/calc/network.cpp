@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "core/calc/calcbudget.h"
 #include "core/calc/pondcheck.h"
+#include "core/calc/pondrun.h"
 #include "core/files/pitch.h"
 #include "core/files/resultfile.h"
 #include "core/model/currentpond.h"
@@ -137,12 +136,6 @@ bool StageIsCalculated(const Model& m, int st)
 bool IsReceivingPond(const Model& m, int st, int p)
 {
     return st > 1 && m.PondSlot.get(st, p) == kReceivingSlot && m.CombinedUse.get(st, p) == kCombinedWithOthers;
-}
-
-bool IsLateralPond(const Model& m, int st, int p)
-{
-    const int16_t type = m.PondType.get(st, p);
-    return type >= kPondTypeLateralStorage && type <= kPondTypeLateralVariant && m.ProductMode == kProductLateral;
 }
 
 int FeasibleCase(const Model& m, int st, int p)
@@ -271,28 +264,6 @@ void SumStageInflowTotals(Model& m)
         const int k = m.PeakInflowStep.get(s, first);
         if (k != 0) m.StageInflowTotals(s + 1, 2) = m.InflowFlows.get(s + 1, next, k) + running;
     }
-}
-
-void MarkPondNotCalculated(Model& m, int st, int p)
-{
-    if (m.PondNotCalculated.inBounds({st, p})) m.PondNotCalculated(st, p) = kFlagOn;
-    m.NoOutletPond(st, p) = 0;
-    for (int c = 1; c <= m.SectionQOverMark.ubound(3); ++c) {
-        m.SectionQOverMark(st, p, c) = kNoResultMark;
-        m.SectionHOverMark(st, p, c) = kNoResultMark;
-    }
-    m.PondQiDiagram(st, p) = 0;
-    m.PondQoDiagram(st, p) = 0;
-    m.PondQsDiagram(st, p) = 0;
-    for (auto* t : {&m.CaseQoMax, &m.CaseQohorMax, &m.CaseQsMax, &m.CaseHMax, &m.CaseFMax, &m.CaseVMax})
-        for (int c = 1; c <= t->ubound(3); ++c) (*t)(st, p, c) = 0;
-    m.PeakInflow(st, p) = 0;
-    m.PeakInflowStep(st, p) = 0;
-    for (auto* t : {&m.UpstreamLagged, &m.UpstreamOutflow}) t->fillLast(0.0, 1, t->ubound(3), st, p);
-    const std::string path = StageResultPath(m, st, p);
-    std::error_code ignored;
-    if (!m.DataFolder.empty() && !path.empty()) std::filesystem::remove(path, ignored);
-    m.ReadStatus = kReadStatusOtherKind;
 }
 
 namespace {

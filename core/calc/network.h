@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/calc/pondcheck.h"
+#include "core/calc/pondrun.h"
 #include "core/files/resultfile.h"
 #include "core/model/model.h"
 #include "core/routing/dispatch.h"
@@ -21,13 +22,9 @@
 
 namespace kelvo {
 
-// The "Over" marks of a case: over the limit, within it, and no result (a pond refused).
 // The smallest calculation pitch (min) and the message that refuses a smaller one.
 inline constexpr float kMinCalcPitch = 0.1f;
 inline const std::string kPitchBelowMinimum = "Δt≧0.1の値を入力のこと";
-inline const std::string kOverMark = "Over";
-inline const std::string kWithinMark = "    ";
-inline const std::string kNoResultMark = "";
 // The level mark of a pond that reached its limit level and went no higher than the printed
 // rounding: full at its HWL, its spillway discharging (or the pond held there).
 inline const std::string kFullMark = "満水";
@@ -84,8 +81,6 @@ inline const std::string kRiverFormulaMissing =
 // Mask of the calculation-pitch box, and the box's width in characters.
 inline constexpr const char* kPitchMask = "##0.0";
 inline constexpr int kPitchBoxLength = 5;
-// The calculation step of a network that holds a two-tank pond (min).
-inline constexpr float kTwoTankDeltaT = 0.1f;
 
 // Where the chain met a value that is not a number while it formatted a text it keeps (a formula
 // text, a mark, a hydrograph file): the pond is stopped with kResultNotFinite.
@@ -135,8 +130,6 @@ bool StageIsCalculated(const Model& m, int st);
 std::vector<PondFault> PondDataFaults(const Model& m, int fromStage);
 // Pond (st, p) is its stage's receiving pond: slot 5, CombinedUse 1, stage above 1.
 bool IsReceivingPond(const Model& m, int st, int p);
-// Pond (st, p) is a lateral-overflow pond: PondType 11..13 in the second product mode.
-bool IsLateralPond(const Model& m, int st, int p);
 
 // The output settings of the chain: a 0 in HqPitchCode, FlowDecimals, AreaDecimals, HqvPrintPitch
 // or RoutingOption takes its default (1, 1, 2, 1, 1); DischargePitch of the current pond and
@@ -228,10 +221,5 @@ void MarkEveryPondNotCalculated(Model& m, Prompt& prompt);
 // lines that name them (kDownstreamNotCalculatedHead, one pond a line, kDownstreamNotCalculatedTail),
 // for the refusal's message; empty when there are none. `refused` (stage, pond) are not named again.
 std::string MarkDownstreamPondsNotCalculated(Model& m, int st, const std::vector<std::pair<int, int>>& refused);
-
-// What the driver leaves for a pond that could not be calculated: no adopted case, no marks
-// (kNoResultMark), no diagram values, no case maxima, no peak inflow, no outflow for the next
-// stage and no result file; ReadStatus 1, so that callers see the calculation stopped.
-void MarkPondNotCalculated(Model& m, int st, int p);
 
 }  // namespace kelvo

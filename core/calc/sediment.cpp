@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "core/calc/leveltable.h"
+#include "core/calc/hvtables.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {

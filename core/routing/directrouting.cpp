@@ -7,6 +7,8 @@
 #include <tuple>
 
 #include "core/model/emptylevel.h"
+#include "core/routing/directsearch.h"
+#include "core/routing/directstep.h"
 #include "core/routing/pondempty.h"
 #include "core/routing/riverstep.h"
 #include "core/routing/routingsummary.h"
@@ -18,7 +20,6 @@ namespace kelvo {
 
 namespace {
 
-constexpr double kLevelRoundFactor = 1000000.0;  // levels of the direct routing kept to 0.000001 m
 constexpr double kVolumeRoundFactor = 1000.0;    // volumes kept to 0.001 m3
 constexpr double kVolumeHalfUnit = 0.5 / kVolumeRoundFactor;  // m3: what a kept volume may round away
 constexpr double kInfilRoundFactor = 1000.0;     // equivalent area (m2), rate per metre of head and model levels
@@ -26,7 +27,6 @@ constexpr double kBaseBelowZero = 0.5001;        // m: the search base of a faci
 constexpr double kHeldAboveHwl = 0.0000001;      // m: a pond held full is recorded this much above the HWL
 constexpr double kEmptyWithinDigit = 0.0000015;  // m: one digit of the level search, and half of one more for its rounding
 constexpr double kLevelAboveRow = 0.00001;       // m: a level this close above a row takes the row's volume
-constexpr double kHalfStepSeconds = units::kSecondsPerMinute / 2; // dt (min) x 30 = the step in s times the 1/2 of a mean of two flows
 constexpr double kRationalDivisor = 360.0;       // Q (m3/s) = r (mm/hr) x A (ha) / 360
 constexpr int kProgressPerCutoff = 3;            // progress is full after PondStepCount / (CalcCutoffCode x 3) steps
 // OutletMix
@@ -159,7 +159,7 @@ void DirectInitialState(Model& m, DirectRun& run)
     m.ResArea(1, c) = m.HvPitchA(st, p, 1);
     // V(1) = HqVolume(c, 1): no table is built in this routing mode, so 0
     m.ResStorage(1, c) = m.HqVolume.inBounds({c, 1}) ? m.HqVolume(c, 1) : 0.0;
-    m.SedimentLevel(st, p) = Round5001(m.SedimentLevel(st, p), kLevelRoundFactor);
+    m.SedimentLevel(st, p) = Round5001(m.SedimentLevel(st, p), kDirectLevelRoundFactor);
 }
 
 double DirectEmptyLevel(const Model& m, const DirectRun& run)
@@ -174,7 +174,7 @@ double DirectEmptyLevel(const Model& m, const DirectRun& run)
     // entered reads 0) is a level the pond never drains to, and the run would go on to its last
     // step as if the pond never emptied
     const bool sedimentCounts = sediment <= spillway && printed <= lowest && sediment >= lowest;
-    return sedimentCounts ? sediment : Round5001(lowest, kLevelRoundFactor);
+    return sedimentCounts ? sediment : Round5001(lowest, kDirectLevelRoundFactor);
 }
 
 void DirectTableRows(Model& m, DirectRun& run)
@@ -314,91 +314,6 @@ void DirectInflowPair(Model& m, DirectRun& run, int32_t i)
 
 namespace {
 
-// DirectVolumeRow starting from the row `near` (the row of a storage close to v): the same row.
-int VolumeRowNear(const DirectRun& run, double v, int near)
-{
-    if (run.volumesRise && near >= 2 && near <= run.rows) {
-        // with the volumes rising, row r is the first whose volume exceeds v when V(r-1) <= v < V(r)
-        const double* tv = run.tableV.data();
-        if (v < tv[near]) {
-            if (near == 2 || !(v < tv[near - 1])) return near;
-        } else if (near < run.rows && v < tv[near + 1]) {
-            return near + 1;
-        }
-    }
-    return DirectVolumeRow(run, v);
-}
-
-}  // namespace
-
-double DirectLevelOnRow(const DirectRun& run, int r, double v, double previousLevel, double hwl)
-{
-    if (r == 0) return hwl;          // beyond the last row
-    double h = previousLevel;        // a flat segment keeps the previous level
-    if (run.tableV[r] != run.tableV[r - 1]) {
-        // H = H(r-1) + (Hr - H(r-1)) (V - V(r-1)) / (Vr - V(r-1))
-        h = run.tableH[r - 1] + (run.tableH[r] - run.tableH[r - 1]) * (v - run.tableV[r - 1]) /
-                                    (run.tableV[r] - run.tableV[r - 1]);
-    }
-    return Round5(h, kLevelRoundFactor);
-}
-
-int DirectVolumeRow(const DirectRun& run, double v)
-{
-    if (run.volumesRise) {
-        const auto first = run.tableV.begin() + 2;
-        const auto last = run.tableV.begin() + std::max(run.rows + 1, 2);
-        const auto it = std::upper_bound(first, last, v);
-        return it != last ? static_cast<int>(it - run.tableV.begin()) : 0;
-    }
-    for (int k = 2; k <= run.rows; ++k) {
-        if (v < run.tableV[k]) return k;
-    }
-    return 0;
-}
-
-double DirectVolumeToLevel(const Model& m, const DirectRun& run, double v, double previousLevel)
-{
-    // the first row r from 2 whose volume exceeds V
-    return DirectLevelOnRow(run, DirectVolumeRow(run, v), v, previousLevel, m.PondHWL(run.st, run.p));
-}
-
-double DirectStorageAt(const Model& m, const DirectRun& run, double out)
-{
-    const StepFrame& fr = run.frame;
-    const double vPrev = fr.vPrev;
-    const double dt = m.DeltaT;
-    double v;
-    if (run.storage2) {
-        // V(i) = V(i-1) + (Ib - Oi) dt 60
-        v = vPrev + (run.inflowCur - out) * dt * units::kSecondsPerMinute;
-    } else {
-        // V(i) = V(i-1) + (Ia + Ib - O(i-1) - Oi) dt 30, an empty pond before the step included:
-        // the inflow of step i-1 that the empty pond did not pass on is in it (dropping Ia and
-        // O(i-1) there loses half a step of what flowed in before the pond began to fill)
-        v = vPrev + (run.inflowPrev + run.inflowCur - fr.colPrev[run.n + 1] - out) * dt * kHalfStepSeconds;
-    }
-    if (v < 0.0) v = 0.0;
-    return v;
-}
-
-void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert)
-{
-    const int n = run.n;
-    if (run.frame.i != i) run.frame = PrepareStepFrame(m, run.stepCase, i);
-    const StepFrame& fr = run.frame;
-    InfiltrationRouting(m, run.stepCase, fr, run.levelMemo);  // writes columns 1..n+5 of the step
-
-    const double v = DirectStorageAt(m, run, fr.col[n + 1]);
-    *fr.storage = v;
-    if (convert) {
-        run.row = VolumeRowNear(run, v, run.row);
-        *fr.level = DirectLevelOnRow(run, run.row, v, fr.levelPrev, run.stepCase.hwl);
-    }
-}
-
-namespace {
-
 // The level search trying every level of each digit in turn; leaves ResLevel(i) unrounded.
 void DigitByDigitSearch(Model& m, DirectRun& run, int32_t i, bool infilMix)
 {
@@ -443,7 +358,7 @@ void DirectLevelSearch(Model& m, DirectRun& run, int32_t i)
         DigitByDigitSearch(m, run, i, run.infilMix);
     }
     double& level = m.ResLevel(i, run.c);
-    level = Round5001(level, kLevelRoundFactor);
+    level = Round5001(level, kDirectLevelRoundFactor);
 }
 
 void DirectHoldAtHwl(Model& m, DirectRun& run, int32_t i)
@@ -534,7 +449,7 @@ bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
 
     const double inflow = m.PondInflowSeries(st, p, i);
     double& level = m.ResLevel(i, c);
-    const double h = Round5(level, kLevelRoundFactor);
+    const double h = Round5(level, kDirectLevelRoundFactor);
     // With infiltration facilities the step keeps its search's first trial above the level of its
     // storage, one digit of the search (0.000001 m) above an empty pond: empty is within that digit.
     const double emptyAt = run.infilMix ? run.emptyLevel + kEmptyWithinDigit : run.emptyLevel;

@@ -16,62 +16,12 @@
 
 #include "core/model/model.h"
 #include "core/model/pondrouting.h"
-#include "core/routing/directsearch.h"
+#include "core/routing/directrun.h"
+#include "core/routing/directstep.h"
 #include "core/routing/stepdischarge.h"
 #include "core/seams/progresssink.h"
 
 namespace kelvo {
-
-// Values of one run that outlive no run.
-struct DirectRun {
-    int st = 1, p = 1, c = 1;  // pond and case routed
-    int n = 0;                 // OutletFacilityCount
-    double rt1 = 0;            // level of facility 1 (m)
-    double emptyLevel = 0;     // level at which the pond counts as empty (m)
-    std::vector<double> laterInflow;  // LaterInflowPeaks of the pond: the most inflow after each step (m3/s)
-    double searchBase = 0;     // whole metre below facility 1 from which every level search starts (m)
-    int topVolumeRow = 1;      // row of the refined table at the high water level (TopVolumeRow)
-    int heldRow = 1;           // row a full pond is held at: HvEnteredTopRow, else topVolumeRow
-    bool singlePit = false;    // facility 1 is the only one and a pond bottom without outlet: direct solution
-    bool storage2 = false;     // storage formula 2 of the peak-cut method
-    bool basinModel = false;   // the basin infiltration models route the steps (DirectInfiltrationModel)
-    double inflowPrev = 0;     // inflow pair of the storage equation (m3/s), peak-cut adjusted
-    double inflowCur = 0;
-    double infilPeak = 0;      // largest in-pond infiltration of the infiltration-model branch (m3/s)
-    // The refined table (rows 1..count, element 0 unused), read once per run: the routing changes
-    // none of it. `volumesRise` when no volume is below the one before, which lets the
-    // volume-to-level conversion bisect instead of scanning and find the same row.
-    std::vector<double> tableH, tableA, tableV;
-    int rows = 0;
-    bool volumesRise = true;
-    StepCase stepCase;  // the routing copy of the case as every evaluation of a step reads it
-    StepFrame frame;    // the step being searched as every evaluation of it reads it (DirectEvaluateStep)
-    StepLevelMemo levelMemo;  // the facilities' columns at the levels evaluated before (DirectEvaluateStep)
-    int row = 0;        // row of the refined table the last evaluation's storage lay on (0: beyond the last)
-    bool bracketing = true;  // the level search may bracket where it provably finds the same level
-    DirectPieces pieces;     // where it may (DirectBracketSearch)
-    int piecesPassedLo = 0;  // switching levels (pieces.lo, pieces.hi) the level the search looked up last passed
-    int piecesPassedHi = 0;
-    std::array<DirectDigitTrials, kDirectDigits> digitTrials;  // each digit's trials (DirectBracketSearch)
-    // What every step's bookkeeping reads that the loop changes nowhere, looked up once before the
-    // loop (DirectBookkeepingSetup): the case's maxima, the level-area test and the step at which
-    // the progress is full; infilMix is set by the case set-up with the OutletMix.
-    double* vMax = nullptr;
-    double* qoMax = nullptr;
-    double* hMax = nullptr;
-    double* qohorMax = nullptr;
-    double* qsMax = nullptr;
-    double* fMax = nullptr;
-    bool infilMix = false;     // OutletMix with infiltration facilities (DirectCaseSetup)
-    bool levelArea = false;    // HvInputMode is level-area: the area of each step is kept
-    double progressFullAt = 0; // PondStepCount / (CalcCutoffCode x 3)
-    // What holding at the HWL reads every step, read by the case set-up (DirectCaseSetup): the HWL,
-    // the held volume as compared, and the spillway's entry level (null when its index lies
-    // outside the table: then it is looked up at each step as before).
-    double holdHwl = 0;
-    double heldVolumeRounded = 0;
-    const double* spillwayEntry = nullptr;
-};
 
 // DirectRouting1: routes case CurSectionCase of the single-tank pond (CurStage, CurPond) and leaves
 // the results in ResLevel, ResStorage, ResArea, RoutingResultTable, PondSummarySeries (case 1) and
@@ -110,24 +60,7 @@ double DirectSearchBase(double rt1);
 void DirectInflowPair(Model& m, DirectRun& run, int32_t i);
 // Step 8: the level search of step i.
 void DirectLevelSearch(Model& m, DirectRun& run, int32_t i);
-// Step 9: the outflows of step i at ResLevel(i), the storage, and with `convert` the level of that
-// storage.
-void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert);
-// Row of the refined table whose segment turns the storage `v` (m3) into a level: the first row from
-// 2 whose volume exceeds v; 0 beyond the last row.
-int DirectVolumeRow(const DirectRun& run, double v);
-
-// The storage (m3) of the step run.frame holds at the total outflow `out` (m3/s), by the case's
-// storage equation and never below 0: what DirectEvaluateStep stores for the outflow it evaluates.
-double DirectStorageAt(const Model& m, const DirectRun& run, double out);
-
-// The level (m) of the storage `v` (m3) on row r (DirectVolumeRow) of the refined table, rounded to
-// 0.000001 m; `hwl` beyond the last row (r 0), `previousLevel` on a flat segment.
-double DirectLevelOnRow(const DirectRun& run, int r, double v, double previousLevel, double hwl);
-
-// Step 9.3: the level (m) of the storage `v` (m3) by the refined table; PondHWL beyond its last row;
-// `previousLevel` on a flat segment.
-double DirectVolumeToLevel(const Model& m, const DirectRun& run, double v, double previousLevel);
+// Step 9, the evaluation of step i and the conversion of a storage to a level: directstep.h.
 // Step 10: hold at the high water level; sets PondFullFlag.
 void DirectHoldAtHwl(Model& m, DirectRun& run, int32_t i);
 // Before the loop of steps, after the per-step tables are sized: what step 11 reads every step.

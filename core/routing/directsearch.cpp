@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "core/routing/directrouting.h"
+#include "core/routing/directstep.h"
 #include "core/routing/miecoef.h"
 #include "core/routing/outletdischarge.h"
 #include "core/vb/units.h"

@@ -38,40 +38,13 @@
 // search leaves them too.
 #pragma once
 
-#include <array>
 #include <cstdint>
-#include <vector>
 
 #include "core/model/model.h"
+#include "core/routing/directrun.h"
 #include "core/routing/stepdischarge.h"
 
 namespace kelvo {
-
-struct DirectRun;
-
-// The digits of the level search: each decade's trials step by its increment from the level the
-// decade before kept.
-inline constexpr int kDirectDigits = 7;  // decades searched: 1 m, 0.1 m, .. 0.000001 m
-inline constexpr std::array<double, kDirectDigits> kDirectDecade = {1.0, 0.1, 0.01, 0.001, 0.0001, 0.00001, 0.000001};  // m
-inline constexpr int kDirectLastDigit = kDirectDigits - 1;
-inline constexpr int kDirectMetreTrials = 300;  // trials of the 1 m digit
-inline constexpr int kDirectDigitTrials = 20;   // trials of each finer digit
-
-// The trials of one digit of the search: t[0] the level it starts from, t[1..formed] each the one
-// before plus the digit's increment. A run keeps them from step to step: a digit that starts from
-// the same level as at the step before has the same trials.
-struct DirectDigitTrials {
-    int formed = -1;  // trials 1..formed formed (-1: none, not even t[0])
-    std::array<double, kDirectMetreTrials + 1> t{};
-};
-
-// The switching levels of one case, read once per case.
-struct DirectPieces {
-    bool usable = false;       // the case's rules and its conversion of storages never fall with the level (see above)
-    double top = 0;            // trials from this level up prove nothing beyond themselves (m)
-    std::vector<double> lo;    // each switching level less its margin, ascending (m)
-    std::vector<double> hi;    // each switching level plus its margin, ascending (m)
-};
 
 // The switching levels and whether the bracketing search may be used for case `sc` of the run
 // (its table and settings read by DirectTableRows and PrepareStepCase).

@@ -1,9 +1,12 @@
 // Discharge of every outlet facility of the case at the level the table routing has found for a
-// step, with the step's summary columns (total outflow, in-pond infiltration, discharge downstream).
+// step, with the step's summary columns (total outflow, in-pond infiltration, discharge downstream),
+// and the discharge of a gate facility under the river level.
 #pragma once
 
+#include <cstdint>
+
 #include "core/model/model.h"
-#include "core/routing/tablerouting.h"
+#include "core/routing/tablerun.h"
 
 namespace kelvo {
 
@@ -27,5 +30,12 @@ namespace kelvo {
 // river level acting on the outlets (RiverConditions 1, RiverLevelInfluence 1) it also sets V(t)
 // by continuity. Whatever step t's columns held before is replaced.
 void FacilityDischarges(Model& m, TableRunState& w);
+
+// Discharge (m3/s) of gate slot f (an orifice of kind 0, 1, 2, the trapezoidal weir 7 or the
+// rectangular spillway weir 8, which routes as the simple sheet's kind-1 spillway) at pond level H
+// with the river at R above the slot's level (elevations, m): nothing, with
+// w.BackflowFlag = 1, when the pond does not stand above the river; nothing for a kind-0 orifice;
+// otherwise the river head formula chosen by RiverHeadFormula (nothing for formula 0).
+double RiverGateDischarge(Model& m, TableRunState& w, int16_t f, double H, double R);
 
 }  // namespace kelvo

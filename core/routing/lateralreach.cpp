@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "core/routing/lateralsetup.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo::lateral {

@@ -24,6 +24,9 @@
 
 namespace kelvo::lateral {
 
+// The reach's sections may hold at most this many calculation sections.
+inline constexpr int kMaxReachSections = 200;
+
 // What is wrong with a reach. The check finds every fault; each caller reports the first of its own
 // order with its own message.
 enum class ReachFault : std::uint32_t {

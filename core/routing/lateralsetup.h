@@ -28,9 +28,6 @@ struct ReachRun {
     bool divided = false;       // weir 1's reach was divided between its two entered sections
 };
 
-// The reach's sections may hold at most this many calculation sections.
-inline constexpr int kMaxReachSections = 200;
-
 // Runs the shared preparation for pond (CurStage, CurPond): tolerances, PondKind 1, the computed
 // start table (StartTableMode 1), RainDurationMin and RainPitch, the weir coefficients, the start
 // offset, the level table (LatLevelTablePrep) and the crest volume and area (pond type 13: one
@@ -39,7 +36,7 @@ inline constexpr int kMaxReachSections = 200;
 // 1 and between every two entered sections under WidthChangeRule 2), PointDx, WeirDownPoint,
 // PointBedLevel and PointCrestLevel. `halfUpSpacing` rounds PointDx with + 0.5 (the direct
 // routing) instead of + 0.5001. Returns false, with nothing routed, when a division would need
-// more than kMaxReachSections sections or the pitch is negative.
+// more than kMaxReachSections (lateralreach.h) sections or the pitch is negative.
 bool LateralReachSetup(Model& m, bool halfUpSpacing, ReachRun& run);
 
 // The start section's level for a discharge where the program computes its level-discharge table

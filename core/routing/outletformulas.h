@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "core/model/model.h"
-#include "core/routing/outletdischarge.h"
+#include "core/routing/facilityview.h"
 #include "core/vb/units.h"
 
 namespace kelvo::outletformulas {

@@ -1,23 +1,16 @@
-// Table routing under a river water level: the level search of a step and the gate discharges.
+// Table routing under a river water level: the level search of a step.
 #include "core/routing/riverlevelsearch.h"
 
 #include "core/routing/stepdischarge.h"
 
 #include <cmath>
-#include <optional>
 
 #include "core/routing/facilitydischarges.h"
 #include "core/routing/pondempty.h"
-#include "core/routing/riverhead.h"
 #include "core/routing/tablecorrections.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
-
-namespace {
-constexpr double kTableWeirLimitFactor = 1.2;     // weir flow up to 1.2 DL above the sill
-constexpr double kTableOrificeLimitFactor = 1.8;  // orifice flow from 1.8 DL above the sill
-}  // namespace
 
 namespace {
 
@@ -85,33 +78,6 @@ void RiverLevelSearch(Model& m, TableRunState& w)
         m.ResInflow(t, w.c) < m.PondInflowSeries(w.st, w.p, t)) {
         PassTheInflowThrough(m, w);
     }
-}
-
-double RiverGateDischarge(Model& m, TableRunState& w, int16_t f, double H, double R)
-{
-    if (H <= R) {
-        w.BackflowFlag = kFlagOn;  // the river stands at or above the pond: the gate stays shut
-        return 0;
-    }
-    const RoutingFacility& slot = w.slots[static_cast<std::size_t>(f)];
-    // An orifice raised after the rain (kind 0) is an opening as any other under the river, as the
-    // direct routing takes it: as entered during the rain and, by the submerged orifice, with its
-    // raised height after it (the table's set of that height). On the guideline sheet without the
-    // after-rain rule it passes nothing, as its column of the table does.
-    const bool raiseRule = m.OrificeRaiseRule == kOrificeRaiseOn;
-    if (slot.kind == kOutletRaisedOrifice && w.guideline && !raiseRule) return 0;
-    if (m.RiverHeadFormula == kRiverHeadSubmergedOrifice) {
-        // the submerged orifice in the form the direct routing takes: a straight line in the level
-        // from its value at the weir limit to its value at the orifice limit
-        const bool raised = slot.kind == kOutletRaisedOrifice && raiseRule && w.TableSet == kSetAfterRain;
-        const double dl = raised ? static_cast<double>(m.OutletRtM2(w.st, w.p, f, w.c)) : static_cast<double>(slot.dl);
-        const double off = Round5001(slot.level - w.l1, m.FlowRoundFactor);
-        const double weirLimit = Round5001(kTableWeirLimitFactor * dl + off, m.FlowRoundFactor);
-        const double orificeLimit = Round5001(kTableOrificeLimitFactor * dl + off, m.FlowRoundFactor);
-        return DirectSubmergedOrifice(m, f, H, R, weirLimit, orificeLimit, w.guideline,
-                                      raised ? std::optional<double>(dl) : std::nullopt);
-    }
-    return RiverHeadDischarge(m, f, H, R);
 }
 
 }  // namespace kelvo

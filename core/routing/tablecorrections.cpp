@@ -7,7 +7,7 @@
 
 #include "core/routing/facilitydischarges.h"
 #include "core/routing/stepdischarge.h"
-#include "core/routing/tablerouting.h"
+#include "core/routing/tablerun.h"
 #include "core/vb/units.h"
 #include "core/vb/vbmath.h"
 

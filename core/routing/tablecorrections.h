@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/model/model.h"
-#include "core/routing/tablerouting.h"
+#include "core/routing/tablerun.h"
 
 namespace kelvo {
 

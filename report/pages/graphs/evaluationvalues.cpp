@@ -15,7 +15,7 @@
 #include "core/vb/vbformat.h"
 #include "core/vb/vbmath.h"
 #include "core/vb/vbtext.h"
-#include "report/pages/graphs/evaluationdiagram.h"
+#include "report/pages/graphs/evaluationlayout.h"
 #include "report/pages/main/routingtable.h"
 #include "report/print/pageprinter.h"
 

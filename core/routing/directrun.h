@@ -1,0 +1,92 @@
+// The values one direct routing run keeps from step to step (DirectRun), with the trials and the
+// switching levels of its bracketing level search: what the routing's steps (directrouting.h), the
+// evaluation of a step (directstep.h) and the bracketing search (directsearch.h) all read.
+// Levels m, volumes m3, flows m3/s.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/routing/stepdischarge.h"
+
+namespace kelvo {
+
+// Levels of the direct routing are kept to 0.000001 m.
+inline constexpr double kDirectLevelRoundFactor = 1000000.0;
+
+// The digits of the level search: each decade's trials step by its increment from the level the
+// decade before kept.
+inline constexpr int kDirectDigits = 7;  // decades searched: 1 m, 0.1 m, .. 0.000001 m
+inline constexpr std::array<double, kDirectDigits> kDirectDecade = {1.0, 0.1, 0.01, 0.001, 0.0001, 0.00001, 0.000001};  // m
+inline constexpr int kDirectLastDigit = kDirectDigits - 1;
+inline constexpr int kDirectMetreTrials = 300;  // trials of the 1 m digit
+inline constexpr int kDirectDigitTrials = 20;   // trials of each finer digit
+
+// The trials of one digit of the search: t[0] the level it starts from, t[1..formed] each the one
+// before plus the digit's increment. A run keeps them from step to step: a digit that starts from
+// the same level as at the step before has the same trials.
+struct DirectDigitTrials {
+    int formed = -1;  // trials 1..formed formed (-1: none, not even t[0])
+    std::array<double, kDirectMetreTrials + 1> t{};
+};
+
+// The switching levels of one case, read once per case.
+struct DirectPieces {
+    bool usable = false;       // the case's rules and its conversion of storages never fall with the level (see directsearch.h)
+    double top = 0;            // trials from this level up prove nothing beyond themselves (m)
+    std::vector<double> lo;    // each switching level less its margin, ascending (m)
+    std::vector<double> hi;    // each switching level plus its margin, ascending (m)
+};
+
+// Values of one run that outlive no run.
+struct DirectRun {
+    int st = 1, p = 1, c = 1;  // pond and case routed
+    int n = 0;                 // OutletFacilityCount
+    double rt1 = 0;            // level of facility 1 (m)
+    double emptyLevel = 0;     // level at which the pond counts as empty (m)
+    std::vector<double> laterInflow;  // LaterInflowPeaks of the pond: the most inflow after each step (m3/s)
+    double searchBase = 0;     // whole metre below facility 1 from which every level search starts (m)
+    int topVolumeRow = 1;      // row of the refined table at the high water level (TopVolumeRow)
+    int heldRow = 1;           // row a full pond is held at: HvEnteredTopRow, else topVolumeRow
+    bool singlePit = false;    // facility 1 is the only one and a pond bottom without outlet: direct solution
+    bool storage2 = false;     // storage formula 2 of the peak-cut method
+    bool basinModel = false;   // the basin infiltration models route the steps (DirectInfiltrationModel)
+    double inflowPrev = 0;     // inflow pair of the storage equation (m3/s), peak-cut adjusted
+    double inflowCur = 0;
+    double infilPeak = 0;      // largest in-pond infiltration of the infiltration-model branch (m3/s)
+    // The refined table (rows 1..count, element 0 unused), read once per run: the routing changes
+    // none of it. `volumesRise` when no volume is below the one before, which lets the
+    // volume-to-level conversion bisect instead of scanning and find the same row.
+    std::vector<double> tableH, tableA, tableV;
+    int rows = 0;
+    bool volumesRise = true;
+    StepCase stepCase;  // the routing copy of the case as every evaluation of a step reads it
+    StepFrame frame;    // the step being searched as every evaluation of it reads it (DirectEvaluateStep)
+    StepLevelMemo levelMemo;  // the facilities' columns at the levels evaluated before (DirectEvaluateStep)
+    int row = 0;        // row of the refined table the last evaluation's storage lay on (0: beyond the last)
+    bool bracketing = true;  // the level search may bracket where it provably finds the same level
+    DirectPieces pieces;     // where it may (DirectBracketSearch)
+    int piecesPassedLo = 0;  // switching levels (pieces.lo, pieces.hi) the level the search looked up last passed
+    int piecesPassedHi = 0;
+    std::array<DirectDigitTrials, kDirectDigits> digitTrials;  // each digit's trials (DirectBracketSearch)
+    // What every step's bookkeeping reads that the loop changes nowhere, looked up once before the
+    // loop (DirectBookkeepingSetup): the case's maxima, the level-area test and the step at which
+    // the progress is full; infilMix is set by the case set-up with the OutletMix.
+    double* vMax = nullptr;
+    double* qoMax = nullptr;
+    double* hMax = nullptr;
+    double* qohorMax = nullptr;
+    double* qsMax = nullptr;
+    double* fMax = nullptr;
+    bool infilMix = false;     // OutletMix with infiltration facilities (DirectCaseSetup)
+    bool levelArea = false;    // HvInputMode is level-area: the area of each step is kept
+    double progressFullAt = 0; // PondStepCount / (CalcCutoffCode x 3)
+    // What holding at the HWL reads every step, read by the case set-up (DirectCaseSetup): the HWL,
+    // the held volume as compared, and the spillway's entry level (null when its index lies
+    // outside the table: then it is looked up at each step as before).
+    double holdHwl = 0;
+    double heldVolumeRounded = 0;
+    const double* spillwayEntry = nullptr;
+};
+
+}  // namespace kelvo

@@ -1,0 +1,32 @@
+// Step 9 of the direct routing (directrouting.h): the outflows of a step at a trial level, the
+// storage they leave, and the conversion of that storage back to a level by the refined table.
+// Both level searches evaluate every trial through it. Levels m, volumes m3, flows m3/s.
+#pragma once
+
+#include <cstdint>
+
+#include "core/model/model.h"
+#include "core/routing/directrun.h"
+
+namespace kelvo {
+
+// Step 9: the outflows of step i at ResLevel(i), the storage, and with `convert` the level of that
+// storage.
+void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert);
+// Row of the refined table whose segment turns the storage `v` (m3) into a level: the first row from
+// 2 whose volume exceeds v; 0 beyond the last row.
+int DirectVolumeRow(const DirectRun& run, double v);
+
+// The storage (m3) of the step run.frame holds at the total outflow `out` (m3/s), by the case's
+// storage equation and never below 0: what DirectEvaluateStep stores for the outflow it evaluates.
+double DirectStorageAt(const Model& m, const DirectRun& run, double out);
+
+// The level (m) of the storage `v` (m3) on row r (DirectVolumeRow) of the refined table, rounded to
+// 0.000001 m; `hwl` beyond the last row (r 0), `previousLevel` on a flat segment.
+double DirectLevelOnRow(const DirectRun& run, int r, double v, double previousLevel, double hwl);
+
+// Step 9.3: the level (m) of the storage `v` (m3) by the refined table; PondHWL beyond its last row;
+// `previousLevel` on a flat segment.
+double DirectVolumeToLevel(const Model& m, const DirectRun& run, double v, double previousLevel);
+
+}  // namespace kelvo

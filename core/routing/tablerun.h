@@ -1,0 +1,136 @@
+// The state of one table-routing run (TableRunState): the frame it reads from the model when it
+// starts and the work values its procedures hand each other, with the readings of the run's tables
+// that the routing's step helpers share (tablerouting.h, facilitydischarges.h, riverlevelsearch.h,
+// tablecorrections.h). Notation as in tablerouting.h.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/model/model.h"
+#include "core/routing/routingfacility.h"
+
+namespace kelvo {
+
+// The river water level acts on the outlets of pond (st, p): RiverConditions 1 ("考慮する") and
+// RiverLevelInfluence 1 ("有").
+inline bool RiverActsOnOutlets(const Model& m, int st, int p)
+{
+    return m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence(st, p) == kYesCode;
+}
+
+// Kinds whose discharge the table routing reads from their own column of the level-discharge-
+// storage table: the orifices (0, 1, 2), the trapezoidal weir (7) and the rectangular spillway weir
+// (8), which the table builder computes as the direct routing does (weir formula and rim overflow).
+inline bool IsTableDischargeKind(int16_t kind) { return IsOrificeOrWeirKind(kind); }
+
+// State of one table-routing run: the frame read from the model when the run starts (fixed for the
+// run) and the work values that the run's procedures hand each other from step to step. Nothing in
+// it outlives the run.
+struct TableRunState {
+    TableRunState() = default;
+    // Reads the frame of the current pond (CurStage, CurPond) and case CurSectionCase: the routing
+    // copy of its slots, its level-discharge-storage table and its refined level table. The work
+    // values start as a run starts them (0, empty end marker).
+    explicit TableRunState(const Model& m);
+
+    // --- frame
+    int st = 1, p = 1, c = 1;  // pond index pair and case being routed
+    int n = 0;                 // facilities of the case (slot n+1 is the spillway)
+    double l1 = 0;             // level of facility 1 (m): the datum of the table's discharges
+    double lowest = 0;         // the empty pond's level (m): the lowest a facility drains it to
+    std::vector<double> LaterInflow;  // LaterInflowPeaks of the pond: the most inflow after each step (m3/s)
+    double hwl = 0;            // PondHWL (m)
+    bool spillAtEntryLevel1 = false;  // PondType 9 whose entry level 1 equals entry level n+1
+    bool guideline = false;           // the infiltration guideline's rules (else the simple outlet sheet)
+    std::vector<RoutingFacility> slots;  // 1..n+1 (element 0 unused)
+    int hqRows = 0;                   // rows of the level-discharge-storage table
+    std::vector<double> hqLevel;      // 1..hqRows: level (m) of each row
+    std::vector<double> hqVolume;     // 1..hqRows: storage (m3) at each row
+    std::vector<double> hqQ;          // discharges (m3/s) by set 1..2, column 1..n+3, row 1..hqRows
+    int pitchRows = 0;                // rows of the refined level table (LevelTableRowCount)
+    std::vector<double> pitchH, pitchA, pitchV;  // 1..pitchRows: level (m), area (m2), volume (m3)
+
+    bool hqLevelsRising = true;    // HqLevel never falls from row to row (the builder sorts it)
+    bool pitchLevelsRising = true; // HvPitchH never falls
+    bool pitchVolumesRising = true;// HvPitchV never falls
+
+    // The first row r from 2 with HqLevel(r-1) <= h <= HqLevel(r); 0 when none.
+    int hqBracketRow(double h) const;
+    // The first refined row r from 2 whose level exceeds h; the last row when none does.
+    int pitchRowAboveLevel(double h) const;
+    // The first refined row r from 2 whose volume exceeds v; pitchRows + 1 when none does.
+    int pitchRowAboveVolume(double v) const;
+
+    // HqDischarge(case, set, column, row) of the frame.
+    double hqAt(int set, int column, int row) const
+    {
+        return hqQ[(static_cast<std::size_t>((set - 1) * (n + 3) + (column - 1))) * static_cast<std::size_t>(hqRows + 1) +
+                   static_cast<std::size_t>(row)];
+    }
+
+    // --- work values of the step being routed
+    int32_t Step = 0;               // t, the step being routed (2..PondStepCount)
+    int16_t TableSet = kSetAsEntered;           // discharge set of the step: 2 after the rain when OrificeRaiseRule is 1, else 1
+    int16_t FallingLimbFlag = 0;    // 1: the step reads the second total column (falling limb)
+    double StorageIndication = 0;   // V(t-1) + (I(t-1) + I(t) - O(t-1)) x dt x 30 (m3)
+    double TrialOutflow = 0;        // Qo: the outflow solved on a table segment, the accepted outflow of the step (m3/s)
+    double SlopeA = 0;              // a of the segment written as V = a Q + b (s)
+    double InterceptB = 0;          // b of that segment (m3)
+    double RowQ1 = 0, RowQ2 = 0;    // totals Q(r-1), Q(r) of the last table row examined (m3/s)
+    double SearchTolerance = 0;     // bracket tolerance of the table search (m3/s)
+    int32_t SearchIteration = 0;    // widened passes of the table search in this step
+    int16_t SearchPass = 0;         // exhausted passes of the table search in this step
+    int16_t SearchEndRow = 0;       // last row of a search pass
+    double CheckStorage = 0;        // storage (m3) recomputed from the facility discharges at the routed level
+    double StorageLevel = 0;        // level (m) of V(t) in the refined table before its rounding to 0.001 m
+    int32_t StorageLevelStep = 0;   // the step whose V(t) StorageLevel holds the level of (0: none)
+    int16_t PassThroughFlag = 0;    // 1 when the step passed the inflow straight through an empty pond
+    int16_t DryFacilityCount = 0;   // facilities 1..n that discharge nothing at the routed level
+    bool OutflowCut = false;        // the last evaluation of the step cut the facilities to what the pond can give
+
+    // --- work values of the run (set when the run starts)
+    double EmptyLevel = 0;          // level (m) at or below which the pond counts as empty after the rain
+    int32_t PeakStep = 0;           // step of the peak inflow
+    int16_t PumpCount = 0;          // P: pumps (kind 4) among facilities 1..n
+    double HwlStorage = 0;          // storage (m3) of the refined table at the HWL
+    bool SubStepped = false;        // the step was solved on sub-steps (StiffStep)
+    bool LevelPool = false;         // every slot's discharge follows the level alone (no pump, constant-rate
+                                    // infiltration, pond bottom or tank weir): the pond is a level pool
+    int16_t HwlHoldCount = 0;       // steps held at the HWL so far
+    int32_t HeldStep = 0;           // the last step held at the HWL (0: none yet)
+    int16_t LevelHoldFlag = 0;      // 1 once a falling-limb step repeated the previous level
+    int16_t BackflowFlag = 0;       // 1 when the pond stood at or below the river level at a gate facility
+    int16_t LastPumpSlot = 0;       // last pump found running while the pond held water
+    std::string EndMarker;          // "E" when the run ended because the pond emptied
+
+    // --- memory of the table search over the run, by discharge set (1..2) and limb (0..1): each row's
+    // segment V = a Q + b (as the search forms it) and the lowest storage indication at which the
+    // first pass solved an outflow above the row's discharge plus the first tolerance (the row lay
+    // wholly below the solution; it does at every larger storage indication too). Kept for one dt.
+    struct SearchRows {
+        std::vector<double> slopeA, interceptB;  // 2..hqRows (rows with a flat segment unused)
+        std::vector<double> below;              // 2..hqRows: +infinity until seen below
+    };
+    SearchRows searchRows[2][2];
+    double searchDt30 = -1;         // the dt x 30 the memory holds for
+};
+
+// LevelFromStorage: H(t) from V(t) in the refined level table, linear between the two rows whose
+// volumes bracket it and rounded to 0.001 m; a segment of equal volumes keeps H(t-1); a storage
+// above the last row's volume rises on the last segment (PondHWL, unrounded, where the table has
+// no segment). The level before its rounding is kept in StorageLevel for step t.
+void LevelFromStorage(Model& m, TableRunState& w);
+
+// StorageAtLevel: the refined table's storage (m3) at level h (m), linear between its rows; above
+// the last row on the last segment.
+double StorageAtLevel(const TableRunState& w, double h);
+
+// Whether the pond of the run has gates and weirs alone (no infiltration, no pump): its facilities
+// are read from their table columns at the level of the step's storage, and that storage follows
+// the outflow the step records.
+bool GatesAndWeirsAlone(const Model& m, const TableRunState& w);
+
+}  // namespace kelvo
