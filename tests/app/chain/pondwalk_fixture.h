@@ -234,6 +234,18 @@ inline std::function<void()> RegulatingPond(ScreenHarness& drive)
     return [&drive] { drive.click("Command3_1"); };
 }
 
+// The steps of a storage pond entered on the general screens: "防災調節池", the basin, the rainfall
+// formula, an orifice and a spillway, the level table.
+inline void FillRegulatingPond(EntryWalk& walk)
+{
+    ScreenHarness& drive = walk.drive;
+    walk.fill[kDesignTypeScreen] = RegulatingPond(drive);
+    walk.fill[kBasinScreen] = [&drive] { EnterBasin(drive); };
+    walk.fill[kRainfallScreen] = [&drive] { EnterRainfallFormula(drive); };
+    walk.fill[kOutletSheetScreen] = [&drive] { EnterOrificeAndSpillway(drive); };
+    walk.fill[kLevelTableScreen] = [&drive] { EnterLevelTable(drive); };
+}
+
 // ---- after the walk ------------------------------------------------------------------------------
 
 // The walked pond (1, 1) of `m` routed as the same pond `ref` built in the core: its steps, its

@@ -57,12 +57,7 @@ TEST(NetworkWalk, TheFinalPondEnteredAnewShowsTheWholeNetworksResultAsAfterASave
 
     pondwalk::EntryWalk walk(win, saved);
     walk.title = "最終池";
-    ScreenHarness& drive = walk.drive;
-    walk.fill[kDesignTypeScreen] = pondwalk::RegulatingPond(drive);
-    walk.fill[kBasinScreen] = [&] { pondwalk::EnterBasin(drive); };
-    walk.fill[kRainfallScreen] = [&] { pondwalk::EnterRainfallFormula(drive); };
-    walk.fill[kOutletSheetScreen] = [&] { pondwalk::EnterOrificeAndSpillway(drive); };
-    walk.fill[kLevelTableScreen] = [&] { pondwalk::EnterLevelTable(drive); };
+    pondwalk::FillRegulatingPond(walk);
     ASSERT_NO_FATAL_FAILURE(walk.walkFrom("Label2_4"));
     EXPECT_EQ(walk.check.list(), std::vector<std::string>{});
     ASSERT_EQ(win.m.PondFilePath(2, 1), saved);

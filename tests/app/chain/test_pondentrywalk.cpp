@@ -73,12 +73,7 @@ TEST(PondEntryWalk, PondTypedThroughTheScreensCalculatesAsTheSamePondBuiltInTheC
 
     pondwalk::EntryWalk walk(win, saved);  // checked as each screen opens and as it stands filled in
     walk.office = "事務所";
-    ScreenHarness& drive = walk.drive;
-    walk.fill[kDesignTypeScreen] = pondwalk::RegulatingPond(drive);
-    walk.fill[kBasinScreen] = [&] { pondwalk::EnterBasin(drive); };
-    walk.fill[kRainfallScreen] = [&] { pondwalk::EnterRainfallFormula(drive); };
-    walk.fill[kOutletSheetScreen] = [&] { pondwalk::EnterOrificeAndSpillway(drive); };
-    walk.fill[kLevelTableScreen] = [&] { pondwalk::EnterLevelTable(drive); };
+    pondwalk::FillRegulatingPond(walk);
     ASSERT_NO_FATAL_FAILURE(walk.walkFrom("Label1_4"));
     const QLabel* pond = win.find<QLabel>("Label1_4");
 

@@ -65,12 +65,7 @@ void OpenProjectOf(Window& win, bool network)
 void EnterTheFirstPondAgain(Window& win)
 {
     pondwalk::EntryWalk walk(win, win.data + "/entered pond.dat");
-    ScreenHarness& drive = walk.drive;
-    walk.fill[kDesignTypeScreen] = pondwalk::RegulatingPond(drive);
-    walk.fill[kBasinScreen] = [&] { pondwalk::EnterBasin(drive); };
-    walk.fill[kRainfallScreen] = [&] { pondwalk::EnterRainfallFormula(drive); };
-    walk.fill[kOutletSheetScreen] = [&] { pondwalk::EnterOrificeAndSpillway(drive); };
-    walk.fill[kLevelTableScreen] = [&] { pondwalk::EnterLevelTable(drive); };
+    pondwalk::FillRegulatingPond(walk);
     const std::string label = PondLabel(win.m, 1, 1);
     ASSERT_FALSE(label.empty());
     ASSERT_NO_FATAL_FAILURE(walk.walkFrom(label.c_str()));

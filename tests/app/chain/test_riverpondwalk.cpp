@@ -316,11 +316,7 @@ void WalkRiverPond(Window& win, const RiverCase& c, const std::string& saved)
     pondwalk::EntryWalk walk(win, saved);
     walk.office = "事務所";
     ScreenHarness& drive = walk.drive;
-    walk.fill[kDesignTypeScreen] = pondwalk::RegulatingPond(drive);
-    walk.fill[kBasinScreen] = [&] { pondwalk::EnterBasin(drive); };
-    walk.fill[kRainfallScreen] = [&] { pondwalk::EnterRainfallFormula(drive); };
-    walk.fill[kOutletSheetScreen] = [&] { pondwalk::EnterOrificeAndSpillway(drive); };
-    walk.fill[kLevelTableScreen] = [&] { pondwalk::EnterLevelTable(drive); };
+    pondwalk::FillRegulatingPond(walk);
     walk.fill[kRiverConditionsScreen] = [&] { c.enter(drive); };
     walk.fill[kRiverOutletSheetScreen] = [] {};
     ASSERT_NO_FATAL_FAILURE(walk.walkFrom("Label1_4"));
