@@ -7,8 +7,6 @@
 // the fixed columns (scrolling up and down with it) and the corner. So headings never scroll away,
 // never become current and are never edited.
 #include "gui/flexgrid.h"
-#include "gui/gridedit.h"
-#include "gui/grideditmenu.h"
 
 #include "gui/twips.h"
 
@@ -1298,6 +1296,19 @@ bool FlexGrid::EditorPaste(QLineEdit& editor) const
 GridBlock FlexGrid::PasteClipboard()
 {
     return PasteText(QGuiApplication::clipboard()->text(), Row(), Col());
+}
+
+std::pair<int, int> GridTabCell(const FlexGrid& grid, bool forward)
+{
+    int row = grid.Row(), col = grid.Col();
+    if (forward) {
+        if (col < grid.Cols() - 1) return {row, col + 1};
+        if (row < grid.Rows() - 1) return {row + 1, grid.FixedCols()};
+    } else {
+        if (col > grid.FixedCols()) return {row, col - 1};
+        if (row > grid.FixedRows()) return {row - 1, grid.Cols() - 1};
+    }
+    return {row, col};
 }
 
 }  // namespace kelvo::gui

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "gui/focuskeys.h"
@@ -152,7 +153,7 @@ public:
     // While afterEdit is raised: the text the edited cell showed when its editor opened (what a
     // refused edit gives back).
     QString EditedStartText() const { return editedStartText_; }
-    // Whether Tab and Shift+Tab move the current cell along the rows (GridTabCell, gui/gridedit.h)
+    // Whether Tab and Shift+Tab move the current cell along the rows (GridTabCell)
     // while the grid has the focus, leaving the grid only from its last (first) cell; off, they
     // move the focus to the next control. In the cell editor they always store the edit, move on
     // and open the editor there with its text selected, so that typing replaces it.
@@ -312,5 +313,10 @@ private:
     std::vector<QString> comboLists_;
     mutable std::vector<GridBlock> spans_;
 };
+
+// The cell Tab (forward) or Shift+Tab moves to from the current cell, in the grid and in its edit
+// boxes alike (GridEditKey): along the non-fixed cells row by row; the current cell itself at
+// either end.
+std::pair<int, int> GridTabCell(const FlexGrid& grid, bool forward);
 
 }  // namespace kelvo::gui

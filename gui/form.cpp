@@ -136,7 +136,13 @@ std::string FormCore::doingFor(std::string_view name, std::string doing) const
 
 QLineEdit& FormCore::editGrid(std::string_view name, GridEditing editing)
 {
-    return (new GridEditor(*this, control<FlexGrid>(name), std::move(editing)))->box();
+    GridEditorHost host{
+        .run = [this](const std::function<void()>& work) { run(kScreenWorkDoing, work); },
+        .marking = [this](GridEditHooks hooks) { return marking(std::move(hooks)); },
+        .markStored = [this] { markStored(); },
+        .refuse = [this](const std::string& message) { prompt().refuse(message); },
+    };
+    return (new GridEditor(std::move(host), control<FlexGrid>(name), std::move(editing)))->box();
 }
 
 GridEditMenu& FormCore::gridEditMenu(std::string_view name, GridEditHooks hooks)

@@ -45,19 +45,6 @@ void GridEditPlace(FlexGrid& grid, QLineEdit& box, int key, const QString& typed
     box.setFocus(Qt::OtherFocusReason);
 }
 
-std::pair<int, int> GridTabCell(const FlexGrid& grid, bool forward)
-{
-    int row = grid.Row(), col = grid.Col();
-    if (forward) {
-        if (col < grid.Cols() - 1) return {row, col + 1};
-        if (row < grid.Rows() - 1) return {row + 1, grid.FixedCols()};
-    } else {
-        if (col > grid.FixedCols()) return {row, col - 1};
-        if (row > grid.FixedRows()) return {row - 1, grid.Cols() - 1};
-    }
-    return {row, col};
-}
-
 void GridEditKey(FlexGrid& grid, QLineEdit& box, int key, int shift)
 {
     switch (key) {

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QString>
 #include <cstdint>
-#include <utility>
 
 class QLineEdit;
 
@@ -49,10 +48,6 @@ void GridEditPlace(FlexGrid& grid, QLineEdit& box, int key, const QString& typed
 // column of the row above); it stays at the grid's last cell and at its first non-fixed cell.
 // Any other key: nothing.
 void GridEditKey(FlexGrid& grid, QLineEdit& box, int key, int shift = 0);
-
-// The cell Tab (forward) or Shift+Tab moves to from the current cell, as GridEditKey moves it:
-// along the non-fixed cells row by row; the current cell itself at either end.
-std::pair<int, int> GridTabCell(const FlexGrid& grid, bool forward);
 
 // The number of cell (row, col) counted row by row from 0 at the top-left cell:
 // row × cols + col (row 2, col 3 of 5 columns is 13).

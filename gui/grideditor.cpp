@@ -5,15 +5,13 @@
 #include <QLineEdit>
 
 #include "gui/flexgrid.h"
-#include "gui/form.h"
 #include "gui/gridedit.h"
 #include "gui/namefield.h"
-#include "core/seams/prompt.h"
 
 namespace kelvo::gui {
 
-GridEditor::GridEditor(FormCore& form, FlexGrid& grid, GridEditing editing)
-    : QObject(&grid), form_(form), grid_(grid), editing_(std::move(editing))
+GridEditor::GridEditor(GridEditorHost host, FlexGrid& grid, GridEditing editing)
+    : QObject(&grid), host_(std::move(host)), grid_(grid), editing_(std::move(editing))
 {
     QWidget* parent = grid_.parentWidget() ? grid_.parentWidget() : &grid_;
     box_ = new NameField(parent);
@@ -43,7 +41,7 @@ GridEditor::GridEditor(FormCore& form, FlexGrid& grid, GridEditing editing)
     });
 
     if (!editing_.rule) editing_.rule = editing_.menu.rule;
-    GridEditHooks hooks = form_.marking(editing_.menu);
+    GridEditHooks hooks = host_.marking(editing_.menu);
     if (!hooks.rule) hooks.rule = editing_.rule;
     if (!hooks.notice) hooks.notice = [this](const std::string& message) { tell(message); };
     hooks.run = [this](const std::function<void()>& command) {
@@ -79,13 +77,12 @@ void GridEditor::storeOpenEdit()
 
 void GridEditor::runWork(const std::function<void()>& work)
 {
-    form_.run(kScreenWorkDoing, work);
+    host_.run(work);
 }
 
 void GridEditor::tell(const std::string& message)
 {
-    Prompt& prompt = form_.prompt();
-    prompt.refuse(message);
+    host_.refuse(message);
 }
 
 void GridEditor::touch(const GridTouch& touch)
@@ -129,7 +126,7 @@ void GridEditor::store(GridEditEnd end)
             grid_.setTextMatrix(row, col, QString::fromStdString(taken));
         }
         if (editing_.commit) stored = editing_.commit({row, col, taken, end});
-        if (!stored.refused && QString::fromStdString(taken) != before) form_.markStored();
+        if (!stored.refused && QString::fromStdString(taken) != before) host_.markStored();
     }
     if (!focusBack) return;
     if (stored.refused) {

@@ -38,8 +38,6 @@ class QLineEdit;
 
 namespace kelvo::gui {
 
-class FormCore;
-
 // Every mouse button (GridEditing::touchButtons).
 constexpr int kGridAnyButton = 1 | 2 | 4;
 
@@ -121,11 +119,24 @@ struct InCellEditing {
     GridEditHooks menu;
 };
 
+// What the editor asks of the form whose grid it edits (FormCore::editGrid fills it).
+struct GridEditorHost {
+    // Runs a step of an event through the form: the re-entry guard, the error boundary and the
+    // refresh afterwards.
+    std::function<void(const std::function<void()>& work)> run;
+    // The edit-menu hooks with the form's store mark after every cleared and stored cell.
+    std::function<GridEditHooks(GridEditHooks hooks)> marking;
+    // Marks the screen's data changed.
+    std::function<void()> markStored;
+    // A beep, then the message in the form's message box.
+    std::function<void(const std::string& message)> refuse;
+};
+
 class GridEditor : public QObject {
     Q_OBJECT
 public:
-    // Wires `grid` of `form` with a new floating box; lives as the grid's child.
-    GridEditor(FormCore& form, FlexGrid& grid, GridEditing editing);
+    // Wires `grid` of the form `host` stands for with a new floating box; lives as the grid's child.
+    GridEditor(GridEditorHost host, FlexGrid& grid, GridEditing editing);
 
     FlexGrid& grid() const { return grid_; }
     QLineEdit& box() const { return *box_; }
@@ -146,7 +157,7 @@ private:
     void runWork(const std::function<void()>& work);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    FormCore& form_;
+    GridEditorHost host_;
     FlexGrid& grid_;
     GridEditing editing_;
     QLineEdit* box_ = nullptr;

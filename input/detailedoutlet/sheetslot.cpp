@@ -5,6 +5,7 @@
 #include <cfloat>
 
 #include "core/vb/vbmath.h"
+#include "input/detailedoutlet/sintocolumns.h"
 
 namespace kelvo::gui {
 

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "core/model/model.h"
-#include "input/detailedoutlet/horyusisetusintogrid.h"
 #include "input/detailedoutlet/sheetfields.h"
 
 namespace kelvo::gui {

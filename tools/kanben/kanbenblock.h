@@ -16,6 +16,13 @@
 
 namespace kelvo {
 
+// Calculation kinds (KanbenKind).
+inline constexpr int16_t kKanbenKindStorage = 1;       // storage alone
+inline constexpr int16_t kKanbenKindInfilPond = 2;     // infiltration pond alone
+inline constexpr int16_t kKanbenKindWithInfil = 3;     // storage with infiltration facilities
+inline constexpr int16_t kKanbenKindWithStorage = 4;   // combined with storage facilities
+inline constexpr int16_t kKanbenKindCombinedInfil = 5;  // combined with infiltration facilities
+
 // Units of ti (KanbenTiUnit) and their factors to minutes.
 inline constexpr int16_t kKanbenTiMinutes = 1;
 inline constexpr int16_t kKanbenTiHours = 2;
@@ -34,6 +41,9 @@ inline constexpr int16_t kKanbenChangeNo = 2;
 
 // Volumes from this size on are adopted rounded to whole hundreds (m3).
 inline constexpr double kKanbenHundredsFrom = 10000.0;
+
+// KanbenValueChoice with 0 (or anything outside 1..2) taken as 1.
+inline int KanbenChoice(const KanbenTool& t) { return t.KanbenValueChoice == 2 ? 2 : 1; }
 
 // ---- What the calculations hand back to the screen ----------------------------------------------
 

@@ -12,7 +12,7 @@
 #include "core/model/model.h"
 #include "core/vb/vbmath.h"
 #include "tools/kanben/kanbenblock.h"
-#include "tools/kanben/storagevolume.h"
+#include "tools/kanben/kanbensearch.h"
 
 namespace kelvo {
 
@@ -28,9 +28,6 @@ inline float KanbenFactor(const KanbenTool& t)
     if (t.KanbenTiFactor > 0) return t.KanbenTiFactor;
     return t.KanbenTiUnit == kKanbenTiHours ? kKanbenHoursFactor : kKanbenMinutesFactor;
 }
-
-// KanbenValueChoice with 0 (or anything outside 1..2) taken as 1.
-inline int KanbenChoice(const KanbenTool& t) { return t.KanbenValueChoice == 2 ? 2 : 1; }
 
 // A negative root counts as 0.
 inline double KanbenNonNegative(double x) { return x < 0 ? 0.0 : x; }

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <limits>
 
-#include "tools/kanben/storagevolume.h"
+#include "tools/kanben/kanbenblock.h"
 
 namespace kelvo {
 

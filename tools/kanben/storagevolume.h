@@ -17,46 +17,11 @@
 #include "core/model/model.h"
 #include "tools/kanben/kanbenblock.h"
 #include "tools/kanben/kanbenranges.h"
+#include "tools/kanben/kanbensearch.h"
 
 namespace kelvo {
 
-// Calculation kinds (KanbenKind).
-inline constexpr int16_t kKanbenKindStorage = 1;       // storage alone
-inline constexpr int16_t kKanbenKindInfilPond = 2;     // infiltration pond alone
-inline constexpr int16_t kKanbenKindWithInfil = 3;     // storage with infiltration facilities
-inline constexpr int16_t kKanbenKindWithStorage = 4;   // combined with storage facilities
-inline constexpr int16_t kKanbenKindCombinedInfil = 5;  // combined with infiltration facilities
-
 // The constant Z: on-site 5/4, off-site 2 (kKanbenZOnSite, kKanbenZOffSite in kanbenranges.h).
-
-// The scan of formula forms 1 and 2: ti = 0, 0.1, ... (57,601 steps, ti advanced by adding 0.1).
-inline constexpr int kKanbenScanSteps = 57601;
-inline constexpr double kKanbenScanStep = 0.1;
-
-// Messages of the maximum search.
-inline const std::string kKanbenNoMaximum = "最大値は存在しません";
-inline const std::string kKanbenQcMustBePositive = "-許容放流量は０より大きい値です";  // follows kKanbenNoMaximum when Qc = 0
-inline const std::string kKanbenNoMaximumInRange = "条件を満たす最大値は存在しません";
-inline const std::string kKanbenLargestAtPole =
-    "この降雨強度式では、式の極に接する最短の降雨継続時間で貯留量が最大になるため、\r\n"
-    "必要貯留量を求められません。\r\n降雨強度式の a、b と指数を確認してください";
-
-// The shortest design duration, in the formula's unit: the first duration the intensity check takes.
-inline constexpr double kKanbenShortestDuration = 1.0;
-
-// What a maximum search (CHORYUKEISAN1, SINTOKEISAN1) hands back. KanbenNoMaximum in the model tells
-// whether the volume step may follow.
-struct KanbenSearchResult {
-    bool ran = false;                      // false: the guard was not met and nothing changed
-    std::optional<KanbenMessage> message;  // the message to show (an OK-only box)
-};
-
-// What a volume step (CHORYUKEISAN2, SINTOKEISAN2) hands back.
-struct KanbenVolumeResult {
-    bool ran = false;                      // false: the guard was not met and nothing changed
-    std::optional<KanbenMessage> message;  // set when the volume is undefined at the time (nothing changed)
-    KanbenResultView view;                 // valid when ran and no message
-};
 
 // CHORYUONLY, without the layout: the set-up of the storage kinds when the input screen loads.
 // KanbenScreenMode = 1; KanbenTiUnit 0 becomes 1 with its factor and text (KanbenApplyTiUnit);
@@ -97,11 +62,6 @@ KanbenVolumeResult CHORYUKEISAN2(Model& m);
 // 0 taken as 1); KanbenCalcLength = x when x in single precision exceeds T, else T; KanbenStepCount
 // = Int(KanbenCalcLength / PCH + 0.5) + 10, at most 5760 (a PCH not above 0 gives 5760).
 void KANBNSUBB(Model& m);
-
-// The result block written from the stored solutions (steps 7 and 8 of CHORYUKEISAN2): rows 1 to
-// KanbenSolutionCount with the masks of the ti unit, tags with two solutions. Also used by
-// SINTOKEISAN2; CHORYUONLY hides the second row of what it returns.
-KanbenResultView KanbenResultRows(const Model& m);
 
 // (ri(t) - P) * F6 * t * factor of the storage kinds at the time t (unit of ti) from the block's
 // inputs, KanbenRcZFc (as its 3-decimal value) and the unrounded KanbenFA6; nothing when ri(t) is undefined.

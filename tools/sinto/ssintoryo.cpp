@@ -13,7 +13,7 @@
 #include "core/model/mainwindowvalues.h"
 #include "core/model/rangetext.h"
 #include "core/vb/vbtext.h"
-#include "tools/sinto/ssintoshurui.h"
+#include "tools/sinto/sintochain.h"
 
 namespace kelvo::gui {
 

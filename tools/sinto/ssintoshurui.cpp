@@ -22,11 +22,6 @@ constexpr int16_t kGuidelineSimpleSheet = 1;
 
 }  // namespace
 
-std::string SintoReturnSheet(const Model& m)
-{
-    return m.GuidelineInfiltration == kGuidelineSimpleSheet ? kOutletSheetScreen : kOutletInfilSheetScreen;
-}
-
 SintoKindChoice::SintoKindChoice(Model& m, Prompt& prompt) : m_(m), prompt_(prompt) {}
 
 std::string SintoKindChoice::caption() const { return SintoFromSheet(m_) ? kSintoSheetCaption : kSintoToolCaption; }

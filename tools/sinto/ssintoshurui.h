@@ -21,6 +21,7 @@
 #include "gui/headless/route.h"
 #include "gui/headless/screenstate.h"
 #include "tools/sinto/sintocalc.h"
+#include "tools/sinto/sintochain.h"
 
 namespace kelvo::gui {
 
@@ -28,24 +29,12 @@ namespace kelvo::gui {
 inline const std::string kSintoToolCaption = "設計浸透量";              // the window, from the menu
 inline const std::string kSintoSheetCaption = "設計浸透量の計算";       // the window, from a sheet
 inline const std::string kSintoKindFrame = "計算の種類";
-inline const std::string kSintoCylinderTest = "円筒型施設による現地浸透実験の場合";
-inline const std::string kSintoModelTest = "モデル施設による現地浸透実験の場合";
 inline const std::string kSintoA15Heading = "平均浸透能力係数(a15)を";
 inline const std::string kSintoA15Compute = "計算する";
 inline const std::string kSintoA15Type = "入力する";
 inline const std::string kSintoA15Caption = "ａ１５=";
-inline const std::string kSintoNextButton = "次画面";
-inline const std::string kSintoReturnButton = "戻る";
-inline const std::string kSintoBackButton = "前画面";
-inline const std::string kSintoMenuButton = "ﾒﾆｭｰ";
 // kSintoA15Message and kSintoA15Accepted, the a15 box's rule, are declared with the calculation
 // (tools/sinto/sintocalc.h), which judges an a15 evaluated from the test points by them too.
-
-// The outlet sheet an opened chain goes back to: horyusisetu for GuidelineInfiltration 1, else
-// horyusisetuSinto.
-std::string SintoReturnSheet(const Model& m);
-// Whether the chain was opened by an outlet sheet.
-inline bool SintoFromSheet(const Model& m) { return m.ReturnContext == kReturnFromInfilTool; }
 
 class SintoKindChoice {
 public:
