@@ -3,11 +3,11 @@
 // through the level-discharge-storage table (2), every pond's result file written. The goal: the
 // network at 1 min in under one second.
 //
-// Beside it, at 1 min, one case a pond, by either routing: the whole calculation of 9 stages x 10
-// ponds and of 1 stage x 10 ponds with its cost per pond-step (the cost of a pond must not grow with
-// the size of the network), and the routing alone of every pond of the same networks
-// (RoutingDispatch of each pond's case, as MainCalc calls it, on the inflow and the set-up the
-// calculation left).
+// Beside it, one case a pond, by either routing: the whole calculation of 9 stages x 10 ponds and of
+// 1 stage x 10 ponds at 1 min with its cost per pond-step (the cost of a pond must not grow with the
+// size of the network), and the routing alone of every pond of the same networks at 1 min and at
+// 0.1 min (RoutingDispatch of each pond's case, as MainCalc calls it, on the inflow and the set-up
+// the calculation left).
 //
 // A calculation that tells the user anything (a refused pond, ponds left uncalculated) or leaves a
 // pond without its results (a case not routed, a peak that is not a number, no result file) is no
@@ -128,18 +128,19 @@ std::vector<double> CasePeaks(const Model& m, int stages, int ponds)
     return peaks;
 }
 
-// range(0): stages; range(1): ponds a stage; range(2): RoutingOption. The routing part of the same
-// calculations: after one whole calculation, every pond's case routed again in the network's order
-// as MainCalc routes it, and nothing else timed. The routing must tell the user nothing and give
-// every case the calculation's own peaks again, bit for bit.
+// range(0): stages; range(1): ponds a stage; range(2): RoutingOption; range(3): step in tenths of a
+// minute. The routing part of the same calculations: after one whole calculation, every pond's case
+// routed again in the network's order as MainCalc routes it, and nothing else timed. The routing
+// must tell the user nothing and give every case the calculation's own peaks again, bit for bit.
 void BM_NetworkRouting(benchmark::State& state)
 {
     const int stages = static_cast<int>(state.range(0));
     const int ponds = static_cast<int>(state.range(1));
     const auto option = static_cast<int16_t>(state.range(2));
+    const float deltaT = static_cast<float>(state.range(3)) / 10.0f;
     BenchFolder folder("network-routing-" + std::to_string(stages) + "x" + std::to_string(ponds));
     Model m;
-    fixture::FillBenchNetwork(m, stages, ponds, 1.0f, option, folder.path(), 1);
+    fixture::FillBenchNetwork(m, stages, ponds, deltaT, option, folder.path(), 1);
     m.DataFolder = folder.path() + "data";
     NullCalcView view;
     ScriptedPrompt prompt;
@@ -171,11 +172,15 @@ void BM_NetworkRouting(benchmark::State& state)
     state.counters["messages"] = static_cast<double>(prompt.events.size());
 }
 BENCHMARK(BM_NetworkRouting)
-    ->ArgNames({"stages", "ponds", "option"})
-    ->Args({9, 10, 1})
-    ->Args({1, 10, 1})
-    ->Args({9, 10, 2})
-    ->Args({1, 10, 2})
+    ->ArgNames({"stages", "ponds", "option", "dt_tenths"})
+    ->Args({9, 10, 1, 10})
+    ->Args({1, 10, 1, 10})
+    ->Args({9, 10, 2, 10})
+    ->Args({1, 10, 2, 10})
+    ->Args({9, 10, 1, 1})
+    ->Args({1, 10, 1, 1})
+    ->Args({9, 10, 2, 1})
+    ->Args({1, 10, 2, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
