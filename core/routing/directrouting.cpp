@@ -524,6 +524,7 @@ void DirectAfterLoop(Model& m, DirectRun& run, int32_t s)
         // which no level returns its storage for, the search ending at the jump. The step the run
         // ended at stands at the empty level, whose storage it takes.
         m.CaseVMax(st, p, c) = 0.0;
+        int row = 0;  // the row of the storage of the step before
         for (int32_t k = 1; k <= last; ++k) {
             double v;
             if (k == 1) {
@@ -535,8 +536,9 @@ void DirectAfterLoop(Model& m, DirectRun& run, int32_t s)
             } else {
                 const double level = m.ResLevel(k, c), routed = m.ResStorage(k, c);
                 v = LevelToVolume(run, level, m.ResStorage(k - 1, c));
+                row = DirectVolumeRowNear(run, routed, row);
                 const bool itsLevel =
-                    std::abs(DirectVolumeToLevel(m, run, routed, level) - level) <= kLevelAboveRow;
+                    std::abs(DirectLevelOnRow(run, row, routed, level, m.PondHWL(st, p)) - level) <= kLevelAboveRow;
                 if (!itsLevel && k != s) v = routed;
             }
             v = Round5(v, kVolumeRoundFactor);

@@ -151,7 +151,7 @@ private:
         const int n = run_.n;
         const double before = fr.colPrev[n + 1];
         const double out = i_ >= 3 ? before + (before - m_.RoutingResultTable(n + 2, i_ - 2, run_.c)) : before;
-        return DirectVolumeToLevel(m_, run_, DirectStorageAt(m_, run_, out), fr.levelPrev);
+        return DirectVolumeToLevel(m_, run_, DirectStorageAt(m_, run_, out), fr.levelPrev, run_.row);
     }
 
     // The highest level the storage of the step reaches at any trial below the top. Below the top
@@ -162,7 +162,7 @@ private:
     double HighestReach() const
     {
         const double v = DirectStorageAt(m_, run_, 0.0);
-        const int row = DirectVolumeRow(run_, v);
+        const int row = DirectVolumeRowNear(run_, v, run_.row);
         if (row == 0 || !(v >= 0.0)) return HUGE_VAL;
         return DirectLevelOnRow(run_, row, v, run_.frame.levelPrev, run_.stepCase.hwl);
     }

@@ -13,21 +13,6 @@ namespace {
 
 constexpr double kHalfStepSeconds = units::kSecondsPerMinute / 2; // dt (min) x 30 = the step in s times the 1/2 of a mean of two flows
 
-// DirectVolumeRow starting from the row `near` (the row of a storage close to v): the same row.
-int VolumeRowNear(const DirectRun& run, double v, int near)
-{
-    if (run.volumesRise && near >= 2 && near <= run.rows) {
-        // with the volumes rising, row r is the first whose volume exceeds v when V(r-1) <= v < V(r)
-        const double* tv = run.tableV.data();
-        if (v < tv[near]) {
-            if (near == 2 || !(v < tv[near - 1])) return near;
-        } else if (near < run.rows && v < tv[near + 1]) {
-            return near + 1;
-        }
-    }
-    return DirectVolumeRow(run, v);
-}
-
 }  // namespace
 
 double DirectLevelOnRow(const DirectRun& run, int r, double v, double previousLevel, double hwl)
@@ -56,10 +41,10 @@ int DirectVolumeRow(const DirectRun& run, double v)
     return 0;
 }
 
-double DirectVolumeToLevel(const Model& m, const DirectRun& run, double v, double previousLevel)
+double DirectVolumeToLevel(const Model& m, const DirectRun& run, double v, double previousLevel, int near)
 {
     // the first row r from 2 whose volume exceeds V
-    return DirectLevelOnRow(run, DirectVolumeRow(run, v), v, previousLevel, m.PondHWL(run.st, run.p));
+    return DirectLevelOnRow(run, DirectVolumeRowNear(run, v, near), v, previousLevel, m.PondHWL(run.st, run.p));
 }
 
 double DirectStorageAt(const Model& m, const DirectRun& run, double out)
@@ -91,7 +76,7 @@ void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert)
     const double v = DirectStorageAt(m, run, fr.col[n + 1]);
     *fr.storage = v;
     if (convert) {
-        run.row = VolumeRowNear(run, v, run.row);
+        run.row = DirectVolumeRowNear(run, v, run.row);
         *fr.level = DirectLevelOnRow(run, run.row, v, fr.levelPrev, run.stepCase.hwl);
     }
 }

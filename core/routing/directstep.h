@@ -16,6 +16,21 @@ void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert);
 // Row of the refined table whose segment turns the storage `v` (m3) into a level: the first row from
 // 2 whose volume exceeds v; 0 beyond the last row.
 int DirectVolumeRow(const DirectRun& run, double v);
+// The same row, looked for first beside the row `near` (the row of a storage close to v, 0 where
+// none is known): a routing's storages move little from one evaluation or step to the next.
+inline int DirectVolumeRowNear(const DirectRun& run, double v, int near)
+{
+    if (run.volumesRise && near >= 2 && near <= run.rows) {
+        // with the volumes rising, row r is the first whose volume exceeds v when V(r-1) <= v < V(r)
+        const double* tv = run.tableV.data();
+        if (v < tv[near]) {
+            if (near == 2 || !(v < tv[near - 1])) return near;
+        } else if (near < run.rows && v < tv[near + 1]) {
+            return near + 1;
+        }
+    }
+    return DirectVolumeRow(run, v);
+}
 
 // The storage (m3) of the step run.frame holds at the total outflow `out` (m3/s), by the case's
 // storage equation and never below 0: what DirectEvaluateStep stores for the outflow it evaluates.
@@ -26,7 +41,7 @@ double DirectStorageAt(const Model& m, const DirectRun& run, double out);
 double DirectLevelOnRow(const DirectRun& run, int r, double v, double previousLevel, double hwl);
 
 // Step 9.3: the level (m) of the storage `v` (m3) by the refined table; PondHWL beyond its last row;
-// `previousLevel` on a flat segment.
-double DirectVolumeToLevel(const Model& m, const DirectRun& run, double v, double previousLevel);
+// `previousLevel` on a flat segment. Its row is looked for first beside `near` (DirectVolumeRowNear).
+double DirectVolumeToLevel(const Model& m, const DirectRun& run, double v, double previousLevel, int near = 0);
 
 }  // namespace kelvo
