@@ -125,10 +125,13 @@ public:
         // is expected to reach, its outflow going on as over the two steps before.
         const double expected = ExpectedLevel();
         highestReach_ = HighestReach();
+        bool probed = false;
         if (expected > run_.searchBase && expected < run_.searchBase + kDirectMetreTrials) {
             Evaluate(Walk(expected, nullptr));
+            probed = true;
         }
-        const double lastTarget = Walk(0.0, this);
+        // most steps end where the first probe stands: its walk is then the search's own
+        const double lastTarget = probed && ProbeSettlesWalk() ? digitLast_[kDirectLastDigit] : Walk(0.0, this);
         // the step as the digit-by-digit search leaves it: evaluated at its last trial
         if (!(lastEvaluated_ == lastTarget)) Evaluate(lastTarget);
         LeaveWorkValues();
@@ -189,6 +192,7 @@ private:
             inc_ = inc;
             perInc_ = kTrialsPerMetre[static_cast<std::size_t>(d)];
             const int first = search ? FirstBelow(count) : LastAtOrBelow(0, count, expected) + 1;
+            if (!search) expectedFirst_[static_cast<std::size_t>(d)] = first;
             if (first <= count) {
                 best = Trial(first) - inc;
                 lastTarget = Trial(first);
@@ -427,6 +431,85 @@ private:
         return k;
     }
 
+    // What the probes held prove of the trials of one piece, where they prove it without
+    // contradiction: every trial of the piece at or below `stands` stands (a probe at or above it
+    // reaches at least its level), every one at or above `falls` (above it, with `fallsAbove`)
+    // stands below it (a probe at or below it reaches less). For a trial of the piece Proved gives
+    // the same: 1 at or below `stands` (with upTo `stands`), -1 where it falls, 0 between.
+    struct Bracket {
+        bool held = false;  // every probe held lies in `piece`, and they contradict nothing
+        double from = 0, to = 0;  // the piece: the levels between which it lies (PieceAt)
+        double stands = -HUGE_VAL;
+        double falls = HUGE_VAL;
+        bool fallsAbove = false;
+        bool In(double t) const { return from < t && t < to; }
+        bool Falls(double t) const { return fallsAbove ? t > falls : t >= falls; }
+    };
+
+    Bracket HeldBracket()
+    {
+        Bracket b;
+        const int held = std::min(probeCount_, kProbes);
+        if (held == 0) return b;
+        const Probe& last = probes_[static_cast<std::size_t>((probeCount_ - 1) % kProbes)];
+        if (last.piece == Probe::kNoPiece || PieceAt(last.t) != last.piece) return b;
+        b.from = pieceFrom_;
+        b.to = pieceTo_;
+        for (int k = 0; k < held; ++k) {
+            const Probe& q = probes_[static_cast<std::size_t>(k)];
+            if (q.piece != last.piece) return b;  // a cut probe or one of another piece
+            // q proves the trials t <= min(q.t, q.reached) to stand, those t >= q.t with t > q.reached below
+            b.stands = std::max(b.stands, std::min(q.t, q.reached));
+            const bool above = q.reached >= q.t;
+            const double from = above ? q.reached : q.t;
+            if (from < b.falls || (from == b.falls && !above)) {
+                b.falls = from;
+                b.fallsAbove = above;
+            }
+        }
+        b.held = !b.Falls(b.stands);
+        return b;
+    }
+
+    // Whether the walk of the first probe (Walk without a search) is the one the search takes: at
+    // every digit, what FirstBelow would find from the probes held without evaluating another, the
+    // first trial the walk took. FirstBelow looks at trial 1, then (where trial 1 is proved to
+    // stand) at the first trial above the level up to which the probes prove the trials to stand;
+    // it ends at the first of them that stands below it by the highest reach or by a probe. Where
+    // every digit ends so, each digit's last trial and whether the last one fell are left as the
+    // search leaves them, and true is returned; false where any digit would look further.
+    bool ProbeSettlesWalk()
+    {
+        const Bracket b = HeldBracket();
+        if (!b.held) return false;
+        const double top = run_.pieces.top;
+        auto fallsAt = [&](double t) { return (t > highestReach_ && t < top) || (b.In(t) && b.Falls(t)); };
+        std::array<double, kDirectDigits> last{};
+        for (int d = 0; d < kDirectDigits; ++d) {
+            digit_ = &run_.digitTrials[static_cast<std::size_t>(d)];
+            inc_ = kDirectDecade[static_cast<std::size_t>(d)];
+            const int count = d == 0 ? kDirectMetreTrials : kDirectDigitTrials;
+            const int first = expectedFirst_[static_cast<std::size_t>(d)];
+            const double t1 = Trial(1);
+            if (t1 > highestReach_ && t1 < top) {
+                if (first != 1) return false;
+            } else if (!b.In(t1)) {
+                return false;
+            } else if (first == 1) {
+                if (!b.Falls(t1)) return false;
+            } else {
+                // trials 1 .. first - 1 stand, by the proof of trial 1; the search looks next at
+                // the first trial above `stands`, which must be `first` and fall
+                if (!(t1 <= b.stands) || !(Trial(first - 1) <= b.stands)) return false;
+                if (first <= count && !(Trial(first) > b.stands && fallsAt(Trial(first)))) return false;
+            }
+            last[static_cast<std::size_t>(d)] = Trial(std::min(first, count));
+        }
+        digitLast_ = last;
+        lastFell_ = expectedFirst_[kDirectLastDigit] <= kDirectDigitTrials;
+        return true;
+    }
+
     // The first trial (1..count) whose storage stands below it, count + 1 when none: each trial
     // from the first proved to stand or evaluated, the trials a proof covers passed at once.
     int FirstBelow(int count)
@@ -468,6 +551,7 @@ private:
     WorkValues before_;   // the outlet work values before the search
     double highest_;      // the highest trial evaluated
     std::array<double, kDirectDigits> digitLast_{};  // the last trial of each digit's digit-by-digit search
+    std::array<int, kDirectDigits> expectedFirst_{};  // each digit's first trial in the walk of the first probe
     bool lastFell_ = false;  // the last digit ended at a trial whose storage stands below it
     int64_t piece_ = Probe::kNoPiece;  // the piece PieceAt found last ...
     double pieceFrom_ = 0, pieceTo_ = 0;  // ... and the levels between which it lies
