@@ -523,7 +523,17 @@ void DirectAfterLoop(Model& m, DirectRun& run, int32_t s)
         // volume, and a step whose outflow jumps at a level (a river level crossing an outlet),
         // which no level returns its storage for, the search ending at the jump. The step the run
         // ended at stands at the empty level, whose storage it takes.
-        m.CaseVMax(st, p, c) = 0.0;
+        double& vMax = m.CaseVMax(st, p, c);
+        vMax = 0.0;
+        const double hwl = m.PondHWL(st, p);
+        // steps 1..last of the case's level and storage side by side where both tables hold them
+        // all (the first index is the step), else each read through its checked look-up
+        const bool runs = last >= 1 && m.ResLevel.inBounds({1, c}) && m.ResLevel.inBounds({last, c}) &&
+                          m.ResStorage.inBounds({1, c}) && m.ResStorage.inBounds({last, c});
+        double* const levels = runs ? &m.ResLevel(1, c) - 1 : nullptr;
+        double* const storages = runs ? &m.ResStorage(1, c) - 1 : nullptr;
+        auto levelAt = [&](int32_t k) -> double& { return runs ? levels[k] : m.ResLevel(k, c); };
+        auto storageAt = [&](int32_t k) -> double& { return runs ? storages[k] : m.ResStorage(k, c); };
         int row = 0;  // the row of the storage of the step before
         for (int32_t k = 1; k <= last; ++k) {
             double v;
@@ -531,20 +541,19 @@ void DirectAfterLoop(Model& m, DirectRun& run, int32_t s)
                 // every case starts at the pond bottom, empty, as its routing does (a later case
                 // shown at its facility 1 with the volume below it would print water that the
                 // routing never held)
-                m.ResLevel(1, c) = run.tableH[1];
+                levelAt(1) = run.tableH[1];
                 v = 0.0;
             } else {
-                const double level = m.ResLevel(k, c), routed = m.ResStorage(k, c);
-                v = LevelToVolume(run, level, m.ResStorage(k - 1, c));
+                const double level = levelAt(k), routed = storageAt(k);
+                v = LevelToVolume(run, level, storageAt(k - 1));
                 row = DirectVolumeRowNear(run, routed, row);
-                const bool itsLevel =
-                    std::abs(DirectLevelOnRow(run, row, routed, level, m.PondHWL(st, p)) - level) <= kLevelAboveRow;
+                const bool itsLevel = std::abs(DirectLevelOnRow(run, row, routed, level, hwl) - level) <= kLevelAboveRow;
                 if (!itsLevel && k != s) v = routed;
             }
             v = Round5(v, kVolumeRoundFactor);
             if (v < 0.0) v = 0.0;
-            m.ResStorage(k, c) = v;
-            m.CaseVMax(st, p, c) = std::max(m.CaseVMax(st, p, c), v);
+            storageAt(k) = v;
+            vMax = std::max(vMax, v);
         }
     }
 
