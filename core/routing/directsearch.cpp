@@ -75,9 +75,9 @@ bool SlotMayFall(const StepCase& sc, const StepSlot& d)
 // A trial evaluated, and the piece it lies in: the switching levels passed, or kNoPiece where it
 // proves the trials around it nothing (inside a margin, or at or above the top).
 struct Probe {
-    double t = 0;        // trial level (m)
-    double reached = 0;  // level of its storage (m), as the conversion gave it
-    int64_t piece = kNoPiece;
+    double t;        // trial level (m)
+    double reached;  // level of its storage (m), as the conversion gave it
+    int64_t piece;
 
     static constexpr int64_t kNoPiece = -1;
 };
@@ -557,7 +557,7 @@ private:
     double pieceFrom_ = 0, pieceTo_ = 0;  // ... and the levels between which it lies
     double clearAbove_ = HUGE_VAL;    // storages above this were not cut (ClearAbove)
     double highestReach_ = HUGE_VAL;  // no trial below the top reaches above this (HighestReach)
-    std::array<Probe, kProbes> probes_{};
+    std::array<Probe, kProbes> probes_;  // (left unset: only those evaluated are read)
     int probeCount_ = 0;  // probes evaluated (the last kProbes of them held)
 };
 
