@@ -53,7 +53,7 @@ double PumpDischarge(Model& m, TableRunState& w, const StepView& s, int f)
     if (TruncatedStorage(s.v) == 0) return s.inflow <= slot.c1 ? s.inflow : slot.c1;  // an empty pond passes at most its inflow
     w.LastPumpSlot = static_cast<int16_t>(f);
     // A running pump does not slow down while the pond holds water.
-    const double previous = m.RoutingResultTable(f, s.t - 1, w.c);
+    const double previous = RunColumn(m, w, f, s.t - 1);
     return slot.c1 < previous ? previous : slot.c1;
 }
 
@@ -125,7 +125,7 @@ void LimitOutflow(Model& m, TableRunState& w, const StepView& s, std::array<doub
     if (s.vPrev != 0) {
         const double dt30 = static_cast<double>(m.DeltaT) * kHalfMinuteSeconds;
         if (!(dt30 > 0)) return;
-        allowed = m.PondInflowSeries(w.st, w.p, s.t - 1) + s.inflow - m.ResInflow(s.t - 1, w.c) + s.vPrev / dt30;
+        allowed = RunInflow(m, w, s.t - 1) + s.inflow - RunOutflow(m, w, s.t - 1) + s.vPrev / dt30;
     }
     auto column = [&q](int f) -> double& { return q[static_cast<std::size_t>(f)]; };
     if (!CutInProportion(n, total - allowed, m.FlowRoundFactor, column)) return;
@@ -140,16 +140,16 @@ void FacilityDischarges(Model& m, TableRunState& w)
     const int n = w.n, c = w.c;
     StepView s{};
     s.t = w.Step;
-    s.h = m.ResLevel(s.t, c);
-    s.v = m.ResStorage(s.t, c);
+    s.h = RunLevel(m, w, s.t);
+    s.v = RunStorage(m, w, s.t);
     s.river = RiverActsOnOutlets(m, w.st, w.p);
     // Above the HWL the spillway's column grows by the overflow over the whole rim, some hundred
     // m3/s per metre: read at the level rounded to the millimetre it would give up to a tenth of a
     // m3/s more, or less, than the storage of the step holds, so there the discharges are read at
     // the level of the step's storage itself (the level printed stays the rounded one).
     if (!s.river && w.StorageLevelStep == s.t && w.StorageLevel > w.hwl && Round5To3(w.StorageLevel) == s.h) s.h = w.StorageLevel;
-    s.vPrev = m.ResStorage(s.t - 1, c);
-    s.inflow = m.PondInflowSeries(w.st, w.p, s.t);
+    s.vPrev = RunStorage(m, w, s.t - 1);
+    s.inflow = RunInflow(m, w, s.t);
     if (s.river) s.riverLevel = m.RiverLevelAtStep(w.st, w.p, s.t);
     // The same row for every facility; above the table's top its last segment (the table reaches
     // the level at which a level pool passes its peak inflow, but the river may hold it higher).
@@ -221,9 +221,9 @@ void FacilityDischarges(Model& m, TableRunState& w)
 
     // Columns 1..n+5 of the step, column n+5 first: a facility count beyond the table's columns
     // throws before anything is stored.
-    m.RoutingResultTable(n + 5, s.t, c) = q[static_cast<std::size_t>(n + 5)];
-    for (int k = 1; k <= n + 4; ++k) m.RoutingResultTable(k, s.t, c) = q[static_cast<std::size_t>(k)];
-    m.ResInflow(s.t, c) = q[total];
+    RunColumn(m, w, n + 5, s.t) = q[static_cast<std::size_t>(n + 5)];
+    for (int k = 1; k <= n + 4; ++k) RunColumn(m, w, k, s.t) = q[static_cast<std::size_t>(k)];
+    RunOutflow(m, w, s.t) = q[total];
     if (c == kSummaryCase) {
         m.PondSummarySeries(w.st, w.p, 1, s.t) = q[total];
         m.PondSummarySeries(w.st, w.p, 2, s.t) = q[infil];
@@ -231,9 +231,9 @@ void FacilityDischarges(Model& m, TableRunState& w)
     }
     if (s.river) {
         // V(t) = V(t-1) + (I(t-1) + I(t) - O(t-1) - O(t)) dt 30, not below 0
-        const double v = s.vPrev + (m.PondInflowSeries(w.st, w.p, s.t - 1) + s.inflow - m.ResInflow(s.t - 1, c) - q[total]) *
+        const double v = s.vPrev + (RunInflow(m, w, s.t - 1) + s.inflow - RunOutflow(m, w, s.t - 1) - q[total]) *
                                        static_cast<double>(m.DeltaT) * kHalfMinuteSeconds;
-        m.ResStorage(s.t, c) = v < 0 ? 0 : v;
+        RunStorage(m, w, s.t) = v < 0 ? 0 : v;
     }
 }
 

@@ -52,11 +52,11 @@ constexpr int kMinSubSteps = 2;                  // a step over the rim is split
 constexpr int kMaxSubSteps = 60;                 // and at most into sub-steps of a second at a 1-min step
 
 // Per-step tables of the case.
-double& I(Model& m, const TableRunState& w, int32_t t) { return m.PondInflowSeries(w.st, w.p, t); }
-double& O(Model& m, const TableRunState& w, int32_t t) { return m.ResInflow(t, w.c); }
-double& H(Model& m, const TableRunState& w, int32_t t) { return m.ResLevel(t, w.c); }
-double& A(Model& m, const TableRunState& w, int32_t t) { return m.ResArea(t, w.c); }
-double& V(Model& m, const TableRunState& w, int32_t t) { return m.ResStorage(t, w.c); }
+double& I(Model& m, const TableRunState& w, int32_t t) { return RunInflow(m, w, t); }
+double& O(Model& m, const TableRunState& w, int32_t t) { return RunOutflow(m, w, t); }
+double& H(Model& m, const TableRunState& w, int32_t t) { return RunLevel(m, w, t); }
+double& A(Model& m, const TableRunState& w, int32_t t) { return RunArea(m, w, t); }
+double& V(Model& m, const TableRunState& w, int32_t t) { return RunStorage(m, w, t); }
 
 // Time (min) of k result steps, single precision.
 float StepsTime(const Model& m, int32_t k) { return m.RoutingResultStep * static_cast<float>(k); }
@@ -433,8 +433,7 @@ void CheckStep(Model& m, TableRunState& w)
     // the facilities would pass the rim's overflow, and the storage those flows leave would lie far
     // below where the step began (a pond held full let 0.1494 m3/s go against an inflow of 0.0126
     // and fell 0.41 m in one 10-minute step).
-    const auto held = static_cast<std::size_t>(std::clamp(TopVolumeRow(m), 0, w.pitchRows));
-    if (w.CheckStorage >= w.pitchV[held]) {
+    if (w.CheckStorage >= w.pitchV[w.heldRow]) {
         V(m, w, t) = w.CheckStorage;
         LevelFromStorage(m, w);
         return;
@@ -458,13 +457,13 @@ void CheckStep(Model& m, TableRunState& w)
 void KeepOutflowWithinTheFlows(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
-    const int n = w.n, c = w.c;
+    const int n = w.n;
     if (!w.LevelPool || V(m, w, t - 1) == 0) return;
     const double bound = Round5(std::max({I(m, w, t - 1), I(m, w, t), O(m, w, t - 1)}), m.RoundFactor4);
     double excess = Round5(O(m, w, t) - bound, m.RoundFactor4);
     if (!(excess > 0)) return;
     for (int f = n + 1; f >= 1 && excess > 0; --f) {
-        double& q = m.RoutingResultTable(f, t, c);
+        double& q = RunColumn(m, w, f, t);
         const double taken = std::min(q, excess);
         if (!(taken > 0)) continue;
         q = Round5(q - taken, m.RoundFactor4);
@@ -472,13 +471,13 @@ void KeepOutflowWithinTheFlows(Model& m, TableRunState& w)
     }
     double total = 0, infil = 0;
     for (int f = 1; f <= n + 1; ++f) {
-        const double q = m.RoutingResultTable(f, t, c);
+        const double q = RunColumn(m, w, f, t);
         total = Round5(total + q, m.RoundFactor4);
         if (IsInfiltrationKind(w.slots[static_cast<std::size_t>(f)].kind)) infil = Round5(infil + q, m.RoundFactor4);
     }
-    m.RoutingResultTable(n + 2, t, c) = total;
-    m.RoutingResultTable(n + 4, t, c) = std::max(infil, 0.0);
-    m.RoutingResultTable(n + 5, t, c) = std::max(total - m.RoutingResultTable(n + 4, t, c), 0.0);
+    RunColumn(m, w, n + 2, t) = total;
+    RunColumn(m, w, n + 4, t) = std::max(infil, 0.0);
+    RunColumn(m, w, n + 5, t) = std::max(total - RunColumn(m, w, n + 4, t), 0.0);
     O(m, w, t) = total;
     RefreshSummary(m, w);
     V(m, w, t) = std::max(0.0, Continuity(m, w, t, O(m, w, t)));
@@ -597,12 +596,12 @@ void UpdateMaxima(Model& m, const TableRunState& w)
     const int st = w.st, p = w.p, c = w.c, n = w.n;
     const int32_t t = w.Step;
     m.CaseVMax(st, p, c) = std::max(m.CaseVMax(st, p, c), V(m, w, t));
-    m.CaseQoMax(st, p, c) = std::max(m.CaseQoMax(st, p, c), m.RoutingResultTable(n + 5, t, c));
+    m.CaseQoMax(st, p, c) = std::max(m.CaseQoMax(st, p, c), RunColumn(m, w, n + 5, t));
     m.CaseHMax(st, p, c) = std::max(m.CaseHMax(st, p, c), H(m, w, t));
     const int16_t mix = m.OutletMix(st, p);
     if (mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate) {
-        m.CaseQohorMax(st, p, c) = std::max(m.CaseQohorMax(st, p, c), m.RoutingResultTable(n + 5, t, c));
-        m.CaseQsMax(st, p, c) = std::max(m.CaseQsMax(st, p, c), m.RoutingResultTable(n + 4, t, c));
+        m.CaseQohorMax(st, p, c) = std::max(m.CaseQohorMax(st, p, c), RunColumn(m, w, n + 5, t));
+        m.CaseQsMax(st, p, c) = std::max(m.CaseQsMax(st, p, c), RunColumn(m, w, n + 4, t));
     }
 }
 
@@ -689,9 +688,9 @@ bool DrainedStep(Model& m, TableRunState& w)
     // passes its inflow through, as an empty pond does. (Standing at the level where the table
     // passes the inflow, it held that level's storage, which its flows never left, while its
     // columns passed nothing: 31.8 m3 over a trench's floor, refused for its balance.)
-    for (int k = 1; k <= w.n + 5; ++k) m.RoutingResultTable(k, t, w.c) = 0;
+    for (int k = 1; k <= w.n + 5; ++k) RunColumn(m, w, k, t) = 0;
     PassTheInflowThrough(m, w);
-    O(m, w, t) = m.RoutingResultTable(w.n + 2, t, w.c);
+    O(m, w, t) = RunColumn(m, w, w.n + 2, t);
     return false;
 }
 
@@ -700,9 +699,9 @@ void SpreadTotal(Model& m, TableRunState& w)
     const int n = w.n, c = w.c;
     const int32_t steps = m.CaseStepCount(w.st, w.p, c);
     for (int32_t t = 1; t <= steps; ++t) {
-        float rest = static_cast<float>(m.RoutingResultTable(n + 2, t, c));  // single, as the remainder is kept
+        float rest = static_cast<float>(RunColumn(m, w, n + 2, t));  // single, as the remainder is kept
         for (int f = 1; f <= n; ++f) {
-            double& q = m.RoutingResultTable(f, t, c);
+            double& q = RunColumn(m, w, f, t);
             if (q >= rest) {
                 q = rest;
                 rest = 0;
@@ -710,7 +709,7 @@ void SpreadTotal(Model& m, TableRunState& w)
             }
             rest = static_cast<float>(rest - q);
         }
-        m.RoutingResultTable(n + 1, t, c) = rest;
+        RunColumn(m, w, n + 1, t) = rest;
     }
 }
 
@@ -794,6 +793,7 @@ void TableRouting(Model& m, ProgressSink& progress)
         frame.PeakStep = w.PeakStep;
         w = std::move(frame);
     }
+    ViewCaseTables(m, w);
     Composition(m, w);
     w.HwlStorage = StorageAtLevel(w, w.hwl);
     // a pond used alone reads no inflow after the rain's last step (TableStep)
@@ -805,7 +805,7 @@ void TableRouting(Model& m, ProgressSink& progress)
     const int32_t steps = m.PondStepCount(st, p);
     int32_t lastStep = std::max<int32_t>(steps, 1);
     for (int32_t t = 2; t <= steps; ++t) {
-        w.Step = t;
+        EnterStep(m, w, t);
         w.PassThroughFlag = 0;
         const bool afterRain = m.OrificeRaiseRule == kFlagOn && StepsTime(m, t - 1) > m.RainDurationMin;
         w.TableSet = afterRain ? kSetAfterRain : kSetAsEntered;

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "core/model/emptylevel.h"
+#include "core/routing/stepdischarge.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -53,6 +54,7 @@ TableRunState::TableRunState(const Model& m)
         pitchA[static_cast<std::size_t>(r)] = m.HvPitchA(st, p, r);
         pitchV[static_cast<std::size_t>(r)] = m.HvPitchV(st, p, r);
     }
+    heldRow = static_cast<std::size_t>(std::clamp(TopVolumeRow(m), 0, pitchRows));
     for (int r = 2; r <= hqRows; ++r) hqLevelsRising = hqLevelsRising && !(hqLevel[static_cast<std::size_t>(r)] < hqLevel[static_cast<std::size_t>(r - 1)]);
     for (int r = 2; r <= pitchRows; ++r) {
         const auto ur = static_cast<std::size_t>(r);
@@ -108,16 +110,32 @@ int TableRunState::pitchRowAboveVolume(double v) const
     return static_cast<int>(std::upper_bound(first, last, v) - pitchV.begin());
 }
 
+void ViewCaseTables(Model& m, TableRunState& w)
+{
+    w.resLevel = CaseStepRun(m.ResLevel, w.c);
+    w.resOutflow = CaseStepRun(m.ResInflow, w.c);
+    w.resArea = CaseStepRun(m.ResArea, w.c);
+    w.resStorage = CaseStepRun(m.ResStorage, w.c);
+    w.resColumns = CaseColumnRun(m.RoutingResultTable, w.c);
+}
+
+void EnterStep(Model& m, TableRunState& w, int32_t t)
+{
+    w.Step = t;
+    w.inflowPrevCell = &m.PondInflowSeries(w.st, w.p, t - 1);
+    w.inflowCell = &m.PondInflowSeries(w.st, w.p, t);
+}
+
 // --- step helpers -------------------------------------------------------------------------------
 
 void LevelFromStorage(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
-    const double v = m.ResStorage(t, w.c);
+    const double v = RunStorage(m, w, t);
     const int r = w.pitchRowAboveVolume(v);
     w.StorageLevelStep = t;
     if (r > w.pitchRows && w.pitchRows < 2) {
-        m.ResLevel(t, w.c) = w.hwl;  // no segment to follow: the HWL, unrounded
+        RunLevel(m, w, t) = w.hwl;  // no segment to follow: the HWL, unrounded
         w.StorageLevel = w.hwl;
         return;
     }
@@ -127,9 +145,9 @@ void LevelFromStorage(Model& m, TableRunState& w)
     const double dv = w.pitchV[ur] - w.pitchV[ur - 1];
     // H = H(r-1) + (H(r) - H(r-1)) (V - V(r-1)) / (V(r) - V(r-1))
     const double h = dv != 0 ? w.pitchH[ur - 1] + (w.pitchH[ur] - w.pitchH[ur - 1]) * (v - w.pitchV[ur - 1]) / dv
-                             : m.ResLevel(t - 1, w.c);
+                             : RunLevel(m, w, t - 1);
     w.StorageLevel = h;
-    m.ResLevel(t, w.c) = Round5To3(h);
+    RunLevel(m, w, t) = Round5To3(h);
 }
 
 bool GatesAndWeirsAlone(const Model& m, const TableRunState& w)
