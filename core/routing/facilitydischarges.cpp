@@ -142,7 +142,7 @@ void FacilityDischarges(Model& m, TableRunState& w)
     s.t = w.Step;
     s.h = RunLevel(m, w, s.t);
     s.v = RunStorage(m, w, s.t);
-    s.river = RiverActsOnOutlets(m, w.st, w.p);
+    s.river = w.riverActs(m);
     // Above the HWL the spillway's column grows by the overflow over the whole rim, some hundred
     // m3/s per metre: read at the level rounded to the millimetre it would give up to a tenth of a
     // m3/s more, or less, than the storage of the step holds, so there the discharges are read at

@@ -168,7 +168,7 @@ namespace {
 // Correction 1: the outflow against the inflow.
 void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
 {
-    const int st = w.st, p = w.p, n = w.n;
+    const int n = w.n;
     const int32_t t = w.Step;
     const double inflow = RunInflow(m, w, t);
     const double h = RunLevel(m, w, t);
@@ -177,7 +177,7 @@ void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
         PassTheInflowThrough(m, w);
         return;
     }
-    const int16_t shape = m.HyetoShape(st, p);
+    const int16_t shape = w.hyetoShape(m);
     const double inflowPrev = RunInflow(m, w, t - 1);
     // (a level pool's outflow stays below its inflow while the pond rises; an orifice raised after the
     // rain lets the stored water go at once, above the inflow, as the direct routing lets it)
@@ -186,7 +186,7 @@ void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
         for (int f = 1; f <= n; ++f) raised = raised || w.slots[static_cast<std::size_t>(f)].kind == kOutletRaisedOrifice;
     const bool risingDesignStorm = t <= w.PeakStep && shape != kHyetoShapeRecorded && inflow > 0 && dQf > 0 &&
                                    RunStorage(m, w, t) >= RunStorage(m, w, t - 1) && !raised;
-    const bool fallingRecorded = shape == kHyetoShapeRecorded && h < m.SedimentLevel(st, p) && t > w.PeakStep && inflow > 0 &&
+    const bool fallingRecorded = shape == kHyetoShapeRecorded && h < w.sedimentLevel(m) && t > w.PeakStep && inflow > 0 &&
                                  inflow < inflowPrev && dQf < 0;
     if (!(risingDesignStorm || fallingRecorded)) return;
     w.TrialOutflow = inflow;
@@ -210,7 +210,7 @@ void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
 
 void TableStepCorrections(Model& m, TableRunState& w)
 {
-    const int st = w.st, p = w.p, n = w.n;
+    const int n = w.n;
     const int32_t t = w.Step;
     const double inflow = RunInflow(m, w, t);
     w.PassThroughFlag = 0;
@@ -218,12 +218,12 @@ void TableStepCorrections(Model& m, TableRunState& w)
     const double dQo = Round5(Round5(w.TrialOutflow, m.RoundFactor4) - inflow, m.RoundFactor4);
     const double dQf = Round5(RunColumn(m, w, n + 2, t) - inflow, m.RoundFactor4);
 
-    const int16_t mix = m.OutletMix(st, p);
+    const int16_t mix = w.outletMix(m);
     if (((mix != kMixAllInfiltrate && mix != kMixAllPumps) || RunLevel(m, w, t) > w.hwl) && w.BackflowFlag != kFlagOn) OutflowAgainstInflow(m, w, dQo, dQf);
     w.BackflowFlag = 0;
 
     const double inflowPrev = RunInflow(m, w, t - 1);
-    if (RunLevel(m, w, t) < m.SedimentLevel(st, p) && w.LevelHoldFlag == 0 && t > w.PeakStep && inflow > 0 &&
+    if (RunLevel(m, w, t) < w.sedimentLevel(m) && w.LevelHoldFlag == 0 && t > w.PeakStep && inflow > 0 &&
         inflow < inflowPrev && dQf < 0) {
         // Once per run a falling-limb step below the sediment level repeats the previous step.
         w.LevelHoldFlag = kFlagOn;

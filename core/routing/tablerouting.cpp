@@ -368,7 +368,7 @@ bool TableSearch(Model& m, TableRunState& w)
         // takes the last row examined instead of passing for ever.
         if (w.SearchIteration > kSearchPassLimit) break;
     }
-    if (std::fabs(w.RowQ2 - w.RowQ1) > kUsableSegmentDq || (w.SearchIteration < kUsablePasses && m.HyetoShape(w.st, w.p) != kHyetoShapeRecorded))
+    if (std::fabs(w.RowQ2 - w.RowQ1) > kUsableSegmentDq || (w.SearchIteration < kUsablePasses && w.hyetoShape(m) != kHyetoShapeRecorded))
         return true;
     FallBackOrSolve(m, w);
     return false;
@@ -413,7 +413,7 @@ void CheckStep(Model& m, TableRunState& w)
     const bool dry = w.DryFacilityCount == w.n && !(w.TrialOutflow > 0);
     const bool gatesAlone = GatesAndWeirsAlone(m, w);
     const bool consistent = gatesAlone || w.CheckStorage <= 0 || agree || dry;
-    const bool reevaluate = !consistent || (m.PeakInflow(w.st, w.p) < kCheckPeakInflow && m.OutletMix(w.st, w.p) < kMixNoneInfiltrate);
+    const bool reevaluate = !consistent || (w.peakInflow(m) < kCheckPeakInflow && w.outletMix(m) < kMixNoneInfiltrate);
     if (!reevaluate) {
         // A storage that agrees with the facilities' outflow is still the one that outflow leaves:
         // the step releases what the facilities pass at its level, and a storage kept from the
@@ -547,13 +547,13 @@ StepEnd TableStep(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
     const double vPrev = V(m, w, t - 1);
-    w.FallingLimbFlag = vPrev != 0 && vPrev < m.CaseVMax(w.st, w.p, w.c) ? 1 : 0;
-    if (m.CombinedUse(w.st, w.p) == kCombinedNone && t > m.RainEndStep) I(m, w, t) = 0;
+    w.FallingLimbFlag = vPrev != 0 && vPrev < *w.run.vMax ? 1 : 0;
+    if (w.run.combinedNone && t > m.RainEndStep) I(m, w, t) = 0;
     w.StorageIndication = Continuity(m, w, t, 0.0);
 
     bool searched = false;
     if (w.StorageIndication <= 0) {
-        if (m.RiverLevelInfluence(w.st, w.p) == kYesCode || w.PumpCount > 0) {
+        if (w.riverInfluence(m) || w.PumpCount > 0) {
             V(m, w, t) = 0;
         } else {
             return DrainedStep(m, w) ? StepEnd::RunEnds : StepEnd::Drained;
@@ -590,25 +590,26 @@ StepEnd TableStep(Model& m, TableRunState& w)
     return StepEnd::Routed;
 }
 
-// The maxima of the case after a step.
+// The maxima of the case after a step (the run's own, ReadRun).
 void UpdateMaxima(Model& m, const TableRunState& w)
 {
-    const int st = w.st, p = w.p, c = w.c, n = w.n;
+    const int n = w.n;
     const int32_t t = w.Step;
-    m.CaseVMax(st, p, c) = std::max(m.CaseVMax(st, p, c), V(m, w, t));
-    m.CaseQoMax(st, p, c) = std::max(m.CaseQoMax(st, p, c), RunColumn(m, w, n + 5, t));
-    m.CaseHMax(st, p, c) = std::max(m.CaseHMax(st, p, c), H(m, w, t));
-    const int16_t mix = m.OutletMix(st, p);
+    const TableRunState::RunValues& run = w.run;
+    *run.vMax = std::max(*run.vMax, V(m, w, t));
+    *run.qoMax = std::max(*run.qoMax, RunColumn(m, w, n + 5, t));
+    *run.hMax = std::max(*run.hMax, H(m, w, t));
+    const int16_t mix = run.outletMix;
     if (mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate) {
-        m.CaseQohorMax(st, p, c) = std::max(m.CaseQohorMax(st, p, c), RunColumn(m, w, n + 5, t));
-        m.CaseQsMax(st, p, c) = std::max(m.CaseQsMax(st, p, c), RunColumn(m, w, n + 4, t));
+        *run.qohorMax = std::max(*run.qohorMax, RunColumn(m, w, n + 5, t));
+        *run.qsMax = std::max(*run.qsMax, RunColumn(m, w, n + 4, t));
     }
 }
 
 // The water-surface area at H(t), for a table entered as levels and areas.
 void UpdateArea(Model& m, const TableRunState& w)
 {
-    if (m.HvInputMode(w.st, w.p) != kHvLevelArea) return;
+    if (!w.run.levelArea) return;
     const int32_t t = w.Step;
     if (w.PassThroughFlag != kFlagOn) {
         const int r = w.pitchRowAboveLevel(H(m, w, t));
@@ -619,13 +620,13 @@ void UpdateArea(Model& m, const TableRunState& w)
                                : w.pitchA[ur - 1] + (w.pitchA[ur] - w.pitchA[ur - 1]) * (H(m, w, t) - w.pitchH[ur - 1]) / rise;
     }
     if (A(m, w, t) < 0) A(m, w, t) = 0;
-    m.CaseFMax(w.st, w.p, w.c) = std::max(m.CaseFMax(w.st, w.p, w.c), A(m, w, t));
+    *w.run.fMax = std::max(*w.run.fMax, A(m, w, t));
 }
 
 // Progress: t / (PondStepCount / (3 CalcCutoffCode)) x 100, nearest (halves to even), at most 100.
 void ReportProgress(Model& m, const TableRunState& w, ProgressSink& progress)
 {
-    const double span = static_cast<double>(m.PondStepCount(w.st, w.p)) / (m.CalcCutoffCode * kCutoffSpan);
+    const double span = static_cast<double>(w.run.steps) / (m.CalcCutoffCode * kCutoffSpan);
     const double pct = std::min(RoundHalfEven(static_cast<double>(w.Step) / span * kProgressFull), static_cast<double>(kProgressFull));
     progress.setValue(pct > 0 ? static_cast<int>(pct) : 0);
 }
@@ -634,7 +635,7 @@ void ReportProgress(Model& m, const TableRunState& w, ProgressSink& progress)
 bool PondEmptied(Model& m, const TableRunState& w)
 {
     const int32_t t = w.Step;
-    if (m.HyetoShape(w.st, w.p) == kHyetoShapeRecorded) {
+    if (w.hyetoShape(m) == kHyetoShapeRecorded) {
         if (t < m.RainEndStep) return false;
     } else if (StepsTime(m, t) <= m.RainDurationMin) {
         return false;
@@ -643,7 +644,7 @@ bool PondEmptied(Model& m, const TableRunState& w)
     const double h = Round5To3(H(m, w, t));
     // with the river acting, not while there is inflow; a pond the river holds (nothing flows out
     // any more) is empty within a small tolerance of its sill
-    if (m.RiverLevelInfluence(w.st, w.p) == kYesCode)
+    if (w.riverInfluence(m))
         return RiverPondRunEnds(m, w.st, w.p, t, I(m, w, t), O(m, w, t), h, w.EmptyLevel);
     return h <= w.EmptyLevel;
 }
@@ -793,8 +794,8 @@ void TableRouting(Model& m, ProgressSink& progress)
         frame.PeakStep = w.PeakStep;
         w = std::move(frame);
     }
-    ViewCaseTables(m, w);
     Composition(m, w);
+    ReadRun(m, w);
     w.HwlStorage = StorageAtLevel(w, w.hwl);
     // a pond used alone reads no inflow after the rain's last step (TableStep)
     w.LaterInflow = LaterInflowPeaks(m, st, p, m.CombinedUse(st, p) == kCombinedNone ? m.RainEndStep : m.PondStepCount(st, p));

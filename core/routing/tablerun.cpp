@@ -76,12 +76,18 @@ int TableRunState::hqBracketRow(double h) const
         return 0;
     }
     if (hqRows < 2) return 0;
+    // On rising levels a row whose lower level lies below h and whose upper level reaches it is the
+    // first to hold h: every row before it ends at or below its lower level, below h.
+    const auto found = static_cast<std::size_t>(hqRowFound);
+    if (hqRowFound >= 2 && hqRowFound <= hqRows && hqLevel[found - 1] < h && h <= hqLevel[found]) return hqRowFound;
     // The first row from 2 at or above h; the row below it lies below h unless it is row 1.
     const auto first = hqLevel.begin() + 2, last = hqLevel.begin() + hqRows + 1;
     const auto it = std::lower_bound(first, last, h);
     if (it == last) return 0;
     const int r = static_cast<int>(it - hqLevel.begin());
-    return hqLevel[static_cast<std::size_t>(r - 1)] <= h ? r : 0;
+    if (!(hqLevel[static_cast<std::size_t>(r - 1)] <= h)) return 0;
+    hqRowFound = r;
+    return r;
 }
 
 int TableRunState::pitchRowAboveLevel(double h) const
@@ -93,9 +99,17 @@ int TableRunState::pitchRowAboveLevel(double h) const
         return none;
     }
     if (pitchRows < 2) return none;
+    // On rising levels a row above h whose row before lies at or below h (or which is row 2) is the
+    // first above h.
+    const auto found = static_cast<std::size_t>(pitchLevelRowFound);
+    if (pitchLevelRowFound >= 2 && pitchLevelRowFound <= pitchRows && h < pitchH[found] &&
+        (pitchLevelRowFound == 2 || pitchH[found - 1] <= h))
+        return pitchLevelRowFound;
     const auto first = pitchH.begin() + 2, last = pitchH.begin() + pitchRows + 1;
     const auto it = std::upper_bound(first, last, h);
-    return it == last ? none : static_cast<int>(it - pitchH.begin());
+    if (it == last) return none;
+    pitchLevelRowFound = static_cast<int>(it - pitchH.begin());
+    return pitchLevelRowFound;
 }
 
 int TableRunState::pitchRowAboveVolume(double v) const
@@ -106,12 +120,35 @@ int TableRunState::pitchRowAboveVolume(double v) const
         return r;
     }
     if (pitchRows < 2) return pitchRows + 1;
+    // as pitchRowAboveLevel, on the volumes
+    const auto found = static_cast<std::size_t>(pitchVolumeRowFound);
+    if (pitchVolumeRowFound >= 2 && pitchVolumeRowFound <= pitchRows && v < pitchV[found] &&
+        (pitchVolumeRowFound == 2 || pitchV[found - 1] <= v))
+        return pitchVolumeRowFound;
     const auto first = pitchV.begin() + 2, last = pitchV.begin() + pitchRows + 1;
-    return static_cast<int>(std::upper_bound(first, last, v) - pitchV.begin());
+    const int r = static_cast<int>(std::upper_bound(first, last, v) - pitchV.begin());
+    if (r <= pitchRows) pitchVolumeRowFound = r;
+    return r;
 }
 
-void ViewCaseTables(Model& m, TableRunState& w)
+void ReadRun(Model& m, TableRunState& w)
 {
+    w.run.outletMix = m.OutletMix(w.st, w.p);
+    w.run.riverInfluence = m.RiverLevelInfluence(w.st, w.p) == kYesCode;
+    w.run.riverActs = RiverActsOnOutlets(m, w.st, w.p);
+    w.run.hyetoShape = m.HyetoShape(w.st, w.p);
+    w.run.peakInflow = m.PeakInflow(w.st, w.p);
+    w.run.sedimentLevel = m.SedimentLevel(w.st, w.p);
+    w.run.combinedNone = m.CombinedUse(w.st, w.p) == kCombinedNone;
+    w.run.levelArea = m.HvInputMode(w.st, w.p) == kHvLevelArea;
+    w.run.steps = m.PondStepCount(w.st, w.p);
+    w.run.vMax = &m.CaseVMax(w.st, w.p, w.c);
+    w.run.qoMax = &m.CaseQoMax(w.st, w.p, w.c);
+    w.run.hMax = &m.CaseHMax(w.st, w.p, w.c);
+    w.run.qohorMax = &m.CaseQohorMax(w.st, w.p, w.c);
+    w.run.qsMax = &m.CaseQsMax(w.st, w.p, w.c);
+    w.run.fMax = &m.CaseFMax(w.st, w.p, w.c);
+    w.runRead = true;
     w.resLevel = CaseStepRun(m.ResLevel, w.c);
     w.resOutflow = CaseStepRun(m.ResInflow, w.c);
     w.resArea = CaseStepRun(m.ResArea, w.c);
@@ -152,7 +189,7 @@ void LevelFromStorage(Model& m, TableRunState& w)
 
 bool GatesAndWeirsAlone(const Model& m, const TableRunState& w)
 {
-    return m.OutletMix(w.st, w.p) == kMixNoneInfiltrate && w.PumpCount == 0;
+    return w.outletMix(m) == kMixNoneInfiltrate && w.PumpCount == 0;
 }
 
 // The refined table's storage at level h (linear between its rows; its first row's below them).

@@ -116,6 +116,35 @@ struct TableRunState {
     double* inflowCell = nullptr;      // I(Step)
     double* inflowPrevCell = nullptr;  // I(Step - 1)
 
+    // What every step reads of the pond that nothing in the run's loop changes, read once the
+    // run's set-up has written it (ReadRun); a state made for a step alone reads the model's.
+    struct RunValues {
+        int16_t outletMix = 0;        // OutletMix
+        bool riverInfluence = false;  // RiverLevelInfluence is 1 ("有")
+        bool riverActs = false;       // RiverActsOnOutlets
+        int16_t hyetoShape = 0;       // HyetoShape
+        double peakInflow = 0;        // PeakInflow (m3/s)
+        double sedimentLevel = 0;     // SedimentLevel (m)
+        bool combinedNone = false;    // CombinedUse is kCombinedNone: the pond is used alone
+        bool levelArea = false;       // HvInputMode is kHvLevelArea
+        int32_t steps = 0;            // PondStepCount
+        // the case's maxima, which the loop keeps up to date (CaseVMax .. CaseFMax of the case)
+        double* vMax = nullptr;
+        double* qoMax = nullptr;
+        double* hMax = nullptr;
+        double* qohorMax = nullptr;
+        double* qsMax = nullptr;
+        double* fMax = nullptr;
+    };
+    bool runRead = false;  // ReadRun has read `run`
+    RunValues run;
+    int16_t outletMix(const Model& m) const { return runRead ? run.outletMix : m.OutletMix(st, p); }
+    bool riverInfluence(const Model& m) const { return runRead ? run.riverInfluence : m.RiverLevelInfluence(st, p) == kYesCode; }
+    bool riverActs(const Model& m) const { return runRead ? run.riverActs : RiverActsOnOutlets(m, st, p); }
+    int16_t hyetoShape(const Model& m) const { return runRead ? run.hyetoShape : m.HyetoShape(st, p); }
+    double peakInflow(const Model& m) const { return runRead ? run.peakInflow : m.PeakInflow(st, p); }
+    double sedimentLevel(const Model& m) const { return runRead ? run.sedimentLevel : m.SedimentLevel(st, p); }
+
     bool hqLevelsRising = true;    // HqLevel never falls from row to row (the builder sorts it)
     bool pitchLevelsRising = true; // HvPitchH never falls
     bool pitchVolumesRising = true;// HvPitchV never falls
@@ -126,6 +155,9 @@ struct TableRunState {
     int pitchRowAboveLevel(double h) const;
     // The first refined row r from 2 whose volume exceeds v; pitchRows + 1 when none does.
     int pitchRowAboveVolume(double v) const;
+    // The row each of the three found last (0: none yet): a step's level and storage mostly lie on
+    // the rows the step before found, and there no search is needed.
+    mutable int hqRowFound = 0, pitchLevelRowFound = 0, pitchVolumeRowFound = 0;
 
     // HqDischarge(case, set, column, row) of the frame.
     double hqAt(int set, int column, int row) const
@@ -227,9 +259,10 @@ inline double RunStorage(const Model& m, const TableRunState& w, int32_t t)
     return w.resStorage.has(t) ? w.resStorage[t] : m.ResStorage(t, w.c);
 }
 
-// The step tables of the case as runs of the case (the frame's views); the model's tables are sized
-// for the run before it starts.
-void ViewCaseTables(Model& m, TableRunState& w);
+// Once the run's set-up has written the pond's OutletMix and sediment level: the step tables of the
+// case as runs of the case (the model's tables are sized for the run before it starts) and the
+// run's values (w.run).
+void ReadRun(Model& m, TableRunState& w);
 
 // Step t becomes the step routed: w.Step, and the cells of its inflow and the inflow before it.
 void EnterStep(Model& m, TableRunState& w, int32_t t);
