@@ -153,9 +153,14 @@ int32_t FindPeakStep(Model& m, const TableRunState& w)
     const int32_t steps = m.PondStepCount(w.st, w.p);
     const double peak = m.PeakInflow(w.st, w.p);
     int32_t largest = 1;
+    double largestInflow = steps >= 1 ? I(m, w, 1) : 0.0;  // I(largest), read once per step
     for (int32_t t = 1; t <= steps; ++t) {
-        if (I(m, w, t) == peak) return t;
-        if (I(m, w, t) > I(m, w, largest)) largest = t;
+        const double inflow = I(m, w, t);
+        if (inflow == peak) return t;
+        if (inflow > largestInflow) {
+            largest = t;
+            largestInflow = inflow;
+        }
     }
     return largest;
 }

@@ -158,9 +158,11 @@ void ReadRun(Model& m, TableRunState& w)
 
 void EnterStep(Model& m, TableRunState& w, int32_t t)
 {
-    w.Step = t;
-    w.inflowPrevCell = &m.PondInflowSeries(w.st, w.p, t - 1);
+    // the inflow before step t is the last step's own where the last step was t - 1
+    const bool next = w.inflowCell != nullptr && w.Step == t - 1;
+    w.inflowPrevCell = next ? w.inflowCell : &m.PondInflowSeries(w.st, w.p, t - 1);
     w.inflowCell = &m.PondInflowSeries(w.st, w.p, t);
+    w.Step = t;
 }
 
 // --- step helpers -------------------------------------------------------------------------------
