@@ -27,10 +27,6 @@ double TruncatedStorage(double v) { return Int(v * kStorageTruncate) / kStorageT
 // The kinds whose discharge is an infiltration and adds to column n+4 (3, 5 and the guideline's 9..12).
 bool IsInfiltrationColumn(int16_t kind) { return IsInfiltrationKind(kind); }
 
-// The guideline's infiltration facilities (3, 5, 9..12) read their own column of the table, where
-// the builder puts their design infiltration; the simple sheet's rate kinds keep their rules.
-bool TabledInfiltration(const TableRunState& w, int16_t kind) { return w.guideline && IsInfiltrationKind(kind); }
-
 // What the evaluation of one step reads.
 struct StepView {
     int32_t t;
@@ -176,16 +172,18 @@ void FacilityDischarges(Model& m, TableRunState& w)
     w.DryFacilityCount = 0;
     w.OutflowCut = false;
     for (int f = 1; f <= n + 1; ++f) {
-        const RoutingFacility& slot = w.slots[static_cast<std::size_t>(f)];
+        const auto uf = static_cast<std::size_t>(f);
+        const RoutingFacility& slot = w.slots[uf];
+        const TableRunState::SlotRule rule = w.slotRule[uf];
         double qf = 0;
-        if (slot.kind == kOutletBottom && s.v != 0 && s.h >= slot.level) {
+        if (rule == TableRunState::SlotRule::PondBottom && s.v != 0 && s.h >= slot.level) {
             qf = slot.c1;  // a pond bottom holding water drains at its rate
-        } else if (slot.kind == kOutletPump) {
+        } else if (rule == TableRunState::SlotRule::Pump) {
             qf = PumpDischarge(m, w, s, f);
-        } else if (TabledInfiltration(w, slot.kind)) {
+        } else if (rule == TableRunState::SlotRule::TabledInfiltration) {
             // never under the river's influence, and nothing below the facility
             qf = s.h < slot.level ? 0.0 : TableColumnDischarge(w, bracket, f, s.h);
-        } else if (IsTableDischargeKind(slot.kind)) {
+        } else if (rule == TableRunState::SlotRule::OwnColumn) {
             if (f == n + 1 && w.spillAtEntryLevel1) {
                 // Infiltration-type pond whose facility 1 lies at the HWL: the spillway passes what
                 // the other slots leave of the inflow.
@@ -208,9 +206,9 @@ void FacilityDischarges(Model& m, TableRunState& w)
         // Above the HWL the spillway passes what its column gives at the step's storage: a pond
         // that is not held there is a level pool whose outflow follows its storage, and only a
         // step held at the HWL (HoldAtTheHwl) passes the inflow the others leave.
-        q[static_cast<std::size_t>(f)] = qf;
+        q[uf] = qf;
         q[total] = Round5(q[total] + qf, m.RoundFactor4);
-        if (IsInfiltrationColumn(slot.kind)) {
+        if (w.slotInfiltrates[uf] != 0) {
             const double sum = Round5(q[infil] + qf, m.RoundFactor4);
             q[infil] = sum < 0 ? 0 : sum;
         }
@@ -220,9 +218,13 @@ void FacilityDischarges(Model& m, TableRunState& w)
     LimitOutflow(m, w, s, q);
 
     // Columns 1..n+5 of the step, column n+5 first: a facility count beyond the table's columns
-    // throws before anything is stored.
-    RunColumn(m, w, n + 5, s.t) = q[static_cast<std::size_t>(n + 5)];
-    for (int k = 1; k <= n + 4; ++k) RunColumn(m, w, k, s.t) = q[static_cast<std::size_t>(k)];
+    // throws before anything is stored. Within the case's run they lie side by side.
+    if (w.resColumns.has(n + 5, s.t)) {
+        std::copy(q.begin() + 1, q.begin() + n + 6, &w.resColumns.at(1, s.t));
+    } else {
+        RunColumn(m, w, n + 5, s.t) = q[static_cast<std::size_t>(n + 5)];
+        for (int k = 1; k <= n + 4; ++k) RunColumn(m, w, k, s.t) = q[static_cast<std::size_t>(k)];
+    }
     RunOutflow(m, w, s.t) = q[total];
     if (c == kSummaryCase) {
         m.PondSummarySeries(w.st, w.p, 1, s.t) = q[total];

@@ -26,6 +26,16 @@ TableRunState::TableRunState(const Model& m)
 
     slots.assign(static_cast<std::size_t>(n + 2), RoutingFacility{});
     for (int f = 1; f <= n + 1; ++f) slots[static_cast<std::size_t>(f)] = ReadRoutingFacility(m, st, p, f, c);
+    slotRule.assign(slots.size(), SlotRule::Rate);
+    slotInfiltrates.assign(slots.size(), 0);
+    for (std::size_t f = 1; f < slots.size(); ++f) {
+        const int16_t kind = slots[f].kind;
+        slotInfiltrates[f] = IsInfiltrationKind(kind) ? 1 : 0;
+        if (kind == kOutletBottom) slotRule[f] = SlotRule::PondBottom;
+        else if (kind == kOutletPump) slotRule[f] = SlotRule::Pump;
+        else if (guideline && IsInfiltrationKind(kind)) slotRule[f] = SlotRule::TabledInfiltration;
+        else if (IsTableDischargeKind(kind)) slotRule[f] = SlotRule::OwnColumn;
+    }
 
     // The table of the case; a set or row the driver did not size reads as 0.
     hqRows = m.HqRowCount(st, p);

@@ -98,6 +98,14 @@ struct TableRunState {
     bool spillAtEntryLevel1 = false;  // PondType 9 whose entry level 1 equals entry level n+1
     bool guideline = false;           // the infiltration guideline's rules (else the simple outlet sheet)
     std::vector<RoutingFacility> slots;  // 1..n+1 (element 0 unused)
+    // How each slot gives its discharge at a step (FacilityDischarges), by its kind and the sheet:
+    // a pond bottom without outlet (6); a pump (4); the guideline's infiltration facilities (3, 5,
+    // 9..12), which read their own column of the table where the builder puts their design
+    // infiltration; the orifices and weirs, which read their own column (IsTableDischargeKind); the
+    // other kinds' rates (the simple sheet's 3 and 5, 9..13).
+    enum class SlotRule : std::uint8_t { PondBottom, Pump, TabledInfiltration, OwnColumn, Rate };
+    std::vector<SlotRule> slotRule;             // 1..n+1
+    std::vector<std::uint8_t> slotInfiltrates;  // 1..n+1: 1 for the infiltration kinds (IsInfiltrationKind)
     int hqRows = 0;                   // rows of the level-discharge-storage table
     std::vector<double> hqLevel;      // 1..hqRows: level (m) of each row
     std::vector<double> hqVolume;     // 1..hqRows: storage (m3) at each row
