@@ -496,7 +496,20 @@ double SolveOnTable(const TableRunState& w, double si, double dt30)
 {
     int r = 2;
     auto g = [&](int k) { return w.hqVolume[static_cast<std::size_t>(k)] + TotalQ(w, k) * dt30; };
-    while (r < w.hqRows && g(r) < si) ++r;
+    const bool known = (w.TableSet == kSetAsEntered || w.TableSet == kSetAfterRain) && (w.FallingLimbFlag == 0 || w.FallingLimbFlag == 1);
+    if (known && w.hqRowsRising[w.TableSet - 1][w.FallingLimbFlag] && dt30 >= 0) {
+        // Storages and totals that never fall give a V + Q dt30 that never falls either (a rounded
+        // product or sum keeps the order of its operands): the rows below si come first, and the
+        // first row from 2 that is not (the last row when none is before it) is found by halving.
+        int hi = std::max(w.hqRows, 2);
+        while (r < hi) {
+            const int mid = r + (hi - r) / 2;
+            if (g(mid) < si) r = mid + 1;
+            else hi = mid;
+        }
+    } else {
+        while (r < w.hqRows && g(r) < si) ++r;
+    }
     const double g1 = g(r - 1), g2 = g(r);
     const double share = g2 != g1 ? (si - g1) / (g2 - g1) : 1.0;
     return std::max(0.0, TotalQ(w, r - 1) + (TotalQ(w, r) - TotalQ(w, r - 1)) * share);

@@ -64,6 +64,14 @@ TableRunState::TableRunState(const Model& m)
         pitchA[static_cast<std::size_t>(r)] = m.HvPitchA(st, p, r);
         pitchV[static_cast<std::size_t>(r)] = m.HvPitchV(st, p, r);
     }
+    bool volumesRise = true;
+    for (int r = 2; r <= hqRows; ++r) volumesRise = volumesRise && hqVolume[static_cast<std::size_t>(r - 1)] <= hqVolume[static_cast<std::size_t>(r)];
+    for (int set = kSetAsEntered; set <= kSetAfterRain; ++set)
+        for (int limb = 0; limb <= 1; ++limb) {
+            bool rise = volumesRise;
+            for (int r = 2; r <= hqRows && rise; ++r) rise = hqAt(set, n + 2 + limb, r - 1) <= hqAt(set, n + 2 + limb, r);
+            hqRowsRising[set - 1][limb] = rise;
+        }
     heldRow = static_cast<std::size_t>(std::clamp(TopVolumeRow(m), 0, pitchRows));
     for (int r = 2; r <= hqRows; ++r) hqLevelsRising = hqLevelsRising && !(hqLevel[static_cast<std::size_t>(r)] < hqLevel[static_cast<std::size_t>(r - 1)]);
     for (int r = 2; r <= pitchRows; ++r) {

@@ -153,6 +153,10 @@ struct TableRunState {
     double peakInflow(const Model& m) const { return runRead ? run.peakInflow : m.PeakInflow(st, p); }
     double sedimentLevel(const Model& m) const { return runRead ? run.sedimentLevel : m.SedimentLevel(st, p); }
 
+    // HqVolume and the total column (n+2+limb) of set 1..2 never fall from row to row, none of them
+    // a NaN: by set - 1 and limb
+    bool hqRowsRising[2][2] = {{false, false}, {false, false}};
+
     bool hqLevelsRising = true;    // HqLevel never falls from row to row (the builder sorts it)
     bool pitchLevelsRising = true; // HvPitchH never falls
     bool pitchVolumesRising = true;// HvPitchV never falls
