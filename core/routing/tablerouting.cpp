@@ -642,9 +642,14 @@ void UpdateArea(Model& m, const TableRunState& w)
 }
 
 // Progress: t / (PondStepCount / (3 CalcCutoffCode)) x 100, nearest (halves to even), at most 100.
-void ReportProgress(Model& m, const TableRunState& w, ProgressSink& progress)
+double ProgressSpan(const Model& m, const TableRunState& w)
 {
-    const double span = static_cast<double>(w.run.steps) / (m.CalcCutoffCode * kCutoffSpan);
+    return static_cast<double>(w.run.steps) / (m.CalcCutoffCode * kCutoffSpan);
+}
+
+// (span: ProgressSpan, the same at every step of the run)
+void ReportProgress(const TableRunState& w, ProgressSink& progress, double span)
+{
     const double pct = std::min(RoundHalfEven(static_cast<double>(w.Step) / span * kProgressFull), static_cast<double>(kProgressFull));
     progress.setValue(pct > 0 ? static_cast<int>(pct) : 0);
 }
@@ -823,6 +828,7 @@ void TableRouting(Model& m, ProgressSink& progress)
     // Time loop; step 1 holds the initial state.
     const int32_t steps = m.PondStepCount(st, p);
     int32_t lastStep = std::max<int32_t>(steps, 1);
+    const double progressSpan = ProgressSpan(m, w);
     for (int32_t t = 2; t <= steps; ++t) {
         EnterStep(m, w, t);
         w.PassThroughFlag = 0;
@@ -844,7 +850,7 @@ void TableRouting(Model& m, ProgressSink& progress)
             UpdateMaxima(m, w);
             UpdateArea(m, w);
         }
-        ReportProgress(m, w, progress);
+        ReportProgress(w, progress, progressSpan);
         if (PondEmptied(m, w)) {
             // a pond at its empty level, as its level (to the millimetre) says, is empty: its last
             // row holds what the table holds there, not the fraction of a millimetre above it
