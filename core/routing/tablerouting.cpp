@@ -400,7 +400,10 @@ bool OutflowOffTheTable(const TableRunState& w, double h, double out)
 void CheckStep(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
-    w.CheckStorage = std::max(0.0, Round5To3(Continuity(m, w, t, O(m, w, t))));
+    // the storage the step's flows leave with its outflow (read again below while nothing it is
+    // formed from has changed)
+    const double flowsLeave = Continuity(m, w, t, O(m, w, t));
+    w.CheckStorage = std::max(0.0, Round5To3(flowsLeave));
     // Only a pond of gates and weirs alone is not re-evaluated where the two storages disagree; with
     // an infiltration facility or a pump the storage must agree with the facilities' outflow.
     // The two storages agree to the whole m3, or within the unit they are kept to where the
@@ -430,7 +433,7 @@ void CheckStep(Model& m, TableRunState& w)
         // a peak), and the segment's storage drifted by as much at every step (-0.3 to -0.5 % of the
         // inflow over a run), while the step records their outflow.
         if (!gatesAlone) V(m, w, t) = w.CheckStorage;
-        else V(m, w, t) = std::max(0.0, Continuity(m, w, t, O(m, w, t)));
+        else V(m, w, t) = std::max(0.0, flowsLeave);
         return;
     }
     // A storage that reaches the HWL's volume is the pond's filling or staying full: the hold at
