@@ -27,10 +27,6 @@ double TruncatedStorage(double v) { return Int(v * kStorageTruncate) / kStorageT
 // The kinds whose discharge is an infiltration and adds to column n+4 (3, 5 and the guideline's 9..12).
 bool IsInfiltrationColumn(int16_t kind) { return IsInfiltrationKind(kind); }
 
-// The guideline's infiltration facilities (3, 5, 9..12) read their own column of the table, where
-// the builder puts their design infiltration; the simple sheet's rate kinds keep their rules.
-bool TabledInfiltration(const TableRunState& w, int16_t kind) { return w.guideline && IsInfiltrationKind(kind); }
-
 // What the evaluation of one step reads.
 struct StepView {
     int32_t t;
@@ -53,7 +49,7 @@ double PumpDischarge(Model& m, TableRunState& w, const StepView& s, int f)
     if (TruncatedStorage(s.v) == 0) return s.inflow <= slot.c1 ? s.inflow : slot.c1;  // an empty pond passes at most its inflow
     w.LastPumpSlot = static_cast<int16_t>(f);
     // A running pump does not slow down while the pond holds water.
-    const double previous = m.RoutingResultTable(f, s.t - 1, w.c);
+    const double previous = RunColumn(m, w, f, s.t - 1);
     return slot.c1 < previous ? previous : slot.c1;
 }
 
@@ -125,7 +121,7 @@ void LimitOutflow(Model& m, TableRunState& w, const StepView& s, std::array<doub
     if (s.vPrev != 0) {
         const double dt30 = static_cast<double>(m.DeltaT) * kHalfMinuteSeconds;
         if (!(dt30 > 0)) return;
-        allowed = m.PondInflowSeries(w.st, w.p, s.t - 1) + s.inflow - m.ResInflow(s.t - 1, w.c) + s.vPrev / dt30;
+        allowed = RunInflow(m, w, s.t - 1) + s.inflow - RunOutflow(m, w, s.t - 1) + s.vPrev / dt30;
     }
     auto column = [&q](int f) -> double& { return q[static_cast<std::size_t>(f)]; };
     if (!CutInProportion(n, total - allowed, m.FlowRoundFactor, column)) return;
@@ -140,16 +136,16 @@ void FacilityDischarges(Model& m, TableRunState& w)
     const int n = w.n, c = w.c;
     StepView s{};
     s.t = w.Step;
-    s.h = m.ResLevel(s.t, c);
-    s.v = m.ResStorage(s.t, c);
-    s.river = RiverActsOnOutlets(m, w.st, w.p);
+    s.h = RunLevel(m, w, s.t);
+    s.v = RunStorage(m, w, s.t);
+    s.river = w.riverActs(m);
     // Above the HWL the spillway's column grows by the overflow over the whole rim, some hundred
     // m3/s per metre: read at the level rounded to the millimetre it would give up to a tenth of a
     // m3/s more, or less, than the storage of the step holds, so there the discharges are read at
     // the level of the step's storage itself (the level printed stays the rounded one).
     if (!s.river && w.StorageLevelStep == s.t && w.StorageLevel > w.hwl && Round5To3(w.StorageLevel) == s.h) s.h = w.StorageLevel;
-    s.vPrev = m.ResStorage(s.t - 1, c);
-    s.inflow = m.PondInflowSeries(w.st, w.p, s.t);
+    s.vPrev = RunStorage(m, w, s.t - 1);
+    s.inflow = RunInflow(m, w, s.t);
     if (s.river) s.riverLevel = m.RiverLevelAtStep(w.st, w.p, s.t);
     // The same row for every facility; above the table's top its last segment (the table reaches
     // the level at which a level pool passes its peak inflow, but the river may hold it higher).
@@ -176,16 +172,18 @@ void FacilityDischarges(Model& m, TableRunState& w)
     w.DryFacilityCount = 0;
     w.OutflowCut = false;
     for (int f = 1; f <= n + 1; ++f) {
-        const RoutingFacility& slot = w.slots[static_cast<std::size_t>(f)];
+        const auto uf = static_cast<std::size_t>(f);
+        const RoutingFacility& slot = w.slots[uf];
+        const TableRunState::SlotRule rule = w.slotRule[uf];
         double qf = 0;
-        if (slot.kind == kOutletBottom && s.v != 0 && s.h >= slot.level) {
+        if (rule == TableRunState::SlotRule::PondBottom && s.v != 0 && s.h >= slot.level) {
             qf = slot.c1;  // a pond bottom holding water drains at its rate
-        } else if (slot.kind == kOutletPump) {
+        } else if (rule == TableRunState::SlotRule::Pump) {
             qf = PumpDischarge(m, w, s, f);
-        } else if (TabledInfiltration(w, slot.kind)) {
+        } else if (rule == TableRunState::SlotRule::TabledInfiltration) {
             // never under the river's influence, and nothing below the facility
             qf = s.h < slot.level ? 0.0 : TableColumnDischarge(w, bracket, f, s.h);
-        } else if (IsTableDischargeKind(slot.kind)) {
+        } else if (rule == TableRunState::SlotRule::OwnColumn) {
             if (f == n + 1 && w.spillAtEntryLevel1) {
                 // Infiltration-type pond whose facility 1 lies at the HWL: the spillway passes what
                 // the other slots leave of the inflow.
@@ -208,9 +206,9 @@ void FacilityDischarges(Model& m, TableRunState& w)
         // Above the HWL the spillway passes what its column gives at the step's storage: a pond
         // that is not held there is a level pool whose outflow follows its storage, and only a
         // step held at the HWL (HoldAtTheHwl) passes the inflow the others leave.
-        q[static_cast<std::size_t>(f)] = qf;
+        q[uf] = qf;
         q[total] = Round5(q[total] + qf, m.RoundFactor4);
-        if (IsInfiltrationColumn(slot.kind)) {
+        if (w.slotInfiltrates[uf] != 0) {
             const double sum = Round5(q[infil] + qf, m.RoundFactor4);
             q[infil] = sum < 0 ? 0 : sum;
         }
@@ -220,10 +218,14 @@ void FacilityDischarges(Model& m, TableRunState& w)
     LimitOutflow(m, w, s, q);
 
     // Columns 1..n+5 of the step, column n+5 first: a facility count beyond the table's columns
-    // throws before anything is stored.
-    m.RoutingResultTable(n + 5, s.t, c) = q[static_cast<std::size_t>(n + 5)];
-    for (int k = 1; k <= n + 4; ++k) m.RoutingResultTable(k, s.t, c) = q[static_cast<std::size_t>(k)];
-    m.ResInflow(s.t, c) = q[total];
+    // throws before anything is stored. Within the case's run they lie side by side.
+    if (w.resColumns.has(n + 5, s.t)) {
+        std::copy(q.begin() + 1, q.begin() + n + 6, &w.resColumns.at(1, s.t));
+    } else {
+        RunColumn(m, w, n + 5, s.t) = q[static_cast<std::size_t>(n + 5)];
+        for (int k = 1; k <= n + 4; ++k) RunColumn(m, w, k, s.t) = q[static_cast<std::size_t>(k)];
+    }
+    RunOutflow(m, w, s.t) = q[total];
     if (c == kSummaryCase) {
         m.PondSummarySeries(w.st, w.p, 1, s.t) = q[total];
         m.PondSummarySeries(w.st, w.p, 2, s.t) = q[infil];
@@ -231,9 +233,9 @@ void FacilityDischarges(Model& m, TableRunState& w)
     }
     if (s.river) {
         // V(t) = V(t-1) + (I(t-1) + I(t) - O(t-1) - O(t)) dt 30, not below 0
-        const double v = s.vPrev + (m.PondInflowSeries(w.st, w.p, s.t - 1) + s.inflow - m.ResInflow(s.t - 1, c) - q[total]) *
+        const double v = s.vPrev + (RunInflow(m, w, s.t - 1) + s.inflow - RunOutflow(m, w, s.t - 1) - q[total]) *
                                        static_cast<double>(m.DeltaT) * kHalfMinuteSeconds;
-        m.ResStorage(s.t, c) = v < 0 ? 0 : v;
+        RunStorage(m, w, s.t) = v < 0 ? 0 : v;
     }
 }
 

@@ -28,7 +28,7 @@ constexpr double kJumpedLevel = 0.001;
 void RiverLevelSearch(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
-    double& level = m.ResLevel(t, w.c);
+    double& level = RunLevel(m, w, t);
     w.BackflowFlag = 0;  // set again by a gate the river shuts at a level the step tries
     // Search base, increment and trial level are singles.
     float base = static_cast<float>(Int(w.l1));
@@ -74,8 +74,8 @@ void RiverLevelSearch(Model& m, TableRunState& w)
     // inflow gave) passes its inflow at the step's end, as an empty pond does, unless the river
     // shuts a gate (the facilities, cut to the water the step had, passed nothing and left the
     // inflow of the step's end unaccounted, which the next step then drained).
-    if (m.ResStorage(t, w.c) == 0 && w.BackflowFlag != kFlagOn && StandsAtEmptyLevel(level, w.lowest) &&
-        m.ResInflow(t, w.c) < m.PondInflowSeries(w.st, w.p, t)) {
+    if (RunStorage(m, w, t) == 0 && w.BackflowFlag != kFlagOn && StandsAtEmptyLevel(level, w.lowest) &&
+        RunOutflow(m, w, t) < RunInflow(m, w, t)) {
         PassTheInflowThrough(m, w);
     }
 }

@@ -27,8 +27,8 @@ double HalfStep(const Model& m) { return static_cast<double>(m.DeltaT) * units::
 double StepStorage(const Model& m, const TableRunState& w, double outflow)
 {
     const int32_t t = w.Step;
-    return m.ResStorage(t - 1, w.c) +
-           (m.PondInflowSeries(w.st, w.p, t - 1) + m.PondInflowSeries(w.st, w.p, t) - m.ResInflow(t - 1, w.c) - outflow) *
+    return RunStorage(m, w, t - 1) +
+           (RunInflow(m, w, t - 1) + RunInflow(m, w, t) - RunOutflow(m, w, t - 1) - outflow) *
                HalfStep(m);
 }
 
@@ -49,14 +49,14 @@ bool TakesDifference(int16_t kind) { return IsTableDischargeKind(kind) || kind =
 // pass-through, the part of the inflow the infiltration at the empty level cannot take.
 double GiveDifference(Model& m, const TableRunState& w, double delta, GiveRule rule)
 {
-    const int n = w.n, c = w.c;
+    const int n = w.n;
     const int32_t t = w.Step;
     double given = 0;
     if (rule == GiveRule::PassThrough && delta > 0) {
         // An empty pond's inflow leaves first through a constant infiltration or an infiltration
         // trench at its level, up to its rate there: an orifice at its sill passes nothing, and
         // giving it the inflow would print an outflow downstream the pond never released.
-        const double h = m.ResLevel(t, c);
+        const double h = RunLevel(m, w, t);
         double infiltrated = 0;
         bool atLevel = false;  // an infiltration facility takes the inflow at the pond's level
         for (int f = 1; f <= n && delta > 0; ++f) {
@@ -67,15 +67,15 @@ double GiveDifference(Model& m, const TableRunState& w, double delta, GiveRule r
             // the trench's rate LenN x C1 + C2 (H - Lf), as its column of the table
             const double capacity =
                 slot.kind == kOutletTrench ? slot.lenN * slot.c1 + slot.c2 * (h - slot.level) : slot.c1;
-            double& q = m.RoutingResultTable(f, t, c);
+            double& q = RunColumn(m, w, f, t);
             const double taken = std::min(delta, Round5(capacity - q, m.RoundFactor4));
             if (!(taken > 0)) continue;
             q = Round5(q + taken, m.RoundFactor4);
             delta = Round5(delta - taken, m.RoundFactor4);
             infiltrated += taken;
         }
-        m.RoutingResultTable(n + 2, t, c) += infiltrated;
-        m.RoutingResultTable(n + 4, t, c) += infiltrated;
+        RunColumn(m, w, n + 2, t) += infiltrated;
+        RunColumn(m, w, n + 4, t) += infiltrated;
         // What they cannot take stays in the pond: an orifice at its sill passes nothing of it.
         if (atLevel && delta > 0) return delta;
     }
@@ -84,7 +84,7 @@ double GiveDifference(Model& m, const TableRunState& w, double delta, GiveRule r
         const bool bottom = rule == GiveRule::PassThrough && kind == kOutletBottom;
         if (!TakesDifference(kind) && !bottom) continue;
         if (kind == kOutletPump && w.PumpCount > 1 && f < w.LastPumpSlot) continue;
-        double& q = m.RoutingResultTable(f, t, c);
+        double& q = RunColumn(m, w, f, t);
         if (bottom && f <= n) {
             // A pond bottom without outlet stops, and the difference is dropped.
             q = 0;
@@ -102,8 +102,8 @@ double GiveDifference(Model& m, const TableRunState& w, double delta, GiveRule r
         }
     }
     if (given == 0) return 0.0;
-    m.RoutingResultTable(n + 2, t, c) += given;
-    m.RoutingResultTable(n + 5, t, c) += given;
+    RunColumn(m, w, n + 2, t) += given;
+    RunColumn(m, w, n + 5, t) += given;
     return 0.0;
 }
 
@@ -115,9 +115,9 @@ void RefreshSummary(Model& m, const TableRunState& w)
     if (w.c != kSummaryCase) return;
     const int n = w.n;
     const int32_t t = w.Step;
-    m.PondSummarySeries(w.st, w.p, 1, t) = m.RoutingResultTable(n + 2, t, w.c);
-    m.PondSummarySeries(w.st, w.p, 2, t) = m.RoutingResultTable(n + 4, t, w.c);
-    m.PondSummarySeries(w.st, w.p, 3, t) = m.RoutingResultTable(n + 5, t, w.c);
+    m.PondSummarySeries(w.st, w.p, 1, t) = RunColumn(m, w, n + 2, t);
+    m.PondSummarySeries(w.st, w.p, 2, t) = RunColumn(m, w, n + 4, t);
+    m.PondSummarySeries(w.st, w.p, 3, t) = RunColumn(m, w, n + 5, t);
 }
 
 namespace {
@@ -126,9 +126,9 @@ namespace {
 
 void PassTheInflowThrough(Model& m, TableRunState& w)
 {
-    const int c = w.c, n = w.n;
+    const int n = w.n;
     const int32_t t = w.Step;
-    const double inflow = m.PondInflowSeries(w.st, w.p, t);
+    const double inflow = RunInflow(m, w, t);
     const double dt30 = HalfStep(m);
     // What the step's flows bring an empty pond: its inflow, and what the step before left in its
     // trapezoid where that step emptied the pond passing less than its inflow (cut to the water it
@@ -140,11 +140,11 @@ void PassTheInflowThrough(Model& m, TableRunState& w)
     const double unit = m.RoundFactor4 > 0 ? 1.0 / static_cast<double>(m.RoundFactor4) : 0.0;
     const double passed = brought - inflow > unit ? brought : inflow;
     w.TrialOutflow = passed;
-    m.ResInflow(t, c) = Round5(passed, m.RoundFactor4);
-    m.ResLevel(t, c) = w.lowest;
-    m.ResArea(t, c) = m.ResArea(1, c);
-    m.ResStorage(t, c) = 0;
-    const double delta = Round5(m.ResInflow(t, c) - m.RoutingResultTable(n + 2, t, c), m.RoundFactor4);
+    RunOutflow(m, w, t) = Round5(passed, m.RoundFactor4);
+    RunLevel(m, w, t) = w.lowest;
+    RunArea(m, w, t) = RunArea(m, w, 1);
+    RunStorage(m, w, t) = 0;
+    const double delta = Round5(RunOutflow(m, w, t) - RunColumn(m, w, n + 2, t), m.RoundFactor4);
     double kept = 0;
     if (delta != 0) {
         kept = GiveDifference(m, w, delta, GiveRule::PassThrough);
@@ -154,9 +154,9 @@ void PassTheInflowThrough(Model& m, TableRunState& w)
         // The infiltration at the empty level takes less than comes in: the pond keeps the rest, its
         // storage the one the step's flows leave, its level that storage's (the rest was given to an
         // orifice at its sill, 0.0002 m3/s let go downstream by a pond that never rose to it).
-        m.ResInflow(t, c) = m.RoutingResultTable(n + 2, t, c);
-        w.TrialOutflow = m.ResInflow(t, c);
-        m.ResStorage(t, c) = std::max(0.0, StepStorage(m, w, m.ResInflow(t, c)));
+        RunOutflow(m, w, t) = RunColumn(m, w, n + 2, t);
+        w.TrialOutflow = RunOutflow(m, w, t);
+        RunStorage(m, w, t) = std::max(0.0, StepStorage(m, w, RunOutflow(m, w, t)));
         LevelFromStorage(m, w);
         return;
     }
@@ -168,40 +168,40 @@ namespace {
 // Correction 1: the outflow against the inflow.
 void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
 {
-    const int st = w.st, p = w.p, c = w.c, n = w.n;
+    const int n = w.n;
     const int32_t t = w.Step;
-    const double inflow = m.PondInflowSeries(st, p, t);
-    const double h = m.ResLevel(t, c);
-    if (m.ResStorage(t - 1, c) == 0 &&
+    const double inflow = RunInflow(m, w, t);
+    const double h = RunLevel(m, w, t);
+    if (RunStorage(m, w, t - 1) == 0 &&
         !(dQo < 0 && std::fabs(dQo) > kPassThroughSlack && dQf < 0 && std::fabs(dQf) > kPassThroughSlack)) {
         PassTheInflowThrough(m, w);
         return;
     }
-    const int16_t shape = m.HyetoShape(st, p);
-    const double inflowPrev = m.PondInflowSeries(st, p, t - 1);
+    const int16_t shape = w.hyetoShape(m);
+    const double inflowPrev = RunInflow(m, w, t - 1);
     // (a level pool's outflow stays below its inflow while the pond rises; an orifice raised after the
     // rain lets the stored water go at once, above the inflow, as the direct routing lets it)
     bool raised = false;
     if (w.TableSet == kSetAfterRain)
         for (int f = 1; f <= n; ++f) raised = raised || w.slots[static_cast<std::size_t>(f)].kind == kOutletRaisedOrifice;
     const bool risingDesignStorm = t <= w.PeakStep && shape != kHyetoShapeRecorded && inflow > 0 && dQf > 0 &&
-                                   m.ResStorage(t, c) >= m.ResStorage(t - 1, c) && !raised;
-    const bool fallingRecorded = shape == kHyetoShapeRecorded && h < m.SedimentLevel(st, p) && t > w.PeakStep && inflow > 0 &&
+                                   RunStorage(m, w, t) >= RunStorage(m, w, t - 1) && !raised;
+    const bool fallingRecorded = shape == kHyetoShapeRecorded && h < w.sedimentLevel(m) && t > w.PeakStep && inflow > 0 &&
                                  inflow < inflowPrev && dQf < 0;
     if (!(risingDesignStorm || fallingRecorded)) return;
     w.TrialOutflow = inflow;
-    m.ResInflow(t, c) = Round5(inflow, m.RoundFactor4);
-    const double delta = Round5(inflow - m.RoutingResultTable(n + 2, t, c), m.RoundFactor4);
+    RunOutflow(m, w, t) = Round5(inflow, m.RoundFactor4);
+    const double delta = Round5(inflow - RunColumn(m, w, n + 2, t), m.RoundFactor4);
     if (delta != 0) {
         GiveDifference(m, w, delta, GiveRule::InflowMatch);
         RefreshSummary(m, w);
         // what the facilities could not give up stays in the outflow the step keeps
-        m.ResInflow(t, c) = Round5(m.RoutingResultTable(n + 2, t, c), m.RoundFactor4);
-        w.TrialOutflow = m.ResInflow(t, c);
+        RunOutflow(m, w, t) = Round5(RunColumn(m, w, n + 2, t), m.RoundFactor4);
+        w.TrialOutflow = RunOutflow(m, w, t);
     }
     if (risingDesignStorm) {
         // The water the cut keeps stays in the pond: its storage by continuity with the kept outflow.
-        m.ResStorage(t, c) = std::max(0.0, StepStorage(m, w, m.ResInflow(t, c)));
+        RunStorage(m, w, t) = std::max(0.0, StepStorage(m, w, RunOutflow(m, w, t)));
         LevelFromStorage(m, w);
     }
 }
@@ -210,65 +210,65 @@ void OutflowAgainstInflow(Model& m, TableRunState& w, double dQo, double dQf)
 
 void TableStepCorrections(Model& m, TableRunState& w)
 {
-    const int st = w.st, p = w.p, c = w.c, n = w.n;
+    const int n = w.n;
     const int32_t t = w.Step;
-    const double inflow = m.PondInflowSeries(st, p, t);
+    const double inflow = RunInflow(m, w, t);
     w.PassThroughFlag = 0;
     // dQo: the table outflow less the inflow; dQf: the facility total less the inflow.
     const double dQo = Round5(Round5(w.TrialOutflow, m.RoundFactor4) - inflow, m.RoundFactor4);
-    const double dQf = Round5(m.RoutingResultTable(n + 2, t, c) - inflow, m.RoundFactor4);
+    const double dQf = Round5(RunColumn(m, w, n + 2, t) - inflow, m.RoundFactor4);
 
-    const int16_t mix = m.OutletMix(st, p);
-    if (((mix != kMixAllInfiltrate && mix != kMixAllPumps) || m.ResLevel(t, c) > w.hwl) && w.BackflowFlag != kFlagOn) OutflowAgainstInflow(m, w, dQo, dQf);
+    const int16_t mix = w.outletMix(m);
+    if (((mix != kMixAllInfiltrate && mix != kMixAllPumps) || RunLevel(m, w, t) > w.hwl) && w.BackflowFlag != kFlagOn) OutflowAgainstInflow(m, w, dQo, dQf);
     w.BackflowFlag = 0;
 
-    const double inflowPrev = m.PondInflowSeries(st, p, t - 1);
-    if (m.ResLevel(t, c) < m.SedimentLevel(st, p) && w.LevelHoldFlag == 0 && t > w.PeakStep && inflow > 0 &&
+    const double inflowPrev = RunInflow(m, w, t - 1);
+    if (RunLevel(m, w, t) < w.sedimentLevel(m) && w.LevelHoldFlag == 0 && t > w.PeakStep && inflow > 0 &&
         inflow < inflowPrev && dQf < 0) {
         // Once per run a falling-limb step below the sediment level repeats the previous step.
         w.LevelHoldFlag = kFlagOn;
-        m.ResLevel(t, c) = m.ResLevel(t - 1, c);
-        m.ResArea(t, c) = m.ResArea(t - 1, c);
-        m.ResStorage(t, c) = m.ResStorage(t - 1, c);
+        RunLevel(m, w, t) = RunLevel(m, w, t - 1);
+        RunArea(m, w, t) = RunArea(m, w, t - 1);
+        RunStorage(m, w, t) = RunStorage(m, w, t - 1);
     }
 }
 
 bool HoldAtTheHwl(Model& m, TableRunState& w)
 {
-    const int st = w.st, p = w.p, c = w.c, n = w.n;
+    const int n = w.n;
     const int32_t t = w.Step;
     // The pond stands full when its level reaches the HWL or its storage reaches the HWL's volume
     // (the refined row at the HWL, the last row when none is): a level kept to the millimetre may
     // stand a binary digit below an HWL entered in single precision while its storage is beyond.
-    const auto held = static_cast<std::size_t>(std::clamp(TopVolumeRow(m), 0, w.pitchRows));
+    const std::size_t held = w.heldRow;
     const double vTop = w.pitchV[held];
-    if (!(m.ResLevel(t, c) >= w.hwl || m.ResStorage(t, c) >= vTop)) return false;
+    if (!(RunLevel(m, w, t) >= w.hwl || RunStorage(m, w, t) >= vTop)) return false;
     const bool filling = w.HeldStep != t - 1;
     // The facilities give what they give at the held level, with the area of the HWL's row.
-    m.ResLevel(t, c) = w.hwl + kHwlHoldRise;
-    m.ResArea(t, c) = w.pitchA[held];
-    m.ResStorage(t, c) = vTop;
+    RunLevel(m, w, t) = w.hwl + kHwlHoldRise;
+    RunArea(m, w, t) = w.pitchA[held];
+    RunStorage(m, w, t) = vTop;
     w.StorageLevelStep = 0;  // the level is the held one, not the storage's
-    for (int k = 1; k <= n + 5; ++k) m.RoutingResultTable(k, t, c) = 0;
+    for (int k = 1; k <= n + 5; ++k) RunColumn(m, w, k, t) = 0;
     FacilityDischarges(m, w);
     // S: what the facilities 1..n pass at the held level.
     double others = 0;
-    for (int f = 1; f <= n; ++f) others = Round5(others + m.RoutingResultTable(f, t, c), m.RoundFactor4);
-    const double inflow = m.PondInflowSeries(st, p, t), inflowPrev = m.PondInflowSeries(st, p, t - 1);
-    const double outflowPrev = m.ResInflow(t - 1, c), vPrev = m.ResStorage(t - 1, c);
+    for (int f = 1; f <= n; ++f) others = Round5(others + RunColumn(m, w, f, t), m.RoundFactor4);
+    const double inflow = RunInflow(m, w, t), inflowPrev = RunInflow(m, w, t - 1);
+    const double outflowPrev = RunOutflow(m, w, t - 1), vPrev = RunStorage(m, w, t - 1);
     const double dt30 = HalfStep(m);
     // Held from the step before: the spillway passes the inflow the facilities leave, Ic - S.
     double spill = inflow - others;
     if (!filling && spill < 0) {
         // The inflow has fallen below what the facilities pass at the HWL: the pond leaves the
         // hold, its storage the continuity of what they pass, its level that storage's.
-        m.ResStorage(t, c) = std::max(0.0, StepStorage(m, w, m.ResInflow(t, c)));
+        RunStorage(m, w, t) = std::max(0.0, StepStorage(m, w, RunOutflow(m, w, t)));
         LevelFromStorage(m, w);
-        for (int k = 1; k <= n + 5; ++k) m.RoutingResultTable(k, t, c) = 0;
+        for (int k = 1; k <= n + 5; ++k) RunColumn(m, w, k, t) = 0;
         FacilityDischarges(m, w);
-        m.ResStorage(t, c) = std::max(0.0, StepStorage(m, w, m.ResInflow(t, c)));
+        RunStorage(m, w, t) = std::max(0.0, StepStorage(m, w, RunOutflow(m, w, t)));
         LevelFromStorage(m, w);
-        w.TrialOutflow = m.ResInflow(t, c);
+        w.TrialOutflow = RunOutflow(m, w, t);
         return false;
     }
     if (filling) {
@@ -284,12 +284,12 @@ bool HoldAtTheHwl(Model& m, TableRunState& w)
         }
     }
     spill = Round5(std::max(spill, 0.0), m.RoundFactor4);
-    double& total = m.RoutingResultTable(n + 2, t, c);
-    m.RoutingResultTable(n + 1, t, c) = spill;
+    double& total = RunColumn(m, w, n + 2, t);
+    RunColumn(m, w, n + 1, t) = spill;
     total = Round5(others + spill, m.RoundFactor4);
-    const double out = total - m.RoutingResultTable(n + 4, t, c);
-    m.RoutingResultTable(n + 5, t, c) = out < 0 ? 0 : out;
-    m.ResInflow(t, c) = total;
+    const double out = total - RunColumn(m, w, n + 4, t);
+    RunColumn(m, w, n + 5, t) = out < 0 ? 0 : out;
+    RunOutflow(m, w, t) = total;
     w.TrialOutflow = total;
     RefreshSummary(m, w);
     // V(t) = V(t-1) + (I(t-1) + I(t) - O(t-1) - O(t)) dt30: the HWL's volume on every held step after
@@ -301,7 +301,7 @@ bool HoldAtTheHwl(Model& m, TableRunState& w)
     // that fills the pond keeps it.
     double v = std::max(0.0, StepStorage(m, w, total));
     if (filling) v = std::min(v, vTop);
-    m.ResStorage(t, c) = v;
+    RunStorage(m, w, t) = v;
     ++w.HwlHoldCount;
     w.HeldStep = t;
     return true;

@@ -52,11 +52,11 @@ constexpr int kMinSubSteps = 2;                  // a step over the rim is split
 constexpr int kMaxSubSteps = 60;                 // and at most into sub-steps of a second at a 1-min step
 
 // Per-step tables of the case.
-double& I(Model& m, const TableRunState& w, int32_t t) { return m.PondInflowSeries(w.st, w.p, t); }
-double& O(Model& m, const TableRunState& w, int32_t t) { return m.ResInflow(t, w.c); }
-double& H(Model& m, const TableRunState& w, int32_t t) { return m.ResLevel(t, w.c); }
-double& A(Model& m, const TableRunState& w, int32_t t) { return m.ResArea(t, w.c); }
-double& V(Model& m, const TableRunState& w, int32_t t) { return m.ResStorage(t, w.c); }
+double& I(Model& m, const TableRunState& w, int32_t t) { return RunInflow(m, w, t); }
+double& O(Model& m, const TableRunState& w, int32_t t) { return RunOutflow(m, w, t); }
+double& H(Model& m, const TableRunState& w, int32_t t) { return RunLevel(m, w, t); }
+double& A(Model& m, const TableRunState& w, int32_t t) { return RunArea(m, w, t); }
+double& V(Model& m, const TableRunState& w, int32_t t) { return RunStorage(m, w, t); }
 
 // Time (min) of k result steps, single precision.
 float StepsTime(const Model& m, int32_t k) { return m.RoutingResultStep * static_cast<float>(k); }
@@ -153,9 +153,14 @@ int32_t FindPeakStep(Model& m, const TableRunState& w)
     const int32_t steps = m.PondStepCount(w.st, w.p);
     const double peak = m.PeakInflow(w.st, w.p);
     int32_t largest = 1;
+    double largestInflow = steps >= 1 ? I(m, w, 1) : 0.0;  // I(largest), read once per step
     for (int32_t t = 1; t <= steps; ++t) {
-        if (I(m, w, t) == peak) return t;
-        if (I(m, w, t) > I(m, w, largest)) largest = t;
+        const double inflow = I(m, w, t);
+        if (inflow == peak) return t;
+        if (inflow > largestInflow) {
+            largest = t;
+            largestInflow = inflow;
+        }
     }
     return largest;
 }
@@ -368,7 +373,7 @@ bool TableSearch(Model& m, TableRunState& w)
         // takes the last row examined instead of passing for ever.
         if (w.SearchIteration > kSearchPassLimit) break;
     }
-    if (std::fabs(w.RowQ2 - w.RowQ1) > kUsableSegmentDq || (w.SearchIteration < kUsablePasses && m.HyetoShape(w.st, w.p) != kHyetoShapeRecorded))
+    if (std::fabs(w.RowQ2 - w.RowQ1) > kUsableSegmentDq || (w.SearchIteration < kUsablePasses && w.hyetoShape(m) != kHyetoShapeRecorded))
         return true;
     FallBackOrSolve(m, w);
     return false;
@@ -395,7 +400,10 @@ bool OutflowOffTheTable(const TableRunState& w, double h, double out)
 void CheckStep(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
-    w.CheckStorage = std::max(0.0, Round5To3(Continuity(m, w, t, O(m, w, t))));
+    // the storage the step's flows leave with its outflow (read again below while nothing it is
+    // formed from has changed)
+    const double flowsLeave = Continuity(m, w, t, O(m, w, t));
+    w.CheckStorage = std::max(0.0, Round5To3(flowsLeave));
     // Only a pond of gates and weirs alone is not re-evaluated where the two storages disagree; with
     // an infiltration facility or a pump the storage must agree with the facilities' outflow.
     // The two storages agree to the whole m3, or within the unit they are kept to where the
@@ -413,7 +421,7 @@ void CheckStep(Model& m, TableRunState& w)
     const bool dry = w.DryFacilityCount == w.n && !(w.TrialOutflow > 0);
     const bool gatesAlone = GatesAndWeirsAlone(m, w);
     const bool consistent = gatesAlone || w.CheckStorage <= 0 || agree || dry;
-    const bool reevaluate = !consistent || (m.PeakInflow(w.st, w.p) < kCheckPeakInflow && m.OutletMix(w.st, w.p) < kMixNoneInfiltrate);
+    const bool reevaluate = !consistent || (w.peakInflow(m) < kCheckPeakInflow && w.outletMix(m) < kMixNoneInfiltrate);
     if (!reevaluate) {
         // A storage that agrees with the facilities' outflow is still the one that outflow leaves:
         // the step releases what the facilities pass at its level, and a storage kept from the
@@ -425,7 +433,7 @@ void CheckStep(Model& m, TableRunState& w)
         // a peak), and the segment's storage drifted by as much at every step (-0.3 to -0.5 % of the
         // inflow over a run), while the step records their outflow.
         if (!gatesAlone) V(m, w, t) = w.CheckStorage;
-        else V(m, w, t) = std::max(0.0, Continuity(m, w, t, O(m, w, t)));
+        else V(m, w, t) = std::max(0.0, flowsLeave);
         return;
     }
     // A storage that reaches the HWL's volume is the pond's filling or staying full: the hold at
@@ -433,8 +441,7 @@ void CheckStep(Model& m, TableRunState& w)
     // the facilities would pass the rim's overflow, and the storage those flows leave would lie far
     // below where the step began (a pond held full let 0.1494 m3/s go against an inflow of 0.0126
     // and fell 0.41 m in one 10-minute step).
-    const auto held = static_cast<std::size_t>(std::clamp(TopVolumeRow(m), 0, w.pitchRows));
-    if (w.CheckStorage >= w.pitchV[held]) {
+    if (w.CheckStorage >= w.pitchV[w.heldRow]) {
         V(m, w, t) = w.CheckStorage;
         LevelFromStorage(m, w);
         return;
@@ -458,13 +465,13 @@ void CheckStep(Model& m, TableRunState& w)
 void KeepOutflowWithinTheFlows(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
-    const int n = w.n, c = w.c;
+    const int n = w.n;
     if (!w.LevelPool || V(m, w, t - 1) == 0) return;
     const double bound = Round5(std::max({I(m, w, t - 1), I(m, w, t), O(m, w, t - 1)}), m.RoundFactor4);
     double excess = Round5(O(m, w, t) - bound, m.RoundFactor4);
     if (!(excess > 0)) return;
     for (int f = n + 1; f >= 1 && excess > 0; --f) {
-        double& q = m.RoutingResultTable(f, t, c);
+        double& q = RunColumn(m, w, f, t);
         const double taken = std::min(q, excess);
         if (!(taken > 0)) continue;
         q = Round5(q - taken, m.RoundFactor4);
@@ -472,13 +479,13 @@ void KeepOutflowWithinTheFlows(Model& m, TableRunState& w)
     }
     double total = 0, infil = 0;
     for (int f = 1; f <= n + 1; ++f) {
-        const double q = m.RoutingResultTable(f, t, c);
+        const double q = RunColumn(m, w, f, t);
         total = Round5(total + q, m.RoundFactor4);
         if (IsInfiltrationKind(w.slots[static_cast<std::size_t>(f)].kind)) infil = Round5(infil + q, m.RoundFactor4);
     }
-    m.RoutingResultTable(n + 2, t, c) = total;
-    m.RoutingResultTable(n + 4, t, c) = std::max(infil, 0.0);
-    m.RoutingResultTable(n + 5, t, c) = std::max(total - m.RoutingResultTable(n + 4, t, c), 0.0);
+    RunColumn(m, w, n + 2, t) = total;
+    RunColumn(m, w, n + 4, t) = std::max(infil, 0.0);
+    RunColumn(m, w, n + 5, t) = std::max(total - RunColumn(m, w, n + 4, t), 0.0);
     O(m, w, t) = total;
     RefreshSummary(m, w);
     V(m, w, t) = std::max(0.0, Continuity(m, w, t, O(m, w, t)));
@@ -492,7 +499,20 @@ double SolveOnTable(const TableRunState& w, double si, double dt30)
 {
     int r = 2;
     auto g = [&](int k) { return w.hqVolume[static_cast<std::size_t>(k)] + TotalQ(w, k) * dt30; };
-    while (r < w.hqRows && g(r) < si) ++r;
+    const bool known = (w.TableSet == kSetAsEntered || w.TableSet == kSetAfterRain) && (w.FallingLimbFlag == 0 || w.FallingLimbFlag == 1);
+    if (known && w.hqRowsRising[w.TableSet - 1][w.FallingLimbFlag] && dt30 >= 0) {
+        // Storages and totals that never fall give a V + Q dt30 that never falls either (a rounded
+        // product or sum keeps the order of its operands): the rows below si come first, and the
+        // first row from 2 that is not (the last row when none is before it) is found by halving.
+        int hi = std::max(w.hqRows, 2);
+        while (r < hi) {
+            const int mid = r + (hi - r) / 2;
+            if (g(mid) < si) r = mid + 1;
+            else hi = mid;
+        }
+    } else {
+        while (r < w.hqRows && g(r) < si) ++r;
+    }
     const double g1 = g(r - 1), g2 = g(r);
     const double share = g2 != g1 ? (si - g1) / (g2 - g1) : 1.0;
     return std::max(0.0, TotalQ(w, r - 1) + (TotalQ(w, r) - TotalQ(w, r - 1)) * share);
@@ -548,13 +568,13 @@ StepEnd TableStep(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
     const double vPrev = V(m, w, t - 1);
-    w.FallingLimbFlag = vPrev != 0 && vPrev < m.CaseVMax(w.st, w.p, w.c) ? 1 : 0;
-    if (m.CombinedUse(w.st, w.p) == kCombinedNone && t > m.RainEndStep) I(m, w, t) = 0;
+    w.FallingLimbFlag = vPrev != 0 && vPrev < *w.run.vMax ? 1 : 0;
+    if (w.run.combinedNone && t > m.RainEndStep) I(m, w, t) = 0;
     w.StorageIndication = Continuity(m, w, t, 0.0);
 
     bool searched = false;
     if (w.StorageIndication <= 0) {
-        if (m.RiverLevelInfluence(w.st, w.p) == kYesCode || w.PumpCount > 0) {
+        if (w.riverInfluence(m) || w.PumpCount > 0) {
             V(m, w, t) = 0;
         } else {
             return DrainedStep(m, w) ? StepEnd::RunEnds : StepEnd::Drained;
@@ -591,25 +611,26 @@ StepEnd TableStep(Model& m, TableRunState& w)
     return StepEnd::Routed;
 }
 
-// The maxima of the case after a step.
+// The maxima of the case after a step (the run's own, ReadRun).
 void UpdateMaxima(Model& m, const TableRunState& w)
 {
-    const int st = w.st, p = w.p, c = w.c, n = w.n;
+    const int n = w.n;
     const int32_t t = w.Step;
-    m.CaseVMax(st, p, c) = std::max(m.CaseVMax(st, p, c), V(m, w, t));
-    m.CaseQoMax(st, p, c) = std::max(m.CaseQoMax(st, p, c), m.RoutingResultTable(n + 5, t, c));
-    m.CaseHMax(st, p, c) = std::max(m.CaseHMax(st, p, c), H(m, w, t));
-    const int16_t mix = m.OutletMix(st, p);
+    const TableRunState::RunValues& run = w.run;
+    *run.vMax = std::max(*run.vMax, V(m, w, t));
+    *run.qoMax = std::max(*run.qoMax, RunColumn(m, w, n + 5, t));
+    *run.hMax = std::max(*run.hMax, H(m, w, t));
+    const int16_t mix = run.outletMix;
     if (mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate) {
-        m.CaseQohorMax(st, p, c) = std::max(m.CaseQohorMax(st, p, c), m.RoutingResultTable(n + 5, t, c));
-        m.CaseQsMax(st, p, c) = std::max(m.CaseQsMax(st, p, c), m.RoutingResultTable(n + 4, t, c));
+        *run.qohorMax = std::max(*run.qohorMax, RunColumn(m, w, n + 5, t));
+        *run.qsMax = std::max(*run.qsMax, RunColumn(m, w, n + 4, t));
     }
 }
 
 // The water-surface area at H(t), for a table entered as levels and areas.
 void UpdateArea(Model& m, const TableRunState& w)
 {
-    if (m.HvInputMode(w.st, w.p) != kHvLevelArea) return;
+    if (!w.run.levelArea) return;
     const int32_t t = w.Step;
     if (w.PassThroughFlag != kFlagOn) {
         const int r = w.pitchRowAboveLevel(H(m, w, t));
@@ -620,13 +641,18 @@ void UpdateArea(Model& m, const TableRunState& w)
                                : w.pitchA[ur - 1] + (w.pitchA[ur] - w.pitchA[ur - 1]) * (H(m, w, t) - w.pitchH[ur - 1]) / rise;
     }
     if (A(m, w, t) < 0) A(m, w, t) = 0;
-    m.CaseFMax(w.st, w.p, w.c) = std::max(m.CaseFMax(w.st, w.p, w.c), A(m, w, t));
+    *w.run.fMax = std::max(*w.run.fMax, A(m, w, t));
 }
 
 // Progress: t / (PondStepCount / (3 CalcCutoffCode)) x 100, nearest (halves to even), at most 100.
-void ReportProgress(Model& m, const TableRunState& w, ProgressSink& progress)
+double ProgressSpan(const Model& m, const TableRunState& w)
 {
-    const double span = static_cast<double>(m.PondStepCount(w.st, w.p)) / (m.CalcCutoffCode * kCutoffSpan);
+    return static_cast<double>(w.run.steps) / (m.CalcCutoffCode * kCutoffSpan);
+}
+
+// (span: ProgressSpan, the same at every step of the run)
+void ReportProgress(const TableRunState& w, ProgressSink& progress, double span)
+{
     const double pct = std::min(RoundHalfEven(static_cast<double>(w.Step) / span * kProgressFull), static_cast<double>(kProgressFull));
     progress.setValue(pct > 0 ? static_cast<int>(pct) : 0);
 }
@@ -635,7 +661,7 @@ void ReportProgress(Model& m, const TableRunState& w, ProgressSink& progress)
 bool PondEmptied(Model& m, const TableRunState& w)
 {
     const int32_t t = w.Step;
-    if (m.HyetoShape(w.st, w.p) == kHyetoShapeRecorded) {
+    if (w.hyetoShape(m) == kHyetoShapeRecorded) {
         if (t < m.RainEndStep) return false;
     } else if (StepsTime(m, t) <= m.RainDurationMin) {
         return false;
@@ -644,7 +670,7 @@ bool PondEmptied(Model& m, const TableRunState& w)
     const double h = Round5To3(H(m, w, t));
     // with the river acting, not while there is inflow; a pond the river holds (nothing flows out
     // any more) is empty within a small tolerance of its sill
-    if (m.RiverLevelInfluence(w.st, w.p) == kYesCode)
+    if (w.riverInfluence(m))
         return RiverPondRunEnds(m, w.st, w.p, t, I(m, w, t), O(m, w, t), h, w.EmptyLevel);
     return h <= w.EmptyLevel;
 }
@@ -689,9 +715,9 @@ bool DrainedStep(Model& m, TableRunState& w)
     // passes its inflow through, as an empty pond does. (Standing at the level where the table
     // passes the inflow, it held that level's storage, which its flows never left, while its
     // columns passed nothing: 31.8 m3 over a trench's floor, refused for its balance.)
-    for (int k = 1; k <= w.n + 5; ++k) m.RoutingResultTable(k, t, w.c) = 0;
+    for (int k = 1; k <= w.n + 5; ++k) RunColumn(m, w, k, t) = 0;
     PassTheInflowThrough(m, w);
-    O(m, w, t) = m.RoutingResultTable(w.n + 2, t, w.c);
+    O(m, w, t) = RunColumn(m, w, w.n + 2, t);
     return false;
 }
 
@@ -700,9 +726,9 @@ void SpreadTotal(Model& m, TableRunState& w)
     const int n = w.n, c = w.c;
     const int32_t steps = m.CaseStepCount(w.st, w.p, c);
     for (int32_t t = 1; t <= steps; ++t) {
-        float rest = static_cast<float>(m.RoutingResultTable(n + 2, t, c));  // single, as the remainder is kept
+        float rest = static_cast<float>(RunColumn(m, w, n + 2, t));  // single, as the remainder is kept
         for (int f = 1; f <= n; ++f) {
-            double& q = m.RoutingResultTable(f, t, c);
+            double& q = RunColumn(m, w, f, t);
             if (q >= rest) {
                 q = rest;
                 rest = 0;
@@ -710,7 +736,7 @@ void SpreadTotal(Model& m, TableRunState& w)
             }
             rest = static_cast<float>(rest - q);
         }
-        m.RoutingResultTable(n + 1, t, c) = rest;
+        RunColumn(m, w, n + 1, t) = rest;
     }
 }
 
@@ -795,6 +821,7 @@ void TableRouting(Model& m, ProgressSink& progress)
         w = std::move(frame);
     }
     Composition(m, w);
+    ReadRun(m, w);
     w.HwlStorage = StorageAtLevel(w, w.hwl);
     // a pond used alone reads no inflow after the rain's last step (TableStep)
     w.LaterInflow = LaterInflowPeaks(m, st, p, m.CombinedUse(st, p) == kCombinedNone ? m.RainEndStep : m.PondStepCount(st, p));
@@ -804,8 +831,9 @@ void TableRouting(Model& m, ProgressSink& progress)
     // Time loop; step 1 holds the initial state.
     const int32_t steps = m.PondStepCount(st, p);
     int32_t lastStep = std::max<int32_t>(steps, 1);
+    const double progressSpan = ProgressSpan(m, w);
     for (int32_t t = 2; t <= steps; ++t) {
-        w.Step = t;
+        EnterStep(m, w, t);
         w.PassThroughFlag = 0;
         const bool afterRain = m.OrificeRaiseRule == kFlagOn && StepsTime(m, t - 1) > m.RainDurationMin;
         w.TableSet = afterRain ? kSetAfterRain : kSetAsEntered;
@@ -825,7 +853,7 @@ void TableRouting(Model& m, ProgressSink& progress)
             UpdateMaxima(m, w);
             UpdateArea(m, w);
         }
-        ReportProgress(m, w, progress);
+        ReportProgress(w, progress, progressSpan);
         if (PondEmptied(m, w)) {
             // a pond at its empty level, as its level (to the millimetre) says, is empty: its last
             // row holds what the table holds there, not the fraction of a millimetre above it

@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "core/model/emptylevel.h"
+#include "core/routing/stepdischarge.h"
 #include "core/vb/vbmath.h"
 
 namespace kelvo {
@@ -25,6 +26,16 @@ TableRunState::TableRunState(const Model& m)
 
     slots.assign(static_cast<std::size_t>(n + 2), RoutingFacility{});
     for (int f = 1; f <= n + 1; ++f) slots[static_cast<std::size_t>(f)] = ReadRoutingFacility(m, st, p, f, c);
+    slotRule.assign(slots.size(), SlotRule::Rate);
+    slotInfiltrates.assign(slots.size(), 0);
+    for (std::size_t f = 1; f < slots.size(); ++f) {
+        const int16_t kind = slots[f].kind;
+        slotInfiltrates[f] = IsInfiltrationKind(kind) ? 1 : 0;
+        if (kind == kOutletBottom) slotRule[f] = SlotRule::PondBottom;
+        else if (kind == kOutletPump) slotRule[f] = SlotRule::Pump;
+        else if (guideline && IsInfiltrationKind(kind)) slotRule[f] = SlotRule::TabledInfiltration;
+        else if (IsTableDischargeKind(kind)) slotRule[f] = SlotRule::OwnColumn;
+    }
 
     // The table of the case; a set or row the driver did not size reads as 0.
     hqRows = m.HqRowCount(st, p);
@@ -53,6 +64,15 @@ TableRunState::TableRunState(const Model& m)
         pitchA[static_cast<std::size_t>(r)] = m.HvPitchA(st, p, r);
         pitchV[static_cast<std::size_t>(r)] = m.HvPitchV(st, p, r);
     }
+    bool volumesRise = true;
+    for (int r = 2; r <= hqRows; ++r) volumesRise = volumesRise && hqVolume[static_cast<std::size_t>(r - 1)] <= hqVolume[static_cast<std::size_t>(r)];
+    for (int set = kSetAsEntered; set <= kSetAfterRain; ++set)
+        for (int limb = 0; limb <= 1; ++limb) {
+            bool rise = volumesRise;
+            for (int r = 2; r <= hqRows && rise; ++r) rise = hqAt(set, n + 2 + limb, r - 1) <= hqAt(set, n + 2 + limb, r);
+            hqRowsRising[set - 1][limb] = rise;
+        }
+    heldRow = static_cast<std::size_t>(std::clamp(TopVolumeRow(m), 0, pitchRows));
     for (int r = 2; r <= hqRows; ++r) hqLevelsRising = hqLevelsRising && !(hqLevel[static_cast<std::size_t>(r)] < hqLevel[static_cast<std::size_t>(r - 1)]);
     for (int r = 2; r <= pitchRows; ++r) {
         const auto ur = static_cast<std::size_t>(r);
@@ -74,12 +94,18 @@ int TableRunState::hqBracketRow(double h) const
         return 0;
     }
     if (hqRows < 2) return 0;
+    // On rising levels a row whose lower level lies below h and whose upper level reaches it is the
+    // first to hold h: every row before it ends at or below its lower level, below h.
+    const auto found = static_cast<std::size_t>(hqRowFound);
+    if (hqRowFound >= 2 && hqRowFound <= hqRows && hqLevel[found - 1] < h && h <= hqLevel[found]) return hqRowFound;
     // The first row from 2 at or above h; the row below it lies below h unless it is row 1.
     const auto first = hqLevel.begin() + 2, last = hqLevel.begin() + hqRows + 1;
     const auto it = std::lower_bound(first, last, h);
     if (it == last) return 0;
     const int r = static_cast<int>(it - hqLevel.begin());
-    return hqLevel[static_cast<std::size_t>(r - 1)] <= h ? r : 0;
+    if (!(hqLevel[static_cast<std::size_t>(r - 1)] <= h)) return 0;
+    hqRowFound = r;
+    return r;
 }
 
 int TableRunState::pitchRowAboveLevel(double h) const
@@ -91,9 +117,17 @@ int TableRunState::pitchRowAboveLevel(double h) const
         return none;
     }
     if (pitchRows < 2) return none;
+    // On rising levels a row above h whose row before lies at or below h (or which is row 2) is the
+    // first above h.
+    const auto found = static_cast<std::size_t>(pitchLevelRowFound);
+    if (pitchLevelRowFound >= 2 && pitchLevelRowFound <= pitchRows && h < pitchH[found] &&
+        (pitchLevelRowFound == 2 || pitchH[found - 1] <= h))
+        return pitchLevelRowFound;
     const auto first = pitchH.begin() + 2, last = pitchH.begin() + pitchRows + 1;
     const auto it = std::upper_bound(first, last, h);
-    return it == last ? none : static_cast<int>(it - pitchH.begin());
+    if (it == last) return none;
+    pitchLevelRowFound = static_cast<int>(it - pitchH.begin());
+    return pitchLevelRowFound;
 }
 
 int TableRunState::pitchRowAboveVolume(double v) const
@@ -104,8 +138,49 @@ int TableRunState::pitchRowAboveVolume(double v) const
         return r;
     }
     if (pitchRows < 2) return pitchRows + 1;
+    // as pitchRowAboveLevel, on the volumes
+    const auto found = static_cast<std::size_t>(pitchVolumeRowFound);
+    if (pitchVolumeRowFound >= 2 && pitchVolumeRowFound <= pitchRows && v < pitchV[found] &&
+        (pitchVolumeRowFound == 2 || pitchV[found - 1] <= v))
+        return pitchVolumeRowFound;
     const auto first = pitchV.begin() + 2, last = pitchV.begin() + pitchRows + 1;
-    return static_cast<int>(std::upper_bound(first, last, v) - pitchV.begin());
+    const int r = static_cast<int>(std::upper_bound(first, last, v) - pitchV.begin());
+    if (r <= pitchRows) pitchVolumeRowFound = r;
+    return r;
+}
+
+void ReadRun(Model& m, TableRunState& w)
+{
+    w.run.outletMix = m.OutletMix(w.st, w.p);
+    w.run.riverInfluence = m.RiverLevelInfluence(w.st, w.p) == kYesCode;
+    w.run.riverActs = RiverActsOnOutlets(m, w.st, w.p);
+    w.run.hyetoShape = m.HyetoShape(w.st, w.p);
+    w.run.peakInflow = m.PeakInflow(w.st, w.p);
+    w.run.sedimentLevel = m.SedimentLevel(w.st, w.p);
+    w.run.combinedNone = m.CombinedUse(w.st, w.p) == kCombinedNone;
+    w.run.levelArea = m.HvInputMode(w.st, w.p) == kHvLevelArea;
+    w.run.steps = m.PondStepCount(w.st, w.p);
+    w.run.vMax = &m.CaseVMax(w.st, w.p, w.c);
+    w.run.qoMax = &m.CaseQoMax(w.st, w.p, w.c);
+    w.run.hMax = &m.CaseHMax(w.st, w.p, w.c);
+    w.run.qohorMax = &m.CaseQohorMax(w.st, w.p, w.c);
+    w.run.qsMax = &m.CaseQsMax(w.st, w.p, w.c);
+    w.run.fMax = &m.CaseFMax(w.st, w.p, w.c);
+    w.runRead = true;
+    w.resLevel = CaseStepRun(m.ResLevel, w.c);
+    w.resOutflow = CaseStepRun(m.ResInflow, w.c);
+    w.resArea = CaseStepRun(m.ResArea, w.c);
+    w.resStorage = CaseStepRun(m.ResStorage, w.c);
+    w.resColumns = CaseColumnRun(m.RoutingResultTable, w.c);
+}
+
+void EnterStep(Model& m, TableRunState& w, int32_t t)
+{
+    // the inflow before step t is the last step's own where the last step was t - 1
+    const bool next = w.inflowCell != nullptr && w.Step == t - 1;
+    w.inflowPrevCell = next ? w.inflowCell : &m.PondInflowSeries(w.st, w.p, t - 1);
+    w.inflowCell = &m.PondInflowSeries(w.st, w.p, t);
+    w.Step = t;
 }
 
 // --- step helpers -------------------------------------------------------------------------------
@@ -113,11 +188,11 @@ int TableRunState::pitchRowAboveVolume(double v) const
 void LevelFromStorage(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
-    const double v = m.ResStorage(t, w.c);
+    const double v = RunStorage(m, w, t);
     const int r = w.pitchRowAboveVolume(v);
     w.StorageLevelStep = t;
     if (r > w.pitchRows && w.pitchRows < 2) {
-        m.ResLevel(t, w.c) = w.hwl;  // no segment to follow: the HWL, unrounded
+        RunLevel(m, w, t) = w.hwl;  // no segment to follow: the HWL, unrounded
         w.StorageLevel = w.hwl;
         return;
     }
@@ -127,14 +202,14 @@ void LevelFromStorage(Model& m, TableRunState& w)
     const double dv = w.pitchV[ur] - w.pitchV[ur - 1];
     // H = H(r-1) + (H(r) - H(r-1)) (V - V(r-1)) / (V(r) - V(r-1))
     const double h = dv != 0 ? w.pitchH[ur - 1] + (w.pitchH[ur] - w.pitchH[ur - 1]) * (v - w.pitchV[ur - 1]) / dv
-                             : m.ResLevel(t - 1, w.c);
+                             : RunLevel(m, w, t - 1);
     w.StorageLevel = h;
-    m.ResLevel(t, w.c) = Round5To3(h);
+    RunLevel(m, w, t) = Round5To3(h);
 }
 
 bool GatesAndWeirsAlone(const Model& m, const TableRunState& w)
 {
-    return m.OutletMix(w.st, w.p) == kMixNoneInfiltrate && w.PumpCount == 0;
+    return w.outletMix(m) == kMixNoneInfiltrate && w.PumpCount == 0;
 }
 
 // The refined table's storage at level h (linear between its rows; its first row's below them).

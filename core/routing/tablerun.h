@@ -11,8 +11,60 @@
 
 #include "core/model/model.h"
 #include "core/routing/routingfacility.h"
+#include "core/vb/vbarray.h"
 
 namespace kelvo {
+
+// One step table of the case routed (ResLevel, ResInflow, ResArea, ResStorage: step t of case c)
+// seen as that case's run of steps. The first index varies fastest, so the steps of one case lie
+// side by side and step t is one element read: the same element the table's checked look-up finds,
+// which costs more than the arithmetic of the step around it. A step outside the bounds the run
+// was set up with (or a run set up on a table of other bounds) reads nothing here: has() is false
+// and the caller goes to the table itself, which throws as it always did. The tables keep their
+// bounds through a run, so the elements stay where they were.
+class CaseStepRun {
+public:
+    CaseStepRun() = default;
+    CaseStepRun(VbArray<double, 2>& table, int c)
+    {
+        const auto& dims = table.dims();
+        if (!table.inBounds({1, c}) || dims[0].lo != 1) return;
+        first_ = &table(1, c);
+        last_ = dims[0].hi;
+    }
+    bool has(int32_t t) const { return t >= 1 && t <= last_; }
+    double& operator[](int32_t t) const { return first_[t - 1]; }
+
+private:
+    double* first_ = nullptr;  // step 1
+    int32_t last_ = 0;         // the last step (0: none read here)
+};
+
+// The result columns of the case routed (RoutingResultTable: column k, step t, case c) seen as that
+// case's steps, each a run of columns side by side; as CaseStepRun, a column or step outside the
+// bounds the run was set up with reads nothing here.
+class CaseColumnRun {
+public:
+    CaseColumnRun() = default;
+    CaseColumnRun(VbArray<double, 3>& table, int c)
+    {
+        const auto& dims = table.dims();
+        if (!table.inBounds({1, 1, c}) || dims[0].lo != 1 || dims[1].lo != 1) return;
+        first_ = &table(1, 1, c);
+        columns_ = dims[0].hi;
+        last_ = dims[1].hi;
+    }
+    bool has(int k, int32_t t) const { return k >= 1 && k <= columns_ && t >= 1 && t <= last_; }
+    double& at(int k, int32_t t) const
+    {
+        return first_[static_cast<std::size_t>(t - 1) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(k - 1)];
+    }
+
+private:
+    double* first_ = nullptr;  // column 1 of step 1
+    int columns_ = 0;
+    int32_t last_ = 0;
+};
 
 // The river water level acts on the outlets of pond (st, p): RiverConditions 1 ("考慮する") and
 // RiverLevelInfluence 1 ("有").
@@ -46,12 +98,64 @@ struct TableRunState {
     bool spillAtEntryLevel1 = false;  // PondType 9 whose entry level 1 equals entry level n+1
     bool guideline = false;           // the infiltration guideline's rules (else the simple outlet sheet)
     std::vector<RoutingFacility> slots;  // 1..n+1 (element 0 unused)
+    // How each slot gives its discharge at a step (FacilityDischarges), by its kind and the sheet:
+    // a pond bottom without outlet (6); a pump (4); the guideline's infiltration facilities (3, 5,
+    // 9..12), which read their own column of the table where the builder puts their design
+    // infiltration; the orifices and weirs, which read their own column (IsTableDischargeKind); the
+    // other kinds' rates (the simple sheet's 3 and 5, 9..13).
+    enum class SlotRule : std::uint8_t { PondBottom, Pump, TabledInfiltration, OwnColumn, Rate };
+    std::vector<SlotRule> slotRule;             // 1..n+1
+    std::vector<std::uint8_t> slotInfiltrates;  // 1..n+1: 1 for the infiltration kinds (IsInfiltrationKind)
     int hqRows = 0;                   // rows of the level-discharge-storage table
     std::vector<double> hqLevel;      // 1..hqRows: level (m) of each row
     std::vector<double> hqVolume;     // 1..hqRows: storage (m3) at each row
     std::vector<double> hqQ;          // discharges (m3/s) by set 1..2, column 1..n+3, row 1..hqRows
     int pitchRows = 0;                // rows of the refined level table (LevelTableRowCount)
     std::vector<double> pitchH, pitchA, pitchV;  // 1..pitchRows: level (m), area (m2), volume (m3)
+
+    // The refined row a full pond is held at (TopVolumeRow, within the table): the table and the HWL
+    // it is found from stay as they are through the run.
+    std::size_t heldRow = 0;
+
+    // The case's step tables and result columns as runs of the case, and the inflow of the step
+    // being routed and of the step before it (EnterStep): read through RunInflow .. RunColumn.
+    CaseStepRun resLevel, resOutflow, resArea, resStorage;
+    CaseColumnRun resColumns;
+    double* inflowCell = nullptr;      // I(Step)
+    double* inflowPrevCell = nullptr;  // I(Step - 1)
+
+    // What every step reads of the pond that nothing in the run's loop changes, read once the
+    // run's set-up has written it (ReadRun); a state made for a step alone reads the model's.
+    struct RunValues {
+        int16_t outletMix = 0;        // OutletMix
+        bool riverInfluence = false;  // RiverLevelInfluence is 1 ("有")
+        bool riverActs = false;       // RiverActsOnOutlets
+        int16_t hyetoShape = 0;       // HyetoShape
+        double peakInflow = 0;        // PeakInflow (m3/s)
+        double sedimentLevel = 0;     // SedimentLevel (m)
+        bool combinedNone = false;    // CombinedUse is kCombinedNone: the pond is used alone
+        bool levelArea = false;       // HvInputMode is kHvLevelArea
+        int32_t steps = 0;            // PondStepCount
+        // the case's maxima, which the loop keeps up to date (CaseVMax .. CaseFMax of the case)
+        double* vMax = nullptr;
+        double* qoMax = nullptr;
+        double* hMax = nullptr;
+        double* qohorMax = nullptr;
+        double* qsMax = nullptr;
+        double* fMax = nullptr;
+    };
+    bool runRead = false;  // ReadRun has read `run`
+    RunValues run;
+    int16_t outletMix(const Model& m) const { return runRead ? run.outletMix : m.OutletMix(st, p); }
+    bool riverInfluence(const Model& m) const { return runRead ? run.riverInfluence : m.RiverLevelInfluence(st, p) == kYesCode; }
+    bool riverActs(const Model& m) const { return runRead ? run.riverActs : RiverActsOnOutlets(m, st, p); }
+    int16_t hyetoShape(const Model& m) const { return runRead ? run.hyetoShape : m.HyetoShape(st, p); }
+    double peakInflow(const Model& m) const { return runRead ? run.peakInflow : m.PeakInflow(st, p); }
+    double sedimentLevel(const Model& m) const { return runRead ? run.sedimentLevel : m.SedimentLevel(st, p); }
+
+    // HqVolume and the total column (n+2+limb) of set 1..2 never fall from row to row, none of them
+    // a NaN: by set - 1 and limb
+    bool hqRowsRising[2][2] = {{false, false}, {false, false}};
 
     bool hqLevelsRising = true;    // HqLevel never falls from row to row (the builder sorts it)
     bool pitchLevelsRising = true; // HvPitchH never falls
@@ -63,6 +167,9 @@ struct TableRunState {
     int pitchRowAboveLevel(double h) const;
     // The first refined row r from 2 whose volume exceeds v; pitchRows + 1 when none does.
     int pitchRowAboveVolume(double v) const;
+    // The row each of the three found last (0: none yet): a step's level and storage mostly lie on
+    // the rows the step before found, and there no search is needed.
+    mutable int hqRowFound = 0, pitchLevelRowFound = 0, pitchVolumeRowFound = 0;
 
     // HqDischarge(case, set, column, row) of the frame.
     double hqAt(int set, int column, int row) const
@@ -117,6 +224,60 @@ struct TableRunState {
     SearchRows searchRows[2][2];
     double searchDt30 = -1;         // the dt x 30 the memory holds for
 };
+
+// The case's step tables at step t: I (PondInflowSeries), O (ResInflow), H (ResLevel), A (ResArea),
+// V (ResStorage) and the result column k (RoutingResultTable), each the model's own element, read
+// through the run's views where they reach it and through the model's table elsewhere.
+inline double& RunInflow(Model& m, const TableRunState& w, int32_t t)
+{
+    if (t == w.Step && w.inflowCell != nullptr) return *w.inflowCell;
+    if (t == w.Step - 1 && w.inflowPrevCell != nullptr) return *w.inflowPrevCell;
+    return m.PondInflowSeries(w.st, w.p, t);
+}
+inline double& RunOutflow(Model& m, const TableRunState& w, int32_t t)
+{
+    return w.resOutflow.has(t) ? w.resOutflow[t] : m.ResInflow(t, w.c);
+}
+inline double& RunLevel(Model& m, const TableRunState& w, int32_t t)
+{
+    return w.resLevel.has(t) ? w.resLevel[t] : m.ResLevel(t, w.c);
+}
+inline double& RunArea(Model& m, const TableRunState& w, int32_t t)
+{
+    return w.resArea.has(t) ? w.resArea[t] : m.ResArea(t, w.c);
+}
+inline double& RunStorage(Model& m, const TableRunState& w, int32_t t)
+{
+    return w.resStorage.has(t) ? w.resStorage[t] : m.ResStorage(t, w.c);
+}
+inline double& RunColumn(Model& m, const TableRunState& w, int k, int32_t t)
+{
+    return w.resColumns.has(k, t) ? w.resColumns.at(k, t) : m.RoutingResultTable(k, t, w.c);
+}
+
+// The same, read from a model the caller does not change.
+inline double RunInflow(const Model& m, const TableRunState& w, int32_t t)
+{
+    if (t == w.Step && w.inflowCell != nullptr) return *w.inflowCell;
+    if (t == w.Step - 1 && w.inflowPrevCell != nullptr) return *w.inflowPrevCell;
+    return m.PondInflowSeries(w.st, w.p, t);
+}
+inline double RunOutflow(const Model& m, const TableRunState& w, int32_t t)
+{
+    return w.resOutflow.has(t) ? w.resOutflow[t] : m.ResInflow(t, w.c);
+}
+inline double RunStorage(const Model& m, const TableRunState& w, int32_t t)
+{
+    return w.resStorage.has(t) ? w.resStorage[t] : m.ResStorage(t, w.c);
+}
+
+// Once the run's set-up has written the pond's OutletMix and sediment level: the step tables of the
+// case as runs of the case (the model's tables are sized for the run before it starts) and the
+// run's values (w.run).
+void ReadRun(Model& m, TableRunState& w);
+
+// Step t becomes the step routed: w.Step, and the cells of its inflow and the inflow before it.
+void EnterStep(Model& m, TableRunState& w, int32_t t);
 
 // LevelFromStorage: H(t) from V(t) in the refined level table, linear between the two rows whose
 // volumes bracket it and rounded to 0.001 m; a segment of equal volumes keeps H(t-1); a storage

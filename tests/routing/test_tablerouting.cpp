@@ -1473,3 +1473,58 @@ TEST(TableRouting, SpreadTotalSharesTheTotalInSlotOrder)
 
 }  // namespace
 }  // namespace kelvo
+
+namespace kelvo {
+namespace {
+
+// --- the row searches of a run's tables ----------------------------------------------------------
+
+// The rows each search is defined to find, by a plain scan of rows 2..rows.
+int ScanBracketRow(const std::vector<double>& level, int rows, double h)
+{
+    for (int r = 2; r <= rows; ++r)
+        if (level[static_cast<std::size_t>(r - 1)] <= h && h <= level[static_cast<std::size_t>(r)]) return r;
+    return 0;
+}
+int ScanRowAbove(const std::vector<double>& col, int rows, double x, int none)
+{
+    for (int r = 2; r <= rows; ++r)
+        if (x < col[static_cast<std::size_t>(r)]) return r;
+    return none;
+}
+
+TEST(TableRunRows, EachSearchFindsTheRowOfAPlainScanWhateverRowItFoundBefore)
+{
+    // Rows 1..8 (element 0 unused): rising, rising with rows of equal value, and one that falls
+    // back (searched row by row). The values are looked up rising, falling and jumping about, so
+    // that each search starts from rows found for other values: on the rows themselves, between
+    // them, below and above the table, and not a number.
+    const std::vector<std::vector<double>> tables = {
+        {0, 10.0, 10.2, 10.5, 10.9, 11.4, 12.0, 12.7, 13.5},
+        {0, 10.0, 10.2, 10.2, 10.2, 11.0, 11.0, 12.0, 13.0},
+        {0, 10.0, 10.5, 10.3, 11.0, 11.5, 11.2, 12.0, 13.0},
+    };
+    std::vector<double> values;
+    for (double x = 9.5; x <= 14.0; x += 0.05) values.push_back(x);
+    for (double x = 14.0; x >= 9.5; x -= 0.07) values.push_back(x);
+    for (double x : {12.0, 10.0, 13.5, 10.2, 11.0, 10.2, 13.0, 9.0, 12.7, 10.5, 14.0, 11.0, std::nan("")}) values.push_back(x);
+    for (const auto& table : tables) {
+        const int rows = static_cast<int>(table.size()) - 1;
+        bool rising = true;
+        for (int r = 2; r <= rows; ++r) rising = rising && !(table[static_cast<std::size_t>(r)] < table[static_cast<std::size_t>(r - 1)]);
+        TableRunState w;
+        w.hqRows = rows;
+        w.pitchRows = rows;
+        w.hqLevel = w.pitchH = w.pitchV = table;
+        w.hqLevelsRising = w.pitchLevelsRising = w.pitchVolumesRising = rising;
+        for (double x : values) {
+            SCOPED_TRACE(::testing::Message() << "table row 3 " << table[3] << ", value " << x);
+            EXPECT_EQ(w.hqBracketRow(x), ScanBracketRow(table, rows, x));
+            EXPECT_EQ(w.pitchRowAboveLevel(x), ScanRowAbove(table, rows, x, rows));
+            EXPECT_EQ(w.pitchRowAboveVolume(x), ScanRowAbove(table, rows, x, rows + 1));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kelvo
