@@ -393,12 +393,7 @@ void DirectHoldAtHwl(Model& m, DirectRun& run, int32_t i)
 void DirectBookkeepingSetup(Model& m, DirectRun& run)
 {
     const int st = run.st, p = run.p, c = run.c;
-    run.vMax = &m.CaseVMax(st, p, c);
-    run.qoMax = &m.CaseQoMax(st, p, c);
-    run.hMax = &m.CaseHMax(st, p, c);
-    run.qohorMax = &m.CaseQohorMax(st, p, c);
-    run.qsMax = &m.CaseQsMax(st, p, c);
-    run.fMax = &m.CaseFMax(st, p, c);
+    run.maxima = CaseMaxima::Of(m, st, p, c);
     run.levelArea = m.HvInputMode(st, p) == kHvLevelArea;
     run.progressFullAt = static_cast<double>(m.PondStepCount(st, p)) / (m.CalcCutoffCode * kProgressPerCutoff);
 }
@@ -420,18 +415,12 @@ void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& pr
         m.PondSummarySeries(st, p, 3, i) = down;
     }
     const double level = framed ? *fr.level : m.ResLevel(i, c);
-    *run.vMax = std::max(*run.vMax, framed ? *fr.storage : m.ResStorage(i, c));
-    *run.qoMax = std::max(*run.qoMax, down);
-    *run.hMax = std::max(*run.hMax, level);
-    if (run.infilMix) {
-        *run.qohorMax = std::max(*run.qohorMax, down);
-        *run.qsMax = std::max(*run.qsMax, infil);
-    }
+    run.maxima.keep(framed ? *fr.storage : m.ResStorage(i, c), down, level, run.infilMix, infil);
     if (run.levelArea) {
         double area = LevelToArea(m, run, level, m.ResArea(i - 1, c));
         if (area < 0.0) area = 0.0;
         m.ResArea(i, c) = area;
-        *run.fMax = std::max(*run.fMax, area);
+        *run.maxima.fMax = std::max(*run.maxima.fMax, area);
     }
     // CInt(i / (PondStepCount / (CalcCutoffCode x 3)) x 100), at most 100
     double percent = static_cast<double>(i) / run.progressFullAt * units::kPercent;

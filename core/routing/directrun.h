@@ -7,6 +7,7 @@
 #include <array>
 #include <vector>
 
+#include "core/routing/casemaxima.h"
 #include "core/routing/stepdischarge.h"
 
 namespace kelvo {
@@ -72,12 +73,7 @@ struct DirectRun {
     // What every step's bookkeeping reads that the loop changes nowhere, looked up once before the
     // loop (DirectBookkeepingSetup): the case's maxima, the level-area test and the step at which
     // the progress is full; infilMix is set by the case set-up with the OutletMix.
-    double* vMax = nullptr;
-    double* qoMax = nullptr;
-    double* hMax = nullptr;
-    double* qohorMax = nullptr;
-    double* qsMax = nullptr;
-    double* fMax = nullptr;
+    CaseMaxima maxima;
     bool infilMix = false;     // OutletMix with infiltration facilities (DirectCaseSetup)
     bool levelArea = false;    // HvInputMode is level-area: the area of each step is kept
     double progressFullAt = 0; // PondStepCount / (CalcCutoffCode x 3)

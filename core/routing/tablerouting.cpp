@@ -568,7 +568,7 @@ StepEnd TableStep(Model& m, TableRunState& w)
 {
     const int32_t t = w.Step;
     const double vPrev = V(m, w, t - 1);
-    w.FallingLimbFlag = vPrev != 0 && vPrev < *w.run.vMax ? 1 : 0;
+    w.FallingLimbFlag = vPrev != 0 && vPrev < *w.run.maxima.vMax ? 1 : 0;
     if (w.run.combinedNone && t > m.RainEndStep) I(m, w, t) = 0;
     w.StorageIndication = Continuity(m, w, t, 0.0);
 
@@ -617,14 +617,9 @@ void UpdateMaxima(Model& m, const TableRunState& w)
     const int n = w.n;
     const int32_t t = w.Step;
     const TableRunState::RunValues& run = w.run;
-    *run.vMax = std::max(*run.vMax, V(m, w, t));
-    *run.qoMax = std::max(*run.qoMax, RunColumn(m, w, n + 5, t));
-    *run.hMax = std::max(*run.hMax, H(m, w, t));
     const int16_t mix = run.outletMix;
-    if (mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate) {
-        *run.qohorMax = std::max(*run.qohorMax, RunColumn(m, w, n + 5, t));
-        *run.qsMax = std::max(*run.qsMax, RunColumn(m, w, n + 4, t));
-    }
+    run.maxima.keep(V(m, w, t), RunColumn(m, w, n + 5, t), H(m, w, t), mix == kMixAllInfiltrate || mix == kMixSomeInfiltrate,
+                    RunColumn(m, w, n + 4, t));
 }
 
 // The water-surface area at H(t), for a table entered as levels and areas.
@@ -641,7 +636,7 @@ void UpdateArea(Model& m, const TableRunState& w)
                                : w.pitchA[ur - 1] + (w.pitchA[ur] - w.pitchA[ur - 1]) * (H(m, w, t) - w.pitchH[ur - 1]) / rise;
     }
     if (A(m, w, t) < 0) A(m, w, t) = 0;
-    *w.run.fMax = std::max(*w.run.fMax, A(m, w, t));
+    *w.run.maxima.fMax = std::max(*w.run.maxima.fMax, A(m, w, t));
 }
 
 // Progress: t / (PondStepCount / (3 CalcCutoffCode)) x 100, nearest (halves to even), at most 100.

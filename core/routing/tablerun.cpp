@@ -160,12 +160,7 @@ void ReadRun(Model& m, TableRunState& w)
     w.run.combinedNone = m.CombinedUse(w.st, w.p) == kCombinedNone;
     w.run.levelArea = m.HvInputMode(w.st, w.p) == kHvLevelArea;
     w.run.steps = m.PondStepCount(w.st, w.p);
-    w.run.vMax = &m.CaseVMax(w.st, w.p, w.c);
-    w.run.qoMax = &m.CaseQoMax(w.st, w.p, w.c);
-    w.run.hMax = &m.CaseHMax(w.st, w.p, w.c);
-    w.run.qohorMax = &m.CaseQohorMax(w.st, w.p, w.c);
-    w.run.qsMax = &m.CaseQsMax(w.st, w.p, w.c);
-    w.run.fMax = &m.CaseFMax(w.st, w.p, w.c);
+    w.run.maxima = CaseMaxima::Of(m, w.st, w.p, w.c);
     w.runRead = true;
     w.resLevel = CaseStepRun(m.ResLevel, w.c);
     w.resOutflow = CaseStepRun(m.ResInflow, w.c);

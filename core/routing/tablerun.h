@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/model/model.h"
+#include "core/routing/casemaxima.h"
 #include "core/routing/routingfacility.h"
 #include "core/vb/vbarray.h"
 
@@ -136,13 +137,7 @@ struct TableRunState {
         bool combinedNone = false;    // CombinedUse is kCombinedNone: the pond is used alone
         bool levelArea = false;       // HvInputMode is kHvLevelArea
         int32_t steps = 0;            // PondStepCount
-        // the case's maxima, which the loop keeps up to date (CaseVMax .. CaseFMax of the case)
-        double* vMax = nullptr;
-        double* qoMax = nullptr;
-        double* hMax = nullptr;
-        double* qohorMax = nullptr;
-        double* qsMax = nullptr;
-        double* fMax = nullptr;
+        CaseMaxima maxima;  // the case's, which the loop keeps up to date
     };
     bool runRead = false;  // ReadRun has read `run`
     RunValues run;
