@@ -515,14 +515,9 @@ void DirectAfterLoop(Model& m, DirectRun& run, int32_t s)
         double& vMax = m.CaseVMax(st, p, c);
         vMax = 0.0;
         const double hwl = m.PondHWL(st, p);
-        // steps 1..last of the case's level and storage side by side where both tables hold them
-        // all (the first index is the step), else each read through its checked look-up
-        const bool runs = last >= 1 && m.ResLevel.inBounds({1, c}) && m.ResLevel.inBounds({last, c}) &&
-                          m.ResStorage.inBounds({1, c}) && m.ResStorage.inBounds({last, c});
-        double* const levels = runs ? &m.ResLevel(1, c) - 1 : nullptr;
-        double* const storages = runs ? &m.ResStorage(1, c) - 1 : nullptr;
-        auto levelAt = [&](int32_t k) -> double& { return runs ? levels[k] : m.ResLevel(k, c); };
-        auto storageAt = [&](int32_t k) -> double& { return runs ? storages[k] : m.ResStorage(k, c); };
+        // steps 1..last of the case's levels and storages, each table's run checked at both ends
+        double* const levels = last >= 1 ? FirstIndexRun(m.ResLevel, last, c) : nullptr;
+        double* const storages = last >= 1 ? FirstIndexRun(m.ResStorage, last, c) : nullptr;
         int row = 0;  // the row of the storage of the step before
         for (int32_t k = 1; k <= last; ++k) {
             double v;
@@ -530,18 +525,18 @@ void DirectAfterLoop(Model& m, DirectRun& run, int32_t s)
                 // every case starts at the pond bottom, empty, as its routing does (a later case
                 // shown at its facility 1 with the volume below it would print water that the
                 // routing never held)
-                levelAt(1) = run.tableH[1];
+                levels[1] = run.tableH[1];
                 v = 0.0;
             } else {
-                const double level = levelAt(k), routed = storageAt(k);
-                v = LevelToVolume(run, level, storageAt(k - 1));
+                const double level = levels[k], routed = storages[k];
+                v = LevelToVolume(run, level, storages[k - 1]);
                 row = DirectVolumeRowNear(run, routed, row);
                 const bool itsLevel = std::abs(DirectLevelOnRow(run, row, routed, level, hwl) - level) <= kLevelAboveRow;
                 if (!itsLevel && k != s) v = routed;
             }
             v = Round5(v, kVolumeRoundFactor);
             if (v < 0.0) v = 0.0;
-            storageAt(k) = v;
+            storages[k] = v;
             vMax = std::max(vMax, v);
         }
     }

@@ -89,14 +89,6 @@ int32_t RoutedSteps(const Model& m, int c)
     return std::max<int32_t>(steps, 0);
 }
 
-// Steps 1..steps of column c of a per-step table (first index the step), as one run in memory: both
-// ends' bounds checked, the steps between lying side by side.
-const double* StepRun(const VbArray<double, 2>& t, int32_t steps, int c)
-{
-    static_cast<void>(t(steps, c));
-    return &t(1, c) - 1;
-}
-
 // Columns 1..cols of steps 1..steps of case c of RoutingResultTable: both corners' bounds checked;
 // the columns of a step lie side by side, the steps `stride` apart. The element (j, k) is
 // at(k)[j].
@@ -339,8 +331,8 @@ CaseBalance RoutedCaseBalance(const Model& m, int c)
         return peakCut ? PeakCutInflow(m, q) : q;
     };
     const StepColumns table(m.RoutingResultTable, n + 2, steps, c);
-    const double* levels = StepRun(m.ResLevel, steps, c);
-    const double* storages = StepRun(m.ResStorage, steps, c);
+    const double* levels = FirstIndexRun(m.ResLevel, steps, c);
+    const double* storages = FirstIndexRun(m.ResStorage, steps, c);
     auto out = [&](int32_t k) { return table.at(k)[n + 2]; };
     const double hwl = m.PondHWL(st, p);
     const double recordBound = StorageRecordBound(m);
@@ -398,8 +390,8 @@ std::optional<std::string> RoutedCaseFault(const Model& m)
     // the peak-cut settings are the pond's, the same at every step: read once
     const bool peakCut = PeakCutActive(m);
     double peakIn = 0, peakOut = 0;
-    const double* levels = StepRun(m.ResLevel, steps, c);
-    const double* storages = StepRun(m.ResStorage, steps, c);
+    const double* levels = FirstIndexRun(m.ResLevel, steps, c);
+    const double* storages = FirstIndexRun(m.ResStorage, steps, c);
     const StepColumns table(m.RoutingResultTable, n + 5, steps, c);
     for (int32_t k = 1; k <= steps; ++k) {
         const double level = levels[k], storage = storages[k];

@@ -225,4 +225,20 @@ private:
     bool allocated_ = false;
 };
 
+// Elements (1..last, j) of a two-dimensional table as one run in memory, element k at [k]: the
+// first index varies fastest, so they lie side by side. Both ends' bounds are checked
+// (VbSubscriptError); a per-step table's steps of one case are read so, a step an element.
+template <class T>
+T* FirstIndexRun(VbArray<T, 2>& t, int32_t last, int j)
+{
+    static_cast<void>(t(last, j));
+    return &t(1, j) - 1;
+}
+template <class T>
+const T* FirstIndexRun(const VbArray<T, 2>& t, int32_t last, int j)
+{
+    static_cast<void>(t(last, j));
+    return &t(1, j) - 1;
+}
+
 }  // namespace kelvo
