@@ -184,8 +184,9 @@ public:
     {
         static_assert(sizeof...(I) == N - 1, "wrong number of leading indices");
         std::vector<T> run(static_cast<std::size_t>(std::max(count, 0)) + 1);
-        const int n = inBounds({static_cast<int>(lead)..., 1}) ? std::min(count, dims_[N - 1].hi) : 0;
-        copyLast(run.data() + 1, 1, n, lead...);
+        const int from = std::max(1, dims_[N - 1].lo);
+        const int n = inBounds({static_cast<int>(lead)..., from}) ? std::min(count, dims_[N - 1].hi) : 0;
+        copyLast(run.data() + from, from, n, lead...);
         return run;
     }
 
@@ -196,8 +197,9 @@ public:
     {
         static_assert(sizeof...(I) == N - 1, "wrong number of leading indices");
         const int held = static_cast<int>(run.size()) - 1;
-        const int n = inBounds({static_cast<int>(lead)..., 1}) ? std::min({count, dims_[N - 1].hi, held}) : 0;
-        assignLast(run.data() + 1, 1, n, lead...);
+        const int from = std::max(1, dims_[N - 1].lo);
+        const int n = inBounds({static_cast<int>(lead)..., from}) ? std::min({count, dims_[N - 1].hi, held}) : 0;
+        assignLast(run.data() + from, from, n, lead...);
     }
 
     // Sets the run (k, trail...), k = from..to, along the first index to `value`.

@@ -123,6 +123,15 @@ TEST(SeriesArray, RunsAsTheirElements)
     b.setRun({0.0, 7.0}, 5, 1, 1);  // no more than the run holds
     EXPECT_EQ(b(1, 1, 1), 7.0);
     EXPECT_EQ(b(1, 1, 2), 0.0);
+
+    // steps that start above 1: those below read as cleared and are not stored
+    SeriesArray<double, 3> late;
+    late.redimBounds({Dim{1, 1}, Dim{1, 1}, Dim{3, 600}});
+    late.setRun(run, 700, 1, 1);
+    EXPECT_EQ(late(1, 1, 3), run[3]);
+    EXPECT_EQ(late(1, 1, 600), run[600]);
+    const std::vector<double> back = late.getRun(5, 1, 1);
+    EXPECT_EQ(back, (std::vector<double>{0.0, 0.0, 0.0, run[3], run[4], run[5]}));
 }
 
 // Reading, clearing and growing allocate nothing; only a written value takes a chunk.
