@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "core/files/resultfile.h"
 #include "core/model/networkshape.h"
@@ -146,6 +147,13 @@ std::optional<PondFault> CheckPondResults(const Model& m, int st, int p)
                 return;
             }
     };
+    // the same for a step series, read as one run
+    auto scanSteps = [&](const auto& series, int last, const char* caption) {
+        if (fault) return;
+        const auto run = series.getRun(std::min(last, series.ubound(3)), st, p);
+        if (!std::all_of(run.begin(), run.end(), [](double v) { return std::isfinite(v); }))
+            fault = PondFault{st, p, caption, kResultNotFinite};
+    };
     const int cases = m.CaseQoMax.ubound(3);
     scan(m.CaseQoMax, cases, "最大放流量");
     scan(m.CaseQohorMax, cases, "施設からの最大放流量");
@@ -154,10 +162,10 @@ std::optional<PondFault> CheckPondResults(const Model& m, int st, int p)
     scan(m.CaseFMax, cases, "最大水面積");
     scan(m.CaseVMax, cases, "最大貯留量");
     const int steps = m.PondStepCount.get(st, p);
-    scan(m.InflowFlows, steps, "流入量");
-    scan(m.UpstreamOutflow, steps, "放流量");
+    scanSteps(m.InflowFlows, steps, "流入量");
+    scanSteps(m.UpstreamOutflow, steps, "放流量");
     if (m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence.get(st, p) == kYesCode)
-        scan(m.RiverLevelAtStep, steps, "河川水位");
+        scanSteps(m.RiverLevelAtStep, steps, "河川水位");
     if (!fault && !std::isfinite(m.PeakInflow.get(st, p))) fault = PondFault{st, p, "最大流入量", kResultNotFinite};
     if (!fault) fault = LateralOutflowBeyondInflow(m, st, p);
     if (!fault) fault = PondOutflowBeyondInflow(m, st, p);
@@ -172,11 +180,12 @@ std::optional<PondFault> PondOutflowBeyondInflow(const Model& m, int st, int p)
     if (!(seconds > 0)) return std::nullopt;
     // What flowed in: the peak and the whole volume of the combined inflow series.
     const int steps = std::min(m.PondStepCount.get(st, p), m.PondInflowSeries.ubound(3));
+    const std::vector<double> inflow = m.PondInflowSeries.getRun(steps, st, p);
     double peak = m.PeakInflow.get(st, p), volume = 0;
     for (int k = 1; k <= steps; ++k) {
-        const double q = m.PondInflowSeries.get(st, p, k);
+        const double q = inflow[static_cast<std::size_t>(k)];
         peak = std::max(peak, q);
-        if (k > 1) volume += (m.PondInflowSeries.get(st, p, k - 1) + q) / 2 * seconds;
+        if (k > 1) volume += (inflow[static_cast<std::size_t>(k - 1)] + q) / 2 * seconds;
     }
     // the last decimal of a flow of four, every step, and single precision's share of the whole
     const double volumeSlack = kOutflowTolerance * (seconds * std::max(steps, 1) + volume);

@@ -257,11 +257,10 @@ void PondRational(Model& m, int st, int p, const Pitches& pit)
     const std::vector<double> sums = TrapezoidSums(z, qp);
 
     if (m.PondInflowSeries.allocated()) m.PondInflowSeries.growLast(z.endStep);
-    for (int j = 1; j <= z.endStep; ++j) {
-        const double sum = sums[static_cast<std::size_t>(j)];
-        m.InflowFlows.setIfInBounds(sum, st, p, j);  // InflowFlows keeps the unrounded sums
-        m.PondInflowSeries.setIfInBounds(Round5(sum, m.RoundFactor4), st, p, j);
-    }
+    std::vector<double> rounded(sums.size());
+    for (std::size_t j = 1; j < sums.size(); ++j) rounded[j] = Round5(sums[j], m.RoundFactor4);
+    m.InflowFlows.setRun(sums, z.endStep, st, p);  // InflowFlows keeps the unrounded sums
+    m.PondInflowSeries.setRun(rounded, z.endStep, st, p);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -461,6 +460,12 @@ void CombineInflow(Model& m, int st, int p)
     double peak = 0;
     float volume = 0;  // V, the inflow volume so far (m3), single precision
     const int bound = m.PondInflowSeries.inBounds({st, p, 1}) ? std::min(steps, StepBound(m.PondInflowSeries)) : 0;
+    // the series of the steps 1..bound, read and stored whole: the combined inflow replaces the
+    // runoff step by step in `inflow`, as it did in the series
+    std::vector<double> inflow = m.PondInflowSeries.getRun(bound, st, p);
+    const std::vector<double> basin = m.InflowFlows.getRun(bound, st, p);
+    const std::vector<double> upstream = receiving ? m.UpstreamInflowSum.getRun(bound, st - 1) : std::vector<double>();
+    std::vector<double> infiltration(inflow.size(), 0.0);
     for (int j = 1; j <= bound; ++j) {
         // Infiltration: V += (P(j) + P(j − 1)) × Δt × 60 / 2 with P as PondInflowSeries holds it now
         // (the runoff at j, the combined inflow at j − 1); Qs = Qinf × V / Vvoid until the void
@@ -471,7 +476,7 @@ void CombineInflow(Model& m, int st, int p)
                 volume = 0;
             else
                 volume = static_cast<float>(static_cast<double>(volume) +
-                                            (m.PondInflowSeries(st, p, j) + m.PondInflowSeries(st, p, j - 1)) *
+                                            (inflow[static_cast<std::size_t>(j)] + inflow[static_cast<std::size_t>(j - 1)]) *
                                                 static_cast<double>(m.DeltaT) * units::kSecondsPerMinute / 2);
             if (voidStorage <= 0 || static_cast<float>(voidStorage) < volume)
                 qs = infilQ;
@@ -479,17 +484,19 @@ void CombineInflow(Model& m, int st, int p)
                 qs = Round5(volume * infilQ / voidStorage, m.FlowRoundFactor);
         }
         // Gross inflow G: the basin runoff, plus the upstream sum for the receiving pond.
-        double gross = m.InflowFlows.get(st, p, j);
-        if (receiving) gross += m.UpstreamInflowSum.get(st - 1, j);
+        double gross = basin[static_cast<std::size_t>(j)];
+        if (receiving) gross += upstream[static_cast<std::size_t>(j)];
         if (gross - qs < 0) qs = gross;  // infiltration never exceeds the inflow
-        m.PondInfilSeries.setIfInBounds(qs, st, p, j);
-        m.PondInflowSeries(st, p, j) = Round5(gross - qs, m.RoundFactor4);
+        infiltration[static_cast<std::size_t>(j)] = qs;
+        inflow[static_cast<std::size_t>(j)] = Round5(gross - qs, m.RoundFactor4);
         if (gross > peak) {
             peak = gross;
             m.PeakInflow.setIfInBounds(gross, st, p);
             if (peakStepHeld) m.PeakInflowStep(st, p) = SaturateInt16(j);
         }
     }
+    m.PondInfilSeries.setRun(infiltration, bound, st, p);
+    m.PondInflowSeries.setRun(inflow, bound, st, p);
     if (peakStepHeld && m.PeakInflowStep(st, p) == 0) m.PeakInflowStep(st, p) = 1;
 
     // Hand-given hydrographs reaching stage 2: every stage-1 pond takes the peak step of pond 1.
@@ -568,14 +575,18 @@ void UpstreamInflow(Model& m)
         // The outflow copied, and over the steps 1..S delayed by L: step j takes the outflow of step
         // j − L once the steps counted from S down, c = S − j + 1, reach L; before that 0.
         const int delayed = lag == 0 ? 0 : std::min(steps, laggedBound);
+        const std::vector<double> outflow = m.UpstreamOutflow.getRun(laggedBound, up, i);
+        std::vector<double> lagged(outflow.size(), 0.0);
         for (int j = 1; j <= laggedBound; ++j) {
+            const auto at = static_cast<std::size_t>(j);
             if (j > delayed) {
-                m.UpstreamLagged(up, i, j) = m.UpstreamOutflow.get(up, i, j);
+                lagged[at] = outflow[at];
                 continue;
             }
             const int visited = steps - j + 1;
-            m.UpstreamLagged(up, i, j) = visited >= lag && j > lag ? m.UpstreamOutflow.get(up, i, j - lag) : 0.0;
+            lagged[at] = visited >= lag && j > lag ? outflow[static_cast<std::size_t>(j - lag)] : 0.0;
         }
+        m.UpstreamLagged.setRun(lagged, laggedBound, up, i);
     }
 
     // The sum over the ponds of the stage, each over the steps its outflow reaches the receiving pond,
@@ -590,12 +601,14 @@ void UpstreamInflow(Model& m)
     };
     int summed = 0;
     for (int i = 1; i <= ponds; ++i) summed = std::max(summed, arriving(i));
-    for (int j = 1; j <= summed; ++j) m.UpstreamInflowSum.setIfInBounds(0, up, j);
+    // each step's sum from 0, pond by pond in their order
+    std::vector<double> sum(static_cast<std::size_t>(summed) + 1, 0.0);
     for (int i = 1; i <= ponds; ++i) {
         const int n = arriving(i);
-        for (int j = 1; j <= n; ++j)
-            if (m.UpstreamInflowSum.inBounds({up, j})) m.UpstreamInflowSum(up, j) += m.UpstreamLagged.get(up, i, j);
+        const std::vector<double> lagged = m.UpstreamLagged.getRun(n, up, i);
+        for (int j = 1; j <= n; ++j) sum[static_cast<std::size_t>(j)] += lagged[static_cast<std::size_t>(j)];
     }
+    m.UpstreamInflowSum.setRun(sum, summed, up);
 
     // Hand-given hydrographs: the diagram shows each upstream pond's largest delayed flow.
     if (byHand) {
@@ -628,12 +641,13 @@ void PondInflow(Model& m)
     }
 
     // Clear the pond's series over the step range of PondInflowSeries (and the river flow).
-    for (int j = 1; j <= StepBound(m.PondInflowSeries); ++j) {
-        m.PondInflowSeries.setIfInBounds(0, st, p, j);
-        m.InflowFlows.setIfInBounds(0, st, p, j);
-    }
+    const auto clear = [st, p](auto& series, int steps) {
+        if (series.inBounds({st, p, 1})) series.fillLast(0.0, 1, std::min(steps, StepBound(series)), st, p);
+    };
+    clear(m.PondInflowSeries, StepBound(m.PondInflowSeries));
+    clear(m.InflowFlows, StepBound(m.PondInflowSeries));
     if (m.RiverConditions == kRiverConditionsOn && m.RiverLevelInfluence.get(st, p) == kYesCode)
-        for (int j = 1; j <= StepBound(m.RiverFlow); ++j) m.RiverFlow.setIfInBounds(0, st, p, j);
+        clear(m.RiverFlow, StepBound(m.RiverFlow));
 
     if (dt > 0) {
         switch (m.RunoffMethod) {

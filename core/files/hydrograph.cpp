@@ -160,15 +160,18 @@ bool ExportHydrograph(Model& m, int autoChoose, int writeFile, int st, int p, bo
             if (twoTank && j == s.n) continue;  // the inflow tank's overflow weir
             if (m.HydroFileFacilityOut.get(st, p, j) == kYesCode) summed.push_back(j);
         }
+        const bool inflowPassed = s.peakCut && m.HydroFileFacilityOut.get(st, p, s.n + 2) == kYesCode;
         for (int i = 1; i <= n; ++i) {
+            // the columns of step i lie side by side, the sum's column n+3 among them (checked above)
+            double* const row = &m.RoutingResultTable(1, i, c) - 1;
             double sum = 0;
-            for (const int j : summed) sum = RoundFlow(m, sum + table(j, i, c));
-            if (s.peakCut && m.HydroFileFacilityOut.get(st, p, s.n + 2) == kYesCode) {
+            for (const int j : summed) sum = RoundFlow(m, sum + row[j]);
+            if (inflowPassed) {
                 // The inflow passed on without storage: min(Qi, Qc).
                 const double qi = m.PondInflowSeries.get(st, p, i);
                 sum = RoundFlow(m, sum + (static_cast<float>(qi) >= qc ? static_cast<double>(qc) : qi));
             }
-            m.RoutingResultTable(sumCol, i, c) = sum;
+            row[sumCol] = sum;
         }
     } else {
         n = std::clamp<int>(m.PondStepCount.get(st, p), 0, stepBound);
@@ -183,15 +186,22 @@ bool ExportHydrograph(Model& m, int autoChoose, int writeFile, int st, int p, bo
     m.UpstreamOutflow.growLast(std::max(n, pondSteps));
     m.HydroFlows.growLast(std::max(n, pondSteps));
     std::vector<float> flows(static_cast<std::size_t>(n));
-    for (int k = 1; k <= n; ++k)
-        flows[static_cast<std::size_t>(k - 1)] = static_cast<float>(RoundFlow(m, table(col, k, colCase)));
+    if (n >= 1) {
+        // column col of step k: the steps one column count apart (both ends checked)
+        static_cast<void>(table(col, n, colCase));
+        const double* const first = &table(col, 1, colCase);
+        const auto stride = static_cast<std::size_t>(table.dims()[0].count());
+        for (std::size_t k = 0; k < flows.size(); ++k) flows[k] = static_cast<float>(RoundFlow(m, first[k * stride]));
+    }
 
     // the series are cleared over the pond's steps; without a file the flows take the first n of them
     const int cleared = writeFile == 0 ? n + 1 : 1;
-    for (int k = cleared; k <= pondSteps; ++k) m.UpstreamLagged(st, p, k) = m.UpstreamOutflow(st, p, k) = 0;
+    m.UpstreamLagged.fillLast(0.0, cleared, pondSteps, st, p);
+    m.UpstreamOutflow.fillLast(0.0, cleared, pondSteps, st, p);
     if (writeFile == 0) {
-        for (int k = 1; k <= n; ++k)
-            m.UpstreamLagged(st, p, k) = m.UpstreamOutflow(st, p, k) = flows[static_cast<std::size_t>(k - 1)];
+        const std::vector<double> outflow(flows.begin(), flows.end());
+        m.UpstreamLagged.assignLast(outflow.data(), 1, n, st, p);
+        m.UpstreamOutflow.assignLast(outflow.data(), 1, n, st, p);
         return true;
     }
     if (m.HdgFilePath.empty()) return false;

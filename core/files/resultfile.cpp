@@ -2,6 +2,7 @@
 #include "core/files/resultfile.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -400,31 +401,27 @@ int DeleteStageResultFiles(const Model& m)
 
 namespace {
 
-// Steps 1..T of column c of a per-step table (first index the step) as one run in memory, its
-// element k at [k]: both ends' bounds checked (VbSubscriptError), the steps between lying side by
-// side.
-const double* StepRun(const VbArray<double, 2>& t, int32_t T, int c)
-{
-    static_cast<void>(t(T, c));
-    return &t(1, c) - 1;
-}
-
 // Writes the values of blocks A to D in the order of ForEachItem, a record (line) each as there,
 // reading the model's tables directly. Every table's range is checked before a value is written
-// (VbSubscriptError, as TableSet::at throws it for a value outside it).
+// (VbSubscriptError, as TableSet::at throws it for a value outside it). The per-step columns keep
+// the text of their last value (NumTextMemo): a column's value held from step to step is formatted
+// once.
 void WriteBlocks(RecordWriter& w, const Shape& s, const Model& m)
 {
     const int C = s.caseN(), R = s.rowN(), n = s.facilities;
     const int32_t T = s.stepN();
     if (T >= 1 && C >= 1) {
-        std::vector<const double*> level, area, storage;
-        for (int c = 1; c <= C; ++c) {
-            level.push_back(StepRun(m.ResLevel, T, c));
-            area.push_back(StepRun(m.ResArea, T, c));
-            storage.push_back(StepRun(m.ResStorage, T, c));
-        }
+        struct Column {
+            const double* steps;
+            NumTextMemo memo;
+        };
+        std::vector<std::array<Column, 3>> cases;
+        for (int c = 1; c <= C; ++c)
+            cases.push_back({Column{FirstIndexRun(m.ResLevel, T, c), {}}, Column{FirstIndexRun(m.ResArea, T, c), {}},
+                             Column{FirstIndexRun(m.ResStorage, T, c), {}}});
         for (int32_t k = 1; k <= T; ++k) {
-            for (std::size_t c = 0; c < level.size(); ++c) w.num(level[c][k]).num(area[c][k]).num(storage[c][k]).endLine();
+            for (auto& [level, area, storage] : cases)
+                w.num(level.steps[k], level.memo).num(area.steps[k], area.memo).num(storage.steps[k], storage.memo).endLine();
         }
     }
     for (int c = 1; c <= C; ++c)
@@ -447,12 +444,13 @@ void WriteBlocks(RecordWriter& w, const Shape& s, const Model& m)
     const double* first = &routing(1, 1, 1);
     const std::size_t stride = static_cast<std::size_t>(routing.dims()[0].count());
     const std::size_t caseStride = stride * static_cast<std::size_t>(routing.dims()[1].count());
+    std::vector<NumTextMemo> memos(static_cast<std::size_t>(C));  // column j of each case
     for (int j = 1; j <= columns; ++j)
         for (int32_t k = 1; k <= T; ++k)
             for (int c = 1; c <= C; ++c) {
                 const std::size_t at = static_cast<std::size_t>(j - 1) + static_cast<std::size_t>(k - 1) * stride +
                                        static_cast<std::size_t>(c - 1) * caseStride;
-                w.num(first[at]).endLine();
+                w.num(first[at], memos[static_cast<std::size_t>(c - 1)]).endLine();
             }
 }
 
@@ -489,7 +487,7 @@ bool StageResultWrite(Model& m)
     // a work file that the next calculation rebuilds: replaced whole, but not flushed to disk
     WriteFileOptions options;
     options.durable = false;
-    return WriteFileAtomically(path, w.bytes(), options);
+    return WriteFileAtomically(path, w.view(), options);
 }
 
 std::string StageResultRefusal(int stage, int pond, const std::string& place)

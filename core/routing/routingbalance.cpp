@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "core/files/resultfile.h"
 #include "core/model/emptylevel.h"
@@ -87,6 +88,16 @@ int32_t RoutedSteps(const Model& m, int c)
     steps = std::min({steps, m.ResStorage.ubound(1), m.ResLevel.ubound(1), m.RoutingResultTable.ubound(2),
                       m.PondInflowSeries.ubound(3)});
     return std::max<int32_t>(steps, 0);
+}
+
+// The combined inflow of steps 1..steps (steps >= 1) of the current pond, at [k] of one run: both
+// ends' bounds checked.
+std::vector<double> InflowRun(const Model& m, int32_t steps)
+{
+    const int st = m.CurStage, p = m.CurPond;
+    static_cast<void>(m.PondInflowSeries(st, p, 1));
+    static_cast<void>(m.PondInflowSeries(st, p, steps));
+    return m.PondInflowSeries.getRun(steps, st, p);
 }
 
 // Columns 1..cols of steps 1..steps of case c of RoutingResultTable: both corners' bounds checked;
@@ -326,8 +337,9 @@ CaseBalance RoutedCaseBalance(const Model& m, int c)
     const bool ownStep = PeakCutStorageFormula2(m);
     // the peak-cut settings are the pond's, the same at every step: read once
     const bool peakCut = PeakCutActive(m);
+    const std::vector<double> inflow = InflowRun(m, steps);
     auto in = [&](int32_t k) {
-        const double q = m.PondInflowSeries(st, p, k);
+        const double q = inflow[static_cast<std::size_t>(k)];
         return peakCut ? PeakCutInflow(m, q) : q;
     };
     const StepColumns table(m.RoutingResultTable, n + 2, steps, c);
@@ -393,18 +405,20 @@ std::optional<std::string> RoutedCaseFault(const Model& m)
     const double* levels = FirstIndexRun(m.ResLevel, steps, c);
     const double* storages = FirstIndexRun(m.ResStorage, steps, c);
     const StepColumns table(m.RoutingResultTable, n + 5, steps, c);
+    const std::vector<double> inflow = InflowRun(m, steps);
     for (int32_t k = 1; k <= steps; ++k) {
         const double level = levels[k], storage = storages[k];
         const double* col = table.at(k);
+        // every column looked at once for both checks; a value that is not a number is told first
         bool finite = std::isfinite(level) && std::isfinite(storage);
-        for (int j = 1; j <= n + 5; ++j) finite = finite && std::isfinite(col[j]);
-        if (!finite) return kResultNotFiniteAt1 + StepMinutes(m, k) + kResultNotFiniteAt2;
         bool negative = storage < 0;
         for (int j = 1; j <= n + 5; ++j) {
-            if (j != n + 3) negative = negative || col[j] < kNegativeFlow;
+            finite &= std::isfinite(col[j]);
+            negative |= j != n + 3 && col[j] < kNegativeFlow;
         }
+        if (!finite) return kResultNotFiniteAt1 + StepMinutes(m, k) + kResultNotFiniteAt2;
         if (negative) return kNegativeDischarge1 + StepMinutes(m, k) + kNegativeDischarge2;
-        const double q = m.PondInflowSeries(st, p, k);
+        const double q = inflow[static_cast<std::size_t>(k)];
         peakIn = std::max(peakIn, peakCut ? PeakCutInflow(m, q) : q);
         peakOut = std::max(peakOut, col[n + 5]);  // what the pond lets go downstream
     }

@@ -47,7 +47,7 @@ RecordWriter& RecordWriter::rawLine(std::string_view utf8)
 const std::string& RecordWriter::bytes() const
 {
     if (shown_ < len_) {
-        bytes_.append(buf_.data() + shown_, len_ - shown_);
+        bytes_.append(buf_.get() + shown_, len_ - shown_);
         shown_ = len_;
     }
     return bytes_;
@@ -56,7 +56,11 @@ const std::string& RecordWriter::bytes() const
 void RecordWriter::grow(std::size_t n)
 {
     constexpr std::size_t kFirstRoom = 256;
-    buf_.resize(std::max({kFirstRoom, 2 * buf_.size(), len_ + n}));
+    const std::size_t capacity = std::max({kFirstRoom, 2 * capacity_, len_ + n});
+    auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+    if (len_ > 0) std::memcpy(larger.get(), buf_.get(), len_);
+    buf_ = std::move(larger);
+    capacity_ = capacity;
 }
 
 void RecordWriter::appendText(std::string_view utf8)

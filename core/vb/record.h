@@ -3,14 +3,15 @@
 // (NumText), every line ended by CR LF.
 #pragma once
 
+#include <bit>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/vb/vbtext.h"
 
@@ -37,6 +38,16 @@ private:
     int place_;
 };
 
+// The text of the number a column of a file wrote last. A table's column holds long runs of one
+// value (a facility that never discharges, a pond held at its level): a value written again, bit for
+// bit the same, takes the text kept here instead of being formatted anew. The number text depends
+// on the value's bits alone, so the file's bytes are the same either way.
+struct NumTextMemo {
+    std::uint64_t bits = 0;
+    std::size_t size = 0;  // 0 until a value is kept (no number text is empty)
+    NumTextBuffer text{};
+};
+
 // Builds a data file in memory, one value at a time (UTF-8 in, CP932 bytes out).
 //
 //   RecordWriter w;
@@ -52,6 +63,16 @@ public:
     // Number text of a Single ("0.5", "1E-05"), a Double, or an Integer/Long.
     RecordWriter& num(float value) { return number(value); }
     RecordWriter& num(double value) { return number(value); }
+    // The same, the text taken from `memo` when it holds this value's, else kept there.
+    RecordWriter& num(double value, NumTextMemo& memo)
+    {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        if (memo.size == 0 || memo.bits != bits) {
+            memo.size = NumText(value, memo.text).size();
+            memo.bits = bits;
+        }
+        return numberText(memo.text, memo.size);
+    }
     template <std::integral T>
         requires(!std::same_as<T, bool>)
     RecordWriter& num(T value)
@@ -73,6 +94,8 @@ public:
 
     // The file so far, in CP932. A line not yet ended is included without its CR LF.
     const std::string& bytes() const;
+    // The same without a copy, valid until the next value is written.
+    std::string_view view() const { return {buf_.get(), len_}; }
     // False when some character had no CP932 code (it was written as "?").
     bool encodeOk() const { return encodeOk_; }
 
@@ -80,18 +103,23 @@ private:
     static constexpr char kSeparator = ',';
     static constexpr std::string_view kLineEnd = "\r\n";
 
-    // The number's text after the separator the line needs, written straight into the file: the
-    // whole text buffer is copied and the file's length set after the text.
     template <class T>
     RecordWriter& number(T value)
     {
         NumTextBuffer text{};
         const std::size_t n = NumText(value, text).size();
+        return numberText(text, n);
+    }
+    // The number's text, the first `n` characters of `text`, after the separator the line needs,
+    // written straight into the file: the whole text buffer is copied and the file's length set
+    // after the text.
+    RecordWriter& numberText(const NumTextBuffer& text, std::size_t n)
+    {
         char* p = room(kNumTextMaxChars + 1);
         *p = kSeparator;
         p += lineOpen_ ? 1 : 0;
         std::memcpy(p, text.data(), kNumTextMaxChars);
-        len_ = static_cast<std::size_t>(p - buf_.data()) + n;
+        len_ = static_cast<std::size_t>(p - buf_.get()) + n;
         lineOpen_ = true;
         return *this;
     }
@@ -110,8 +138,8 @@ private:
     // Room for `n` more bytes after the file's end; the pointer to that end.
     char* room(std::size_t n)
     {
-        if (buf_.size() - len_ < n) grow(n);
-        return buf_.data() + len_;
+        if (capacity_ - len_ < n) grow(n);
+        return buf_.get() + len_;
     }
     void grow(std::size_t n);
     void put(std::string_view s)
@@ -121,7 +149,10 @@ private:
         len_ += s.size();
     }
 
-    std::vector<char> buf_;  // the file is its first len_ bytes; the rest is room
+    // The file is the first len_ bytes of buf_; the rest of its capacity_ is room, never cleared
+    // (every byte of the file is written before it counts).
+    std::unique_ptr<char[]> buf_;
+    std::size_t capacity_ = 0;
     std::size_t len_ = 0;
     mutable std::string bytes_;  // the file as bytes() gives it, up to shown_ (the file only grows)
     mutable std::size_t shown_ = 0;

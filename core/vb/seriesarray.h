@@ -133,6 +133,75 @@ public:
         fillRun(first.slot / slots_, j, j + static_cast<std::size_t>(to - from) + 1, value);
     }
 
+    // Copies the run (lead..., k), k = from..to, into out[0 .. to - from], chunk by chunk; an element
+    // never written copies as the cleared value. Nothing when to < from; both ends checked.
+    template <class... I>
+    void copyLast(T* out, int from, int to, I... lead) const
+    {
+        static_assert(sizeof...(I) == N - 1, "wrong number of leading indices");
+        if (to < from) return;
+        const std::size_t base = runSlot({static_cast<int>(lead)...}, from, to);
+        std::size_t j = static_cast<std::size_t>(from - dims_[N - 1].lo);
+        const std::size_t end = j + static_cast<std::size_t>(to - from) + 1;
+        while (j < end) {
+            const std::size_t c = chunkOf(j);
+            const std::size_t stop = std::min(end, chunkBegin(c + 1));
+            if (const T* chunk = chunks_[base + c].get())
+                out = std::copy(chunk + (j - chunkBegin(c)), chunk + (stop - chunkBegin(c)), out);
+            else
+                out = std::fill_n(out, stop - j, T{});
+            j = stop;
+        }
+    }
+
+    // Stores in[0 .. to - from] into the run (lead..., k), k = from..to, as setIfInBounds stores each
+    // value (a part of cleared values takes no chunk). Nothing when to < from; both ends checked.
+    template <class... I>
+    void assignLast(const T* in, int from, int to, I... lead)
+    {
+        static_assert(sizeof...(I) == N - 1, "wrong number of leading indices");
+        if (to < from) return;
+        const std::size_t base = runSlot({static_cast<int>(lead)...}, from, to);
+        std::size_t j = static_cast<std::size_t>(from - dims_[N - 1].lo);
+        const std::size_t end = j + static_cast<std::size_t>(to - from) + 1;
+        while (j < end) {
+            const std::size_t c = chunkOf(j);
+            const std::size_t stop = std::min(end, chunkBegin(c + 1));
+            const T* const next = in + (stop - j);
+            T* chunk = chunks_[base + c].get();
+            if (!chunk && !std::all_of(in, next, [](const T& v) { return isCleared(v); })) chunk = allocateChunk(base + c);
+            if (chunk) std::copy(in, next, chunk + (j - chunkBegin(c)));
+            in = next;
+            j = stop;
+        }
+    }
+
+    // Elements (lead..., k), k = 1..count, as get reads each (the cleared value outside the bounds),
+    // at [k] of the vector, [0] cleared: a loop over a pond's steps reads them there without a check
+    // an element.
+    template <class... I>
+    std::vector<T> getRun(int count, I... lead) const
+    {
+        static_assert(sizeof...(I) == N - 1, "wrong number of leading indices");
+        std::vector<T> run(static_cast<std::size_t>(std::max(count, 0)) + 1);
+        const int from = std::max(1, dims_[N - 1].lo);
+        const int n = inBounds({static_cast<int>(lead)..., from}) ? std::min(count, dims_[N - 1].hi) : 0;
+        copyLast(run.data() + from, from, n, lead...);
+        return run;
+    }
+
+    // Stores run[k] as element (lead..., k), k = 1..count, as setIfInBounds stores each (nothing
+    // outside the bounds).
+    template <class... I>
+    void setRun(const std::vector<T>& run, int count, I... lead)
+    {
+        static_assert(sizeof...(I) == N - 1, "wrong number of leading indices");
+        const int held = static_cast<int>(run.size()) - 1;
+        const int from = std::max(1, dims_[N - 1].lo);
+        const int n = inBounds({static_cast<int>(lead)..., from}) ? std::min({count, dims_[N - 1].hi, held}) : 0;
+        assignLast(run.data() + from, from, n, lead...);
+    }
+
     // Sets the run (k, trail...), k = from..to, along the first index to `value`.
     template <class... I>
     void fillFirst(const T& value, int from, int to, I... trail)
@@ -299,6 +368,19 @@ private:
         const std::uint64_t v = std::uint64_t{j} + kFirst;  // never 0
         const unsigned top = 63u - static_cast<unsigned>(__builtin_clzll(v));
         return Place{slot + (top - kFirstBits), static_cast<std::size_t>(v - (std::uint64_t{1} << top))};
+    }
+
+    // The first slot of the run of the leading indices `lead` (lead * slots_), its elements `from`
+    // and `to` checked as an element access is.
+    std::size_t runSlot(std::array<int, N - 1> lead, int from, int to) const
+    {
+        std::array<int, N> at{};
+        std::copy(lead.begin(), lead.end(), at.begin());
+        at[N - 1] = to;
+        locate(at);
+        at[N - 1] = from;
+        const Place first = locate(at);
+        return first.slot - chunkOf(static_cast<std::size_t>(from - dims_[N - 1].lo));
     }
 
     // The counts, the number of leading combinations and the strides of the chunk table for

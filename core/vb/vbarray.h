@@ -96,6 +96,32 @@ public:
         for (std::size_t off = first; off <= last; off += stride) data_[off] = value;
     }
 
+    // Copies the run of elements (lead..., k), k = from..to, along the last index into
+    // out[0 .. to - from]; nothing when to < from. Both ends are checked as an element access is.
+    template <class... I>
+    void copyLast(T* out, int from, int to, I... lead) const
+    {
+        static_assert(sizeof...(I) == N - 1, "wrong number of leading indices");
+        if (to < from) return;
+        const std::size_t first = offset({static_cast<int>(lead)..., from});
+        const std::size_t last = offset({static_cast<int>(lead)..., to});
+        const std::size_t stride = data_.size() / static_cast<std::size_t>(dims_[N - 1].count());
+        for (std::size_t off = first; off <= last; off += stride) *out++ = data_[off];
+    }
+
+    // Stores in[0 .. to - from] into the run of elements (lead..., k), k = from..to, along the last
+    // index; nothing when to < from. Both ends are checked as an element access is.
+    template <class... I>
+    void assignLast(const T* in, int from, int to, I... lead)
+    {
+        static_assert(sizeof...(I) == N - 1, "wrong number of leading indices");
+        if (to < from) return;
+        const std::size_t first = offset({static_cast<int>(lead)..., from});
+        const std::size_t last = offset({static_cast<int>(lead)..., to});
+        const std::size_t stride = data_.size() / static_cast<std::size_t>(dims_[N - 1].count());
+        for (std::size_t off = first; off <= last; off += stride) data_[off] = *in++;
+    }
+
     // Sets the run of elements (k, trail...), k = from..to, along the first index to `value`;
     // nothing when to < from. The run lies side by side in memory (the first index varies
     // fastest). Both ends are checked as an element access is (VbSubscriptError).

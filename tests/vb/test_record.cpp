@@ -5,7 +5,9 @@
 
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "core/vb/cp932.h"
 
@@ -64,6 +66,25 @@ TEST(RecordWriter, LongFileHasEveryValueInPlace)
     }
     EXPECT_EQ(halfway, want.substr(0, halfway.size()));
     EXPECT_EQ(w.bytes(), want);
+}
+
+// A column written through its memo has the bytes of every value formatted anew: runs of one value,
+// values that alternate, the two zeros, values of the general formatter and values that are not
+// numbers.
+TEST(RecordWriter, AMemoWritesWhatFormattingAnewWrites)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::vector<double> column = {0.1744, 0.1744, 0.1744, 0.0, -0.0, -0.0, 0.0, 1e-05, 1e-05, 2.5e+20,
+                                        0.1744, 0.1745, 0.1744, nan, nan, inf, -inf, -inf, 12.345, 12.345};
+    RecordWriter memoed, plain;
+    NumTextMemo memo;
+    for (const double v : column) {
+        memoed.num(v, memo).endLine();
+        plain.num(v).endLine();
+    }
+    EXPECT_EQ(memoed.bytes(), plain.bytes());
+    EXPECT_EQ(memoed.view(), plain.bytes());
 }
 
 TEST(RecordRoundTrip, EveryKindOfValue)

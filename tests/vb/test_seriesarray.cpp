@@ -54,6 +54,13 @@ TEST(SeriesArray, EveryOperationMatchesVbArray)
         BOTH("fillLast", a.fillLast(7.0, 2, 900, 2, 1)),
         BOTH("fillLast of zero", a.fillLast(0.0, 1, 1500, 1, 1)),
         BOTH("fillFirst", a.fillFirst(3.0, 1, 2, 3, 700)),
+        BOTH("assignLast across the first chunk's end", std::vector<double> v(600);
+             for (std::size_t k = 0; k < v.size(); ++k) v[k] = 0.5 + static_cast<double>(k);
+             a.assignLast(v.data(), 400, 999, 2, 3); a.assignLast(v.data(), 600, 1199, 2, 2)),
+        BOTH("assignLast of cleared values", const std::vector<double> zeros(1100, 0.0);
+             a.assignLast(zeros.data(), 300, 1399, 1, 2)),
+        BOTH("copyLast of a run partly never written, stored elsewhere", std::vector<double> v(1500, -1.0);
+             a.copyLast(v.data(), 1, 1500, 2, 2); a.assignLast(v.data(), 1, 1500, 1, 3)),
         BOTH("setIfInBounds", a.setIfInBounds(9.0, 2, 3, 1500); a.setIfInBounds(9.0, 2, 3, 1501)),
         BOTH("fill", a.fill(0.25)),
         BOTH("redimPreserve to an empty run", a.redimPreserve(0)),
@@ -87,9 +94,44 @@ TEST(SeriesArray, BoundsErrorsAsVbArray)
         EXPECT_THROW(a(at[0], at[1], at[2]), VbSubscriptError);
         EXPECT_THROW(c(at[0], at[1], at[2]), VbSubscriptError);
         EXPECT_THROW(a.fillLast("x", at[2], at[2], at[0], at[1]), VbSubscriptError);
+        std::string text;
+        EXPECT_THROW(a.assignLast(&text, at[2], at[2], at[0], at[1]), VbSubscriptError);
+        EXPECT_THROW(c.copyLast(&text, at[2], at[2], at[0], at[1]), VbSubscriptError);
     }
+    std::array<std::string, 5> run;
+    EXPECT_THROW(c.copyLast(run.data(), 1, 5, 1, 1), VbSubscriptError);  // one end outside
+    EXPECT_THROW(a.assignLast(run.data(), 0, 4, 1, 1), VbSubscriptError);
     EXPECT_THROW(a.ubound(4), VbSubscriptError);
     EXPECT_NO_THROW(a.fillLast("x", 5, 4, 1, 1));  // an empty run checks nothing, as VbArray
+}
+
+// A run read and stored whole is read and stored as get and setIfInBounds read and store each
+// element: the cleared value outside the bounds, nothing stored there.
+TEST(SeriesArray, RunsAsTheirElements)
+{
+    SeriesArray<double, 3> a({2, 2, 600});
+    for (int k = 1; k <= 600; ++k) a(1, 2, k) = 0.25 * k;
+    const std::vector<double> run = a.getRun(700, 1, 2);
+    ASSERT_EQ(run.size(), 701u);
+    for (int k = 0; k <= 700; ++k) EXPECT_EQ(run[static_cast<std::size_t>(k)], a.get(1, 2, k)) << k;
+    EXPECT_EQ(a.getRun(3, 3, 1), std::vector<double>(4, 0.0));  // a stage outside the bounds
+
+    SeriesArray<double, 3> b({2, 2, 500});
+    b.setRun(run, 700, 2, 1);  // the steps beyond 500 are not stored
+    b.setRun(run, 700, 3, 1);  // nor a stage outside the bounds
+    for (int k = 1; k <= 500; ++k) EXPECT_EQ(b(2, 1, k), run[static_cast<std::size_t>(k)]) << k;
+    b.setRun({0.0, 7.0}, 5, 1, 1);  // no more than the run holds
+    EXPECT_EQ(b(1, 1, 1), 7.0);
+    EXPECT_EQ(b(1, 1, 2), 0.0);
+
+    // steps that start above 1: those below read as cleared and are not stored
+    SeriesArray<double, 3> late;
+    late.redimBounds({Dim{1, 1}, Dim{1, 1}, Dim{3, 600}});
+    late.setRun(run, 700, 1, 1);
+    EXPECT_EQ(late(1, 1, 3), run[3]);
+    EXPECT_EQ(late(1, 1, 600), run[600]);
+    const std::vector<double> back = late.getRun(5, 1, 1);
+    EXPECT_EQ(back, (std::vector<double>{0.0, 0.0, 0.0, run[3], run[4], run[5]}));
 }
 
 // Reading, clearing and growing allocate nothing; only a written value takes a chunk.
@@ -105,6 +147,8 @@ TEST(SeriesArray, OnlyWrittenValuesHoldMemory)
     EXPECT_EQ(c(3, 4, 99999), "");
     EXPECT_EQ(a.get(3, 4, 5), "");
     a.fillLast("", 1, 100000, 3, 4);
+    const std::vector<std::string> blanks(1000);
+    a.assignLast(blanks.data(), 99001, 100000, 3, 4);
     a.fill("");
     a.clearValues();
     EXPECT_TRUE(a.setIfInBounds("", 3, 4, 7));
