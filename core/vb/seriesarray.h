@@ -141,17 +141,13 @@ public:
         static_assert(sizeof...(I) == N - 1, "wrong number of leading indices");
         if (to < from) return;
         const std::size_t base = runSlot({static_cast<int>(lead)...}, from, to);
-        std::size_t j = static_cast<std::size_t>(from - dims_[N - 1].lo);
-        const std::size_t end = j + static_cast<std::size_t>(to - from) + 1;
-        while (j < end) {
-            const std::size_t c = chunkOf(j);
-            const std::size_t stop = std::min(end, chunkBegin(c + 1));
+        const std::size_t j = static_cast<std::size_t>(from - dims_[N - 1].lo);
+        forEachChunkPart(j, j + static_cast<std::size_t>(to - from) + 1, [&](std::size_t c, std::size_t at, std::size_t stop) {
             if (const T* chunk = chunks_[base + c].get())
-                out = std::copy(chunk + (j - chunkBegin(c)), chunk + (stop - chunkBegin(c)), out);
+                out = std::copy(chunk + (at - chunkBegin(c)), chunk + (stop - chunkBegin(c)), out);
             else
-                out = std::fill_n(out, stop - j, T{});
-            j = stop;
-        }
+                out = std::fill_n(out, stop - at, T{});
+        });
     }
 
     // Stores in[0 .. to - from] into the run (lead..., k), k = from..to, as setIfInBounds stores each
@@ -162,18 +158,14 @@ public:
         static_assert(sizeof...(I) == N - 1, "wrong number of leading indices");
         if (to < from) return;
         const std::size_t base = runSlot({static_cast<int>(lead)...}, from, to);
-        std::size_t j = static_cast<std::size_t>(from - dims_[N - 1].lo);
-        const std::size_t end = j + static_cast<std::size_t>(to - from) + 1;
-        while (j < end) {
-            const std::size_t c = chunkOf(j);
-            const std::size_t stop = std::min(end, chunkBegin(c + 1));
-            const T* const next = in + (stop - j);
+        const std::size_t j = static_cast<std::size_t>(from - dims_[N - 1].lo);
+        forEachChunkPart(j, j + static_cast<std::size_t>(to - from) + 1, [&](std::size_t c, std::size_t at, std::size_t stop) {
+            const T* const next = in + (stop - at);
             T* chunk = chunks_[base + c].get();
             if (!chunk && !std::all_of(in, next, [](const T& v) { return isCleared(v); })) chunk = allocateChunk(base + c);
-            if (chunk) std::copy(in, next, chunk + (j - chunkBegin(c)));
+            if (chunk) std::copy(in, next, chunk + (at - chunkBegin(c)));
             in = next;
-            j = stop;
-        }
+        });
     }
 
     // Elements (lead..., k), k = 1..count, as get reads each (the cleared value outside the bounds),
@@ -422,13 +414,23 @@ private:
     void fillRun(std::size_t lead, std::size_t from, std::size_t to, const T& value)
     {
         const bool clearing = isCleared(value);
-        while (from < to) {
-            const std::size_t c = chunkOf(from);
-            const std::size_t end = std::min(to, chunkBegin(c + 1));
+        forEachChunkPart(from, to, [&](std::size_t c, std::size_t at, std::size_t end) {
             T* chunk = chunks_[lead * slots_ + c].get();
             if (!chunk && !clearing) chunk = allocateChunk(lead * slots_ + c);
-            if (chunk) std::fill(chunk + (from - chunkBegin(c)), chunk + (end - chunkBegin(c)), value);
-            from = end;
+            if (chunk) std::fill(chunk + (at - chunkBegin(c)), chunk + (end - chunkBegin(c)), value);
+        });
+    }
+
+    // Calls f(c, at, stop) for each chunk c that positions [from, to) of a run reach, [at, stop) the
+    // positions in it, in their order.
+    template <class F>
+    static void forEachChunkPart(std::size_t from, std::size_t to, F&& f)
+    {
+        while (from < to) {
+            const std::size_t c = chunkOf(from);
+            const std::size_t stop = std::min(to, chunkBegin(c + 1));
+            f(c, from, stop);
+            from = stop;
         }
     }
 
