@@ -437,8 +437,8 @@ private:
     // stands below it (a probe at or below it reaches less). For a trial of the piece Proved gives
     // the same: 1 at or below `stands` (with upTo `stands`), -1 where it falls, 0 between.
     struct Bracket {
-        bool held = false;  // every probe held lies in `piece`, and they contradict nothing
-        double from = 0, to = 0;  // the piece: the levels between which it lies (PieceAt)
+        bool held = false;  // every probe held lies in the last probe's piece, and they contradict nothing
+        double from = 0, to = 0;  // that piece: the levels between which it lies (PieceAt)
         double stands = -HUGE_VAL;
         double falls = HUGE_VAL;
         bool fallsAbove = false;
