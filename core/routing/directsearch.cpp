@@ -127,11 +127,11 @@ public:
         highestReach_ = HighestReach();
         bool probed = false;
         if (expected > run_.searchBase && expected < run_.searchBase + kDirectMetreTrials) {
-            Evaluate(Walk(expected, nullptr));
+            Evaluate(WalkAbove(expected));
             probed = true;
         }
         // most steps end where the first probe stands: its walk is then the search's own
-        const double lastTarget = probed && ProbeSettlesWalk() ? digitLast_[kDirectLastDigit] : Walk(0.0, this);
+        const double lastTarget = probed && ProbeSettlesWalk() ? digitLast_[kDirectLastDigit] : Walk();
         // the step as the digit-by-digit search leaves it: evaluated at its last trial
         if (!(lastEvaluated_ == lastTarget)) Evaluate(lastTarget);
         LeaveWorkValues();
@@ -170,11 +170,54 @@ private:
         return DirectLevelOnRow(run_, row, v, run_.frame.levelPrev, run_.stepCase.hwl);
     }
 
+    // The walk of the first probe: the digits from the search base, each ending at its first trial
+    // above `expected` (a level between the search base and its last 1 m trial), the trials formed
+    // as the digit-by-digit search forms them; returns the last digit's last trial. Each digit's
+    // first trial above is kept in expectedFirst_, its trials up to there in the run's digit trials
+    // (ProbeSettlesWalk reads them). The finer digits start from a new level at almost every step:
+    // their trials are formed anew, one addition each, and the walk stops at the first above.
+    double WalkAbove(double expected)
+    {
+        double best = run_.searchBase;
+        // the 1 m digit always starts from the search base: its trials are kept for the run
+        DirectDigitTrials& metre = run_.digitTrials[0];
+        if (!(metre.formed >= 0 && SameBits(metre.t[0], best))) {
+            metre.t[0] = best;
+            metre.formed = 0;
+        }
+        digit_ = &metre;
+        inc_ = kDirectDecade[0];
+        perInc_ = kTrialsPerMetre[0];
+        int first = LastAtOrBelow(0, kDirectMetreTrials, expected) + 1;
+        expectedFirst_[0] = first;
+        double lastTarget = Trial(std::min(first, kDirectMetreTrials));
+        best = first <= kDirectMetreTrials ? lastTarget - kDirectDecade[0] : lastTarget;
+        for (int d = 1; d < kDirectDigits; ++d) {
+            const double inc = kDirectDecade[static_cast<std::size_t>(d)];
+            DirectDigitTrials& kept = run_.digitTrials[static_cast<std::size_t>(d)];
+            // trials formed before from the same level stay formed (they are the same)
+            const int formedBefore = kept.formed >= 0 && SameBits(kept.t[0], best) ? kept.formed : 0;
+            double* t = kept.t.data();
+            t[0] = best;
+            double v = best;
+            int k = 0;
+            do {
+                v = v + inc;
+                t[++k] = v;
+            } while (k < kDirectDigitTrials && !(v > expected));
+            kept.formed = std::max(formedBefore, k);
+            first = v > expected ? k : kDirectDigitTrials + 1;
+            expectedFirst_[static_cast<std::size_t>(d)] = first;
+            lastTarget = v;
+            best = v > expected ? v - inc : v;
+        }
+        return lastTarget;
+    }
+
     // The digits of the search from the search base, each digit's trials formed as the
-    // digit-by-digit search forms them; returns the last digit's last trial. With `search` each
-    // digit ends at its first trial whose storage stands below it, proved or evaluated
-    // (FirstBelow); without, at its first trial above `expected`.
-    double Walk(double expected, Bracketing* search)
+    // digit-by-digit search forms them, each digit ending at its first trial whose storage stands
+    // below it, proved or evaluated (FirstBelow); returns the last digit's last trial.
+    double Walk()
     {
         double best = run_.searchBase;
         double lastTarget = best;
@@ -191,8 +234,7 @@ private:
             digit_ = &kept;
             inc_ = inc;
             perInc_ = kTrialsPerMetre[static_cast<std::size_t>(d)];
-            const int first = search ? FirstBelow(count) : LastAtOrBelow(0, count, expected) + 1;
-            if (!search) expectedFirst_[static_cast<std::size_t>(d)] = first;
+            const int first = FirstBelow(count);
             if (first <= count) {
                 best = Trial(first) - inc;
                 lastTarget = Trial(first);
@@ -200,10 +242,8 @@ private:
                 best = Trial(count);
                 lastTarget = best;
             }
-            if (search) {
-                digitLast_[static_cast<std::size_t>(d)] = lastTarget;
-                lastFell_ = first <= count;
-            }
+            digitLast_[static_cast<std::size_t>(d)] = lastTarget;
+            lastFell_ = first <= count;
         }
         return lastTarget;
     }
@@ -471,7 +511,7 @@ private:
         return b;
     }
 
-    // Whether the walk of the first probe (Walk without a search) is the one the search takes: at
+    // Whether the walk of the first probe (WalkAbove) is the one the search takes: at
     // every digit, what FirstBelow would find from the probes held without evaluating another, the
     // first trial the walk took. FirstBelow looks at trial 1, then (where trial 1 is proved to
     // stand) at the first trial above the level up to which the probes prove the trials to stand;
@@ -486,11 +526,11 @@ private:
         auto fallsAt = [&](double t) { return (t > highestReach_ && t < top) || (b.In(t) && b.Falls(t)); };
         std::array<double, kDirectDigits> last{};
         for (int d = 0; d < kDirectDigits; ++d) {
-            digit_ = &run_.digitTrials[static_cast<std::size_t>(d)];
-            inc_ = kDirectDecade[static_cast<std::size_t>(d)];
+            // the walk formed each digit's trials up to its first above (or its last)
+            const double* t = run_.digitTrials[static_cast<std::size_t>(d)].t.data();
             const int count = d == 0 ? kDirectMetreTrials : kDirectDigitTrials;
             const int first = expectedFirst_[static_cast<std::size_t>(d)];
-            const double t1 = Trial(1);
+            const double t1 = t[1];
             if (t1 > highestReach_ && t1 < top) {
                 if (first != 1) return false;
             } else if (!b.In(t1)) {
@@ -500,10 +540,10 @@ private:
             } else {
                 // trials 1 .. first - 1 stand, by the proof of trial 1; the search looks next at
                 // the first trial above `stands`, which must be `first` and fall
-                if (!(t1 <= b.stands) || !(Trial(first - 1) <= b.stands)) return false;
-                if (first <= count && !(Trial(first) > b.stands && fallsAt(Trial(first)))) return false;
+                if (!(t1 <= b.stands) || !(t[first - 1] <= b.stands)) return false;
+                if (first <= count && !(t[first] > b.stands && fallsAt(t[first]))) return false;
             }
-            last[static_cast<std::size_t>(d)] = Trial(std::min(first, count));
+            last[static_cast<std::size_t>(d)] = t[std::min(first, count)];
         }
         digitLast_ = last;
         lastFell_ = expectedFirst_[kDirectLastDigit] <= kDirectDigitTrials;
