@@ -130,8 +130,10 @@ public:
             Evaluate(WalkAbove(expected));
             probed = true;
         }
-        // most steps end where the first probe stands: its walk is then the search's own
-        const double lastTarget = probed && ProbeSettlesWalk() ? digitLast_[kDirectLastDigit] : Walk();
+        // most steps end where the first probe stands: its walk is then the search's own, and
+        // where it is so for the first digits only, the search goes on from there
+        const int settled = probed ? ProbeSettledDigits() : 0;
+        const double lastTarget = settled == kDirectDigits ? digitLast_[kDirectLastDigit] : Walk(settled);
         // the step as the digit-by-digit search leaves it: evaluated at its last trial
         if (!(lastEvaluated_ == lastTarget)) Evaluate(lastTarget);
         LeaveWorkValues();
@@ -214,14 +216,15 @@ private:
         return lastTarget;
     }
 
-    // The digits of the search from the search base, each digit's trials formed as the
+    // The digits of the search from digit `from` (from the search base, or from the level the walk
+    // of the first probe started that digit from), each digit's trials formed as the
     // digit-by-digit search forms them, each digit ending at its first trial whose storage stands
     // below it, proved or evaluated (FirstBelow); returns the last digit's last trial.
-    double Walk()
+    double Walk(int from)
     {
-        double best = run_.searchBase;
+        double best = from == 0 ? run_.searchBase : run_.digitTrials[static_cast<std::size_t>(from)].t[0];
         double lastTarget = best;
-        for (int d = 0; d < kDirectDigits; ++d) {
+        for (int d = from; d < kDirectDigits; ++d) {
             const double inc = kDirectDecade[static_cast<std::size_t>(d)];
             const int count = d == 0 ? kDirectMetreTrials : kDirectDigitTrials;
             // the trials exactly as the digit-by-digit search forms them, kept from the step before
@@ -511,20 +514,21 @@ private:
         return b;
     }
 
-    // Whether the walk of the first probe (WalkAbove) is the one the search takes: at
-    // every digit, what FirstBelow would find from the probes held without evaluating another, the
-    // first trial the walk took. FirstBelow looks at trial 1, then (where trial 1 is proved to
-    // stand) at the first trial above the level up to which the probes prove the trials to stand;
-    // it ends at the first of them that stands below it by the highest reach or by a probe. Where
-    // every digit ends so, each digit's last trial and whether the last one fell are left as the
-    // search leaves them, and true is returned; false where any digit would look further.
-    bool ProbeSettlesWalk()
+    // For how many digits, from the first, the walk of the first probe (WalkAbove) is the one the
+    // search takes: at each, what FirstBelow would find from the probes held without evaluating
+    // another, the first trial the walk took. FirstBelow looks at trial 1, then (where trial 1 is
+    // proved to stand) at the first trial above the level up to which the probes prove the trials
+    // to stand; it ends at the first of them that stands below it by the highest reach or by a
+    // probe. Each of those digits' last trial is left as the search leaves it (and, where every
+    // digit ends so, whether the last one fell); the search goes on from the first digit that
+    // would look further, from the level the walk started that digit from (the one the search
+    // starts it from too: the digits before ended at the same trials).
+    int ProbeSettledDigits()
     {
         const Bracket b = HeldBracket();
-        if (!b.held) return false;
+        if (!b.held) return 0;
         const double top = run_.pieces.top;
         auto fallsAt = [&](double t) { return (t > highestReach_ && t < top) || (b.In(t) && b.Falls(t)); };
-        std::array<double, kDirectDigits> last{};
         for (int d = 0; d < kDirectDigits; ++d) {
             // the walk formed each digit's trials up to its first above (or its last)
             const double* t = run_.digitTrials[static_cast<std::size_t>(d)].t.data();
@@ -532,22 +536,21 @@ private:
             const int first = expectedFirst_[static_cast<std::size_t>(d)];
             const double t1 = t[1];
             if (t1 > highestReach_ && t1 < top) {
-                if (first != 1) return false;
+                if (first != 1) return d;
             } else if (!b.In(t1)) {
-                return false;
+                return d;
             } else if (first == 1) {
-                if (!b.Falls(t1)) return false;
+                if (!b.Falls(t1)) return d;
             } else {
                 // trials 1 .. first - 1 stand, by the proof of trial 1; the search looks next at
                 // the first trial above `stands`, which must be `first` and fall
-                if (!(t1 <= b.stands) || !(t[first - 1] <= b.stands)) return false;
-                if (first <= count && !(t[first] > b.stands && fallsAt(t[first]))) return false;
+                if (!(t1 <= b.stands) || !(t[first - 1] <= b.stands)) return d;
+                if (first <= count && !(t[first] > b.stands && fallsAt(t[first]))) return d;
             }
-            last[static_cast<std::size_t>(d)] = t[std::min(first, count)];
+            digitLast_[static_cast<std::size_t>(d)] = t[std::min(first, count)];
         }
-        digitLast_ = last;
         lastFell_ = expectedFirst_[kDirectLastDigit] <= kDirectDigitTrials;
-        return true;
+        return kDirectDigits;
     }
 
     // The first trial (1..count) whose storage stands below it, count + 1 when none: each trial
