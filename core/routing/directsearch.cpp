@@ -77,6 +77,7 @@ bool SlotMayFall(const StepCase& sc, const StepSlot& d)
 struct Probe {
     double t;        // trial level (m)
     double reached;  // level of its storage (m), as the conversion gave it
+    double out;      // the outflow its storage was formed from (m3/s)
     int64_t piece;
 
     static constexpr int64_t kNoPiece = -1;
@@ -191,6 +192,8 @@ private:
         inc_ = kDirectDecade[0];
         perInc_ = kTrialsPerMetre[0];
         int first = LastAtOrBelow(0, kDirectMetreTrials, expected) + 1;
+        walked_ = true;
+        expectedStart_[0] = best;
         expectedFirst_[0] = first;
         double lastTarget = Trial(std::min(first, kDirectMetreTrials));
         best = first <= kDirectMetreTrials ? lastTarget - kDirectDecade[0] : lastTarget;
@@ -199,6 +202,7 @@ private:
             DirectDigitTrials& kept = run_.digitTrials[static_cast<std::size_t>(d)];
             // trials formed before from the same level stay formed (they are the same)
             const int formedBefore = kept.formed >= 0 && SameBits(kept.t[0], best) ? kept.formed : 0;
+            expectedStart_[static_cast<std::size_t>(d)] = best;
             double* t = kept.t.data();
             t[0] = best;
             double v = best;
@@ -224,6 +228,7 @@ private:
     {
         double best = from == 0 ? run_.searchBase : run_.digitTrials[static_cast<std::size_t>(from)].t[0];
         double lastTarget = best;
+        Bracket bracket;  // of the piece of the digit's first trial
         for (int d = from; d < kDirectDigits; ++d) {
             const double inc = kDirectDecade[static_cast<std::size_t>(d)];
             const int count = d == 0 ? kDirectMetreTrials : kDirectDigitTrials;
@@ -237,7 +242,15 @@ private:
             digit_ = &kept;
             inc_ = inc;
             perInc_ = kTrialsPerMetre[static_cast<std::size_t>(d)];
-            const int first = FirstBelow(count);
+            // a digit after the first the walk of the first probe did not settle, started where
+            // that walk started it, may be settled by the probes held now
+            bool settles = false;
+            if (walked_ && d > from && SameBits(best, expectedStart_[static_cast<std::size_t>(d)])) {
+                const double t1 = kept.t[1];
+                if (bracket.probes != probeCount_ || !bracket.In(t1)) bracket = BracketAt(t1);
+                settles = bracket.held && DigitSettles(d, bracket);
+            }
+            const int first = settles ? expectedFirst_[static_cast<std::size_t>(d)] : FirstBelow(count);
             if (first <= count) {
                 best = Trial(first) - inc;
                 lastTarget = Trial(first);
@@ -402,6 +415,7 @@ private:
         ++probeCount_;
         p.t = trial;
         p.reached = level_;
+        p.out = run_.frame.col[run_.n + 1];
         p.piece = *run_.frame.storage > clearAbove_ ? PieceAt(trial) : Probe::kNoPiece;
     }
 
@@ -431,7 +445,44 @@ private:
                 }
             }
         }
+        if (proved != 0) return proved;
+        proved = ProvedByOutflow(t);
+        if (proved > 0) upTo = t;
         return proved;
+    }
+
+    // The levels trial t reaches at least and at most by what the probes prove of it, in whatever
+    // piece it and they lie, where the memo of the facilities' columns holds its total (an
+    // evaluation at t takes its columns and that total from there: t lies below the spillway) and
+    // that total lies within the step's outflow limit: the total is then the outflow its storage
+    // would be formed from. The storage never rises as the outflow does, nor does the conversion
+    // fall as the storage rises (with a storage beyond the last row standing at the HWL, above t):
+    // t reaches at least the level a probe of no less outflow reaches, and at most the level one
+    // of no more outflow reaches. False where the memo does not hold it so.
+    bool OutflowBounds(double t, double& atLeast, double& atMost) const
+    {
+        double total = 0.0;
+        if (!run_.levelMemo.heldTotal(t, run_.frame.afterRain, total)) return false;
+        if (total - run_.frame.allowedOutflow > 0.0) return false;  // the limit cuts it (LimitOutflow)
+        atLeast = -HUGE_VAL;
+        atMost = HUGE_VAL;
+        const int held = std::min(probeCount_, kProbes);
+        for (int k = 0; k < held; ++k) {
+            const Probe& p = probes_[static_cast<std::size_t>(k)];
+            if (total <= p.out) atLeast = std::max(atLeast, p.reached);
+            if (total >= p.out) atMost = std::min(atMost, p.reached);
+        }
+        return true;
+    }
+
+    // 1 where the outflow proves trial t to stand, -1 to stand below it, 0 neither (OutflowBounds).
+    int ProvedByOutflow(double t) const
+    {
+        double atLeast = 0.0, atMost = 0.0;
+        if (!OutflowBounds(t, atLeast, atMost)) return 0;
+        if (atLeast >= t) return 1;
+        if (atMost < t) return -1;
+        return 0;
     }
 
     // The trial to evaluate where trial j (of piece `piece`) is proved neither way, among the
@@ -478,10 +529,14 @@ private:
     // contradiction: every trial of the piece at or below `stands` stands (a probe at or above it
     // reaches at least its level), every one at or above `falls` (above it, with `fallsAbove`)
     // stands below it (a probe at or below it reaches less). For a trial of the piece Proved gives
-    // the same: 1 at or below `stands` (with upTo `stands`), -1 where it falls, 0 between.
+    // the same: 1 at or below `stands` (with upTo `stands`), -1 where it falls, 0 between. The
+    // probes of other pieces, and those the outflow limit may have cut, prove nothing of its
+    // trials and are passed over.
     struct Bracket {
-        bool held = false;  // every probe held lies in the last probe's piece, and they contradict nothing
-        double from = 0, to = 0;  // that piece: the levels between which it lies (PieceAt)
+        bool held = false;  // a probe lies in the piece, and the probes of the piece contradict nothing
+        int64_t piece = Probe::kNoPiece;
+        int probes = -1;    // the probes evaluated when it was taken
+        double from = 0, to = 0;  // the piece: the levels between which it lies (PieceAt)
         double stands = -HUGE_VAL;
         double falls = HUGE_VAL;
         bool fallsAbove = false;
@@ -489,18 +544,21 @@ private:
         bool Falls(double t) const { return fallsAbove ? t > falls : t >= falls; }
     };
 
-    Bracket HeldBracket()
+    // The bracket of the piece level t lies in (none held where t lies in none).
+    Bracket BracketAt(double t)
     {
         Bracket b;
-        const int held = std::min(probeCount_, kProbes);
-        if (held == 0) return b;
-        const Probe& last = probes_[static_cast<std::size_t>((probeCount_ - 1) % kProbes)];
-        if (last.piece == Probe::kNoPiece || PieceAt(last.t) != last.piece) return b;
+        b.probes = probeCount_;
+        b.piece = PieceAt(t);
+        if (b.piece == Probe::kNoPiece) return b;
         b.from = pieceFrom_;
         b.to = pieceTo_;
+        bool any = false;
+        const int held = std::min(probeCount_, kProbes);
         for (int k = 0; k < held; ++k) {
             const Probe& q = probes_[static_cast<std::size_t>(k)];
-            if (q.piece != last.piece) return b;  // a cut probe or one of another piece
+            if (q.piece != b.piece) continue;
+            any = true;
             // q proves the trials t <= min(q.t, q.reached) to stand, those t >= q.t with t > q.reached below
             b.stands = std::max(b.stands, std::min(q.t, q.reached));
             const bool above = q.reached >= q.t;
@@ -510,7 +568,7 @@ private:
                 b.fallsAbove = above;
             }
         }
-        b.held = !b.Falls(b.stands);
+        b.held = any && !b.Falls(b.stands);
         return b;
     }
 
@@ -525,32 +583,37 @@ private:
     // starts it from too: the digits before ended at the same trials).
     int ProbeSettledDigits()
     {
-        const Bracket b = HeldBracket();
+        const Bracket b = BracketAt(probes_[0].t);
         if (!b.held) return 0;
-        const double top = run_.pieces.top;
-        auto fallsAt = [&](double t) { return (t > highestReach_ && t < top) || (b.In(t) && b.Falls(t)); };
         for (int d = 0; d < kDirectDigits; ++d) {
-            // the walk formed each digit's trials up to its first above (or its last)
-            const double* t = run_.digitTrials[static_cast<std::size_t>(d)].t.data();
-            const int count = d == 0 ? kDirectMetreTrials : kDirectDigitTrials;
+            if (!DigitSettles(d, b)) return d;
             const int first = expectedFirst_[static_cast<std::size_t>(d)];
-            const double t1 = t[1];
-            if (t1 > highestReach_ && t1 < top) {
-                if (first != 1) return d;
-            } else if (!b.In(t1)) {
-                return d;
-            } else if (first == 1) {
-                if (!b.Falls(t1)) return d;
-            } else {
-                // trials 1 .. first - 1 stand, by the proof of trial 1; the search looks next at
-                // the first trial above `stands`, which must be `first` and fall
-                if (!(t1 <= b.stands) || !(t[first - 1] <= b.stands)) return d;
-                if (first <= count && !(t[first] > b.stands && fallsAt(t[first]))) return d;
-            }
-            digitLast_[static_cast<std::size_t>(d)] = t[std::min(first, count)];
+            const int count = d == 0 ? kDirectMetreTrials : kDirectDigitTrials;
+            digitLast_[static_cast<std::size_t>(d)] = run_.digitTrials[static_cast<std::size_t>(d)].t[static_cast<std::size_t>(std::min(first, count))];
         }
         lastFell_ = expectedFirst_[kDirectLastDigit] <= kDirectDigitTrials;
         return kDirectDigits;
+    }
+
+    // Whether digit d, started from the level the walk of the first probe started it from, ends
+    // at the trial that walk ended it at, by what the probes held prove (their bracket `b`, held).
+    bool DigitSettles(int d, const Bracket& b) const
+    {
+        // the walk formed the digit's trials up to its first above (or its last)
+        const double* t = run_.digitTrials[static_cast<std::size_t>(d)].t.data();
+        const int count = d == 0 ? kDirectMetreTrials : kDirectDigitTrials;
+        const int first = expectedFirst_[static_cast<std::size_t>(d)];
+        const double top = run_.pieces.top;
+        const double t1 = t[1];
+        if (t1 > highestReach_ && t1 < top) return first == 1;
+        if (!b.In(t1)) return false;
+        if (first == 1) return b.Falls(t1);
+        // trials 1 .. first - 1 stand, by the proof of trial 1; the search looks next at the first
+        // trial above `stands`, which must be `first` and fall
+        if (!(t1 <= b.stands) || !(t[first - 1] <= b.stands)) return false;
+        if (first > count) return true;
+        const double tf = t[first];
+        return tf > b.stands && ((tf > highestReach_ && tf < top) || (b.In(tf) && b.Falls(tf)));
     }
 
     // The first trial (1..count) whose storage stands below it, count + 1 when none: each trial
@@ -575,6 +638,17 @@ private:
                 continue;
             }
             const int k = guessed < kGuesses ? NextProbe(j, count, piece) : j;
+            // Where the outflow proves the trial to evaluate to stand, reaching at least some
+            // level, every trial of its piece at or below it reaches that level too (within a
+            // piece the level reached never rises with the trial): those at or below that level
+            // stand, from trial j (of the same piece) on.
+            double atLeast = 0.0, atMost = 0.0;
+            if (k != j && OutflowBounds(Trial(k), atLeast, atMost) && atLeast >= Trial(k)) {
+                j = LastAtOrBelow(j, count, Trial(k)) + 1;
+                guessed = 0;
+                if (j > count) return count + 1;
+                continue;
+            }
             if (k != j) ++guessed;
             Evaluate(Trial(k));
         }
@@ -594,7 +668,9 @@ private:
     WorkValues before_;   // the outlet work values before the search
     double highest_;      // the highest trial evaluated
     std::array<double, kDirectDigits> digitLast_{};  // the last trial of each digit's digit-by-digit search
-    std::array<int, kDirectDigits> expectedFirst_{};  // each digit's first trial in the walk of the first probe
+    bool walked_ = false;  // the walk of the first probe was taken (WalkAbove) ...
+    std::array<double, kDirectDigits> expectedStart_{};  // ... each digit's level it started from ...
+    std::array<int, kDirectDigits> expectedFirst_{};  // ... and its first trial above
     bool lastFell_ = false;  // the last digit ended at a trial whose storage stands below it
     int64_t piece_ = Probe::kNoPiece;  // the piece PieceAt found last ...
     double pieceFrom_ = 0, pieceTo_ = 0;  // ... and the levels between which it lies

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -168,6 +169,20 @@ public:
         double total = 0;         // ... n+2 ...
         double infiltration = 0;  // ... and n+4, before the outflow limit
     };
+    // The total of the columns of facilities 1..n, before the outflow limit, that an evaluation at
+    // level H of a step of the rain (or, with `afterRain`, after it) takes from the memo: where the
+    // memo holds H below the spillway for such steps.
+    bool heldTotal(double H, bool afterRain, double& total) const
+    {
+        if (n_ == 0 || afterRain != afterRain_) return false;
+        uint64_t key;
+        std::memcpy(&key, &H, sizeof key);
+        const Entry& e = entries_[place(key)];
+        if (!(e.used && e.level == key && e.totalsHeld)) return false;
+        total = e.total;
+        return true;
+    }
+
     // The place of a level: its entry, and its columns at columns(place).
     std::size_t place(uint64_t levelBits) const { return static_cast<std::size_t>((levelBits * kSpread) >> shift_); }
     Entry& entry(std::size_t place) { return entries_[place]; }
