@@ -175,10 +175,10 @@ private:
 
     // The walk of the first probe: the digits from the search base, each ending at its first trial
     // above `expected` (a level between the search base and its last 1 m trial), the trials formed
-    // as the digit-by-digit search forms them; returns the last digit's last trial. Each digit's
-    // first trial above is kept in expectedFirst_, its trials up to there in the run's digit trials
-    // (ProbeSettlesWalk reads them). The finer digits start from a new level at almost every step:
-    // their trials are formed anew, one addition each, and the walk stops at the first above.
+    // as the digit-by-digit search forms them; returns the last digit's last trial. What it found
+    // at each digit is kept in walk_ (ProbeSettledDigits and Walk read it). The finer digits start
+    // from a new level at almost every step: their trials are formed anew, one addition each, and
+    // the walk stops at the first above.
     double WalkAbove(double expected)
     {
         double best = run_.searchBase;
@@ -191,33 +191,36 @@ private:
         digit_ = &metre;
         inc_ = kDirectDecade[0];
         perInc_ = kTrialsPerMetre[0];
-        int first = LastAtOrBelow(0, kDirectMetreTrials, expected) + 1;
         walked_ = true;
-        expectedStart_[0] = best;
-        expectedFirst_[0] = first;
-        double lastTarget = Trial(std::min(first, kDirectMetreTrials));
-        best = first <= kDirectMetreTrials ? lastTarget - kDirectDecade[0] : lastTarget;
+        {
+            DigitWalk& w = walk_[0];
+            w.start = best;
+            w.first = LastAtOrBelow(0, kDirectMetreTrials, expected) + 1;
+            w.t1 = Trial(1);
+            w.before = Trial(std::min(w.first - 1, kDirectMetreTrials));
+            w.at = Trial(std::min(w.first, kDirectMetreTrials));
+            best = w.first <= kDirectMetreTrials ? w.at - kDirectDecade[0] : w.at;
+        }
         for (int d = 1; d < kDirectDigits; ++d) {
             const double inc = kDirectDecade[static_cast<std::size_t>(d)];
-            DirectDigitTrials& kept = run_.digitTrials[static_cast<std::size_t>(d)];
-            // trials formed before from the same level stay formed (they are the same)
-            const int formedBefore = kept.formed >= 0 && SameBits(kept.t[0], best) ? kept.formed : 0;
-            expectedStart_[static_cast<std::size_t>(d)] = best;
-            double* t = kept.t.data();
-            t[0] = best;
-            double v = best;
-            int k = 0;
-            do {
+            DigitWalk& w = walk_[static_cast<std::size_t>(d)];
+            w.start = best;
+            double v = best + inc;
+            w.t1 = v;
+            double before = best;
+            int k = 1;
+            while (k < kDirectDigitTrials && !(v > expected)) {
+                before = v;
                 v = v + inc;
-                t[++k] = v;
-            } while (k < kDirectDigitTrials && !(v > expected));
-            kept.formed = std::max(formedBefore, k);
-            first = v > expected ? k : kDirectDigitTrials + 1;
-            expectedFirst_[static_cast<std::size_t>(d)] = first;
-            lastTarget = v;
-            best = v > expected ? v - inc : v;
+                ++k;
+            }
+            const bool above = v > expected;
+            w.first = above ? k : kDirectDigitTrials + 1;
+            w.before = above ? before : v;
+            w.at = v;
+            best = above ? v - inc : v;
         }
-        return lastTarget;
+        return walk_[kDirectLastDigit].at;
     }
 
     // The digits of the search from digit `from` (from the search base, or from the level the walk
@@ -226,7 +229,7 @@ private:
     // below it, proved or evaluated (FirstBelow); returns the last digit's last trial.
     double Walk(int from)
     {
-        double best = from == 0 ? run_.searchBase : run_.digitTrials[static_cast<std::size_t>(from)].t[0];
+        double best = from == 0 ? run_.searchBase : walk_[static_cast<std::size_t>(from)].start;
         double lastTarget = best;
         Bracket bracket;  // of the piece of the digit's first trial
         for (int d = from; d < kDirectDigits; ++d) {
@@ -244,13 +247,18 @@ private:
             perInc_ = kTrialsPerMetre[static_cast<std::size_t>(d)];
             // a digit after the first the walk of the first probe did not settle, started where
             // that walk started it, may be settled by the probes held now
-            bool settles = false;
-            if (walked_ && d > from && SameBits(best, expectedStart_[static_cast<std::size_t>(d)])) {
-                const double t1 = kept.t[1];
-                if (bracket.probes != probeCount_ || !bracket.In(t1)) bracket = BracketAt(t1);
-                settles = bracket.held && DigitSettles(d, bracket);
+            const DigitWalk& w = walk_[static_cast<std::size_t>(d)];
+            if (walked_ && d > from && SameBits(best, w.start)) {
+                if (bracket.probes != probeCount_ || !bracket.In(w.t1)) bracket = BracketAt(w.t1);
+                if (bracket.held && DigitSettles(d, bracket)) {
+                    best = w.first <= count ? w.at - inc : w.at;
+                    lastTarget = w.at;
+                    digitLast_[static_cast<std::size_t>(d)] = lastTarget;
+                    lastFell_ = w.first <= count;
+                    continue;
+                }
             }
-            const int first = settles ? expectedFirst_[static_cast<std::size_t>(d)] : FirstBelow(count);
+            const int first = FirstBelow(count);
             if (first <= count) {
                 best = Trial(first) - inc;
                 lastTarget = Trial(first);
@@ -587,11 +595,9 @@ private:
         if (!b.held) return 0;
         for (int d = 0; d < kDirectDigits; ++d) {
             if (!DigitSettles(d, b)) return d;
-            const int first = expectedFirst_[static_cast<std::size_t>(d)];
-            const int count = d == 0 ? kDirectMetreTrials : kDirectDigitTrials;
-            digitLast_[static_cast<std::size_t>(d)] = run_.digitTrials[static_cast<std::size_t>(d)].t[static_cast<std::size_t>(std::min(first, count))];
+            digitLast_[static_cast<std::size_t>(d)] = walk_[static_cast<std::size_t>(d)].at;
         }
-        lastFell_ = expectedFirst_[kDirectLastDigit] <= kDirectDigitTrials;
+        lastFell_ = walk_[kDirectLastDigit].first <= kDirectDigitTrials;
         return kDirectDigits;
     }
 
@@ -599,21 +605,17 @@ private:
     // at the trial that walk ended it at, by what the probes held prove (their bracket `b`, held).
     bool DigitSettles(int d, const Bracket& b) const
     {
-        // the walk formed the digit's trials up to its first above (or its last)
-        const double* t = run_.digitTrials[static_cast<std::size_t>(d)].t.data();
+        const DigitWalk& w = walk_[static_cast<std::size_t>(d)];
         const int count = d == 0 ? kDirectMetreTrials : kDirectDigitTrials;
-        const int first = expectedFirst_[static_cast<std::size_t>(d)];
         const double top = run_.pieces.top;
-        const double t1 = t[1];
-        if (t1 > highestReach_ && t1 < top) return first == 1;
-        if (!b.In(t1)) return false;
-        if (first == 1) return b.Falls(t1);
+        if (w.t1 > highestReach_ && w.t1 < top) return w.first == 1;
+        if (!b.In(w.t1)) return false;
+        if (w.first == 1) return b.Falls(w.t1);
         // trials 1 .. first - 1 stand, by the proof of trial 1; the search looks next at the first
         // trial above `stands`, which must be `first` and fall
-        if (!(t1 <= b.stands) || !(t[first - 1] <= b.stands)) return false;
-        if (first > count) return true;
-        const double tf = t[first];
-        return tf > b.stands && ((tf > highestReach_ && tf < top) || (b.In(tf) && b.Falls(tf)));
+        if (!(w.t1 <= b.stands) || !(w.before <= b.stands)) return false;
+        if (w.first > count) return true;
+        return w.at > b.stands && ((w.at > highestReach_ && w.at < top) || (b.In(w.at) && b.Falls(w.at)));
     }
 
     // The first trial (1..count) whose storage stands below it, count + 1 when none: each trial
@@ -668,9 +670,16 @@ private:
     WorkValues before_;   // the outlet work values before the search
     double highest_;      // the highest trial evaluated
     std::array<double, kDirectDigits> digitLast_{};  // the last trial of each digit's digit-by-digit search
-    bool walked_ = false;  // the walk of the first probe was taken (WalkAbove) ...
-    std::array<double, kDirectDigits> expectedStart_{};  // ... each digit's level it started from ...
-    std::array<int, kDirectDigits> expectedFirst_{};  // ... and its first trial above
+    // What the walk of the first probe found at one digit (WalkAbove).
+    struct DigitWalk {
+        double start = 0;   // the level the digit started from
+        double t1 = 0;      // its first trial
+        double before = 0;  // the trial before `first` (its last where none lies above)
+        double at = 0;      // trial `first` (its last where none lies above)
+        int first = 0;      // its first trial above the expected level (count + 1: none)
+    };
+    bool walked_ = false;  // the walk of the first probe was taken
+    std::array<DigitWalk, kDirectDigits> walk_{};
     bool lastFell_ = false;  // the last digit ended at a trial whose storage stands below it
     int64_t piece_ = Probe::kNoPiece;  // the piece PieceAt found last ...
     double pieceFrom_ = 0, pieceTo_ = 0;  // ... and the levels between which it lies
