@@ -299,6 +299,7 @@ void DirectCaseSetup(Model& m, DirectRun& run)
     run.stepCase = PrepareStepCase(m);
     run.levelMemo = StepLevelMemo(run.stepCase, m.PondStepCount(st, p));
     if (run.bracketing) run.pieces = DirectCasePieces(run, run.stepCase);
+    run.reachKnown = false;  // the work values the case's evaluations write
     run.holdHwl = run.stepCase.hwl;  // PondHWL(st, p)
     run.heldVolumeRounded = Round5001(run.tableV[run.heldRow], kVolumeRoundFactor);
     run.spillwayEntry = m.OutletEntryLevel.inBounds({st, p, n + 1}) ? &m.OutletEntryLevel(st, p, n + 1) : nullptr;

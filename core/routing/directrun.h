@@ -31,6 +31,17 @@ struct DirectDigitTrials {
     std::array<double, kDirectMetreTrials + 1> t{};
 };
 
+// What the walk of a step's first probe found at one digit (the bracketing search): the trials
+// of a digit that starts from the level it started from at the step before are the same, and
+// where the expected level lies between the same two of them the digit ends at the same one.
+struct DirectDigitWalk {
+    double start = 0;   // the level the digit started from
+    double t1 = 0;      // its first trial
+    double before = 0;  // the trial before `first` (its last where none lies above)
+    double at = 0;      // trial `first` (its last where none lies above)
+    int first = 0;      // its first trial above the expected level (count + 1: none; 0: no walk yet)
+};
+
 // The switching levels of one case, read once per case.
 struct DirectPieces {
     bool usable = false;       // the case's rules and its conversion of storages never fall with the level (see directsearch.h)
@@ -70,6 +81,12 @@ struct DirectRun {
     int piecesPassedLo = 0;  // switching levels (pieces.lo, pieces.hi) the level the search looked up last passed
     int piecesPassedHi = 0;
     std::array<DirectDigitTrials, kDirectDigits> digitTrials;  // each digit's trials (DirectBracketSearch)
+    std::array<DirectDigitWalk, kDirectDigits> digitWalk;      // the first probe's walk, at the step searched last
+    // The highest level the search's check of the work values asked StepWorkWrites for last in
+    // the case, and what it gave (where reachKnown).
+    double reachLevel = 0;
+    unsigned reachWrites = 0;
+    bool reachKnown = false;
     // What every step's bookkeeping reads that the loop changes nowhere, looked up once before the
     // loop (DirectBookkeepingSetup): the case's maxima, the level-area test and the step at which
     // the progress is full; infilMix is set by the case set-up with the OutletMix.

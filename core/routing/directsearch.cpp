@@ -116,7 +116,7 @@ struct WorkValues {
 class Bracketing {
 public:
     Bracketing(Model& m, DirectRun& run, int32_t i)
-        : m_(m), run_(run), i_(i), level_(m.ResLevel(i, run.c)), before_(m), highest_(-HUGE_VAL)
+        : m_(m), run_(run), i_(i), level_(m.ResLevel(i, run.c)), before_(m), highest_(-HUGE_VAL), walk_(run.digitWalk)
     {
     }
 
@@ -176,51 +176,64 @@ private:
     // The walk of the first probe: the digits from the search base, each ending at its first trial
     // above `expected` (a level between the search base and its last 1 m trial), the trials formed
     // as the digit-by-digit search forms them; returns the last digit's last trial. What it found
-    // at each digit is kept in walk_ (ProbeSettledDigits and Walk read it). The finer digits start
-    // from a new level at almost every step: their trials are formed anew, one addition each, and
-    // the walk stops at the first above.
+    // at each digit is kept in the run's digitWalk (ProbeSettledDigits and Walk read it). A digit
+    // that starts from the level it started from at the step before, with `expected` between the
+    // same two of its trials, ends where it ended then. The finer digits start from a new level at
+    // almost every step: their trials are formed anew, one addition each, and the walk stops at the
+    // first above.
     double WalkAbove(double expected)
     {
+        walked_ = true;
         double best = run_.searchBase;
-        // the 1 m digit always starts from the search base: its trials are kept for the run
+        for (int d = 0; d < kDirectDigits; ++d) {
+            const double inc = kDirectDecade[static_cast<std::size_t>(d)];
+            const int count = d == 0 ? kDirectMetreTrials : kDirectDigitTrials;
+            DirectDigitWalk& w = walk_[static_cast<std::size_t>(d)];
+            const bool same = w.first > 0 && SameBits(w.start, best) &&
+                              (w.first == 1                ? expected < w.t1
+                               : w.first <= count          ? w.before <= expected && expected < w.at
+                                                           : w.at <= expected);
+            if (!same) {
+                w.start = best;
+                if (d == 0) {
+                    WalkMetre(w, expected);
+                } else {
+                    double v = best + inc;
+                    w.t1 = v;
+                    double before = best;
+                    int k = 1;
+                    while (k < count && !(v > expected)) {
+                        before = v;
+                        v = v + inc;
+                        ++k;
+                    }
+                    const bool above = v > expected;
+                    w.first = above ? k : count + 1;
+                    w.before = above ? before : v;
+                    w.at = v;
+                }
+            }
+            best = w.first <= count ? w.at - inc : w.at;
+        }
+        return walk_[kDirectLastDigit].at;
+    }
+
+    // The 1 m digit of the walk of the first probe: it always starts from the search base, its
+    // trials kept for the run.
+    void WalkMetre(DirectDigitWalk& w, double expected)
+    {
         DirectDigitTrials& metre = run_.digitTrials[0];
-        if (!(metre.formed >= 0 && SameBits(metre.t[0], best))) {
-            metre.t[0] = best;
+        if (!(metre.formed >= 0 && SameBits(metre.t[0], w.start))) {
+            metre.t[0] = w.start;
             metre.formed = 0;
         }
         digit_ = &metre;
         inc_ = kDirectDecade[0];
         perInc_ = kTrialsPerMetre[0];
-        walked_ = true;
-        {
-            DigitWalk& w = walk_[0];
-            w.start = best;
-            w.first = LastAtOrBelow(0, kDirectMetreTrials, expected) + 1;
-            w.t1 = Trial(1);
-            w.before = Trial(std::min(w.first - 1, kDirectMetreTrials));
-            w.at = Trial(std::min(w.first, kDirectMetreTrials));
-            best = w.first <= kDirectMetreTrials ? w.at - kDirectDecade[0] : w.at;
-        }
-        for (int d = 1; d < kDirectDigits; ++d) {
-            const double inc = kDirectDecade[static_cast<std::size_t>(d)];
-            DigitWalk& w = walk_[static_cast<std::size_t>(d)];
-            w.start = best;
-            double v = best + inc;
-            w.t1 = v;
-            double before = best;
-            int k = 1;
-            while (k < kDirectDigitTrials && !(v > expected)) {
-                before = v;
-                v = v + inc;
-                ++k;
-            }
-            const bool above = v > expected;
-            w.first = above ? k : kDirectDigitTrials + 1;
-            w.before = above ? before : v;
-            w.at = v;
-            best = above ? v - inc : v;
-        }
-        return walk_[kDirectLastDigit].at;
+        w.first = LastAtOrBelow(0, kDirectMetreTrials, expected) + 1;
+        w.t1 = Trial(1);
+        w.before = Trial(std::min(w.first - 1, kDirectMetreTrials));
+        w.at = Trial(std::min(w.first, kDirectMetreTrials));
     }
 
     // The digits of the search from digit `from` (from the search base, or from the level the walk
@@ -247,7 +260,7 @@ private:
             perInc_ = kTrialsPerMetre[static_cast<std::size_t>(d)];
             // a digit after the first the walk of the first probe did not settle, started where
             // that walk started it, may be settled by the probes held now
-            const DigitWalk& w = walk_[static_cast<std::size_t>(d)];
+            const DirectDigitWalk& w = walk_[static_cast<std::size_t>(d)];
             if (walked_ && d > from && SameBits(best, w.start)) {
                 if (bracket.probes != probeCount_ || !bracket.In(w.t1)) bracket = BracketAt(w.t1);
                 if (bracket.held && DigitSettles(d, bracket)) {
@@ -380,7 +393,13 @@ private:
         const unsigned kept = StepWorkWrites(sc, last);
         double reach = highest_;
         for (int d = 0; d < kDirectLastDigit; ++d) reach = std::max(reach, digitLast_[static_cast<std::size_t>(d)]);
-        if ((StepWorkWrites(sc, reach) & ~kept) == 0) return;
+        // (mostly the 1 m digit's last trial: the same level step after step)
+        if (!(run_.reachKnown && SameBits(run_.reachLevel, reach))) {
+            run_.reachLevel = reach;
+            run_.reachWrites = StepWorkWrites(sc, reach);
+            run_.reachKnown = true;
+        }
+        if ((run_.reachWrites & ~kept) == 0) return;
         before_.restore(m_);
         for (int d = 0; d < kDirectLastDigit; ++d) {
             const double t = digitLast_[static_cast<std::size_t>(d)];
@@ -605,7 +624,7 @@ private:
     // at the trial that walk ended it at, by what the probes held prove (their bracket `b`, held).
     bool DigitSettles(int d, const Bracket& b) const
     {
-        const DigitWalk& w = walk_[static_cast<std::size_t>(d)];
+        const DirectDigitWalk& w = walk_[static_cast<std::size_t>(d)];
         const int count = d == 0 ? kDirectMetreTrials : kDirectDigitTrials;
         const double top = run_.pieces.top;
         if (w.t1 > highestReach_ && w.t1 < top) return w.first == 1;
@@ -670,16 +689,8 @@ private:
     WorkValues before_;   // the outlet work values before the search
     double highest_;      // the highest trial evaluated
     std::array<double, kDirectDigits> digitLast_{};  // the last trial of each digit's digit-by-digit search
-    // What the walk of the first probe found at one digit (WalkAbove).
-    struct DigitWalk {
-        double start = 0;   // the level the digit started from
-        double t1 = 0;      // its first trial
-        double before = 0;  // the trial before `first` (its last where none lies above)
-        double at = 0;      // trial `first` (its last where none lies above)
-        int first = 0;      // its first trial above the expected level (count + 1: none)
-    };
-    bool walked_ = false;  // the walk of the first probe was taken
-    std::array<DigitWalk, kDirectDigits> walk_{};
+    bool walked_ = false;  // the walk of the first probe was taken (the run's digitWalk)
+    std::array<DirectDigitWalk, kDirectDigits>& walk_;
     bool lastFell_ = false;  // the last digit ended at a trial whose storage stands below it
     int64_t piece_ = Probe::kNoPiece;  // the piece PieceAt found last ...
     double pieceFrom_ = 0, pieceTo_ = 0;  // ... and the levels between which it lies
