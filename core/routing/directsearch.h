@@ -27,7 +27,12 @@
 // than the rounding of the comparisons; two units of a single's last place for the pump's stop
 // level, which is compared in singles); a trial inside a margin, or at or above the HWL (where the
 // spillway passes what keeps the pond full, which falls as the other outlets rise), proves nothing
-// beyond itself. Where a rule may fall with the level (a pump above its stop level is a piece of
+// beyond itself. A trial whose facilities' total the memo of their columns holds (a level below
+// the spillway evaluated before: an evaluation there takes that total from the memo) is proved,
+// in whatever piece it lies, by its outflow alone: where the total lies within the step's outflow
+// limit it is the outflow the storage would be formed from, so the trial reaches at least the
+// level a probe of no less outflow reaches and at most the level one of no more outflow reaches.
+// Where a rule may fall with the level (a pump above its stop level is a piece of
 // its own, so it is not such a rule; but a negative coefficient, a circle integrated strip by
 // strip, the Mie coefficient, a river level, the infiltration curves of the guideline, an orifice
 // weaker at its orifice limit than at its weir limit are), and in a step that starts empty or whose
