@@ -483,11 +483,14 @@ private:
     // evaluation at t takes its columns and that total from there: t lies below the spillway) and
     // that total lies within the step's outflow limit: the total is then the outflow its storage
     // would be formed from. The storage never rises as the outflow does, nor does the conversion
-    // fall as the storage rises (with a storage beyond the last row standing at the HWL, above t):
-    // t reaches at least the level a probe of no less outflow reaches, and at most the level one
-    // of no more outflow reaches. False where the memo does not hold it so.
+    // fall as the storage rises (with a storage beyond the last row standing at the HWL, above a
+    // trial below the top): t reaches at least the level a probe of no less outflow reaches, and
+    // at most the level one of no more outflow reaches. False where the memo does not hold it so,
+    // and for a trial at or above the top.
     bool OutflowBounds(double t, double& atLeast, double& atMost) const
     {
+        // (below the top: a storage beyond the last row, standing at the HWL, stands above t)
+        if (!(t < run_.pieces.top)) return false;
         double total = 0.0;
         if (!run_.levelMemo.heldTotal(t, run_.frame.afterRain, total)) return false;
         if (total - run_.frame.allowedOutflow > 0.0) return false;  // the limit cuts it (LimitOutflow)
