@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "core/routing/casemaxima.h"
@@ -80,6 +81,8 @@ struct DirectRun {
     DirectPieces pieces;     // where it may (DirectBracketSearch)
     int piecesPassedLo = 0;  // switching levels (pieces.lo, pieces.hi) the level the search looked up last passed
     int piecesPassedHi = 0;
+    int64_t piece = -1;      // the piece that level lay in (-1: none) ...
+    double pieceFrom = 0, pieceTo = 0;  // ... and the levels between which it lies
     std::array<DirectDigitTrials, kDirectDigits> digitTrials;  // each digit's trials (DirectBracketSearch)
     std::array<DirectDigitWalk, kDirectDigits> digitWalk;      // the first probe's walk, at the step searched last
     // The highest level the search's check of the work values asked StepWorkWrites for last in

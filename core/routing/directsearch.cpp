@@ -339,10 +339,11 @@ private:
     }
 
     // The piece the level `t` lies in: the switching levels passed (lo's at or below it, hi's below
-    // it), counted from those the piece looked up before passed (the levels lie close together).
+    // it), counted from those the level looked up before passed (the levels lie close together;
+    // the piece found last is kept for the run).
     int64_t PieceAt(double t)
     {
-        if (pieceFrom_ < t && t < pieceTo_) return piece_;  // the piece looked up last
+        if (run_.pieceFrom < t && t < run_.pieceTo) return run_.piece;  // the piece looked up last
         const DirectPieces& pc = run_.pieces;
         const double* lo = pc.lo.data();
         const double* hi = pc.hi.data();
@@ -364,10 +365,10 @@ private:
         }
         if (!(passedLo == passedHi && t < pc.top)) return Probe::kNoPiece;
         // the piece: above the margin of the switching level below, below the next one's and the top
-        piece_ = passedHi;
-        pieceFrom_ = passedHi > 0 ? hi[passedHi - 1] : -HUGE_VAL;
-        pieceTo_ = passedHi < count ? std::min(lo[passedHi], pc.top) : pc.top;
-        return piece_;
+        run_.piece = passedHi;
+        run_.pieceFrom = passedHi > 0 ? hi[passedHi - 1] : -HUGE_VAL;
+        run_.pieceTo = passedHi < count ? std::min(lo[passedHi], pc.top) : pc.top;
+        return run_.piece;
     }
 
     // The step evaluated at `trial`, its storage converted to a level.
@@ -581,8 +582,8 @@ private:
         b.probes = probeCount_;
         b.piece = PieceAt(t);
         if (b.piece == Probe::kNoPiece) return b;
-        b.from = pieceFrom_;
-        b.to = pieceTo_;
+        b.from = run_.pieceFrom;
+        b.to = run_.pieceTo;
         bool any = false;
         const int held = std::min(probeCount_, kProbes);
         for (int k = 0; k < held; ++k) {
@@ -695,8 +696,6 @@ private:
     bool walked_ = false;  // the walk of the first probe was taken (the run's digitWalk)
     std::array<DirectDigitWalk, kDirectDigits>& walk_;
     bool lastFell_ = false;  // the last digit ended at a trial whose storage stands below it
-    int64_t piece_ = Probe::kNoPiece;  // the piece PieceAt found last ...
-    double pieceFrom_ = 0, pieceTo_ = 0;  // ... and the levels between which it lies
     double clearAbove_ = HUGE_VAL;    // storages above this were not cut (ClearAbove)
     double highestReach_ = HUGE_VAL;  // no trial below the top reaches above this (HighestReach)
     std::array<Probe, kProbes> probes_;  // (left unset: only those evaluated are read)
