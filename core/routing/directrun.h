@@ -47,6 +47,7 @@ struct DirectDigitWalk {
 struct DirectPieces {
     bool usable = false;       // the case's rules and its conversion of storages never fall with the level (see directsearch.h)
     double top = 0;            // trials from this level up prove nothing beyond themselves (m)
+    double cutRounding = 0;    // the roundings of a cut by the outflow limit, doubled (m3; HUGE_VAL: not known)
     std::vector<double> lo;    // each switching level less its margin, ascending (m)
     std::vector<double> hi;    // each switching level plus its margin, ascending (m)
 };

@@ -419,11 +419,11 @@ private:
     {
         const StepCase& sc = run_.stepCase;
         const StepFrame& fr = run_.frame;
-        if (!(sc.F > 0.0) || !(sc.rf4 > 0.0) || !std::isfinite(sc.F) || !std::isfinite(sc.rf4)) return HUGE_VAL;
+        const double rounding = run_.pieces.cutRounding;
+        if (!(rounding < HUGE_VAL)) return HUGE_VAL;
         const double floor =
             sc.slots[1].kind == kOutletBottom ? std::clamp(m_.LowestOutletVolume, 0.0, fr.vPrev) : 0.0;
         const double span = sc.dt * units::kSecondsPerMinute;
-        const double rounding = kCutSafety * ((sc.n + 1) / sc.F + 2.0 / sc.rf4) * span;
         const double volumes =
             std::fabs(fr.vPrev) + (std::fabs(fr.ip) + std::fabs(fr.ic) + std::fabs(fr.colPrev[sc.n + 1])) * span;
         const double above = floor + rounding + volumes * kCutRelative;
@@ -762,6 +762,11 @@ DirectPieces DirectCasePieces(const DirectRun& run, const StepCase& sc)
     std::sort(pc.hi.begin(), pc.hi.end());
     pc.top = sc.hwl - margin(sc.hwl);
     pc.usable = std::isfinite(pc.top);
+    // a cut keeps each facility's discharge and the totals rounded down to 1/F and 1/rf4 (see ClearAbove)
+    pc.cutRounding = HUGE_VAL;
+    if (sc.F > 0.0 && sc.rf4 > 0.0 && std::isfinite(sc.F) && std::isfinite(sc.rf4)) {
+        pc.cutRounding = kCutSafety * ((sc.n + 1) / sc.F + 2.0 / sc.rf4) * (sc.dt * units::kSecondsPerMinute);
+    }
     return pc;
 }
 
