@@ -160,11 +160,13 @@ private:
         return DirectVolumeToLevel(m_, run_, DirectStorageAt(m_, run_, out), fr.levelPrev, run_.row);
     }
 
-    // The highest level the storage of the step reaches at any trial below the top. Below the top
-    // every discharge is one of the chains above, from nothing below its sill, so no outflow is
-    // below 0 and no storage above the one of no outflow (each operation of the storage equation
-    // never rises as the outflow does); the conversion never falls as the storage rises. None where
-    // that storage lies beyond the last row.
+    // The highest level the storage of the step reaches at any trial. Below the top every
+    // discharge is one of the chains above, from nothing below its sill; at and above it the
+    // spillway passes what keeps the pond full, never less than nothing, beside the same chains
+    // of the other facilities (and a cut by the outflow limit keeps each discharge at or above
+    // nothing): so no outflow is below 0 and no storage above the one of no outflow (each
+    // operation of the storage equation never rises as the outflow does); the conversion never
+    // falls as the storage rises. None where that storage lies beyond the last row.
     double HighestReach() const
     {
         const double v = DirectStorageAt(m_, run_, 0.0);
@@ -630,15 +632,14 @@ private:
     {
         const DirectDigitWalk& w = walk_[static_cast<std::size_t>(d)];
         const int count = d == 0 ? kDirectMetreTrials : kDirectDigitTrials;
-        const double top = run_.pieces.top;
-        if (w.t1 > highestReach_ && w.t1 < top) return w.first == 1;
+        if (w.t1 > highestReach_) return w.first == 1;
         if (!b.In(w.t1)) return false;
         if (w.first == 1) return b.Falls(w.t1);
         // trials 1 .. first - 1 stand, by the proof of trial 1; the search looks next at the first
         // trial above `stands`, which must be `first` and fall
         if (!(w.t1 <= b.stands) || !(w.before <= b.stands)) return false;
         if (w.first > count) return true;
-        return w.at > b.stands && ((w.at > highestReach_ && w.at < top) || (b.In(w.at) && b.Falls(w.at)));
+        return w.at > b.stands && (w.at > highestReach_ || (b.In(w.at) && b.Falls(w.at)));
     }
 
     // The first trial (1..count) whose storage stands below it, count + 1 when none: each trial
@@ -650,7 +651,7 @@ private:
         for (;;) {
             const double t = Trial(j);
             // above the level the storage of no outflow reaches, the storage stands below the trial
-            if (t > highestReach_ && t < run_.pieces.top) return j;
+            if (t > highestReach_) return j;
             const int64_t piece = PieceAt(t);
             double upTo = 0.0;
             const int proved = Proved(t, piece, upTo);
@@ -697,7 +698,7 @@ private:
     std::array<DirectDigitWalk, kDirectDigits>& walk_;
     bool lastFell_ = false;  // the last digit ended at a trial whose storage stands below it
     double clearAbove_ = HUGE_VAL;    // storages above this were not cut (ClearAbove)
-    double highestReach_ = HUGE_VAL;  // no trial below the top reaches above this (HighestReach)
+    double highestReach_ = HUGE_VAL;  // no trial reaches above this (HighestReach)
     std::array<Probe, kProbes> probes_;  // (left unset: only those evaluated are read)
     int probeCount_ = 0;  // probes evaluated (the last kProbes of them held)
 };
