@@ -628,18 +628,45 @@ private:
 
     // Whether digit d, started from the level the walk of the first probe started it from, ends
     // at the trial that walk ended it at, by what the probes held prove (their bracket `b`, held).
-    bool DigitSettles(int d, const Bracket& b) const
+    bool DigitSettles(int d, const Bracket& b)
     {
         const DirectDigitWalk& w = walk_[static_cast<std::size_t>(d)];
         const int count = d == 0 ? kDirectMetreTrials : kDirectDigitTrials;
         if (w.t1 > highestReach_) return w.first == 1;
-        if (!b.In(w.t1)) return false;
-        if (w.first == 1) return b.Falls(w.t1);
-        // trials 1 .. first - 1 stand, by the proof of trial 1; the search looks next at the first
-        // trial above `stands`, which must be `first` and fall
-        if (!(w.t1 <= b.stands) || !(w.before <= b.stands)) return false;
+        if (w.first == 1) return b.In(w.t1) && b.Falls(w.t1);
+        // trials 1 .. first - 1 stand: those of the bracket's piece, at or below `stands`, by the
+        // bracket, and those below the piece by their outflow (LowerTrialsStand); the search
+        // looks next at the first trial above `stands`, which must be `first` and fall
+        if (!(w.before <= b.stands)) return false;
+        if (!b.In(w.t1) && !(d > 0 && LowerTrialsStand(d, w, b))) return false;
         if (w.first > count) return true;
         return w.at > b.stands && (w.at > highestReach_ || (b.In(w.at) && b.Falls(w.at)));
+    }
+
+    // Whether the trials of digit d (of a finer digit) up to the one before the walk's first
+    // above that lie below the bracket's piece all stand, by the proof of their outflow: the
+    // highest of them in each piece proved so, every one below it in its piece reaches at least
+    // the level it reaches (within a piece the level reached never rises with the trial).
+    bool LowerTrialsStand(int d, const DirectDigitWalk& w, const Bracket& b)
+    {
+        const double inc = kDirectDecade[static_cast<std::size_t>(d)];
+        std::array<double, kDirectDigitTrials + 1> t;
+        t[0] = w.start;
+        const int last = w.first - 1;  // at most the digit's count
+        for (int k = 1; k <= last; ++k) t[static_cast<std::size_t>(k)] = t[static_cast<std::size_t>(k) - 1] + inc;
+        int k = last;
+        while (k >= 1 && t[static_cast<std::size_t>(k)] > b.from) --k;  // in the bracket's piece
+        while (k >= 1) {
+            const double tk = t[static_cast<std::size_t>(k)];
+            double atLeast = 0.0, atMost = 0.0;
+            if (!OutflowBounds(tk, atLeast, atMost) || !(atLeast >= tk)) return false;
+            const int64_t piece = PieceAt(tk);
+            --k;
+            if (piece == Probe::kNoPiece) continue;  // it proves nothing beyond itself
+            const double low = run_.pieceFrom;
+            while (k >= 1 && t[static_cast<std::size_t>(k)] > low) --k;
+        }
+        return true;
     }
 
     // The first trial (1..count) whose storage stands below it, count + 1 when none: each trial
