@@ -185,10 +185,26 @@ public:
     std::vector<T> getRun(int count, I... lead) const
     {
         static_assert(sizeof...(I) == N - 1, "wrong number of leading indices");
-        std::vector<T> run(static_cast<std::size_t>(std::max(count, 0)) + 1);
+        const std::size_t size = static_cast<std::size_t>(std::max(count, 0)) + 1;
         const int from = std::max(1, dims_[N - 1].lo);
         const int n = inBounds({static_cast<int>(lead)..., from}) ? std::min(count, dims_[N - 1].hi) : 0;
-        copyLast(run.data() + from, from, n, lead...);
+        // the cleared elements before the run, the run's elements appended chunk by chunk, the
+        // cleared ones after it: each element written once (a vector of `size` cleared elements
+        // copied over would write the run twice)
+        std::vector<T> run;
+        run.reserve(size);
+        run.resize(std::min(size, static_cast<std::size_t>(from)));
+        if (n >= from) {
+            const std::size_t base = runSlot({static_cast<int>(lead)...}, from, n);
+            const std::size_t j = static_cast<std::size_t>(from - dims_[N - 1].lo);
+            forEachChunkPart(j, j + static_cast<std::size_t>(n - from) + 1, [&](std::size_t c, std::size_t at, std::size_t stop) {
+                if (const T* chunk = chunks_[base + c].get())
+                    run.insert(run.end(), chunk + (at - chunkBegin(c)), chunk + (stop - chunkBegin(c)));
+                else
+                    run.resize(run.size() + (stop - at));
+            });
+        }
+        run.resize(size);
         return run;
     }
 
