@@ -205,11 +205,6 @@ void LevelFromStorage(Model& m, TableRunState& w)
     RunLevel(m, w, t) = Round5To3(h);
 }
 
-bool GatesAndWeirsAlone(const Model& m, const TableRunState& w)
-{
-    return w.outletMix(m) == kMixNoneInfiltrate && w.PumpCount == 0;
-}
-
 // The refined table's storage at level h (linear between its rows; its first row's below them).
 double StorageAtLevel(const TableRunState& w, double h)
 {

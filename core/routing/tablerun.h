@@ -34,7 +34,8 @@ public:
         first_ = &table(1, c);
         last_ = dims[0].hi;
     }
-    bool has(int32_t t) const { return t >= 1 && t <= last_; }
+    // t in 1..last_ (last_ >= 1 here, else 0): one unsigned comparison, t <= 0 wrapping above it
+    bool has(int32_t t) const { return static_cast<std::uint32_t>(t) - 1u < static_cast<std::uint32_t>(last_); }
     double& operator[](int32_t t) const { return first_[t - 1]; }
 
 private:
@@ -56,7 +57,12 @@ public:
         columns_ = dims[0].hi;
         last_ = dims[1].hi;
     }
-    bool has(int k, int32_t t) const { return k >= 1 && k <= columns_ && t >= 1 && t <= last_; }
+    // k in 1..columns_ and t in 1..last_ (each 0 when none), one unsigned comparison each
+    bool has(int k, int32_t t) const
+    {
+        return static_cast<std::uint32_t>(k) - 1u < static_cast<std::uint32_t>(columns_) &&
+               static_cast<std::uint32_t>(t) - 1u < static_cast<std::uint32_t>(last_);
+    }
     double& at(int k, int32_t t) const
     {
         return first_[static_cast<std::size_t>(t - 1) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(k - 1)];
@@ -317,6 +323,9 @@ double StorageAtLevel(const TableRunState& w, double h);
 // Whether the pond of the run has gates and weirs alone (no infiltration, no pump): its facilities
 // are read from their table columns at the level of the step's storage, and that storage follows
 // the outflow the step records.
-bool GatesAndWeirsAlone(const Model& m, const TableRunState& w);
+inline bool GatesAndWeirsAlone(const Model& m, const TableRunState& w)
+{
+    return w.outletMix(m) == kMixNoneInfiltrate && w.PumpCount == 0;
+}
 
 }  // namespace kelvo
