@@ -445,12 +445,30 @@ void WriteBlocks(RecordWriter& w, const Shape& s, const Model& m)
     const std::size_t stride = static_cast<std::size_t>(routing.dims()[0].count());
     const std::size_t caseStride = stride * static_cast<std::size_t>(routing.dims()[1].count());
     std::vector<NumTextMemo> memos(static_cast<std::size_t>(C));  // column j of each case
+    // The columns of one step mostly hold one value among them (the total is the orifice's flow
+    // while the spillway passes nothing, the flow downstream the total where nothing infiltrates):
+    // each step of each case keeps the text it formed last, which a later column of that step
+    // takes where its own column's last value differs.
+    std::vector<NumTextMemo> stepMemos(static_cast<std::size_t>(T) * static_cast<std::size_t>(C));
     for (int j = 1; j <= columns; ++j)
         for (int32_t k = 1; k <= T; ++k)
             for (int c = 1; c <= C; ++c) {
                 const std::size_t at = static_cast<std::size_t>(j - 1) + static_cast<std::size_t>(k - 1) * stride +
                                        static_cast<std::size_t>(c - 1) * caseStride;
-                w.num(first[at], memos[static_cast<std::size_t>(c - 1)]).endLine();
+                const double value = first[at];
+                NumTextMemo& column = memos[static_cast<std::size_t>(c - 1)];
+                NumTextMemo& step = stepMemos[static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(C) +
+                                              static_cast<std::size_t>(c - 1)];
+                if (column.holds(value)) {
+                    w.num(value, column);
+                } else if (step.holds(value)) {
+                    column = step;
+                    w.num(value, column);
+                } else {
+                    w.num(value, column);  // formed here, and kept for the step's later columns
+                    step = column;
+                }
+                w.endLine();
             }
 }
 

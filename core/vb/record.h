@@ -46,6 +46,8 @@ struct NumTextMemo {
     std::uint64_t bits = 0;
     std::size_t size = 0;  // 0 until a value is kept (no number text is empty)
     NumTextBuffer text{};
+    // Whether the text kept is this value's.
+    bool holds(double value) const { return size != 0 && bits == std::bit_cast<std::uint64_t>(value); }
 };
 
 // Builds a data file in memory, one value at a time (UTF-8 in, CP932 bytes out).
@@ -66,10 +68,9 @@ public:
     // The same, the text taken from `memo` when it holds this value's, else kept there.
     RecordWriter& num(double value, NumTextMemo& memo)
     {
-        const auto bits = std::bit_cast<std::uint64_t>(value);
-        if (memo.size == 0 || memo.bits != bits) {
+        if (!memo.holds(value)) {
             memo.size = NumText(value, memo.text).size();
-            memo.bits = bits;
+            memo.bits = std::bit_cast<std::uint64_t>(value);
         }
         return numberText(memo.text, memo.size);
     }
