@@ -74,6 +74,22 @@ public:
         }
         return numberText(memo.text, memo.size);
     }
+    // The same, the text of `value` taken from where the file holds it already: `n` characters at
+    // `offset`, written for a value of the same bits (a text that does not lie within the file is
+    // formed anew). The text is kept in `memo`.
+    RecordWriter& numWritten(double value, std::size_t offset, std::size_t n, NumTextMemo& memo)
+    {
+        if (n == 0 || n > kNumTextMaxChars || offset > len_ || n > len_ - offset) {
+            memo.size = 0;
+            return num(value, memo);
+        }
+        std::memcpy(memo.text.data(), buf_.get() + offset, n);
+        memo.size = n;
+        memo.bits = std::bit_cast<std::uint64_t>(value);
+        return numberText(memo.text, memo.size);
+    }
+    // The length of the file so far: where the next value's text starts after a line has ended.
+    std::size_t size() const { return len_; }
     template <std::integral T>
         requires(!std::same_as<T, bool>)
     RecordWriter& num(T value)
