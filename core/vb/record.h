@@ -83,7 +83,12 @@ public:
             memo.size = 0;
             return num(value, memo);
         }
-        std::memcpy(memo.text.data(), buf_.get() + offset, n);
+        // the whole text buffer where the file's room reaches it (what lies past the text is never
+        // written out: numberText sets the length after it), else the text alone
+        if (capacity_ - offset >= kNumTextMaxChars)
+            std::memcpy(memo.text.data(), buf_.get() + offset, kNumTextMaxChars);
+        else
+            std::memcpy(memo.text.data(), buf_.get() + offset, n);
         memo.size = n;
         memo.bits = std::bit_cast<std::uint64_t>(value);
         return numberText(memo.text, memo.size);
