@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 #include <limits>
 #include <optional>
@@ -161,9 +162,17 @@ bool ExportHydrograph(Model& m, int autoChoose, int writeFile, int st, int p, bo
             if (m.HydroFileFacilityOut.get(st, p, j) == kYesCode) summed.push_back(j);
         }
         const bool inflowPassed = s.peakCut && m.HydroFileFacilityOut.get(st, p, s.n + 2) == kYesCode;
+        // the columns of step i lie side by side, the sum's column n+3 among them (checked above),
+        // the steps one column count apart (both ends checked)
+        double* rows = nullptr;
+        std::size_t stride = 0;
+        if (n >= 1) {
+            static_cast<void>(m.RoutingResultTable(1, n, c));
+            rows = &m.RoutingResultTable(1, 1, c) - 1;
+            stride = static_cast<std::size_t>(table.dims()[0].count());
+        }
         for (int i = 1; i <= n; ++i) {
-            // the columns of step i lie side by side, the sum's column n+3 among them (checked above)
-            double* const row = &m.RoutingResultTable(1, i, c) - 1;
+            double* const row = rows + static_cast<std::size_t>(i - 1) * stride;
             double sum = 0;
             for (const int j : summed) sum = RoundFlow(m, sum + row[j]);
             if (inflowPassed) {

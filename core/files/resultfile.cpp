@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <new>
 #include <optional>
 #include <set>
@@ -445,12 +447,38 @@ void WriteBlocks(RecordWriter& w, const Shape& s, const Model& m)
     const std::size_t stride = static_cast<std::size_t>(routing.dims()[0].count());
     const std::size_t caseStride = stride * static_cast<std::size_t>(routing.dims()[1].count());
     std::vector<NumTextMemo> memos(static_cast<std::size_t>(C));  // column j of each case
+    // The columns of one step mostly hold one value among them (the total is the orifice's flow
+    // while the spillway passes nothing, the flow downstream the total where nothing infiltrates):
+    // each step of each case keeps where the file holds the text it formed last, which a later
+    // column of that step takes where its own column's last value differs.
+    struct StepText {
+        std::uint64_t bits = 0;
+        std::uint32_t offset = 0;
+        std::uint32_t size = 0;  // 0: nothing formed yet
+    };
+    std::vector<StepText> stepTexts(static_cast<std::size_t>(T) * static_cast<std::size_t>(C));
     for (int j = 1; j <= columns; ++j)
         for (int32_t k = 1; k <= T; ++k)
             for (int c = 1; c <= C; ++c) {
                 const std::size_t at = static_cast<std::size_t>(j - 1) + static_cast<std::size_t>(k - 1) * stride +
                                        static_cast<std::size_t>(c - 1) * caseStride;
-                w.num(first[at], memos[static_cast<std::size_t>(c - 1)]).endLine();
+                const double value = first[at];
+                const auto bits = std::bit_cast<std::uint64_t>(value);
+                NumTextMemo& column = memos[static_cast<std::size_t>(c - 1)];
+                StepText& step = stepTexts[static_cast<std::size_t>(k - 1) * static_cast<std::size_t>(C) +
+                                           static_cast<std::size_t>(c - 1)];
+                if (column.holds(value)) {
+                    w.num(value, column);
+                } else if (step.size != 0 && step.bits == bits) {
+                    w.numWritten(value, step.offset, step.size, column);
+                } else {
+                    // formed here; its place kept for the step's later columns (a line starts the text)
+                    const std::size_t start = w.size();
+                    w.num(value, column);
+                    if (start <= std::numeric_limits<std::uint32_t>::max())
+                        step = {bits, static_cast<std::uint32_t>(start), static_cast<std::uint32_t>(w.size() - start)};
+                }
+                w.endLine();
             }
 }
 

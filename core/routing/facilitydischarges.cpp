@@ -164,7 +164,8 @@ void FacilityDischarges(Model& m, TableRunState& w)
     const bool storageLevel =
         gatesAlone && !s.river && w.StorageLevelStep == s.t && Round5To3(w.StorageLevel) == s.h;
     const double hColumns = storageLevel ? w.StorageLevel : s.h;
-    const int bracketColumns = bracketAt(hColumns);
+    // (the row depends on the level alone: mostly the level is the same and so is its row)
+    const int bracketColumns = hColumns == s.h ? bracket : bracketAt(hColumns);
 
     // The step's columns 1..n+5, built here from 0 and written back at the end.
     std::array<double, kMaxColumns> q{};
@@ -227,9 +228,9 @@ void FacilityDischarges(Model& m, TableRunState& w)
     }
     RunOutflow(m, w, s.t) = q[total];
     if (c == kSummaryCase) {
-        m.PondSummarySeries(w.st, w.p, 1, s.t) = q[total];
-        m.PondSummarySeries(w.st, w.p, 2, s.t) = q[infil];
-        m.PondSummarySeries(w.st, w.p, 3, s.t) = q[static_cast<std::size_t>(n + 5)];
+        RunSummary(m, w, 1, s.t) = q[total];
+        RunSummary(m, w, 2, s.t) = q[infil];
+        RunSummary(m, w, 3, s.t) = q[static_cast<std::size_t>(n + 5)];
     }
     if (s.river) {
         // V(t) = V(t-1) + (I(t-1) + I(t) - O(t-1) - O(t)) dt 30, not below 0

@@ -115,9 +115,9 @@ void RefreshSummary(Model& m, const TableRunState& w)
     if (w.c != kSummaryCase) return;
     const int n = w.n;
     const int32_t t = w.Step;
-    m.PondSummarySeries(w.st, w.p, 1, t) = RunColumn(m, w, n + 2, t);
-    m.PondSummarySeries(w.st, w.p, 2, t) = RunColumn(m, w, n + 4, t);
-    m.PondSummarySeries(w.st, w.p, 3, t) = RunColumn(m, w, n + 5, t);
+    RunSummary(m, w, 1, t) = RunColumn(m, w, n + 2, t);
+    RunSummary(m, w, 2, t) = RunColumn(m, w, n + 4, t);
+    RunSummary(m, w, 3, t) = RunColumn(m, w, n + 5, t);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "core/model/emptylevel.h"
 #include "core/model/refinedtable.h"
@@ -152,10 +153,15 @@ int32_t FindPeakStep(Model& m, const TableRunState& w)
 {
     const int32_t steps = m.PondStepCount(w.st, w.p);
     const double peak = m.PeakInflow(w.st, w.p);
+    // The steps' inflows read as one run where the series holds them: the same elements a step's
+    // look-up reads; a step beyond the series is looked up (and refused) as before.
+    const int32_t inRun = m.PondInflowSeries.inBounds({w.st, w.p, 1}) ? std::min(steps, m.PondInflowSeries.ubound(3)) : 0;
+    const std::vector<double> run = std::as_const(m.PondInflowSeries).getRun(inRun, w.st, w.p);
+    auto inflowAt = [&](int32_t t) { return t <= inRun ? run[static_cast<std::size_t>(t)] : I(m, w, t); };
     int32_t largest = 1;
-    double largestInflow = steps >= 1 ? I(m, w, 1) : 0.0;  // I(largest), read once per step
+    double largestInflow = steps >= 1 ? inflowAt(1) : 0.0;  // I(largest), read once per step
     for (int32_t t = 1; t <= steps; ++t) {
-        const double inflow = I(m, w, t);
+        const double inflow = inflowAt(t);
         if (inflow == peak) return t;
         if (inflow > largestInflow) {
             largest = t;

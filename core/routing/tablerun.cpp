@@ -173,8 +173,11 @@ void EnterStep(Model& m, TableRunState& w, int32_t t)
 {
     // the inflow before step t is the last step's own where the last step was t - 1
     const bool next = w.inflowCell != nullptr && w.Step == t - 1;
-    w.inflowPrevCell = next ? w.inflowCell : &m.PondInflowSeries(w.st, w.p, t - 1);
-    w.inflowCell = &m.PondInflowSeries(w.st, w.p, t);
+    auto inflow = [&](int32_t k) -> double* {
+        return &w.inflowSteps.at(k, [&](int32_t j) { return m.PondInflowSeries.sideBySide(w.st, w.p, j); });
+    };
+    w.inflowPrevCell = next ? w.inflowCell : inflow(t - 1);
+    w.inflowCell = inflow(t);
     w.Step = t;
 }
 
@@ -200,11 +203,6 @@ void LevelFromStorage(Model& m, TableRunState& w)
                              : RunLevel(m, w, t - 1);
     w.StorageLevel = h;
     RunLevel(m, w, t) = Round5To3(h);
-}
-
-bool GatesAndWeirsAlone(const Model& m, const TableRunState& w)
-{
-    return w.outletMix(m) == kMixNoneInfiltrate && w.PumpCount == 0;
 }
 
 // The refined table's storage at level h (linear between its rows; its first row's below them).

@@ -12,6 +12,7 @@
 #include "core/model/model.h"
 #include "core/routing/casemaxima.h"
 #include "core/routing/routingfacility.h"
+#include "core/vb/seriesarray.h"
 #include "core/vb/vbarray.h"
 
 namespace kelvo {
@@ -33,7 +34,8 @@ public:
         first_ = &table(1, c);
         last_ = dims[0].hi;
     }
-    bool has(int32_t t) const { return t >= 1 && t <= last_; }
+    // t in 1..last_ (last_ >= 1 here, else 0): one unsigned comparison, t <= 0 wrapping above it
+    bool has(int32_t t) const { return static_cast<std::uint32_t>(t) - 1u < static_cast<std::uint32_t>(last_); }
     double& operator[](int32_t t) const { return first_[t - 1]; }
 
 private:
@@ -55,7 +57,12 @@ public:
         columns_ = dims[0].hi;
         last_ = dims[1].hi;
     }
-    bool has(int k, int32_t t) const { return k >= 1 && k <= columns_ && t >= 1 && t <= last_; }
+    // k in 1..columns_ and t in 1..last_ (each 0 when none), one unsigned comparison each
+    bool has(int k, int32_t t) const
+    {
+        return static_cast<std::uint32_t>(k) - 1u < static_cast<std::uint32_t>(columns_) &&
+               static_cast<std::uint32_t>(t) - 1u < static_cast<std::uint32_t>(last_);
+    }
     double& at(int k, int32_t t) const
     {
         return first_[static_cast<std::size_t>(t - 1) * static_cast<std::size_t>(columns_) + static_cast<std::size_t>(k - 1)];
@@ -65,6 +72,25 @@ private:
     double* first_ = nullptr;  // column 1 of step 1
     int columns_ = 0;
     int32_t last_ = 0;
+};
+
+// A pond's series (PondInflowSeries, PondSummarySeries) seen step by step: step t is read where
+// the elements side by side with the step last looked up reach it, else looked up (and checked)
+// anew. The run's steps move on one at a time, so a step is mostly found beside the one before;
+// the element is the one the table's own look-up returns. The series keep their bounds through a
+// run, so the elements stay where they were.
+class SeriesStepRun {
+public:
+    // `lookUp(t)` gives the SideBySide of step t.
+    template <class LookUp>
+    double& at(int32_t t, LookUp&& lookUp)
+    {
+        if (t < near_.first || t > near_.last) near_ = lookUp(t);
+        return near_.data[t - near_.first];
+    }
+
+private:
+    SideBySide<double> near_;
 };
 
 // The river water level acts on the outlets of pond (st, p): RiverConditions 1 ("考慮する") and
@@ -124,6 +150,9 @@ struct TableRunState {
     CaseColumnRun resColumns;
     double* inflowCell = nullptr;      // I(Step)
     double* inflowPrevCell = nullptr;  // I(Step - 1)
+    // PondInflowSeries and columns 1..3 of PondSummarySeries of the pond, step by step (RunSummary)
+    SeriesStepRun inflowSteps;
+    mutable SeriesStepRun summarySteps[3];
 
     // What every step reads of the pond that nothing in the run's loop changes, read once the
     // run's set-up has written it (ReadRun); a state made for a step alone reads the model's.
@@ -250,6 +279,13 @@ inline double& RunColumn(Model& m, const TableRunState& w, int k, int32_t t)
     return w.resColumns.has(k, t) ? w.resColumns.at(k, t) : m.RoutingResultTable(k, t, w.c);
 }
 
+// Column j (1..3) of PondSummarySeries at step t for the pond of the run: the element the table's
+// own look-up returns.
+inline double& RunSummary(Model& m, const TableRunState& w, int j, int32_t t)
+{
+    return w.summarySteps[j - 1].at(t, [&](int32_t k) { return m.PondSummarySeries.sideBySide(w.st, w.p, j, k); });
+}
+
 // The same, read from a model the caller does not change.
 inline double RunInflow(const Model& m, const TableRunState& w, int32_t t)
 {
@@ -287,6 +323,9 @@ double StorageAtLevel(const TableRunState& w, double h);
 // Whether the pond of the run has gates and weirs alone (no infiltration, no pump): its facilities
 // are read from their table columns at the level of the step's storage, and that storage follows
 // the outflow the step records.
-bool GatesAndWeirsAlone(const Model& m, const TableRunState& w);
+inline bool GatesAndWeirsAlone(const Model& m, const TableRunState& w)
+{
+    return w.outletMix(m) == kMixNoneInfiltrate && w.PumpCount == 0;
+}
 
 }  // namespace kelvo

@@ -46,6 +46,8 @@ struct NumTextMemo {
     std::uint64_t bits = 0;
     std::size_t size = 0;  // 0 until a value is kept (no number text is empty)
     NumTextBuffer text{};
+    // Whether the text kept is this value's.
+    bool holds(double value) const { return size != 0 && bits == std::bit_cast<std::uint64_t>(value); }
 };
 
 // Builds a data file in memory, one value at a time (UTF-8 in, CP932 bytes out).
@@ -66,13 +68,33 @@ public:
     // The same, the text taken from `memo` when it holds this value's, else kept there.
     RecordWriter& num(double value, NumTextMemo& memo)
     {
-        const auto bits = std::bit_cast<std::uint64_t>(value);
-        if (memo.size == 0 || memo.bits != bits) {
+        if (!memo.holds(value)) {
             memo.size = NumText(value, memo.text).size();
-            memo.bits = bits;
+            memo.bits = std::bit_cast<std::uint64_t>(value);
         }
         return numberText(memo.text, memo.size);
     }
+    // The same, the text of `value` taken from where the file holds it already: `n` characters at
+    // `offset`, written for a value of the same bits (a text that does not lie within the file is
+    // formed anew). The text is kept in `memo`.
+    RecordWriter& numWritten(double value, std::size_t offset, std::size_t n, NumTextMemo& memo)
+    {
+        if (n == 0 || n > kNumTextMaxChars || offset > len_ || n > len_ - offset) {
+            memo.size = 0;
+            return num(value, memo);
+        }
+        // the whole text buffer where the file's room reaches it (what lies past the text is never
+        // written out: numberText sets the length after it), else the text alone
+        if (capacity_ - offset >= kNumTextMaxChars)
+            std::memcpy(memo.text.data(), buf_.get() + offset, kNumTextMaxChars);
+        else
+            std::memcpy(memo.text.data(), buf_.get() + offset, n);
+        memo.size = n;
+        memo.bits = std::bit_cast<std::uint64_t>(value);
+        return numberText(memo.text, memo.size);
+    }
+    // The length of the file so far: where the next value's text starts after a line has ended.
+    std::size_t size() const { return len_; }
     template <std::integral T>
         requires(!std::same_as<T, bool>)
     RecordWriter& num(T value)

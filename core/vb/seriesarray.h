@@ -35,6 +35,16 @@
 
 namespace kelvo {
 
+// Elements of one run of a SeriesArray stored side by side: element (lead..., j) is data[j - first]
+// for j = first..last, the same element operator() returns, the pointer valid as its references
+// are.
+template <class T>
+struct SideBySide {
+    T* data = nullptr;
+    int first = 1;
+    int last = 0;  // below first: nothing
+};
+
 template <class T, int N>
 class SeriesArray {
     static_assert(N >= 1 && N <= 6, "SeriesArray supports 1 to 6 dimensions");
@@ -175,10 +185,26 @@ public:
     std::vector<T> getRun(int count, I... lead) const
     {
         static_assert(sizeof...(I) == N - 1, "wrong number of leading indices");
-        std::vector<T> run(static_cast<std::size_t>(std::max(count, 0)) + 1);
+        const std::size_t size = static_cast<std::size_t>(std::max(count, 0)) + 1;
         const int from = std::max(1, dims_[N - 1].lo);
         const int n = inBounds({static_cast<int>(lead)..., from}) ? std::min(count, dims_[N - 1].hi) : 0;
-        copyLast(run.data() + from, from, n, lead...);
+        // the cleared elements before the run, the run's elements appended chunk by chunk, the
+        // cleared ones after it: each element written once (a vector of `size` cleared elements
+        // copied over would write the run twice)
+        std::vector<T> run;
+        run.reserve(size);
+        run.resize(std::min(size, static_cast<std::size_t>(from)));
+        if (n >= from) {
+            const std::size_t base = runSlot({static_cast<int>(lead)...}, from, n);
+            const std::size_t j = static_cast<std::size_t>(from - dims_[N - 1].lo);
+            forEachChunkPart(j, j + static_cast<std::size_t>(n - from) + 1, [&](std::size_t c, std::size_t at, std::size_t stop) {
+                if (const T* chunk = chunks_[base + c].get())
+                    run.insert(run.end(), chunk + (at - chunkBegin(c)), chunk + (stop - chunkBegin(c)));
+                else
+                    run.resize(run.size() + (stop - at));
+            });
+        }
+        run.resize(size);
         return run;
     }
 
@@ -228,6 +254,22 @@ public:
     {
         static_assert(sizeof...(I) == N, "wrong number of indices");
         return read(locate({static_cast<int>(idx)...}));
+    }
+
+    // The elements of a run that lie side by side with element (lead..., k) in its chunk, element
+    // k checked and its chunk allocated as operator() does (SideBySide). A loop that moves along a
+    // run step by step reads its next elements there without looking each up.
+    template <class... I>
+    SideBySide<T> sideBySide(I... idx)
+    {
+        static_assert(sizeof...(I) == N, "wrong number of indices");
+        const std::array<int, N> at{static_cast<int>(idx)...};
+        const Place place = locate(at);
+        T* chunk = chunks_[place.slot].get();
+        if (!chunk) chunk = allocateChunk(place.slot);
+        const int first = at[N - 1] - static_cast<int>(place.off);
+        const auto size = static_cast<int>(chunkSize(place.slot % slots_));
+        return SideBySide<T>{chunk, first, std::min(dims_[N - 1].hi, first + size - 1)};
     }
 
     template <class... I>

@@ -364,6 +364,28 @@ TEST_F(ResultFile, RoundTripReproducesTheCountedRangesAndTheSettings)
     }
 }
 
+// The columns of a step that share values (the total the orifice's flow, the flow downstream the
+// total), runs held from step to step and values that change at every column each read back as
+// written, case by case.
+TEST_F(ResultFile, ColumnsSharingValuesReadBack)
+{
+    SetUpPond(m_, {});
+    const double values[] = {0.1744, 0.0, 1e-05, 0.1745, 2.5e+20, 12.345};
+    VbArray<double, 3>& routing = m_.RoutingResultTable;
+    for (int j = 1; j <= routing.ubound(1); ++j)
+        for (int k = 1; k <= routing.ubound(2); ++k)
+            for (int c = 1; c <= routing.ubound(3); ++c)
+                routing(j, k, c) = values[(j % 3 == 0 ? 1 : (k / 2 + c + (j % 2) * j) % 6)];
+    const VbArray<double, 3> written = routing;
+    ASSERT_TRUE(StageResultWrite(m_));
+    routing.clearValues();
+    ASSERT_EQ(StageResultRead(m_), StageResultStatus::Read);
+    for (int j = 1; j <= written.ubound(1); ++j)
+        for (int k = 1; k <= written.ubound(2); ++k)
+            for (int c = 1; c <= written.ubound(3); ++c)
+                ASSERT_EQ(m_.RoutingResultTable(j, k, c), written(j, k, c)) << j << " " << k << " " << c;
+}
+
 TEST_F(ResultFile, ReadingTwiceGivesTheSameModel)
 {
     SetUpPond(m_, {});

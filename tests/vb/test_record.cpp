@@ -85,6 +85,19 @@ TEST(RecordWriter, AMemoWritesWhatFormattingAnewWrites)
     }
     EXPECT_EQ(memoed.bytes(), plain.bytes());
     EXPECT_EQ(memoed.view(), plain.bytes());
+
+    // A value's text taken from where the file holds it, and formed anew where the place given does
+    // not lie within the file; the memo then holds the value's text.
+    RecordWriter again;
+    NumTextMemo kept;
+    const std::size_t at = again.size();
+    again.num(-12.345, kept).endLine();
+    const std::size_t size = again.size() - at - 2;
+    NumTextMemo taken, formed;
+    again.numWritten(-12.345, at, size, taken).endLine();
+    again.numWritten(0.1744, again.size() + 1, size, formed).num(0.1744, formed).endLine();
+    EXPECT_EQ(again.bytes(), "-12.345\r\n-12.345\r\n0.1744,0.1744\r\n");
+    EXPECT_TRUE(taken.holds(-12.345));
 }
 
 TEST(RecordRoundTrip, EveryKindOfValue)

@@ -115,6 +115,10 @@ TEST(SeriesArray, RunsAsTheirElements)
     ASSERT_EQ(run.size(), 701u);
     for (int k = 0; k <= 700; ++k) EXPECT_EQ(run[static_cast<std::size_t>(k)], a.get(1, 2, k)) << k;
     EXPECT_EQ(a.getRun(3, 3, 1), std::vector<double>(4, 0.0));  // a stage outside the bounds
+    a(2, 1, 550) = -1.5;  // the run's first chunk never written, its second is
+    const std::vector<double> gap = a.getRun(600, 2, 1);
+    ASSERT_EQ(gap.size(), 601u);
+    for (int k = 0; k <= 600; ++k) EXPECT_EQ(gap[static_cast<std::size_t>(k)], a.get(2, 1, k)) << k;
 
     SeriesArray<double, 3> b({2, 2, 500});
     b.setRun(run, 700, 2, 1);  // the steps beyond 500 are not stored
