@@ -84,7 +84,7 @@ double LevelToVolume(const DirectRun& run, double h, double previous)
 }
 
 // Area at level h by the rows that bracket it (step 11); `previous` on a flat segment.
-double LevelToArea(const Model& m, const DirectRun& run, double h, double previous)
+double LevelToArea(const DirectRun& run, double h, double previous)
 {
     int r = std::max(run.rows, 2);
     for (int k = 2; k <= run.rows; ++k) {
@@ -94,7 +94,7 @@ double LevelToArea(const Model& m, const DirectRun& run, double h, double previo
         }
     }
     if (run.tableH[r] == run.tableH[r - 1]) return previous;
-    if (h >= m.PondHWL(run.st, run.p)) return run.tableA[run.heldRow];
+    if (h >= run.holdHwl) return run.tableA[run.heldRow];  // PondHWL, as the case set-up read it
     // A = A(r-1) + (Ar - A(r-1)) (H - H(r-1)) / (Hr - H(r-1))
     return run.tableA[r - 1] + (run.tableA[r] - run.tableA[r - 1]) * (h - run.tableH[r - 1]) /
                                    (run.tableH[r] - run.tableH[r - 1]);
@@ -302,14 +302,22 @@ void DirectCaseSetup(Model& m, DirectRun& run)
     run.holdHwl = run.stepCase.hwl;  // PondHWL(st, p)
     run.heldVolumeRounded = Round5001(run.tableV[run.heldRow], kVolumeRoundFactor);
     run.spillwayEntry = m.OutletEntryLevel.inBounds({st, p, n + 1}) ? &m.OutletEntryLevel(st, p, n + 1) : nullptr;
+    run.inflowRun = m.PondInflowSeries.runCursor(st, p);
+    run.inflowStep = 0;
 }
 
-void DirectInflowPair(Model& m, DirectRun& run, int32_t i)
+void DirectInflowPair(Model& /*m: the run reads the inflow by its cursor*/, DirectRun& run, int32_t i)
 {
-    // the peak-cut settings as the case set-up read them (DirectCaseSetup): the routing changes none
-    run.inflowPrev = PeakCutInflow(run.stepCase, m.PondInflowSeries(run.st, run.p, i - 1));
-    run.inflowCur = PeakCutInflow(run.stepCase, m.PondInflowSeries(run.st, run.p, i));
-    run.frame.i = 0;  // the step's evaluations read it afresh
+    // the peak-cut settings as the case set-up read them (DirectCaseSetup): the routing changes none.
+    // The inflow of step i - 1 is the one the pair of step i - 1 took, where that pair was the last
+    // read: the routing writes no inflow.
+    run.inflowPrev = run.inflowStep == i - 1 ? run.inflowCur : PeakCutInflow(run.stepCase, run.inflowRun[i - 1]);
+    run.inflow = run.inflowRun[i];
+    run.inflowCur = PeakCutInflow(run.stepCase, run.inflow);
+    run.inflowStep = i;
+    // the step's evaluations read it afresh (DirectStepFrame), from the frame of the step before
+    // where the frame holds that step
+    if (run.frame.i == i) run.frame.i = 0;
 }
 
 namespace {
@@ -351,13 +359,16 @@ void DigitByDigitSearch(Model& m, DirectRun& run, int32_t i, bool infilMix)
 
 void DirectLevelSearch(Model& m, DirectRun& run, int32_t i)
 {
+    // the step as every evaluation of the search reads it, read before the search: the search
+    // changes none of what it reads
+    const StepFrame& fr = DirectStepFrame(m, run, i);
     // the OutletMix as the case set-up left it (DirectCaseSetup): the routing changes it nowhere
     if (DirectBracketingAllowed(m, run, i)) {
         DirectBracketSearch(m, run, i, run.infilMix);
     } else {
         DigitByDigitSearch(m, run, i, run.infilMix);
     }
-    double& level = m.ResLevel(i, run.c);
+    double& level = fr.i == i ? *fr.level : m.ResLevel(i, run.c);
     level = Round5001(level, kDirectLevelRoundFactor);
 }
 
@@ -396,11 +407,18 @@ void DirectBookkeepingSetup(Model& m, DirectRun& run)
     run.maxima = CaseMaxima::Of(m, st, p, c);
     run.levelArea = m.HvInputMode(st, p) == kHvLevelArea;
     run.progressFullAt = static_cast<double>(m.PondStepCount(st, p)) / (m.CalcCutoffCode * kProgressPerCutoff);
+    for (int k = 0; k < 3; ++k) run.summaryRuns[static_cast<std::size_t>(k)] = m.PondSummarySeries.runCursor(st, p, k + 1);
+    const int32_t steps = m.PondStepCount(st, p);
+    const bool areasHeld = steps >= 1 && m.ResArea.inBounds({1, c}) && m.ResArea.inBounds({steps, c});
+    run.areas = areasHeld ? FirstIndexRun(m.ResArea, steps, c) : nullptr;
+    run.areaSteps = areasHeld ? steps : 0;
+    run.rainRecorded = m.HyetoShape(st, p) == kHyetoShapeRecorded;
+    run.riverActs = m.RiverLevelInfluence(st, p) == kYesCode;
 }
 
 void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& progress)
 {
-    const int st = run.st, p = run.p, c = run.c, n = run.n;
+    const int c = run.c, n = run.n;
     // columns 1..n+5 of the step, their bounds checked at column n+5 (where the step's search read
     // the step, when it did)
     const StepFrame& fr = run.frame;
@@ -410,16 +428,18 @@ void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& pr
     const double infil = col[n + 3];
     const double down = col[n + 4];
     if (c == 1) {
-        m.PondSummarySeries(st, p, 1, i) = total;
-        m.PondSummarySeries(st, p, 2, i) = infil;
-        m.PondSummarySeries(st, p, 3, i) = down;
+        run.summaryRuns[0][i] = total;
+        run.summaryRuns[1][i] = infil;
+        run.summaryRuns[2][i] = down;
     }
     const double level = framed ? *fr.level : m.ResLevel(i, c);
     run.maxima.keep(framed ? *fr.storage : m.ResStorage(i, c), down, level, run.infilMix, infil);
     if (run.levelArea) {
-        double area = LevelToArea(m, run, level, m.ResArea(i - 1, c));
+        // steps 1..PondStepCount of the case's areas lie side by side (run.areas), i among them
+        const bool inRun = run.areas != nullptr && i <= run.areaSteps;
+        double area = LevelToArea(run, level, inRun ? run.areas[i - 1] : m.ResArea(i - 1, c));
         if (area < 0.0) area = 0.0;
-        m.ResArea(i, c) = area;
+        (inRun ? run.areas[i] : m.ResArea(i, c)) = area;
         *run.maxima.fMax = std::max(*run.maxima.fMax, area);
     }
     // CInt(i / (PondStepCount / (CalcCutoffCode x 3)) x 100), at most 100
@@ -431,19 +451,20 @@ void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& pr
 bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
 {
     const int st = run.st, p = run.p, c = run.c, n = run.n;
-    const bool rainOver = m.HyetoShape(st, p) == kHyetoShapeRecorded
-                              ? i >= m.RainEndStep
-                              : static_cast<float>(static_cast<double>(m.RoutingResultStep) * i) > m.RainDurationMin;
+    // the hyetograph's shape as the bookkeeping set-up read it (DirectBookkeepingSetup)
+    const bool rainOver = run.rainRecorded ? i >= m.RainEndStep
+                                           : static_cast<float>(static_cast<double>(m.RoutingResultStep) * i) > m.RainDurationMin;
     if (!rainOver) return false;
 
-    const double inflow = m.PondInflowSeries(st, p, i);
-    double& level = m.ResLevel(i, c);
+    // the inflow as the step's pair read it, and the level where the step's search read the step
+    const double inflow = run.inflowStep == i ? run.inflow : m.PondInflowSeries(st, p, i);
+    double& level = run.frame.i == i ? *run.frame.level : m.ResLevel(i, c);
     const double h = Round5(level, kDirectLevelRoundFactor);
     // With infiltration facilities the step keeps its search's first trial above the level of its
     // storage, one digit of the search (0.000001 m) above an empty pond: empty is within that digit.
     const double emptyAt = run.infilMix ? run.emptyLevel + kEmptyWithinDigit : run.emptyLevel;
     bool ended = false;
-    if (m.RiverLevelInfluence(st, p) == kYesCode) {
+    if (run.riverActs) {  // RiverLevelInfluence, as the bookkeeping set-up read it
         // with the river acting, an empty pond goes on while there is inflow; a pond the river holds
         // (nothing flows out any more) is empty within a small tolerance of its sill
         if (RiverPondRunEnds(m, st, p, i, inflow, m.RoutingResultTable(n + 2, i, c), h, emptyAt)) {

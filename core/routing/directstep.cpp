@@ -66,11 +66,22 @@ double DirectStorageAt(const Model& m, const DirectRun& run, double out)
     return v;
 }
 
+const StepFrame& DirectStepFrame(Model& m, DirectRun& run, int32_t i)
+{
+    if (run.frame.i == i) return run.frame;
+    // the frame still points at step i - 1, whose inflow the pair of step i took as its first
+    if (run.frame.i == i - 1 && run.inflowStep == i) {
+        run.frame = NextStepFrame(m, run.stepCase, run.frame, run.inflowCur);
+    } else {
+        run.frame = PrepareStepFrame(m, run.stepCase, i);
+    }
+    return run.frame;
+}
+
 void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert)
 {
     const int n = run.n;
-    if (run.frame.i != i) run.frame = PrepareStepFrame(m, run.stepCase, i);
-    const StepFrame& fr = run.frame;
+    const StepFrame& fr = DirectStepFrame(m, run, i);
     InfiltrationRouting(m, run.stepCase, fr, run.levelMemo);  // writes columns 1..n+5 of the step
 
     const double v = DirectStorageAt(m, run, fr.col[n + 1]);

@@ -13,6 +13,9 @@ namespace kelvo {
 // Step 9: the outflows of step i at ResLevel(i), the storage, and with `convert` the level of that
 // storage.
 void DirectEvaluateStep(Model& m, DirectRun& run, int32_t i, bool convert);
+// Step i as its evaluations read it (run.frame), read once a step: from the frame of step i - 1
+// where DirectInflowPair read step i's inflow right after that step (NextStepFrame), else afresh.
+const StepFrame& DirectStepFrame(Model& m, DirectRun& run, int32_t i);
 // Row of the refined table whose segment turns the storage `v` (m3) into a level: the first row from
 // 2 whose volume exceeds v; 0 beyond the last row.
 int DirectVolumeRow(const DirectRun& run, double v);

@@ -710,6 +710,30 @@ StepFrame PrepareStepFrame(Model& m, const StepCase& sc, int32_t i)
     return fr;
 }
 
+StepFrame NextStepFrame(Model& m, const StepCase& sc, const StepFrame& before, double ic)
+{
+    const int32_t i = before.i + 1;
+    // step i - 1 lies within every table's bounds (`before` was read there): step i does where it is
+    // not beyond their upper bounds
+    if (before.i < 1 || i > m.RoutingResultTable.ubound(2) || i > m.ResLevel.ubound(1) || i > m.ResStorage.ubound(1))
+        return PrepareStepFrame(m, sc, i);
+    StepFrame fr;
+    fr.level = before.level + 1;
+    fr.ip = before.ic;
+    fr.ic = ic;
+    if (sc.river) fr.rv = m.RiverLevelAtStep(sc.st, sc.p, i);
+    // the step is the second index of the columns and the first of the level and the storage
+    fr.colPrev = before.col;
+    fr.col = before.col + m.RoutingResultTable.dims()[0].count();
+    fr.storage = before.storage + 1;
+    fr.vPrev = *before.storage;
+    fr.levelPrev = *before.level;
+    fr.allowedOutflow = AllowedOutflow(m, sc, fr);
+    fr.afterRain = sc.raise && m.RoutingResultStep * static_cast<float>(i - 1) > m.RainDurationMin;
+    fr.i = i;
+    return fr;
+}
+
 void InfiltrationRouting(Model& m, int32_t& i, const StepCase& sc)
 {
     InfiltrationRouting(m, sc, PrepareStepFrame(m, sc, i));
