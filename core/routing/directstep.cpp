@@ -41,10 +41,10 @@ int DirectVolumeRow(const DirectRun& run, double v)
     return 0;
 }
 
-double DirectVolumeToLevel(const Model& m, const DirectRun& run, double v, double previousLevel, int near)
+double DirectVolumeToLevel(const Model& /*m: the run holds what it reads*/, const DirectRun& run, double v, double previousLevel, int near)
 {
-    // the first row r from 2 whose volume exceeds V
-    return DirectLevelOnRow(run, DirectVolumeRowNear(run, v, near), v, previousLevel, m.PondHWL(run.st, run.p));
+    // the first row r from 2 whose volume exceeds V; PondHWL as the case set-up read it (DirectCaseSetup)
+    return DirectLevelOnRow(run, DirectVolumeRowNear(run, v, near), v, previousLevel, run.stepCase.hwl);
 }
 
 double DirectStorageAt(const Model& m, const DirectRun& run, double out)
@@ -71,7 +71,7 @@ const StepFrame& DirectStepFrame(Model& m, DirectRun& run, int32_t i)
     if (run.frame.i == i) return run.frame;
     // the frame still points at step i - 1, whose inflow the pair of step i took as its first
     if (run.frame.i == i - 1 && run.inflowStep == i) {
-        run.frame = NextStepFrame(m, run.stepCase, run.frame, run.inflowCur);
+        AdvanceStepFrame(m, run.stepCase, run.frame, run.inflowCur);
     } else {
         run.frame = PrepareStepFrame(m, run.stepCase, i);
     }

@@ -152,7 +152,8 @@ TEST(StepDischarge, TheFrameFollowedFromTheStepBeforeIsTheOneReadAfresh)
     for (int i = 3; i <= kSteps; ++i) {
         SCOPED_TRACE(i);
         const StepFrame fresh = PrepareStepFrame(m, sc, i);
-        const StepFrame next = NextStepFrame(m, sc, PrepareStepFrame(m, sc, i - 1), PeakCutInflow(sc, m.PondInflowSeries(1, 1, i)));
+        StepFrame next = PrepareStepFrame(m, sc, i - 1);
+        AdvanceStepFrame(m, sc, next, PeakCutInflow(sc, m.PondInflowSeries(1, 1, i)));
         EXPECT_EQ(next.i, fresh.i);
         EXPECT_TRUE(SameBits(next.ip, fresh.ip));
         EXPECT_TRUE(SameBits(next.ic, fresh.ic));
@@ -168,9 +169,10 @@ TEST(StepDischarge, TheFrameFollowedFromTheStepBeforeIsTheOneReadAfresh)
     }
     EXPECT_FALSE(PrepareStepFrame(m, sc, 2).afterRain);
     EXPECT_TRUE(PrepareStepFrame(m, sc, kSteps).afterRain);
-    const StepFrame last = PrepareStepFrame(m, sc, kSteps);
+    StepFrame last = PrepareStepFrame(m, sc, kSteps);
     EXPECT_THROW(PrepareStepFrame(m, sc, kSteps + 1), VbSubscriptError);
-    EXPECT_THROW(NextStepFrame(m, sc, last, 0.0), VbSubscriptError);
+    EXPECT_THROW(AdvanceStepFrame(m, sc, last, 0.0), VbSubscriptError);
+    EXPECT_EQ(last.i, kSteps);  // left as it was
 }
 
 }  // namespace
