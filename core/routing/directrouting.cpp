@@ -67,32 +67,28 @@ void GrowDimension(VbArray<T, N>& a, int dim, int hi)
 }
 
 // Level to volume of the recomputation after the loop: the first row above the level brackets it;
-// beyond the last row the volume of the top-volume row; a flat segment keeps `previous`.
-double LevelToVolume(const DirectRun& run, double h, double previous)
+// beyond the last row the volume of the top-volume row; a flat segment keeps `previous`. The row is
+// looked for beside `near` (DirectLevelRowNear), and left there for the next level.
+double LevelToVolume(const DirectRun& run, double h, double previous, int& near)
 {
-    for (int r = 2; r <= run.rows; ++r) {
-        if (h < run.tableH[r]) {
-            if (run.tableH[r] == run.tableH[r - 1]) return previous;
-            // d = H - H(r-1), 0 when not above 0.00001 m
-            double d = h - run.tableH[r - 1];
-            if (d <= kLevelAboveRow) d = 0.0;
-            // V = V(r-1) + (Vr - V(r-1)) d / (Hr - H(r-1))
-            return run.tableV[r - 1] + (run.tableV[r] - run.tableV[r - 1]) * d / (run.tableH[r] - run.tableH[r - 1]);
-        }
-    }
-    return run.tableV[run.topVolumeRow];
+    const int r = DirectLevelRowNear(run, h, near);
+    near = r;
+    if (r == 0) return run.tableV[run.topVolumeRow];
+    if (run.tableH[r] == run.tableH[r - 1]) return previous;
+    // d = H - H(r-1), 0 when not above 0.00001 m
+    double d = h - run.tableH[r - 1];
+    if (d <= kLevelAboveRow) d = 0.0;
+    // V = V(r-1) + (Vr - V(r-1)) d / (Hr - H(r-1))
+    return run.tableV[r - 1] + (run.tableV[r] - run.tableV[r - 1]) * d / (run.tableH[r] - run.tableH[r - 1]);
 }
 
-// Area at level h by the rows that bracket it (step 11); `previous` on a flat segment.
-double LevelToArea(const DirectRun& run, double h, double previous)
+// Area at level h by the rows that bracket it (step 11), the last two rows beyond the last;
+// `previous` on a flat segment. The row is looked for beside `near`, and left there.
+double LevelToArea(const DirectRun& run, double h, double previous, int& near)
 {
-    int r = std::max(run.rows, 2);
-    for (int k = 2; k <= run.rows; ++k) {
-        if (h < run.tableH[k]) {
-            r = k;
-            break;
-        }
-    }
+    const int found = DirectLevelRowNear(run, h, near);
+    near = found;
+    const int r = found != 0 ? found : std::max(run.rows, 2);
     if (run.tableH[r] == run.tableH[r - 1]) return previous;
     if (h >= run.holdHwl) return run.tableA[run.heldRow];  // PondHWL, as the case set-up read it
     // A = A(r-1) + (Ar - A(r-1)) (H - H(r-1)) / (Hr - H(r-1))
@@ -208,8 +204,10 @@ void DirectTableRows(Model& m, DirectRun& run)
         run.tableV[r] = m.HvPitchV(st, p, r);
     }
     run.volumesRise = true;
+    run.levelsRise = true;
     for (int r = 3; r <= rows; ++r) {
         if (run.tableV[r] < run.tableV[r - 1]) run.volumesRise = false;
+        if (!(run.tableH[r] >= run.tableH[r - 1])) run.levelsRise = false;  // a level that is no number neither
     }
 }
 
@@ -437,7 +435,7 @@ void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& pr
     if (run.levelArea) {
         // steps 1..PondStepCount of the case's areas lie side by side (run.areas), i among them
         const bool inRun = run.areas != nullptr && i <= run.areaSteps;
-        double area = LevelToArea(run, level, inRun ? run.areas[i - 1] : m.ResArea(i - 1, c));
+        double area = LevelToArea(run, level, inRun ? run.areas[i - 1] : m.ResArea(i - 1, c), run.areaRow);
         if (area < 0.0) area = 0.0;
         (inRun ? run.areas[i] : m.ResArea(i, c)) = area;
         *run.maxima.fMax = std::max(*run.maxima.fMax, area);
@@ -475,7 +473,7 @@ bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
         // an upstream pond's release still to come: the pond is not done, empty or steady
     } else if (StandsAtEmptyLevel(h, emptyAt) && !(level > m.ResLevel(i - 1, c)) &&
                (run.basinModel ||
-                m.ResStorage(i, c) <= Round5(LevelToVolume(run, run.emptyLevel, 0.0), kVolumeRoundFactor) + kVolumeHalfUnit)) {
+                m.ResStorage(i, c) <= Round5(LevelToVolume(run, run.emptyLevel, 0.0, run.emptyRow), kVolumeRoundFactor) + kVolumeHalfUnit)) {
         // The pond stands at its empty level and its facilities have given all it held above it
         // (the outflow limit drains the last of it within a step): it is empty. While the half
         // millimetre above the empty level still holds water that the facilities pass, the run goes
@@ -539,7 +537,8 @@ void DirectAfterLoop(Model& m, DirectRun& run, int32_t s)
         // steps 1..last of the case's levels and storages, each table's run checked at both ends
         double* const levels = last >= 1 ? FirstIndexRun(m.ResLevel, last, c) : nullptr;
         double* const storages = last >= 1 ? FirstIndexRun(m.ResStorage, last, c) : nullptr;
-        int row = 0;  // the row of the storage of the step before
+        int row = 0;       // the row of the storage of the step before
+        int levelRow = 0;  // the row of its level
         for (int32_t k = 1; k <= last; ++k) {
             double v;
             if (k == 1) {
@@ -550,7 +549,7 @@ void DirectAfterLoop(Model& m, DirectRun& run, int32_t s)
                 v = 0.0;
             } else {
                 const double level = levels[k], routed = storages[k];
-                v = LevelToVolume(run, level, storages[k - 1]);
+                v = LevelToVolume(run, level, storages[k - 1], levelRow);
                 row = DirectVolumeRowNear(run, routed, row);
                 const bool itsLevel = std::abs(DirectLevelOnRow(run, row, routed, level, hwl) - level) <= kLevelAboveRow;
                 if (!itsLevel && k != s) v = routed;

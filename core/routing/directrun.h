@@ -66,6 +66,7 @@ struct DirectRun {
     std::vector<double> tableH, tableA, tableV;
     int rows = 0;
     bool volumesRise = true;
+    bool levelsRise = true;  // no level from row 2 on below the one before: levels are looked up likewise
     StepCase stepCase;  // the routing copy of the case as every evaluation of a step reads it
     StepFrame frame;    // the step being searched as every evaluation of it reads it (DirectStepFrame)
     StepLevelMemo levelMemo;  // the facilities' columns at the levels evaluated before (DirectEvaluateStep)
@@ -85,6 +86,8 @@ struct DirectRun {
     std::array<SeriesArray<double, 4>::RunCursor, 3> summaryRuns;  // columns 1..3 of PondSummarySeries of the pond
     double* areas = nullptr;   // ResArea(k, case) at areas[k], k = 1..areaSteps (null: the table holds fewer
     int32_t areaSteps = 0;     // than PondStepCount steps, and areaSteps is 0)
+    int areaRow = 0;           // row of the level whose area the step before took (LevelToArea)
+    int emptyRow = 0;          // row of the empty level (DirectEndTest)
     bool rainRecorded = false; // HyetoShape is the recorded rain
     bool riverActs = false;    // RiverLevelInfluence of the pond is yes
     // What holding at the HWL reads every step, read by the case set-up (DirectCaseSetup): the HWL,

@@ -23,6 +23,20 @@ int DirectVolumeRow(const DirectRun& run, double v)
     return 0;
 }
 
+int DirectLevelRow(const DirectRun& run, double h)
+{
+    if (run.levelsRise) {
+        const auto first = run.tableH.begin() + 2;
+        const auto last = run.tableH.begin() + std::max(run.rows + 1, 2);
+        const auto it = std::upper_bound(first, last, h);
+        return it != last ? static_cast<int>(it - run.tableH.begin()) : 0;
+    }
+    for (int k = 2; k <= run.rows; ++k) {
+        if (h < run.tableH[k]) return k;
+    }
+    return 0;
+}
+
 double DirectVolumeToLevel(const Model& /*m: the run holds what it reads*/, const DirectRun& run, double v, double previousLevel, int near)
 {
     // the first row r from 2 whose volume exceeds V; PondHWL as the case set-up read it (DirectCaseSetup)

@@ -46,6 +46,25 @@ inline int DirectVolumeRowNear(const DirectRun& run, double v, int near)
     return DirectVolumeRow(run, v);
 }
 
+// Row of the refined table that brackets the level `h` (m) from above: the first row from 2 whose
+// level exceeds h; 0 where none does.
+int DirectLevelRow(const DirectRun& run, double h);
+// The same row, looked for first beside the row `near` (0 where none is known), as
+// DirectVolumeRowNear looks for the row of a storage.
+inline int DirectLevelRowNear(const DirectRun& run, double h, int near)
+{
+    if (run.levelsRise && near >= 2 && near <= run.rows) {
+        // with the levels rising, row r is the first whose level exceeds h when H(r-1) <= h < H(r)
+        const double* th = run.tableH.data();
+        if (h < th[near]) {
+            if (near == 2 || !(h < th[near - 1])) return near;
+        } else if (near < run.rows && h < th[near + 1]) {
+            return near + 1;
+        }
+    }
+    return DirectLevelRow(run, h);
+}
+
 // The storage (m3) of the step run.frame holds at the total outflow `out` (m3/s), by the case's
 // storage equation and never below 0: what DirectEvaluateStep stores for the outflow it evaluates.
 inline double DirectStorageAt(const Model& m, const DirectRun& run, double out)
