@@ -67,34 +67,30 @@ void GrowDimension(VbArray<T, N>& a, int dim, int hi)
 }
 
 // Level to volume of the recomputation after the loop: the first row above the level brackets it;
-// beyond the last row the volume of the top-volume row; a flat segment keeps `previous`.
-double LevelToVolume(const DirectRun& run, double h, double previous)
+// beyond the last row the volume of the top-volume row; a flat segment keeps `previous`. The row is
+// looked for beside `near` (DirectLevelRowNear), and left there for the next level.
+double LevelToVolume(const DirectRun& run, double h, double previous, int& near)
 {
-    for (int r = 2; r <= run.rows; ++r) {
-        if (h < run.tableH[r]) {
-            if (run.tableH[r] == run.tableH[r - 1]) return previous;
-            // d = H - H(r-1), 0 when not above 0.00001 m
-            double d = h - run.tableH[r - 1];
-            if (d <= kLevelAboveRow) d = 0.0;
-            // V = V(r-1) + (Vr - V(r-1)) d / (Hr - H(r-1))
-            return run.tableV[r - 1] + (run.tableV[r] - run.tableV[r - 1]) * d / (run.tableH[r] - run.tableH[r - 1]);
-        }
-    }
-    return run.tableV[run.topVolumeRow];
+    const int r = DirectLevelRowNear(run, h, near);
+    near = r;
+    if (r == 0) return run.tableV[run.topVolumeRow];
+    if (run.tableH[r] == run.tableH[r - 1]) return previous;
+    // d = H - H(r-1), 0 when not above 0.00001 m
+    double d = h - run.tableH[r - 1];
+    if (d <= kLevelAboveRow) d = 0.0;
+    // V = V(r-1) + (Vr - V(r-1)) d / (Hr - H(r-1))
+    return run.tableV[r - 1] + (run.tableV[r] - run.tableV[r - 1]) * d / (run.tableH[r] - run.tableH[r - 1]);
 }
 
-// Area at level h by the rows that bracket it (step 11); `previous` on a flat segment.
-double LevelToArea(const Model& m, const DirectRun& run, double h, double previous)
+// Area at level h by the rows that bracket it (step 11), the last two rows beyond the last;
+// `previous` on a flat segment. The row is looked for beside `near`, and left there.
+double LevelToArea(const DirectRun& run, double h, double previous, int& near)
 {
-    int r = std::max(run.rows, 2);
-    for (int k = 2; k <= run.rows; ++k) {
-        if (h < run.tableH[k]) {
-            r = k;
-            break;
-        }
-    }
+    const int found = DirectLevelRowNear(run, h, near);
+    near = found;
+    const int r = found != 0 ? found : std::max(run.rows, 2);
     if (run.tableH[r] == run.tableH[r - 1]) return previous;
-    if (h >= m.PondHWL(run.st, run.p)) return run.tableA[run.heldRow];
+    if (h >= run.holdHwl) return run.tableA[run.heldRow];  // PondHWL, as the case set-up read it
     // A = A(r-1) + (Ar - A(r-1)) (H - H(r-1)) / (Hr - H(r-1))
     return run.tableA[r - 1] + (run.tableA[r] - run.tableA[r - 1]) * (h - run.tableH[r - 1]) /
                                    (run.tableH[r] - run.tableH[r - 1]);
@@ -208,8 +204,10 @@ void DirectTableRows(Model& m, DirectRun& run)
         run.tableV[r] = m.HvPitchV(st, p, r);
     }
     run.volumesRise = true;
+    run.levelsRise = true;
     for (int r = 3; r <= rows; ++r) {
         if (run.tableV[r] < run.tableV[r - 1]) run.volumesRise = false;
+        if (!(run.tableH[r] >= run.tableH[r - 1])) run.levelsRise = false;  // a level that is no number neither
     }
 }
 
@@ -303,14 +301,22 @@ void DirectCaseSetup(Model& m, DirectRun& run)
     run.holdHwl = run.stepCase.hwl;  // PondHWL(st, p)
     run.heldVolumeRounded = Round5001(run.tableV[run.heldRow], kVolumeRoundFactor);
     run.spillwayEntry = m.OutletEntryLevel.inBounds({st, p, n + 1}) ? &m.OutletEntryLevel(st, p, n + 1) : nullptr;
+    run.inflowRun = m.PondInflowSeries.runCursor(st, p);
+    run.inflowStep = 0;
 }
 
-void DirectInflowPair(Model& m, DirectRun& run, int32_t i)
+void DirectInflowPair(Model& /*m: the run reads the inflow by its cursor*/, DirectRun& run, int32_t i)
 {
-    // the peak-cut settings as the case set-up read them (DirectCaseSetup): the routing changes none
-    run.inflowPrev = PeakCutInflow(run.stepCase, m.PondInflowSeries(run.st, run.p, i - 1));
-    run.inflowCur = PeakCutInflow(run.stepCase, m.PondInflowSeries(run.st, run.p, i));
-    run.frame.i = 0;  // the step's evaluations read it afresh
+    // the peak-cut settings as the case set-up read them (DirectCaseSetup): the routing changes none.
+    // The inflow of step i - 1 is the one the pair of step i - 1 took, where that pair was the last
+    // read: the routing writes no inflow.
+    run.inflowPrev = run.inflowStep == i - 1 ? run.inflowCur : PeakCutInflow(run.stepCase, run.inflowRun[i - 1]);
+    run.inflow = run.inflowRun[i];
+    run.inflowCur = PeakCutInflow(run.stepCase, run.inflow);
+    run.inflowStep = i;
+    // the step's evaluations read it afresh (DirectStepFrame), from the frame of the step before
+    // where the frame holds that step
+    if (run.frame.i == i) run.frame.i = 0;
 }
 
 namespace {
@@ -352,13 +358,16 @@ void DigitByDigitSearch(Model& m, DirectRun& run, int32_t i, bool infilMix)
 
 void DirectLevelSearch(Model& m, DirectRun& run, int32_t i)
 {
+    // the step as every evaluation of the search reads it, read before the search: the search
+    // changes none of what it reads
+    const StepFrame& fr = DirectStepFrame(m, run, i);
     // the OutletMix as the case set-up left it (DirectCaseSetup): the routing changes it nowhere
     if (DirectBracketingAllowed(m, run, i)) {
         DirectBracketSearch(m, run, i, run.infilMix);
     } else {
         DigitByDigitSearch(m, run, i, run.infilMix);
     }
-    double& level = m.ResLevel(i, run.c);
+    double& level = fr.i == i ? *fr.level : m.ResLevel(i, run.c);
     level = Round5001(level, kDirectLevelRoundFactor);
 }
 
@@ -397,11 +406,18 @@ void DirectBookkeepingSetup(Model& m, DirectRun& run)
     run.maxima = CaseMaxima::Of(m, st, p, c);
     run.levelArea = m.HvInputMode(st, p) == kHvLevelArea;
     run.progressFullAt = static_cast<double>(m.PondStepCount(st, p)) / (m.CalcCutoffCode * kProgressPerCutoff);
+    for (int k = 0; k < 3; ++k) run.summaryRuns[static_cast<std::size_t>(k)] = m.PondSummarySeries.runCursor(st, p, k + 1);
+    const int32_t steps = m.PondStepCount(st, p);
+    const bool areasHeld = steps >= 1 && m.ResArea.inBounds({1, c}) && m.ResArea.inBounds({steps, c});
+    run.areas = areasHeld ? FirstIndexRun(m.ResArea, steps, c) : nullptr;
+    run.areaSteps = areasHeld ? steps : 0;
+    run.rainRecorded = m.HyetoShape(st, p) == kHyetoShapeRecorded;
+    run.riverActs = m.RiverLevelInfluence(st, p) == kYesCode;
 }
 
 void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& progress)
 {
-    const int st = run.st, p = run.p, c = run.c, n = run.n;
+    const int c = run.c, n = run.n;
     // columns 1..n+5 of the step, their bounds checked at column n+5 (where the step's search read
     // the step, when it did)
     const StepFrame& fr = run.frame;
@@ -411,16 +427,18 @@ void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& pr
     const double infil = col[n + 3];
     const double down = col[n + 4];
     if (c == 1) {
-        m.PondSummarySeries(st, p, 1, i) = total;
-        m.PondSummarySeries(st, p, 2, i) = infil;
-        m.PondSummarySeries(st, p, 3, i) = down;
+        run.summaryRuns[0][i] = total;
+        run.summaryRuns[1][i] = infil;
+        run.summaryRuns[2][i] = down;
     }
     const double level = framed ? *fr.level : m.ResLevel(i, c);
     run.maxima.keep(framed ? *fr.storage : m.ResStorage(i, c), down, level, run.infilMix, infil);
     if (run.levelArea) {
-        double area = LevelToArea(m, run, level, m.ResArea(i - 1, c));
+        // steps 1..PondStepCount of the case's areas lie side by side (run.areas), i among them
+        const bool inRun = run.areas != nullptr && i <= run.areaSteps;
+        double area = LevelToArea(run, level, inRun ? run.areas[i - 1] : m.ResArea(i - 1, c), run.areaRow);
         if (area < 0.0) area = 0.0;
-        m.ResArea(i, c) = area;
+        (inRun ? run.areas[i] : m.ResArea(i, c)) = area;
         *run.maxima.fMax = std::max(*run.maxima.fMax, area);
     }
     // CInt(i / (PondStepCount / (CalcCutoffCode x 3)) x 100), at most 100
@@ -432,19 +450,20 @@ void DirectStepBookkeeping(Model& m, DirectRun& run, int32_t i, ProgressSink& pr
 bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
 {
     const int st = run.st, p = run.p, c = run.c, n = run.n;
-    const bool rainOver = m.HyetoShape(st, p) == kHyetoShapeRecorded
-                              ? i >= m.RainEndStep
-                              : static_cast<float>(static_cast<double>(m.RoutingResultStep) * i) > m.RainDurationMin;
+    // the hyetograph's shape as the bookkeeping set-up read it (DirectBookkeepingSetup)
+    const bool rainOver = run.rainRecorded ? i >= m.RainEndStep
+                                           : static_cast<float>(static_cast<double>(m.RoutingResultStep) * i) > m.RainDurationMin;
     if (!rainOver) return false;
 
-    const double inflow = m.PondInflowSeries(st, p, i);
-    double& level = m.ResLevel(i, c);
+    // the inflow as the step's pair read it, and the level where the step's search read the step
+    const double inflow = run.inflowStep == i ? run.inflow : m.PondInflowSeries(st, p, i);
+    double& level = run.frame.i == i ? *run.frame.level : m.ResLevel(i, c);
     const double h = Round5(level, kDirectLevelRoundFactor);
     // With infiltration facilities the step keeps its search's first trial above the level of its
     // storage, one digit of the search (0.000001 m) above an empty pond: empty is within that digit.
     const double emptyAt = run.infilMix ? run.emptyLevel + kEmptyWithinDigit : run.emptyLevel;
     bool ended = false;
-    if (m.RiverLevelInfluence(st, p) == kYesCode) {
+    if (run.riverActs) {  // RiverLevelInfluence, as the bookkeeping set-up read it
         // with the river acting, an empty pond goes on while there is inflow; a pond the river holds
         // (nothing flows out any more) is empty within a small tolerance of its sill
         if (RiverPondRunEnds(m, st, p, i, inflow, m.RoutingResultTable(n + 2, i, c), h, emptyAt)) {
@@ -455,7 +474,7 @@ bool DirectEndTest(Model& m, DirectRun& run, int32_t i)
         // an upstream pond's release still to come: the pond is not done, empty or steady
     } else if (StandsAtEmptyLevel(h, emptyAt) && !(level > m.ResLevel(i - 1, c)) &&
                (run.basinModel ||
-                m.ResStorage(i, c) <= Round5(LevelToVolume(run, run.emptyLevel, 0.0), kVolumeRoundFactor) + kVolumeHalfUnit)) {
+                m.ResStorage(i, c) <= Round5(LevelToVolume(run, run.emptyLevel, 0.0, run.emptyRow), kVolumeRoundFactor) + kVolumeHalfUnit)) {
         // The pond stands at its empty level and its facilities have given all it held above it
         // (the outflow limit drains the last of it within a step): it is empty. While the half
         // millimetre above the empty level still holds water that the facilities pass, the run goes
@@ -519,7 +538,8 @@ void DirectAfterLoop(Model& m, DirectRun& run, int32_t s)
         // steps 1..last of the case's levels and storages, each table's run checked at both ends
         double* const levels = last >= 1 ? FirstIndexRun(m.ResLevel, last, c) : nullptr;
         double* const storages = last >= 1 ? FirstIndexRun(m.ResStorage, last, c) : nullptr;
-        int row = 0;  // the row of the storage of the step before
+        int row = 0;       // the row of the storage of the step before
+        int levelRow = 0;  // the row of its level
         for (int32_t k = 1; k <= last; ++k) {
             double v;
             if (k == 1) {
@@ -530,7 +550,7 @@ void DirectAfterLoop(Model& m, DirectRun& run, int32_t s)
                 v = 0.0;
             } else {
                 const double level = levels[k], routed = storages[k];
-                v = LevelToVolume(run, level, storages[k - 1]);
+                v = LevelToVolume(run, level, storages[k - 1], levelRow);
                 row = DirectVolumeRowNear(run, routed, row);
                 const bool itsLevel = std::abs(DirectLevelOnRow(run, row, routed, level, hwl) - level) <= kLevelAboveRow;
                 if (!itsLevel && k != s) v = routed;

@@ -10,6 +10,7 @@
 
 #include "core/routing/casemaxima.h"
 #include "core/routing/stepdischarge.h"
+#include "core/vb/seriesarray.h"
 
 namespace kelvo {
 
@@ -67,6 +68,9 @@ struct DirectRun {
     bool basinModel = false;   // the basin infiltration models route the steps (DirectInfiltrationModel)
     double inflowPrev = 0;     // inflow pair of the storage equation (m3/s), peak-cut adjusted
     double inflowCur = 0;
+    int32_t inflowStep = 0;    // the step the pair is of (DirectInflowPair; 0: none read)
+    double inflow = 0;         // PondInflowSeries of that step (m3/s)
+    SeriesArray<double, 3>::RunCursor inflowRun;  // PondInflowSeries of the pond along its steps (DirectCaseSetup)
     double infilPeak = 0;      // largest in-pond infiltration of the infiltration-model branch (m3/s)
     // The refined table (rows 1..count, element 0 unused), read once per run: the routing changes
     // none of it. `volumesRise` when no volume is below the one before, which lets the
@@ -74,8 +78,9 @@ struct DirectRun {
     std::vector<double> tableH, tableA, tableV;
     int rows = 0;
     bool volumesRise = true;
+    bool levelsRise = true;  // no level from row 2 on below the one before: levels are looked up likewise
     StepCase stepCase;  // the routing copy of the case as every evaluation of a step reads it
-    StepFrame frame;    // the step being searched as every evaluation of it reads it (DirectEvaluateStep)
+    StepFrame frame;    // the step being searched as every evaluation of it reads it (DirectStepFrame)
     StepLevelMemo levelMemo;  // the facilities' columns at the levels evaluated before (DirectEvaluateStep)
     int row = 0;        // row of the refined table the last evaluation's storage lay on (0: beyond the last)
     bool bracketing = true;  // the level search may bracket where it provably finds the same level
@@ -98,6 +103,13 @@ struct DirectRun {
     bool infilMix = false;     // OutletMix with infiltration facilities (DirectCaseSetup)
     bool levelArea = false;    // HvInputMode is level-area: the area of each step is kept
     double progressFullAt = 0; // PondStepCount / (CalcCutoffCode x 3)
+    std::array<SeriesArray<double, 4>::RunCursor, 3> summaryRuns;  // columns 1..3 of PondSummarySeries of the pond
+    double* areas = nullptr;   // ResArea(k, case) at areas[k], k = 1..areaSteps (null: the table holds fewer
+    int32_t areaSteps = 0;     // than PondStepCount steps, and areaSteps is 0)
+    int areaRow = 0;           // row of the level whose area the step before took (LevelToArea)
+    int emptyRow = 0;          // row of the empty level (DirectEndTest)
+    bool rainRecorded = false; // HyetoShape is the recorded rain
+    bool riverActs = false;    // RiverLevelInfluence of the pond is yes
     // What holding at the HWL reads every step, read by the case set-up (DirectCaseSetup): the HWL,
     // the held volume as compared, and the spillway's entry level (null when its index lies
     // outside the table: then it is looked up at each step as before).

@@ -710,6 +710,31 @@ StepFrame PrepareStepFrame(Model& m, const StepCase& sc, int32_t i)
     return fr;
 }
 
+void AdvanceStepFrame(Model& m, const StepCase& sc, StepFrame& fr, double ic)
+{
+    const int32_t i = fr.i + 1;
+    // step i - 1 lies within every table's bounds (`fr` was read there): step i does where it is
+    // not beyond their upper bounds
+    if (fr.i < 1 || i > m.RoutingResultTable.dims()[1].hi || i > m.ResLevel.dims()[0].hi || i > m.ResStorage.dims()[0].hi) {
+        fr = PrepareStepFrame(m, sc, i);
+        return;
+    }
+    const double rv = sc.river ? m.RiverLevelAtStep(sc.st, sc.p, i) : fr.rv;  // checked before anything moves
+    fr.ip = fr.ic;
+    fr.ic = ic;
+    fr.rv = rv;
+    // the step is the second index of the columns and the first of the level and the storage
+    fr.colPrev = fr.col;
+    fr.col += m.RoutingResultTable.dims()[0].count();
+    fr.vPrev = *fr.storage;
+    fr.levelPrev = *fr.level;
+    ++fr.storage;
+    ++fr.level;
+    fr.allowedOutflow = AllowedOutflow(m, sc, fr);
+    fr.afterRain = sc.raise && m.RoutingResultStep * static_cast<float>(i - 1) > m.RainDurationMin;
+    fr.i = i;
+}
+
 void InfiltrationRouting(Model& m, int32_t& i, const StepCase& sc)
 {
     InfiltrationRouting(m, sc, PrepareStepFrame(m, sc, i));
@@ -792,11 +817,13 @@ void SpillwayAndTotals(Model& m, const StepView& v)
     // gives the column back. The column is written as the total at once, so that the storage of the
     // step need not wait for the rounding; the rounding, worked out beside it, replaces it where it
     // gives anything else.
+    // The running totals of that one term (RunningTotals gives the chained form's, which rounds the
+    // term once, and a flagged total below 0 is 0), nothing where the facility is not reached.
     const double q = v.col[0];
     v.col[n + 1] = q;
-    const RunningTotalValues t = TotalsOf(v, reached);
-    if (LevelBits(t.all) != LevelBits(q)) [[unlikely]] ReplaceTotal(v.col[n + 1], t.all);
-    v.col[n + 3] = t.flagged;
+    const double total = reached(1) ? Round5(0.0 + q, sc.rf4) : 0.0;
+    if (LevelBits(total) != LevelBits(q)) [[unlikely]] ReplaceTotal(v.col[n + 1], total);
+    v.col[n + 3] = slots[1].infilTotal && !(total < 0.0) ? total : 0.0;
 }
 
 // The discharge downstream and the outflow limit, after the totals.

@@ -115,6 +115,14 @@ struct StepFrame {
 // Reads step i (2..PondStepCount) of case `sc`; the table bounds are checked here, once.
 StepFrame PrepareStepFrame(Model& m, const StepCase& sc, int32_t i);
 
+// Moves `fr`, the frame of step fr.i, on to step fr.i + 1, `ic` the inflow of that step as
+// PrepareStepFrame reads it (peak-cut adjusted): `fr` is then the frame PrepareStepFrame gives, where
+// the tables were not re-dimensioned and the inflow of step fr.i not changed since `fr` was read.
+// The step's elements lie one step beyond those of the step before, the step before's inflow is
+// fr.ic, and its level and storage are read where `fr` points; a step beyond a table's bounds is
+// read by PrepareStepFrame, which reports it (leaving `fr` as it was).
+void AdvanceStepFrame(Model& m, const StepCase& sc, StepFrame& fr, double ic);
+
 // InfiltrationRouting: fills columns 1..n+2, n+4 and n+5 of step `i` (2..PondStepCount) of
 // RoutingResultTable, case CurSectionCase of pond (CurStage, CurPond), at the level
 // ResLevel(i, case). The caller clears the columns before every call. Reads the previous step's

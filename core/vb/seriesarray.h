@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <vector>
 
@@ -229,6 +230,57 @@ public:
         locate({from, static_cast<int>(trail)...});
         locate({to, static_cast<int>(trail)...});
         for (int k = from; k <= to; ++k) store(locate({k, static_cast<int>(trail)...}), value);
+    }
+
+    // Element k of the run of one combination of the leading indices, reached by a pointer into the
+    // chunk the last access found: a loop along the run looks its chunk up again only where k leaves
+    // it. Each access is checked and allocates as operator() does, and returns the same element. A
+    // cursor stays valid while the table keeps its dimensions, as a reference operator() returns.
+    class RunCursor {
+    public:
+        RunCursor() = default;
+        T& operator[](int k)
+        {
+            // position in the chunk held; an index before it wraps above its size
+            const std::uint32_t at = static_cast<std::uint32_t>(k) - first_;
+            if (at < size_) [[likely]]
+                return chunk_[at];
+            return enter(k);
+        }
+
+    private:
+        friend class SeriesArray;
+        RunCursor(SeriesArray& table, std::array<int, N - 1> lead) : table_(&table), lead_(lead) {}
+
+        // The element by the checked access, and the part of its chunk within the bounds held.
+        [[gnu::noinline]] T& enter(int k)
+        {
+            std::array<int, N> idx{};
+            std::copy(lead_.begin(), lead_.end(), idx.begin());
+            idx[N - 1] = k;
+            T& element = std::apply([this](auto... i) -> T& { return (*table_)(i...); }, idx);
+            const std::size_t j = static_cast<std::size_t>(k - table_->dims_[N - 1].lo);
+            const std::size_t c = chunkOf(j);
+            const std::size_t begin = chunkBegin(c);
+            const std::size_t count = static_cast<std::size_t>(table_->dims_[N - 1].count());
+            first_ = static_cast<std::uint32_t>(k) - static_cast<std::uint32_t>(j - begin);
+            size_ = static_cast<std::uint32_t>(std::min(chunkBegin(c + 1), count) - begin);
+            chunk_ = &element - (j - begin);
+            return element;
+        }
+
+        SeriesArray* table_ = nullptr;
+        std::array<int, N - 1> lead_{};
+        std::uint32_t first_ = 0;  // index k of the chunk's first element
+        std::uint32_t size_ = 0;   // elements of the chunk within the bounds (0: none held yet)
+        T* chunk_ = nullptr;
+    };
+    // A cursor along the run (lead..., k); the indices are checked at each access.
+    template <class... I>
+    RunCursor runCursor(I... lead)
+    {
+        static_assert(sizeof...(I) == N - 1, "wrong number of leading indices");
+        return RunCursor(*this, {static_cast<int>(lead)...});
     }
 
     void erase()

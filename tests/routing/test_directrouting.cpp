@@ -167,6 +167,52 @@ TEST_F(DirectRoutingTest, SearchBaseIsTheWholeMetreBelowFacilityOne)
     for (const Case& c : cases) EXPECT_EQ(DirectSearchBase(c.rt1), c.base) << c.rt1;
 }
 
+// The row of a level looked for beside a row known before is the first row from 2 above the level,
+// as a scan from row 2 finds it: in tables with flat segments, levels that fall back (looked up by
+// the scan), a level that is no number, a single row, at every row's own level, between rows,
+// below the first and above the last, beside every row and none.
+TEST(DirectLevelRows, BesideARowKnownBeforeIsTheFirstRowAboveTheLevel)
+{
+    struct Table {
+        const char* what;
+        std::vector<double> levels;  // rows 1..
+    };
+    const std::vector<Table> tables = {
+        {"rising", {10.0, 10.5, 11.0, 11.5, 12.0, 13.0}},
+        {"flat segments", {10.0, 10.0, 10.5, 10.5, 10.5, 11.0, 12.0, 12.0}},
+        {"a level falling back", {10.0, 10.5, 11.5, 11.0, 12.0, 12.5}},
+        {"a level that is no number", {10.0, 10.5, std::nan(""), 11.5, 12.0}},
+        {"one row", {10.0}},
+        {"two rows", {10.0, 12.0}},
+    };
+    for (const Table& t : tables) {
+        SCOPED_TRACE(t.what);
+        DirectRun run;
+        run.rows = static_cast<int>(t.levels.size());
+        run.tableH.assign(static_cast<std::size_t>(std::max(run.rows, 2)) + 1, 0.0);
+        std::copy(t.levels.begin(), t.levels.end(), run.tableH.begin() + 1);
+        run.levelsRise = true;
+        for (int r = 3; r <= run.rows; ++r) {
+            if (!(run.tableH[r] >= run.tableH[r - 1])) run.levelsRise = false;
+        }
+        std::vector<double> probes = {9.0, 13.5, std::nan("")};
+        for (int r = 1; r <= run.rows; ++r) {
+            const double h = run.tableH[static_cast<std::size_t>(r)];
+            probes.insert(probes.end(), {h, std::nextafter(h, -HUGE_VAL), std::nextafter(h, HUGE_VAL), h + 0.25});
+        }
+        for (const double h : probes) {
+            int scanned = 0;  // the first row from 2 whose level exceeds h
+            for (int k = 2; k <= run.rows && scanned == 0; ++k) {
+                if (h < run.tableH[static_cast<std::size_t>(k)]) scanned = k;
+            }
+            EXPECT_EQ(DirectLevelRow(run, h), scanned) << h;
+            for (int near = 0; near <= run.rows + 1; ++near) {
+                EXPECT_EQ(DirectLevelRowNear(run, h, near), scanned) << h << " beside " << near;
+            }
+        }
+    }
+}
+
 TEST_F(DirectRoutingTest, LevelSearchFindsTheLevelOfTheStorageFromEitherBase)
 {
     struct Case {

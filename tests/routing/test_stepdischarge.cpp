@@ -129,5 +129,51 @@ TEST(StepDischarge, TheStepReadOnceIsTheTablesOwn)
     }
 }
 
+// The frame of a step followed from the step before's is the one read afresh, field for field,
+// before and after the rain (the after-rain rule on) and with a peak cut taking part of each inflow;
+// beyond the tables' last step it is refused as a fresh read refuses it.
+TEST(StepDischarge, TheFrameFollowedFromTheStepBeforeIsTheOneReadAfresh)
+{
+    Model m;
+    BuildPond(m, {"after-rain rule", kOrificeRaiseOn, kCircularAsSquare, 0, false, 0});
+    m.PeakCutMethod(1, 1) = kPeakCutKumamoto;
+    m.PeakCutStd = kPeakCutKumamoto;
+    m.AllowableQc(1, 1) = 0.25f;
+    m.RoutingResultStep = 1.0f;
+    m.RainDurationMin = 1.5f;  // steps 3 and after begin after the rain
+    for (int i = 1; i <= kSteps; ++i) {
+        m.ResLevel(i, 1) = 10.0 + 0.5 * i;
+        m.ResStorage(i, 1) = 1000.0 / i;
+        m.PondInflowSeries(1, 1, i) = 0.2 * i;
+        m.RoutingResultTable(kFacilities + 2, i, 1) = 0.05 * i;
+    }
+    const StepCase sc = PrepareStepCase(m);
+    ASSERT_TRUE(sc.peakCut && sc.raise);
+    for (int i = 3; i <= kSteps; ++i) {
+        SCOPED_TRACE(i);
+        const StepFrame fresh = PrepareStepFrame(m, sc, i);
+        StepFrame next = PrepareStepFrame(m, sc, i - 1);
+        AdvanceStepFrame(m, sc, next, PeakCutInflow(sc, m.PondInflowSeries(1, 1, i)));
+        EXPECT_EQ(next.i, fresh.i);
+        EXPECT_TRUE(SameBits(next.ip, fresh.ip));
+        EXPECT_TRUE(SameBits(next.ic, fresh.ic));
+        EXPECT_TRUE(SameBits(next.rv, fresh.rv));
+        EXPECT_TRUE(SameBits(next.vPrev, fresh.vPrev));
+        EXPECT_TRUE(SameBits(next.levelPrev, fresh.levelPrev));
+        EXPECT_TRUE(SameBits(next.allowedOutflow, fresh.allowedOutflow));
+        EXPECT_EQ(next.afterRain, fresh.afterRain);
+        EXPECT_EQ(next.col, fresh.col);
+        EXPECT_EQ(next.colPrev, fresh.colPrev);
+        EXPECT_EQ(next.level, fresh.level);
+        EXPECT_EQ(next.storage, fresh.storage);
+    }
+    EXPECT_FALSE(PrepareStepFrame(m, sc, 2).afterRain);
+    EXPECT_TRUE(PrepareStepFrame(m, sc, kSteps).afterRain);
+    StepFrame last = PrepareStepFrame(m, sc, kSteps);
+    EXPECT_THROW(PrepareStepFrame(m, sc, kSteps + 1), VbSubscriptError);
+    EXPECT_THROW(AdvanceStepFrame(m, sc, last, 0.0), VbSubscriptError);
+    EXPECT_EQ(last.i, kSteps);  // left as it was
+}
+
 }  // namespace
 }  // namespace kelvo

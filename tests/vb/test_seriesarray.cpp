@@ -1,6 +1,7 @@
 // SeriesArray behaves as a VbArray to its users while each leading index holds only its own run.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -194,6 +195,58 @@ TEST(SeriesArray, ReferencesStayValidUntilRedimensioned)
     EXPECT_EQ(std::as_const(a)(1, 1, 512), 3.0);
     EXPECT_EQ(&a(2, 2, 1), first);
     EXPECT_EQ(&a(1, 1, 512), &held);
+}
+
+// A run cursor reaches the element operator() reaches, as it walks along a run and back, jumps
+// between chunks and ends at the bounds: its chunk's first and last elements, a run whose steps
+// start at 0 or above 1, and a run that ends inside a chunk (the element after the last is no
+// element, though its chunk holds it).
+TEST(SeriesArray, RunCursorReachesTheElementsOfItsRun)
+{
+    struct Case {
+        const char* what;
+        Dim steps;
+        std::vector<int> walk;  // steps visited in turn
+    };
+    const std::vector<Case> cases = {
+        {"forward across two chunk ends", Dim{1, 1600}, {}},
+        {"backward from the end", Dim{1, 1600}, {1600, 1537, 1536, 1535, 513, 512, 511, 1}},
+        {"jumps between chunks", Dim{1, 4000}, {3585, 1, 3584, 512, 513, 2000, 1537, 4000}},
+        {"steps from 0", Dim{0, 600}, {0, 511, 512, 513, 600, 0}},
+        {"steps from 3", Dim{3, 700}, {3, 514, 515, 700, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeriesArray<double, 3> a;
+        a.redimBounds({Dim{1, 2}, Dim{1, 3}, c.steps});
+        std::vector<int> walk = c.walk;
+        if (walk.empty())
+            for (int k = c.steps.lo; k <= c.steps.hi; ++k) walk.push_back(k);
+        auto run = a.runCursor(2, 3);
+        for (std::size_t n = 0; n < walk.size(); ++n) {
+            const int k = walk[n];
+            SCOPED_TRACE(k);
+            EXPECT_EQ(&run[k], &a(2, 3, k));
+            run[k] = 0.5 + static_cast<double>(n);
+        }
+        for (std::size_t n = 0; n < walk.size(); ++n) {
+            const int k = walk[n];
+            const bool lastVisit = std::find(walk.begin() + static_cast<std::ptrdiff_t>(n) + 1, walk.end(), k) == walk.end();
+            if (lastVisit) {
+                EXPECT_EQ(std::as_const(a)(2, 3, k), 0.5 + static_cast<double>(n)) << k;
+            }
+        }
+        EXPECT_EQ(std::as_const(a)(2, 2, c.steps.lo), 0.0);  // no other run written
+        EXPECT_THROW(run[c.steps.hi + 1], VbSubscriptError);
+        EXPECT_THROW(run[c.steps.lo - 1], VbSubscriptError);
+        EXPECT_EQ(&run[c.steps.hi], &a(2, 3, c.steps.hi));  // still in reach after the errors
+    }
+    SeriesArray<double, 3> a({2, 3, 10});
+    auto outside = a.runCursor(3, 1);
+    EXPECT_THROW(outside[1], VbSubscriptError);
+    SeriesArray<double, 3> never;
+    auto none = never.runCursor(1, 1);
+    EXPECT_THROW(none[1], VbSubscriptError);
 }
 
 // Copies are deep; an unwritten run compares equal to a run written with zeros.
