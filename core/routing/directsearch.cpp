@@ -152,8 +152,7 @@ private:
     // step's frame read here, as its evaluations read it).
     double ExpectedLevel()
     {
-        if (run_.frame.i != i_) run_.frame = PrepareStepFrame(m_, run_.stepCase, i_);
-        const StepFrame& fr = run_.frame;
+        const StepFrame& fr = DirectStepFrame(m_, run_, i_);
         const int n = run_.n;
         const double before = fr.colPrev[n + 1];
         const double out = i_ >= 3 ? before + (before - m_.RoutingResultTable(n + 2, i_ - 2, run_.c)) : before;
@@ -805,7 +804,8 @@ bool DirectBracketingAllowed(const Model& m, const DirectRun& run, int32_t i)
     // floor, the outflow limit may cut the step, and its cut is not one of the rising chains the
     // brackets prove: the digit-by-digit search
     const StepCase& sc = run.stepCase;
-    const double vPrev = m.ResStorage(i - 1, run.c);
+    // (the storage before the step as its frame read it, where the frame is the step's)
+    const double vPrev = run.frame.i == i ? run.frame.vPrev : m.ResStorage(i - 1, run.c);
     const int16_t kind1 = sc.slots[1].kind;
     const bool infil1 = IsStoringInfiltrationKind(kind1);
     const bool lowestReached = kind1 == kOutletBottom && Round5001(m.LowestOutletVolume, kVolumeRoundFactor) ==
