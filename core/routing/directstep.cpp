@@ -9,30 +9,16 @@
 
 namespace kelvo {
 
-int DirectVolumeRow(const DirectRun& run, double v)
+int DirectFirstRowAbove(const std::vector<double>& column, int rows, bool rises, double x)
 {
-    if (run.volumesRise) {
-        const auto first = run.tableV.begin() + 2;
-        const auto last = run.tableV.begin() + std::max(run.rows + 1, 2);
-        const auto it = std::upper_bound(first, last, v);
-        return it != last ? static_cast<int>(it - run.tableV.begin()) : 0;
+    if (rises) {
+        const auto first = column.begin() + 2;
+        const auto last = column.begin() + std::max(rows + 1, 2);
+        const auto it = std::upper_bound(first, last, x);
+        return it != last ? static_cast<int>(it - column.begin()) : 0;
     }
-    for (int k = 2; k <= run.rows; ++k) {
-        if (v < run.tableV[k]) return k;
-    }
-    return 0;
-}
-
-int DirectLevelRow(const DirectRun& run, double h)
-{
-    if (run.levelsRise) {
-        const auto first = run.tableH.begin() + 2;
-        const auto last = run.tableH.begin() + std::max(run.rows + 1, 2);
-        const auto it = std::upper_bound(first, last, h);
-        return it != last ? static_cast<int>(it - run.tableH.begin()) : 0;
-    }
-    for (int k = 2; k <= run.rows; ++k) {
-        if (h < run.tableH[k]) return k;
+    for (int k = 2; k <= rows; ++k) {
+        if (x < column[static_cast<std::size_t>(k)]) return k;
     }
     return 0;
 }

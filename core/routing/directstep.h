@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/model/model.h"
 #include "core/routing/directrun.h"
@@ -27,42 +28,39 @@ inline const StepFrame& DirectStepFrame(Model& m, DirectRun& run, int32_t i)
         DirectReadStepFrame(m, run, i);
     return run.frame;
 }
-// Row of the refined table whose segment turns the storage `v` (m3) into a level: the first row from
-// 2 whose volume exceeds v; 0 beyond the last row.
-int DirectVolumeRow(const DirectRun& run, double v);
-// The same row, looked for first beside the row `near` (the row of a storage close to v, 0 where
-// none is known): a routing's storages move little from one evaluation or step to the next.
-inline int DirectVolumeRowNear(const DirectRun& run, double v, int near)
+// The first row from 2 of a column of the refined table (rows 1..rows, element 0 unused) whose value
+// exceeds x; 0 where none does. With `rises` (no value below the one before) it bisects.
+int DirectFirstRowAbove(const std::vector<double>& column, int rows, bool rises, double x);
+// The same row, looked for first beside the row `near` (the row of a value close to x, 0 where none
+// is known): a routing's storages and levels move little from one evaluation or step to the next.
+inline int DirectFirstRowAboveNear(const std::vector<double>& column, int rows, bool rises, double x, int near)
 {
-    if (run.volumesRise && near >= 2 && near <= run.rows) {
-        // with the volumes rising, row r is the first whose volume exceeds v when V(r-1) <= v < V(r)
-        const double* tv = run.tableV.data();
-        if (v < tv[near]) {
-            if (near == 2 || !(v < tv[near - 1])) return near;
-        } else if (near < run.rows && v < tv[near + 1]) {
+    if (rises && near >= 2 && near <= rows) {
+        // with the values rising, row r is the first whose value exceeds x when C(r-1) <= x < C(r)
+        const double* c = column.data();
+        if (x < c[near]) {
+            if (near == 2 || !(x < c[near - 1])) return near;
+        } else if (near < rows && x < c[near + 1]) {
             return near + 1;
         }
     }
-    return DirectVolumeRow(run, v);
+    return DirectFirstRowAbove(column, rows, rises, x);
+}
+
+// Row of the refined table whose segment turns the storage `v` (m3) into a level: the first row from
+// 2 whose volume exceeds v; 0 beyond the last row. Near: looked for first beside the row `near`.
+inline int DirectVolumeRow(const DirectRun& run, double v) { return DirectFirstRowAbove(run.tableV, run.rows, run.volumesRise, v); }
+inline int DirectVolumeRowNear(const DirectRun& run, double v, int near)
+{
+    return DirectFirstRowAboveNear(run.tableV, run.rows, run.volumesRise, v, near);
 }
 
 // Row of the refined table that brackets the level `h` (m) from above: the first row from 2 whose
-// level exceeds h; 0 where none does.
-int DirectLevelRow(const DirectRun& run, double h);
-// The same row, looked for first beside the row `near` (0 where none is known), as
-// DirectVolumeRowNear looks for the row of a storage.
+// level exceeds h; 0 where none does. Near: looked for first beside the row `near`.
+inline int DirectLevelRow(const DirectRun& run, double h) { return DirectFirstRowAbove(run.tableH, run.rows, run.levelsRise, h); }
 inline int DirectLevelRowNear(const DirectRun& run, double h, int near)
 {
-    if (run.levelsRise && near >= 2 && near <= run.rows) {
-        // with the levels rising, row r is the first whose level exceeds h when H(r-1) <= h < H(r)
-        const double* th = run.tableH.data();
-        if (h < th[near]) {
-            if (near == 2 || !(h < th[near - 1])) return near;
-        } else if (near < run.rows && h < th[near + 1]) {
-            return near + 1;
-        }
-    }
-    return DirectLevelRow(run, h);
+    return DirectFirstRowAboveNear(run.tableH, run.rows, run.levelsRise, h, near);
 }
 
 // The storage (m3) of the step run.frame holds at the total outflow `out` (m3/s), by the case's
