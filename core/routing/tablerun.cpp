@@ -173,9 +173,8 @@ void EnterStep(Model& m, TableRunState& w, int32_t t)
 {
     // the inflow before step t is the last step's own where the last step was t - 1
     const bool next = w.inflowCell != nullptr && w.Step == t - 1;
-    auto inflow = [&](int32_t k) -> double* {
-        return &w.inflowSteps.at(k, [&](int32_t j) { return m.PondInflowSeries.sideBySide(w.st, w.p, j); });
-    };
+    if (!w.inflowSteps.bound()) w.inflowSteps = m.PondInflowSeries.runCursor(w.st, w.p);
+    auto inflow = [&](int32_t k) -> double* { return &w.inflowSteps[k]; };
     w.inflowPrevCell = next ? w.inflowCell : inflow(t - 1);
     w.inflowCell = inflow(t);
     w.Step = t;

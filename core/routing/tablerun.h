@@ -4,6 +4,7 @@
 // tablecorrections.h). Notation as in tablerouting.h.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -74,25 +75,6 @@ private:
     int32_t last_ = 0;
 };
 
-// A pond's series (PondInflowSeries, PondSummarySeries) seen step by step: step t is read where
-// the elements side by side with the step last looked up reach it, else looked up (and checked)
-// anew. The run's steps move on one at a time, so a step is mostly found beside the one before;
-// the element is the one the table's own look-up returns. The series keep their bounds through a
-// run, so the elements stay where they were.
-class SeriesStepRun {
-public:
-    // `lookUp(t)` gives the SideBySide of step t.
-    template <class LookUp>
-    double& at(int32_t t, LookUp&& lookUp)
-    {
-        if (t < near_.first || t > near_.last) near_ = lookUp(t);
-        return near_.data[t - near_.first];
-    }
-
-private:
-    SideBySide<double> near_;
-};
-
 // The river water level acts on the outlets of pond (st, p): RiverConditions 1 ("考慮する") and
 // RiverLevelInfluence 1 ("有").
 inline bool RiverActsOnOutlets(const Model& m, int st, int p)
@@ -150,9 +132,10 @@ struct TableRunState {
     CaseColumnRun resColumns;
     double* inflowCell = nullptr;      // I(Step)
     double* inflowPrevCell = nullptr;  // I(Step - 1)
-    // PondInflowSeries and columns 1..3 of PondSummarySeries of the pond, step by step (RunSummary)
-    SeriesStepRun inflowSteps;
-    mutable SeriesStepRun summarySteps[3];
+    // PondInflowSeries and columns 1..3 of PondSummarySeries of the pond along its steps (EnterStep,
+    // RunSummary), each made at its first use: the series keep their bounds through a run
+    SeriesArray<double, 3>::RunCursor inflowSteps;
+    mutable std::array<SeriesArray<double, 4>::RunCursor, 3> summarySteps;
 
     // What every step reads of the pond that nothing in the run's loop changes, read once the
     // run's set-up has written it (ReadRun); a state made for a step alone reads the model's.
@@ -283,7 +266,9 @@ inline double& RunColumn(Model& m, const TableRunState& w, int k, int32_t t)
 // own look-up returns.
 inline double& RunSummary(Model& m, const TableRunState& w, int j, int32_t t)
 {
-    return w.summarySteps[j - 1].at(t, [&](int32_t k) { return m.PondSummarySeries.sideBySide(w.st, w.p, j, k); });
+    auto& steps = w.summarySteps[static_cast<std::size_t>(j - 1)];
+    if (!steps.bound()) steps = m.PondSummarySeries.runCursor(w.st, w.p, j);
+    return steps[t];
 }
 
 // The same, read from a model the caller does not change.

@@ -36,16 +36,6 @@
 
 namespace kelvo {
 
-// Elements of one run of a SeriesArray stored side by side: element (lead..., j) is data[j - first]
-// for j = first..last, the same element operator() returns, the pointer valid as its references
-// are.
-template <class T>
-struct SideBySide {
-    T* data = nullptr;
-    int first = 1;
-    int last = 0;  // below first: nothing
-};
-
 template <class T, int N>
 class SeriesArray {
     static_assert(N >= 1 && N <= 6, "SeriesArray supports 1 to 6 dimensions");
@@ -239,6 +229,7 @@ public:
     class RunCursor {
     public:
         RunCursor() = default;
+        bool bound() const { return table_ != nullptr; }  // made by runCursor (else default-made)
         T& operator[](int k)
         {
             // position in the chunk held; an index before it wraps above its size
@@ -306,22 +297,6 @@ public:
     {
         static_assert(sizeof...(I) == N, "wrong number of indices");
         return read(locate({static_cast<int>(idx)...}));
-    }
-
-    // The elements of a run that lie side by side with element (lead..., k) in its chunk, element
-    // k checked and its chunk allocated as operator() does (SideBySide). A loop that moves along a
-    // run step by step reads its next elements there without looking each up.
-    template <class... I>
-    SideBySide<T> sideBySide(I... idx)
-    {
-        static_assert(sizeof...(I) == N, "wrong number of indices");
-        const std::array<int, N> at{static_cast<int>(idx)...};
-        const Place place = locate(at);
-        T* chunk = chunks_[place.slot].get();
-        if (!chunk) chunk = allocateChunk(place.slot);
-        const int first = at[N - 1] - static_cast<int>(place.off);
-        const auto size = static_cast<int>(chunkSize(place.slot % slots_));
-        return SideBySide<T>{chunk, first, std::min(dims_[N - 1].hi, first + size - 1)};
     }
 
     template <class... I>
