@@ -156,7 +156,7 @@ private:
         const int n = run_.n;
         const double before = fr.colPrev[n + 1];
         const double out = i_ >= 3 ? before + (before - m_.RoutingResultTable(n + 2, i_ - 2, run_.c)) : before;
-        return DirectVolumeToLevel(m_, run_, DirectStorageAt(m_, run_, out), fr.levelPrev, run_.row);
+        return DirectVolumeToLevel(run_, DirectStorageAt(m_, run_, out), fr.levelPrev, run_.row);
     }
 
     // The highest level the storage of the step reaches at any trial. Below the top every
@@ -259,29 +259,26 @@ private:
             digit_ = &kept;
             inc_ = inc;
             perInc_ = kTrialsPerMetre[static_cast<std::size_t>(d)];
+            // the digit ends at its last trial `at`: where it fell, the next digit starts one
+            // increment below it, else from it
+            auto end = [&](double at, bool fell) {
+                best = fell ? at - inc : at;
+                lastTarget = at;
+                digitLast_[static_cast<std::size_t>(d)] = at;
+                lastFell_ = fell;
+            };
             // a digit after the first the walk of the first probe did not settle, started where
             // that walk started it, may be settled by the probes held now
             const DirectDigitWalk& w = walk_[static_cast<std::size_t>(d)];
             if (walked_ && d > from && SameBits(best, w.start)) {
                 if (bracket.probes != probeCount_ || !bracket.In(w.t1)) bracket = BracketAt(w.t1);
                 if (bracket.held && DigitSettles(d, bracket)) {
-                    best = w.first <= count ? w.at - inc : w.at;
-                    lastTarget = w.at;
-                    digitLast_[static_cast<std::size_t>(d)] = lastTarget;
-                    lastFell_ = w.first <= count;
+                    end(w.at, w.first <= count);
                     continue;
                 }
             }
             const int first = FirstBelow(count);
-            if (first <= count) {
-                best = Trial(first) - inc;
-                lastTarget = Trial(first);
-            } else {
-                best = Trial(count);
-                lastTarget = best;
-            }
-            digitLast_[static_cast<std::size_t>(d)] = lastTarget;
-            lastFell_ = first <= count;
+            end(Trial(std::min(first, count)), first <= count);
         }
         return lastTarget;
     }

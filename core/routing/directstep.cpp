@@ -23,12 +23,6 @@ int DirectFirstRowAbove(const std::vector<double>& column, int rows, bool rises,
     return 0;
 }
 
-double DirectVolumeToLevel(const Model& /*m: the run holds what it reads*/, const DirectRun& run, double v, double previousLevel, int near)
-{
-    // the first row r from 2 whose volume exceeds V; PondHWL as the case set-up read it (DirectCaseSetup)
-    return DirectLevelOnRow(run, DirectVolumeRowNear(run, v, near), v, previousLevel, run.stepCase.hwl);
-}
-
 void DirectReadStepFrame(Model& m, DirectRun& run, int32_t i)
 {
     // the frame still points at step i - 1, whose inflow the pair of step i took as its first

@@ -100,6 +100,10 @@ inline double DirectLevelOnRow(const DirectRun& run, int r, double v, double pre
 
 // Step 9.3: the level (m) of the storage `v` (m3) by the refined table; PondHWL beyond its last row;
 // `previousLevel` on a flat segment. Its row is looked for first beside `near` (DirectVolumeRowNear).
-double DirectVolumeToLevel(const Model& m, const DirectRun& run, double v, double previousLevel, int near = 0);
+inline double DirectVolumeToLevel(const DirectRun& run, double v, double previousLevel, int near = 0)
+{
+    // PondHWL as the case set-up read it (DirectCaseSetup)
+    return DirectLevelOnRow(run, DirectVolumeRowNear(run, v, near), v, previousLevel, run.stepCase.hwl);
+}
 
 }  // namespace kelvo
